@@ -1,0 +1,25 @@
+#pragma once
+
+namespace pelluna {
+
+/// Registers a function that returns some global state to how the program started:
+///
+///     const Reset kReset(Reset::OnLogout, [] { seenTips.Clear(); });
+class Reset {
+ public:
+  enum Scope {
+    /// State that belongs to one login. It is also reset between tests.
+    OnLogout,
+    /// State that lasts as long as the program: reset between tests and at exit only.
+    OnShutdown,
+  };
+
+  Reset(Scope scope, void (*reset)());
+
+  /// Runs the logout resets.
+  static void Logout();
+  /// Runs every reset and drops all that is scheduled or waiting on a promise.
+  static void All();
+};
+
+}  // namespace pelluna
