@@ -1,0 +1,39 @@
+# Shared by ./play, ./test and ./bench, which run at the root of the checkout.
+
+jobs=${JOBS:-$(nproc)}
+
+fail() {
+  echo "error: $*" >&2
+  exit 1
+}
+
+install_missing_packages() {
+  local wanted missing sudo=()
+  wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort -u)
+  if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then
+    [ -d build ] || printf 'This is not Debian 12. Install the equivalents of these packages:\n%s\n' "$(xargs <<<"$wanted")"
+    return
+  fi
+  missing=$(comm -23 - <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) <<<"$wanted" | xargs)
+  [ -n "$missing" ] || return 0
+  echo "Installing: $missing"
+  [ "$(id -u)" = 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing ||
+    fail "could not install packages. As root, run: apt-get install $missing"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  install_missing_packages
+  if [ ! -f "build/$preset/build.ninja" ]; then
+    cmake --preset "$preset" --log-level=WARNING >/dev/null || fail "configuring failed; see the message above"
+  fi
+  [ "$preset" != dev ] || ln -sf build/dev/compile_commands.json .
+  # Bring the list of targets up to date first: the one asked for may be new.
+  ninja -C "build/$preset" --quiet build.ninja >/dev/null || fail "configuring failed; see the message above"
+  ninja -C "build/$preset" -j "$jobs" -k 20 $([ -t 1 ] || [ -n "${CI:-}" ] || echo --quiet) "$@" ||
+    fail "the build failed; see the first error above"
+}
