@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "core/math/Rect.h"
+#include "engine/text/Fonts.h"
+
+namespace pelluna {
+
+/// Where a picture lies in the atlas.
+struct AtlasEntry {
+  /// Below 0 for a glyph that has no picture.
+  int page = -1;
+  bool colored = false;
+  /// On the page, from 0 to 1 with y up.
+  Rect uv;
+  /// Around the pen, in fractions of the type size.
+  Rect area;
+};
+
+/// Packs glyphs into square RGBA pages as they are first asked for. Letters are distance fields in the alpha channel,
+/// so one picture serves every size, weight and outline; emoji are in colour, on pages of their own.
+class GlyphAtlas {
+ public:
+  static constexpr int kPageSize = 1024;
+
+  struct Page {
+    bool colored = false;
+    /// Bottom row first.
+    std::vector<uint8_t> pixels;
+    /// The rows that changed since the owner of the texture last set these equal.
+    int firstChangedRow = 0;
+    int endChangedRow = 0;
+
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+  };
+
+  const AtlasEntry& Find(GlyphId glyph);
+  /// Adds a picture that is no glyph, so that it can be drawn in one batch with text.
+  AtlasEntry Add(const GlyphBitmap& bitmap);
+
+  std::deque<Page>& Pages() { return pages; }
+
+ private:
+  int PageWithRoom(bool colored, int width, int height);
+
+  std::deque<Page> pages;
+  std::unordered_map<uint32_t, AtlasEntry> entries;
+};
+
+}  // namespace pelluna
