@@ -1,0 +1,98 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "core/diagnostics/Error.h"
+#include "engine/input/Gestures.h"
+
+namespace pelluna {
+namespace {
+
+using namespace input_event;
+
+class InputTest : public testing::Test {
+ protected:
+  void SetUp() override { Input::Reset(); }
+
+  static void Frame(std::initializer_list<InputEvent> events = {}) {
+    for (const InputEvent& event : events) Input::Post(event);
+    Input::BeginFrame(0.1f);
+  }
+};
+
+TEST_F(InputTest, AClickWithinOneFrameIsSeenAsAPressThenAReleaseEachAtItsOwnPlace) {
+  Frame({MouseMoved{{10, 20}}, MouseButtonChanged{MouseButton::Left, true}, MouseMoved{{30, 20}},
+         MouseButtonChanged{MouseButton::Left, false}, MouseMoved{{99, 99}}});
+  EXPECT_TRUE(Input::MousePressed() && Input::MouseHeld() && Input::ButtonPressed("Fire1"));
+  EXPECT_EQ(Input::MousePosition(), Vector2(10, 20));
+  Frame();
+  EXPECT_TRUE(Input::MouseReleased());
+  EXPECT_FALSE(Input::MousePressed() || Input::AnyHeld());
+  EXPECT_EQ(Input::MousePosition(), Vector2(30, 20));
+  Frame();
+  EXPECT_FALSE(Input::MouseReleased() || Input::HasQueuedEvents());
+}
+
+TEST_F(InputTest, AutoRepeatTypesAgainButDoesNotPressAgain) {
+  Frame({KeyChanged{Key::LeftShift, true}, KeyChanged{Key::Backspace, true}});
+  Frame({TextTyped{"é"}, KeyChanged{Key::Backspace, true}});
+  EXPECT_FALSE(Input::KeyPressed(Key::Backspace));
+  ASSERT_EQ(Input::Keystrokes().size(), 2u);
+  EXPECT_EQ(Input::Keystrokes()[0].text, "é");
+  EXPECT_EQ(Input::Keystrokes()[1].key, Key::Backspace);
+  EXPECT_TRUE(Input::Keystrokes()[1].shift);
+
+  Frame({FocusLost{}});
+  EXPECT_TRUE(Input::KeyReleased(Key::Backspace));
+  EXPECT_FALSE(Input::AnyHeld());
+}
+
+TEST_F(InputTest, AxesEaseAndSnapThroughZeroOnReversal) {
+  Frame({KeyChanged{Key::D, true}});
+  EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.3f);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(Input::Axis("Horizontal"), 1);
+  Frame({KeyChanged{Key::D, false}, KeyChanged{Key::Left, true}});
+  EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), -0.3f);
+  EXPECT_THROW(Input::Axis("Sideways"), ArgumentError);
+}
+
+TEST_F(InputTest, ATouchPassesThroughItsPhasesAndWorksTheMouse) {
+  Frame({FingerChanged{7, {5, 5}, true}, FingerChanged{7, {8, 5}, true}});
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::MousePressed());
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::MouseDelta(), Vector2(3, 0));
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  Frame({FingerChanged{7, {8, 5}, false}});
+  EXPECT_TRUE(Input::MouseReleased());
+  EXPECT_EQ(Gestures::Tap(), Vector2(8, 5));
+  Frame();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, TheMouseIsATouchOnlyWhenAskedAndADragIsNoTap) {
+  Frame({MouseButtonChanged{MouseButton::Left, true}});
+  EXPECT_EQ(Input::TouchCount(), 0);
+  Frame({MouseButtonChanged{MouseButton::Left, false}});
+  Input::SetMouseActsAsTouch(true);
+  Frame({MouseButtonChanged{MouseButton::Left, true}});
+  Frame({MouseMoved{{200, 0}}, MouseButtonChanged{MouseButton::Left, false}});
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_FALSE(Gestures::Tap());
+}
+
+TEST_F(InputTest, TwoFingersAndTheWheelPinch) {
+  Frame({FingerChanged{0, {100, 0}, true}, FingerChanged{1, {200, 0}, true}});
+  EXPECT_FALSE(Gestures::Pinch());
+  Frame({FingerChanged{1, {230, 0}, true}});
+  EXPECT_FLOAT_EQ(Gestures::Pinch().value().gapDelta, 30);
+  EXPECT_EQ(Input::MousePosition(), Vector2(100, 0));
+  Frame({WheelTurned{{0, -1}}});
+  EXPECT_FALSE(Gestures::Pinch().value().IsStretch());
+}
+
+}  // namespace
+}  // namespace pelluna
