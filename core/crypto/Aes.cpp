@@ -22,7 +22,8 @@ const EVP_CIPHER* CipherFor(ByteView key) {
 
 Bytes Transform(ByteView input, ByteView key, ByteView iv, bool encrypt) {
   if (iv.size() != kBlockSize) throw CryptoError("An AES initialisation vector cannot have {} bytes", iv.size());
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
   Bytes output(input.size() + kBlockSize);
   int body = 0;
   int tail = 0;

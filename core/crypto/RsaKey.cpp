@@ -33,9 +33,10 @@ Bytes Transform(EVP_PKEY* key, ByteView input, decltype(EVP_PKEY_encrypt_init) s
   const uint8_t nothing = 0;
   auto size = static_cast<size_t>(EVP_PKEY_get_size(key));
   Bytes output(size);
-  CryptoError::Check(start(context.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) > 0 &&
-                         run(context.get(), output.data(), &size, input.empty() ? &nothing : input.data(), input.size()) > 0,
-                     action);
+  CryptoError::Check(
+      start(context.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) > 0 &&
+          run(context.get(), output.data(), &size, input.empty() ? &nothing : input.data(), input.size()) > 0,
+      action);
   output.resize(size);
   return output;
 }

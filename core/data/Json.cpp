@@ -56,7 +56,8 @@ Library ToLibrary(const Json& json) {
 }
 
 const char* Describe(Json::Kind kind) {
-  constexpr const char* kNames[] = {"null", "a truth value", "an integer", "a number", "a text", "an array", "an object"};
+  constexpr const char* kNames[] = {"null",   "a truth value", "an integer", "a number",
+                                    "a text", "an array",      "an object"};
   return kNames[static_cast<int>(kind)];
 }
 

@@ -95,7 +95,8 @@ concept JsonRecord = requires(T& record, JsonFields& fields) { record.Fields(fie
 
 /// Vectors, quaternions and colours, which are objects with a key for each part.
 template <class T>
-concept JsonParts = !JsonRecord<T> && (requires(T& value) { value.x + value.y; } || requires(T& value) { value.r + value.a; });
+concept JsonParts =
+    !JsonRecord<T> && (requires(T& value) { value.x + value.y; } || requires(T& value) { value.r + value.a; });
 
 template <class Items>
 Json WriteJsonArray(const Items& items) {

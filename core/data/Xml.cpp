@@ -13,7 +13,8 @@ constexpr int kMaxDepth = 200;
 XmlElement FromNode(pugi::xml_node node, int depth) {
   if (depth > kMaxDepth) throw FormatError("The XML is nested too deeply");
   XmlElement element(node.name());
-  for (const pugi::xml_attribute attribute : node.attributes()) element.SetAttribute(attribute.name(), attribute.value());
+  for (const pugi::xml_attribute attribute : node.attributes())
+    element.SetAttribute(attribute.name(), attribute.value());
   for (const pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_element) {
       element.Add(FromNode(child, depth + 1));

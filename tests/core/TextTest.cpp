@@ -40,7 +40,8 @@ TEST(Parse, TakesTheWholeTextOrNothing) {
   EXPECT_EQ(Parse::TryInt64("-9223372036854775808"), INT64_MIN);
   EXPECT_EQ(Parse::TryFloat("-.5e1"), -5.0f);
   EXPECT_EQ(Parse::TryBool("TRUE"), true);
-  for (const char* bad : {"", "+", "+-1", "1 2", "12a", "1.0", "0x10", "2147483648"}) EXPECT_FALSE(Parse::TryInt(bad)) << bad;
+  for (const char* bad : {"", "+", "+-1", "1 2", "12a", "1.0", "0x10", "2147483648"})
+    EXPECT_FALSE(Parse::TryInt(bad)) << bad;
   for (const char* bad : {"1,5", "nan", "inf", "1e99", "1f"}) EXPECT_FALSE(Parse::TryFloat(bad)) << bad;
   EXPECT_THROW(Parse::UInt64("-1"), FormatError);
 }
@@ -75,7 +76,8 @@ TEST(Encoding, MatchesTheStandardsAndRefusesTheRest) {
     EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
     EXPECT_EQ(ToText(Base64::Decode(encoded)), plain);
   }
-  for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Z*=="}) EXPECT_THROW(Base64::Decode(bad), FormatError) << bad;
+  for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Z*=="})
+    EXPECT_THROW(Base64::Decode(bad), FormatError) << bad;
   EXPECT_EQ(Hex::Encode(Hex::Decode("00fF1a")), "00FF1A");
   EXPECT_THROW(Hex::Decode("abc"), FormatError);
   EXPECT_EQ(Url::Encode("a b/é~"), "a%20b%2F%C3%A9~");
