@@ -12,7 +12,7 @@ set(flags_fuzz -O1 -gline-tables-only ${sanitize} -fsanitize=fuzzer-no-link)
 
 # Scores and positions depend on exact single-precision results, hence no fused multiply-add.
 set(PELLUNA_FLAGS -std=c++20 -pthread -ffp-contract=off -D_GLIBCXX_ASSERTIONS -DFMT_SHARED
-    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-deprecated-declarations -Wno-missing-field-initializers
     -Wno-missing-designated-field-initializers -fdebug-compilation-dir=. ${flags_${PELLUNA_FLAVOUR}})
 add_compile_options(${PELLUNA_FLAGS})
 add_link_options(-fuse-ld=mold -pthread ${flags_${PELLUNA_FLAVOUR}})
