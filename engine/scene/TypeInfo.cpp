@@ -172,6 +172,11 @@ const FieldInfo* TypeInfo::FindField(std::string_view wanted) const {
   return found != fields.rend() ? &*found : nullptr;
 }
 
+const std::vector<OperationInfo>& TypeInfo::Operations() const {
+  EnsureDescribed();
+  return operations;
+}
+
 bool TypeInfo::HasOperation(std::string_view wanted) const {
   EnsureDescribed();
   return std::any_of(operations.begin(), operations.end(), [&](auto& operation) { return operation.name == wanted; });

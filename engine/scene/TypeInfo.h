@@ -115,6 +115,7 @@ class TypeInfo {
   size_t InheritedFieldCount() const;
   const FieldInfo* FindField(std::string_view name) const;
 
+  const std::vector<OperationInfo>& Operations() const;
   bool HasOperation(std::string_view name) const;
   /// The overload that suits the arguments best. One with fewer parameters takes the leading arguments.
   const OperationInfo* FindOperation(std::string_view name, Arguments arguments) const;
