@@ -1,0 +1,67 @@
+#include "protocol/codec/BitOutput.h"
+
+#include <bit>
+
+#include "protocol/codec/PlxCommsException.h"
+#include "protocol/codec/WireDate.h"
+
+namespace pelluna {
+
+void BitOutput::CommitTo(Bytes& target) {
+  const auto written = bitStream.Written();
+  target.insert(target.end(), written.begin(), written.end());
+  bitStream.Clear();
+}
+
+bool BitOutput::Present(bool present) { return !bitStream.Put(!present); }
+
+int BitOutput::Count(int count) {
+  bitStream.PutCompressed<int32_t>(count);
+  return count;
+}
+
+bool BitOutput::PlainElement() { return Side() == WireSide::Client || Present(true); }
+
+void BitOutput::Field(bool& value) { bitStream.Put(value); }
+void BitOutput::Field(uint8_t& value) { bitStream.PutByte(value); }
+void BitOutput::Field(int16_t& value) { bitStream.PutCompressed(value); }
+void BitOutput::Field(int32_t& value) { bitStream.PutCompressed(value); }
+void BitOutput::Field(int64_t& value) { bitStream.PutCompressed(value); }
+void BitOutput::Field(float& value) { bitStream.PutFixed(std::bit_cast<int32_t>(value)); }
+void BitOutput::Field(double& value) { bitStream.PutFixed(std::bit_cast<int64_t>(value)); }
+
+void BitOutput::WriteRun(ByteView bytes) {
+  if (bytes.size() > INT32_MAX) throw CommsError("Could not serialize value: {} bytes", bytes.size());
+  Count(static_cast<int>(bytes.size()));
+  bitStream.PutBytesAligned(bytes);
+}
+
+void BitOutput::Field(String& value) {
+  if (value.IsNone()) {
+    Count(-1);
+  } else {
+    WriteRun(AsBytes(value.View()));
+  }
+}
+
+void BitOutput::Field(std::optional<Bytes>& value) {
+  if (value) {
+    WriteRun(*value);
+  } else {
+    Count(-1);
+  }
+}
+
+void BitOutput::Field(PlxOID& value) {
+  if (Present(!value.IsNone())) Write(value.ObjectClass(), value.ObjectType(), value.Server(), value.ObjectNumber());
+}
+
+void BitOutput::Field(std::optional<DateTime>& value) {
+  if (Present(value.has_value())) bitStream.PutFixed(WireDate::ToSeconds(*value));
+}
+
+void BitOutput::Enumeration(std::optional<int64_t>& value, const EnumTable& table) {
+  Write(value ? String(table.NameOf(*value)) : String());
+}
+
+}  // namespace pelluna

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "protocol/codec/PlxIProtocolCodec.h"
+
+namespace pelluna {
+
+/// Cuts the bytes of one connection into frames, however the transport has chopped them.
+class FrameDecoder {
+ public:
+  /// A peer that announces more is not waited for.
+  static constexpr uint32_t kMaxFrameLength = 32 << 20;
+
+  void Append(ByteView bytes);
+  /// The payload of the next complete frame, valid until the next Append or Reset. Throws PlxCommsException for a
+  /// length beyond the limit.
+  std::optional<ByteView> Next(const PlxIProtocolCodec& codec);
+  void Reset();
+
+  size_t Position() const { return position; }
+  size_t Length() const { return buffer.size(); }
+  bool HasUnreadBytes() const { return position < buffer.size(); }
+
+ private:
+  Bytes buffer;
+  size_t position = 0;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/time/DateTime.h"
+
+namespace pelluna {
+
+/// Dates as they travel: whole seconds, counted from 366 days before 0001-03-01.
+namespace WireDate {
+
+int64_t ToSeconds(DateTime date);
+/// An instant before 0001-03-01 gives that day. One after the year 9999 throws PlxCommsException.
+DateTime FromSeconds(int64_t seconds);
+/// For dates that other data carry as wire seconds times 1000.
+DateTime FromMilliseconds(int64_t milliseconds);
+
+}  // namespace WireDate
+
+}  // namespace pelluna

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/data/Bytes.h"
+#include "core/time/TimeSpan.h"
+
+namespace pelluna {
+
+class NetworkThread;
+
+/// One end of a WebSocket connection. Its traffic runs on the network thread; its owner polls it, and no operation
+/// waits. Dropping it closes it.
+class WebSocket {
+ public:
+  static constexpr int kNormalClosure = 1000;
+  static constexpr int kNoCode = 1005;
+
+  /// How the peer or the network ended the connection.
+  struct Ending {
+    std::optional<int> closeCode;  // none after a failure
+    std::string reason;
+  };
+
+  /// Starts connecting to ws://host:port followed by `target`.
+  WebSocket(const std::string& host, int port, const std::string& target);
+  WebSocket(const WebSocket&) = delete;
+  WebSocket& operator=(const WebSocket&) = delete;
+  ~WebSocket();
+
+  bool IsOpen() const;
+  /// The path and query of the opening request.
+  const std::string& Target() const;
+
+  /// The oldest received message. Messages outlast the connection.
+  std::optional<Bytes> TakeMessage();
+  /// Given once, and not after this end's own Close or Abort.
+  std::optional<Ending> TakeEnding();
+
+  /// Queues one binary message.
+  void Send(ByteView message);
+  /// Closes after what is queued has left.
+  void Close(int code = kNormalClosure, const std::string& reason = {});
+  /// Drops the connection without a word, as a failing network would.
+  void Abort();
+
+ private:
+  friend class WebSocketListener;
+  class Connection;
+
+  explicit WebSocket(std::shared_ptr<Connection> accepted);
+
+  std::shared_ptr<NetworkThread> network;
+  std::shared_ptr<Connection> connection;
+};
+
+/// Accepts WebSocket connections on the loopback address, for a stand-in server.
+class WebSocketListener {
+ public:
+  /// Port 0 takes a free one. Throws IoError when the port cannot be had.
+  explicit WebSocketListener(int port = 0);
+  WebSocketListener(const WebSocketListener&) = delete;
+  WebSocketListener& operator=(const WebSocketListener&) = delete;
+  ~WebSocketListener();
+
+  int Port() const;
+  /// The next connection that has finished its handshake, if there is one.
+  std::unique_ptr<WebSocket> Accept();
+  /// Sleeps, in real time, until a connection has arrived, received or ended since the last call.
+  void WaitForActivity(TimeSpan longest);
+
+ private:
+  class Acceptor;
+
+  std::shared_ptr<NetworkThread> network;
+  std::shared_ptr<Acceptor> acceptor;
+};
+
+}  // namespace pelluna

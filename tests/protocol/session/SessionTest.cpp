@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "core/time/Clock.h"
+#include "protocol/codec/PlxBitProtocolCodec.h"
+#include "protocol/codec/PlxCommsException.h"
+#include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxSession.h"
+#include "tests/protocol/Samples.h"
+#include "tests/support/Failures.h"
+
+namespace pelluna {
+namespace {
+
+using namespace samples;
+using State = PlxSession::ConnectionState;
+using Texts = std::vector<std::string>;
+constexpr ServiceClass kUser = ServiceClass::UserServer;
+constexpr ServiceClass kSync = ServiceClass::SyncServer;
+
+struct FakeTransport : PlxITransport {
+  void Open(const std::string&, int, CallbackDelegate<bool> handleOpen) override {
+    ++opens;
+    if (handleOpen) handleOpen(false);
+  }
+  bool WaitToOpen() override {
+    if (refusing) throw PlxDisconnectException("refused");
+    return true;
+  }
+  size_t Receive(Bytes& buffer) override {
+    if (std::exchange(lost, false)) throw PlxDisconnectException("lost");
+    if (incoming.empty()) return 0;
+    std::tie(buffer, connection) = incoming.front();
+    incoming.pop_front();
+    return buffer.size();
+  }
+  int ConnectionOfLastReceive() const override { return connection; }
+  void Send(const PlxMessage& message, ByteView) override {
+    if (std::exchange(failsToSend, false)) throw PlxCommsException("no");
+    const std::string text = dynamic_cast<const PlxRequestMessage&>(message).BodyAs<TextRequest>()->text;
+    sent.push_back(text);
+    headers[text] = message.Header();
+  }
+  void Close() override {}
+
+  int opens = 0;
+  int connection = 0;
+  bool refusing = false;
+  bool lost = false;
+  bool failsToSend = false;
+  std::deque<std::pair<Bytes, int>> incoming;
+  Texts sent;
+  std::map<std::string, MessageHeader> headers;
+};
+
+struct SessionTest : testing::Test {
+  SessionTest() {
+    session->ConnectionOpen.Add(kNoOwner, [this] { heard.push_back("open"); });
+    session->ConnectionLost.Add(kNoOwner, [this] { heard.push_back("lost"); });
+    session->ConnectionRestored.Add(kNoOwner, [this] { heard.push_back("restored"); });
+    session->Disconnected.Add(kNoOwner, [this] { heard.push_back("disconnected"); });
+    session->ReconnectMessageHandler.Add(kNoOwner, [](auto&, Ref<PlxRequestMessage>* request) {
+      *request = New<PlxRequestMessage>(kUser, 26, New<TextRequest>("relogin"));
+    });
+    session->RegisterMessageHandler(8, {kNoOwner, [this](auto&, const Ref<PlxMessage>& push) {
+                                          heard.push_back(push.As<PlxNotifyMsg>()->BodyAs<TextRequest>()->text);
+                                        }});
+    session->Open("server", 1);
+    Run();
+    EXPECT_EQ(Heard(), Texts{"open"});
+  }
+
+  void Run(int frames = 1) {
+    while (frames-- > 0) session->Update();
+  }
+  Texts Heard() { return std::exchange(heard, {}); }
+  Texts Sent() { return std::exchange(transport->sent, {}); }
+
+  void Call(String text, int type = 20, ServiceClass serviceClass = kUser) { Call(New<TextRequest>(text), type, serviceClass); }
+  void Call(Ref<PlxService::PlxRequest> body, int type, ServiceClass serviceClass) {
+    session->SendMessage(
+        serviceClass, type, body,
+        {kNoOwner, [this](auto&, auto& response, auto&...) { heard.push_back(response->template BodyAs<TextResponse>()->text); }},
+        {kNoOwner, [this](auto&, auto& error, auto&...) { heard.push_back(fmt::format("error {}", error->ResultCode())); }});
+  }
+
+  Bytes AnswerTo(const std::string& text) {
+    return server.EncodeFrame(*New<PlxResponseMessage>(transport->headers.at(text).Answer(), New<TextResponse>("re " + text)));
+  }
+  Bytes RefusalOf(const std::string& text, int appCode) {
+    return server.EncodeFrame(*New<PlxErrorMessage>(transport->headers.at(text).Answer(5, appCode)));
+  }
+  Bytes Push(String text, int type = 8) { return server.EncodeFrame(*Notification(ServiceClass::Client, type, text)); }
+  static Bytes Join(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }
+  void Arrive(ByteView bytes, int connection = 0) {
+    transport->incoming.emplace_back(Bytes(bytes.begin(), bytes.end()), connection);
+    Run();
+  }
+
+  void Lose() {
+    transport->lost = true;
+    Run();
+  }
+  void Reconnect() {
+    clock.AdvanceSeconds(5.1);
+    Run(2);
+  }
+
+  ManualClock clock;
+  PlxBitProtocolCodec server{New<Factory>(), WireSide::Server};
+  Ref<FakeTransport> transport = New<FakeTransport>();
+  Ref<PlxSession> session = New<PlxSession>("server", 1, transport, New<PlxBitProtocolCodec>(New<Factory>()), nullptr);
+  Texts heard;
+};
+
+TEST_F(SessionTest, WritesOneMessageAFrameAndPairsAnswersById) {
+  EXPECT_EQ(session->Open("other", 2).status, ConnectionResultStatus::AlreadyOpen);
+  Call("a");
+  Call("b");
+  Run();
+  EXPECT_EQ(Sent(), Texts{"a"});
+  Run();
+  clock.AdvanceSeconds(500);
+  Arrive(Join({Push("pushed"), AnswerTo("b"), AnswerTo("b"), Unhex("028000"), RefusalOf("a", 18)}));
+  EXPECT_EQ(Heard(), (Texts{"re b", "error 5", "pushed"}));
+}
+
+TEST_F(SessionTest, PutsFramesTogetherHoweverTheyAreCut) {
+  const std::string longText(200, 'x');
+  const Bytes stream = Join({Push("one"), Push(longText), Push("three")});
+  for (size_t cut = 1; cut < stream.size(); ++cut) {
+    Arrive(ByteView(stream).first(cut));
+    Arrive(ByteView(stream).subspan(cut));
+    ASSERT_EQ(Heard(), (Texts{"one", longText, "three"})) << cut;
+  }
+}
+
+TEST_F(SessionTest, LogsInAgainAndResendsWhatWasNotAnswered) {
+  for (const char* text : {"first", "answered", "second"}) Call(text);
+  Call("login", 15);
+  Call("heartbeat", 113);
+  Call("sync 15", 15, kSync);
+  session->SendMessage(Notification(kSync, 7, "old move"));
+  session->SendMessage(Notification(kSync, 7, "new move"));
+  Run(8);
+  Arrive(AnswerTo("answered"));
+  Lose();
+  Call("while lost");
+  Sent();
+
+  clock.AdvanceSeconds(5);
+  Run(3);
+  EXPECT_EQ(session->State(), State::Lost);
+  Reconnect();
+  Run(3);
+  EXPECT_EQ(Sent(), Texts{"relogin"});
+  Arrive(AnswerTo("relogin"));
+  Run(9);
+  EXPECT_EQ(Sent(), (Texts{"while lost", "new move", "first", "second", "sync 15"}));
+  Arrive(AnswerTo("first"));
+  EXPECT_EQ(Heard(), (Texts{"re answered", "lost", "restored", "re first"}));
+}
+
+TEST_F(SessionTest, GivesUpAfterSixAttemptsCountedFromTheLastLogin) {
+  Lose();
+  Reconnect();
+  Arrive(RefusalOf("relogin", PlxAC::ERR));
+  Run();
+  Reconnect();
+  Arrive(AnswerTo("relogin"));
+
+  Lose();
+  transport->refusing = true;
+  transport->opens = 0;
+  while (heard.back() != "disconnected" && transport->opens < 10) Reconnect();
+  EXPECT_EQ(transport->opens, 6);
+  EXPECT_EQ(PendingWork::Count(), 0);
+}
+
+TEST_F(SessionTest, ExpiresWhenTheServerNoLongerKnowsIt) {
+  Lose();
+  Reconnect();
+  Arrive(RefusalOf("relogin", PlxAC::SESSION));
+  EXPECT_EQ(session->State(), State::SessionExpired);
+  Run();
+  EXPECT_EQ(session->State(), State::Closed);
+  EXPECT_EQ(Heard(), (Texts{"lost", "disconnected"}));
+}
+
+TEST_F(SessionTest, KeepsAMessageThatCouldNotBeSent) {
+  session->ReconnectMessageHandler.Clear();
+  transport->failsToSend = true;
+  Call("a");
+  Run();
+  Reconnect();
+  Run(2);
+  EXPECT_EQ(Sent(), Texts{"a"});
+  EXPECT_EQ(Heard(), (Texts{"lost", "restored"}));
+}
+
+TEST_F(SessionTest, DropsAMessageThatCannotBeEncoded) {
+  struct Broken : PlxService::PlxRequest {
+    void Fields(Wire&) override { throw PlxCommsException("broken"); }
+  };
+  Call(New<Broken>(), 20, kUser);
+  Call("next");
+  Run(2);
+  EXPECT_EQ(Heard(), Texts{"error 51"});
+  EXPECT_EQ(Sent(), Texts{"next"});
+}
+
+TEST_F(SessionTest, AnUndecodableFrameIsALossThatSparesEarlierFrames) {
+  EXPECT_TRUE(FailureOf([&] { Arrive(Join({Push("before"), Push("", kUnknownType), Push("after")})); })
+                  .starts_with("Error: Error in read loop:Error: null message encountered."));
+  Run();
+  EXPECT_EQ(Heard(), (Texts{"lost", "before"}));
+}
+
+TEST_F(SessionTest, HalfAFrameDoesNotSurviveItsConnection) {
+  const Bytes frame = Push("cut in two");
+  Arrive(ByteView(frame).first(6));
+  transport->failsToSend = true;
+  Call("a");
+  Run();
+  Reconnect();
+  Arrive(AnswerTo("relogin"));
+  EXPECT_EQ(Heard(), (Texts{"lost", "restored"}));
+
+  // A transport may deliver the old connection's last bytes late: the rest of a frame, or the start of one.
+  for (const int old : {1, 3}) {
+    Arrive(old == 1 ? ByteView(frame).first(6) : ByteView(), old);
+    Lose();
+    Reconnect();
+    Arrive(old == 1 ? ByteView(frame).subspan(6) : ByteView(frame).first(6), old);
+    Arrive(AnswerTo("relogin"), old + 1);
+    EXPECT_EQ(Heard(), (Texts{"lost", "restored"}));
+  }
+}
+
+TEST_F(SessionTest, AHandlerMayFailOrCloseAndDropTheSession) {
+  const Weak<PlxSession> watched = session;
+  session->SendMessage(kUser, 20, New<TextRequest>("a"), [] { throw Error("handler"); });
+  session->SendMessage(kUser, 20, New<TextRequest>("b"), {kNoOwner, [this] {
+                                                            session->Close();
+                                                            session = nullptr;
+                                                          }});
+  Run(2);
+  Arrive(Join({AnswerTo("a"), AnswerTo("b"), Push("last")}));
+  EXPECT_EQ(TakeCaughtFailures(), 1);
+  EXPECT_EQ(Heard(), Texts{"last"});
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(SessionTest, AClosedSessionNeverWritesAgain) {
+  session->Close();
+  session->Open("server", 1);
+  Call("a");
+  Run(3);
+  EXPECT_EQ(Sent(), Texts{});
+  EXPECT_EQ(Heard(), Texts{});
+  EXPECT_EQ(session->ConnectionLost.Count(), 1);
+}
+
+TEST_F(SessionTest, HoldsTheSimulatedClockOnlyWhileTheServerOwesSomething) {
+  EXPECT_EQ(PendingWork::Count(), 0);
+  Call("heartbeat", 113);
+  EXPECT_EQ(PendingWork::Count(), 1);
+  Run(2);
+  EXPECT_EQ(PendingWork::Count(), 1);
+  Lose();
+  EXPECT_EQ(PendingWork::Count(), 0);
+  Reconnect();
+  EXPECT_EQ(PendingWork::Count(), 1);
+  Arrive(AnswerTo("relogin"));
+  EXPECT_EQ(PendingWork::Count(), 0) << "the heartbeat is not sent again, so no answer is owed";
+}
+
+}  // namespace
+}  // namespace pelluna
