@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/geometry/PlxObjectPosition.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// A surprise placed in a building of a zone.
+class PlxDynamicSurprise : public PlxAssetContainer {
+ public:
+  std::optional<DateTime> createDate;
+  Ref<PlxObjectPosition> objectPosition;
+  String rotation;
+  PlxOID buildingId;
+  PlxOID zoneId;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(createDate, objectPosition, rotation, buildingId, zoneId);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// The wrapping of a gift.
+class PlxGiftBox : public PlxAssetContainer {
+ public:
+  std::optional<DateTime> createDate;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(createDate);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/awards/PlxGiftBox.h"
+
+namespace pelluna {
+
+/// A gift from a player or a character to a player.
+class PlxPlayerGift : public PlxZqObject {
+ public:
+  Ref<PlxGiftBox> giftBox;
+  PlxOID playerId;
+  PlxOID toPlayerId;
+  PlxOID fromPlayerAvatarId;
+  PlxOID toPlayerAvatarId;
+  PlxOID objectId;
+  std::optional<DateTime> createDate;
+  std::optional<DateTime> openDate;
+  std::optional<int> giftStatusId;
+  PlxOID senderPlayerGiftId;
+  PlxOID npcID;
+  std::optional<DateTime> expiryDate;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(giftBox, playerId, toPlayerId, fromPlayerAvatarId, toPlayerAvatarId, objectId, createDate, openDate, giftStatusId, senderPlayerGiftId, npcID, expiryDate);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// One award of a quest, an event or a dispenser.
+class PlxQuestAwardElement : public PlxTransportObject {
+ public:
+  PlxOID oid;  ///< The awarded object or template.
+  int delta = 0;  ///< The change in quantity.
+  int objectType = 0;
+  PlxOID sendingObjectID;
+  Ref<PlxAssetContainer> asset;
+  String source;
+  Ref<PlxPlayerAvatar> playerAvatar;
+  Ref<PlxPlayerItem> playerItem;
+  Ref<PlxPlayerMaze> playerMaze;
+  Ref<PlxPlayerQuestObject> playerQuestObject;
+  List<String> ruleAttributes;
+
+  // Not on the wire.
+  PlxOID instanceId;  ///< The quest or rule instance, on awards that the client builds from rules.
+
+  std::string ToString() const override;
+
+  void Fields(Wire& wire) override;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+
+namespace pelluna {
+
+/// A point in server units inside a named place.
+class PlxPoint : public PlxTransportObject {
+ public:
+  PlxOID locationID;
+  int x = 0;
+  int y = 0;
+  int z = 0;
+
+  std::string ToString() const override { return fmt::format("[locationId = {}, x = {}, y = {}, z = {} ]", locationID, x, y, z); }
+
+  void Fields(Wire& wire) override {
+    wire(locationID, x, y, z);
+  }
+};
+
+}  // namespace pelluna

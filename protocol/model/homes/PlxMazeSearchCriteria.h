@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+
+namespace pelluna {
+
+/// What a maze list query searches for.
+class PlxMazeSearchCriteria : public PlxTransportObject {
+ public:
+  enum class PlxMazeType { PLAYER, COMMUNITY, QUEST, ZONE };
+  static constexpr int DEFAULT_RESULT_NUMBER = 10;
+
+  int mazeType = 0;  ///< A PlxMazeType.
+  std::optional<int> howMany;
+  std::optional<bool> highestRanking;
+  std::optional<bool> mostPlayed;
+  std::optional<bool> mostRecent;
+  std::optional<bool> myMazes;
+  String nameSearch;
+  PlxOID playerID;
+  std::optional<bool> fromFriends;
+  PlxOID questID;
+  PlxOID zoneID;
+
+  void Fields(Wire& wire) override {
+    wire(mazeType, howMany, highestRanking, mostPlayed, mostRecent, myMazes, nameSearch, playerID, fromFriends, questID, zoneID);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/model/items/PlxPlayerInventoryObject.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+
+namespace pelluna {
+
+/// A room piece that a player can build.
+class PlxPlayerBuildObject : public PlxPlayerInventoryObject {
+ public:
+  Ref<PlxMazePiece> mazePiece;
+  PlxOID playerMazeId;
+  bool isTaskCompleted = false;
+  bool isLocked = false;
+  String featureCode;
+  PlxOID playerID;
+
+  void Fields(Wire& wire) override {
+    PlxPlayerInventoryObject::Fields(wire);
+    wire(mazePiece, playerMazeId, isTaskCompleted, isLocked, featureCode, playerID);
+  }
+};
+
+}  // namespace pelluna

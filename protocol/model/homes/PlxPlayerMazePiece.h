@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+
+namespace pelluna {
+
+/// One style piece of a property: background, ground cover, fence, wall.
+class PlxPlayerMazePiece : public PlxZqObject {
+ public:
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  String rotation;
+  int16_t ordinal = 0;
+  PlxOID objectId;
+  PlxOID playerMazeId;
+
+  // Not on the wire.
+  Ref<PlxMazePiece> mazePiece;  ///< The template of objectId.
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(x, y, z, rotation, ordinal, objectId, playerMazeId);
+  }
+};
+
+}  // namespace pelluna

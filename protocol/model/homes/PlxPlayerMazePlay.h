@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/homes/PlxRaceMode.h"
+
+namespace pelluna {
+
+/// One play of a property as a maze.
+class PlxPlayerMazePlay : public PlxZqObject {
+ public:
+  PlxOID playerMazeId;
+  PlxOID playerId;
+  PlxOID playerAvatarId;
+  int16_t time = 0;
+  int16_t score = 0;
+  int16_t rating = 0;
+  Ref<PlxRaceMode> raceMode;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(playerMazeId, playerId, playerAvatarId, time, score, rating, raceMode);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// A named race mode.
+class PlxRaceMode : public PlxZqObject {
+ public:
+  String name;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(name);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/items/PlxCraftableItemMap.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+
+namespace pelluna {
+
+/// The definition of something that can be crafted.
+class PlxCraftableItem : public PlxRuleContainer {
+ public:
+  Ref<PlxItem> resultingItem;
+  List<Ref<PlxCraftableItemMap>> craftableItemMaps;
+  PlxOID craftableTypeID;
+  std::optional<int> difficultyLevel;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(resultingItem, craftableItemMaps, craftableTypeID, difficultyLevel);
+  }
+};
+
+}  // namespace pelluna

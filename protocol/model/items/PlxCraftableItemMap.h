@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+/// Links a craftable item to one item template.
+class PlxCraftableItemMap : public PlxZqObject {
+ public:
+  PlxOID craftableItemId;
+  Ref<PlxItem> item;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(craftableItemId, item);
+  }
+};
+
+}  // namespace pelluna

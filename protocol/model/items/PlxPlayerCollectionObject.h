@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/model/items/PlxPlayerInventoryObject.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+/// An item that a player holds in a collection.
+class PlxPlayerCollectionObject : public PlxPlayerInventoryObject {
+ public:
+  Ref<PlxItem> item;
+  PlxOID collectionID;
+  int quantity = 0;
+
+  void Fields(Wire& wire) override {
+    PlxPlayerInventoryObject::Fields(wire);
+    wire(item, collectionID, quantity);
+  }
+};
+
+}  // namespace pelluna

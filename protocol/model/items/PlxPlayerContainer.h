@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/items/PlxPlayerContainerType.h"
+
+namespace pelluna {
+
+/// A player's storage or own shop.
+class PlxPlayerContainer : public PlxZqObject {
+ public:
+  Ref<PlxPlayerContainerType> playerContainerType;
+  PlxOID playerID;
+  PlxOID villageID;
+  String displayName;
+  PlxOID parentContainerID;
+  std::optional<int> capacity;
+  PlxOID villagePlotID;
+  PlxOID zoneID;
+  PlxOID homeThemeID;
+  std::optional<int> balance;
+  bool userStore = false;
+  int maxCapacity = 0;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(playerContainerType, playerID, villageID, displayName, parentContainerID, capacity, villagePlotID, zoneID, homeThemeID, balance, userStore, maxCapacity);
+  }
+};
+
+}  // namespace pelluna

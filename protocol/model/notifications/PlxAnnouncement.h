@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/model/notifications/PlxAnnouncementType.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/world/PlxPoi.h"
+
+namespace pelluna {
+
+/// An announcement or survey shown after login.
+class PlxAnnouncement : public PlxAssetContainer {
+ public:
+  std::optional<DateTime> createDate;
+  int ordinal = 0;
+  Ref<PlxAnnouncementType> type;
+  bool repeatRead = false;
+  int readCount = 0;
+  std::optional<DateTime> startDate;
+  std::optional<DateTime> endDate;
+  Ref<PlxPoi> poi;
+
+  // Not on the wire.
+  bool isReadThisSession = false;
+  int16_t surveyAnswer = 0;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(createDate, ordinal, type, repeatRead, readCount, startDate, endDate, poi);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// A kind of announcement.
+class PlxAnnouncementType : public PlxAssetContainer {
+ public:
+  String typeName;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(typeName);
+  }
+};
+
+}  // namespace pelluna

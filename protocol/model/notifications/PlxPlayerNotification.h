@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/notifications/PlxNotification.h"
+
+namespace pelluna {
+
+/// A notification kept for a player.
+class PlxPlayerNotification : public PlxZqObject {
+ public:
+  PlxOID fromPlayerId;
+  String fromPlayerName;
+  PlxOID toPlayerId;
+  String villageName;
+  PlxOID villageId;
+  PlxOID objectId;
+  String notificationText;
+  Ref<PlxNotification> notification;
+  bool isRead = false;
+  std::optional<DateTime> createDate;
+  std::optional<DateTime> expiryDate;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(fromPlayerId, fromPlayerName, toPlayerId, villageName, villageId, objectId, notificationText, notification, isRead, createDate, expiryDate);
+  }
+};
+
+}  // namespace pelluna

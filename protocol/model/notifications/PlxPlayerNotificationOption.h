@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/notifications/PlxNotification.h"
+
+namespace pelluna {
+
+/// A player's setting for one kind of notification.
+class PlxPlayerNotificationOption : public PlxZqObject {
+ public:
+  PlxOID playerId;
+  Ref<PlxNotification> notification;
+  std::optional<bool> isEnabled;
+  std::optional<DateTime> createDate;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(playerId, notification, isEnabled, createDate);
+  }
+};
+
+}  // namespace pelluna

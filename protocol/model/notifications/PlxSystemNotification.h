@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// A scheduled notification to everybody.
+class PlxSystemNotification : public PlxAssetContainer {
+ public:
+  PlxOID notificationID;
+  std::optional<DateTime> startTime;
+  std::optional<DateTime> endTime;
+  String interval;
+  String groupFilter;
+  bool isChat = false;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(notificationID, startTime, endTime, interval, groupFilter, isChat);
+  }
+};
+
+}  // namespace pelluna

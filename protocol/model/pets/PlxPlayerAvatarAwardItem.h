@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// An award given to a pet.
+class PlxPlayerAvatarAwardItem : public PlxZqObject {
+ public:
+  std::optional<DateTime> createTS;
+  PlxOID playerID;
+  PlxOID playerAvatarID;
+  PlxOID awardObjectID;
+  int quantity = 0;
+  bool isAwardViewed = false;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(createTS, playerID, playerAvatarID, awardObjectID, quantity, isAwardViewed);
+  }
+};
+
+}  // namespace pelluna

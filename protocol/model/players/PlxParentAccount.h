@@ -1,0 +1,50 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/collections/ICollectionManager.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+/// A parent's account, with the accounts of their children.
+class PlxParentAccount : public PlxZqObject {
+ public:
+  using Accounts = ICollectionManager<PlxPlayerAccount>;
+
+  static constexpr const char* STATUS_CREATED = "Created";
+  static constexpr const char* STATUS_PENDING_VERIFICATION = "Pending Verification";
+  static constexpr const char* STATUS_VERIFIED = "Verified";
+
+  String name;
+  std::optional<DateTime> createDate;
+  String firstName;
+  String lastName;
+  String emailAddress;
+  String country;
+  String phoneNumber;
+  String status;
+
+  PlxOID GetParentId() const { return oid; }
+  /// Loads the children's accounts on first use.
+  Promise<List<Ref<PlxPlayerAccount>>> GetPlayerAccounts();
+  /// Yields none for an unknown id.
+  Promise<Ref<PlxPlayerAccount>> GetPlayerAccountById(PlxOID id);
+
+  // These throw until the accounts have been asked for. No password is kept.
+  Promise<bool> AddPlayerAccount(String username, String password);
+  /// The flag is sent as "allow open chat", despite its name.
+  Promise<Ref<PlxPlayerAccount>> UpdatePlayerAccount(Ref<PlxPlayerAccount> playerAccount, String password, bool chatBlockedParent, String nickname);
+  /// Takes a transient account: the child's playerID, their name, and their password in kraUserId.
+  Promise<bool> DeletePlayerAccount(Ref<PlxPlayerAccount> playerAccount);
+  void SubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->SubscribeToAdds(listener); }
+  void UnSubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->UnSubscribeToAdds(listener); }
+  void SubscribeToRemoves(const Accounts::RemoveListener& listener) { playerAccounts->SubscribeToRemoves(listener); }
+  void UnSubscribeToRemoves(const Accounts::RemoveListener& listener) { playerAccounts->UnSubscribeToRemoves(listener); }
+
+  void Fields(Wire& wire) override;
+
+ private:
+  Ref<Accounts> playerAccounts;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
+#include "protocol/model/players/PlxPlayerSetting.h"
+
+namespace pelluna {
+
+/// What the login tells about the player's account. The recovery key must never be logged.
+class PlxPlayerInfoTO : public PlxTransportObject {
+ public:
+  PlxOID tierID;
+  String playerName;
+  String worldName;
+  int worldNameSequence = 0;
+  Ref<PlxDodirDataTO> dodirDataTO;
+  bool verified = false;
+  std::optional<DateTime> verificationExpiry;
+  std::optional<DateTime> scsBlockExpiry;
+  PlxOID eulaID;
+  PlxOID currentEulaID;
+  bool acceptVisitors = false;
+  bool tradingAllowed = false;
+  bool chatBlockedParent = false;
+  bool chatAllowed = false;
+  std::optional<DateTime> chatBlockedExpiry;
+  bool findable = false;
+  std::optional<DateTime> findableDate;
+  std::optional<DateTime> userSubscriptionExpiryDate;
+  bool qa = false;
+  bool hasHeirloomAccount = false;
+  List<Ref<PlxPlayerSetting>> playerSettings;
+  String nickname;
+  String recoveryKey;
+  std::optional<DateTime> birthDate;
+
+  void Fields(Wire& wire) override {
+    wire(tierID, playerName, worldName, worldNameSequence, dodirDataTO, verified, verificationExpiry, scsBlockExpiry, eulaID, currentEulaID, acceptVisitors, tradingAllowed, chatBlockedParent, chatAllowed, chatBlockedExpiry, findable, findableDate, userSubscriptionExpiryDate, qa, hasHeirloomAccount, playerSettings, nickname, recoveryKey, birthDate);
+  }
+};
+
+}  // namespace pelluna

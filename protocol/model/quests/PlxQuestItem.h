@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+
+namespace pelluna {
+
+/// An item template that belongs to a quest.
+class PlxQuestItem : public PlxRuleContainer {
+ public:
+  Ref<PlxItem> item;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(item);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// The tag of a kind of quest.
+class PlxQuestType : public PlxZqObject {
+ public:
+  String ptag;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(ptag);
+  }
+};
+
+}  // namespace pelluna

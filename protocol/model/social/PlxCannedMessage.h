@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/social/PlxCannedMessageCategory.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// A ready-made message.
+class PlxCannedMessage : public PlxAssetContainer {
+ public:
+  Ref<PlxCannedMessageCategory> cannedMessageCategory;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(cannedMessageCategory);
+  }
+};
+
+}  // namespace pelluna

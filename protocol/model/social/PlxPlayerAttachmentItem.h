@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+/// An item attached to a friend entry, with the items attached to it in turn.
+class PlxPlayerAttachmentItem : public PlxTransportObject {
+ public:
+  Ref<PlxItem> item;
+  int ordinal = 0;
+  List<Ref<PlxPlayerAttachmentItem>> playerAttachmentItems;
+
+  void Fields(Wire& wire) override {
+    wire(item, ordinal, playerAttachmentItems);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// One line of the chat history.
+class PlxPlayerChat : public PlxZqObject {
+ public:
+  PlxOID playerID;
+  std::optional<DateTime> createDate;
+  PlxOID recipientPlayerID;
+  PlxOID chatChannelTypeID;
+  String message;
+  PlxOID playerChatPrivateGroupID;
+  int currentPage = 0;
+  int numberOfPages = 0;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(playerID, createDate, recipientPlayerID, chatChannelTypeID, message, playerChatPrivateGroupID, currentPage, numberOfPages);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/social/PlxCannedMessage.h"
+
+namespace pelluna {
+
+/// An in-game mail message. Recipient ids and names are in matching order.
+class PlxPlayerEmailMessage : public PlxTransportObject {
+ public:
+  PlxOID messageID;
+  std::optional<DateTime> createDate;
+  PlxOID fromPlayerID;
+  String fromPlayerName;
+  List<PlxOID> toPlayerIDs;
+  List<String> toPlayerNames;
+  List<PlxOID> ccPlayerIDs;
+  List<String> ccPlayerNames;
+  String subject;
+  String content;
+  bool read = false;
+  PlxOID attachmentObjectID;
+  Ref<PlxCannedMessage> cannedMessage;
+
+  void Fields(Wire& wire) override {
+    wire(messageID, createDate, fromPlayerID, fromPlayerName, toPlayerIDs, toPlayerNames, ccPlayerIDs, ccPlayerNames, subject, content, read, attachmentObjectID, cannedMessage);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+
+namespace pelluna {
+
+/// One line of a shop's ledger.
+class PlxPlayerAuditAtom : public PlxTransportObject {
+ public:
+  PlxOID playerID;
+  PlxOID partnerPlayerID;
+  PlxOID auditActionID;
+  PlxOID objectID;
+  int dbObjectType = 0;
+  std::optional<double> price;
+  PlxOID currencyID;
+  std::optional<double> balance;
+  String source;
+  bool inventoryAddition = false;
+  std::optional<int> delta;
+
+  void Fields(Wire& wire) override {
+    wire(playerID, partnerPlayerID, auditActionID, objectID, dbObjectType, price, currencyID, balance, source, inventoryAddition, delta);
+  }
+};
+
+}  // namespace pelluna

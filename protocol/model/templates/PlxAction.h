@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// A named action of the rules.
+class PlxAction : public PlxZqObject {
+ public:
+  String name;
+  int value = 0;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(name, value);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+
+namespace pelluna {
+
+/// An item template with rules of its own.
+class PlxGameItem : public PlxRuleContainer {
+ public:
+  Ref<PlxItem> item;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(item);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// The look of a property.
+class PlxHomeTheme : public PlxAssetContainer {
+ public:
+  String name;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(name);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// A named verb of the rules.
+class PlxVerb : public PlxZqObject {
+ public:
+  String name;
+  int value = 0;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(name, value);
+  }
+};
+
+}  // namespace pelluna

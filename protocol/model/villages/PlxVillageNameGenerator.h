@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// One segment from which village names are put together.
+class PlxVillageNameGenerator : public PlxAssetContainer {
+ public:
+  int segment = 0;
+  String generatedName;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(segment, generatedName);
+  }
+};
+
+}  // namespace pelluna

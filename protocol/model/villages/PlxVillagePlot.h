@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// A plot of a village.
+class PlxVillagePlot : public PlxZqObject {
+ public:
+  std::optional<DateTime> createDate;
+  std::optional<int> plotNO;
+  PlxOID villageID;
+  PlxOID plotTypeID;
+  PlxOID playerID;
+  bool isStore = false;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(createDate, plotNO, villageID, plotTypeID, playerID, isStore);
+  }
+};
+
+}  // namespace pelluna

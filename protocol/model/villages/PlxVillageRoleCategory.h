@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// Links a village role to an item category.
+class PlxVillageRoleCategory : public PlxAssetContainer {
+ public:
+  PlxOID villageRoleID;
+  PlxOID itemCategoryID;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(villageRoleID, itemCategoryID);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+
+namespace pelluna {
+
+/// An action of a pet, as the other players of the zone are told of it.
+class PlxActionState : public PlxTransportObject {
+ public:
+  PlxOID pid;
+  PlxOID actionID;
+  PlxOID targetID;
+  PlxOID sourceID;
+  uint8_t actionType = 0;
+  String parameters;
+  Ref<PlxPosition> pos;
+  Ref<PlxQth> qth;
+  bool isState = false;
+  bool clearState = false;
+  int stateIndex = 0;
+
+  void Fields(Wire& wire) override {
+    wire(pid, actionID, targetID, sourceID, actionType, parameters, pos, qth, isState, clearState, stateIndex);
+  }
+};
+
+}  // namespace pelluna

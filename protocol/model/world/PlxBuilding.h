@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/model/geometry/PlxDimensions.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+#include "protocol/model/world/PlxRoom.h"
+
+namespace pelluna {
+
+/// A building of a zone. The arcade lists its games as buildings too.
+class PlxBuilding : public PlxRuleContainer {
+ public:
+  Ref<PlxPosition> position;
+  Ref<PlxDimensions> dimensions;
+  List<Ref<PlxRoom>> rooms;
+  String spawnPoint;
+  PlxOID zoneID;
+  int featured = 0;  ///< 1 marks the arcade's game of the day.
+  int spotlight = 0;
+  int bonus = 0;  ///< The featured game's bonus, in percent.
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(position, dimensions, rooms, spawnPoint, zoneID, featured, spotlight, bonus);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// A named region.
+class PlxGeographicalLocation : public PlxAssetContainer {
+ public:
+  String locationName;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(locationName);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+
+namespace pelluna {
+
+/// A point of interest: the end of a portal, the target of an announcement.
+class PlxPoi : public PlxRuleContainer {
+ public:
+  PlxOID zoneID;
+  PlxOID buildingID;
+  Ref<PlxPosition> position;
+  String rotation;
+  PlxOID objectID;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(zoneID, buildingID, position, rotation, objectID);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/model/templates/PlxRuleContainer.h"
+#include "protocol/model/world/PlxPoi.h"
+
+namespace pelluna {
+
+/// A passage between two points of interest.
+class PlxPortal : public PlxRuleContainer {
+ public:
+  Ref<PlxPoi> fromPoi;
+  PlxOID fromPoiID;
+  Ref<PlxPoi> toPoi;
+  PlxOID toPoiID;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(fromPoi, fromPoiID, toPoi, toPoiID);
+  }
+};
+
+}  // namespace pelluna

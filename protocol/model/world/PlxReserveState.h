@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/WirePairs.h"
+
+namespace pelluna {
+
+/// The reservation of a seat or slot of a world object.
+class PlxReserveState : public PlxTransportObject {
+ public:
+  PlxOID pid;
+  PlxOID playerVillagerID;
+  Ref<PlxOIDIntPair> objectOrdinalPair;
+  int expiry = 0;
+  bool reserved = false;
+
+  void Fields(Wire& wire) override {
+    wire(pid, playerVillagerID, objectOrdinalPair, expiry, reserved);
+  }
+};
+
+}  // namespace pelluna

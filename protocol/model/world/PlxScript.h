@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/world/PlxScriptAction.h"
+
+namespace pelluna {
+
+/// What a non-player character does, step by step.
+class PlxScript : public PlxTransportObject {
+ public:
+  std::optional<DateTime> startTime;
+  List<Ref<PlxScriptAction>> actions;
+
+  void Fields(Wire& wire) override {
+    wire(startTime, actions);
+  }
+};
+
+}  // namespace pelluna
