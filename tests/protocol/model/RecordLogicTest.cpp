@@ -20,9 +20,11 @@ constexpr PlxOID kFirst(4, 11, 1, 1);
 constexpr PlxOID kSecond(4, 11, 1, 2);
 
 Bytes Written(PlxTransportObject& record) {
-  PlxBitStream stream;
-  BitOutput(stream, WireSide::Server).Record(record);
-  return stream.ToBytes();
+  BitOutput output;
+  output.Record(record);
+  Bytes bytes;
+  output.CommitTo(bytes);
+  return bytes;
 }
 
 template <class Record>
@@ -70,9 +72,9 @@ TEST(Records, AnOrientationTravelsAsSignsAndThreeMagnitudes) {
   PlxQth sent;
   sent.w = -0.7071f;
   sent.y = 0.7071f;
-  PlxBitStream stream(Written(sent));
+  const Bytes bytes = Written(sent);
   PlxQth received;
-  BitInput(stream, WireSide::Client).Record(received);
+  BitInput(bytes).Record(received);
   EXPECT_EQ(received.y, 46339 / 65535.0f);
   EXPECT_NEAR(received.w, -0.7071f, 1e-4);
 }
@@ -153,7 +155,8 @@ TEST(Pet, SkillPointsGiveLevelsAndBonuses) {
   const struct {
     int points, level;
     float progress, bonus, minigameBonus;
-  } cases[] = {{0, 0, 1, 0, 0}, {4, 1, 0.8f, 0.03f, 0.03f}, {5, 2, 0, 0.05f, 0.05f}, {15, 3, 0, 0.05f, 0.01f}, {49, 4, 0.95f, 0.07f, 0.02f}, {50, 5, 1, 0.1f, 0.03f}};
+  } cases[] = {{0, 0, 1, 0, 0},          {4, 1, 0.8f, 0.03f, 0.03f},   {5, 2, 0, 0.05f, 0.05f},
+               {15, 3, 0, 0.05f, 0.01f}, {49, 4, 0.95f, 0.07f, 0.02f}, {50, 5, 1, 0.1f, 0.03f}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.points);
     pet.skills = {nullptr, New<PlxOIDIntPair>(PlxOID(4, 6, 0, 9618029), row.points)};
