@@ -23,6 +23,11 @@ install_missing_packages() {
     fail "could not install packages. As root, run: apt-get install $missing"
 }
 
+# A failed step repeats its whole command line, which buries the compiler's message.
+hide_commands() {
+  sed -u -E '/^(env CCACHE_|: && ).*clang/d'
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
@@ -34,6 +39,7 @@ build() {
   [ "$preset" != dev ] || ln -sf build/dev/compile_commands.json .
   # Bring the list of targets up to date first: the one asked for may be new.
   ninja -C "build/$preset" --quiet build.ninja >/dev/null || fail "configuring failed; see the message above"
-  ninja -C "build/$preset" -j "$jobs" -k 20 $([ -t 1 ] || [ -n "${CI:-}" ] || echo --quiet) "$@" ||
+  local ninja=(ninja -C "build/$preset" -j "$jobs" -k 20 "$@")
+  if [ -t 1 ] || [ -n "${CI:-}" ]; then "${ninja[@]}"; else "${ninja[@]}" --quiet | hide_commands; fi ||
     fail "the build failed; see the first error above"
 }

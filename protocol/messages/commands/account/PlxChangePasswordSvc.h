@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+
+namespace pelluna {
+
+struct PlxChangePasswordSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CHANGE_PASSWORD;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> userName, Ref<PlxEncryptedString> oldPassword,
+               Ref<PlxEncryptedString> newPassword, PlxOID languageLocalePairID)
+        : userName(std::move(userName)),
+          oldPassword(std::move(oldPassword)),
+          newPassword(std::move(newPassword)),
+          languageLocalePairID(languageLocalePairID) {}
+
+    Ref<PlxEncryptedString> userName;
+    Ref<PlxEncryptedString> oldPassword;
+    Ref<PlxEncryptedString> newPassword;
+    PlxOID languageLocalePairID;
+
+    void Fields(Wire& wire) override { wire(userName, oldPassword, newPassword, languageLocalePairID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCheckCaptchaSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CHECK_CAPTCHA;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID captchaId, String responseText) : captchaId(captchaId), responseText(std::move(responseText)) {}
+
+    PlxOID captchaId;     // the id of the captcha being answered
+    String responseText;  // the text that the player read from the picture
+
+    void Fields(Wire& wire) override { wire(captchaId, responseText); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool success = false;
+
+    void Fields(Wire& wire) override { wire(success); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxFinalizeBirthdaySvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(std::optional<DateTime> birthDay) : birthDay(birthDay) {}
+
+    std::optional<DateTime> birthDay;
+
+    void Fields(Wire& wire) override { wire(birthDay); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerInfoTO> playerInfoTO;
+
+    void Fields(Wire& wire) override { wire(playerInfoTO); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+
+namespace pelluna {
+
+struct PlxFinalizeRegisterPlayerSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FINALIZE_REGISTER_PLAYER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> oldUserName, Ref<PlxEncryptedString> newUserName,
+               Ref<PlxEncryptedString> oldPassword, Ref<PlxEncryptedString> newPassword,
+               Ref<PlxEncryptedString> newWorldName, Ref<PlxEncryptedString> nickname)
+        : oldUserName(std::move(oldUserName)),
+          newUserName(std::move(newUserName)),
+          oldPassword(std::move(oldPassword)),
+          newPassword(std::move(newPassword)),
+          newWorldName(std::move(newWorldName)),
+          nickname(std::move(nickname)) {}
+
+    Ref<PlxEncryptedString> oldUserName;
+    Ref<PlxEncryptedString> newUserName;
+    Ref<PlxEncryptedString> oldPassword;
+    Ref<PlxEncryptedString> newPassword;
+    Ref<PlxEncryptedString> newWorldName;
+    Ref<PlxEncryptedString> nickname;
+
+    void Fields(Wire& wire) override {
+      wire(oldUserName, newUserName, oldPassword, newPassword, newWorldName, nickname);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerInfoTO> playerInfo;
+
+    void Fields(Wire& wire) override { wire(playerInfo); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+
+namespace pelluna {
+
+struct PlxFinalizeWorldNameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FINALIZE_WORLD_NAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(Ref<PlxEncryptedString> newWorldName) : newWorldName(std::move(newWorldName)) {}
+
+    Ref<PlxEncryptedString> newWorldName;
+
+    void Fields(Wire& wire) override { wire(newWorldName); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerInfoTO> playerInfoTO;
+
+    void Fields(Wire& wire) override { wire(playerInfoTO); }
+  };
+};
+
+}  // namespace pelluna

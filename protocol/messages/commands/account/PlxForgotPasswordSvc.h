@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxForgotPasswordSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FORGOT_PASSWORD;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> loginID, Ref<PlxEncryptedString> emailAddress)
+        : loginID(std::move(loginID)), emailAddress(std::move(emailAddress)) {}
+
+    Ref<PlxEncryptedString> loginID;
+    Ref<PlxEncryptedString> emailAddress;
+
+    void Fields(Wire& wire) override { wire(loginID, emailAddress); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool notificationSent = false;
+
+    void Fields(Wire& wire) override { wire(notificationSent); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPreFilterNameCheckAvailabilitySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PRE_FILTER_NAME_CHECK_AVAILABILITY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String filterString) : filterString(std::move(filterString)) {}
+
+    String filterString;
+
+    void Fields(Wire& wire) override { wire(filterString); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    String filterString;
+
+    void Fields(Wire& wire) override { wire(filterString); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+
+namespace pelluna {
+
+struct PlxRecoverUserSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::RECOVER_USER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> verificationKey, Ref<PlxEncryptedString> password, PlxOID langLocalePairID)
+        : verificationKey(std::move(verificationKey)),
+          password(std::move(password)),
+          langLocalePairID(langLocalePairID) {}
+
+    Ref<PlxEncryptedString> verificationKey;
+    Ref<PlxEncryptedString> password;
+    PlxOID langLocalePairID;
+
+    void Fields(Wire& wire) override { wire(verificationKey, password, langLocalePairID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    String loginID;
+
+    void Fields(Wire& wire) override { wire(loginID); }
+  };
+};
+
+}  // namespace pelluna

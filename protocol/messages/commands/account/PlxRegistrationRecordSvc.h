@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRegistrationRecordSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REGISTRATION_RECORD;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String kraToken, int64_t playerID) : kraToken(std::move(kraToken)), playerID(playerID) {}
+
+    String kraToken;
+    int64_t playerID = 0;
+
+    void Fields(Wire& wire) override { wire(kraToken, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayer> player;
+    Ref<PlxPlayerAccount> playerAccount;
+    List<Ref<PlxPlayerAvatar>> playerAvatars;
+
+    void Fields(Wire& wire) override { wire(player, playerAccount, playerAvatars); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// Answers with just the wanted user name when that is free, and else with others.
+struct PlxSuggestNamesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SUGGEST_NAMES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String name) : name(std::move(name)) {}
+
+    String name;  // the wanted user name
+
+    void Fields(Wire& wire) override { wire(name); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<String> suggestedNames;
+
+    void Fields(Wire& wire) override { wire(suggestedNames); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxUpdateLangLocaleSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID langLocaleId) : langLocaleId(langLocaleId) {}
+
+    PlxOID langLocaleId;
+
+    void Fields(Wire& wire) override { wire(langLocaleId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxAddCollectionItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ADD_COLLECTION_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerCollectionItemID) : playerCollectionItemID(playerCollectionItemID) {}
+
+    PlxOID playerCollectionItemID;
+
+    void Fields(Wire& wire) override { wire(playerCollectionItemID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isAdded = false;
+
+    void Fields(Wire& wire) override { wire(isAdded); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxClaimDynamicSurpriseSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CLAIM_DYNAMIC_SURPRISE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID dynamicSurpriseID) : dynamicSurpriseID(dynamicSurpriseID) {}
+
+    PlxOID dynamicSurpriseID;
+
+    void Fields(Wire& wire) override { wire(dynamicSurpriseID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerDynamicSurpriseID;
+    List<Ref<PlxAssetContainer>> awards;
+
+    void Fields(Wire& wire) override { wire(playerDynamicSurpriseID, awards); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxClaimGiftSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CLAIM_GIFT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerGiftID) : playerGiftID(playerGiftID) {}
+
+    PlxOID playerGiftID;
+
+    void Fields(Wire& wire) override { wire(playerGiftID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerGiftID;
+    List<Ref<PlxAssetContainer>> awards;
+
+    void Fields(Wire& wire) override { wire(playerGiftID, awards); }
+  };
+};
+
+}  // namespace pelluna

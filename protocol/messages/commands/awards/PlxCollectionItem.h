@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+struct PlxCollectionItem : PlxZqObject {
+  PlxOID collectionId;
+  Ref<PlxItem> item;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(collectionId, item);
+  }
+};
+
+}  // namespace pelluna

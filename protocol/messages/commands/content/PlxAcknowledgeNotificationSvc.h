@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxAcknowledgeNotificationSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ACKNOWLEDGE_NOTIFICATION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerNotificationID, bool isAccepted)
+        : playerNotificationID(playerNotificationID), isAccepted(isAccepted) {}
+
+    PlxOID playerNotificationID;
+    bool isAccepted = false;
+
+    void Fields(Wire& wire) override { wire(playerNotificationID, isAccepted); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxAddBugReportSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ADD_BUG_REPORT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String subject, String details) : subject(std::move(subject)), details(std::move(details)) {}
+
+    String subject;
+    String details;
+
+    void Fields(Wire& wire) override { wire(subject, details); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID bugReportID;
+
+    void Fields(Wire& wire) override { wire(bugReportID); }
+  };
+};
+
+}  // namespace pelluna

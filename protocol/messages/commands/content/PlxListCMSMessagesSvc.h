@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxCannedMessage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListCMSMessagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_CMS_MESSAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> messageCategories) : messageCategories(std::move(messageCategories)) {}
+
+    List<PlxOID> messageCategories;  // ids of canned-message categories
+
+    void Fields(Wire& wire) override { wire(messageCategories); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCannedMessage>> messages;
+
+    void Fields(Wire& wire) override { wire(messages); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxSetNotificationOptionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SET_NOTIFICATION_OPTIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<Ref<PlxPlayerNotificationOption>> playerNotificationOptions)
+        : playerNotificationOptions(std::move(playerNotificationOptions)) {}
+
+    List<Ref<PlxPlayerNotificationOption>> playerNotificationOptions;
+
+    void Fields(Wire& wire) override { wire(playerNotificationOptions); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxUpdateNotificationSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UPDATE_NOTIFICATION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerNotificationID) : playerNotificationID(playerNotificationID) {}
+
+    PlxOID playerNotificationID;
+
+    void Fields(Wire& wire) override { wire(playerNotificationID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

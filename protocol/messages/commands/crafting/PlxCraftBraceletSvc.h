@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCraftBraceletSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CRAFT_BRACELET;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerItem> braceletCraftedItem;
+    List<PlxOID> invalidCraftedItemIDs;
+    List<PlxOID> deletedCraftedItemIDs;
+
+    void Fields(Wire& wire) override { wire(braceletCraftedItem, invalidCraftedItemIDs, deletedCraftedItemIDs); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCraftItemByItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CRAFT_ITEM_BY_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> itemIDs) : itemIDs(std::move(itemIDs)) {}
+
+    List<PlxOID> itemIDs;
+
+    void Fields(Wire& wire) override { wire(itemIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerItem> playerItem;
+
+    void Fields(Wire& wire) override { wire(playerItem); }
+  };
+};
+
+}  // namespace pelluna

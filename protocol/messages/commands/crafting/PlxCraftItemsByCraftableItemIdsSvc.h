@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCraftItemsByCraftableItemIdsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CRAFT_ITEMS_BY_CRAFTABLE_ITEM_IDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> craftedItemIDs) : craftedItemIDs(std::move(craftedItemIDs)) {}
+
+    List<PlxOID> craftedItemIDs;
+
+    void Fields(Wire& wire) override { wire(craftedItemIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> craftedItems;
+    List<PlxOID> playerItems;
+    List<PlxOID> invalidCraftedItemIDs;
+    List<PlxOID> outOfStockCraftedItemIDs;
+
+    void Fields(Wire& wire) override {
+      wire(craftedItems, playerItems, invalidCraftedItemIDs, outOfStockCraftedItemIDs);
+    }
+  };
+};
+
+}  // namespace pelluna

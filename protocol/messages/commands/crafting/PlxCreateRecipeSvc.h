@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/WirePairs.h"
+
+namespace pelluna {
+
+struct PlxCreateRecipeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CREATE_RECIPE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID questID, List<Ref<PlxOIDIntPair>> items) : questID(questID), items(std::move(items)) {}
+
+    PlxOID questID;
+    List<Ref<PlxOIDIntPair>> items;
+
+    void Fields(Wire& wire) override { wire(questID, items); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerQuestId;  // the player quest that the server created for the recipe
+
+    void Fields(Wire& wire) override { wire(playerQuestId); }
+  };
+};
+
+}  // namespace pelluna

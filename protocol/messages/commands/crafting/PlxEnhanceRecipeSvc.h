@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxEnhanceRecipeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ENHANCE_RECIPE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerItemID, List<PlxOID> enhancements)
+        : playerItemID(playerItemID), enhancements(std::move(enhancements)) {}
+
+    PlxOID playerItemID;
+    List<PlxOID> enhancements;
+
+    void Fields(Wire& wire) override { wire(playerItemID, enhancements); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerItem> playerItem;
+
+    void Fields(Wire& wire) override { wire(playerItem); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxSetBraceletsArmOrderSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SET_BRACELETS_ARM_ORDER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> orderedBraceletStems) : orderedBraceletStems(std::move(orderedBraceletStems)) {}
+
+    List<PlxOID> orderedBraceletStems;  // the bracelets in their order on the arm
+
+    void Fields(Wire& wire) override { wire(orderedBraceletStems); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/crafting/PlxBraceletCraftableObject.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxStartCraftingBraceletSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::START_CRAFTING_BRACELET;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID braceletRecipeID, List<Ref<PlxBraceletCraftableObject>> attachmentRecipes)
+        : braceletRecipeID(braceletRecipeID), attachmentRecipes(std::move(attachmentRecipes)) {}
+
+    PlxOID braceletRecipeID;
+    List<Ref<PlxBraceletCraftableObject>> attachmentRecipes;
+
+    void Fields(Wire& wire) override { wire(braceletRecipeID, attachmentRecipes); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID gameID;
+
+    void Fields(Wire& wire) override { wire(gameID); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxDeleteFriendByPlayerFriendIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DELETE_FRIEND_BY_PLAYER_FRIEND_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerFriendID) : playerFriendID(playerFriendID) {}
+
+    PlxOID playerFriendID;  // the friendship record's id
+
+    void Fields(Wire& wire) override { wire(playerFriendID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxFindFriendByPlayerFriendIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FIND_FRIEND_BY_PLAYER_FRIEND_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerFriendID) : playerFriendID(playerFriendID) {}
+
+    PlxOID playerFriendID;
+
+    void Fields(Wire& wire) override { wire(playerFriendID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerFriend> playerFriend;
+
+    void Fields(Wire& wire) override { wire(playerFriend); }
+  };
+};
+
+}  // namespace pelluna

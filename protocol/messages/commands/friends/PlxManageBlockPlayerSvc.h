@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxManageBlockPlayerSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::MANAGE_BLOCK_PLAYER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID friendPlayerID, int status) : friendPlayerID(friendPlayerID), status(status) {}
+
+    PlxOID friendPlayerID;
+    int status = 0;
+
+    void Fields(Wire& wire) override { wire(friendPlayerID, status); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

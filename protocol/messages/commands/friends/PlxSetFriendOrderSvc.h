@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxSetFriendOrderSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SET_FRIEND_ORDER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> friendPlayerIDs, List<PlxOID> friendNpcIDs)
+        : friendPlayerIDs(std::move(friendPlayerIDs)), friendNpcIDs(std::move(friendNpcIDs)) {}
+
+    List<PlxOID> friendPlayerIDs;
+    List<PlxOID> friendNpcIDs;  // the player friends and the NPC friends in their new order
+
+    void Fields(Wire& wire) override { wire(friendPlayerIDs, friendNpcIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerFriend>> playerFriends;
+    List<PlxOID> nonfriendPlayerIDs;
+    List<Ref<PlxNPC>> friendNPCs;
+    List<PlxOID> invalidNpcIDs;
+    List<PlxOID> nonfriendNpcIDs;
+
+    void Fields(Wire& wire) override {
+      wire(playerFriends, nonfriendPlayerIDs, friendNPCs, invalidNpcIDs, nonfriendNpcIDs);
+    }
+  };
+};
+
+}  // namespace pelluna

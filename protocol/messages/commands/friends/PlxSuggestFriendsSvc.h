@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+
+namespace pelluna {
+
+struct PlxSuggestFriendsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SUGGEST_FRIENDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(std::optional<int16_t> max, bool findableOnly, PlxOID tierID)
+        : max(max), findableOnly(findableOnly), tierID(tierID) {}
+
+    std::optional<int16_t> max;
+    bool findableOnly = false;
+    PlxOID tierID;  // the friend finder sends the player's own tier
+
+    void Fields(Wire& wire) override { wire(max, findableOnly, tierID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOtherPlayerDetails>> players;
+
+    void Fields(Wire& wire) override { wire(players); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxGameStateType.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCMSGetGameStateSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CMS_GET_GAME_STATE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxGameStateType>> gameStateTypes;
+
+    void Fields(Wire& wire) override { wire(gameStateTypes); }
+  };
+};
+
+}  // namespace pelluna

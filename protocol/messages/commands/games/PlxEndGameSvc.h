@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/games/PlxGameStage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxEndGameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::END_GAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID gameId, bool isComplete, std::optional<int16_t> score, List<Ref<PlxGameStage>> gameStages)
+        : gameId(gameId), isComplete(isComplete), score(score), gameStages(std::move(gameStages)) {}
+
+    PlxOID gameId;
+    bool isComplete = false;
+    std::optional<int16_t> score;
+    List<Ref<PlxGameStage>> gameStages;
+
+    void Fields(Wire& wire) override { wire(gameId, isComplete, score, gameStages); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isCompleted = false;
+
+    void Fields(Wire& wire) override { wire(isCompleted); }
+  };
+};
+
+}  // namespace pelluna

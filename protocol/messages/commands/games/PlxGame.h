@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/templates/PlxGameItem.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
+
+namespace pelluna {
+
+struct PlxGame : PlxRuleContainer {
+  int16_t maxDifficulty = 0;
+  int16_t maxLives = 0;
+  PlxOID dropListId;
+  int dailyLimit = 0;
+  int currentPlays = 0;
+  List<PlxOID> zones;
+  List<Ref<PlxGameItem>> gameItems;
+
+  void Fields(Wire& wire) override {
+    PlxRuleContainer::Fields(wire);
+    wire(maxDifficulty, maxLives, dropListId, dailyLimit, currentPlays, zones, gameItems);
+  }
+};
+
+}  // namespace pelluna

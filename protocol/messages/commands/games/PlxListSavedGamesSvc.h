@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxGameInfo.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListSavedGamesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_SAVED_GAMES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxGameInfo>> listSavedGames;
+
+    void Fields(Wire& wire) override { wire(listSavedGames); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+/// A place where an item attaches, such as a pet's head.
+struct PlxSlot : PlxZqObject {
+  int16_t ordinal = 0;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(ordinal);
+  }
+};
+
+}  // namespace pelluna

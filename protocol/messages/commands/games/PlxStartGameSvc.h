@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/games/PlxGame.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxStartGameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::START_GAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID gameId) : gameId(gameId) {}
+
+    PlxOID gameId;
+
+    void Fields(Wire& wire) override { wire(gameId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxGame> game;
+    PlxOID playerGameHistoryId;
+
+    void Fields(Wire& wire) override { wire(game, playerGameHistoryId); }
+  };
+};
+
+}  // namespace pelluna

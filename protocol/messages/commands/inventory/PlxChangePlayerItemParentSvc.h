@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxChangePlayerItemParentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CHANGE_PLAYER_ITEM_PARENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(Ref<PlxPlayerItem> playerItem) : playerItem(std::move(playerItem)) {}
+
+    Ref<PlxPlayerItem> playerItem;
+
+    void Fields(Wire& wire) override { wire(playerItem); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerItem> playerItem;
+
+    void Fields(Wire& wire) override { wire(playerItem); }
+  };
+};
+
+}  // namespace pelluna

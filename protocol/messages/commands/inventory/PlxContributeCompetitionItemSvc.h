@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/WirePairs.h"
+
+namespace pelluna {
+
+struct PlxContributeCompetitionItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CONTRIBUTE_COMPETITION_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestID, List<Ref<PlxOIDIntPair>> playerItemsMap)
+        : playerQuestID(playerQuestID), playerItemsMap(std::move(playerItemsMap)) {}
+
+    PlxOID playerQuestID;
+    List<Ref<PlxOIDIntPair>> playerItemsMap;
+
+    void Fields(Wire& wire) override { wire(playerQuestID, playerItemsMap); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOIDBooleanPair>> playerItemsMap;
+
+    void Fields(Wire& wire) override { wire(playerItemsMap); }
+  };
+};
+
+}  // namespace pelluna

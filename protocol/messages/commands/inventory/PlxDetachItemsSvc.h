@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxDetachItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DETACH_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentID, List<PlxOID> childItems) : parentID(parentID), childItems(std::move(childItems)) {}
+
+    PlxOID parentID;
+    List<PlxOID> childItems;
+
+    void Fields(Wire& wire) override { wire(parentID, childItems); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

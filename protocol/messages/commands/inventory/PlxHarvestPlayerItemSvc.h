@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxHarvestPlayerItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::HARVEST_PLAYER_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID inventoryID, bool isQuickHarvest) : inventoryID(inventoryID), isQuickHarvest(isQuickHarvest) {}
+
+    PlxOID inventoryID;
+    bool isQuickHarvest = false;
+
+    void Fields(Wire& wire) override { wire(inventoryID, isQuickHarvest); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isHarvested = false;
+    Ref<PlxPlayerItem> playerItem;
+    List<Ref<PlxQuestAwardElement>> questAwardElements;
+
+    void Fields(Wire& wire) override { wire(isHarvested, playerItem, questAwardElements); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/villages/PlxNpcItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxItemInteractionSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ITEM_INTERACTION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID ownerID, PlxOID interactObjectID, int deltaState)
+        : ownerID(ownerID), interactObjectID(interactObjectID), deltaState(deltaState) {}
+
+    PlxOID ownerID;
+    PlxOID interactObjectID;
+    int deltaState = 0;
+
+    void Fields(Wire& wire) override { wire(ownerID, interactObjectID, deltaState); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxNpcItem> npcItem;
+
+    void Fields(Wire& wire) override { wire(npcItem); }
+  };
+};
+
+}  // namespace pelluna

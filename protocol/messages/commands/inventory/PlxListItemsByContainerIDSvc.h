@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxListItemsByContainerIDSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerContainerID) : playerContainerID(playerContainerID) {}
+
+    PlxOID playerContainerID;
+
+    void Fields(Wire& wire) override { wire(playerContainerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxUserStoreItem>> userStoreItems;
+
+    void Fields(Wire& wire) override { wire(userStoreItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPlaceYardItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PLACE_YARD_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID inventoryID, PlxOID slotID, String rotation, Ref<PlxObjectPosition> objPosition,
+               List<String> dynamicAttributes)
+        : inventoryID(inventoryID),
+          slotID(slotID),
+          rotation(std::move(rotation)),
+          objPosition(std::move(objPosition)),
+          dynamicAttributes(std::move(dynamicAttributes)) {}
+
+    PlxOID inventoryID;
+    PlxOID slotID;
+    String rotation;
+    Ref<PlxObjectPosition> objPosition;
+    List<String> dynamicAttributes;
+
+    void Fields(Wire& wire) override { wire(inventoryID, slotID, rotation, objPosition, dynamicAttributes); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

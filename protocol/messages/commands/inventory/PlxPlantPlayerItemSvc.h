@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPlantPlayerItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PLANT_PLAYER_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID inventoryID) : inventoryID(inventoryID) {}
+
+    PlxOID inventoryID;
+
+    void Fields(Wire& wire) override { wire(inventoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isPlanted = false;
+    Ref<PlxPlayerItem> playerItem;
+
+    void Fields(Wire& wire) override { wire(isPlanted, playerItem); }
+  };
+};
+
+}  // namespace pelluna

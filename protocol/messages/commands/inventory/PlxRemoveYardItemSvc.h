@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRemoveYardItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REMOVE_YARD_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID inventoryID) : inventoryID(inventoryID) {}
+
+    PlxOID inventoryID;
+
+    void Fields(Wire& wire) override { wire(inventoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerGroupMember.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxAcceptPrivateChatGroupInviteSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ACCEPT_PRIVATE_CHAT_GROUP_INVITE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerChatGroupId, PlxOID playerID) : playerChatGroupId(playerChatGroupId), playerID(playerID) {}
+
+    PlxOID playerChatGroupId;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupId, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerGroupMember>> playerChatGroupMembers;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupMembers); }
+  };
+};
+
+}  // namespace pelluna

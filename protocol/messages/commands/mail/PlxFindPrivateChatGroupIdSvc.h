@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxFindPrivateChatGroupIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FIND_PRIVATE_CHAT_GROUP_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID privateChatGroupId;
+
+    void Fields(Wire& wire) override { wire(privateChatGroupId); }
+  };
+};
+
+}  // namespace pelluna

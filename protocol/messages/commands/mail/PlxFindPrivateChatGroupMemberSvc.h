@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerGroupMember.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxFindPrivateChatGroupMemberSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FIND_PRIVATE_CHAT_GROUP_MEMBER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerChatGroupId, PlxOID playerId) : playerChatGroupId(playerChatGroupId), playerId(playerId) {}
+
+    PlxOID playerChatGroupId;
+    PlxOID playerId;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupId, playerId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerGroupMember> playerChatGroupMember;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupMember); }
+  };
+};
+
+}  // namespace pelluna

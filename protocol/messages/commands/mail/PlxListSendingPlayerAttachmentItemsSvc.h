@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListSendingPlayerAttachmentItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_SENDING_PLAYER_ATTACHMENT_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID friendPlayerID) : friendPlayerID(friendPlayerID) {}
+
+    PlxOID friendPlayerID;
+
+    void Fields(Wire& wire) override { wire(friendPlayerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> playerItems;
+
+    void Fields(Wire& wire) override { wire(playerItems); }
+  };
+};
+
+}  // namespace pelluna

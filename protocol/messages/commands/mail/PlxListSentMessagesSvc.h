@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListSentMessagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_SENT_MESSAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(bool subjectOnly, int pageNo, int pageSize)
+        : subjectOnly(subjectOnly), pageNo(pageNo), pageSize(pageSize) {}
+
+    bool subjectOnly = false;
+    int pageNo = 0;
+    int pageSize = 0;
+
+    void Fields(Wire& wire) override { wire(subjectOnly, pageNo, pageSize); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerEmailMessage>> messages;
+
+    void Fields(Wire& wire) override { wire(messages); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxMarkInboxMessageSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::MARK_INBOX_MESSAGE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerMessageId, bool read, bool markDeleted)
+        : playerMessageId(playerMessageId), read(read), markDeleted(markDeleted) {}
+
+    PlxOID playerMessageId;
+    bool read = false;
+    bool markDeleted = false;
+
+    void Fields(Wire& wire) override { wire(playerMessageId, read, markDeleted); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerItem> attachedPlayerItem;
+
+    void Fields(Wire& wire) override { wire(attachedPlayerItem); }
+  };
+};
+
+}  // namespace pelluna

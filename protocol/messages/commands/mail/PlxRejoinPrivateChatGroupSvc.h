@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerGroupMember.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRejoinPrivateChatGroupSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REJOIN_PRIVATE_CHAT_GROUP;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerChatGroupId) : playerChatGroupId(playerChatGroupId) {}
+
+    PlxOID playerChatGroupId;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerGroupMember>> playerChatGroupMembers;
+
+    void Fields(Wire& wire) override { wire(playerChatGroupMembers); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+
+namespace pelluna {
+
+struct PlxSendEmailAttachmentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SEND_EMAIL_ATTACHMENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID toPlayerID, std::optional<int> action, String subject, String message,
+               PlxOID attachmentInventoryID, PlxOID cannedMessageID)
+        : toPlayerID(toPlayerID),
+          action(action),
+          subject(std::move(subject)),
+          message(std::move(message)),
+          attachmentInventoryID(attachmentInventoryID),
+          cannedMessageID(cannedMessageID) {}
+
+    PlxOID toPlayerID;
+    std::optional<int> action;
+    String subject;
+    String message;
+    PlxOID attachmentInventoryID;
+    PlxOID cannedMessageID;
+
+    void Fields(Wire& wire) override {
+      wire(toPlayerID, action, subject, message, attachmentInventoryID, cannedMessageID);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerEmailMessage> message;
+
+    void Fields(Wire& wire) override { wire(message); }
+  };
+};
+
+}  // namespace pelluna

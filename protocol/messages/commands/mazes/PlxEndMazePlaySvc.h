@@ -1,0 +1,36 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerCollectible.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxEndMazePlaySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::END_MAZE_PLAY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, PlxOID mazeID, List<Ref<PlxPlayerCollectible>> playerCollectibles, int mazeTime,
+               PlxOID raceModeID, int rating)
+        : playerID(playerID),
+          mazeID(mazeID),
+          playerCollectibles(std::move(playerCollectibles)),
+          mazeTime(mazeTime),
+          raceModeID(raceModeID),
+          rating(rating) {}
+
+    PlxOID playerID;
+    PlxOID mazeID;
+    List<Ref<PlxPlayerCollectible>> playerCollectibles;
+    int mazeTime = 0;
+    PlxOID raceModeID;
+    int rating = 0;
+
+    void Fields(Wire& wire) override { wire(playerID, mazeID, playerCollectibles, mazeTime, raceModeID, rating); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

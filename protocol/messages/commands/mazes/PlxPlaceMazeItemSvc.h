@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
+
+namespace pelluna {
+
+/// Places an item in a home; ordinal is the room tile.
+struct PlxPlaceMazeItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PLACE_MAZE_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID inventoryID, PlxOID playerMazeID, PlxOID playerMazePiecesID, PlxOID slotID, int ordinal,
+               Ref<PlxInventoryPosition> inventoryPosition, List<String> dynamicAttributes)
+        : inventoryID(inventoryID),
+          playerMazeID(playerMazeID),
+          playerMazePiecesID(playerMazePiecesID),
+          slotID(slotID),
+          ordinal(ordinal),
+          inventoryPosition(std::move(inventoryPosition)),
+          dynamicAttributes(std::move(dynamicAttributes)) {}
+
+    PlxOID inventoryID;
+    PlxOID playerMazeID;
+    PlxOID playerMazePiecesID;
+    PlxOID slotID;
+    int ordinal = 0;
+    Ref<PlxInventoryPosition> inventoryPosition;
+    List<String> dynamicAttributes;
+
+    void Fields(Wire& wire) override {
+      wire(inventoryID, playerMazeID, playerMazePiecesID, slotID, ordinal, inventoryPosition, dynamicAttributes);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

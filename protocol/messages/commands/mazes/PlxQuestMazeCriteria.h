@@ -1,0 +1,10 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/homes/PlxMazeSearchCriteria.h"
+
+namespace pelluna {
+
+struct PlxQuestMazeCriteria : PlxMazeSearchCriteria {};
+
+}  // namespace pelluna

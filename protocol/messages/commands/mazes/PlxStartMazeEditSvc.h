@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxStartMazeEditSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::START_MAZE_EDIT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID mazeID) : mazeID(mazeID) {}
+
+    PlxOID mazeID;
+
+    void Fields(Wire& wire) override { wire(mazeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerMaze> playerMaze;
+
+    void Fields(Wire& wire) override { wire(playerMaze); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/games/PlxGameMode.h"
+#include "protocol/model/homes/PlxRaceMode.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+struct PlxSystemMaze : PlxAssetContainer {
+  int16_t mazeTime = 0;
+  int score = 0;
+  Ref<PlxRaceMode> raceMode;
+  Ref<PlxGameMode> gameMode;
+  bool isUnlockable = false;
+  PlxOID zoneId;
+  PlxOID questId;
+  PlxOID mazeSetId;
+  int dailyLimit = 0;
+  int ordinal = 0;
+  String name;
+
+  void Fields(Wire& wire) override {
+    PlxAssetContainer::Fields(wire);
+    wire(mazeTime, score, raceMode, gameMode, isUnlockable, zoneId, questId, mazeSetId, dailyLimit, ordinal, name);
+  }
+};
+
+}  // namespace pelluna

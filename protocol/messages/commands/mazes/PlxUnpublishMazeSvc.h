@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxUnpublishMazeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UNPUBLISH_MAZE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID mazeID) : mazeID(mazeID) {}
+
+    PlxOID mazeID;
+
+    void Fields(Wire& wire) override { wire(mazeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUnpublished = false;
+
+    void Fields(Wire& wire) override { wire(isUnpublished); }
+  };
+};
+
+}  // namespace pelluna

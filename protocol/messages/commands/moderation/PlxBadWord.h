@@ -1,0 +1,17 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/PlxZqObject.h"
+
+namespace pelluna {
+
+struct PlxBadWord : PlxZqObject {
+  String word;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(word);
+  }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+struct PlxAddParentChildAccountSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ADD_PARENT_CHILD_ACCOUNT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> childUserName, Ref<PlxEncryptedString> childPassword)
+        : childUserName(std::move(childUserName)), childPassword(std::move(childPassword)) {}
+
+    Ref<PlxEncryptedString> childUserName;
+    Ref<PlxEncryptedString> childPassword;
+
+    void Fields(Wire& wire) override { wire(childUserName, childPassword); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAccount> playerAccount;
+
+    void Fields(Wire& wire) override { wire(playerAccount); }
+  };
+};
+
+}  // namespace pelluna

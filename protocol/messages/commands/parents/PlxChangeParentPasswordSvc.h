@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxChangeParentPasswordSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String oldPassword, String newPassword)
+        : oldPassword(std::move(oldPassword)), newPassword(std::move(newPassword)) {}
+
+    String oldPassword;
+    String newPassword;  // plain strings, not encrypted records
+
+    void Fields(Wire& wire) override { wire(oldPassword, newPassword); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

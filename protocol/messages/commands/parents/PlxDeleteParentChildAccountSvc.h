@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+struct PlxDeleteParentChildAccountSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DELETE_PARENT_CHILD_ACCOUNT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID childID, Ref<PlxEncryptedString> childUserName, Ref<PlxEncryptedString> childPassword)
+        : childID(childID), childUserName(std::move(childUserName)), childPassword(std::move(childPassword)) {}
+
+    PlxOID childID;
+    Ref<PlxEncryptedString> childUserName;
+    Ref<PlxEncryptedString> childPassword;
+
+    void Fields(Wire& wire) override { wire(childID, childUserName, childPassword); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAccount> playerAccount;
+
+    void Fields(Wire& wire) override { wire(playerAccount); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListPlayerAccountsByFacebookIDsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_PLAYER_ACCOUNTS_BY_FACEBOOK_IDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<String> facebookIDs) : facebookIDs(std::move(facebookIDs)) {}
+
+    List<String> facebookIDs;
+
+    void Fields(Wire& wire) override { wire(facebookIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAccount>> friendPlayerAccounts;
+    List<Ref<PlxPlayerAccount>> nonfriendPlayerAccounts;
+
+    void Fields(Wire& wire) override { wire(friendPlayerAccounts, nonfriendPlayerAccounts); }
+  };
+};
+
+}  // namespace pelluna

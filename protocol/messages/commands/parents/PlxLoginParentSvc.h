@@ -1,0 +1,41 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/session/PlxSessionStatus.h"
+
+namespace pelluna {
+
+struct PlxLoginParentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LOGIN_PARENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> username, Ref<PlxEncryptedString> password, Ref<PlxEncryptedString> passwordKey,
+               PlxOID languageLocalePairID)
+        : username(std::move(username)),
+          password(std::move(password)),
+          passwordKey(std::move(passwordKey)),
+          languageLocalePairID(languageLocalePairID) {}
+
+    Ref<PlxEncryptedString> username;
+    Ref<PlxEncryptedString> password;
+    Ref<PlxEncryptedString> passwordKey;
+    PlxOID languageLocalePairID;
+
+    void Fields(Wire& wire) override { wire(username, password, passwordKey, languageLocalePairID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    std::optional<PlxSessionStatus> status;
+    PlxOID sessionID;
+    int64_t conversationID = 0;
+    Ref<PlxParentAccount> parentAccount;
+    std::optional<DateTime> currentServerTime;
+
+    void Fields(Wire& wire) override { wire(status, sessionID, conversationID, parentAccount, currentServerTime); }
+  };
+};
+
+}  // namespace pelluna

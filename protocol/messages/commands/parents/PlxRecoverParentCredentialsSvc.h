@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxParentAccount.h"
+
+namespace pelluna {
+
+struct PlxRecoverParentCredentialsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::RECOVER_PARENT_CREDENTIALS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> username, Ref<PlxEncryptedString> emailAddress, PlxOID langLocalePairID)
+        : username(std::move(username)), emailAddress(std::move(emailAddress)), langLocalePairID(langLocalePairID) {}
+
+    Ref<PlxEncryptedString> username;
+    Ref<PlxEncryptedString> emailAddress;
+    PlxOID langLocalePairID;
+
+    void Fields(Wire& wire) override { wire(username, emailAddress, langLocalePairID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxParentAccount> parentAccount;
+
+    void Fields(Wire& wire) override { wire(parentAccount); }
+  };
+};
+
+}  // namespace pelluna

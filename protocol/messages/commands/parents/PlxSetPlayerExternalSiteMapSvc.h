@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxSetPlayerExternalSiteMapSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SET_PLAYER_EXTERNAL_SITE_MAP;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerId, String siteName, String sitePlayerId, String token)
+        : playerId(playerId),
+          siteName(std::move(siteName)),
+          sitePlayerId(std::move(sitePlayerId)),
+          token(std::move(token)) {}
+
+    PlxOID playerId;
+    String siteName;
+    String sitePlayerId;
+    String token;
+
+    void Fields(Wire& wire) override { wire(playerId, siteName, sitePlayerId, token); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool success = false;
+
+    void Fields(Wire& wire) override { wire(success); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+
+namespace pelluna {
+
+struct PlxUpdateParentAccountSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UPDATE_PARENT_ACCOUNT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> password, Ref<PlxEncryptedString> firstName, Ref<PlxEncryptedString> lastName,
+               Ref<PlxEncryptedString> emailAddress, Ref<PlxEncryptedString> phoneNumber)
+        : password(std::move(password)),
+          firstName(std::move(firstName)),
+          lastName(std::move(lastName)),
+          emailAddress(std::move(emailAddress)),
+          phoneNumber(std::move(phoneNumber)) {}
+
+    Ref<PlxEncryptedString> password;
+    Ref<PlxEncryptedString> firstName;
+    Ref<PlxEncryptedString> lastName;
+    Ref<PlxEncryptedString> emailAddress;
+    Ref<PlxEncryptedString> phoneNumber;
+
+    void Fields(Wire& wire) override { wire(password, firstName, lastName, emailAddress, phoneNumber); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

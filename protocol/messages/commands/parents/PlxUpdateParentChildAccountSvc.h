@@ -1,0 +1,35 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+struct PlxUpdateParentChildAccountSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UPDATE_PARENT_CHILD_ACCOUNT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID childID, Ref<PlxEncryptedString> password, Ref<PlxEncryptedString> nickname, bool allowOpenChat)
+        : childID(childID),
+          password(std::move(password)),
+          nickname(std::move(nickname)),
+          allowOpenChat(allowOpenChat) {}
+
+    PlxOID childID;
+    Ref<PlxEncryptedString> password;
+    Ref<PlxEncryptedString> nickname;
+    bool allowOpenChat = false;
+
+    void Fields(Wire& wire) override { wire(childID, password, nickname, allowOpenChat); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAccount> playerAccount;
+
+    void Fields(Wire& wire) override { wire(playerAccount); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+struct PlxGrowAvatarSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GROW_AVATAR;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarID, bool preview) : playerAvatarID(playerAvatarID), preview(preview) {}
+
+    PlxOID playerAvatarID;
+    bool preview = false;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID, preview); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAvatar> playerAvatar;
+
+    void Fields(Wire& wire) override { wire(playerAvatar); }
+  };
+};
+
+}  // namespace pelluna

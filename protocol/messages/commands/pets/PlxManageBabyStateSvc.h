@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/WirePairs.h"
+
+namespace pelluna {
+
+struct PlxManageBabyStateSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::MANAGE_BABY_STATE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarID, List<Ref<PlxOIDIntPair>> states)
+        : playerAvatarID(playerAvatarID), states(std::move(states)) {}
+
+    PlxOID playerAvatarID;
+    List<Ref<PlxOIDIntPair>> states;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID, states); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOIDIntPair>> states;
+
+    void Fields(Wire& wire) override { wire(states); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxRemoveOutfitItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REMOVE_OUTFIT_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarOutfitId, List<PlxOID> inventoryIds)
+        : playerAvatarOutfitId(playerAvatarOutfitId), inventoryIds(std::move(inventoryIds)) {}
+
+    PlxOID playerAvatarOutfitId;
+    List<PlxOID> inventoryIds;  // one element: the item's player-item id
+
+    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, inventoryIds); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

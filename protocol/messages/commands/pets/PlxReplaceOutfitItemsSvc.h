@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxReplaceOutfitItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REPLACE_OUTFIT_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarOutfitId, List<PlxOID> oldInventoryIds, List<PlxOID> newInventoryIds)
+        : playerAvatarOutfitId(playerAvatarOutfitId),
+          oldInventoryIds(std::move(oldInventoryIds)),
+          newInventoryIds(std::move(newInventoryIds)) {}
+
+    PlxOID playerAvatarOutfitId;
+    List<PlxOID> oldInventoryIds;  // the player-item ids of the items taken out
+    List<PlxOID> newInventoryIds;  // the player-item ids of the items put in
+
+    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, oldInventoryIds, newInventoryIds); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isUpdated = false;
+
+    void Fields(Wire& wire) override { wire(isUpdated); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+struct PlxSendAvatarToDaycareSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SEND_AVATAR_TO_DAYCARE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerAvatarID) : playerAvatarID(playerAvatarID) {}
+
+    PlxOID playerAvatarID;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAvatar> playerAvatar;
+
+    void Fields(Wire& wire) override { wire(playerAvatar); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+struct PlxSetCurrentPlayerAvatarSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SET_CURRENT_PLAYER_AVATAR;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerAvatarId) : playerAvatarId(playerAvatarId) {}
+
+    PlxOID playerAvatarId;
+
+    void Fields(Wire& wire) override { wire(playerAvatarId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAvatar> activePlayerAvatar;
+
+    void Fields(Wire& wire) override { wire(activePlayerAvatar); }
+  };
+};
+
+}  // namespace pelluna

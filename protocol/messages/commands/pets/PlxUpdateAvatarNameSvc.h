@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxUpdateAvatarNameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UPDATE_AVATAR_NAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String avatarName, String avatarBio, String avatarGender, PlxOID playerAvatarID)
+        : avatarName(std::move(avatarName)),
+          avatarBio(std::move(avatarBio)),
+          avatarGender(std::move(avatarGender)),
+          playerAvatarID(playerAvatarID) {}
+
+    String avatarName;
+    String avatarBio;
+    String avatarGender;
+    PlxOID playerAvatarID;  // the pet's new name, bio, gender and its id
+
+    void Fields(Wire& wire) override { wire(avatarName, avatarBio, avatarGender, playerAvatarID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxAcceptEventSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ACCEPT_EVENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerEventID) : playerEventID(playerEventID) {}
+
+    PlxOID playerEventID;
+
+    void Fields(Wire& wire) override { wire(playerEventID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isAccepted = false;
+
+    void Fields(Wire& wire) override { wire(isAccepted); }
+  };
+};
+
+}  // namespace pelluna

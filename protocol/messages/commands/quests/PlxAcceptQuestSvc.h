@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxAcceptQuestSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ACCEPT_QUEST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestID, PlxOID questID, PlxOID locationID, bool asOwner)
+        : playerQuestID(playerQuestID), questID(questID), locationID(locationID), asOwner(asOwner) {}
+
+    PlxOID playerQuestID;
+    PlxOID questID;
+    PlxOID locationID;
+    bool asOwner = false;
+
+    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, asOwner); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isAccepted = false;
+    bool canStart = false;
+    bool canPlay = false;
+    List<PlxOID> joinedPlayers;
+
+    void Fields(Wire& wire) override { wire(isAccepted, canStart, canPlay, joinedPlayers); }
+  };
+};
+
+}  // namespace pelluna

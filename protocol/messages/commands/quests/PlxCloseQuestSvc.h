@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxGiftBox.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+
+namespace pelluna {
+
+/// Ends a quest and collects its awards. The state travels as a number here.
+struct PlxCloseQuestSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CLOSE_QUEST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId)
+        : playerQuestId(playerQuestId), questId(questId), locationId(locationId) {}
+
+    PlxOID playerQuestId;
+    PlxOID questId;
+    PlxOID locationId;
+
+    void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    int playerQuestState = 0;
+    Ref<PlxGiftBox> giftBox;
+    List<Ref<PlxQuestAwardElement>> awardSet;
+
+    void Fields(Wire& wire) override { wire(playerQuestState, giftBox, awardSet); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCreatePlayerMissionSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CREATE_PLAYER_MISSION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID missionID) : missionID(missionID) {}
+
+    PlxOID missionID;
+
+    void Fields(Wire& wire) override { wire(missionID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerQuest> playerMission;
+    List<Ref<PlxPlayerQuest>> playerMissionSteps;
+
+    void Fields(Wire& wire) override { wire(playerMission, playerMissionSteps); }
+  };
+};
+
+}  // namespace pelluna

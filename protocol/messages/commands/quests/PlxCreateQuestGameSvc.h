@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCreateQuestGameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CREATE_QUEST_GAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID questID, PlxOID parentPlayerQuestId)
+        : questID(questID), parentPlayerQuestId(parentPlayerQuestId) {}
+
+    PlxOID questID;
+    PlxOID parentPlayerQuestId;
+
+    void Fields(Wire& wire) override { wire(questID, parentPlayerQuestId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerQuest> playerQuest;
+
+    void Fields(Wire& wire) override { wire(playerQuest); }
+  };
+};
+
+}  // namespace pelluna

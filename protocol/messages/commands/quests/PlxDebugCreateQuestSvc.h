@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxDebugCreateQuestSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DEBUG_CREATE_QUEST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID questID, PlxOID parentPlayerQuestID)
+        : questID(questID), parentPlayerQuestID(parentPlayerQuestID) {}
+
+    PlxOID questID;
+    PlxOID parentPlayerQuestID;
+
+    void Fields(Wire& wire) override { wire(questID, parentPlayerQuestID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerQuestId;
+    Ref<PlxQuest> quest;
+    Map<String, PlxOID> subQuestMap;
+
+    void Fields(Wire& wire) override { wire(playerQuestId, quest, subQuestMap); }
+  };
+};
+
+}  // namespace pelluna

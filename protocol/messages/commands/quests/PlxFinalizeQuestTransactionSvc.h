@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxFinalizeQuestTransactionSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FINALIZE_QUEST_TRANSACTION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestID, PlxOID questID, PlxOID locationID, String transactionType)
+        : playerQuestID(playerQuestID),
+          questID(questID),
+          locationID(locationID),
+          transactionType(std::move(transactionType)) {}
+
+    PlxOID playerQuestID;
+    PlxOID questID;
+    PlxOID locationID;
+    String transactionType;
+
+    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, transactionType); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

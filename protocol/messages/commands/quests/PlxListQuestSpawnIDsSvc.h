@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxSpawnedItem.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListQuestSpawnIDsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_QUEST_SPAWN_IDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestID, PlxOID questID) : playerQuestID(playerQuestID), questID(questID) {}
+
+    PlxOID playerQuestID;
+    PlxOID questID;
+
+    void Fields(Wire& wire) override { wire(playerQuestID, questID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerQuestID;
+    List<Ref<PlxSpawnedItem>> spawnIDs;
+    List<Ref<PlxItem>> items;
+
+    void Fields(Wire& wire) override { wire(playerQuestID, spawnIDs, items); }
+  };
+};
+
+}  // namespace pelluna

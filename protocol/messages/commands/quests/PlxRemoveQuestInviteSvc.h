@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRemoveQuestInviteSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REMOVE_QUEST_INVITE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playerQuestInviteIDs) : playerQuestInviteIDs(std::move(playerQuestInviteIDs)) {}
+
+    List<PlxOID> playerQuestInviteIDs;
+
+    void Fields(Wire& wire) override { wire(playerQuestInviteIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRequestEventSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REQUEST_EVENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID eventID, List<PlxOID> receiverPlayerIDs, PlxOID eventObjectID, PlxOID targetObjectID)
+        : eventID(eventID),
+          receiverPlayerIDs(std::move(receiverPlayerIDs)),
+          eventObjectID(eventObjectID),
+          targetObjectID(targetObjectID) {}
+
+    PlxOID eventID;
+    List<PlxOID> receiverPlayerIDs;
+    PlxOID eventObjectID;
+    PlxOID targetObjectID;
+
+    void Fields(Wire& wire) override { wire(eventID, receiverPlayerIDs, eventObjectID, targetObjectID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Map<String, List<PlxOID>> playerIDAndPlayerEventIDsMap;
+
+    void Fields(Wire& wire) override { wire(playerIDAndPlayerEventIDsMap); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxSpawnedItem.h"
+
+namespace pelluna {
+
+struct PlxStartQuestSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::START_QUEST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, List<Ref<PlxSpawnedItem>> spawnedItems)
+        : playerQuestId(playerQuestId),
+          questId(questId),
+          locationId(locationId),
+          spawnedItems(std::move(spawnedItems)) {}
+
+    PlxOID playerQuestId;
+    PlxOID questId;
+    PlxOID locationId;
+    List<Ref<PlxSpawnedItem>> spawnedItems;
+
+    void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId, spawnedItems); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isStarted = false;
+    List<Ref<PlxSpawnedItem>> spawnedItems;
+    List<PlxOID> confirmedPlayers;
+    PlxOID hostPlayerID;
+
+    void Fields(Wire& wire) override { wire(isStarted, spawnedItems, confirmedPlayers, hostPlayerID); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+
+namespace pelluna {
+
+struct PlxUpdateQuestItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::UPDATE_QUEST_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<Ref<PlxPlayerQuestObject>> items) : items(std::move(items)) {}
+
+    List<Ref<PlxPlayerQuestObject>> items;
+
+    void Fields(Wire& wire) override { wire(items); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerQuestObject>> returnItems;
+
+    void Fields(Wire& wire) override { wire(returnItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+
+namespace pelluna {
+
+/// Puts pets into a building of the current place. An answer without a building is a refusal.
+struct PlxEnterBuildingSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ENTER_BUILDING;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID locID, PlxOID buildingID, List<PlxOID> playerAvatarIds, List<Ref<PlxPosition>> pos,
+               List<Ref<PlxQth>> orientations, List<Ref<PlxOIDIntPair>> parentOrdinalPairs)
+        : locID(locID),
+          buildingID(buildingID),
+          playerAvatarIds(std::move(playerAvatarIds)),
+          pos(std::move(pos)),
+          orientations(std::move(orientations)),
+          parentOrdinalPairs(std::move(parentOrdinalPairs)) {}
+
+    PlxOID locID;
+    PlxOID buildingID;               // the building to enter
+    List<PlxOID> playerAvatarIds;    // the entering pets
+    List<Ref<PlxPosition>> pos;      // their positions in server units
+    List<Ref<PlxQth>> orientations;  // their rotations
+    List<Ref<PlxOIDIntPair>> parentOrdinalPairs;
+
+    void Fields(Wire& wire) override {
+      wire(locID, buildingID, playerAvatarIds, pos, orientations, parentOrdinalPairs);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID buildingID;
+
+    void Fields(Wire& wire) override { wire(buildingID); }
+  };
+};
+
+}  // namespace pelluna

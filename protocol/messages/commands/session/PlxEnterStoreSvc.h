@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxEnterStoreSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::ENTER_STORE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeID) : storeID(storeID) {}
+
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// Keeps the session alive: activity counts the frames with input, inactivityTime the seconds since the last.
+struct PlxHeartbeatSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::HEARTBEAT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int activity, int64_t inactivityTime) : activity(activity), inactivityTime(inactivityTime) {}
+
+    int activity = 0;
+    int64_t inactivityTime = 0;  // whole seconds since the last such frame
+
+    void Fields(Wire& wire) override { wire(activity, inactivityTime); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    std::optional<DateTime> currentServerTime;
+
+    void Fields(Wire& wire) override { wire(currentServerTime); }
+  };
+};
+
+}  // namespace pelluna

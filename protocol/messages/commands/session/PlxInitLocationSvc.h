@@ -1,0 +1,39 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/villages/PlxVillage.h"
+#include "protocol/model/world/PlxZoneInstance.h"
+
+namespace pelluna {
+
+/// Enters a zone or a home. The answer says which sync server to sign in to.
+struct PlxInitLocationSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::INIT_LOCATION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID locID, List<PlxOID> playerVillagerIds)
+        : locID(locID), playerVillagerIds(std::move(playerVillagerIds)) {}
+
+    PlxOID locID;  // the zone, or the player's home
+    List<PlxOID> playerVillagerIds;
+
+    void Fields(Wire& wire) override { wire(locID, playerVillagerIds); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxZoneInstance> zoneInstance;
+    Ref<PlxVillage> village;
+    Ref<PlxPlayerHome> home;
+    String syncServerToken;
+    String syncServerIP;
+    int syncServerPort = 0;
+
+    void Fields(Wire& wire) override {
+      wire(zoneInstance, village, home, syncServerToken, syncServerIP, syncServerPort);
+    }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxKickOutFromLocationSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::KICK_OUT_FROM_LOCATION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playersToKickOut) : playersToKickOut(std::move(playersToKickOut)) {}
+
+    List<PlxOID> playersToKickOut;  // the players to remove
+
+    void Fields(Wire& wire) override { wire(playersToKickOut); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool status = false;
+
+    void Fields(Wire& wire) override { wire(status); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerSetting.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxLoadPlayerSettingsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LOAD_PLAYER_SETTINGS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String settingName) : settingName(std::move(settingName)) {}
+
+    String settingName;
+
+    void Fields(Wire& wire) override { wire(settingName); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerSetting>> playerSettings;
+
+    void Fields(Wire& wire) override { wire(playerSettings); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxAddUserStoreItemsSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, List<Ref<PlxUserStoreItem>> userStoreItems)
+        : playerID(playerID), userStoreItems(std::move(userStoreItems)) {}
+
+    PlxOID playerID;
+    List<Ref<PlxUserStoreItem>> userStoreItems;
+
+    void Fields(Wire& wire) override { wire(playerID, userStoreItems); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID inventoryID;
+
+    void Fields(Wire& wire) override { wire(inventoryID); }
+  };
+};
+
+}  // namespace pelluna

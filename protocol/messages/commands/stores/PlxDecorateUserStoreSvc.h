@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxDecorateUserStoreSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DECORATE_USER_STORE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerContainerID, List<PlxOID> inventoryIDs)
+        : playerContainerID(playerContainerID), inventoryIDs(std::move(inventoryIDs)) {}
+
+    PlxOID playerContainerID;
+    List<PlxOID> inventoryIDs;
+
+    void Fields(Wire& wire) override { wire(playerContainerID, inventoryIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

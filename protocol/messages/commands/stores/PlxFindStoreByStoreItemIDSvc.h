@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxFindStoreByStoreItemIDSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::FIND_STORE_BY_STORE_ITEM_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeItemID) : storeItemID(storeItemID) {}
+
+    PlxOID storeItemID;
+
+    void Fields(Wire& wire) override { wire(storeItemID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+};
+
+}  // namespace pelluna

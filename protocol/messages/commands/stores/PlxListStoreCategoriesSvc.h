@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListStoreCategoriesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_STORE_CATEGORIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeID) : storeID(storeID) {}
+
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxItemCategory>> categories;
+
+    void Fields(Wire& wire) override { wire(categories); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListStoreInventoryItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_STORE_INVENTORY_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, PlxOID categoryID) : storeID(storeID), categoryID(categoryID) {}
+
+    PlxOID storeID;
+    PlxOID categoryID;
+
+    void Fields(Wire& wire) override { wire(storeID, categoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListStoreInventorySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_STORE_INVENTORY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeID) : storeID(storeID) {}
+
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/stores/PlxStore.h"
+
+namespace pelluna {
+
+struct PlxListStoresSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_STORES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID zoneID, PlxOID npcID) : zoneID(zoneID), npcID(npcID) {}
+
+    PlxOID zoneID;
+    PlxOID npcID;
+
+    void Fields(Wire& wire) override { wire(zoneID, npcID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStore>> stores;
+
+    void Fields(Wire& wire) override { wire(stores); }
+  };
+};
+
+}  // namespace pelluna

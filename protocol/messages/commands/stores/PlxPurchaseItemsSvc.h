@@ -1,0 +1,56 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerBuildObject.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// Buys offers of one store. A negative requestedQuantity sells the offer's playerItemsMap back.
+struct PlxPurchaseItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PURCHASE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, List<Ref<PlxStoreItem>> items, PlxOID buybackFromContainerID,
+               PlxOID buybackFromContainerTypeID)
+        : storeID(storeID),
+          items(std::move(items)),
+          buybackFromContainerID(buybackFromContainerID),
+          buybackFromContainerTypeID(buybackFromContainerTypeID) {}
+
+    PlxOID storeID;
+    List<Ref<PlxStoreItem>> items;
+    PlxOID buybackFromContainerID;
+    PlxOID buybackFromContainerTypeID;
+
+    void Fields(Wire& wire) override { wire(storeID, items, buybackFromContainerID, buybackFromContainerTypeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    int purchaseResponse = 0;
+    List<Ref<PlxPlayerItem>> returnedPlayerItems;
+    List<Ref<PlxPlayerItem>> purchasedPlayerItems;
+    List<Ref<PlxPlayerBuildObject>> returnedPlayerBuildObjects;
+    List<Ref<PlxPlayerBuildObject>> purchasedPlayerBuildObjects;
+    List<Ref<PlxPlayerMaze>> purchasedPlayerMazes;
+    List<Ref<PlxPlayerAvatar>> purchasedPlayerAvatars;
+    List<Ref<PlxPlayerAvatar>> returnedPlayerAvatars;
+    List<Ref<PlxStoreItem>> processedStoreItems;
+    List<Ref<PlxPlayerItem>> avatarAdoptionItems;
+    List<Ref<PlxPlayerQuestObject>> returnedPlayerQuestItems;
+    List<Ref<PlxPlayerQuestObject>> purchasedPlayerQuestItems;
+
+    void Fields(Wire& wire) override {
+      wire(purchaseResponse, returnedPlayerItems, purchasedPlayerItems, returnedPlayerBuildObjects,
+           purchasedPlayerBuildObjects, purchasedPlayerMazes, purchasedPlayerAvatars, returnedPlayerAvatars,
+           processedStoreItems, avatarAdoptionItems, returnedPlayerQuestItems, purchasedPlayerQuestItems);
+    }
+  };
+};
+
+}  // namespace pelluna

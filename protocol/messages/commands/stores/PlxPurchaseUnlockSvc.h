@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPurchaseUnlockSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PURCHASE_UNLOCK;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID templateId, String completionEventName)
+        : templateId(templateId), completionEventName(std::move(completionEventName)) {}
+
+    PlxOID templateId;
+    String completionEventName;
+
+    void Fields(Wire& wire) override { wire(templateId, completionEventName); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerStats>> newValues;
+
+    void Fields(Wire& wire) override { wire(newValues); }
+  };
+};
+
+}  // namespace pelluna

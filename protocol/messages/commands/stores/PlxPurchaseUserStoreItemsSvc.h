@@ -1,0 +1,35 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxUserStoreBasketItem.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPurchaseUserStoreItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PURCHASE_USER_STORE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<Ref<PlxUserStoreBasketItem>> basket, PlxOID playerID, PlxOID playerContainerID)
+        : basket(std::move(basket)), playerID(playerID), playerContainerID(playerContainerID) {}
+
+    List<Ref<PlxUserStoreBasketItem>> basket;
+    PlxOID playerID;
+    PlxOID playerContainerID;
+
+    void Fields(Wire& wire) override { wire(basket, playerID, playerContainerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxUserStoreItem>> results;
+    int page = 0;
+    int pageCount = 0;
+    int totalCount = 0;
+
+    void Fields(Wire& wire) override { wire(results, page, pageCount, totalCount); }
+  };
+};
+
+}  // namespace pelluna

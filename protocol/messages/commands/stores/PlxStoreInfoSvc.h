@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxPlayerAuditAtom.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxStoreInfoSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerContainerID) : playerContainerID(playerContainerID) {}
+
+    PlxOID playerContainerID;
+
+    void Fields(Wire& wire) override { wire(playerContainerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxUserStoreItem>> userStoreItems;
+    std::optional<int> balance;
+    List<Ref<PlxPlayerAuditAtom>> inventoryToStore;
+    List<Ref<PlxPlayerAuditAtom>> storeToInventory;
+    List<Ref<PlxPlayerAuditAtom>> sellInventory;
+    List<Ref<PlxPlayerAuditAtom>> buyInventory;
+
+    void Fields(Wire& wire) override {
+      wire(userStoreItems, balance, inventoryToStore, storeToInventory, sellInventory, buyInventory);
+    }
+  };
+};
+
+}  // namespace pelluna

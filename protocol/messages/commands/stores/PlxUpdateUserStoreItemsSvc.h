@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it. No message type is assigned to it.
+struct PlxUpdateUserStoreItemsSvc : PlxClientService {
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<Ref<PlxUserStoreItem>> userStoreItems) : userStoreItems(std::move(userStoreItems)) {}
+
+    List<Ref<PlxUserStoreItem>> userStoreItems;
+
+    void Fields(Wire& wire) override { wire(userStoreItems); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    int status = 0;
+    PlxOID inventoryID;
+
+    void Fields(Wire& wire) override { wire(status, inventoryID); }
+  };
+};
+
+}  // namespace pelluna

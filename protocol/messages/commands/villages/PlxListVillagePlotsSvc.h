@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/villages/PlxVillagePlot.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListVillagePlotsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_VILLAGE_PLOTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID villageID) : villageID(villageID) {}
+
+    PlxOID villageID;
+
+    void Fields(Wire& wire) override { wire(villageID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxVillagePlot>> plotList;
+
+    void Fields(Wire& wire) override { wire(plotList); }
+  };
+};
+
+}  // namespace pelluna

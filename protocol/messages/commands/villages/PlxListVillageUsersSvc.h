@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListVillageUsersSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_VILLAGE_USERS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID villageID) : villageID(villageID) {}
+
+    PlxOID villageID;
+
+    void Fields(Wire& wire) override { wire(villageID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayer>> villageUsers;
+
+    void Fields(Wire& wire) override { wire(villageUsers); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxMoveVillageSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::MOVE_VILLAGE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID villageID, PlxOID homePlotID, PlxOID storePlotID)
+        : villageID(villageID), homePlotID(homePlotID), storePlotID(storePlotID) {}
+
+    PlxOID villageID;
+    PlxOID homePlotID;
+    PlxOID storePlotID;
+
+    void Fields(Wire& wire) override { wire(villageID, homePlotID, storePlotID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID homePlotID;
+    PlxOID storePlotID;
+
+    void Fields(Wire& wire) override { wire(homePlotID, storePlotID); }
+  };
+};
+
+}  // namespace pelluna

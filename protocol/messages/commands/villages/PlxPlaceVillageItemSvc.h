@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/geometry/PlxPosition.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxPlaceVillageItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::PLACE_VILLAGE_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID villageID, PlxOID itemID, Ref<PlxPosition> position, String rotation)
+        : villageID(villageID), itemID(itemID), position(std::move(position)), rotation(std::move(rotation)) {}
+
+    PlxOID villageID;
+    PlxOID itemID;
+    Ref<PlxPosition> position;
+    String rotation;
+
+    void Fields(Wire& wire) override { wire(villageID, itemID, position, rotation); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID villageItemID;
+
+    void Fields(Wire& wire) override { wire(villageItemID); }
+  };
+};
+
+}  // namespace pelluna

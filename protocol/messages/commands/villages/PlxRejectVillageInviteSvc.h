@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRejectVillageInviteSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REJECT_VILLAGE_INVITE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID villageID, PlxOID senderPlayerID) : villageID(villageID), senderPlayerID(senderPlayerID) {}
+
+    PlxOID villageID;
+    PlxOID senderPlayerID;
+
+    void Fields(Wire& wire) override { wire(villageID, senderPlayerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/geometry/PlxPosition.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRemoveVillageItemSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REMOVE_VILLAGE_ITEM;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID villageID, PlxOID itemID, Ref<PlxPosition> position, String rotation)
+        : villageID(villageID), itemID(itemID), position(std::move(position)), rotation(std::move(rotation)) {}
+
+    PlxOID villageID;
+    PlxOID itemID;
+    Ref<PlxPosition> position;
+    String rotation;
+
+    void Fields(Wire& wire) override { wire(villageID, itemID, position, rotation); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

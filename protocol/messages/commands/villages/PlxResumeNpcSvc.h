@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxResumeNpcSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::RESUME_NPC;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID npcID) : npcID(npcID) {}
+
+    PlxOID npcID;
+
+    void Fields(Wire& wire) override { wire(npcID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {};
+};
+
+}  // namespace pelluna

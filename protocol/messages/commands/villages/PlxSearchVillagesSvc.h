@@ -1,0 +1,36 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/villages/PlxVillage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxSearchVillagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::SEARCH_VILLAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String name, int page, int pageSize, bool privateVillage)
+        : name(std::move(name)), page(page), pageSize(pageSize), privateVillage(privateVillage) {}
+
+    String name;
+    int page = 0;
+    int pageSize = 0;
+    bool privateVillage = false;
+
+    void Fields(Wire& wire) override { wire(name, page, pageSize, privateVillage); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxVillage>> villages;
+    int page = 0;
+    int pageCount = 0;
+    int totalCount = 0;
+    String name;
+
+    void Fields(Wire& wire) override { wire(villages, page, pageCount, totalCount, name); }
+  };
+};
+
+}  // namespace pelluna

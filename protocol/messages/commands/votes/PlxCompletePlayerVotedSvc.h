@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCompletePlayerVotedSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::COMPLETE_PLAYER_VOTED;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(bool isWithdraw, PlxOID playerVoteID) : isWithdraw(isWithdraw), playerVoteID(playerVoteID) {}
+
+    bool isWithdraw = false;
+    PlxOID playerVoteID;
+
+    void Fields(Wire& wire) override { wire(isWithdraw, playerVoteID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    int votesReceived = 0;
+    List<Ref<PlxQuestAwardElement>> awardSet;
+
+    void Fields(Wire& wire) override { wire(votesReceived, awardSet); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxCreatePlayerVotedSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::CREATE_PLAYER_VOTED;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID ownerID, PlxOID instanceID, PlxOID instanceTypeID, std::optional<Bytes> instanceState,
+               List<PlxOID> itemList, PlxOID voteTypeID, PlxOID mimeTypeID)
+        : ownerID(ownerID),
+          instanceID(instanceID),
+          instanceTypeID(instanceTypeID),
+          instanceState(std::move(instanceState)),
+          itemList(std::move(itemList)),
+          voteTypeID(voteTypeID),
+          mimeTypeID(mimeTypeID) {}
+
+    PlxOID ownerID;
+    PlxOID instanceID;
+    PlxOID instanceTypeID;
+    std::optional<Bytes> instanceState;
+    List<PlxOID> itemList;
+    PlxOID voteTypeID;
+    PlxOID mimeTypeID;
+
+    void Fields(Wire& wire) override {
+      wire(ownerID, instanceID, instanceTypeID, instanceState, itemList, voteTypeID, mimeTypeID);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerVoted> playerVoted;
+    bool canVote = false;
+
+    void Fields(Wire& wire) override { wire(playerVoted, canVote); }
+  };
+};
+
+}  // namespace pelluna

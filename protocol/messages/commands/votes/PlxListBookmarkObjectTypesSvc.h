@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/votes/PlxBookmarkObjectType.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListBookmarkObjectTypesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_BOOKMARK_OBJECT_TYPES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxBookmarkObjectType>> bookmarkObjectTypes;
+
+    void Fields(Wire& wire) override { wire(bookmarkObjectTypes); }
+  };
+};
+
+}  // namespace pelluna

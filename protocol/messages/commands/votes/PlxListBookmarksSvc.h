@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerBookmark.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxListBookmarksSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::LIST_BOOKMARKS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int bookmarkObjectType, int page, int pageSize)
+        : bookmarkObjectType(bookmarkObjectType), page(page), pageSize(pageSize) {}
+
+    int bookmarkObjectType = 0;
+    int page = 0;
+    int pageSize = 0;
+
+    void Fields(Wire& wire) override { wire(bookmarkObjectType, page, pageSize); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerBookmark>> playerBookmarks;
+
+    void Fields(Wire& wire) override { wire(playerBookmarks); }
+  };
+};
+
+}  // namespace pelluna

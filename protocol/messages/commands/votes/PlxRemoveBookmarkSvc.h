@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxRemoveBookmarkSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::REMOVE_BOOKMARK;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerBookmarkID, PlxOID bookmarkObjectID)
+        : playerBookmarkID(playerBookmarkID), bookmarkObjectID(bookmarkObjectID) {}
+
+    PlxOID playerBookmarkID;
+    PlxOID bookmarkObjectID;
+
+    void Fields(Wire& wire) override { wire(playerBookmarkID, bookmarkObjectID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    bool isRemoved = false;
+
+    void Fields(Wire& wire) override { wire(isRemoved); }
+  };
+};
+
+}  // namespace pelluna

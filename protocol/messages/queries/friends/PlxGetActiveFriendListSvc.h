@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+
+namespace pelluna {
+
+struct PlxGetActiveFriendListSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ACTIVE_FRIEND_LIST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String filterName, int page, int pageSize)
+        : filterName(std::move(filterName)), page(page), pageSize(pageSize) {}
+
+    String filterName;
+    int page = 0;
+    int pageSize = 0;
+
+    void Fields(Wire& wire) override { wire(filterName, page, pageSize); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerFriend>> activeFriends;
+    int totalFriends = 0;
+
+    void Fields(Wire& wire) override { wire(activeFriends, totalFriends); }
+  };
+};
+
+}  // namespace pelluna

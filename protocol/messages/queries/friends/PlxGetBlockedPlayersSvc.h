@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetBlockedPlayersSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_BLOCKED_PLAYERS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int page, int pageSize) : page(page), pageSize(pageSize) {}
+
+    int page = 0;
+    int pageSize = 0;
+
+    void Fields(Wire& wire) override { wire(page, pageSize); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerFriend>> blockedPlayers;
+
+    void Fields(Wire& wire) override { wire(blockedPlayers); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetFriendAccountsByBirthdaySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_FRIEND_ACCOUNTS_BY_BIRTHDAY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAccount>> friendAccounts;
+
+    void Fields(Wire& wire) override { wire(friendAccounts); }
+  };
+};
+
+}  // namespace pelluna

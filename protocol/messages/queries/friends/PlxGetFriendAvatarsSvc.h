@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetFriendAvatarsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_FRIEND_AVATARS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID friendPlayerID) : friendPlayerID(friendPlayerID) {}
+
+    PlxOID friendPlayerID;
+
+    void Fields(Wire& wire) override { wire(friendPlayerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatar>> avatars;
+    PlxOID activeAvatarId;
+
+    void Fields(Wire& wire) override { wire(avatars, activeAvatarId); }
+  };
+};
+
+}  // namespace pelluna

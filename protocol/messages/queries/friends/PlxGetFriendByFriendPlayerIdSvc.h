@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetFriendByFriendPlayerIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_FRIEND_BY_FRIEND_PLAYER_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID friendPlayerID) : friendPlayerID(friendPlayerID) {}
+
+    PlxOID friendPlayerID;
+
+    void Fields(Wire& wire) override { wire(friendPlayerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerFriend> playerFriend;
+    PlxOID onlineStatus;
+
+    void Fields(Wire& wire) override { wire(playerFriend, onlineStatus); }
+  };
+};
+
+}  // namespace pelluna

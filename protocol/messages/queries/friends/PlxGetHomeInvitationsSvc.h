@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerHomeInvite.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetHomeInvitationsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_HOME_INVITATIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, bool isHost, bool isStatusPending)
+        : playerID(playerID), isHost(isHost), isStatusPending(isStatusPending) {}
+
+    PlxOID playerID;
+    bool isHost = false;
+    bool isStatusPending = false;
+
+    void Fields(Wire& wire) override { wire(playerID, isHost, isStatusPending); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerHomeInvite>> playerHomeInvites;
+
+    void Fields(Wire& wire) override { wire(playerHomeInvites); }
+  };
+};
+
+}  // namespace pelluna

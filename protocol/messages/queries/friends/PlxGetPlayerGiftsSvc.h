@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerGift.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerGiftsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_GIFTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int action, PlxOID toPlayerID) : action(action), toPlayerID(toPlayerID) {}
+
+    int action = 0;
+    PlxOID toPlayerID;
+
+    void Fields(Wire& wire) override { wire(action, toPlayerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerGift>> playerGifts;
+
+    void Fields(Wire& wire) override { wire(playerGifts); }
+  };
+};
+
+}  // namespace pelluna

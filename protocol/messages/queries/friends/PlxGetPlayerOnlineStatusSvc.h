@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The two lists of the answer run in parallel.
+struct PlxGetPlayerOnlineStatusSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_ONLINE_STATUS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playerIDs) : playerIDs(std::move(playerIDs)) {}
+
+    List<PlxOID> playerIDs;
+
+    void Fields(Wire& wire) override { wire(playerIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<PlxOID> playerIDs;
+    List<PlxOID> onlineStatuses;
+
+    void Fields(Wire& wire) override { wire(playerIDs, onlineStatuses); }
+  };
+};
+
+}  // namespace pelluna

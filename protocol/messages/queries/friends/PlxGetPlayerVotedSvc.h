@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerVotedSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_VOTED;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(bool active, bool unRedeemed) : active(active), unRedeemed(unRedeemed) {}
+
+    bool active = false;
+    bool unRedeemed = false;
+
+    void Fields(Wire& wire) override { wire(active, unRedeemed); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerVoted>> playerVotes;
+    int remainingTime_Seconds = 0;
+    int myCurrentRank = 0;
+
+    void Fields(Wire& wire) override { wire(playerVotes, remainingTime_Seconds, myCurrentRank); }
+  };
+};
+
+}  // namespace pelluna

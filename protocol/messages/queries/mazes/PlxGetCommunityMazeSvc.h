@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCommunityMazeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_COMMUNITY_MAZE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID mazeID) : mazeID(mazeID) {}
+
+    PlxOID mazeID;
+
+    void Fields(Wire& wire) override { wire(mazeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxCommunityMaze> maze;
+
+    void Fields(Wire& wire) override { wire(maze); }
+  };
+};
+
+}  // namespace pelluna

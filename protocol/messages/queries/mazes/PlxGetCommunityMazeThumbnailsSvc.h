@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
+#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCommunityMazeThumbnailsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_COMMUNITY_MAZE_THUMBNAILS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(Ref<PlxCommunityMazeCriteria> searchCriteria) : searchCriteria(std::move(searchCriteria)) {}
+
+    Ref<PlxCommunityMazeCriteria> searchCriteria;
+
+    void Fields(Wire& wire) override { wire(searchCriteria); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazeThumbnail>> thumbnails;
+
+    void Fields(Wire& wire) override { wire(thumbnails); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCommunityMazesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_COMMUNITY_MAZES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(Ref<PlxCommunityMazeCriteria> searchCriteria) : searchCriteria(std::move(searchCriteria)) {}
+
+    Ref<PlxCommunityMazeCriteria> searchCriteria;
+
+    void Fields(Wire& wire) override { wire(searchCriteria); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCommunityMaze>> mazes;
+
+    void Fields(Wire& wire) override { wire(mazes); }
+  };
+};
+
+}  // namespace pelluna

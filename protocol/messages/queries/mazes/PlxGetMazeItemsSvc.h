@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxGetMazeItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_MAZE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerMazeID, PlxOID playerID) : playerMazeID(playerMazeID), playerID(playerID) {}
+
+    PlxOID playerMazeID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerMazeID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> mazeItems;
+
+    void Fields(Wire& wire) override { wire(mazeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+
+namespace pelluna {
+
+struct PlxGetMazePiecesByOIDsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_MAZE_PIECES_BY_OIDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> oids) : oids(std::move(oids)) {}
+
+    List<PlxOID> oids;
+
+    void Fields(Wire& wire) override { wire(oids); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazePiece>> pieces;
+
+    void Fields(Wire& wire) override { wire(pieces); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetMazePiecesByPlayerMazeIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_MAZE_PIECES_BY_PLAYER_MAZE_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerMazeID, PlxOID playerID) : playerMazeID(playerMazeID), playerID(playerID) {}
+
+    PlxOID playerMazeID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerMazeID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazePiece>> mazePieces;
+
+    void Fields(Wire& wire) override { wire(mazePieces); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxMazeSet.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetMazeSetSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_MAZE_SET;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID mazeSetID) : mazeSetID(mazeSetID) {}
+
+    PlxOID mazeSetID;
+
+    void Fields(Wire& wire) override { wire(mazeSetID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxMazeSet> mazeSet;
+
+    void Fields(Wire& wire) override { wire(mazeSet); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxMazeSet.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetMazeSetsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_MAZE_SETS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazeSet>> mazeSets;
+
+    void Fields(Wire& wire) override { wire(mazeSets); }
+  };
+};
+
+}  // namespace pelluna

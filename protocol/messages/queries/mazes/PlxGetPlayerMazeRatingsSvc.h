@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxMazeRating.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerMazeRatingsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MAZE_RATINGS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazeRating>> rating;
+
+    void Fields(Wire& wire) override { wire(rating); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerMazeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MAZE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, PlxOID mazeID) : playerID(playerID), mazeID(mazeID) {}
+
+    PlxOID playerID;
+    PlxOID mazeID;
+
+    void Fields(Wire& wire) override { wire(playerID, mazeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerMaze> maze;
+
+    void Fields(Wire& wire) override { wire(maze); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerMazeThumbnailsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MAZE_THUMBNAILS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxMazeThumbnail>> thumbnails;
+
+    void Fields(Wire& wire) override { wire(thumbnails); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/mazes/PlxSystemMaze.h"
+#include "protocol/messages/commands/mazes/PlxZoneMazeCriteria.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetZoneMazesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ZONE_MAZES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(Ref<PlxZoneMazeCriteria> searchCriteria) : searchCriteria(std::move(searchCriteria)) {}
+
+    Ref<PlxZoneMazeCriteria> searchCriteria;
+
+    void Fields(Wire& wire) override { wire(searchCriteria); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxSystemMaze>> mazes;
+
+    void Fields(Wire& wire) override { wire(mazes); }
+  };
+};
+
+}  // namespace pelluna

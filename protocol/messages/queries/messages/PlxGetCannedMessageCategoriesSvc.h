@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxCannedMessageCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCannedMessageCategoriesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CANNED_MESSAGE_CATEGORIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCannedMessageCategory>> cannedMessageCategories;
+
+    void Fields(Wire& wire) override { wire(cannedMessageCategories); }
+  };
+};
+
+}  // namespace pelluna

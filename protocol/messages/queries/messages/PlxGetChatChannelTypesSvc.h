@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/moderation/PlxChatChannelType.h"
+
+namespace pelluna {
+
+struct PlxGetChatChannelTypesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CHAT_CHANNEL_TYPES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxChatChannelType>> chatChannelTypes;
+
+    void Fields(Wire& wire) override { wire(chatChannelTypes); }
+  };
+};
+
+}  // namespace pelluna

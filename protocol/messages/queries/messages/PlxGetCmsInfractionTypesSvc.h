@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxInfractionType.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCmsInfractionTypesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_INFRACTION_TYPES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxInfractionType>> infractionTypes;
+
+    void Fields(Wire& wire) override { wire(infractionTypes); }
+  };
+};
+
+}  // namespace pelluna

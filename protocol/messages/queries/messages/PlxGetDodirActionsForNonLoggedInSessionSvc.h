@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetDodirActionsForNonLoggedInSessionSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_DODIR_ACTIONS_FOR_NONLOGGED_INSESSION;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerID) : playerID(playerID) {}
+
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxDodirAction>> dodirActions;
+
+    void Fields(Wire& wire) override { wire(dodirActions); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
+
+namespace pelluna {
+
+struct PlxGetDodirActionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_DODIR_ACTIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxDodirAction>> dodirActions;
+
+    void Fields(Wire& wire) override { wire(dodirActions); }
+  };
+};
+
+}  // namespace pelluna

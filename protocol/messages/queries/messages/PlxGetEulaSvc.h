@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/account/PlxEula.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetEulaSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_EULA;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(int version) : version(version) {}
+
+    int version = 0;
+
+    void Fields(Wire& wire) override { wire(version); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxEula> eula;
+
+    void Fields(Wire& wire) override { wire(eula); }
+  };
+};
+
+}  // namespace pelluna

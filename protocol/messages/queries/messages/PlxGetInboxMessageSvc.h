@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetInboxMessageSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_INBOX_MESSAGE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playerMessageIDs) : playerMessageIDs(std::move(playerMessageIDs)) {}
+
+    List<PlxOID> playerMessageIDs;
+
+    void Fields(Wire& wire) override { wire(playerMessageIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerEmailMessage>> messages;
+
+    void Fields(Wire& wire) override { wire(messages); }
+  };
+};
+
+}  // namespace pelluna

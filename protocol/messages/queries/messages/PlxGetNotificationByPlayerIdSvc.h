@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotification.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationByPlayerIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATION_BY_PLAYER_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerNotification>> playerNotifications;
+
+    void Fields(Wire& wire) override { wire(playerNotifications); }
+  };
+};
+
+}  // namespace pelluna

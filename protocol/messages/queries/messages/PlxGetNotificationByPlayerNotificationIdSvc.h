@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotification.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationByPlayerNotificationIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATION_BY_PLAYER_NOTIFICATION_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerNotificationID) : playerNotificationID(playerNotificationID) {}
+
+    PlxOID playerNotificationID;
+
+    void Fields(Wire& wire) override { wire(playerNotificationID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerNotification> playerNotification;
+
+    void Fields(Wire& wire) override { wire(playerNotification); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxNotificationCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationCategoriesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATION_CATEGORIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNotificationCategory>> notificationCategories;
+
+    void Fields(Wire& wire) override { wire(notificationCategories); }
+  };
+};
+
+}  // namespace pelluna

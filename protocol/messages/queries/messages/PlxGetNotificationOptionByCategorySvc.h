@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationOptionByCategorySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATION_OPTION_BY_CATEGORY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID notificationCategoryID) : notificationCategoryID(notificationCategoryID) {}
+
+    PlxOID notificationCategoryID;
+
+    void Fields(Wire& wire) override { wire(notificationCategoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerNotificationOption> playerNotificationOption;
+
+    void Fields(Wire& wire) override { wire(playerNotificationOption); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationOptionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATION_OPTIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerNotificationOption>> playerNotificationOptions;
+
+    void Fields(Wire& wire) override { wire(playerNotificationOptions); }
+  };
+};
+
+}  // namespace pelluna

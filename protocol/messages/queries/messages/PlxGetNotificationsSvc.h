@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxPlayerNotification.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNotificationsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NOTIFICATIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID notificationCategoryID) : notificationCategoryID(notificationCategoryID) {}
+
+    PlxOID notificationCategoryID;
+
+    void Fields(Wire& wire) override { wire(notificationCategoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerNotification>> playerNotifications;
+
+    void Fields(Wire& wire) override { wire(playerNotifications); }
+  };
+};
+
+}  // namespace pelluna

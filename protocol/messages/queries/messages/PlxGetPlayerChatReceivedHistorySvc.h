@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/social/PlxPlayerChat.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerChatReceivedHistorySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_CHAT_RECEIVED_HISTORY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID senderPlayerID, PlxOID receiverPlayerID, std::optional<DateTime> startTS,
+               std::optional<DateTime> endTS, std::optional<int> pageStart, std::optional<int> pageSize,
+               std::optional<int> searchFlags)
+        : senderPlayerID(senderPlayerID),
+          receiverPlayerID(receiverPlayerID),
+          startTS(startTS),
+          endTS(endTS),
+          pageStart(pageStart),
+          pageSize(pageSize),
+          searchFlags(searchFlags) {}
+
+    PlxOID senderPlayerID;
+    PlxOID receiverPlayerID;
+    std::optional<DateTime> startTS;
+    std::optional<DateTime> endTS;
+    std::optional<int> pageStart;
+    std::optional<int> pageSize;
+    std::optional<int> searchFlags;
+
+    void Fields(Wire& wire) override {
+      wire(senderPlayerID, receiverPlayerID, startTS, endTS, pageStart, pageSize, searchFlags);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerChat>> playerChatList;
+
+    void Fields(Wire& wire) override { wire(playerChatList); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerDodirDataSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_DODIR_DATA;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String username) : username(std::move(username)) {}
+
+    String username;
+
+    void Fields(Wire& wire) override { wire(username); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID playerID;
+    Ref<PlxDodirDataTO> dodirDataTO;
+    std::optional<DateTime> currentServerTime;
+
+    void Fields(Wire& wire) override { wire(playerID, dodirDataTO, currentServerTime); }
+  };
+};
+
+}  // namespace pelluna

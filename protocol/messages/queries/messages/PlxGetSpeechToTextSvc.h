@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// data is a WAVE file of 16-bit samples.
+struct PlxGetSpeechToTextSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SPEECH_TO_TEXT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(std::optional<Bytes> data) : data(std::move(data)) {}
+
+    std::optional<Bytes> data;
+
+    void Fields(Wire& wire) override { wire(data); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    String text;
+
+    void Fields(Wire& wire) override { wire(text); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/content/PlxSystemMessage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetSystemMessagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SYSTEM_MESSAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxSystemMessage>> systemMessages;
+
+    void Fields(Wire& wire) override { wire(systemMessages); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxSystemNotification.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetSystemNotificationsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SYSTEM_NOTIFICATIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxSystemNotification>> systemNotifications;
+
+    void Fields(Wire& wire) override { wire(systemNotifications); }
+  };
+};
+
+}  // namespace pelluna

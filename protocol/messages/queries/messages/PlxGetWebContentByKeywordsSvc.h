@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/content/PlxWebContent.h"
+
+namespace pelluna {
+
+struct PlxGetWebContentByKeywordsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_WEB_CONTENT_BY_KEYWORDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<String> keywords, std::optional<bool> faqs) : keywords(std::move(keywords)), faqs(faqs) {}
+
+    List<String> keywords;
+    std::optional<bool> faqs;
+
+    void Fields(Wire& wire) override { wire(keywords, faqs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxWebContent>> webContents;
+
+    void Fields(Wire& wire) override { wire(webContents); }
+  };
+};
+
+}  // namespace pelluna

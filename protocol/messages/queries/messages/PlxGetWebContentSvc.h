@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/content/PlxWebContent.h"
+
+namespace pelluna {
+
+struct PlxGetWebContentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_WEB_CONTENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> webContentIDs) : webContentIDs(std::move(webContentIDs)) {}
+
+    List<PlxOID> webContentIDs;
+
+    void Fields(Wire& wire) override { wire(webContentIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxWebContent>> webContents;
+
+    void Fields(Wire& wire) override { wire(webContents); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllNpcsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_NPCS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> npcIDs, bool filterByPlayer) : npcIDs(std::move(npcIDs)), filterByPlayer(filterByPlayer) {}
+
+    List<PlxOID> npcIDs;
+    bool filterByPlayer = false;
+
+    void Fields(Wire& wire) override { wire(npcIDs, filterByPlayer); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNPC>> npcs;
+
+    void Fields(Wire& wire) override { wire(npcs); }
+  };
+};
+
+}  // namespace pelluna

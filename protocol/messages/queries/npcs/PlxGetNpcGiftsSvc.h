@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerGift.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNpcGiftsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NPC_GIFTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID npcID) : npcID(npcID) {}
+
+    PlxOID npcID;
+
+    void Fields(Wire& wire) override { wire(npcID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerGift>> giftsAdded;
+    List<Ref<PlxPlayerGift>> giftsSent;
+
+    void Fields(Wire& wire) override { wire(giftsAdded, giftsSent); }
+  };
+};
+
+}  // namespace pelluna

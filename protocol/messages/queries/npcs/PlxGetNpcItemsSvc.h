@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/villages/PlxNpcItem.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNpcItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NPC_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID npcID) : npcID(npcID) {}
+
+    PlxOID npcID;
+
+    void Fields(Wire& wire) override { wire(npcID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxNPC> npc;
+    List<Ref<PlxNpcItem>> npcItems;
+
+    void Fields(Wire& wire) override { wire(npc, npcItems); }
+  };
+};
+
+}  // namespace pelluna

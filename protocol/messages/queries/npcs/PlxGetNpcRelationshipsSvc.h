@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/villages/PlxNpcRelationship.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNpcRelationshipsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NPC_RELATIONSHIPS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID zoneID) : zoneID(zoneID) {}
+
+    PlxOID zoneID;
+
+    void Fields(Wire& wire) override { wire(zoneID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNpcRelationship>> relationships;
+
+    void Fields(Wire& wire) override { wire(relationships); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetNpcsByChildHierarchiesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NPCS_BY_CHILD_HIERARCHIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<String> childHierarchies) : childHierarchies(std::move(childHierarchies)) {}
+
+    List<String> childHierarchies;
+
+    void Fields(Wire& wire) override { wire(childHierarchies); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNPC>> npcs;
+
+    void Fields(Wire& wire) override { wire(npcs); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/villages/PlxNpcRelationship.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetOtherPlayerNpcRelationshipsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OTHER_PLAYER_NPC_RELATIONSHIPS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, PlxOID zoneID) : playerID(playerID), zoneID(zoneID) {}
+
+    PlxOID playerID;
+    PlxOID zoneID;
+
+    void Fields(Wire& wire) override { wire(playerID, zoneID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNpcRelationship>> relationships;
+
+    void Fields(Wire& wire) override { wire(relationships); }
+  };
+};
+
+}  // namespace pelluna

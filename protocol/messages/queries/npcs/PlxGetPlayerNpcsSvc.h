@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerNpcsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_NPCS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, PlxOID zoneID) : playerID(playerID), zoneID(zoneID) {}
+
+    PlxOID playerID;
+    PlxOID zoneID;
+
+    void Fields(Wire& wire) override { wire(playerID, zoneID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxNPC>> npcs;
+
+    void Fields(Wire& wire) override { wire(npcs); }
+  };
+};
+
+}  // namespace pelluna

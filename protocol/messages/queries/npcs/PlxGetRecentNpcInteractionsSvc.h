@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxPlayerNpcInteractionHistory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetRecentNpcInteractionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_NPC_INTERACTIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<int> objectTypeIDs, int limit) : objectTypeIDs(std::move(objectTypeIDs)), limit(limit) {}
+
+    List<int> objectTypeIDs;
+    int limit = 0;
+
+    void Fields(Wire& wire) override { wire(objectTypeIDs, limit); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerNpcInteractionHistory>> playerNpcInteractionHistories;
+
+    void Fields(Wire& wire) override { wire(playerNpcInteractionHistories); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/pets/PlxAvatarAdoptionItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAdoptionObjectsByAvatarSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ADOPTION_OBJECTS_BY_AVATAR;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID avatarId) : avatarId(avatarId) {}
+
+    PlxOID avatarId;
+
+    void Fields(Wire& wire) override { wire(avatarId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAvatarAdoptionItem>> avatarAdoptionItems;
+
+    void Fields(Wire& wire) override { wire(avatarAdoptionItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAuthenticationPlayerExternalSiteMapSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_AUTHENTICATION_PLAYER_EXTERNAL_SITE_MAP;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(Ref<PlxEncryptedString> siteName, Ref<PlxEncryptedString> userId, Ref<PlxEncryptedString> password)
+        : siteName(std::move(siteName)), userId(std::move(userId)), password(std::move(password)) {}
+
+    Ref<PlxEncryptedString> siteName;
+    Ref<PlxEncryptedString> userId;
+    Ref<PlxEncryptedString> password;
+
+    void Fields(Wire& wire) override { wire(siteName, userId, password); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    String token;
+
+    void Fields(Wire& wire) override { wire(token); }
+  };
+};
+
+}  // namespace pelluna

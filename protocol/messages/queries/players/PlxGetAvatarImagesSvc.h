@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatarImage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAvatarImagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_AVATAR_IMAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playerAvatarIDs) : playerAvatarIDs(std::move(playerAvatarIDs)) {}
+
+    List<PlxOID> playerAvatarIDs;
+
+    void Fields(Wire& wire) override { wire(playerAvatarIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatarImage>> playerAvatarImages;
+
+    void Fields(Wire& wire) override { wire(playerAvatarImages); }
+  };
+};
+
+}  // namespace pelluna

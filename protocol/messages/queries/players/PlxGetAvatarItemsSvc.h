@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxGetAvatarItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_AVATAR_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarID, PlxOID playerID) : playerAvatarID(playerAvatarID), playerID(playerID) {}
+
+    PlxOID playerAvatarID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> avatarItems;
+
+    void Fields(Wire& wire) override { wire(avatarItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAvatar.h"
+
+namespace pelluna {
+
+struct PlxGetAvatarsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_AVATARS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> avatarIDS) : avatarIDS(std::move(avatarIDS)) {}
+
+    List<PlxOID> avatarIDS;
+
+    void Fields(Wire& wire) override { wire(avatarIDS); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAvatar>> avatars;
+
+    void Fields(Wire& wire) override { wire(avatars); }
+  };
+};
+
+}  // namespace pelluna

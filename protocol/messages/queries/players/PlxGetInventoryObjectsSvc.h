@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxGetInventoryObjectsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_INVENTORY_OBJECTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID containerID, List<PlxOID> itemCategoryIDs, List<PlxOID> playerItemIDs)
+        : containerID(containerID),
+          itemCategoryIDs(std::move(itemCategoryIDs)),
+          playerItemIDs(std::move(playerItemIDs)) {}
+
+    PlxOID containerID;
+    List<PlxOID> itemCategoryIDs;
+    List<PlxOID> playerItemIDs;
+
+    void Fields(Wire& wire) override { wire(containerID, itemCategoryIDs, playerItemIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> playerItems;
+
+    void Fields(Wire& wire) override { wire(playerItems); }
+  };
+};
+
+}  // namespace pelluna

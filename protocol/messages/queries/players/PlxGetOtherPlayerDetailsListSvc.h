@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetOtherPlayerDetailsListSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OTHER_PLAYER_DETAILS_LIST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> playerIDs) : playerIDs(std::move(playerIDs)) {}
+
+    List<PlxOID> playerIDs;
+
+    void Fields(Wire& wire) override { wire(playerIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOtherPlayerDetails>> playerDetailsList;
+
+    void Fields(Wire& wire) override { wire(playerDetailsList); }
+  };
+};
+
+}  // namespace pelluna

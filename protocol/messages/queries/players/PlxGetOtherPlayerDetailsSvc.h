@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+
+namespace pelluna {
+
+struct PlxGetOtherPlayerDetailsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OTHER_PLAYER_DETAILS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerID) : playerID(playerID) {}
+
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxOtherPlayerDetails> otherPlayerDetails;
+
+    void Fields(Wire& wire) override { wire(otherPlayerDetails); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxGetOutfitItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OUTFIT_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarOutfitID, PlxOID playerID)
+        : playerAvatarOutfitID(playerAvatarOutfitID), playerID(playerID) {}
+
+    PlxOID playerAvatarOutfitID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerAvatarOutfitID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> outfitItems;
+
+    void Fields(Wire& wire) override { wire(outfitItems); }
+  };
+};
+
+}  // namespace pelluna

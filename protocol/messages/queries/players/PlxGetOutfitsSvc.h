@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
+
+namespace pelluna {
+
+struct PlxGetOutfitsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OUTFITS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerAvatarID, PlxOID playerID) : playerAvatarID(playerAvatarID), playerID(playerID) {}
+
+    PlxOID playerAvatarID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatarOutfit>> playerAvatarOutfits;
+
+    void Fields(Wire& wire) override { wire(playerAvatarOutfits); }
+  };
+};
+
+}  // namespace pelluna

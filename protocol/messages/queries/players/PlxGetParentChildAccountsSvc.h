@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+struct PlxGetParentChildAccountsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PARENT_CHILD_ACCOUNTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID parentID) : parentID(parentID) {}
+
+    PlxOID parentID;
+
+    void Fields(Wire& wire) override { wire(parentID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAccount>> playerAccounts;
+
+    void Fields(Wire& wire) override { wire(playerAccounts); }
+  };
+};
+
+}  // namespace pelluna

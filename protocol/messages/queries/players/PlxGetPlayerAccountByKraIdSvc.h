@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerAccountByKraIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_ACCOUNT_BY_KRAID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String kraUserId) : kraUserId(std::move(kraUserId)) {}
+
+    String kraUserId;
+
+    void Fields(Wire& wire) override { wire(kraUserId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerAccount> playerAccount;
+
+    void Fields(Wire& wire) override { wire(playerAccount); }
+  };
+};
+
+}  // namespace pelluna

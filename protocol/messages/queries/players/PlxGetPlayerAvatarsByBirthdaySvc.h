@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerAvatarsByBirthdaySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_AVATARS_BY_BIRTHDAY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatar>> avatars;
+
+    void Fields(Wire& wire) override { wire(avatars); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerAvatarsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_AVATARS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerId, PlxOID playerMazeId, List<PlxOID> filterIDs)
+        : playerId(playerId), playerMazeId(playerMazeId), filterIDs(std::move(filterIDs)) {}
+
+    PlxOID playerId;
+    PlxOID playerMazeId;
+    List<PlxOID> filterIDs;
+
+    void Fields(Wire& wire) override { wire(playerId, playerMazeId, filterIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatar>> avatars;
+    List<Ref<PlxPlayerItem>> clothing;
+
+    void Fields(Wire& wire) override { wire(avatars, clothing); }
+  };
+};
+
+}  // namespace pelluna

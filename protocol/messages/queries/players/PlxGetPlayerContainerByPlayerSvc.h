@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerContainer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerContainerByPlayerSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_CONTAINER_BY_PLAYER;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, bool isStore) : playerID(playerID), isStore(isStore) {}
+
+    PlxOID playerID;
+    bool isStore = false;
+
+    void Fields(Wire& wire) override { wire(playerID, isStore); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerContainer>> playerContainers;
+
+    void Fields(Wire& wire) override { wire(playerContainers); }
+  };
+};
+
+}  // namespace pelluna

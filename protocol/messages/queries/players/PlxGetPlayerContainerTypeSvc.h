@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerContainerType.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerContainerTypeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_CONTAINER_TYPE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(bool isUserStore) : isUserStore(isUserStore) {}
+
+    bool isUserStore = false;
+
+    void Fields(Wire& wire) override { wire(isUserStore); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerContainerType>> playerContainerTypes;
+
+    void Fields(Wire& wire) override { wire(playerContainerTypes); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerExternalSite.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerExternalSiteMapSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_EXTERNAL_SITE_MAP;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerId) : playerId(playerId) {}
+
+    PlxOID playerId;
+
+    void Fields(Wire& wire) override { wire(playerId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerExternalSite>> playerExternalSiteList;
+
+    void Fields(Wire& wire) override { wire(playerExternalSiteList); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerInventoryByItemCategorySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_INVENTORY_BY_ITEM_CATEGORY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerID) : playerID(playerID) {}
+
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> playerItems;
+
+    void Fields(Wire& wire) override { wire(playerItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerStatsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_STATS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, List<PlxOID> parentIDs) : playerID(playerID), parentIDs(std::move(parentIDs)) {}
+
+    PlxOID playerID;
+    List<PlxOID> parentIDs;
+
+    void Fields(Wire& wire) override { wire(playerID, parentIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerStats>> playerStats;
+
+    void Fields(Wire& wire) override { wire(playerStats); }
+  };
+};
+
+}  // namespace pelluna

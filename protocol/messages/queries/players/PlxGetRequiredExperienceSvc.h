@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerExperienceLevel.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetRequiredExperienceSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_REQUIRED_EXPERIENCE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(int16_t level) : level(level) {}
+
+    int16_t level = 0;
+
+    void Fields(Wire& wire) override { wire(level); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    int minExperience = 0;
+    int maxExperience = 0;
+    int minTimePlayed = 0;
+    int maxTimePlayed = 0;
+    Ref<PlxPlayerExperienceLevel> playerExperienceLevel;
+
+    void Fields(Wire& wire) override {
+      wire(minExperience, maxExperience, minTimePlayed, maxTimePlayed, playerExperienceLevel);
+    }
+  };
+};
+
+}  // namespace pelluna

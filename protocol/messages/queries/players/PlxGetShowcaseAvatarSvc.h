@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxAvatarShowcase.h"
+
+namespace pelluna {
+
+struct PlxGetShowcaseAvatarSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SHOWCASE_AVATAR;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerAvatarID) : playerAvatarID(playerAvatarID) {}
+
+    PlxOID playerAvatarID;
+
+    void Fields(Wire& wire) override { wire(playerAvatarID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxAvatarShowcase> showcase;
+
+    void Fields(Wire& wire) override { wire(showcase); }
+  };
+};
+
+}  // namespace pelluna

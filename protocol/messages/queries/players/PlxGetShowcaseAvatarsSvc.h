@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxAvatarShowcase.h"
+
+namespace pelluna {
+
+struct PlxGetShowcaseAvatarsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SHOWCASE_AVATARS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int16_t rarity, int16_t size) : rarity(rarity), size(size) {}
+
+    int16_t rarity = 0;
+    int16_t size = 0;
+
+    void Fields(Wire& wire) override { wire(rarity, size); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAvatarShowcase>> showcase;
+
+    void Fields(Wire& wire) override { wire(showcase); }
+  };
+};
+
+}  // namespace pelluna

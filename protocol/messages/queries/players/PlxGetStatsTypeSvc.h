@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
+
+namespace pelluna {
+
+struct PlxGetStatsTypeSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_STATS_TYPE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerStatsType>> playerStatsTypes;
+
+    void Fields(Wire& wire) override { wire(playerStatsTypes); }
+  };
+};
+
+}  // namespace pelluna

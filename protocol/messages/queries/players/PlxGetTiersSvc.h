@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/players/PlxTier.h"
+
+namespace pelluna {
+
+struct PlxGetTiersSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_TIERS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxTier>> tiers;
+
+    void Fields(Wire& wire) override { wire(tiers); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxAchievement.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAchievementByIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ACHIEVEMENT_BY_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID achievementId) : achievementId(achievementId) {}
+
+    PlxOID achievementId;
+
+    void Fields(Wire& wire) override { wire(achievementId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxAchievement> achievement;
+
+    void Fields(Wire& wire) override { wire(achievement); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxAchievement.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAchievementsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ACHIEVEMENTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAchievement>> achievements;
+
+    void Fields(Wire& wire) override { wire(achievements); }
+  };
+};
+
+}  // namespace pelluna

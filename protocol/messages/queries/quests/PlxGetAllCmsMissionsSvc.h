@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllCmsMissionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_CMS_MISSIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String questType) : questType(std::move(questType)) {}
+
+    String questType;
+
+    void Fields(Wire& wire) override { wire(questType); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> missions;
+
+    void Fields(Wire& wire) override { wire(missions); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/awards/PlxCollectionItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCmsCollectionItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CMS_COLLECTION_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID collectionID) : collectionID(collectionID) {}
+
+    PlxOID collectionID;
+
+    void Fields(Wire& wire) override { wire(collectionID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCollectionItem>> collectionItems;
+
+    void Fields(Wire& wire) override { wire(collectionItems); }
+  };
+};
+
+}  // namespace pelluna

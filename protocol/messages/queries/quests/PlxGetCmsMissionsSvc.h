@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+struct PlxGetCmsMissionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CMS_MISSIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(String questType, List<String> hierarchies, bool returnLocked)
+        : questType(std::move(questType)), hierarchies(std::move(hierarchies)), returnLocked(returnLocked) {}
+
+    String questType;
+    List<String> hierarchies;
+    bool returnLocked = false;
+
+    void Fields(Wire& wire) override { wire(questType, hierarchies, returnLocked); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> missions;
+
+    void Fields(Wire& wire) override { wire(missions); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerCollectionObject.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCollectionObjectsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_COLLECTION_OBJECTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID collectionID) : collectionID(collectionID) {}
+
+    PlxOID collectionID;
+
+    void Fields(Wire& wire) override { wire(collectionID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerCollectionObject>> playerCollectionObjects;
+
+    void Fields(Wire& wire) override { wire(playerCollectionObjects); }
+  };
+};
+
+}  // namespace pelluna

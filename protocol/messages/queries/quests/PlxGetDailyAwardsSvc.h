@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/pets/PlxPlayerAvatarAwardItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetDailyAwardsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_DAILY_AWARDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int days, bool includeUnseenOnly) : days(days), includeUnseenOnly(includeUnseenOnly) {}
+
+    int days = 0;
+    bool includeUnseenOnly = false;
+
+    void Fields(Wire& wire) override { wire(days, includeUnseenOnly); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAvatarAwardItem>> items;
+
+    void Fields(Wire& wire) override { wire(items); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxDynamicSurprise.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetDynamicSurprisesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_DYNAMIC_SURPRISE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID zoneId) : zoneId(zoneId) {}
+
+    PlxOID zoneId;
+
+    void Fields(Wire& wire) override { wire(zoneId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxDynamicSurprise>> dynamicSurprises;
+
+    void Fields(Wire& wire) override { wire(dynamicSurprises); }
+  };
+};
+
+}  // namespace pelluna

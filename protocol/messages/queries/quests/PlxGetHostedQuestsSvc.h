@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetHostedQuestsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_HOSTED_QUESTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID questStateID) : questStateID(questStateID) {}
+
+    PlxOID questStateID;
+
+    void Fields(Wire& wire) override { wire(questStateID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<PlxOID> playerQuestIDs;
+
+    void Fields(Wire& wire) override { wire(playerQuestIDs); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
+
+namespace pelluna {
+
+struct PlxGetInvitedPlayerQuestSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_INVITED_PLAYER_QUEST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID inviteePlayerID, PlxOID playerQuestID, PlxOID locationID)
+        : inviteePlayerID(inviteePlayerID), playerQuestID(playerQuestID), locationID(locationID) {}
+
+    PlxOID inviteePlayerID;
+    PlxOID playerQuestID;
+    PlxOID locationID;
+
+    void Fields(Wire& wire) override { wire(inviteePlayerID, playerQuestID, locationID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerQuest> playerQuest;
+    bool isLocation = false;
+    List<Ref<PlxSynchronizableObject>> synchronizableObjects;
+
+    void Fields(Wire& wire) override { wire(playerQuest, isLocation, synchronizableObjects); }
+  };
+};
+
+}  // namespace pelluna

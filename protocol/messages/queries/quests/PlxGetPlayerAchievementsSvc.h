@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerAchievement.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerAchievementsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_ACHIEVEMENTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerID) : playerID(playerID) {}
+
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerAchievement>> playerAchievements;
+
+    void Fields(Wire& wire) override { wire(playerAchievements); }
+  };
+};
+
+}  // namespace pelluna

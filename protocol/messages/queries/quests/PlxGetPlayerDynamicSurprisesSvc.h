@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerDynamicSurprise.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerDynamicSurprisesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_DYNAMIC_SURPRISES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int limit, int offset) : limit(limit), offset(offset) {}
+
+    int limit = 0;
+    int offset = 0;
+
+    void Fields(Wire& wire) override { wire(limit, offset); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerDynamicSurprise>> playerDynamicSurprises;
+
+    void Fields(Wire& wire) override { wire(playerDynamicSurprises); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+
+namespace pelluna {
+
+struct PlxGetPlayerMissionDetailSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MISSION_DETAIL;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerMissionID) : playerMissionID(playerMissionID) {}
+
+    PlxOID playerMissionID;
+
+    void Fields(Wire& wire) override { wire(playerMissionID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerQuest> playerMission;
+    List<Ref<PlxPlayerQuest>> playerMissionSteps;
+
+    void Fields(Wire& wire) override { wire(playerMission, playerMissionSteps); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+
+namespace pelluna {
+
+/// action is a PlxGetPlayerQuestAction.
+struct PlxGetPlayerMissionsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MISSIONS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int limit, int offset, int action, List<String> hierarchies)
+        : limit(limit), offset(offset), action(action), hierarchies(std::move(hierarchies)) {}
+
+    int limit = 0;
+    int offset = 0;
+    int action = 0;
+    List<String> hierarchies;
+
+    void Fields(Wire& wire) override { wire(limit, offset, action, hierarchies); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerQuest>> playerMissions;
+
+    void Fields(Wire& wire) override { wire(playerMissions); }
+  };
+};
+
+}  // namespace pelluna

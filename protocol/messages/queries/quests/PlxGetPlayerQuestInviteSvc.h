@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuestInvite.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerQuestInviteSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_QUEST_INVITE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID inviteePlayerID, int action) : inviteePlayerID(inviteePlayerID), action(action) {}
+
+    PlxOID inviteePlayerID;
+    int action = 0;
+
+    void Fields(Wire& wire) override { wire(inviteePlayerID, action); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerQuestInvite>> playerQuestInvites;
+
+    void Fields(Wire& wire) override { wire(playerQuestInvites); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerQuestsByQuestIdsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_QUESTS_BY_QUEST_IDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> questIds) : questIds(std::move(questIds)) {}
+
+    List<PlxOID> questIds;
+
+    void Fields(Wire& wire) override { wire(questIds); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerQuest>> playerQuests;
+
+    void Fields(Wire& wire) override { wire(playerQuests); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPlayerWeeklyAwardHistorySvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_WEEKLY_AWARD_HISTORY;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerWeeklyAward>> playerWeeklyAwards;
+
+    void Fields(Wire& wire) override { wire(playerWeeklyAwards); }
+  };
+};
+
+}  // namespace pelluna

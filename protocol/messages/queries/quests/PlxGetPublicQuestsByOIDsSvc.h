@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+struct PlxGetPublicQuestsByOIDsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_QUESTS_BY_OIDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> oids, PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
+               std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
+        : oids(std::move(oids)),
+          langlocalePairID(langlocalePairID),
+          tierID(tierID),
+          birthDate(birthDate),
+          registrationDate(registrationDate),
+          previewDate(previewDate),
+          isPreviewEnabled(isPreviewEnabled) {}
+
+    List<PlxOID> oids;
+    PlxOID langlocalePairID;
+    PlxOID tierID;
+    std::optional<DateTime> birthDate;
+    std::optional<DateTime> registrationDate;
+    std::optional<DateTime> previewDate;
+    bool isPreviewEnabled = false;
+
+    void Fields(Wire& wire) override {
+      wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> quests;
+
+    void Fields(Wire& wire) override { wire(quests); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+struct PlxGetQuestAllFromParentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUEST_ALL_FROM_PARENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentInstanceId, PlxOID parentId, String childHierarchy, String childQuestType,
+               bool returnLocked)
+        : parentInstanceId(parentInstanceId),
+          parentId(parentId),
+          childHierarchy(std::move(childHierarchy)),
+          childQuestType(std::move(childQuestType)),
+          returnLocked(returnLocked) {}
+
+    PlxOID parentInstanceId;
+    PlxOID parentId;
+    String childHierarchy;
+    String childQuestType;
+    bool returnLocked = false;
+
+    void Fields(Wire& wire) override { wire(parentInstanceId, parentId, childHierarchy, childQuestType, returnLocked); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> quests;
+
+    void Fields(Wire& wire) override { wire(quests); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetQuestByParentIDSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUEST_BY_PARENT_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentID, String questType) : parentID(parentID), questType(std::move(questType)) {}
+
+    PlxOID parentID;
+    String questType;
+
+    void Fields(Wire& wire) override { wire(parentID, questType); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> quests;
+
+    void Fields(Wire& wire) override { wire(quests); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+struct PlxGetQuestFromParentSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUEST_FROM_PARENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentId, String childHierarchy, String questType, PlxOID playerAvatarID)
+        : parentId(parentId),
+          childHierarchy(std::move(childHierarchy)),
+          questType(std::move(questType)),
+          playerAvatarID(playerAvatarID) {}
+
+    PlxOID parentId;
+    String childHierarchy;
+    String questType;
+    PlxOID playerAvatarID;
+
+    void Fields(Wire& wire) override { wire(parentId, childHierarchy, questType, playerAvatarID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxQuest> quest;
+
+    void Fields(Wire& wire) override { wire(quest); }
+  };
+};
+
+}  // namespace pelluna

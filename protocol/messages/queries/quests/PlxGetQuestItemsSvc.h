@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+
+namespace pelluna {
+
+struct PlxGetQuestItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUEST_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerQuestId, List<PlxOID> playerIDs, std::optional<int> ordinalStart,
+               std::optional<int> ordinalEnd, bool closedQuest)
+        : playerQuestId(playerQuestId),
+          playerIDs(std::move(playerIDs)),
+          ordinalStart(ordinalStart),
+          ordinalEnd(ordinalEnd),
+          closedQuest(closedQuest) {}
+
+    PlxOID playerQuestId;
+    List<PlxOID> playerIDs;
+    std::optional<int> ordinalStart;
+    std::optional<int> ordinalEnd;
+    bool closedQuest = false;
+
+    void Fields(Wire& wire) override { wire(playerQuestId, playerIDs, ordinalStart, ordinalEnd, closedQuest); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerQuestObject>> playerQuestObjects;
+
+    void Fields(Wire& wire) override { wire(playerQuestObjects); }
+  };
+};
+
+}  // namespace pelluna

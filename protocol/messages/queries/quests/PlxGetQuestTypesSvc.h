@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuestType.h"
+
+namespace pelluna {
+
+struct PlxGetQuestTypesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUEST_TYPES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuestType>> questTypes;
+
+    void Fields(Wire& wire) override { wire(questTypes); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/quests/PlxQuest.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetQuestsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_QUESTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID npcID, String questType) : npcID(npcID), questType(std::move(questType)) {}
+
+    PlxOID npcID;
+    String questType;
+
+    void Fields(Wire& wire) override { wire(npcID, questType); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxQuest>> quests;
+
+    void Fields(Wire& wire) override { wire(quests); }
+  };
+};
+
+}  // namespace pelluna

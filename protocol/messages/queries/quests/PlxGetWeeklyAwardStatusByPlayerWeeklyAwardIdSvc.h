@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetWeeklyAwardStatusByPlayerWeeklyAwardIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_WEEKLY_AWARD_STATUS_BY_PLAYER_WEEKLY_AWARD_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerWeeklyAwardId) : playerWeeklyAwardId(playerWeeklyAwardId) {}
+
+    PlxOID playerWeeklyAwardId;
+
+    void Fields(Wire& wire) override { wire(playerWeeklyAwardId); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxPlayerWeeklyAward> playerWeeklyAward;
+
+    void Fields(Wire& wire) override { wire(playerWeeklyAward); }
+  };
+};
+
+}  // namespace pelluna

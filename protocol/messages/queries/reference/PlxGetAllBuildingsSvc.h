@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxBuilding.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllBuildingsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_BUILDINGS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID zoneID) : zoneID(zoneID) {}
+
+    PlxOID zoneID;
+
+    void Fields(Wire& wire) override { wire(zoneID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxBuilding>> buildings;
+
+    void Fields(Wire& wire) override { wire(buildings); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllItemCategoriesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_ITEMCATEGORIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxItemCategory>> itemCategories;
+
+    void Fields(Wire& wire) override { wire(itemCategories); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/villages/PlxVillage.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllVillagesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_VILLAGES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> oids, int page, int pageSize) : oids(std::move(oids)), page(page), pageSize(pageSize) {}
+
+    List<PlxOID> oids;
+    int page = 0;
+    int pageSize = 0;
+
+    void Fields(Wire& wire) override { wire(oids, page, pageSize); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxVillage>> villageList;
+    int page = 0;
+    int pageCount = 0;
+    int totalCount = 0;
+
+    void Fields(Wire& wire) override { wire(villageList, page, pageCount, totalCount); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxAnnouncement.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAnnouncementSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ANNOUNCEMENT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID announcementID) : announcementID(announcementID) {}
+
+    PlxOID announcementID;
+
+    void Fields(Wire& wire) override { wire(announcementID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxAnnouncement> announcement;
+
+    void Fields(Wire& wire) override { wire(announcement); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/notifications/PlxAnnouncement.h"
+
+namespace pelluna {
+
+struct PlxGetAnnouncementsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ANNOUNCEMENTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String type) : type(std::move(type)) {}
+
+    String type;
+
+    void Fields(Wire& wire) override { wire(type); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAnnouncement>> announcements;
+
+    void Fields(Wire& wire) override { wire(announcements); }
+  };
+};
+
+}  // namespace pelluna

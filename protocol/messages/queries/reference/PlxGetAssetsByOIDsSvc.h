@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// Answers in the order of the request.
+struct PlxGetAssetsByOIDsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ASSETS_BY_OIDS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> oids) : oids(std::move(oids)) {}
+
+    List<PlxOID> oids;
+
+    void Fields(Wire& wire) override { wire(oids); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAssetContainer>> assets;
+
+    void Fields(Wire& wire) override { wire(assets); }
+  };
+};
+
+}  // namespace pelluna

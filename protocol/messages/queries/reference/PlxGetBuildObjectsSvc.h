@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/homes/PlxPlayerBuildObject.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetBuildObjectsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_BUILD_OBJECTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerBuildObject>> playerBuildObjects;
+
+    void Fields(Wire& wire) override { wire(playerBuildObjects); }
+  };
+};
+
+}  // namespace pelluna

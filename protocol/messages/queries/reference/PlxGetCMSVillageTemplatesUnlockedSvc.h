@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/villages/PlxVillageTemplate.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCMSVillageTemplatesUnlockedSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CMS_VILLAGE_TEMPLATES_UNLOCKED;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(bool purchase) : purchase(purchase) {}
+
+    bool purchase = false;
+
+    void Fields(Wire& wire) override { wire(purchase); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxVillageTemplate>> templateList;
+
+    void Fields(Wire& wire) override { wire(templateList); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAsset.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCurrentAssetsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CURRENT_ASSETS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> exclusionList, PlxOID langlocalePairID)
+        : exclusionList(std::move(exclusionList)), langlocalePairID(langlocalePairID) {}
+
+    List<PlxOID> exclusionList;
+    PlxOID langlocalePairID;
+
+    void Fields(Wire& wire) override { wire(exclusionList, langlocalePairID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxAsset>> assets;
+
+    void Fields(Wire& wire) override { wire(assets); }
+  };
+};
+
+}  // namespace pelluna

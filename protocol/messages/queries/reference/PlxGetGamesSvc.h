@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/games/PlxGame.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetGamesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_GAMES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxGame>> games;
+
+    void Fields(Wire& wire) override { wire(games); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetHomeThemesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_HOME_THEMES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxHomeTheme>> homeThemes;
+
+    void Fields(Wire& wire) override { wire(homeThemes); }
+  };
+};
+
+}  // namespace pelluna

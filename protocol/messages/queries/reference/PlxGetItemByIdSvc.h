@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetItemByIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ITEM_BY_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID itemID) : itemID(itemID) {}
+
+    PlxOID itemID;
+
+    void Fields(Wire& wire) override { wire(itemID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxItem> item;
+
+    void Fields(Wire& wire) override { wire(item); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetItemCategoryByIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CMS_ITEMCATEGORY_BY_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID itemCategoryID) : itemCategoryID(itemCategoryID) {}
+
+    PlxOID itemCategoryID;
+
+    void Fields(Wire& wire) override { wire(itemCategoryID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxItemCategory> itemCategory;
+
+    void Fields(Wire& wire) override { wire(itemCategory); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/account/PlxLangLocalePair.h"
+
+namespace pelluna {
+
+struct PlxGetLangLocaleSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_LANG_LOCALE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxLangLocalePair>> langLocales;
+
+    void Fields(Wire& wire) override { wire(langLocales); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetObjectFromSKUSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_OBJECT_FROM_SKU;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String sku) : sku(std::move(sku)) {}
+
+    String sku;
+
+    void Fields(Wire& wire) override { wire(sku); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID objectID;
+    Ref<PlxAssetContainer> assetContainer;
+
+    void Fields(Wire& wire) override { wire(objectID, assetContainer); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxPortal.h"
+
+namespace pelluna {
+
+struct PlxGetPortalsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PORTALS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID fromZoneID, PlxOID fromBuildingID) : fromZoneID(fromZoneID), fromBuildingID(fromBuildingID) {}
+
+    PlxOID fromZoneID;
+    PlxOID fromBuildingID;
+
+    void Fields(Wire& wire) override { wire(fromZoneID, fromBuildingID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPortal>> portals;
+
+    void Fields(Wire& wire) override { wire(portals); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetPublicItemCategoriesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_ITEM_CATEGORIES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
+               std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
+        : langlocalePairID(langlocalePairID),
+          tierID(tierID),
+          birthDate(birthDate),
+          registrationDate(registrationDate),
+          previewDate(previewDate),
+          isPreviewEnabled(isPreviewEnabled) {}
+
+    PlxOID langlocalePairID;
+    PlxOID tierID;
+    std::optional<DateTime> birthDate;
+    std::optional<DateTime> registrationDate;
+    std::optional<DateTime> previewDate;
+    bool isPreviewEnabled = false;
+
+    void Fields(Wire& wire) override {
+      wire(langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxItemCategory>> itemCategories;
+
+    void Fields(Wire& wire) override { wire(itemCategories); }
+  };
+};
+
+}  // namespace pelluna

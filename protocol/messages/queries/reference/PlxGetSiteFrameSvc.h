@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/content/PlxSiteFrame.h"
+
+namespace pelluna {
+
+struct PlxGetSiteFrameSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SITE_FRAME;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(int typeValue, PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
+               std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
+        : typeValue(typeValue),
+          langlocalePairID(langlocalePairID),
+          tierID(tierID),
+          birthDate(birthDate),
+          registrationDate(registrationDate),
+          previewDate(previewDate),
+          isPreviewEnabled(isPreviewEnabled) {}
+
+    int typeValue = 0;
+    PlxOID langlocalePairID;
+    PlxOID tierID;
+    std::optional<DateTime> birthDate;
+    std::optional<DateTime> registrationDate;
+    std::optional<DateTime> previewDate;
+    bool isPreviewEnabled = false;
+
+    void Fields(Wire& wire) override {
+      wire(typeValue, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
+    }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxSiteFrame> siteFrame;
+    String assetDeliveryURL;
+
+    void Fields(Wire& wire) override { wire(siteFrame, assetDeliveryURL); }
+  };
+};
+
+}  // namespace pelluna

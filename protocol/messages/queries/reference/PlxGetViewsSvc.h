@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/votes/PlxView.h"
+
+namespace pelluna {
+
+struct PlxGetViewsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_VIEWS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(String filter) : filter(std::move(filter)) {}
+
+    String filter;
+
+    void Fields(Wire& wire) override { wire(filter); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxView>> views;
+
+    void Fields(Wire& wire) override { wire(views); }
+  };
+};
+
+}  // namespace pelluna

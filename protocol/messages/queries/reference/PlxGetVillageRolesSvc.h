@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/villages/PlxVillageRolePlayer.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetVillageRolesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_VILLAGE_ROLES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID villageID) : villageID(villageID) {}
+
+    PlxOID villageID;
+
+    void Fields(Wire& wire) override { wire(villageID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxVillageRolePlayer>> villageRolePlayers;
+
+    void Fields(Wire& wire) override { wire(villageRolePlayers); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetYardItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_YARD_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID playerID) : playerID(playerID) {}
+
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> yardItems;
+
+    void Fields(Wire& wire) override { wire(yardItems); }
+  };
+};
+
+}  // namespace pelluna

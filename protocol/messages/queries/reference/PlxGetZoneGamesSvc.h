@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/games/PlxGame.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetZoneGamesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_GAMES_BY_ZONE;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID zoneId, bool dailyLimit) : zoneId(zoneId), dailyLimit(dailyLimit) {}
+
+    PlxOID zoneId;
+    bool dailyLimit = false;
+
+    void Fields(Wire& wire) override { wire(zoneId, dailyLimit); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxGame>> games;
+
+    void Fields(Wire& wire) override { wire(games); }
+  };
+};
+
+}  // namespace pelluna

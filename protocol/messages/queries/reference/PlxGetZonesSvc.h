@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/world/PlxZone.h"
+
+namespace pelluna {
+
+struct PlxGetZonesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ZONES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<PlxOID> zoneIDS) : zoneIDS(std::move(zoneIDS)) {}
+
+    List<PlxOID> zoneIDS;
+
+    void Fields(Wire& wire) override { wire(zoneIDS); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxZone>> zones;
+
+    void Fields(Wire& wire) override { wire(zones); }
+  };
+};
+
+}  // namespace pelluna

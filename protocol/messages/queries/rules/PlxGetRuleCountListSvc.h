@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/WirePairs.h"
+
+namespace pelluna {
+
+struct PlxGetRuleCountListSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_COUNT_LIST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> items, String expression, PlxOID ownerID, bool evaluate)
+        : items(std::move(items)), expression(std::move(expression)), ownerID(ownerID), evaluate(evaluate) {}
+
+    List<PlxOID> items;
+    String expression;
+    PlxOID ownerID;
+    bool evaluate = false;
+
+    void Fields(Wire& wire) override { wire(items, expression, ownerID, evaluate); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOIDLongPair>> itemPairs;
+
+    void Fields(Wire& wire) override { wire(itemPairs); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+
+namespace pelluna {
+
+struct PlxGetRuleCountSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_COUNT;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID instanceID, PlxOID templateID, PlxOID locationID, String expression, PlxOID ownerID,
+               bool evaluate)
+        : instanceID(instanceID),
+          templateID(templateID),
+          locationID(locationID),
+          expression(std::move(expression)),
+          ownerID(ownerID),
+          evaluate(evaluate) {}
+
+    PlxOID instanceID;
+    PlxOID templateID;
+    PlxOID locationID;
+    String expression;
+    PlxOID ownerID;
+    bool evaluate = false;
+
+    void Fields(Wire& wire) override { wire(instanceID, templateID, locationID, expression, ownerID, evaluate); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    PlxOID instanceID;
+    PlxOID templateID;
+    int64_t count = 0;
+
+    void Fields(Wire& wire) override { wire(instanceID, templateID, count); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetRuleInfoListForUISvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_INFO_LIST_FOR_UI;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerID, List<PlxOID> objectIDs, bool details)
+        : playerID(playerID), objectIDs(std::move(objectIDs)), details(details) {}
+
+    PlxOID playerID;
+    List<PlxOID> objectIDs;
+    bool details = false;
+
+    void Fields(Wire& wire) override { wire(playerID, objectIDs, details); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxRuleProperty>> properties;
+    List<PlxOID> objectIDs;
+
+    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+  };
+};
+
+}  // namespace pelluna

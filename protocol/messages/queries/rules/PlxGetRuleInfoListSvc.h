@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+
+namespace pelluna {
+
+/// The two lists of the answer run in parallel.
+struct PlxGetRuleInfoListSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_INFO_LIST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> objectIDs, List<String> expressions, bool details)
+        : objectIDs(std::move(objectIDs)), expressions(std::move(expressions)), details(details) {}
+
+    List<PlxOID> objectIDs;
+    List<String> expressions;
+    bool details = false;
+
+    void Fields(Wire& wire) override { wire(objectIDs, expressions, details); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxRuleProperty>> properties;
+    List<PlxOID> objectIDs;
+
+    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+  };
+};
+
+}  // namespace pelluna

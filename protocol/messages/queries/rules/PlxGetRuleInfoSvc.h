@@ -1,0 +1,37 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+
+namespace pelluna {
+
+struct PlxGetRuleInfoSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_INFO;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID objectID, bool details, PlxOID ownerID, List<String> expressions, std::optional<int> ruleType)
+        : objectID(objectID),
+          details(details),
+          ownerID(ownerID),
+          expressions(std::move(expressions)),
+          ruleType(ruleType) {}
+
+    PlxOID objectID;
+    bool details = false;
+    PlxOID ownerID;
+    List<String> expressions;
+    std::optional<int> ruleType;
+
+    void Fields(Wire& wire) override { wire(objectID, details, ownerID, expressions, ruleType); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxRuleProperty> property;
+    PlxOID objectID;
+
+    void Fields(Wire& wire) override { wire(property, objectID); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetRuleInstanceInfoListSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_INSTANCE_INFO_LIST;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(List<PlxOID> objectIDs, bool details) : objectIDs(std::move(objectIDs)), details(details) {}
+
+    List<PlxOID> objectIDs;
+    bool details = false;
+
+    void Fields(Wire& wire) override { wire(objectIDs, details); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxRuleProperty>> properties;
+    List<PlxOID> objectIDs;
+
+    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+  };
+};
+
+}  // namespace pelluna

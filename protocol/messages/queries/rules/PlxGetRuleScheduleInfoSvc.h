@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/templates/PlxOIDListOfCTSIntervalPair.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetRuleScheduleInfoSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_RULE_SCHEDULE_INFO;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxOIDListOfCTSIntervalPair>> entries;
+
+    void Fields(Wire& wire) override { wire(entries); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxCraftableItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllCraftableItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_CRAFTABLE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCraftableItem>> craftedItems;
+
+    void Fields(Wire& wire) override { wire(craftedItems); }
+  };
+};
+
+}  // namespace pelluna

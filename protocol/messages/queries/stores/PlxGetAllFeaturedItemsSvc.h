@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllFeaturedItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_FEATURED_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeID) : storeID(storeID) {}
+
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllStoreItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_STORE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, PlxOID categoryID, int flags, String completionEventName, String storeItemName,
+               String itemName)
+        : storeID(storeID),
+          categoryID(categoryID),
+          flags(flags),
+          completionEventName(std::move(completionEventName)),
+          storeItemName(std::move(storeItemName)),
+          itemName(std::move(itemName)) {}
+
+    PlxOID storeID;
+    PlxOID categoryID;
+    int flags = 0;
+    String completionEventName;
+    String storeItemName;
+    String itemName;
+
+    void Fields(Wire& wire) override { wire(storeID, categoryID, flags, completionEventName, storeItemName, itemName); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetAllStoreThemesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_ALL_STORE_THEMES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID storeID) : storeID(storeID) {}
+
+    PlxOID storeID;
+
+    void Fields(Wire& wire) override { wire(storeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreTheme>> storeThemes;
+
+    void Fields(Wire& wire) override { wire(storeThemes); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+struct PlxGetBuyBackStoreItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_BUY_BACK_STORE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, List<PlxOID> itemIDs) : storeID(storeID), itemIDs(std::move(itemIDs)) {}
+
+    PlxOID storeID;
+    List<PlxOID> itemIDs;
+
+    void Fields(Wire& wire) override { wire(storeID, itemIDs); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

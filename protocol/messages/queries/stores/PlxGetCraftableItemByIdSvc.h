@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxCraftableItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCraftableItemByIdSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CRAFTABLE_ITEM_BY_ID;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID craftedItemID) : craftedItemID(craftedItemID) {}
+
+    PlxOID craftedItemID;
+
+    void Fields(Wire& wire) override { wire(craftedItemID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    Ref<PlxCraftableItem> craftedItem;
+
+    void Fields(Wire& wire) override { wire(craftedItem); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxCraftableItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCraftableItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CRAFTABLE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID craftedTypeID) : craftedTypeID(craftedTypeID) {}
+
+    PlxOID craftedTypeID;
+
+    void Fields(Wire& wire) override { wire(craftedTypeID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCraftableItem>> craftedItems;
+
+    void Fields(Wire& wire) override { wire(craftedItems); }
+  };
+};
+
+}  // namespace pelluna

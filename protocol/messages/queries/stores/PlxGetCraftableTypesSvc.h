@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/crafting/PlxCraftableType.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetCraftableTypesSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_CRAFTABLE_TYPES;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxCraftableType>> craftedTypes;
+
+    void Fields(Wire& wire) override { wire(craftedTypes); }
+  };
+};
+
+}  // namespace pelluna

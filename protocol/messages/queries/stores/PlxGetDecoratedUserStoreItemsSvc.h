@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetDecoratedUserStoreItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::DECORATED_USER_STORE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID playerContainerID, PlxOID playerID) : playerContainerID(playerContainerID), playerID(playerID) {}
+
+    PlxOID playerContainerID;
+    PlxOID playerID;
+
+    void Fields(Wire& wire) override { wire(playerContainerID, playerID); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxPlayerItem>> decoratedItems;
+
+    void Fields(Wire& wire) override { wire(decoratedItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The client does not send it.
+struct PlxGetFeaturedItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_FEATURED_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, bool getAll) : storeID(storeID), getAll(getAll) {}
+
+    PlxOID storeID;
+    bool getAll = false;
+
+    void Fields(Wire& wire) override { wire(storeID, getAll); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/messages/commands/games/PlxSlot.h"
+
+namespace pelluna {
+
+struct PlxGetSlotsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_SLOTS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {};
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxSlot>> slots;
+
+    void Fields(Wire& wire) override { wire(slots); }
+  };
+};
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/PlxClientService.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+
+namespace pelluna {
+
+/// The offers of one category of a store; flags are PlxStoreItemRetrievalFlags.
+struct PlxGetStoreItemsSvc : PlxClientService {
+  static constexpr int kType = PlxUserMessageTypes::GET_STORE_ITEMS;
+
+  struct PlxRequest : PlxClientService::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID storeID, PlxOID categoryID, int flags, String completionEventName)
+        : storeID(storeID), categoryID(categoryID), flags(flags), completionEventName(std::move(completionEventName)) {}
+
+    PlxOID storeID;
+    PlxOID categoryID;
+    int flags = 0;
+    String completionEventName;
+
+    void Fields(Wire& wire) override { wire(storeID, categoryID, flags, completionEventName); }
+  };
+
+  struct PlxResponse : PlxClientService::PlxResponse {
+    List<Ref<PlxStoreItem>> storeItems;
+
+    void Fields(Wire& wire) override { wire(storeItems); }
+  };
+};
+
+}  // namespace pelluna

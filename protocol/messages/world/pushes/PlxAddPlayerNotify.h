@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
+
+namespace pelluna {
+
+struct PlxAddPlayerNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::ADD_PLAYER;
+  static constexpr const char* kChannel = "PlxAddPlayerNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID pid, int64_t ver, PlxOID lid, bool lcp, int weight, int type,
+               List<Ref<PlxPlayerVillager>> playerVillagers)
+        : pid(pid),
+          ver(ver),
+          lid(lid),
+          lcp(lcp),
+          weight(weight),
+          type(type),
+          playerVillagers(std::move(playerVillagers)) {}
+
+    PlxOID pid;
+    int64_t ver = 0;
+    PlxOID lid;
+    bool lcp = false;
+    int weight = 0;
+    int type = 0;
+    List<Ref<PlxPlayerVillager>> playerVillagers;
+
+    void Fields(Wire& wire) override { wire(pid, ver, lid, lcp, weight, type, playerVillagers); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxAddPlayerNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+
+namespace pelluna {
+
+struct PlxChangeObjectNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::CHANGE_OBJECT;
+  static constexpr const char* kChannel = "PlxChangeObjectNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid, PlxOID lid,
+               int ver, Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
+        : parentInstanceID(parentInstanceID),
+          instanceID(instanceID),
+          templateID(templateID),
+          pid(pid),
+          vid(vid),
+          lid(lid),
+          ver(ver),
+          pos(std::move(pos)),
+          qth(std::move(qth)),
+          state(std::move(state)) {}
+
+    PlxOID parentInstanceID;
+    PlxOID instanceID;
+    PlxOID templateID;
+    PlxOID pid;
+    PlxOID vid;
+    PlxOID lid;
+    int ver = 0;
+    Ref<PlxPosition> pos;
+    Ref<PlxQth> qth;
+    Map<String, String> state;
+
+    void Fields(Wire& wire) override {
+      wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
+    }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxChangeObjectNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+  std::string ToString() const override;
+};
+
+}  // namespace pelluna

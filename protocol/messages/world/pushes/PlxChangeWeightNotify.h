@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+struct PlxChangeWeightNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::CHANGE_WEIGHT;
+  static constexpr const char* kChannel = "PlxChangeWeightNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID pid, int weight) : pid(pid), weight(weight) {}
+
+    PlxOID pid;
+    int weight = 0;
+
+    void Fields(Wire& wire) override { wire(pid, weight); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxChangeWeightNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

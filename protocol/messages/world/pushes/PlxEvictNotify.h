@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+struct PlxEvictNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::EVICT;
+  static constexpr const char* kChannel = "PlxEvictNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID vid, PlxOID lid) : vid(vid), lid(lid) {}
+
+    PlxOID vid;
+    PlxOID lid;
+
+    void Fields(Wire& wire) override { wire(vid, lid); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxEvictNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

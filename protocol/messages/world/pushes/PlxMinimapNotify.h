@@ -1,0 +1,28 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+
+namespace pelluna {
+
+struct PlxMinimapNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::MINIMAP;
+  static constexpr const char* kChannel = "PlxMinimapNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(List<Ref<PlxAddPlayerNotify::PlxRequest>> players) : players(std::move(players)) {}
+
+    List<Ref<PlxAddPlayerNotify::PlxRequest>> players;
+
+    void Fields(Wire& wire) override { wire(players); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxMinimapNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+/// The client does not accept it from a server.
+struct PlxPauseNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::PAUSE;
+  static constexpr const char* kChannel = "PlxPauseNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID npcID, PlxOID pauserID) : npcID(npcID), pauserID(pauserID) {}
+
+    PlxOID npcID;
+    PlxOID pauserID;
+
+    void Fields(Wire& wire) override { wire(npcID, pauserID); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxPauseNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

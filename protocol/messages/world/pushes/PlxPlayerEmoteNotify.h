@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+struct PlxPlayerEmoteNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::EMOTE;
+  static constexpr const char* kChannel = "PlxPlayerEmoteNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID pid, PlxOID emoteID, int time, PlxOID targetID, String parameters)
+        : pid(pid), emoteID(emoteID), time(time), targetID(targetID), parameters(std::move(parameters)) {}
+
+    PlxOID pid;
+    PlxOID emoteID;
+    int time = 0;
+    PlxOID targetID;
+    String parameters;
+
+    void Fields(Wire& wire) override { wire(pid, emoteID, time, targetID, parameters); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxPlayerEmoteNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+
+namespace pelluna {
+
+struct PlxPlayerMoveNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::MOVE_PLAYER;
+  static constexpr const char* kChannel = "PlxPlayerMoveNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID pid, PlxOID playervillagerid, bool lcp, Ref<PlxPosition> pos, Ref<PlxQth> qth, uint8_t seq,
+               bool teleport)
+        : pid(pid),
+          playervillagerid(playervillagerid),
+          lcp(lcp),
+          pos(std::move(pos)),
+          qth(std::move(qth)),
+          seq(seq),
+          teleport(teleport) {}
+
+    PlxOID pid;
+    PlxOID playervillagerid;
+    bool lcp = false;
+    Ref<PlxPosition> pos;
+    Ref<PlxQth> qth;
+    uint8_t seq = 0;
+    bool teleport = false;
+
+    void Fields(Wire& wire) override { wire(pid, playervillagerid, lcp, pos, qth, seq, teleport); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxPlayerMoveNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+struct PlxRemoveObjectNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::REMOVE_OBJECT;
+  static constexpr const char* kChannel = "PlxRemoveObjectNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid, PlxOID lid,
+               int ver)
+        : parentInstanceID(parentInstanceID),
+          instanceID(instanceID),
+          templateID(templateID),
+          pid(pid),
+          vid(vid),
+          lid(lid),
+          ver(ver) {}
+
+    PlxOID parentInstanceID;
+    PlxOID instanceID;
+    PlxOID templateID;
+    PlxOID pid;
+    PlxOID vid;
+    PlxOID lid;
+    int ver = 0;
+
+    void Fields(Wire& wire) override { wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxRemoveObjectNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+  std::string ToString() const override;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+
+namespace pelluna {
+
+/// The client does not accept it from a server.
+struct PlxStartEventNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::START_EVENT;
+  static constexpr const char* kChannel = "PlxStartEventNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID id, int ver) : id(id), ver(ver) {}
+
+    PlxOID id;
+    int ver = 0;
+
+    void Fields(Wire& wire) override { wire(id, ver); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxStartEventNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+};
+
+}  // namespace pelluna

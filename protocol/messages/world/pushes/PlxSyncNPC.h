@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/codec/Wire.h"
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/world/PlxScript.h"
+
+namespace pelluna {
+
+/// What one character is about to do.
+struct PlxSyncNPC : PlxZqObject {
+  Ref<PlxScript> script;
+
+  void Fields(Wire& wire) override {
+    PlxZqObject::Fields(wire);
+    wire(script);
+  }
+  std::string ToString() const override;
+};
+
+}  // namespace pelluna

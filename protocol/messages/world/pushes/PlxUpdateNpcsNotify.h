@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/messages/world/pushes/PlxSyncNPC.h"
+
+namespace pelluna {
+
+struct PlxUpdateNpcsNotify : PlxClientNotify {
+  static constexpr int kType = PlxClientMessageTypes::UPDATE_NPCS;
+  static constexpr const char* kChannel = "PlxUpdateNpcsNotify";
+
+  struct PlxRequest : PlxNotifyMsg::PlxRequest {
+    PlxRequest() = default;
+    PlxRequest(PlxOID zoneID, List<Ref<PlxSyncNPC>> npcs) : zoneID(zoneID), npcs(std::move(npcs)) {}
+
+    PlxOID zoneID;
+    List<Ref<PlxSyncNPC>> npcs;
+
+    void Fields(Wire& wire) override { wire(zoneID, npcs); }
+  };
+
+  /// Takes all the fields of the body, or none.
+  template <class... Values>
+  explicit PlxUpdateNpcsNotify(const Values&... values) : PlxClientNotify(kType, New<PlxRequest>(values...)) {}
+
+  Ref<PlxRequest> Body() const { return BodyAs<PlxRequest>(); }
+  std::string ToString() const override;
+};
+
+}  // namespace pelluna

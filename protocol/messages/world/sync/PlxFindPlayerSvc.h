@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/geometry/PlxPosition.h"
+
+namespace pelluna {
+
+struct PlxFindPlayerSvc : PlxSyncService {
+  static constexpr int kType = PlxSyncMessageTypes::FIND_PLAYER;
+
+  struct PlxRequest : PlxSyncService::PlxRequest {
+    PlxRequest() = default;
+    explicit PlxRequest(PlxOID uid) : uid(uid) {}
+
+    PlxOID uid;
+
+    void Fields(Wire& wire) override { wire(uid); }
+  };
+
+  struct PlxResponse : PlxSyncService::PlxResponse {
+    PlxOID vid;
+    PlxOID lid;
+    Ref<PlxPosition> position;
+
+    void Fields(Wire& wire) override { wire(vid, lid, position); }
+  };
+};
+
+}  // namespace pelluna
