@@ -19,7 +19,11 @@ constexpr std::pair<int, std::string_view> kNames[] = {
     {Layer::kWalls, "Walls"},
     {Layer::kLargeItems, "LargeItems"},
     {Layer::kDropTargets, "DropTargets"},
+    {Layer::kPlayer, "Player"},
+    {Layer::kNpc, "NPC"},
     {Layer::kBabies, "Babies"},
+    {Layer::kMap, "Map"},
+    {Layer::kCameraCollider, "CameraCollider"},
 };
 
 }  // namespace

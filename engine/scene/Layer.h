@@ -17,7 +17,11 @@ struct Layer {
   static constexpr int kWalls = 12;
   static constexpr int kLargeItems = 13;
   static constexpr int kDropTargets = 14;
+  static constexpr int kPlayer = 15;
+  static constexpr int kNpc = 16;
   static constexpr int kBabies = 17;
+  static constexpr int kMap = 18;
+  static constexpr int kCameraCollider = 19;
   static constexpr int kCount = 32;
 
   static constexpr int kEverything = -1;
