@@ -1,0 +1,130 @@
+#include "engine/render/Graphics.h"
+
+#include "core/diagnostics/Failure.h"
+#include "core/object/Resets.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/gl/Device.h"
+
+namespace pelluna {
+namespace {
+
+constexpr int kDefaultQuality = 3;
+constexpr float kOverlayDepthRange = 10000;
+
+int qualityLevel = kDefaultQuality;
+Ref<RenderTarget> screen;
+Ref<RenderTarget> effectScratch;
+
+const Reset kReset(Reset::OnShutdown, [] {
+  qualityLevel = kDefaultQuality;
+  screen = nullptr;
+  effectScratch = nullptr;
+});
+
+RenderTarget& OfSize(Ref<RenderTarget>& target, int width, int height) {
+  if (!target || target->Width() != width || target->Height() != height) target = New<RenderTarget>(width, height);
+  return *target;
+}
+
+RenderTarget& ScreenTarget() { return OfSize(screen, Math::Clamp(Screen::Width(), 1, Picture::kMaxSide), Math::Clamp(Screen::Height(), 1, Picture::kMaxSide)); }
+
+bool Antialiased() { return qualityLevel >= 2 && !gl::Device::Get().IsSoftwareWindow(); }
+
+gl::Lighting LightingOf(const View& view) {
+  gl::Lighting lighting{.ambient = Environment::Ambient(), .time = Time::Now()};
+  if (const Weak<Light> light = Light::Strongest(view.cullingMask)) {
+    lighting.towardsLight = -light->Object()->Forward();
+    lighting.light = light->color * light->intensity;
+  } else {
+    // From above and over the viewer's left shoulder, so that an unlit scene looks well from any side.
+    lighting.towardsLight = Quaternion::Euler(0, view.rotation.EulerAngles().y, 0) * Vector3(-0.45f, 0.75f, -0.5f).Normalized();
+    lighting.light = Light::kSunlight;
+  }
+  return lighting;
+}
+
+/// One unit is one pixel.
+View PixelView(const RenderTarget& target) {
+  const Vector2 size = target.Size();
+  return {.viewProjection = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepthRange, kOverlayDepthRange), .viewport = {{}, size}};
+}
+
+void Gather(DrawQueue& queue, void (DrawSource::*collect)(DrawQueue&)) {
+  for (DrawSource* source : DrawSource::AllShown()) Guarded("drawing", [&] { (source->*collect)(queue); });
+}
+
+void DrawOverlay() {
+  const View view = PixelView(ScreenTarget());
+  DrawQueue queue(view);
+  Gather(queue, &DrawSource::CollectOverlay);
+  gl::Device& device = gl::Device::Get();
+  device.Begin(ScreenTarget(), Antialiased(), view, LightingOf(view));
+  device.ClearDepthAndStencil();
+  queue.Draw();
+}
+
+}  // namespace
+
+void Graphics::UseCurrentContext() { gl::Device::UseCurrentContext(); }
+
+void Graphics::ReleaseContext() { gl::Device::ReleaseContext(); }
+
+void Graphics::DrawFrame() {
+  gl::Device& device = gl::Device::Get();
+  gl::Device::statistics = {};
+  const std::vector<Weak<Camera>> cameras = Camera::All();
+  // Targets come first, because the screen may show them.
+  for (const Weak<Camera>& camera : cameras) {
+    if (camera->target) camera->Render();
+  }
+  device.Begin(ScreenTarget(), Antialiased(), PixelView(ScreenTarget()));
+  device.ClearColor(Color::Black());
+  device.ClearDepthAndStencil();
+  for (const Weak<Camera>& camera : cameras) {
+    if (!camera->target) camera->Render();
+  }
+  DrawOverlay();
+}
+
+void Graphics::DrawCamera(const Camera& camera) {
+  const View view = camera.GetView();
+  if (view.viewport.IsEmpty()) return;
+  DrawQueue queue(view);
+  Gather(queue, &DrawSource::Collect);
+
+  gl::Device& device = gl::Device::Get();
+  RenderTarget& target = camera.target ? *camera.target : ScreenTarget();
+  device.Begin(target, Antialiased(), view, LightingOf(view));
+  if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color) device.ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  if (camera.clear != CameraClear::Nothing) device.ClearDepthAndStencil();
+  queue.Draw(camera.clear == CameraClear::Sky ? Environment::Sky().Get() : nullptr);
+  for (const Ref<Material>& effect : camera.effects) {
+    if (effect) device.ApplyEffect(*effect, OfSize(effectScratch, target.Width(), target.Height()));
+  }
+}
+
+void Graphics::Present() { gl::Device::Get().Present(ScreenTarget()); }
+
+Picture Graphics::CaptureScreen() {
+  DrawFrame();
+  return gl::Device::Get().Read(ScreenTarget());
+}
+
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material) {
+  gl::Device& device = gl::Device::Get();
+  device.Begin(*destination, false, PixelView(*destination));
+  device.Cover(*(material ? material : Material::DefaultFlat()), source.Get());
+}
+
+int Graphics::QualityLevel() { return qualityLevel; }
+
+void Graphics::SetQualityLevel(int level) { qualityLevel = Math::Clamp(level, 0, 5); }
+
+DrawStatistics Graphics::Statistics() { return gl::Device::statistics; }
+
+}  // namespace pelluna

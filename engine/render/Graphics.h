@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/object/Ref.h"
+#include "engine/render/Picture.h"
+
+namespace pelluna {
+
+class Camera;
+class Material;
+class RenderTarget;
+class Texture;
+
+/// What has been sent to the driver since the last frame began.
+struct DrawStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Makes pictures. Nothing touches the graphics driver until one is asked for. If no window has offered its context
+/// by then, one without a display is made; where that is impossible, InvalidOperationError says so.
+class Graphics {
+ public:
+  /// Draws with the OpenGL ES 3 context that is current on this thread from now on.
+  static void UseCurrentContext();
+  /// Call before that context is destroyed.
+  static void ReleaseContext();
+
+  /// Draws every enabled camera and then the overlay, at the size of the Screen.
+  static void DrawFrame();
+  /// Copies the last frame to the window's back buffer.
+  static void Present();
+  /// Draws the frame as things stand now and reads it back.
+  static Picture CaptureScreen();
+
+  /// Covers `destination` with `source`, or with what the material makes of it as "_MainTex".
+  static void Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material = nullptr);
+
+  /// From 0 to 5, 3 at first. Edges are smoothed from level 2, except in a window that is drawn by software.
+  static int QualityLevel();
+  static void SetQualityLevel(int level);
+
+  static DrawStatistics Statistics();
+
+ private:
+  friend class Camera;
+
+  static void DrawCamera(const Camera& camera);
+};
+
+}  // namespace pelluna

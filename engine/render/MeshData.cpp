@@ -1,0 +1,124 @@
+#include "engine/render/MeshData.h"
+
+#include <algorithm>
+
+#include "core/diagnostics/Error.h"
+
+namespace pelluna {
+namespace {
+
+/// Appends one list of vertex values to another, where either may be absent.
+template <class T>
+void AppendValues(std::vector<T>& to, size_t toCount, const std::vector<T>& from, size_t fromCount, T absent) {
+  if (to.empty() && from.empty()) return;
+  to.resize(toCount, absent);
+  to.insert(to.end(), from.begin(), from.end());
+  to.resize(toCount + fromCount, absent);
+}
+
+template <class Named>
+int IndexByName(const std::vector<Named>& list, std::string_view name) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const Named& item) { return item.name == name; });
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+/// Vector3::Normalized gives up on the small vectors that fine meshes produce.
+Vector3 Direction(Vector3 vector) {
+  const float length = vector.Magnitude();
+  return length > 0 ? vector / length : Vector3::Up();
+}
+
+void Require(bool condition, const char* problem) {
+  if (!condition) throw FormatError("The mesh {}", problem);
+}
+
+}  // namespace
+
+void MeshData::Validate() const {
+  const size_t count = positions.size();
+  for (size_t size : {normals.size(), uvs.size(), colors.size(), skin.size()}) Require(size == 0 || size == count, "has vertex lists of different lengths");
+  for (const Vector3& position : positions) Require(std::isfinite(position.x + position.y + position.z), "has a vertex that is not a number");
+  for (const std::vector<uint32_t>& indices : submeshes) {
+    Require(indices.size() % 3 == 0, "has an unfinished triangle");
+    Require(indices.empty() || *std::max_element(indices.begin(), indices.end()) < count, "has a triangle with a missing vertex");
+  }
+  Require(bones.size() <= kMaxBones, "has more than 64 bones");
+  for (size_t i = 0; i < bones.size(); ++i) Require(bones[i].parent >= -1 && bones[i].parent < static_cast<int>(i), "has a bone before its parent");
+  for (const BoneWeights& vertex : skin) {
+    for (int i = 0; i < 4; ++i) Require(vertex.bones[i] < std::max<size_t>(bones.size(), 1), "has a vertex bound to a missing bone");
+  }
+  for (const BlendShape& shape : blendShapes) {
+    for (const BlendShape::Offset& offset : shape.offsets) Require(offset.vertex < count, "has a blend shape with a missing vertex");
+  }
+}
+
+Bounds MeshData::ComputeBounds() const {
+  if (positions.empty()) return {};
+  Vector3 min = positions.front(), max = min;
+  for (const Vector3& position : positions) {
+    min = Vector3::Min(min, position);
+    max = Vector3::Max(max, position);
+  }
+  return Bounds::FromMinMax(min, max);
+}
+
+void MeshData::ComputeNormals() {
+  normals.assign(positions.size(), {});
+  for (const std::vector<uint32_t>& indices : submeshes) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vector3 first = positions[indices[i]];
+      const Vector3 face = Vector3::Cross(positions[indices[i + 1]] - first, positions[indices[i + 2]] - first);
+      for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
+    }
+  }
+  for (Vector3& normal : normals) normal = Direction(normal);
+}
+
+void MeshData::Transform(const Matrix4& matrix) {
+  const Matrix4 forNormals = matrix.Inverse().Transposed();
+  for (Vector3& position : positions) position = matrix.MultiplyPoint(position);
+  for (Vector3& normal : normals) normal = Direction(forNormals.MultiplyVector(normal));
+  for (BlendShape& shape : blendShapes) {
+    for (BlendShape::Offset& offset : shape.offsets) {
+      offset.position = matrix.MultiplyVector(offset.position);
+      offset.normal = forNormals.MultiplyVector(offset.normal).Normalized() * offset.normal.Magnitude();
+    }
+  }
+  if (matrix.Determinant() >= 0) return;
+  for (std::vector<uint32_t>& indices : submeshes) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+  }
+}
+
+void MeshData::Append(const MeshData& other, size_t firstSubmesh) {
+  const auto base = static_cast<uint32_t>(positions.size());
+  const size_t added = other.positions.size();
+  AppendValues(positions, base, other.positions, added, {});
+  AppendValues(normals, base, other.normals, added, Vector3::Up());
+  AppendValues(uvs, base, other.uvs, added, {});
+  AppendValues(colors, base, other.colors, added, {255, 255, 255, 255});
+  AppendValues(skin, base, other.skin, added, {});
+
+  submeshes.resize(std::max(submeshes.size(), firstSubmesh + other.submeshes.size()));
+  for (size_t i = 0; i < other.submeshes.size(); ++i) {
+    std::vector<uint32_t>& indices = submeshes[firstSubmesh + i];
+    for (uint32_t index : other.submeshes[i]) indices.push_back(base + index);
+  }
+  for (const BlendShape& shape : other.blendShapes) {
+    if (BlendShapeIndex(shape.name) < 0) blendShapes.push_back({shape.name});
+    std::vector<BlendShape::Offset>& offsets = blendShapes[BlendShapeIndex(shape.name)].offsets;
+    for (const BlendShape::Offset& offset : shape.offsets) offsets.push_back({base + offset.vertex, offset.position, offset.normal});
+  }
+}
+
+std::vector<uint32_t> MeshData::Triangles() const {
+  std::vector<uint32_t> all;
+  for (const std::vector<uint32_t>& indices : submeshes) all.insert(all.end(), indices.begin(), indices.end());
+  return all;
+}
+
+int MeshData::BoneIndex(std::string_view name) const { return IndexByName(bones, name); }
+
+int MeshData::BlendShapeIndex(std::string_view name) const { return IndexByName(blendShapes, name); }
+
+}  // namespace pelluna

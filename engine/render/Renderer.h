@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/math/Bounds.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+/// Base of the components that put something of their object into the picture while they are enabled.
+///
+/// Shared materials belong to everyone who uses them. GetMaterial and GetMaterials first swap them for copies that are
+/// this renderer's own to change.
+class Renderer : public Component, public DrawSource {
+ public:
+  static void Describe(Type<Renderer>& type);
+
+  Ref<Material> GetMaterial() { return Own(0); }
+  std::vector<Ref<Material>> GetMaterials();
+  /// Makes this very material the renderer's own first one.
+  void SetMaterial(Ref<Material> value);
+
+  Ref<Material> SharedMaterial() const { return MaterialAt(0); }
+  void SetSharedMaterial(Ref<Material> value);
+  std::vector<Ref<Material>> SharedMaterials() const;
+  /// Materials beyond a mesh's submeshes draw all of it once more.
+  void SetSharedMaterials(std::vector<Ref<Material>> value);
+
+  /// In the object's space.
+  virtual Bounds LocalBounds() const = 0;
+  /// The axis-aligned box around it, also on a template or while it is disabled.
+  virtual Bounds WorldBounds() const { return LocalBounds().Transformed(Object()->WorldMatrix()); }
+  /// Whether it is enabled and in the view of some enabled camera.
+  bool IsVisible() const;
+
+  void OnEnable() override { SetShown(true); }
+  void OnDisable() override { SetShown(false); }
+  void Collect(DrawQueue& queue) final;
+
+  /// Within a render queue, higher numbers are drawn later.
+  int sortingOrder = 0;
+
+ protected:
+  /// Called for each camera that sees it.
+  virtual void Submit(DrawQueue& queue) = 0;
+  virtual size_t DefaultMaterialCount() const { return 1; }
+  virtual const Ref<Material>& DefaultMaterial(size_t slot) const { return Material::DefaultFlat(); }
+
+  size_t MaterialCount() const;
+  const Ref<Material>& MaterialAt(size_t slot) const;
+
+ private:
+  bool IsSeenBy(const DrawQueue& queue) const;
+  Ref<Material> Own(size_t slot);
+  Ref<Material> FirstGiven() const { return materials.empty() ? nullptr : materials.front(); }
+
+  /// Where one is missing, the default is used.
+  std::vector<Ref<Material>> materials;
+  std::vector<Weak<Material>> owned;
+};
+
+}  // namespace pelluna

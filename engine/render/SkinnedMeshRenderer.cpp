@@ -1,0 +1,124 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+namespace pelluna {
+namespace {
+
+Weak<SceneObject> FindBone(const Weak<SceneObject>& root, const std::string& name) {
+  const Weak<SceneObject> below = root->FindDescendant(name);
+  return !below && root->Name().View() == name ? root : below;
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {
+  using Self = SkinnedMeshRenderer;
+  type.Field("bones", &Self::bones).Field("rootBone", &Self::rootBone).Field("blendShapeWeights", &Self::blendShapeWeights);
+}
+
+void SkinnedMeshRenderer::BindBones(const Weak<SceneObject>& root) {
+  bones.clear();
+  for (const MeshBone& bone : mesh->Data().bones) bones.push_back(FindBone(root, bone.name));
+  rootBone = bones.empty() ? nullptr : bones.front();
+}
+
+void SkinnedMeshRenderer::BuildSkeleton(const Weak<SceneObject>& root) {
+  bones.clear();
+  for (const MeshBone& bone : mesh->Data().bones) {
+    const Weak<SceneObject> parent = bone.parent < 0 ? root : bones[bone.parent];
+    Weak<SceneObject> object = parent->FindChild(bone.name);
+    if (!object) {
+      object = SceneObject::Create(String(bone.name), parent);
+      object->SetLayer(parent->GetLayer());
+    }
+    object->SetLocalPose(bone.position, bone.rotation, bone.scale);
+    bones.push_back(object);
+  }
+  rootBone = bones.empty() ? nullptr : bones.front();
+}
+
+int SkinnedMeshRenderer::BlendShapeCount() const { return mesh ? static_cast<int>(mesh->Data().blendShapes.size()) : 0; }
+
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const { return mesh ? mesh->Data().BlendShapeIndex(name) : -1; }
+
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const { return index >= 0 && index < std::ssize(blendShapeWeights) ? blendShapeWeights[index] : 0; }
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (index < 0 || index >= BlendShapeCount()) return;
+  blendShapeWeights.resize(BlendShapeCount());
+  blendShapeWeights[index] = weight;
+}
+
+MeshData SkinnedMeshRenderer::Bake() const {
+  MeshData data = Blended();
+  const std::vector<Matrix4> matrices = BoneMatrices();
+  const Matrix4 toLocal = Object()->InverseWorldMatrix();
+  for (size_t vertex = 0; vertex < data.skin.size() && !matrices.empty(); ++vertex) {
+    const Vector3 position = data.positions[vertex], normal = data.normals[vertex];
+    for (int i = 0; i < 4; ++i) {
+      const Matrix4& bone = matrices[data.skin[vertex].bones[i]];
+      const float weight = data.skin[vertex].weights[i];
+      data.positions[vertex] += (toLocal.MultiplyPoint(bone.MultiplyPoint(position)) - position) * weight;
+      data.normals[vertex] += (toLocal.MultiplyVector(bone.MultiplyVector(normal)) - normal) * weight;
+    }
+  }
+  data.skin.clear();
+  data.bones.clear();
+  return data;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+  // Each vertex is a mix of what its bones would make of it, so it lies within the box around all of those.
+  Bounds bounds = MeshRenderer::WorldBounds();
+  for (const Matrix4& bone : BoneMatrices()) bounds.Encapsulate(LocalBounds().Transformed(bone));
+  return bounds;
+}
+
+void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
+  if (!mesh) return;
+  drawnBones = BoneMatrices();
+  SubmitMesh(queue, ShapeToDraw(), drawnBones);
+}
+
+std::vector<Matrix4> SkinnedMeshRenderer::BoneMatrices() const {
+  std::vector<Matrix4> matrices;
+  if (!mesh) return matrices;
+  const std::vector<MeshBone>& skeleton = mesh->Data().bones;
+  matrices.reserve(skeleton.size());
+  for (size_t i = 0; i < skeleton.size(); ++i) {
+    const SceneObject* bone = i < bones.size() ? bones[i].Get() : nullptr;
+    matrices.push_back(bone ? bone->WorldMatrix() * skeleton[i].bindPose : Object()->WorldMatrix());
+  }
+  return matrices;
+}
+
+MeshData SkinnedMeshRenderer::Blended() const {
+  MeshData data = mesh->Data();
+  for (int index = 0; index < BlendShapeCount(); ++index) {
+    const float amount = Math::Clamp01(BlendShapeWeight(index) / 100);
+    if (!(amount > 0)) continue;
+    for (const BlendShape::Offset& offset : data.blendShapes[index].offsets) {
+      data.positions[offset.vertex] += offset.position * amount;
+      data.normals[offset.vertex] += offset.normal * amount;
+    }
+  }
+  data.blendShapes.clear();
+  return data;
+}
+
+const Mesh& SkinnedMeshRenderer::ShapeToDraw() {
+  if (std::all_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float weight) { return weight == 0; })) return *mesh;
+  if (!blended) blended = New<Mesh>();
+  if (blendedFrom != mesh || blendedRevision != mesh->Revision() || blendedWeights != blendShapeWeights) {
+    blended->SetData(Blended());
+    blendedFrom = mesh;
+    blendedRevision = mesh->Revision();
+    blendedWeights = blendShapeWeights;
+  }
+  return *blended;
+}
+
+}  // namespace pelluna

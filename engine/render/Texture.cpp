@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/diagnostics/Error.h"
+#include "engine/render/Lasting.h"
+
+namespace pelluna {
+namespace {
+
+Ref<Texture> MakeSoftDot() {
+  constexpr int kSide = 64;
+  Picture dot(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float distance = Vector2(x + 0.5f - kSide / 2, y + 0.5f - kSide / 2).Magnitude() / (kSide / 2 - 1);
+      dot.At(x, y) = Color::White().WithAlpha(Math::SmoothStep(1, 0, distance)).ToColor32();
+    }
+  }
+  return New<Texture>(std::move(dot));
+}
+
+}  // namespace
+
+Texture::Texture(Picture picture, TextureOptions options) : options(options) { SetPixels(std::move(picture)); }
+
+Texture::Texture(int width, int height, TextureOptions options) : Texture(Picture(width, height), options) {}
+
+Texture::Texture(WithoutPixels, int width, int height, TextureOptions options) : width(width), height(height), options(options) {}
+
+Ref<Texture> Texture::Decode(std::span<const uint8_t> file, TextureOptions options) { return New<Texture>(Picture::Decode(file), options); }
+
+const Ref<Texture>& Texture::White() {
+  static Lasting<Texture> white;
+  return white.Get([] { return New<Texture>(Picture(1, 1, {255, 255, 255, 255}), TextureOptions{.mipmaps = false}); });
+}
+
+const Ref<Texture>& Texture::SoftDot() {
+  static Lasting<Texture> dot;
+  return dot.Get(MakeSoftDot);
+}
+
+Picture Texture::ReadPixels() { return picture; }
+
+void Texture::SetPixels(Picture value) {
+  if (value.Width() != width || value.Height() != height) storage.Reset();
+  picture = std::move(value);
+  width = picture.Width();
+  height = picture.Height();
+  firstChangedRow = 0;
+  endChangedRow = height;
+}
+
+void Texture::SetPixels(const Picture& part, int x, int y) {
+  picture.Paste(part, x, y);
+  if (y < height) MarkRowsChanged(y, y + part.Height());
+}
+
+void Texture::SetRows(int firstRow, std::span<const uint8_t> rgba) {
+  if (rgba.empty()) return;
+  Color32& first = picture.At(0, firstRow);
+  const size_t rowSize = width * sizeof(Color32);
+  if (rgba.size() % rowSize != 0 || rgba.size() / rowSize > static_cast<size_t>(height - firstRow)) throw ArgumentError("The bytes are not whole rows of the texture");
+  std::memcpy(&first, rgba.data(), rgba.size());
+  MarkRowsChanged(firstRow, firstRow + static_cast<int>(rgba.size() / rowSize));
+}
+
+void Texture::MarkRowsChanged(int first, int end) {
+  const bool unchanged = firstChangedRow >= endChangedRow;
+  firstChangedRow = std::max(0, unchanged ? first : std::min(first, firstChangedRow));
+  endChangedRow = std::min(picture.Height(), unchanged ? end : std::max(end, endChangedRow));
+}
+
+}  // namespace pelluna

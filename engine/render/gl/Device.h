@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/FlatMesh.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/View.h"
+
+namespace pelluna {
+class Mesh;
+}
+
+namespace pelluna::gl {
+
+/// Everything about one draw but its triangles.
+struct DrawCall {
+  const Material& material;
+  RenderState state;
+  Matrix4 localToWorld{};
+  std::span<const Matrix4> bones{};
+  /// Stands in for the material's "_MainTex".
+  Texture* mainTexture = nullptr;
+  std::optional<Rect> scissor{};
+  bool outline = false;
+  /// The vertices are corners of the viewport, at the far plane.
+  bool screen = false;
+};
+
+/// What lights a view.
+struct Lighting {
+  Vector3 towardsLight;
+  Color light;
+  Color ambient;
+  float time = 0;
+};
+
+/// The one place that speaks to OpenGL. It uploads resources when they are first drawn.
+class Device {
+ public:
+  /// Makes a context if there is none yet.
+  static Device& Get();
+  static void UseCurrentContext();
+  static void ReleaseContext();
+
+  /// Whether smoothing edges would cost frames that somebody is watching.
+  bool IsSoftwareWindow() const { return softwareWindow; }
+
+  /// What follows is drawn into the view's viewport on this target.
+  void Begin(RenderTarget& target, bool antialiased, const View& view, const Lighting& lighting = {});
+  void ClearColor(Color color);
+  void ClearDepthAndStencil();
+  void ClearStencil();
+
+  void Draw(const Mesh& mesh, size_t submesh, const DrawCall& call);
+  void Draw(const FlatMesh& mesh, uint32_t firstIndex, uint32_t indexCount, const DrawCall& call);
+  /// Covers the viewport. In the shader, vWorld is the direction of sight.
+  void DrawScreen(const Material& material);
+  /// Replaces the viewport with what the material makes of `source`.
+  void Cover(const Material& material, Texture* source);
+  /// Replaces the viewport with what the material makes of its present colour and depth.
+  void ApplyEffect(const Material& material, RenderTarget& scratch);
+
+  Picture Read(RenderTarget& source);
+  void Present(RenderTarget& source);
+  std::string Check(Shader& shader);
+
+  static inline DrawStatistics statistics;
+
+ private:
+  enum Pass { kSkinned = 1, kOutline = 2, kScreen = 4 };
+
+  Device();
+
+  // DeviceResources.cpp
+  void Prepare(Texture& texture);
+  void Prepare(RenderTarget& surface);
+  void SetSamples(RenderTarget& surface, int samples);
+  void Resolve(RenderTarget& surface);
+  void BindTarget();
+  void Bind(const Mesh& mesh);
+  void Bind(const FlatMesh& mesh);
+
+  Program& ProgramFor(const Material& material, int pass);
+  /// False when the shader is faulty.
+  bool Use(const DrawCall& call);
+  void SetProperties(const Program& program, const DrawCall& call);
+  void SetState(const RenderState& state, bool mirrored);
+  void SetScissor(const Rect& area);
+  void DrawElements(size_t firstIndex, size_t indexCount);
+
+  bool softwareWindow = false;
+  int maxSamples = 0;
+  FlatMesh screenQuad;
+
+  RenderTarget* target = nullptr;
+  unsigned sceneDepth = 0;
+  View view;
+  Vector4 frame[5];
+  unsigned viewSerial = 0;
+
+  // What the driver was last told.
+  std::optional<RenderState> appliedState;
+  bool appliedMirrored = false;
+  std::optional<Rect> appliedScissor;
+};
+
+}  // namespace pelluna::gl

@@ -1,0 +1,195 @@
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/gl/Device.h"
+
+namespace pelluna::gl {
+namespace {
+
+using Kind = Handle::Kind;
+
+/// The locations that the vertex shader gives its inputs.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kEdge };
+
+void SetSampling(const TextureOptions& options) {
+  const bool smooth = options.filter == TextureFilter::Smooth;
+  const GLint near = smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint far = smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+  const GLint wrap = options.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : (options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? far : near);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void AttachTexture(Handle& texture, GLenum attachment, GLenum format, int width, int height, const TextureOptions& options) {
+  texture.Make(Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  SetSampling(options);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
+void AttachSampled(Handle& buffer, GLenum attachment, GLenum format, int width, int height, int samples) {
+  buffer.Make(Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+void ClearEverything() {
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void BindForUpload(Geometry& geometry) {
+  if (!geometry.layout) {
+    geometry.layout.Make(Kind::VertexArray);
+    geometry.vertices.Make(Kind::Buffer);
+    geometry.indices.Make(Kind::Buffer);
+  }
+  glBindVertexArray(geometry.layout.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices.Id());
+}
+
+void Describe(Attribute attribute, int components, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, type, attribute == kColor, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+GLsizeiptr SizeOf(const std::vector<T>& list) {
+  return static_cast<GLsizeiptr>(list.size() * sizeof(T));
+}
+
+void Upload(const MeshData& data) {
+  glBufferData(GL_ARRAY_BUFFER, SizeOf(data.positions) + SizeOf(data.normals) + SizeOf(data.uvs) + SizeOf(data.colors) + SizeOf(data.skin), nullptr, GL_STATIC_DRAW);
+  GLsizeiptr end = 0;
+  const auto add = [&end](const auto& list, Attribute attribute, int components, GLenum type) {
+    if (list.empty()) return glDisableVertexAttribArray(attribute);
+    glBufferSubData(GL_ARRAY_BUFFER, end, SizeOf(list), list.data());
+    Describe(attribute, components, type, sizeof list[0], end);
+    end += SizeOf(list);
+  };
+  add(data.positions, kPosition, 3, GL_FLOAT);
+  add(data.normals, kNormal, 3, GL_FLOAT);
+  add(data.uvs, kUv, 2, GL_FLOAT);
+  add(data.colors, kColor, 4, GL_UNSIGNED_BYTE);
+  add(data.skin, kBones, 4, GL_UNSIGNED_BYTE);
+  if (data.skin.empty()) {
+    glDisableVertexAttribArray(kWeights);
+  } else {
+    Describe(kWeights, 4, GL_FLOAT, sizeof(BoneWeights), end - SizeOf(data.skin) + offsetof(BoneWeights, weights));
+  }
+  const std::vector<uint32_t> indices = data.Triangles();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, SizeOf(indices), indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+void Device::Prepare(Texture& texture) {
+  auto* surface = dynamic_cast<RenderTarget*>(&texture);
+  if (surface) {
+    Resolve(*surface);
+    BindTarget();
+    texture.options.mipmaps = false;
+  } else if (!texture.storage) {
+    texture.storage.Make(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    texture.uploadedOptions.reset();
+    texture.MarkRowsChanged(0, texture.height);
+  }
+  glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
+
+  const int rows = texture.endChangedRow - texture.firstChangedRow;
+  if (rows <= 0 && texture.uploadedOptions == texture.options) return;
+  if (rows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstChangedRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &texture.picture.At(0, texture.firstChangedRow));
+  SetSampling(texture.options);
+  if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.uploadedOptions = texture.options;
+  texture.firstChangedRow = texture.endChangedRow = 0;
+}
+
+void Device::Prepare(RenderTarget& surface) {
+  if (surface.framebuffer && surface.storage) return;
+  surface.framebuffer.Make(Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Id());
+  AttachTexture(surface.storage, GL_COLOR_ATTACHMENT0, GL_RGBA8, surface.width, surface.height, {.mipmaps = false});
+  if (surface.withDepth) AttachTexture(surface.depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height, {.mipmaps = false, .filter = TextureFilter::Nearest});
+  surface.uploadedOptions.reset();
+  surface.samples = 0;
+  surface.resolved = true;
+  SetScissor({{}, surface.Size()});
+  SetState({}, false);
+  ClearEverything();
+}
+
+void Device::SetSamples(RenderTarget& surface, int samples) {
+  if (surface.samples == samples) return;
+  Resolve(surface);
+  surface.samples = samples;
+  if (samples == 0) {
+    for (Handle* handle : {&surface.sampledFramebuffer, &surface.sampledColor, &surface.sampledDepth}) handle->Reset();
+    return;
+  }
+  surface.sampledFramebuffer.Make(Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.sampledFramebuffer.Id());
+  AttachSampled(surface.sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, surface.width, surface.height, samples);
+  AttachSampled(surface.sampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height, samples);
+  SetScissor({{}, surface.Size()});
+  SetState({}, false);
+  ClearEverything();
+}
+
+void Device::Resolve(RenderTarget& surface) {
+  Prepare(surface);
+  if (std::exchange(surface.resolved, true)) return;
+  SetScissor({{}, surface.Size()});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.sampledFramebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer.Id());
+  glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::BindTarget() { glBindFramebuffer(GL_FRAMEBUFFER, (target->samples > 0 ? target->sampledFramebuffer : target->framebuffer).Id()); }
+
+void Device::Bind(const Mesh& mesh) {
+  if (mesh.geometry.layout && mesh.uploadedRevision == mesh.revision) return glBindVertexArray(mesh.geometry.layout.Id());
+  BindForUpload(mesh.geometry);
+  Upload(mesh.data);
+  mesh.uploadedRevision = mesh.revision;
+}
+
+void Device::Bind(const FlatMesh& mesh) {
+  if (mesh.geometry.layout && mesh.uploaded) return glBindVertexArray(mesh.geometry.layout.Id());
+  BindForUpload(mesh.geometry);
+  glBufferData(GL_ARRAY_BUFFER, SizeOf(mesh.vertices), mesh.vertices.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, SizeOf(mesh.indices), mesh.indices.data(), GL_DYNAMIC_DRAW);
+  Describe(kPosition, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+  Describe(kUv, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+  Describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
+  Describe(kEdge, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, edge));
+  mesh.uploaded = true;
+}
+
+Picture Device::Read(RenderTarget& source) {
+  Resolve(source);
+  Picture picture(source.width, source.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
+  glReadPixels(0, 0, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  return picture;
+}
+
+void Device::Present(RenderTarget& source) {
+  Resolve(source);
+  SetScissor({{}, source.Size()});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, source.width, source.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace pelluna::gl
