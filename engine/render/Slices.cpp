@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/math/Matrix4.h"
-
 namespace pelluna {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/math/Matrix4.h"
 #include "engine/render/FlatMesh.h"
 
 namespace pelluna {
