@@ -6,6 +6,7 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/assets/ContentPath.h"
 #include "tools/content/Yaml.h"
+#include "tools/svg/Svg.h"
 
 namespace pelluna {
 
@@ -28,6 +29,9 @@ std::vector<std::string> ListSources(const std::string& folder) {
 }
 
 Bytes CompileSource(std::string_view path, Bytes source) {
+  if (ContentPath::Fold(path).ends_with(".svg")) {
+    return ContentError::At(SourcePlace::Of(path), [&] { return RasterizeSvg(source); });
+  }
   if (!ContentPath::IsYaml(path)) return source;
   return BundleFormat::PackValue(ParseYaml(ToText(source), path));
 }
