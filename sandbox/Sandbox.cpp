@@ -1,0 +1,240 @@
+#include "sandbox/Sandbox.h"
+
+#include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
+#include "core/system/Files.h"
+#include "core/time/Clock.h"
+#include "protocol/messages/ServerMessageFactory.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
+#include "protocol/session/PlxResultCode.h"
+#include "sandbox/server/Handler.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+/// What the real servers use, and so what the client has to live with.
+constexpr int kKeyBits = 512;
+constexpr size_t kRememberedAnswers = 128;
+
+Json ReadManifest(const std::string& folder) {
+  return folder.empty() ? Json() : Json::Parse(Files::ReadText(Files::Join(folder, "manifest.json")));
+}
+
+std::string DataFile(const Settings& settings, std::string_view name) {
+  if (settings.dataFolder.empty()) return "";
+  Files::CreateFolder(settings.dataFolder);
+  return Files::Join(settings.dataFolder, name);
+}
+
+RsaKey LoadOrMakeKey(const std::string& path) {
+  if (!path.empty() && Files::Exists(path)) return RsaKey::FromPrivatePem(Files::ReadText(path));
+  const RsaKey key = RsaKey::Generate(kKeyBits);
+  if (!path.empty()) Files::WriteText(path, key.ToPrivatePem(), Files::Access::OwnerOnly);
+  return key;
+}
+
+void Append(Bytes& target, const Bytes& more) { target.insert(target.end(), more.begin(), more.end()); }
+
+}  // namespace
+
+Sandbox::Sandbox(Settings chosen)
+    : settings(std::move(chosen)),
+      catalogue(settings.worldFolders, ReadManifest(settings.deliveredFolder)),
+      saved(DataFile(settings, "world.sqlite")),
+      key(LoadOrMakeKey(DataFile(settings, "key.pem"))),
+      assets(settings.deliveredFolder, settings.assetPort),
+      listener(std::in_place, settings.port),
+      port(listener->Port()),
+      codec(New<ServerMessageFactory>(), WireSide::Server) {
+  Transact([&] { OnStart::Run(*this); });
+}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::Poll() {
+  while (auto socket = listener ? listener->Accept() : nullptr) connections.Add(New<Connection>(std::move(socket)));
+  for (const Ref<Connection>& connection : connections) {
+    Receive(*connection);
+    HandleInbox(*connection);
+    if (!connection->closed) continue;
+    connections.Remove(connection);
+    Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
+  }
+  Flush();
+}
+
+void Sandbox::WaitForActivity(TimeSpan longest) {
+  if (listener) listener->WaitForActivity(longest);
+}
+
+String Sandbox::Decrypt(const Ref<PlxEncryptedString>& text) const {
+  if (!text || !text->text) return {};
+  try {
+    const Bytes plain = key.Decrypt(*text->text);
+    return std::string(plain.begin(), plain.end());
+  } catch (const Error&) {
+    throw Refusal{PlxAC::INPUT};
+  }
+}
+
+Ref<Connection> Sandbox::ConnectionOf(PlxOID player, ServiceClass kind) const {
+  return connections.FindLast([&](const Ref<Connection>& each) {
+    return !each->closed && each->kind == kind && each->login && !each->login->ended && each->login->player == player;
+  });
+}
+
+void Sandbox::Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass kind) {
+  if (const Ref<Connection> connection = ConnectionOf(player, kind))
+    pushes.emplace_back(connection, codec.EncodeFrame(*push));
+}
+
+void Sandbox::Transact(const std::function<void()>& change) {
+  Atomically(change);
+  ReleasePushes();
+  Flush();
+}
+
+void Sandbox::Cut(PlxOID player) {
+  for (const Ref<Connection>& connection : connections) {
+    if (player && (!connection->login || connection->login->player != player)) continue;
+    connection->socket->Abort();
+    connection->closed = true;
+  }
+}
+
+void Sandbox::SetReachable(bool reachable) {
+  if (reachable && !listener) listener.emplace(port);
+  if (reachable) return;
+  listener.reset();
+  Cut();
+}
+
+int Sandbox::CallCount(ServiceClass serviceClass, int type) const {
+  const auto found = callCounts.find({serviceClass, type});
+  return found == callCounts.end() ? 0 : found->second;
+}
+
+bool Sandbox::IsDelaying() const {
+  return connections.Any([](const Ref<Connection>& each) { return each->heldUntil.has_value(); });
+}
+
+void Sandbox::Receive(Connection& connection) {
+  if (connection.closed) return;
+  // Asked first, so that no message slips in between the last one taken and the end.
+  const bool ended = connection.socket->TakeEnding().has_value();
+  try {
+    while (const std::optional<Bytes> bytes = connection.socket->TakeMessage()) connection.frames.Append(*bytes);
+    while (const std::optional<ByteView> payload = connection.frames.Next(codec)) {
+      const auto request = codec.ReadMessage(*payload).As<PlxRequestMessage>();
+      ++callCounts[{request->Header().svcClass, request->Header().msgType}];
+      connection.inbox.push_back(request);
+    }
+  } catch (const Error& failure) {
+    Log::Warning("Sandbox: dropped a client that sent a bad frame: {}", failure.what());
+    connection.socket->Abort();
+    connection.closed = true;
+  }
+  connection.closed |= ended;
+}
+
+void Sandbox::HandleInbox(Connection& connection) {
+  while (!connection.inbox.empty()) {
+    const Ref<PlxRequestMessage> request = connection.inbox.front();
+    const std::optional<Mishap> mishap = TakeMishap(connection, request->Header());
+    if (connection.heldUntil) return;
+    connection.inbox.pop_front();
+
+    const Bytes answer = Answer(connection, *request, mishap);
+    if (!request->Header().IsNotify()) Append(connection.outbox, answer);
+    ReleasePushes();
+    if (mishap && mishap->losesAnswer) {
+      connection.socket->Abort();
+      connection.closed = true;
+      return;
+    }
+  }
+}
+
+std::optional<Mishap> Sandbox::TakeMishap(Connection& connection, const MessageHeader& header) {
+  if (connection.heldUntil && Clock::Monotonic() < *connection.heldUntil) return std::nullopt;
+  connection.heldUntil.reset();
+  const auto found = std::find_if(mishaps.begin(), mishaps.end(), [&](const Mishap& each) {
+    return each.serviceClass == header.svcClass && each.type == header.msgType;
+  });
+  if (found == mishaps.end()) return std::nullopt;
+  if (found->delay) {
+    connection.heldUntil = Clock::Monotonic() + *std::exchange(found->delay, std::nullopt);
+    return std::nullopt;
+  }
+  const Mishap mishap = *found;
+  mishaps.erase(found);
+  return mishap;
+}
+
+Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap) {
+  const MessageHeader& header = request.Header();
+  const Ref<Login> login = header.IsNotify() ? nullptr : connection.login;
+  if (login && !login->ended && login->answers.contains(header.requestId)) return login->answers.at(header.requestId);
+
+  Bytes answer;
+  try {
+    if (mishap && mishap->refusal) throw Refusal{*mishap->refusal};
+    Atomically([&] { answer = CarryOut(connection, request); });
+  } catch (const Refusal& refusal) {
+    answer = Refuse(header, refusal.code);
+  } catch (...) {
+    ReportCaughtFailure(fmt::format("the sandbox's handler of type {}", header.msgType));
+    answer = Refuse(header, PlxAC::ERR);
+  }
+  if (login) {
+    login->answers[header.requestId] = answer;
+    if (login->answers.size() > kRememberedAnswers) login->answers.erase(login->answers.begin());
+  }
+  return answer;
+}
+
+Bytes Sandbox::CarryOut(Connection& connection, const PlxRequestMessage& request) {
+  const MessageHeader& header = request.Header();
+  const HandlerBase* handler = HandlerBase::Find(header.svcClass, header.msgType);
+  if (!handler) {
+    Log::Warning("Sandbox: no answer to type {} of class {}", header.msgType, static_cast<int>(header.svcClass));
+    throw Refusal{PlxAC::NOT_IMPLEMENTED};
+  }
+  if (!connection.login) connection.kind = header.svcClass;
+  const bool signedIn = connection.login && !connection.login->ended && connection.kind == header.svcClass;
+  Require(signedIn || handler->access == Access::Anyone, connection.login ? PlxAC::SESSION : PlxAC::PERM);
+
+  Call call{*this, connection, signedIn ? connection.login->player : PlxOID()};
+  const Ref<PlxService::PlxResponse> body = handler->function(call, *Require(request.Body(), PlxAC::INPUT));
+  return body ? codec.EncodeFrame(*New<PlxResponseMessage>(header.Answer(), body)) : Bytes();
+}
+
+Bytes Sandbox::Refuse(const MessageHeader& request, int code) const {
+  return codec.EncodeFrame(*New<PlxErrorMessage>(request.Answer(PlxResultCode::APP, code)));
+}
+
+void Sandbox::Atomically(const std::function<void()>& change) {
+  try {
+    change();
+    saved.Commit();
+  } catch (...) {
+    saved.RollBack();
+    pushes.clear();
+    throw;
+  }
+}
+
+void Sandbox::ReleasePushes() {
+  for (const auto& [connection, frame] : std::exchange(pushes, {})) Append(connection->outbox, frame);
+}
+
+// An answer and the pushes that it caused leave as one message, so a client sees them in the same frame on every run.
+void Sandbox::Flush() {
+  for (const Ref<Connection>& connection : connections) {
+    if (!connection->closed && !connection->outbox.empty())
+      connection->socket->Send(std::exchange(connection->outbox, {}));
+  }
+}
+
+}  // namespace pelluna::sandbox

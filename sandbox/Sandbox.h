@@ -1,0 +1,100 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "core/crypto/RsaKey.h"
+#include "protocol/codec/PlxBitProtocolCodec.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/session/PlxNotifyMsg.h"
+#include "sandbox/Settings.h"
+#include "sandbox/catalogue/Catalogue.h"
+#include "sandbox/server/AssetHost.h"
+#include "sandbox/server/Connection.h"
+#include "sandbox/server/Mishap.h"
+#include "sandbox/store/SavedWorld.h"
+
+namespace pelluna::sandbox {
+
+/// The local stand-in for the user server, the sync server and the asset host (docs/sandbox.md). It does its work
+/// inside Poll, on its owner's thread, so a test can look at its state between any two frames.
+class Sandbox {
+ public:
+  static constexpr int64_t kKeyId = 1;
+
+  /// Throws, with a message for a person, when the world, the saved state or a port cannot be had.
+  explicit Sandbox(Settings settings);
+  ~Sandbox();
+
+  /// Handles all that has arrived.
+  void Poll();
+  /// Sleeps until something may have arrived.
+  void WaitForActivity(TimeSpan longest);
+
+  int Port() const { return port; }
+  const RsaKey& Key() const { return key; }
+  const Settings& GetSettings() const { return settings; }
+  AssetHost& Assets() { return assets; }
+
+  // For handlers.
+
+  Catalogue& GetCatalogue() { return catalogue; }
+  SavedWorld& Saved() { return saved; }
+  /// A domain's state that ends with the process, such as who stands where. A refusal does not undo changes to it.
+  template <class State>
+  State& Live() {
+    std::any& state = live[typeid(State)];
+    return state.has_value() ? std::any_cast<State&>(state) : state.emplace<State>();
+  }
+  /// None for none.
+  String Decrypt(const Ref<PlxEncryptedString>& text) const;
+
+  /// The player's signed-in connection of that kind, if there is one.
+  Ref<Connection> ConnectionOf(PlxOID player, ServiceClass kind) const;
+  /// Sends a push after the answer to the current call. It is lost when the player has no such connection.
+  void Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass kind = ServiceClass::UserServer);
+  /// Runs a change that no client asked for as a call runs: saved and pushed as a whole, or undone when it throws.
+  void Transact(const std::function<void()>& change);
+
+  // For tests.
+
+  void Plan(const Mishap& mishap) { mishaps.push_back(mishap); }
+  /// Drops the connections of a player, or with none all, as a failing network would.
+  void Cut(PlxOID player = {});
+  /// While unreachable, it has no connections and its port is closed.
+  void SetReachable(bool reachable);
+  /// How many calls of a type have arrived.
+  int CallCount(ServiceClass serviceClass, int type) const;
+  /// Whether a call is being delayed, which only the passing of time ends.
+  bool IsDelaying() const;
+
+ private:
+  void Receive(Connection& connection);
+  void HandleInbox(Connection& connection);
+  std::optional<Mishap> TakeMishap(Connection& connection, const MessageHeader& header);
+  Bytes Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap);
+  Bytes CarryOut(Connection& connection, const PlxRequestMessage& request);
+  Bytes Refuse(const MessageHeader& request, int code) const;
+  void Atomically(const std::function<void()>& change);
+  void ReleasePushes();
+  void Flush();
+
+  Settings settings;
+  Catalogue catalogue;
+  SavedWorld saved;
+  RsaKey key;
+  AssetHost assets;
+  std::optional<WebSocketListener> listener;
+  int port;
+  PlxBitProtocolCodec codec;
+
+  List<Ref<Connection>> connections;
+  std::vector<std::pair<Ref<Connection>, Bytes>> pushes;
+  std::map<std::type_index, std::any> live;
+  std::vector<Mishap> mishaps;
+  std::map<std::pair<ServiceClass, int>, int> callCounts;
+};
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/data/Json.h"
+#include "protocol/model/PlxOID.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna::sandbox {
+
+class Catalogue;
+
+/// One value of the world's files, as the reader of a section sees it. A key that no reader asks for is an error, so
+/// a misspelt one cannot go unnoticed. An absent value gives the fallback.
+class Entry {
+ public:
+  Entry(Catalogue& catalogue, std::string name, const Json& value);
+
+  /// The key that this value stands under.
+  const std::string& Name() const { return name; }
+  explicit operator bool() const { return !value->IsNull(); }
+  bool IsMap() const { return value->IsObject(); }
+  Catalogue& GetCatalogue() const { return *catalogue; }
+
+  Entry operator[](std::string_view key) const;
+  /// The items of a list, the members of a map, or else the value alone.
+  std::vector<Entry> Items() const;
+
+  String Text(const String& fallback = {}) const { return value->AsString(fallback); }
+  int Int(int fallback = 0) const { return value->AsInt(fallback); }
+  int64_t Int64(int64_t fallback = 0) const { return value->AsInt64(fallback); }
+  double Number(double fallback = 0) const { return value->AsDouble(fallback); }
+  bool Bool(bool fallback = false) const { return value->AsBool(fallback); }
+  List<String> Texts() const;
+
+  /// Reads a list of delivered files, each a path or `{file, kind, group}`. The kind follows from the file otherwise.
+  void ReadAssets(PlxAssetContainer& container) const;
+
+  /// Throws FormatError for a key at any depth that was never read.
+  void RequireAllRead() const;
+
+ private:
+  Entry Child(std::string childName, const Json& child) const;
+
+  Catalogue* catalogue;
+  std::string name;
+  const Json* value;
+  std::shared_ptr<std::set<const Json*>> read = std::make_shared<std::set<const Json*>>();
+};
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/data/Bytes.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
+
+namespace pelluna::sandbox {
+
+class Database;
+
+/// All that changes and lasts, in SQLite. A domain keeps its state in a record with a name and a field list:
+///
+///     struct Mailbox : PlxTransportObject {
+///       static constexpr const char* kName = "mailbox";
+///       List<Ref<PlxPlayerEmailMessage>> messages;
+///       void Fields(Wire& wire) override { wire(messages); }
+///     };
+///
+/// It changes the record in place, and the sandbox commits after each call, or rolls back after a refusal. So a
+/// reference into a state is good until the call ends; keep ids instead.
+class SavedWorld {
+ public:
+  /// An empty path keeps nothing. Throws IoError, also when another sandbox has the file open.
+  explicit SavedWorld(const std::string& path);
+  ~SavedWorld();
+
+  /// The state that belongs to a player, or with no owner to the whole world. It starts default-constructed.
+  template <class State>
+  State& Of(PlxOID owner = {}) {
+    return dynamic_cast<State&>(
+        Open({State::kName, owner.ToLong()}, []() -> Ref<PlxTransportObject> { return New<State>(); }));
+  }
+
+  /// An id that nothing has had, with a server other than 0 as the client expects of stored objects.
+  PlxOID NewId(int objectType);
+  /// Deletes every state of an owner.
+  void Forget(PlxOID owner);
+
+  /// Writes what changed, all of it or nothing.
+  void Commit();
+  void RollBack();
+
+ private:
+  using Key = std::pair<std::string, int64_t>;
+  struct Loaded {
+    Ref<PlxTransportObject> state;
+    Bytes saved;
+  };
+
+  PlxTransportObject& Open(const Key& key, Ref<PlxTransportObject> (*create)());
+
+  std::unique_ptr<Database> database;
+  std::map<Key, Loaded> loaded;
+  std::set<Key> touched;
+  std::set<int64_t> forgotten;
+};
+
+}  // namespace pelluna::sandbox
