@@ -52,7 +52,7 @@ TEST_F(Sound, FilesAreDecodedFromBytes) {
     EXPECT_NEAR(clip->Length(), tone->Length(), 0.08f);
     EXPECT_NEAR(Hertz(clip, 0.25f, 0.75f), 440, 3);
 
-    file.resize(file.size() / 2);
+    file.resize(file.size() - 200);
     if (const auto cut = AudioClip::TryDecode(file)) cut->ReadSamples();
   }
   EXPECT_NEAR(Resources::Load<AudioClip>("tone")->Length(), tone->Length(), 0.08f);
@@ -72,7 +72,9 @@ TEST_F(Sound, ARecipePlaysItsNotesInTime) {
 }
 
 TEST_F(Sound, InALoopAShortTrackRepeatsAndThereIsNoSeam) {
-  const auto loop = Make("{loop: true, tempo: 60, tracks: [{instrument: pad, notes: 'A2:8'}, {instrument: sine, notes: 'A5 -', volume: 1.5}]}");
+  const auto loop = Make(
+      "{loop: true, tempo: 60, tracks: [{instrument: pad, notes: 'A2:8'}, {instrument: sine, notes: 'A5 -', volume: "
+      "1.5}]}");
   EXPECT_EQ(loop->Length(), 4);
   EXPECT_NEAR(Hertz(loop, 3.1f, 3.4f), 880, 5);
   const AudioClip::SampleList samples = Make("{loop: true, echo: 1, instrument: pad, notes: A2}")->ReadSamples();
@@ -80,8 +82,9 @@ TEST_F(Sound, InALoopAShortTrackRepeatsAndThereIsNoSeam) {
 }
 
 TEST_F(Sound, FaultyRecipesAreRefused) {
-  for (const char* recipe : {"{notes: H4}", "{notes: 'C4:0'}", "{notes: C4+}", "{pitch: []}", "{pitch: 0}", "{length: 1}",
-                             "{pitch: 440, instrument: kazoo}", "{pitch: 440, lenght: 1}", "{notes: 'C4:256', repeat: 256}"}) {
+  for (const char* recipe :
+       {"{notes: H4}", "{notes: 'C4:0'}", "{notes: C4+}", "{pitch: []}", "{pitch: 0}", "{length: 1}",
+        "{pitch: 440, instrument: kazoo}", "{pitch: 440, lenght: 1}", "{notes: 'C4:256', repeat: 256}"}) {
     EXPECT_THROW(Make(recipe), ContentError) << recipe;
   }
 }

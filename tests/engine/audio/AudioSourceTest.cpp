@@ -66,7 +66,8 @@ TEST(AudioSource, EndsOnTimeWithoutAnOutputAndAtAnyTimeScale) {
 
 TEST(AudioSource, ALoopLastsUntilItIsSwitchedOffOrDisabled) {
   TestContent content;
-  const auto object = content.Instantiate("AudioSource: {clip: {pitch: 440, length: 1, loop: true}, loop: true, playOnEnable: true}");
+  const auto object =
+      content.Instantiate("AudioSource: {clip: {pitch: 440, length: 1, loop: true}, loop: true, playOnEnable: true}");
   const auto source = object->GetComponent<AudioSource>();
   RunSeconds(2.5f);
   source->SetLoop(false);
@@ -102,7 +103,7 @@ TEST(AudioSource, RenderedSamplesFollowTheMixer) {
   source->SetVolume(0.5f);
   AudioMixer::SetListenerVolume(0.5f);
   EXPECT_NEAR(Level() / full, 0.25f, 0.005f);
-  source->Object()->();
+  DestroyNow(source->Object());
   EXPECT_LT(Level(), 1e-6f);
 }
 
