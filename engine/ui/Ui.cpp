@@ -1,0 +1,54 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Layouts.h"
+
+namespace pelluna {
+namespace {
+
+const bool kSettles = World::AddSystem(Phase::Layout, "interface layout", Ui::Settle);
+
+}  // namespace
+
+void Ui::Settle() {
+  for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) canvas->FitToScreen();
+  Layouts::Flush();
+}
+
+std::vector<Ui::VisibleText> Ui::VisibleTexts() {
+  Settle();
+  std::vector<VisibleText> texts;
+  for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
+    if (!canvas->IsRoot()) continue;
+    for (const CanvasTree::Node& node : canvas->Tree().Nodes()) {
+      for (const Graphic* graphic : node.graphics) {
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        if (!label || label->Text().IsEmpty() || label->DrawnColor().a <= 0) continue;
+        if (const auto area = canvas->VisibleArea(node, label->TextArea())) {
+          texts.push_back({node.object, label->PlainText(), *area});
+        }
+      }
+    }
+  }
+  return texts;
+}
+
+std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object) {
+  Settle();
+  const Weak<UiRect> rect = object ? object->GetComponent<UiRect>() : nullptr;
+  const Weak<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
+  for (const CanvasTree::Node& node : canvas->Tree().Nodes()) {
+    if (object == node.object) return canvas->VisibleArea(node, rect->Area());
+  }
+  return std::nullopt;
+}
+
+Ui::Statistics& Ui::Counts() {
+  static Statistics counts;
+  return counts;
+}
+
+}  // namespace pelluna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/math/Rect.h"
+#include "core/object/Ref.h"
+#include "core/text/String.h"
+
+namespace pelluna {
+
+class SceneObject;
+
+/// The interface as a whole, as a player would see it.
+class Ui {
+ public:
+  struct VisibleText {
+    Weak<SceneObject> object;
+    /// Without markup.
+    String text;
+    /// The part of the screen that its glyphs take.
+    Rect area;
+  };
+
+  /// Work done since the program began.
+  struct Statistics {
+    int layouts = 0;
+    int graphicMeshes = 0;
+    int canvasMeshes = 0;
+  };
+
+  /// Fits canvases to the screen and runs pending layouts, as every frame does before drawing.
+  static void Settle();
+
+  /// Every text that is on screen and neither masked nor faded out, though something may cover it.
+  static std::vector<VisibleText> VisibleTexts();
+  /// The part of the screen where an interface object shows; nothing if it does not.
+  static std::optional<Rect> VisibleArea(const Weak<SceneObject>& object);
+
+  static Statistics& Counts();
+};
+
+}  // namespace pelluna

@@ -1,0 +1,229 @@
+#include "engine/ui/canvas/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/ui/canvas/CanvasPainter.h"
+#include "engine/ui/graphics/UiAtlas.h"
+#include "engine/ui/layout/Layouts.h"
+#include "engine/ui/pointer/Pointers.h"
+
+namespace pelluna {
+namespace {
+
+/// Rays into an overlay start this far in front of it.
+constexpr float kOverlayDepth = 10000;
+
+std::vector<Weak<Canvas>>& EnabledCanvases() {
+  static std::vector<Weak<Canvas>> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(Canvas);
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Field("order", &Canvas::order).Field("mode", &Canvas::mode).Field("camera", &Canvas::camera);
+  type.Field("planeDistance", &Canvas::planeDistance).Field("referenceSize", &Canvas::referenceSize);
+  type.Field("match", &Canvas::match);
+}
+
+const std::vector<Weak<Canvas>>& Canvas::AllEnabled() { return EnabledCanvases(); }
+
+const Canvas& Canvas::Root() const {
+  const Canvas* root = GetRect().RootCanvas().Get();
+  return root ? *root : *this;
+}
+
+void Canvas::SetOrder(int value) {
+  if (Change(order, value)) GetRect().PartsChanged();
+}
+
+void Canvas::SetMode(CanvasMode value) {
+  mode = value;
+  InvalidateLook();
+  FitToScreen();
+}
+
+void Canvas::SetReferenceSize(Vector2 value) {
+  referenceSize = value;
+  FitToScreen();
+}
+
+void Canvas::SetMatch(std::optional<float> value) {
+  match = value;
+  FitToScreen();
+}
+
+Weak<Camera> Canvas::GetCamera() const {
+  const Canvas& root = Root();
+  if (root.mode == CanvasMode::Overlay) return nullptr;
+  return root.camera ? root.camera : Camera::Main();
+}
+
+Rect Canvas::Viewport() const {
+  const Weak<Camera> viewer = GetCamera();
+  return viewer ? viewer->PixelRect() : Rect({}, Screen::Size());
+}
+
+float Canvas::Match() const {
+  const Rect viewport = Viewport();
+  const Vector2 reference = ReferenceSize();
+  return Root().match.value_or(viewport.width * reference.y < viewport.height * reference.x ? 0.0f : 1.0f);
+}
+
+float Canvas::ScaleFactor() const {
+  if (Mode() == CanvasMode::World) return 1;
+  const Vector2 pixels = Vector2::Max(Viewport().Size(), Vector2::One());
+  const Vector2 reference = Vector2::Max(ReferenceSize(), Vector2::One());
+  const float blend = Match();
+  return std::pow(pixels.x / reference.x, 1 - blend) * std::pow(pixels.y / reference.y, blend);
+}
+
+void Canvas::FitToScreen() {
+  if (!IsActiveAndEnabled()) return;
+  UiRect& own = GetRect();
+  if (IsRoot() && mode != CanvasMode::World) {
+    const Rect viewport = Viewport();
+    const float scale = ScaleFactor();
+    own.placesObject = false;
+    own.Fit(0, viewport.width / scale);
+    own.Fit(1, viewport.height / scale);
+    PlaceOnScreen(viewport, scale);
+  } else if (!own.placesObject) {
+    own.placesObject = true;
+    own.fitted = {};
+    Object()->SetLocalPose({}, {}, Vector3::One());
+    own.SetAnchoredPosition({});
+  }
+}
+
+void Canvas::PlaceOnScreen(const Rect& viewport, float scale) {
+  const Vector2 pivot = viewport.PointAt(GetRect().Pivot());
+  Vector3 position(pivot.x, pivot.y, 0);
+  Quaternion rotation;
+  if (const Weak<Camera> viewer = GetCamera()) {
+    const auto onPlane = [&](Vector2 pixel) { return viewer->ScreenToWorldPoint({pixel.x, pixel.y, planeDistance}); };
+    position = onPlane(pivot);
+    rotation = viewer->Object()->Rotation();
+    scale *= Vector3::Distance(position, onPlane(pivot + Vector2(0, viewport.height))) / std::max(viewport.height, 1.0f);
+  }
+  SceneObject& owner = *Object();
+  if (owner.Position() != position || owner.Rotation() != rotation) owner.SetPositionAndRotation(position, rotation);
+  if (owner.LocalScale() != Vector3::One() * scale) owner.SetLocalScale(Vector3::One() * scale);
+}
+
+Ray Canvas::ScreenRay(Vector2 screenPoint) const {
+  if (const Weak<Camera> viewer = GetCamera()) return viewer->ScreenPointToRay(screenPoint);
+  return {{screenPoint.x, screenPoint.y, -kOverlayDepth}, Vector3::Forward()};
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {
+  if (const Weak<Camera> viewer = GetCamera()) worldPoint = viewer->WorldToScreenPoint(worldPoint);
+  return {worldPoint.x, worldPoint.y};
+}
+
+const CanvasTree& Canvas::Tree() {
+  Layouts::Flush();
+  tree.Refresh(*Object());
+  return tree;
+}
+
+std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const {
+  Rect area = CanvasTree::BoxAround(node.toCanvas, localArea);
+  if (node.clip) area = area.Intersection(*node.clip);
+  if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
+
+  const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
+  const Weak<Camera> viewer = GetCamera();
+  if (viewer && viewer->WorldToScreenPoint(inWorld(area.Center())).z <= 0) return std::nullopt;
+  const Rect onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
+  const Rect visible = onScreen.Intersection(Viewport());
+  return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+}
+
+void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
+  if (!IsRoot() || !Viewport().Contains(screenPoint)) return;
+  const Weak<Camera> viewer = GetCamera();
+  if (mode == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->CullingMask()))) return;
+
+  const Ray ray = ScreenRay(screenPoint);
+  const Matrix4 toCanvas = Object()->InverseWorldMatrix();
+  const Ray localRay(toCanvas.MultiplyPoint(ray.origin), toCanvas.MultiplyVector(ray.direction));
+  const std::optional<Vector2> onCanvas = CanvasTree::PointOnPlane(Matrix4::Identity(), localRay);
+  if (!onCanvas) return;
+  const Vector3 point = Object()->TransformPoint({onCanvas->x, onCanvas->y, 0});
+  const float distance = viewer ? Vector3::Distance(ray.origin, point) : 0;
+
+  for (const CanvasTree::Node* node : Tree().NodesHitBy(localRay)) {
+    hits.push_back({.object = node->object,
+                    .source = this,
+                    .camera = viewer,
+                    .screenPosition = screenPoint,
+                    .worldPosition = point,
+                    .worldNormal = -Object()->Forward(),
+                    .distance = distance,
+                    .order = tree.LayerOrders()[node->layer],
+                    .isInterface = true});
+  }
+}
+
+std::vector<PointerHit> Canvas::HitsAt(Vector2 screenPoint) {
+  std::vector<PointerHit> hits;
+  const Weak<Canvas> root = GetRect().RootCanvas();
+  if (root && root->IsActiveAndEnabled()) root->CollectHits(screenPoint, hits);
+  std::erase_if(hits, [this](const PointerHit& hit) { return !hit.object->IsInside(Object()); });
+  Pointers::SortHits(hits);
+  return hits;
+}
+
+void Canvas::Collect(DrawQueue& queue) {
+  if (!IsRoot() || mode == CanvasMode::Overlay) return;
+  const bool seen = mode == CanvasMode::World ? queue.Sees(Object()->GetLayer())
+                                              : GetCamera() && GetCamera().Get() == queue.GetView().camera;
+  if (seen) Draw(queue);
+}
+
+void Canvas::CollectOverlay(DrawQueue& queue) {
+  if (IsRoot() && mode != CanvasMode::World && !GetCamera()) Draw(queue);
+}
+
+void Canvas::Draw(DrawQueue& queue) {
+  FitToScreen();
+  const bool overlay = queue.GetView().camera == nullptr;
+  if (!painter) painter = std::make_unique<CanvasPainter>();
+  painter->Paint(Tree(), overlay);
+  UiAtlas::UpdateTextures();
+  for (size_t layer = 0; layer < tree.LayerOrders().size(); ++layer) {
+    const FlatMesh& mesh = painter->Mesh(layer);
+    if (!mesh.batches.empty()) queue.AddFlat(mesh, Object()->WorldMatrix(), tree.LayerOrders()[layer], !overlay);
+  }
+}
+
+void Canvas::OnEnable() {
+  UiComponent::OnEnable();
+  EnabledCanvases().push_back(this);
+  Pointers::AddSource(this);
+  SetShown(true);
+  // Only if the canvas was added to objects that were there before it.
+  if (GetRect().IsActiveAndEnabled() && !GetRect().canvas) {
+    for (const Weak<UiRect>& rect : FindAllInChildren<UiRect>()) rect->Rejoin();
+  }
+  FitToScreen();
+}
+
+void Canvas::OnDisable() {
+  UiComponent::OnDisable();
+  std::erase(EnabledCanvases(), Weak<Canvas>(this));
+  Pointers::RemoveSource(this);
+  SetShown(false);
+  tree.Clear();
+}
+
+}  // namespace pelluna

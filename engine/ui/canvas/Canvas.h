@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/math/Ray.h"
+#include "engine/render/DrawSource.h"
+#include "engine/ui/UiComponent.h"
+#include "engine/ui/canvas/CanvasTree.h"
+#include "engine/ui/pointer/PointerHit.h"
+
+namespace pelluna {
+
+class Camera;
+class CanvasPainter;
+
+/// Overlay lies over all cameras. OnCamera fills a camera's view at a distance, so that models among its children are
+/// drawn with it. World stays where it is put.
+PELLUNA_ENUM(CanvasMode, Overlay, OnCamera, World);
+
+/// Draws the graphics below it, parents before children and siblings in order, and finds them under the pointer.
+/// A canvas inside another takes mode, camera and scale from the outermost one.
+class Canvas final : public UiComponent, public DrawSource, public PointerHitSource {
+ public:
+  Canvas();
+  ~Canvas() override;
+  static void Describe(Type<Canvas>& type);
+
+  static const std::vector<Weak<Canvas>>& AllEnabled();
+
+  /// Higher orders lie on top. An inner canvas of order 0 keeps its place among its siblings; with any other it is
+  /// sorted as an outer one is, and the masks around it do not apply.
+  int Order() const { return order; }
+  void SetOrder(int value);
+  CanvasMode Mode() const { return Root().mode; }
+  void SetMode(CanvasMode value);
+  /// The camera that it is seen through: its own or else the main one. None for an overlay.
+  Weak<Camera> GetCamera() const;
+  void SetCamera(const Weak<Camera>& value) { camera = value; }
+  float PlaneDistance() const { return planeDistance; }
+  void SetPlaneDistance(float value) { planeDistance = value; }
+
+  /// The screen size for which the content was laid out.
+  Vector2 ReferenceSize() const { return Root().referenceSize; }
+  void SetReferenceSize(Vector2 value);
+  /// Whether the scale follows the screen's width (0), its height (1) or a blend. Unless it is set, it is the one that
+  /// leaves the canvas at least as large as the reference size both ways.
+  float Match() const;
+  void SetMatch(std::optional<float> value);
+  /// Screen pixels in one unit.
+  float ScaleFactor() const;
+
+  bool IsRoot() const { return &Root() == this; }
+  Ray ScreenRay(Vector2 screenPoint) const;
+  Vector2 WorldToScreen(Vector3 worldPoint) const;
+
+  /// The objects of this canvas and those inside it that lie under a point, topmost first.
+  std::vector<PointerHit> HitsAt(Vector2 screenPoint);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Collect(DrawQueue& queue) override;
+  void CollectOverlay(DrawQueue& queue) override;
+  void CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
+
+  // For the rest of the interface module.
+
+  void FitToScreen();
+  void InvalidateStructure() { tree.InvalidateStructure(); }
+  void InvalidateLook() { tree.InvalidateLook(); }
+  /// Brought up to date by the call.
+  const CanvasTree& Tree();
+  std::optional<Rect> VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const;
+
+ private:
+  const Canvas& Root() const;
+  Rect Viewport() const;
+  void PlaceOnScreen(const Rect& viewport, float scale);
+  void Draw(DrawQueue& queue);
+
+  int order = 0;
+  CanvasMode mode = CanvasMode::Overlay;
+  Weak<Camera> camera;
+  float planeDistance = 10;
+  Vector2 referenceSize{1280, 720};
+  std::optional<float> match;
+
+  CanvasTree tree;
+  std::unique_ptr<CanvasPainter> painter;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/math/Ray.h"
+#include "engine/ui/UiComponent.h"
+
+namespace pelluna {
+
+class Graphic;
+class Mask;
+
+/// The active interface objects of an outermost canvas as a flat list in drawing order, each with what it inherits
+/// from its ancestors. Both drawing and hit tests read it, so they cannot disagree.
+class CanvasTree {
+ public:
+  struct Node {
+    Ref<SceneObject> object;
+    Ref<UiRect> rect;
+    /// The pointers below are to some of these.
+    std::vector<Ref<UiComponent>> parts;
+    std::vector<Graphic*> graphics;
+    const Mask* mask = nullptr;
+    int parent = -1;
+    /// Index into LayerOrders.
+    int layer = 0;
+
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::One();
+    Matrix4 toParent;
+    Matrix4 toCanvas;
+
+    Appearance appearance;
+    /// With `appearance.scale`, takes a point of the canvas to where it is drawn.
+    Vector2 drawOffset;
+    /// In the space of the canvas.
+    std::optional<Rect> clip;
+    /// The nearest ancestor whose mask has a shape.
+    int shapedBy = -1;
+  };
+
+  /// Where a ray meets the plane z = 0 of a space, in that space.
+  static std::optional<Vector2> PointOnPlane(const Matrix4& toRaySpace, const Ray& ray);
+  static Rect BoxAround(const Matrix4& transform, const Rect& area);
+
+  void InvalidateStructure() { structureStale = true; }
+  void InvalidateLook() { lookStale = true; }
+  void Clear();
+  void Refresh(SceneObject& root);
+
+  const std::vector<Node>& Nodes() const { return nodes; }
+  /// The sorting order of the canvas itself and of each inner one that has its own.
+  const std::vector<int>& LayerOrders() const { return layerOrders; }
+  /// Changes whenever anything that is drawn may have.
+  int Version() const { return version; }
+
+  /// Last drawn first. The ray is in the space of the canvas.
+  std::vector<const Node*> NodesHitBy(const Ray& ray) const;
+
+ private:
+  void Gather(SceneObject& object, int parent);
+  bool ReadPoses();
+  void Inherit(Node& node) const;
+  static bool Covers(const Node& node, const Ray& ray);
+  bool PassesMasks(const Node& node, const Ray& ray) const;
+
+  std::vector<Node> nodes;
+  std::vector<int> layerOrders;
+  bool structureStale = true;
+  bool lookStale = true;
+  int version = 0;
+};
+
+}  // namespace pelluna

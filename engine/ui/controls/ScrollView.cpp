@@ -1,0 +1,205 @@
+#include "engine/ui/controls/ScrollView.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas/CanvasTree.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/Layouts.h"
+
+namespace pelluna {
+namespace {
+
+constexpr float kSpringSeconds = 0.1f;
+constexpr float kRestingSpeed = 1;
+constexpr float kRestingDistance = 0.01f;
+constexpr float kSmallestHandle = 0.1f;
+
+/// How far the content follows a pull past its end: less and less, and never by more than the view's length.
+float Stretch(float pull, float viewLength) {
+  if (viewLength <= 0) return 0;
+  return (1 - 1 / (std::abs(pull) * 0.55f / viewLength + 1)) * viewLength * Math::Sign(pull);
+}
+
+/// The box around a rectangle in the space of an ancestor. It holds also while that is scaled to nothing.
+Rect AreaIn(const UiRect& rect, const SceneObject* ancestor) {
+  Matrix4 transform;
+  for (const SceneObject* step = rect.Object().Get(); step && step != ancestor; step = step->ParentPointer()) {
+    transform = Matrix4::Trs(step->LocalPosition(), step->LocalRotation(), step->LocalScale()) * transform;
+  }
+  return CanvasTree::BoxAround(transform, rect.Area());
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(ScrollView);
+
+void ScrollView::Describe(Type<ScrollView>& type) {
+  type.Field("content", &ScrollView::content).Field("horizontal", &ScrollView::horizontal);
+  type.Field("vertical", &ScrollView::vertical).Field("ends", &ScrollView::ends).Field("inertia", &ScrollView::inertia);
+  type.Field("glide", &ScrollView::glide).Field("wheelStep", &ScrollView::wheelStep);
+  type.Field("horizontalBar", &ScrollView::horizontalBar).Field("verticalBar", &ScrollView::verticalBar);
+  type.Field("onScrolled", &ScrollView::onScrolled);
+  type.Operation("SetHorizontalPosition", &ScrollView::SetHorizontalPosition);
+  type.Operation("SetVerticalPosition", &ScrollView::SetVerticalPosition);
+}
+
+Rect ScrollView::ContentArea() const {
+  const Rect area = AreaIn(*content, Viewport()->Object().Get());
+  const Vector2 missing = Vector2::Max(Viewport()->Size() - area.Size(), Vector2::Zero());
+  return {area.Min() - Vector2::Scale(missing, content->Pivot()), area.Size() + missing};
+}
+
+Vector2 ScrollView::Overshoot(Vector2 shift) const {
+  Vector2 back;
+  if (ends == ScrollEnds::Open) return back;
+  const Rect view = Viewport()->Area();
+  const Rect area = ContentArea();
+  for (const int axis : {0, 1}) {
+    if (!Scrolls(axis)) continue;
+    const float allowed = Math::Clamp(shift[axis], (view.Max() - area.Max())[axis], (view.Min() - area.Min())[axis]);
+    if (std::abs(allowed - shift[axis]) > kRestingDistance) back[axis] = allowed - shift[axis];
+  }
+  return back;
+}
+
+void ScrollView::MoveContent(Vector2 shift) {
+  if (shift != Vector2()) content->SetAnchoredPosition(content->AnchoredPosition() + shift);
+}
+
+Vector2 ScrollView::Position() const {
+  Vector2 position;
+  if (!Viewport()) return position;
+  Layouts::Flush();
+  const Rect view = Viewport()->Area();
+  const Rect area = ContentArea();
+  for (const int axis : {0, 1}) {
+    const float hidden = (area.Size() - view.Size())[axis];
+    if (hidden > kRestingDistance) position[axis] = (view.Min() - area.Min())[axis] / hidden;
+  }
+  return position;
+}
+
+void ScrollView::SetPosition(Vector2 position) {
+  for (const int axis : {0, 1}) {
+    if (Scrolls(axis)) SetPositionOnAxis(axis, position[axis]);
+  }
+}
+
+void ScrollView::SetPositionOnAxis(int axis, float position) {
+  if (!Viewport() || !std::isfinite(position)) return;
+  Layouts::Flush();
+  const Rect view = Viewport()->Area();
+  const Rect area = ContentArea();
+  Vector2 shift;
+  shift[axis] = (view.Min() - area.Min())[axis] - position * (area.Size() - view.Size())[axis];
+  MoveContent(shift);
+  velocity[axis] = 0;
+}
+
+void ScrollView::Reveal(const UiRect& item) {
+  if (!Viewport()) return;
+  Layouts::Flush();
+  const Rect view = Viewport()->Area();
+  const Rect area = AreaIn(item, Viewport()->Object().Get());
+  Vector2 shift;
+  for (const int axis : {0, 1}) {
+    if (Scrolls(axis)) shift[axis] = Math::Clamp(0.0f, (view.Min() - area.Min())[axis], (view.Max() - area.Max())[axis]);
+  }
+  MoveContent(shift + Overshoot(shift));
+  StopMovement();
+}
+
+void ScrollView::OnEnable() {
+  UiComponent::OnEnable();
+  if (horizontalBar) horizontalBar->onChanged.Add(this, &ScrollView::SetHorizontalPosition);
+  if (verticalBar) verticalBar->onChanged.Add(this, &ScrollView::SetVerticalPosition);
+}
+
+void ScrollView::OnDisable() {
+  UiComponent::OnDisable();
+  if (horizontalBar) horizontalBar->onChanged.RemoveAll(this);
+  if (verticalBar) verticalBar->onChanged.RemoveAll(this);
+  dragging = false;
+  StopMovement();
+}
+
+void ScrollView::OnBeginDrag(const Ref<PointerEvent>& event) {
+  const std::optional<Vector2> point = Viewport() ? Viewport()->ScreenToLocal(event->position) : std::nullopt;
+  if (!point || !IsActiveAndEnabled()) return;
+  dragging = true;
+  pointerStart = *point;
+  contentStart = lastOffset = content->AnchoredPosition();
+}
+
+void ScrollView::OnDrag(const Ref<PointerEvent>& event) {
+  const std::optional<Vector2> point = dragging && Viewport() ? Viewport()->ScreenToLocal(event->position) : std::nullopt;
+  if (!point) return;
+  Vector2 shift = contentStart + (*point - pointerStart) - content->AnchoredPosition();
+  const Vector2 back = Overshoot(shift);
+  for (const int axis : {0, 1}) {
+    const float give = ends == ScrollEnds::Elastic ? Stretch(back[axis], Viewport()->Size()[axis]) : 0;
+    shift[axis] = Scrolls(axis) ? shift[axis] + back[axis] - give : 0;
+  }
+  MoveContent(shift);
+}
+
+void ScrollView::OnWheel(const Ref<PointerEvent>& event) {
+  if (!Viewport()) return;
+  // Most mice have one wheel, which also serves a list that scrolls sideways only.
+  const Vector2 notches = vertical ? -event->wheel : Vector2(event->wheel.y - event->wheel.x, 0);
+  const Vector2 shift(horizontal ? notches.x * wheelStep : 0, notches.y * wheelStep);
+  MoveContent(shift + Overshoot(shift));
+  StopMovement();
+}
+
+void ScrollView::Coast(float seconds) {
+  const Vector2 back = Overshoot({});
+  Vector2 shift;
+  for (const int axis : {0, 1}) {
+    float& speed = velocity[axis];
+    if (ends == ScrollEnds::Elastic && back[axis] != 0) {
+      shift[axis] = Math::SmoothDamp(0, back[axis], speed, kSpringSeconds, seconds);
+    } else {
+      speed *= std::pow(glide, seconds);
+      if (!inertia || !Scrolls(axis) || std::abs(speed) < kRestingSpeed) speed = 0;
+      shift[axis] = speed * seconds;
+    }
+  }
+  if (ends == ScrollEnds::Clamped) {
+    const Vector2 stop = Overshoot(shift);
+    shift += stop;
+    velocity = {stop.x == 0 ? velocity.x : 0, stop.y == 0 ? velocity.y : 0};
+  }
+  MoveContent(shift);
+}
+
+void ScrollView::LateUpdate() {
+  if (!Viewport()) return;
+  Layouts::Flush();
+  const float seconds = Time::UnscaledDelta();
+  if (!dragging) {
+    Coast(seconds);
+  } else if (inertia && seconds > 0) {
+    velocity = Vector2::Lerp(velocity, (content->AnchoredPosition() - lastOffset) / seconds, seconds * 10);
+  }
+  lastOffset = content->AnchoredPosition();
+
+  const bool moved = Change(lastContentArea, ContentArea());
+  if (!Change(lastViewArea, Viewport()->Area()) && !moved) return;
+  ShowBar(horizontalBar, 0);
+  ShowBar(verticalBar, 1);
+  onScrolled.Raise(Position());
+}
+
+void ScrollView::ShowBar(const Weak<Slider>& bar, int axis) const {
+  if (!bar) return;
+  const float shown = lastViewArea.Size()[axis];
+  const float whole = lastContentArea.Size()[axis];
+  const bool needed = Scrolls(axis) && whole > shown + kRestingDistance;
+  bar->Object()->SetActive(needed);
+  if (!needed) return;
+  bar->SetHandleSize(std::max(shown / whole, kSmallestHandle));
+  bar->SetValueSilently(Position()[axis]);
+}
+
+}  // namespace pelluna

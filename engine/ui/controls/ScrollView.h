@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/BoundEvent.h"
+#include "engine/ui/UiComponent.h"
+#include "engine/ui/pointer/PointerHandlers.h"
+
+namespace pelluna {
+
+class Slider;
+
+/// What happens when the content is pulled past an end.
+PELLUNA_ENUM(ScrollEnds, Elastic, Clamped, Open);
+
+/// Moves its content within the content's parent, the viewport, by drag and wheel. Positions are normalised: 0 shows
+/// the left or bottom end and 1 the right or top one. Content that fits is at 0.
+class ScrollView : public UiComponent, public PointerDragHandler, public PointerWheelHandler {
+ public:
+  static void Describe(Type<ScrollView>& type);
+
+  Weak<UiRect> Content() const { return content; }
+  void SetContent(const Weak<UiRect>& value) { content = value; }
+  Weak<UiRect> Viewport() const { return content ? content->ParentRect() : nullptr; }
+  bool IsHorizontal() const { return horizontal; }
+  void SetHorizontal(bool value) { horizontal = value; }
+  bool IsVertical() const { return vertical; }
+  void SetVertical(bool value) { vertical = value; }
+
+  /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end.
+  Vector2 Position() const;
+  float HorizontalPosition() const { return Position().x; }
+  float VerticalPosition() const { return Position().y; }
+  void SetPosition(Vector2 position);
+  void SetHorizontalPosition(float position) { SetPositionOnAxis(0, position); }
+  void SetVerticalPosition(float position) { SetPositionOnAxis(1, position); }
+  /// Scrolls just far enough to show something that lies in the content.
+  void Reveal(const UiRect& item);
+
+  /// In units a second.
+  Vector2 Velocity() const { return velocity; }
+  void SetVelocity(Vector2 value) { velocity = value; }
+  void StopMovement() { velocity = {}; }
+  bool IsDragging() const { return dragging; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  bool CatchesPointer() const override { return true; }
+  void OnDragPossible(const Ref<PointerEvent>& event) override { StopMovement(); }
+  void OnBeginDrag(const Ref<PointerEvent>& event) override;
+  void OnDrag(const Ref<PointerEvent>& event) override;
+  void OnEndDrag(const Ref<PointerEvent>& event) override { dragging = false; }
+  void OnWheel(const Ref<PointerEvent>& event) override;
+
+  /// With the position, once in each frame in which the content has moved or changed its size.
+  BoundEvent<Vector2> onScrolled;
+
+ private:
+  bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  /// The content's box in the viewport's space, grown to the viewport's size where it is smaller.
+  Rect ContentArea() const;
+  /// The move that would bring the content back within its ends, after it had moved by `shift`.
+  Vector2 Overshoot(Vector2 shift) const;
+  void MoveContent(Vector2 shift);
+  void SetPositionOnAxis(int axis, float position);
+  void Coast(float seconds);
+  void ShowBar(const Weak<Slider>& bar, int axis) const;
+
+  Weak<UiRect> content;
+  bool horizontal = false;
+  bool vertical = true;
+  ScrollEnds ends = ScrollEnds::Elastic;
+  bool inertia = true;
+  /// The share of its speed that the content keeps over a second.
+  float glide = 0.135f;
+  float wheelStep = 80;
+  Weak<Slider> horizontalBar;
+  Weak<Slider> verticalBar;
+
+  Vector2 velocity;
+  bool dragging = false;
+  Vector2 pointerStart;
+  Vector2 contentStart;
+  Vector2 lastOffset;
+  Rect lastContentArea;
+  Rect lastViewArea;
+};
+
+}  // namespace pelluna

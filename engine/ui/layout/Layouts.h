@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+namespace pelluna {
+
+/// Runs layouts and fitters, outer ones first, and only those that a change has touched. That happens by itself before
+/// anything is drawn or hit.
+class Layouts {
+ public:
+  /// Runs all that are pending now, so that sizes and positions can be read.
+  static void Flush();
+  /// The same, and lays out this object again even if nothing has changed.
+  static void RebuildNow(const Weak<SceneObject>& object);
+
+  /// What a layout would like to give the object: the size of its LayoutItem, else its own fixed size, else that of
+  /// its content.
+  static float PreferredWidth(const UiRect& rect);
+  static float PreferredHeight(const UiRect& rect, float width);
+  /// The room that its text, picture or arranged children need.
+  static float ContentWidth(const UiRect& rect);
+  static float ContentHeight(const UiRect& rect, float width);
+  /// Whether the object has a size of its own on the axis, which a layout neither stretches nor shrinks.
+  static bool IsRigid(const UiRect& rect, int axis);
+  /// Whether its parent's layout places it.
+  static bool IsArranged(const UiRect& rect);
+
+  /// The object's content has changed, which concerns the layouts around it too.
+  static void Invalidate(UiRect& rect);
+  /// Concerns only the object's own fitters and layout.
+  static void Queue(UiRect& rect);
+};
+
+}  // namespace pelluna

@@ -1,0 +1,101 @@
+#include "engine/ui/layout/LineLayout.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/ui/layout/LayoutItem.h"
+#include "engine/ui/layout/Layouts.h"
+
+namespace pelluna {
+namespace {
+
+float Sum(const std::vector<float>& numbers) { return std::accumulate(numbers.begin(), numbers.end(), 0.0f); }
+
+const LayoutItem* ItemOf(const UiRect& rect) {
+  const LayoutItem* item = rect.GetComponent<LayoutItem>().Get();
+  return item && item->IsEnabled() ? item : nullptr;
+}
+
+float GrowthOf(const UiRect& rect) { return ItemOf(rect) ? ItemOf(rect)->Grow() : 0; }
+float MinSizeOf(const UiRect& rect, int axis) { return ItemOf(rect) ? ItemOf(rect)->MinSize()[axis] : 0; }
+
+}  // namespace
+
+PELLUNA_COMPONENT(LineLayout);
+PELLUNA_COMPONENT(RowLayout);
+PELLUNA_COMPONENT(ColumnLayout);
+
+void LineLayout::Describe(Type<LineLayout>& type) {
+  type.Field("spacing", &LineLayout::spacing).Field("reverse", &LineLayout::reverse);
+}
+
+void LineLayout::SetSpacing(float value) {
+  if (Change(spacing, value)) InvalidateLayout();
+}
+
+LineLayout::Sizes LineLayout::PreferredWidths(const std::vector<UiRect*>& items) {
+  Sizes widths;
+  for (const UiRect* item : items) widths.push_back(Layouts::PreferredWidth(*item));
+  return widths;
+}
+
+LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths) {
+  Sizes heights;
+  for (size_t i = 0; i < items.size(); ++i) heights.push_back(Layouts::PreferredHeight(*items[i], widths[i]));
+  return heights;
+}
+
+float LineLayout::Extent(const Sizes& sizes, int axis) const {
+  if (sizes.empty()) return 0;
+  if (axis != lineAxis) return *std::max_element(sizes.begin(), sizes.end());
+  return Sum(sizes) + spacing * static_cast<float>(sizes.size() - 1);
+}
+
+LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const {
+  if (axis != lineAxis) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!Layouts::IsRigid(*items[i], axis)) sizes[i] = std::max(room, MinSizeOf(*items[i], axis));
+    }
+    return sizes;
+  }
+
+  const float spare = room - Extent(sizes, axis);
+  Sizes shares;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const UiRect& item = *items[i];
+    shares.push_back(spare >= 0 ? GrowthOf(item) : Layouts::IsRigid(item, axis) ? 0 : sizes[i] - MinSizeOf(item, axis));
+  }
+  const float total = Sum(shares);
+  if (total <= 0) return sizes;
+  for (size_t i = 0; i < items.size(); ++i) sizes[i] += std::max(spare, -total) * shares[i] / total;
+  return sizes;
+}
+
+std::optional<float> LineLayout::ContentWidth() const { return Extent(PreferredWidths(Items()), 0) + Padding().Total().x; }
+
+std::optional<float> LineLayout::ContentHeight(float width) const {
+  const std::vector<UiRect*> items = Items();
+  const Sizes widths = FitInto(width - Padding().Total().x, 0, items, PreferredWidths(items));
+  return Extent(PreferredHeights(items, widths), 1) + Padding().Total().y;
+}
+
+void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
+  const Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
+  const Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
+  const Vector2 alignment = PointOf(GetAlignment());
+  const float length = Extent(lineAxis == 0 ? widths : heights, lineAxis);
+
+  // Positions ascend, so a column is walked from its last child.
+  const bool backward = (lineAxis == 1) != reverse;
+  float next = room.PointAt(alignment)[lineAxis] - length * alignment[lineAxis];
+  for (size_t step = 0; step < items.size(); ++step) {
+    const size_t i = backward ? items.size() - 1 - step : step;
+    const Vector2 size(widths[i], heights[i]);
+    Vector2 corner = room.PointAt(alignment) - Vector2::Scale(size, alignment);
+    corner[lineAxis] = next;
+    items[i]->Place({corner, size});
+    next += size[lineAxis] + spacing;
+  }
+}
+
+}  // namespace pelluna

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/layout/Layout.h"
+
+namespace pelluna {
+
+/// Puts children one after another at their preferred sizes. Along the line, room left over goes to those that grow,
+/// and those without a size of their own shrink when there is too little. Across it, these are stretched to fill it.
+class LineLayout : public Layout {
+ public:
+  static void Describe(Type<LineLayout>& type);
+
+  float Spacing() const { return spacing; }
+  void SetSpacing(float value);
+
+  std::optional<float> ContentWidth() const override;
+  std::optional<float> ContentHeight(float width) const override;
+
+ protected:
+  LineLayout(int lineAxis, Alignment alignment) : Layout(alignment), lineAxis(lineAxis) {}
+
+  void Arrange(const std::vector<UiRect*>& items, const Rect& room) const override;
+
+ private:
+  using Sizes = std::vector<float>;
+
+  static Sizes PreferredWidths(const std::vector<UiRect*>& items);
+  static Sizes PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths);
+  float Extent(const Sizes& sizes, int axis) const;
+  Sizes FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const;
+
+  const int lineAxis;
+  float spacing = 0;
+  /// The last child comes first.
+  bool reverse = false;
+};
+
+/// From left to right.
+class RowLayout final : public LineLayout {
+ public:
+  RowLayout() : LineLayout(0, Alignment::Center) {}
+};
+
+/// From top to bottom.
+class ColumnLayout final : public LineLayout {
+ public:
+  ColumnLayout() : LineLayout(1, Alignment::Top) {}
+};
+
+}  // namespace pelluna
