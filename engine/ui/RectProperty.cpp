@@ -1,7 +1,7 @@
-// The `rect` key of an object in a template; docs/interface.md explains it.
+// The keys that place an interface object in a template; docs/interface.md explains them.
 
 #include "engine/assets/ObjectProperty.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/layout/Alignment.h"
 #include "engine/ui/layout/Insets.h"
 
@@ -60,7 +60,59 @@ void ApplyRect(SceneObject& object, const ContentValue& value, AssetContext&) {
   rect->SetAnchoredPosition(position + value.Get("offset", Vector2()));
 }
 
+UiRect& RectToAdjust(SceneObject& object, const ContentValue& value) {
+  if (!object.GetComponent<UiRect>() && !object.GetComponent<UiComponent>()) {
+    value.Fail("only an interface object can be placed this way; give it a `rect`");
+  }
+  return *UiRect::Of(&object);
+}
+
+/// Collapses the anchors on an axis into one point.
+void Hang(UiRect& rect, int axis, float at) {
+  Vector2 min = rect.AnchorMin();
+  Vector2 max = rect.AnchorMax();
+  min[axis] = max[axis] = at;
+  rect.SetAnchors(min, max);
+}
+
+void ApplyAt(SceneObject& object, const ContentValue& value, AssetContext&) {
+  UiRect& rect = RectToAdjust(object, value);
+  const Vector2 at = ReadAlignment(value);
+  Vector2 position = rect.AnchoredPosition();
+  for (const int axis : {0, 1}) {
+    if (rect.AnchorMin()[axis] == rect.AnchorMax()[axis]) {
+      Hang(rect, axis, at[axis]);
+    } else {
+      position[axis] += rect.ExtraSize()[axis] * (at - rect.Pivot())[axis];
+    }
+  }
+  rect.SetPivot(at);
+  rect.SetAnchoredPosition(position);
+}
+
+void SetLength(UiRect& rect, int axis, float length) {
+  if (rect.AnchorMin()[axis] != rect.AnchorMax()[axis]) Hang(rect, axis, rect.Pivot()[axis]);
+  rect.SetSize(axis, length);
+}
+
 const ObjectProperty kRect("rect", ApplyRect);
+const ObjectProperty kAt("at", ApplyAt);
+
+const ObjectProperty kOffset("offset", [](SceneObject& object, const ContentValue& value, AssetContext&) {
+  RectToAdjust(object, value).SetAnchoredPosition(value.AsVector2());
+});
+
+const ObjectProperty kSize("size", [](SceneObject& object, const ContentValue& value, AssetContext&) {
+  for (const int axis : {0, 1}) SetLength(RectToAdjust(object, value), axis, value.AsVector2()[axis]);
+});
+
+const ObjectProperty kWidth("width", [](SceneObject& object, const ContentValue& value, AssetContext&) {
+  SetLength(RectToAdjust(object, value), 0, value.AsFloat());
+});
+
+const ObjectProperty kHeight("height", [](SceneObject& object, const ContentValue& value, AssetContext&) {
+  SetLength(RectToAdjust(object, value), 1, value.AsFloat());
+});
 
 }  // namespace
 }  // namespace pelluna

@@ -4,7 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/DrawQueue.h"
-#include "engine/render/cameras/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/layout/Layouts.h"
@@ -151,7 +151,7 @@ std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
   if (!IsRoot() || !Viewport().Contains(screenPoint)) return;
   const Weak<Camera> viewer = GetCamera();
-  if (mode == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->CullingMask()))) return;
+  if (mode == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->cullingMask))) return;
 
   const Ray ray = ScreenRay(screenPoint);
   const Matrix4 toCanvas = Object()->InverseWorldMatrix();

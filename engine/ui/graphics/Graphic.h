@@ -20,6 +20,7 @@ class Graphic : public UiComponent {
 
   Color GetColor() const { return color; }
   void SetColor(Color value);
+  float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
   /// Fades the graphic over unscaled seconds, apart from its colour.
   void FadeTo(float opacity, float seconds);

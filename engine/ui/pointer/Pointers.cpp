@@ -6,7 +6,7 @@
 #include "core/diagnostics/Failure.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/render/cameras/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/pointer/PointerTracker.h"
@@ -105,7 +105,7 @@ PointerHit Pointers::TopHitAt(Vector2 screenPoint) {
 
 void Pointers::SortHits(std::vector<PointerHit>& hits) {
   const auto rank = [](const PointerHit& hit) {
-    const float depth = hit.camera ? static_cast<float>(hit.camera->Depth()) : Math::kInfinity;
+    const float depth = hit.camera ? hit.camera->depth : Math::kInfinity;
     return std::tuple(depth, hit.order, std::isnan(hit.distance) ? -Math::kInfinity : -hit.distance);
   };
   std::stable_sort(hits.begin(), hits.end(), [&](const PointerHit& a, const PointerHit& b) { return rank(a) > rank(b); });
