@@ -1,0 +1,207 @@
+#include "engine/input/Clipboard.h"
+#include "engine/ui/canvas/AlphaGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/DropDown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace pelluna {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ControlTest : public UiTest {
+ protected:
+  static void Type(const std::string& text) { Post(input_event::TextTyped{text}); }
+
+  static void Press(Key key, Key modifier = Key::None) {
+    for (const bool down : {true, false}) {
+      Post(input_event::KeyChanged{modifier, down});
+      Post(input_event::KeyChanged{key, down});
+    }
+  }
+
+  void ShowList() {
+    Show(R"(
+/List:
+  from: Kit/ScrollList
+  rect: {size: [400, 300]}
+  /Viewport/Content/Row$n: {each: 20, from: Kit/Button})");
+    list = Get<ScrollView>("List");
+  }
+
+  Weak<ScrollView> list;
+};
+
+TEST_F(ControlTest, AButtonRespondsOnlyWhileItIsUsable) {
+  Show("/Group: {AlphaGroup: , /Go: {from: Kit/Button}}");
+  int clicks = 0;
+  Get<Button>("Go")->onClick.Add(canvas, [&] { ++clicks; });
+  Click("Go");
+  Get<Button>("Go")->SetInteractable(false);
+  Click("Go");
+  Get<Button>("Go")->SetInteractable(true);
+  Get<AlphaGroup>("Group")->SetInteractable(false);
+  Click("Go");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, AGroupTurnsTheOldToggleOffBeforeTheNewOneOn) {
+  Show("/Tabs: {RowLayout: , ToggleGroup: , /A: {from: Kit/Tab, on: true}, /B: {from: Kit/Tab}}");
+  std::vector<std::string> events;
+  for (const std::string name : {"A", "B"}) {
+    Get<Toggle>(name)->onChanged.Add(canvas, [&, name](bool on) { events.push_back(name + (on ? " on" : " off")); });
+  }
+  Click("B");
+  Click("B");
+  EXPECT_TRUE(Get<Toggle>("B")->IsOn());
+  Get<Toggle>("A")->SetOnSilently(true);
+  EXPECT_THAT(events, ElementsAre("A off", "B on"));
+  EXPECT_TRUE(Find("A")->FindChild("On")->IsActive());
+  EXPECT_FALSE(Find("B")->FindChild("On")->IsActive());
+}
+
+TEST_F(ControlTest, ASliderFollowsThePointerWithinItsRange) {
+  Show("/S: {from: Kit/Slider, min: 10, max: 20, value: 10, Slider: {wholeNumbers: true}}");
+  std::vector<float> values;
+  Get<Slider>("S")->onChanged.Add(canvas, [&](float value) { values.push_back(value); });
+  PressAt(AreaOf("Handle").Center() + Vector2(20, 0));
+  MoveTo(AreaOf("Travel").PointAt({0.31f, 5}) + Vector2(20, 0));
+  MoveTo({1279, 0});
+  Release();
+  EXPECT_EQ(AreaOf("Handle").Center().x, AreaOf("Travel").XMax());
+  Click("S");
+  Get<Slider>("S")->SetValueSilently(0);
+  EXPECT_THAT(values, ElementsAre(13, 20, 15));
+  EXPECT_EQ(Get<Slider>("S")->Value(), 10);
+}
+
+TEST_F(ControlTest, ADropDownOpensWhereThereIsRoomAndClosesOnAnyClick) {
+  Show("/Pick: {from: Kit/DropDown, at: Bottom, options: [Red, Green, Blue]}");
+  const Weak<DropDown> pick = Get<DropDown>("Pick");
+  std::vector<int> values;
+  pick->onChanged.Add(canvas, [&](int value) { values.push_back(value); });
+  Click("Pick");
+  EXPECT_GT(AreaOf("Blue").y, AreaOf("Pick").YMax());
+  Click("Blue");
+  EXPECT_EQ(Get<Label>("Caption")->Text(), "Blue");
+
+  Click("Pick");
+  Click("Blue");
+  EXPECT_FALSE(pick->IsOpen());
+  Click("Pick");
+  PressAt({5, 700});
+  Release();
+  EXPECT_FALSE(pick->IsOpen());
+
+  pick->SetOptions({"Pink"});
+  EXPECT_EQ(Get<Label>("Caption")->Text(), "Pink");
+  EXPECT_THAT(values, ElementsAre(2));
+}
+
+TEST_F(ControlTest, AFieldEditsWholeSymbolsAtItsCaret) {
+  Show("/Name: {from: Kit/InputField}");
+  const Weak<InputField> field = Get<InputField>("Name");
+  Type("unheard");
+  Click("Name");
+  Type("cat👍🏽é");
+  Press(Key::Left);
+  Press(Key::Backspace);
+  EXPECT_EQ(field->Text(), "caté");
+  Press(Key::Home, Key::LeftShift);
+  Press(Key::X, Key::LeftControl);
+  Press(Key::End);
+  Press(Key::V, Key::LeftControl);
+  EXPECT_EQ(field->Text(), "écat");
+
+  String submitted;
+  field->onSubmit.Add(canvas, [&](const String& text) { submitted = text; });
+  Press(Key::Return);
+  EXPECT_EQ(submitted, "écat");
+  EXPECT_FALSE(field->HasFocus() || Input::TextInputActive());
+}
+
+TEST_F(ControlTest, AFieldTakesOnlyWhatSuitsItsKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kind: Text", "-1a.2 @é.3@-"}, {"maxLength: 8", "-1a.2 @é"}, {"kind: Integer", "-123"},     {"kind: Decimal", "-1.23"},
+      {"kind: Pin", "123"},           {"kind: Alphanumeric", "1a23"}, {"kind: Email", "-1a.2@é.3-"}};
+  for (const auto& [keys, text] : cases) {
+    Show(std::string("/F: {from: Kit/InputField, ") + keys + "}");
+    Get<InputField>("F")->Insert("-1a.2 @é.3@-\n");
+    EXPECT_EQ(Get<InputField>("F")->Text(), text) << keys;
+  }
+}
+
+TEST_F(ControlTest, APasswordIsNeitherShownNorCopied) {
+  Show("/Secret: {from: Kit/InputField, kind: Password}");
+  Clipboard::SetText("before");
+  Click("Secret");
+  Type("moon");
+  Press(Key::A, Key::LeftControl);
+  Press(Key::C, Key::LeftControl);
+  EXPECT_EQ(Clipboard::Text(), "before");
+  ASSERT_EQ(Ui::VisibleTexts().size(), 1u);
+  EXPECT_EQ(Ui::VisibleTexts()[0].text, "••••");
+}
+
+TEST_F(ControlTest, TheFocusMovesByTabAndStaysForKeysOnTheScreen) {
+  Show(R"(
+ColumnLayout:
+/A: {from: Kit/InputField}
+/Locked: {from: Kit/InputField, InputField: {interactable: false}}
+/B: {from: Kit/InputField}
+/Key: {from: Kit/Button, Button: {takesFocus: false}})");
+  EXPECT_EQ(Get<Control>("A")->FindNeighbour(Vector2::Down()), Get<Control>("B"));
+  Click("A");
+  Press(Key::Tab);
+  Click("Key");
+  EXPECT_EQ(Focus::Current(), Find("B"));
+  Press(Key::Tab);
+  EXPECT_EQ(Focus::Current(), Find("A"));
+  Find("A")->SetActive(false);
+  EXPECT_FALSE(Focus::Current() || Input::TextInputActive());
+}
+
+TEST_F(ControlTest, AFlungListGlidesWithoutClickingItsButtons) {
+  ShowList();
+  EXPECT_FLOAT_EQ(list->VerticalPosition(), 1);
+  Get<Button>("Row3")->onClick.Add(canvas, [] { ADD_FAILURE(); });
+  const Vector2 start = AreaOf("Row3").Center();
+  PressAt(start);
+  for (float step = 1; step <= 6; ++step) MoveTo(start + Vector2(0, step * 20));
+  EXPECT_EQ(AreaOf("Row3").Center().y, start.y + 100);
+  Release();
+  EXPECT_TRUE(RunUntil([&] { return list->Velocity() == Vector2(); }));
+  EXPECT_GT(AreaOf("Row3").Center().y, start.y + 200);
+  EXPECT_NEAR(Get<Slider>("Bar")->Value(), list->VerticalPosition(), 0.001f);
+}
+
+TEST_F(ControlTest, AListSpringsBackFromItsEndsAndFollowsItsContent) {
+  ShowList();
+  PressAt({640, 450});
+  MoveTo({640, 430});
+  MoveTo({640, 230});
+  EXPECT_GT(list->VerticalPosition(), 1.02f);
+  Release();
+  RunSeconds(1.5f);
+  EXPECT_NEAR(list->VerticalPosition(), 1, 0.001f);
+
+  MoveTo({640, 360});
+  Post(input_event::WheelTurned{{0, -100}});
+  EXPECT_NEAR(list->VerticalPosition(), 0, 0.001f);
+  EXPECT_FALSE(Ui::VisibleArea(Find("Row10")));
+  list->Reveal(*Get<UiRect>("Row10"));
+  EXPECT_NEAR(Ui::VisibleArea(Find("Row10")).value().height, 80, 0.1f);
+
+  while (Find("Content")->ChildCount() > 1) DestroyNow(Find("Content")->Child(1));
+  RunSeconds(2);
+  EXPECT_TRUE(Ui::VisibleArea(Find("Row1")));
+  EXPECT_FALSE(Find("Bar")->IsActive());
+}
+
+}  // namespace
+}  // namespace pelluna

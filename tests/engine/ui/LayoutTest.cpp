@@ -1,0 +1,127 @@
+#include "engine/input/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutItem.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace pelluna {
+namespace {
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, PlacementKeys) {
+  const std::pair<const char*, Rect> cases[] = {
+      {"rect: {}", {0, 0, 1280, 720}},
+      {"rect: {margin: [10, 20, 30, 40]}", {10, 40, 1240, 660}},
+      {"rect: {size: [200, 100]}", {540, 310, 200, 100}},
+      {"rect: {at: TopRight, size: 100, margin: 20}", {1160, 600, 100, 100}},
+      {"rect: {at: Bottom, height: 50, margin: [100, 10]}", {100, 10, 1080, 50}},
+      {"rect: {at: Top, pivot: Center, size: 40, offset: [5, 0]}", {625, 700, 40, 40}},
+      {"rect: {anchors: [0.5, 0, 1, 0.5], margin: 10}", {650, 10, 620, 340}},
+      {"rect: {size: 100}, at: BottomLeft, width: 30, offset: [1, 2]", {1, 2, 30, 100}},
+      {"rect: {margin: [10, 0]}, at: TopLeft, height: 20", {10, 700, 1260, 20}},
+      {"rect: {size: 300}, AspectFitter: {ratio: 2}", {490, 285, 300, 150}},
+      {"AspectFitter: {ratio: 1, mode: Cover}", {0, -280, 1280, 1280}},
+  };
+  for (const auto& [keys, area] : cases) {
+    Show(std::string("/Box: {") + keys + "}");
+    EXPECT_EQ(AreaOf("Box"), area) << keys;
+  }
+}
+
+TEST_F(LayoutTest, TheCanvasIsNeverSmallerThanItsReferenceAndAnchorsFollowTheScreen) {
+  Show("/Safe: {SafeArea: , /Plain: {/Corner: {rect: {at: TopRight, size: 100}}}}");
+  Screen::SetSize(640, 480);
+  RunFrames();
+  EXPECT_EQ(UiRect::Of(canvas)->Size(), Vector2(1280, 960));
+  EXPECT_EQ(canvas->GetComponent<Canvas>()->Match(), 0);
+  EXPECT_EQ(AreaOf("Corner"), Rect(590, 430, 50, 50));
+
+  Screen::SetSize(3200, 1440);
+  Screen::SetSafeArea({100, 0, 3000, 1440});
+  RunFrames();
+  EXPECT_EQ(UiRect::Of(canvas)->Size(), Vector2(1600, 720));
+  EXPECT_EQ(AreaOf("Corner"), Rect(2900, 1240, 200, 200));
+}
+
+TEST_F(LayoutTest, MovingTheObjectMovesTheRectangle) {
+  Show(R"(
+/Left: {rect: {at: Left, width: 200}, /Box: {rect: {at: BottomLeft, size: 10}}}
+/Right: {rect: {at: Right, width: 200}})");
+  Find("Box")->SetPosition({50, 60, 0});
+  EXPECT_EQ(Get<UiRect>("Box")->AnchoredPosition(), Vector2(50, 60));
+  Get<UiRect>("Left")->SetWidth(400);
+  EXPECT_EQ(AreaOf("Box"), Rect(50, 60, 10, 10));
+
+  Find("Box")->SetParent(Find("Right"), Keep::Local);
+  EXPECT_EQ(AreaOf("Box"), Rect(1130, 60, 10, 10));
+  Find("Box")->SetParent(Find("Left"), Keep::World);
+  EXPECT_EQ(AreaOf("Box"), Rect(1130, 60, 10, 10));
+
+  Instantiate(Find("Box"), Vector3(300, 200, 0), Quaternion(), Find("Right"));
+  EXPECT_EQ(AreaOf("Box(Clone)"), Rect(300, 200, 10, 10));
+}
+
+TEST_F(LayoutTest, ACanvasPutInsideAnotherGivesUpItsOwnScale) {
+  Screen::SetSize(2560, 1440);
+  Show("");
+  content.Instantiate("{Canvas: , /Box: {rect: {at: BottomLeft, size: 10}}}")->SetParent(canvas, Keep::Local);
+  EXPECT_EQ(AreaOf("Box"), Rect(0, 0, 20, 20));
+}
+
+TEST_F(LayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
+  Show(R"(
+/Row:
+  rect: {at: BottomLeft, size: [500, 100]}
+  RowLayout: {padding: 10, spacing: 20, align: BottomLeft}
+  /A: {rect: {size: [100, 30]}}
+  /B: {LayoutItem: {grow: 1}}
+  /Loose: {rect: {size: 8}, LayoutItem: {ignore: true}}
+  /C: {LayoutItem: {grow: 3, width: 40}})");
+  EXPECT_EQ(AreaOf("A"), Rect(10, 10, 100, 30));
+  EXPECT_EQ(AreaOf("B"), Rect(130, 10, 75, 80));
+  EXPECT_EQ(AreaOf("C"), Rect(225, 10, 265, 80));
+  EXPECT_EQ(AreaOf("Loose"), Rect(246, 46, 8, 8));
+
+  Find("B")->SetActive(false);
+  EXPECT_EQ(AreaOf("C"), Rect(130, 10, 360, 80));
+  Get<UiRect>("A")->SetWidth(200);
+  EXPECT_EQ(AreaOf("C").x, 230);
+  Find("C")->SetAsFirstSibling();
+  EXPECT_EQ(AreaOf("A").x, 290);
+  DestroyNow(Find("C"));
+  EXPECT_EQ(AreaOf("A").x, 10);
+}
+
+TEST_F(LayoutTest, ALongerTextPushesItsWayUpThroughNestedLayouts) {
+  Show(R"(
+/Sheet:
+  rect: {at: Top, size: [300, 0]}
+  ColumnLayout: {padding: 10}
+  SizeFitter: Height
+  /Line: {RowLayout: , /Icon: {rect: {size: 20}}, /Text: {Label: {text: Hi, size: 20}}}
+  /Footer: {rect: {height: 50}})");
+  EXPECT_EQ(AreaOf("Sheet").height, 10 + 24 + 50 + 10);
+
+  Get<Label>("Text")->SetText("A text that is much too long for one line");
+  EXPECT_EQ(AreaOf("Text").Size(), Vector2(260, 48));
+  EXPECT_EQ(Get<Label>("Text")->Arranged().size, 20);
+  EXPECT_EQ(AreaOf("Footer"), Rect(500, 720 - 10 - 48 - 50, 280, 50));
+  EXPECT_EQ(AreaOf("Sheet").height, 10 + 48 + 50 + 10);
+}
+
+TEST_F(LayoutTest, AGridReflowsWhenItsWidthChanges) {
+  Show(R"(
+/Grid:
+  rect: {at: TopLeft, size: [320, 0]}
+  GridLayout: {cell: [100, 50], spacing: 10, align: TopLeft}
+  SizeFitter: Height
+  /Cell$n: {each: 5, Image: })");
+  EXPECT_EQ(AreaOf("Cell5"), Rect(110, 610, 100, 50));
+  Get<UiRect>("Grid")->SetWidth(319);
+  EXPECT_EQ(AreaOf("Cell5"), Rect(0, 550, 100, 50));
+  EXPECT_EQ(AreaOf("Grid").height, 170);
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,176 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/AlphaGroup.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/pointer/Pointers.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace pelluna {
+namespace {
+
+std::string heard;
+
+class Listener : public Component {
+ protected:
+  void Hear(const char* what) { heard += Object()->Name().Str() + "." + what + " "; }
+};
+
+class Presses : public Listener, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+ public:
+  void OnPointerDown(const Ref<PointerEvent>&) override { Hear("down"); }
+  void OnPointerUp(const Ref<PointerEvent>&) override { Hear("up"); }
+  void OnPointerClick(const Ref<PointerEvent>& event) override {
+    Hear(event->used ? "usedClick" : event->clickCount > 1 ? "doubleClick" : "click");
+    event->Use();
+  }
+};
+
+class Hovers : public Listener, public PointerEnterHandler, public PointerExitHandler {
+ public:
+  void OnPointerEnter(const Ref<PointerEvent>&) override { Hear("enter"); }
+  void OnPointerExit(const Ref<PointerEvent>&) override { Hear("exit"); }
+};
+
+class Drags : public Listener, public PointerDragHandler, public PointerDropHandler {
+ public:
+  void OnBeginDrag(const Ref<PointerEvent>& event) override {
+    Hear("begin");
+    if (heir) event->dragged = heir;
+  }
+  void OnDrag(const Ref<PointerEvent>&) override { Hear("drag"); }
+  void OnEndDrag(const Ref<PointerEvent>&) override { Hear("end"); }
+  void OnDrop(const Ref<PointerEvent>&) override { Hear("drop"); }
+
+  Weak<SceneObject> heir;
+};
+
+class Vanishes : public Component, public PointerDownHandler {
+ public:
+  void OnPointerDown(const Ref<PointerEvent>&) override { DestroyNow(Object()); }
+};
+
+/// Stands in for physics: everywhere, its object lies 5 metres from the main camera.
+class Wall : public Component, public PointerHitSource {
+ public:
+  void OnEnable() override { Pointers::AddSource(this); }
+  void CollectHits(Vector2, std::vector<PointerHit>& hits) override {
+    hits.push_back({.object = Object(), .camera = Camera::Main(), .distance = 5});
+  }
+};
+
+PELLUNA_COMPONENT(Presses);
+PELLUNA_COMPONENT(Hovers);
+PELLUNA_COMPONENT(Drags);
+PELLUNA_COMPONENT(Vanishes);
+PELLUNA_COMPONENT(Wall);
+
+class PointerTest : public UiTest {
+ protected:
+  PointerTest() { heard.clear(); }
+
+  static std::string Heard() { return std::exchange(heard, {}); }
+
+  static std::string HitsAt(Vector2 point = {640, 360}) {
+    std::string names;
+    for (const PointerHit& hit : Pointers::HitsAt(point)) names += hit.object->Name().Str() + " ";
+    return names;
+  }
+};
+
+TEST_F(PointerTest, HitsComeInTheReverseOfTheDrawingOrder) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  content.Instantiate("{name: Near, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  content.Instantiate("{name: Far, Canvas: {mode: OnCamera, planeDistance: 9}, Image: }");
+  content.Instantiate("{name: Wall, Wall: }");
+  content.Instantiate("{name: Middle, Canvas: {order: 5}, Image: }");
+  Show(R"(
+/Popup: {Canvas: {order: 9}, Image: }
+/A: {Image: , /Child: {Image: }}
+/B: {Canvas: , Image: }
+/Text: {Label: Through}
+/Off: {active: false, Image: })");
+  EXPECT_EQ(HitsAt(), "Popup Middle B Child A Near Wall Far ");
+  Find("A")->SetAsLastSibling();
+  Get<Canvas>("Popup")->SetEnabled(false);
+  EXPECT_EQ(HitsAt({10, 10}), "Middle Child A B Wall Far ");
+}
+
+TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {
+  Show(R"(
+/Window: {rect: {size: 100}, Mask: , /Clipped: {rect: {size: 500}, Image: }}
+/Hole: {rect: {size: 100}, Image: , Mask: Hole, /Shade: {rect: {size: 500}, Image: }}
+/Group: {AlphaGroup: {hittable: false}, /Member: {rect: {at: BottomLeft, size: 10}, Image: }}
+/Mirrored: {rect: {at: TopRight, size: 100, offset: [-100, 0]}, scale: [-1, 1], Image: }
+/Turned: {rect: {at: Left, size: [200, 10], offset: [50, 0]}, rotation: [0, 0, 90], Image: }
+/Nothing: {scale: 0, Image: })");
+  EXPECT_EQ(HitsAt(), "Clipped ");
+  EXPECT_EQ(HitsAt({700, 360}), "Shade ");
+  EXPECT_EQ(HitsAt({1230, 700}), "Mirrored ");
+  EXPECT_EQ(HitsAt({1130, 700}), "");
+  EXPECT_EQ(HitsAt({50, 500}), "Turned ");
+  EXPECT_EQ(HitsAt({5, 5}), "");
+  Get<AlphaGroup>("Group")->SetHittable(true);
+  EXPECT_EQ(HitsAt({5, 5}), "Member ");
+}
+
+TEST_F(PointerTest, AClickReachesEveryHandlerOfTheNearestObjectThatHasOne) {
+  Show("/Outer: {Presses: , Hovers: , /Box: {Presses: , Presses#2: , Hovers: , /Icon: {rect: {size: 100}, Image: }}}");
+  Click("Icon");
+  EXPECT_EQ(Heard(), "Box.enter Outer.enter Box.down Box.down Box.up Box.up Box.click Box.usedClick ");
+  EXPECT_TRUE(Pointers::IsOverInterface());
+
+  Get<Presses>("Box")->SetEnabled(false);
+  Click("Icon");
+  RunSeconds(0.5f);
+  Click("Icon");
+  EXPECT_EQ(Heard(), "Box.down Box.up Box.doubleClick Box.down Box.up Box.click ");
+
+  PressAt({640, 360});
+  MoveTo({5, 5});
+  Release();
+  EXPECT_EQ(Heard(), "Box.down Box.exit Outer.exit Box.up ");
+  EXPECT_FALSE(Pointers::IsOverInterface());
+}
+
+TEST_F(PointerTest, ADropComesBeforeTheEndOfTheDragAndThereIsNoClick) {
+  Show(R"(
+/Tile: {rect: {size: 100}, Image: , Presses: , Drags: }
+/Slot: {rect: {at: BottomLeft, size: 100}, Image: , Drags: })");
+  PressAt({640, 360});
+  MoveTo({645, 360});
+  EXPECT_EQ(Heard(), "Tile.down ");
+  MoveTo({660, 360});
+  MoveTo({50, 50});
+  Release();
+  EXPECT_EQ(Heard(), "Tile.begin Tile.drag Tile.drag Tile.up Slot.drop Tile.end ");
+
+  Get<Drags>("Tile")->heir = Find("Slot");
+  PressAt({640, 360});
+  MoveTo({900, 360});
+  Release();
+  EXPECT_EQ(Heard(), "Tile.down Tile.begin Tile.up Slot.drag Slot.end ");
+}
+
+TEST_F(PointerTest, FingersAreSeparatePointersAndLeaveNoHoverBehind) {
+  Show(R"(
+/A: {rect: {at: Left, width: 100}, Image: , Presses: , Hovers: }
+/B: {rect: {at: Right, width: 100}, Image: , Presses: })");
+  Post(input_event::FingerChanged{0, {50, 50}, true});
+  Post(input_event::FingerChanged{1, {1250, 50}, true});
+  Post(input_event::FingerChanged{0, {50, 50}, false});
+  Post(input_event::FocusLost{});
+  RunFrames(3);
+  EXPECT_EQ(Heard(), "A.enter A.down B.down A.up A.click A.exit B.up ");
+  EXPECT_FALSE(Pointers::IsOverInterface());
+}
+
+TEST_F(PointerTest, AHandlerMayDestroyItsObject) {
+  Show("/Box: {Image: , Vanishes: , Presses: , Drags: }");
+  PressAt({640, 360});
+  MoveTo({700, 360});
+  Release();
+  EXPECT_EQ(Heard(), "");
+  EXPECT_EQ(HitsAt(), "");
+}
+
+}  // namespace
+}  // namespace pelluna
