@@ -5,7 +5,8 @@
 namespace pelluna {
 
 /// The numbers are those that the material properties "_SrcBlend" and "_DstBlend" take.
-PELLUNA_ENUM(BlendFactor, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha, OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
+PELLUNA_ENUM(BlendFactor, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha,
+             OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
 PELLUNA_ENUM(Comparison, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always);
 PELLUNA_ENUM(CullMode, Off, Front, Back);
 PELLUNA_ENUM(StencilWrite, Keep, Replace, Increment, Decrement);
@@ -22,6 +23,9 @@ inline constexpr int kTransparent = 3000;
 
 /// How drawn pixels meet those that are already there.
 struct RenderState {
+  /// What a camera fills the stencil with. It is not 0, so that 0 is a reference like any other.
+  static constexpr int kClearStencil = 255;
+
   BlendFactor sourceBlend = BlendFactor::One;
   BlendFactor destinationBlend = BlendFactor::Zero;
   bool colorWrite = true;
@@ -34,7 +38,10 @@ struct RenderState {
   int stencilReference = 0;
 
   static constexpr RenderState Translucent(CullMode cull = CullMode::Off) {
-    return {.sourceBlend = BlendFactor::SrcAlpha, .destinationBlend = BlendFactor::OneMinusSrcAlpha, .depthWrite = false, .cull = cull};
+    return {.sourceBlend = BlendFactor::SrcAlpha,
+            .destinationBlend = BlendFactor::OneMinusSrcAlpha,
+            .depthWrite = false,
+            .cull = cull};
   }
 
   bool operator==(const RenderState&) const = default;

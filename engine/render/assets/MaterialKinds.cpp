@@ -40,18 +40,25 @@ std::vector<std::string> ReadKeywords(const ContentValue& value) {
   return keywords;
 }
 
-Vector4 ReadVector(const ContentValue& value) { return value.IsList() && value.items.size() == 4 ? value.AsVector4() : value.AsColor().ToVector4(); }
+Vector4 ReadVector(const ContentValue& value) {
+  return value.IsList() && value.items.size() == 4 ? value.AsVector4() : value.AsColor().ToVector4();
+}
 
 ShaderProperty DeclareProperty(const ContentValue& entry) {
-  if (entry.IsNumber()) return {entry.key, Kind::Float, {entry.AsFloat(), 0, 0, 0}};
+  // Quotes tell a colour such as "000000" from a number.
+  if (entry.IsNumber() && !entry.quoted) return {entry.key, Kind::Float, {entry.AsFloat(), 0, 0, 0}};
   if (entry.text == "texture") return {entry.key, Kind::Texture, {1, 1, 0, 0}};
   if (entry.text == "vectors") return {entry.key, Kind::VectorArray, {}};
   return {entry.key, Kind::Vector, ReadVector(entry)};
 }
 
 Ref<Asset> ReadShader(const ContentValue& value, AssetContext&) {
-  value.AllowKeys({"properties", "keywords", "functions", "vertex", "fragment", "blend", "queue", "cull", "depthTest", "depthWrite", "colorWrite", "stencil"});
-  ShaderSource source{.fragment = value["fragment"].AsText(), .vertex = value.Get("vertex", std::string()), .functions = value.Get("functions", std::string()), .keywords = ReadKeywords(value)};
+  value.AllowKeys({"properties", "keywords", "functions", "vertex", "fragment", "blend", "queue", "cull", "depthTest",
+                   "depthWrite", "colorWrite", "stencil"});
+  ShaderSource source{.fragment = value["fragment"].AsText(),
+                      .vertex = value.Get("vertex", std::string()),
+                      .functions = value.Get("functions", std::string()),
+                      .keywords = ReadKeywords(value)};
   if (const ContentValue* properties = value.Find("properties")) {
     for (const ContentValue& entry : properties->AsMap()) source.properties.push_back(DeclareProperty(entry));
   }
@@ -75,7 +82,8 @@ Ref<Shader> LoadShader(const ContentValue& value, AssetContext& context) {
 
 void ReadProperty(Material& material, std::string_view name, const ContentValue& value, AssetContext& context) {
   const std::vector<ShaderProperty>& known = material.GetShader()->Source().properties;
-  const auto property = std::find_if(known.begin(), known.end(), [&](const ShaderProperty& each) { return each.name == name; });
+  const auto property =
+      std::find_if(known.begin(), known.end(), [&](const ShaderProperty& each) { return each.name == name; });
   if (property == known.end()) value.Fail(fmt::format("the shader has no property {}", name));
   switch (property->kind) {
     case Kind::Float: return material.SetFloat(name, value.AsFloat());
@@ -92,19 +100,23 @@ void ReadTiling(Material& material, const ContentValue& tiling) {
   const Ref<Texture> texture = material.GetTexture();
   if (!texture) tiling.Fail("there is no texture to tile");
   TextureOptions options = texture->Options();
-  if (std::exchange(options.wrap, TextureWrap::Repeat) == TextureWrap::Clamp) material.SetTexture(New<Texture>(texture->ReadPixels(), options));
+  if (std::exchange(options.wrap, TextureWrap::Repeat) == TextureWrap::Clamp)
+    material.SetTexture(New<Texture>(texture->ReadPixels(), options));
   material.SetTextureScale("_MainTex", tiling.AsVector2());
 }
 
 Ref<Asset> ReadMaterial(const ContentValue& value, AssetContext& context) {
-  constexpr std::pair<std::string_view, std::string_view> kAliases[] = {{"color", "_Color"}, {"texture", "_MainTex"}, {"outline", "_Outline"}, {"glow", "_EmissionAmount"}};
-  constexpr std::string_view kSettings[] = {"shader", "tiling", "keywords", "blend", "queue", "cull", "depthTest", "depthWrite", "colorWrite", "stencil"};
+  constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+      {"color", "_Color"}, {"texture", "_MainTex"}, {"outline", "_Outline"}, {"glow", "_EmissionAmount"}};
+  constexpr std::string_view kSettings[] = {"shader", "tiling",    "keywords",   "blend",      "queue",
+                                            "cull",   "depthTest", "depthWrite", "colorWrite", "stencil"};
 
   const ContentValue* shader = value.Find("shader");
   const Ref<Material> material = shader ? New<Material>(LoadShader(*shader, context)) : New<Material>();
   for (const ContentValue& entry : value.AsMap()) {
     if (entry.IsNothing() || std::count(std::begin(kSettings), std::end(kSettings), entry.key)) continue;
-    const auto alias = std::find_if(std::begin(kAliases), std::end(kAliases), [&](const auto& each) { return each.first == entry.key; });
+    const auto alias = std::find_if(std::begin(kAliases), std::end(kAliases),
+                                    [&](const auto& each) { return each.first == entry.key; });
     ReadProperty(*material, alias == std::end(kAliases) ? entry.key : alias->second, entry, context);
   }
   if (const ContentValue* tiling = value.Find("tiling")) ReadTiling(*material, *tiling);
@@ -131,9 +143,14 @@ Ref<Asset> ReadShorthand(const ContentValue& text, AssetContext&) {
   }
 }
 
-const AssetKindRegistration kShaders({.name = "shader", .type = typeid(Shader), .extensions = {".shader.yaml"}, .fromValue = ReadShader});
+const AssetKindRegistration kShaders(
+    {.name = "shader", .type = typeid(Shader), .extensions = {".shader.yaml"}, .fromValue = ReadShader});
 
-const AssetKindRegistration kMaterials({.name = "material", .type = typeid(Material), .extensions = {".material.yaml"}, .fromValue = ReadMaterial, .fromShorthand = ReadShorthand});
+const AssetKindRegistration kMaterials({.name = "material",
+                                        .type = typeid(Material),
+                                        .extensions = {".material.yaml"},
+                                        .fromValue = ReadMaterial,
+                                        .fromShorthand = ReadShorthand});
 
 }  // namespace
 }  // namespace pelluna

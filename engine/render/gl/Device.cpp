@@ -19,7 +19,17 @@ constexpr int kSceneDepthUnit = 15;
 Device* device = nullptr;
 
 GLenum ToGl(BlendFactor factor) {
-  constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+  constexpr GLenum kFactors[] = {GL_ZERO,
+                                 GL_ONE,
+                                 GL_DST_COLOR,
+                                 GL_SRC_COLOR,
+                                 GL_ONE_MINUS_DST_COLOR,
+                                 GL_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_COLOR,
+                                 GL_DST_ALPHA,
+                                 GL_ONE_MINUS_DST_ALPHA,
+                                 GL_SRC_ALPHA_SATURATE,
+                                 GL_ONE_MINUS_SRC_ALPHA};
   return kFactors[static_cast<size_t>(factor) % std::size(kFactors)];
 }
 
@@ -37,7 +47,9 @@ bool Mirrors(const Matrix4& matrix) {
 }
 
 /// How much clip space changes over one unit along the camera's x or y.
-float ProjectionScale(const View& view, int axis) { return std::max(view.viewProjection.Row(axis).XYZ().Magnitude(), 1e-9f); }
+float ProjectionScale(const View& view, int axis) {
+  return std::max(view.viewProjection.Row(axis).XYZ().Magnitude(), 1e-9f);
+}
 
 void SetBones(int place, std::span<const Matrix4> bones) {
   Vector4 rows[MeshData::kMaxBones * 3];
@@ -90,7 +102,8 @@ void Device::Begin(RenderTarget& newTarget, bool antialiased, const View& newVie
   BindTarget();
 
   const Rect& area = view.viewport;
-  glViewport(Math::RoundToInt(area.x), Math::RoundToInt(area.y), Math::RoundToInt(area.width), Math::RoundToInt(area.height));
+  glViewport(Math::RoundToInt(area.x), Math::RoundToInt(area.y), Math::RoundToInt(area.width),
+             Math::RoundToInt(area.height));
   // Outlines are measured in the pixels of a picture that is 720 high, whatever the real size.
   const float pixelSize = 2 / (720 * ProjectionScale(view, 1));
   frame[0] = view.orthographic ? Vector4(view.rotation * Vector3::Back(), 0) : Vector4(view.position, 1);
@@ -111,11 +124,13 @@ void Device::ClearColor(Color color) {
 void Device::ClearDepthAndStencil() {
   SetScissor(view.viewport);
   SetState({}, false);
+  glClearStencil(RenderState::kClearStencil);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Device::ClearStencil() {
   SetScissor(view.viewport);
+  glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
 }
 
@@ -137,11 +152,19 @@ void Device::DrawScreen(const Material& material) {
   // Parallel rays would all see one colour, so an orthographic view borrows a lens.
   const float lens = view.orthographic ? 0.5f * ProjectionScale(view, 1) : 1;
   const Vector3 spread{lens / ProjectionScale(view, 0), lens / ProjectionScale(view, 1), 1};
-  Draw(screenQuad, 0, 3, {.material = material, .state = {.depthWrite = false, .cull = CullMode::Off}, .localToWorld = Matrix4::Trs({}, view.rotation, spread), .screen = true});
+  Draw(screenQuad, 0, 3,
+       {.material = material,
+        .state = {.depthWrite = false, .cull = CullMode::Off},
+        .localToWorld = Matrix4::Trs({}, view.rotation, spread),
+        .screen = true});
 }
 
 void Device::Cover(const Material& material, Texture* source) {
-  Draw(screenQuad, 0, 3, {.material = material, .state = {.depthWrite = false, .depthTest = Comparison::Always, .cull = CullMode::Off}, .mainTexture = source, .screen = true});
+  Draw(screenQuad, 0, 3,
+       {.material = material,
+        .state = {.depthWrite = false, .depthTest = Comparison::Always, .cull = CullMode::Off},
+        .mainTexture = source,
+        .screen = true});
 }
 
 void Device::ApplyEffect(const Material& material, RenderTarget& scratch) {
@@ -149,7 +172,8 @@ void Device::ApplyEffect(const Material& material, RenderTarget& scratch) {
   BindTarget();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch.framebuffer.Id());
   SetScissor({{}, scratch.Size()});
-  glBlitFramebuffer(0, 0, scratch.width, scratch.height, 0, 0, scratch.width, scratch.height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, scratch.width, scratch.height, 0, 0, scratch.width, scratch.height,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   BindTarget();
   sceneDepth = scratch.depth.Id();
   Cover(material, &scratch);
@@ -190,7 +214,8 @@ Program& Device::ProgramFor(const Material& material, int pass) {
 }
 
 bool Device::Use(const DrawCall& call) {
-  Program& program = ProgramFor(call.material, (call.bones.empty() ? 0 : kSkinned) | (call.outline ? kOutline : 0) | (call.screen ? kScreen : 0));
+  Program& program = ProgramFor(
+      call.material, (call.bones.empty() ? 0 : kSkinned) | (call.outline ? kOutline : 0) | (call.screen ? kScreen : 0));
   if (!program.usable) return false;
   glUseProgram(program.handle.Id());
   if (std::exchange(program.viewSerial, viewSerial) != viewSerial) {
@@ -216,7 +241,8 @@ void Device::SetProperties(const Program& program, const DrawCall& call) {
     } else if (kind != ShaderProperty::Kind::VectorArray) {
       glUniform4fv(place, 1, &property.value.x);
     } else if (!property.array.empty()) {
-      glUniform4fv(place, std::min(static_cast<int>(property.array.size()), ShaderProperty::kMaxArrayLength), &property.array[0].x);
+      glUniform4fv(place, std::min(static_cast<int>(property.array.size()), ShaderProperty::kMaxArrayLength),
+                   &property.array[0].x);
     }
     if (sampler < 0) continue;
 
@@ -259,11 +285,13 @@ void Device::SetScissor(const Rect& area) {
   appliedScissor = area;
   const int left = Math::RoundToInt(area.x);
   const int bottom = Math::RoundToInt(area.y);
-  glScissor(left, bottom, std::max(Math::RoundToInt(area.XMax()) - left, 0), std::max(Math::RoundToInt(area.YMax()) - bottom, 0));
+  glScissor(left, bottom, std::max(Math::RoundToInt(area.XMax()) - left, 0),
+            std::max(Math::RoundToInt(area.YMax()) - bottom, 0));
 }
 
 void Device::DrawElements(size_t firstIndex, size_t indexCount) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   ++statistics.drawCalls;
   statistics.triangles += static_cast<int>(indexCount / 3);
 }

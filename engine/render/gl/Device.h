@@ -50,6 +50,7 @@ class Device {
   void Begin(RenderTarget& target, bool antialiased, const View& view, const Lighting& lighting = {});
   void ClearColor(Color color);
   void ClearDepthAndStencil();
+  /// To 0, from where masks count.
   void ClearStencil();
 
   void Draw(const Mesh& mesh, size_t submesh, const DrawCall& call);

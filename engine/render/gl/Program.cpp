@@ -19,7 +19,7 @@ uniform vec4 uFrame[5];
 #define uPixelSize uFrame[2].w
 #define uAmbient uFrame[3].rgb
 #define uViewport uFrame[4]
-#define SAMPLE(name, uv) texture(name, (uv) * name##_ST.xy + name##_ST.zw)
+vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
 VARYING vec3 vWorld;
 VARYING vec3 vLocal;
 VARYING vec3 vNormal;
@@ -104,8 +104,12 @@ std::string Declarations(const ShaderSource& source) {
     switch (property.kind) {
       case ShaderProperty::Kind::Float: text += fmt::format("uniform float {};\n", property.name); break;
       case ShaderProperty::Kind::Vector: text += fmt::format("uniform vec4 {};\n", property.name); break;
-      case ShaderProperty::Kind::Texture: text += fmt::format("uniform sampler2D {0};\nuniform vec4 {0}_ST;\n", property.name); break;
-      case ShaderProperty::Kind::VectorArray: text += fmt::format("uniform vec4 {}[{}];\n", property.name, ShaderProperty::kMaxArrayLength); break;
+      case ShaderProperty::Kind::Texture:
+        text += fmt::format("uniform sampler2D {0};\nuniform vec4 {0}_ST;\n", property.name);
+        break;
+      case ShaderProperty::Kind::VectorArray:
+        text += fmt::format("uniform vec4 {}[{}];\n", property.name, ShaderProperty::kMaxArrayLength);
+        break;
     }
   }
   return text;
@@ -130,9 +134,15 @@ std::string Attach(GLuint program, GLenum stage, const std::string& code) {
 std::string Program::Compile(const ShaderSource& source) {
   handle.Make(Handle::Kind::Program);
   const GLuint id = handle.Id();
-  const auto head = [&](const char* varying) { return fmt::format("#version 300 es\n#define VARYING {}\n{}{}{}", varying, defines, kShared, Declarations(source)); };
-  std::string complaints = Attach(id, GL_VERTEX_SHADER, fmt::format("{}void Displace(inout vec3 world) {{\n#line 1\n{}\n}}\n{}", head("out"), source.vertex, kVertexMain));
-  complaints += Attach(id, GL_FRAGMENT_SHADER, fmt::format("{}{}{}\nvec4 Shade() {{\n#line 1\n{}\n}}\nvoid main() {{ outColor = Shade(); }}\n", head("in"), kFragmentLibrary, source.functions, source.fragment));
+  const auto head = [&](const char* varying) {
+    return fmt::format("#version 300 es\n#define VARYING {}\n{}{}{}", varying, defines, kShared, Declarations(source));
+  };
+  std::string complaints = Attach(id, GL_VERTEX_SHADER,
+                                  fmt::format("{}void Displace(inout vec3 world) {{\n#line 1\n{}\n}}\n{}", head("out"),
+                                              source.vertex, kVertexMain));
+  complaints += Attach(id, GL_FRAGMENT_SHADER,
+                       fmt::format("{}{}{}\nvec4 Shade() {{\n#line 1\n{}\n}}\nvoid main() {{ outColor = Shade(); }}\n",
+                                   head("in"), kFragmentLibrary, source.functions, source.fragment));
   glLinkProgram(id);
   GLint linked = 0;
   glGetProgramiv(id, GL_LINK_STATUS, &linked);
@@ -153,7 +163,8 @@ std::string Program::Compile(const ShaderSource& source) {
   properties.clear();
   for (const ShaderProperty& property : source.properties) {
     const bool isTexture = property.kind == ShaderProperty::Kind::Texture;
-    properties.push_back({place(isTexture ? property.name + "_ST" : property.name), isTexture ? place(property.name) : -1});
+    properties.push_back(
+        {place(isTexture ? property.name + "_ST" : property.name), isTexture ? place(property.name) : -1});
   }
   return {};
 }

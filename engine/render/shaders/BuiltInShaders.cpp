@@ -7,14 +7,16 @@ namespace pelluna {
 namespace {
 
 ShaderProperty Number(const char* name, float value) { return {name, ShaderProperty::Kind::Float, {value, 0, 0, 0}}; }
-ShaderProperty Tint(const char* name, uint32_t rgb) { return {name, ShaderProperty::Kind::Vector, Color::Hex(rgb).ToVector4()}; }
+ShaderProperty Tint(const char* name, uint32_t rgb) {
+  return {name, ShaderProperty::Kind::Vector, Color::Hex(rgb).ToVector4()};
+}
 ShaderProperty Sampler(const char* name) { return {name, ShaderProperty::Kind::Texture, {1, 1, 0, 0}}; }
 
 constexpr const char* kSurfaceFunctions = R"(
 vec4 Albedo() {
   vec4 color = vColor * _Color;
 #ifdef HAS_MainTex
-  color *= SAMPLE(_MainTex, vUv);
+  color *= texture(_MainTex, Tiled(vUv, _MainTex_ST));
 #endif
 #ifdef _ALPHATEST_ON
   if (color.a < _Cutoff) discard;
@@ -38,23 +40,27 @@ ShaderSource Toon() {
   vec4 albedo = Albedo();
   vec3 color = Lit(albedo.rgb);
 #if defined(_EMISSION) && defined(HAS_EmissionMap)
-  color += SAMPLE(_EmissionMap, vUv).rgb * _EmissionColor.rgb * _EmissionAmount;
+  color += texture(_EmissionMap, Tiled(vUv, _EmissionMap_ST)).rgb * _EmissionColor.rgb * _EmissionAmount;
 #elif defined(_EMISSION)
   color += albedo.rgb * _EmissionColor.rgb * (_EmissionAmount * 0.5);
 #endif
   return Finish(color, albedo.a);)",
           .functions = kSurfaceFunctions,
-          .properties = {Number("_Outline", 1.7f), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f), Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF), Number("_EmissionAmount", 0), Sampler("_EmissionMap")},
+          .properties = {Number("_Outline", 1.7f), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"),
+                         Number("_Cutoff", 0.5f), Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF),
+                         Number("_EmissionAmount", 0), Sampler("_EmissionMap")},
           .keywords = {"_EMISSION"}};
 }
 
 ShaderSource Unlit() {
-  return {.fragment = "vec4 albedo = Albedo();\nreturn Finish(albedo.rgb, albedo.a);", .functions = kSurfaceFunctions, .properties = {Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f)}};
+  return {.fragment = "vec4 albedo = Albedo();\nreturn Finish(albedo.rgb, albedo.a);",
+          .functions = kSurfaceFunctions,
+          .properties = {Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f)}};
 }
 
 ShaderSource Flat() {
   return {.fragment = R"(
-  vec4 texel = SAMPLE(_MainTex, vUv);
+  vec4 texel = texture(_MainTex, Tiled(vUv, _MainTex_ST));
   float width = 0.7 * fwidth(texel.a) + vEdge.y + 1e-4;
   if (vEdge.x > 0.0) texel = vec4(1.0, 1.0, 1.0, smoothstep(vEdge.x - width, vEdge.x + width, texel.a));
 #ifdef _ALPHATEST_ON
@@ -104,7 +110,8 @@ float Star(vec2 place) {
   vec2 chance = fract(sin(mat2(12.99, 39.34, 78.23, 11.13) * floor(place)) * 43758.5);
   return (1.0 - smoothstep(0.02, 0.07, distance(fract(place), 0.15 + 0.7 * chance))) * chance.x;
 })",
-          .properties = {Tint("_Top", 0x58B4F6), Tint("_Horizon", 0xC9EEFF), Tint("_Ground", 0xBDE8FB), Number("_Clouds", 1), Number("_Blend", 0), Number("_Rotation", 0), Sampler("_MainTex")}};
+          .properties = {Tint("_Top", 0x58B4F6), Tint("_Horizon", 0xC9EEFF), Tint("_Ground", 0xBDE8FB),
+                         Number("_Clouds", 1), Number("_Blend", 0), Number("_Rotation", 0), Sampler("_MainTex")}};
 }
 
 struct BuiltIn {

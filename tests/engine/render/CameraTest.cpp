@@ -1,0 +1,69 @@
+#include "engine/render/cameras/CameraBlender.h"
+#include "tests/engine/render/Stage.h"
+#include "tests/engine/scene/support/Frames.h"
+
+namespace pelluna {
+namespace {
+
+using Cameras = Stage;
+
+TEST_F(Cameras, PointsAndRaysAgreeInEveryProjection) {
+  camera->Object()->SetPositionAndRotation({3, 5, -8}, Quaternion::Euler(30, -20, 0));
+  camera->Object()->SetLocalScale({2, 3, 4});
+  camera->viewport = {0.25f, 0, 0.75f, 0.5f};
+  const Vector3 point{1, 0.5f, 1};
+  for (int kind = 0; kind < 3; ++kind) {
+    camera->orthographic = kind == 0;
+    if (kind == 2) camera->SetProjection(Matrix4::Translate({0.3f, -0.2f, 0}) * camera->Projection());
+    const Vector3 onScreen = camera->WorldToScreenPoint(point);
+    EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3) << kind;
+    const Ray ray = camera->ScreenPointToRay(onScreen.XY());
+    EXPECT_LT(Vector3::Angle(ray.direction, point - ray.origin), 0.01) << kind;
+  }
+  camera->ResetProjection();
+  const Vector3 ahead = camera->Object()->Position() + camera->Object()->Forward() * 7;
+  EXPECT_LT(Vector3::Distance(camera->WorldToScreenPoint(ahead), {25, 10, 7}), 1e-3);
+}
+
+TEST_F(Cameras, BothSidesOfABlendAreLiveUntilItEnds) {
+  const auto blender = camera->Object()->AddComponent<CameraBlender>();
+  const auto first = content.Instantiate("VirtualCamera: {lens: {fieldOfView: 20}}")->GetComponent<VirtualCamera>();
+  const auto humble =
+      content.Instantiate("{position: [0, 9, 0], VirtualCamera: {priority: 1}}")->GetComponent<VirtualCamera>();
+  RunFrames();
+  EXPECT_EQ(camera->Object()->Position(), Vector3::Zero()) << "the first shot is a cut";
+  EXPECT_FALSE(humble->IsLive());
+
+  const auto second = content.Instantiate("{position: [10, 0, 0], VirtualCamera: {lens: {fieldOfView: 60}}}")
+                          ->GetComponent<VirtualCamera>();
+  first->SetEnabled(false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(blender->ActiveCamera(), second);
+  EXPECT_TRUE(first->IsLive() && second->IsLive());
+  EXPECT_NEAR(camera->Object()->Position().x, 5, 0.3);
+  EXPECT_NEAR(camera->fieldOfView, 40, 1.2);
+
+  // Losing the camera in mid-blend makes no jump.
+  DestroyNow(second->Object());
+  RunFrames();
+  EXPECT_NEAR(camera->Object()->Position().x, 5, 0.3);
+  RunSeconds(1.1f);
+  EXPECT_EQ(camera->Object()->Position(), Vector3(0, 9, 0));
+  EXPECT_FALSE(first->IsLive() || blender->IsBlending());
+}
+
+TEST_F(Cameras, FollowsBehindItsTargetWithLag) {
+  const auto rig = content.Instantiate(R"(
+/Pet: {rotation: [20, 90, 0]}
+/Shot: {VirtualCamera: {follow: Pet, lookAt: Pet, followOffset: [0, 3, -4], followAxes: Heading, followDamping: 1}})");
+  const auto shot = rig->FindChild("Shot");
+  RunFrames();
+  EXPECT_LT(Vector3::Distance(shot->Position(), {-4, 3, 0}), 1e-4);
+  EXPECT_LT(Vector3::Angle(shot->Forward(), {4, -3, 0}), 0.01);
+  rig->FindChild("Pet")->SetPosition({10, 0, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(shot->Position().x, 5, 0.1);
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,227 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Environment.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/Stage.h"
+#include "tests/engine/scene/support/Frames.h"
+
+namespace pelluna {
+namespace {
+
+using Drawing = Stage;
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+/// Red below, blue above.
+Ref<Texture> TwoRows() {
+  Picture picture(1, 2, kRed);
+  picture.At(0, 1) = kBlue;
+  return New<Texture>(picture, TextureOptions{.mipmaps = false, .filter = TextureFilter::Nearest});
+}
+
+TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {
+  const auto near = Square("color: ff0000, blend: alpha")->GetComponent<Renderer>();
+  const auto far = Square("color: 0000ff, blend: alpha", "position: [0, 0, 5]")->GetComponent<Renderer>();
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+  far->sortingOrder = 1;
+  EXPECT_EQ(ColorAt(0, 0), "0000FF");
+  far->GetMaterial()->SetQueue(2999);
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+}
+
+TEST_F(Drawing, AWindowCutsOnlyTheWallOfItsOwnDepth) {
+  Square("color: 0000ff", "position: [0, 0, 5]");
+  const auto wall = content.Instantiate("{model: {box: [3, 3, 0.2]}, material: {shader: Wall, color: ff0000}}")
+                        ->GetComponent<Renderer>();
+  const auto cut = content.Instantiate("{model: quad, material: {shader: WallCut}}")->GetComponent<Renderer>();
+  const std::string solid = ColorAt(0.8f, 0.8f);
+  ASSERT_TRUE(solid.starts_with("E") || solid.starts_with("F")) << solid;
+
+  for (int depth : {0, 7, 200}) {
+    wall->GetMaterial()->SetInt("_StencilDepth", depth);
+    wall->GetMaterial()->SetQueue(2000 - depth);
+    cut->GetMaterial()->SetInt("_StencilDepth", depth);
+    cut->GetMaterial()->SetQueue(1999 - depth);
+    EXPECT_EQ(ColorAt(0, 0), "0000FF") << depth;
+    EXPECT_EQ(ColorAt(0.8f, 0.8f), solid) << depth;
+    cut->GetMaterial()->SetInt("_StencilDepth", depth + 1);
+    EXPECT_EQ(ColorAt(0, 0), solid) << depth;
+  }
+}
+
+TEST_F(Drawing, RowsKeepTheirOrderThroughDrawingBlittingReadingAndPng) {
+  Square("")->GetComponent<Renderer>()->GetMaterial()->SetTexture(TwoRows());
+  EXPECT_EQ(ColorAt(0, 0.5f), "0000FF");
+
+  // Nobody draws a frame here: reading makes the camera catch up.
+  RunFrames();
+  camera->target = New<RenderTarget>(8, 8);
+  ASSERT_EQ(camera->target->ReadPixels().At(4, 3), kRed);
+  const auto copy = New<RenderTarget>(8, 8, false);
+  Graphics::Blit(camera->target, copy);
+  const Picture picture = Picture::Decode(copy->ReadPixels().EncodePng(false));
+  EXPECT_EQ(picture.At(4, 3), kRed);
+  EXPECT_EQ(picture.At(4, 5), kBlue);
+}
+
+TEST_F(Drawing, BlitsThroughAMaterialAndSeesLaterChangesOfATexture) {
+  const auto layer = New<Texture>(1, 2, TextureOptions{.mipmaps = false});
+  const auto combiner = New<Material>("Combine");
+  combiner->SetTexture("_Texture2", layer);
+  const auto target = New<RenderTarget>(1, 2, false);
+  Graphics::Blit(TwoRows(), target, combiner);
+  EXPECT_EQ(target->ReadPixels().At(0, 1), kBlue);
+
+  layer->SetPixels(Picture(1, 1, {0, 255, 0, 255}), 0, 1);
+  Graphics::Blit(TwoRows(), target, combiner);
+  EXPECT_EQ(Hex(target->ReadPixels().At(0, 1)), "00FF00");
+  EXPECT_EQ(target->ReadPixels().At(0, 0), kRed);
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+  Square("color: ff0000");
+  Square("color: 0000ff", "layer: 5, position: [1, 0, 3]");
+  camera->cullingMask = ~Layer::Mask(Layer::kUI);
+  EXPECT_EQ(ColorAt(1.5f, 0), "000000");
+  const auto second = content.Instantiate(
+      "{position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2, clear: Depth, depth: 1, cullingMask: "
+      "32}}");
+  EXPECT_EQ(ColorAt(0.5f, 0), "0000FF");
+  EXPECT_EQ(ColorAt(-0.5f, 0), "FF0000");
+  second->GetComponent<Camera>()->depth = -1;
+  EXPECT_EQ(ColorAt(0.5f, 0), "FF0000");
+}
+
+TEST_F(Drawing, MirroredAndFlattenedThingsAreHarmless) {
+  const auto square = Square("color: ff0000", "scale: [-1, 1, 1]");
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+  square->SetLocalScale({1, 0, 0});
+  EXPECT_EQ(ColorAt(0, 0), "000000");
+}
+
+TEST_F(Drawing, SpritesShareADrawCallAndHiddenOnesCostNothing) {
+  const auto sprite = New<Sprite>(TwoRows(), Rect(0, 0, 1, 2), Vector2(0.5f, 0.5f), 1);
+  for (int i = 0; i < 50; ++i) {
+    const auto object = content.Instantiate("SpriteRenderer: {flipY: true}");
+    object->GetComponent<SpriteRenderer>()->sprite = sprite;
+    object->SetPosition({static_cast<float>(i), 0, 0});
+  }
+  EXPECT_EQ(ColorAt(0, 0.5f), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+  EXPECT_EQ(Graphics::Statistics().triangles, 6);
+}
+
+TEST_F(Drawing, OwnMaterialsLeaveOtherRenderersAlone) {
+  const auto first = Square("color: ff0000", "position: [-1, 0, 0]");
+  const auto second = Instantiate(first, {1, 0, 0}, {})->GetComponent<Renderer>();
+  second->GetMaterial()->SetColor(Color::Blue());
+  EXPECT_EQ(second->GetMaterial(), second->GetMaterial());
+  EXPECT_EQ(ColorAt(-1, 0), "FF0000");
+  EXPECT_EQ(ColorAt(1, 0), "0000FF");
+
+  second->SetSharedMaterials(
+      {second->GetMaterial(), content.MakeAsset<Material>("{shader: Unlit, color: 00ff00, blend: additive}")});
+  EXPECT_EQ(ColorAt(1, 0), "00FFFF");
+}
+
+TEST_F(Drawing, BonesAndBlendShapesMoveWhatIsDrawn) {
+  const auto body = content.Instantiate(R"(
+model:
+  bones: {Hip: {}, Hand_L: {parent: Hip, at: [-1, 0, 0], mirror: x}}
+  parts: [{quad: 0.5, at: [-1, 0, 0], bone: Hand_L, mirror: x, shapes: {Hide_L: {scale: 0}}}]
+material: unlit)");
+  const auto renderer = body->GetComponent<SkinnedMeshRenderer>();
+  body->FindChild("Hip/Hand_R")->Translate({0, 1, 0});
+  EXPECT_EQ(ColorAt(1, 1), "FFFFFF");
+  EXPECT_EQ(ColorAt(1, 0), "000000");
+  EXPECT_EQ(renderer->Bake().ComputeBounds().Max(), Vector3(1.25f, 1.25f, 0));
+
+  EXPECT_EQ(ColorAt(-1, 0), "FFFFFF");
+  renderer->SetBlendShapeWeight(renderer->BlendShapeIndex("Hide_L"), 100);
+  EXPECT_EQ(ColorAt(-1, 0), "000000");
+
+  // Worn by another skeleton, it shows there although its own object is out of sight.
+  renderer->BindBones(content.Instantiate("/Hand_R: {position: [0, -1, 0]}"));
+  body->SetPosition({100, 0, 0});
+  EXPECT_EQ(ColorAt(0, -1), "FFFFFF");
+}
+
+TEST_F(Drawing, OutlinesShadowsLinesParticlesAndSkyReachThePicture) {
+  const auto ball = content.Instantiate("{model: {sphere: 2}, material: {outline: 400}}");
+  ball->SetLocalScale({1, 12, 1});
+  EXPECT_NE(ColorAt(1.05f, 0), "000000");
+  ball->GetComponent<Renderer>()->GetMaterial()->SetFloat("_Outline", 0);
+  EXPECT_EQ(ColorAt(1.05f, 0), "000000");
+  ball->SetActive(false);
+
+  content.Instantiate("LineRenderer: {points: [[-2, 1], [2, 1]], width: 0.4, color: ff0000}");
+  EXPECT_EQ(ColorAt(0, 1), "FF0000");
+  content.Instantiate("{position: [0, -1, 0], ParticleSystem: {sprite: white, size: 0.5, radius: 0, color: 00ff00}}")
+      ->Send("Emit", 1);
+  EXPECT_EQ(ColorAt(0, -1), "00FF00");
+  content.Instantiate("{position: [1.5, 0, 0], rotation: [-90, 0, 0], shadow: 0.5}");
+  EXPECT_NE(ColorAt(1.5f, 0), "000000");
+
+  content.Instantiate("Environment:");
+  const std::string day = ColorAt(-1.5f, 1.8f);
+  Environment::Sky()->SetFloat("_Blend", 2);
+  EXPECT_GT(day, ColorAt(-1.5f, 1.8f));
+  EXPECT_EQ(ColorAt(0, 1), "FF0000");
+}
+
+TEST_F(Drawing, AnEffectReadsTheScenesDepth) {
+  Square("color: ff0000");
+  Square("color: ff0000", "position: [0, 0, 500], scale: 2");
+  camera->effects = {content.MakeAsset<Material>("{shader: PostProcessing/SobelOutline, _OutlineColor: 0000ff}")};
+  EXPECT_EQ(ColorAt(0.95f, 0), "0000FF");
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+}
+
+struct Overlay : DrawSource {
+  Overlay() { SetShown(true); }
+  void CollectOverlay(DrawQueue& queue) override { queue.AddFlat(mesh, {}, 0); }
+
+  void Add(Rect area, Color32 color, FlatBatch batch) {
+    batch.firstIndex = static_cast<uint32_t>(mesh.indices.size());
+    batch.indexCount = 6;
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+      mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()) + corner);
+    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+      mesh.vertices.push_back({Vector3(area.PointAt(corner)), corner, color});
+    mesh.batches.push_back(batch);
+  }
+
+  FlatMesh mesh;
+};
+
+TEST_F(Drawing, FlatBatchesAreClippedAndMasked) {
+  Overlay overlay;
+  const Rect all{0, 0, 40, 40}, left{0, 0, 20, 40};
+  overlay.Add(left, {}, {.mask = FlatBatch::Mask::Push});
+  overlay.Add(all, kRed, {.maskDepth = 1});
+  overlay.Add(left, {}, {.mask = FlatBatch::Mask::Pop});
+  overlay.Add(all, kBlue, {.clip = Rect(0, 30, 40, 10)});
+  EXPECT_EQ(ColorAt(-1, 0), "FF0000");
+  EXPECT_EQ(ColorAt(1, 0), "000000");
+  EXPECT_EQ(ColorAt(-1, 1.5f), "0000FF");
+}
+
+TEST_F(Drawing, EverythingIsUploadedAgainForANewContext) {
+  Square("")->GetComponent<Renderer>()->GetMaterial()->SetTexture(TwoRows());
+  EXPECT_EQ(ColorAt(0, 0.5f), "0000FF");
+  Graphics::ReleaseContext();
+  EXPECT_EQ(ColorAt(0, 0.5f), "0000FF");
+}
+
+TEST_F(Drawing, EveryShaderCompiles) {
+  for (const char* name : {"Toon", "Unlit", "Flat", "Sky"}) EXPECT_EQ(Shader::Find(name)->Check(), "") << name;
+  const std::vector<std::string> paths = Resources::PathsIn("Shaders", typeid(Shader));
+  EXPECT_FALSE(paths.empty());
+  for (const std::string& path : paths) EXPECT_EQ(Resources::Load<Shader>(path)->Check(), "") << path;
+  EXPECT_NE(content.MakeAsset<Shader>("fragment: return nonsense;")->Check(), "");
+}
+
+}  // namespace
+}  // namespace pelluna
