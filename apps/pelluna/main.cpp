@@ -1,0 +1,31 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/platform/DeepLinks.h"
+#include "engine/platform/Profile.h"
+
+int main(int argc, char** argv) try {
+  pelluna::ApplicationOptions options{.firstScene = "Login"};
+  std::string link;
+  CLI::App command("Pelluna, a world of virtual pets.");
+  command.option_defaults()->always_capture_default();
+  command.add_option("link", link, "A pelluna:// link to follow");
+  command.add_option("--scene", options.firstScene, "The scene to open");
+  command.add_option("--width", options.window.width, "Of the window")->check(CLI::PositiveNumber);
+  command.add_option("--height", options.window.height, "Of the window")->check(CLI::PositiveNumber);
+  command.add_flag("--full-screen", options.window.fullScreen, "Fill the display");
+  command.add_option("--content", options.contentFolder, "The folder of built content");
+  CLI11_PARSE(command, argc, argv);
+
+  pelluna::Profile::UseDesktop();
+  pelluna::AudioOutput::OpenDevice();
+  if (!link.empty()) pelluna::DeepLinks::Activate(link);
+  pelluna::RunApplication(options);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "pelluna: {}\n", error.what());
+  return 1;
+}

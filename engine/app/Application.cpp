@@ -1,0 +1,46 @@
+#include "engine/app/Application.h"
+
+#include <optional>
+
+#include "core/diagnostics/Failure.h"
+#include "core/object/Resets.h"
+#include "core/system/Files.h"
+#include "engine/app/FramePacer.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace pelluna {
+namespace {
+
+/// Ends the game while its window is still there.
+struct Shutdown {
+  ~Shutdown() {
+    World::Quit();
+    Reset::All();
+  }
+};
+
+}  // namespace
+
+std::string ApplicationOptions::BuiltContentFolder() {
+  return Files::Join(Files::FolderOf(Files::ProgramFolder()), "content");
+}
+
+void RunApplication(const ApplicationOptions& options) {
+  std::optional<Window> window;
+  Shutdown shutdown;
+  Resources::MountBuilt(options.contentFolder);
+  window.emplace(options.window);
+  Scenes::LoadNow(options.firstScene);
+
+  FramePacer pacer;
+  while (!World::QuitRequested()) {
+    float seconds = pacer.WaitForNextFrame();
+    window->PollEvents();
+    World::Step(seconds);
+    Guarded("drawing the frame", [&] { window->Show(); });
+  }
+}
+
+}  // namespace pelluna

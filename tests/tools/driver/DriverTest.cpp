@@ -1,0 +1,132 @@
+#include "tools/driver/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+
+#include "core/async/PendingWork.h"
+#include "core/diagnostics/Failure.h"
+#include "core/system/Files.h"
+#include "engine/input/Input.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Component.h"
+#include "tests/support/Failures.h"
+#include "tools/content/TestContent.h"
+#include "tools/driver/Journey.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct TapLog : Component {
+  std::vector<std::string> taps;
+
+  void Note(String what) { taps.push_back(what.Str()); }
+  void Trip() { throw InvalidOperationError("tripped"); }
+
+  static void Describe(Type<TapLog>& type) {
+    type.Operation("Note", &TapLog::Note).Operation("Trip", &TapLog::Trip);
+  }
+};
+
+PELLUNA_COMPONENT(TapLog);
+
+class DriverTest : public testing::Test {
+ protected:
+  DriverTest() {
+    content.Add("resources/Key.yaml", R"yaml(
+      params: {text: OK, at: [0, 0], tap: ~, on: true}
+      rect: {size: [200, 80], at: $at}
+      Image:
+      Button: {onClick: $tap, interactable: $on}
+      /Text: {Label: $text}
+    )yaml");
+    content.Add("scenes/Shop.yaml", R"yaml(
+      /Canvas:
+        Canvas:
+        TapLog:
+        /Heading: {rect: {size: [200, 80], at: [0, 300]}, Label: Sell}
+        /Right: {from: Key, text: Buy, at: [300, 0], tap: Note(right)}
+        /Left: {from: Key, text: Buy, at: [-300, 0], tap: Note(left)}
+        /Sell: {from: Key, text: Sell, at: [0, 100], tap: Note(sell), on: false}
+        /Trap: {from: Key, text: Trap, at: [0, -100], tap: Trip}
+        /Ask: {from: Key, text: Ask me, tap: Dialog.SetActive(true)}
+        /Dialog:
+          active: false
+          Image: {color: black 50%}
+          /Close: {from: Key, text: Close, at: [0, -250], tap: Dialog.SetActive(false)}
+    )yaml");
+    Run({"open Shop", "patience 0.2"});
+  }
+
+  /// Gives the error of the first line that fails.
+  std::string Run(std::initializer_list<const char*> lines) {
+    try {
+      for (const char* line : lines) JourneyStep::Run(driver, line);
+    } catch (const JourneyError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  static std::vector<std::string> Taps() { return FindInScene<TapLog>()->taps; }
+
+  TestContent content;
+  TemporaryFolder output;
+  Driver driver{{.outputFolder = output.Path()}};
+};
+
+TEST_F(DriverTest, TapsByTextPathAndPixelWithMouseAndFinger) {
+  EXPECT_EQ(Run({R"(tap "Buy"  # the first in reading order)", R"(tap "B*" #2)", R"(tap "Buy" in Right)",
+                 "tap Canvas/Left", "use touch", "tap 940,360"}),
+            "");
+  EXPECT_THAT(Taps(), ElementsAre("left", "right", "right", "left", "right"));
+}
+
+TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
+  EXPECT_THAT(Run({R"(tap "Close")"}), HasSubstr("\"Close\" does not show"));
+  EXPECT_THAT(Run({R"(tap "Sell")"}), HasSubstr("\"Sell\" is disabled"));
+  EXPECT_THAT(Run({R"(tap "Ask me")", R"(tap "Buy")"}), HasSubstr("is covered by Canvas/Dialog"));
+  EXPECT_THAT(Run({"see no Dialog"}), HasSubstr("still shows"));
+  EXPECT_EQ(Run({"cannot tap Left", "tap 340,360", R"(tap "Close")", "see no Dialog"}), "");
+  EXPECT_THAT(Run({"cannot tap Left"}), HasSubstr("can be tapped"));
+  EXPECT_THAT(Taps(), ElementsAre());
+}
+
+TEST_F(DriverTest, ACaughtFailureEndsTheJourneyUnlessItWasExpected) {
+  EXPECT_EQ(Run({R"(expect failure "tripped")", "tap Trap"}), "");
+  EXPECT_THAT(Run({"tap Trap"}), HasSubstr("tripped"));
+  EXPECT_EQ(TakeCaughtFailures(), 2);
+  driver.ExpectFailure("never");
+  EXPECT_THROW(driver.Finish(), JourneyError);
+}
+
+TEST_F(DriverTest, TheClockStandsStillWhileOutsideWorkIsPending) {
+  std::optional<PendingWork> work(std::in_place);
+  int frames = 0;
+  driver.OnFrame([&] {
+    if (++frames == 20) work.reset();
+  });
+  TimeSpan before = Clock::Monotonic();
+  driver.Advance(0.1f);
+  EXPECT_EQ(frames, 20 + 5);
+  EXPECT_NEAR((Clock::Monotonic() - before).TotalSeconds(), 0.1, 1e-4);
+}
+
+TEST_F(DriverTest, AFailedScriptNamesItsStepAndLeavesAPictureAndTheTree) {
+  std::istringstream script("# A comment\nresize 320 240\ntap Left twice\ntap Right\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(PlayJourney(driver, script, "shop.journey"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("shop.journey:3: tap Left twice"));
+  EXPECT_THAT(Taps(), ElementsAre("left"));
+  EXPECT_EQ(Picture::Decode(Files::ReadBytes(output.PathOf("failure.png"))).Width(), 320);
+  EXPECT_THAT(Files::ReadText(output.PathOf("failure.txt")), HasSubstr("Text [Label] \"Ask me\""));
+}
+
+}  // namespace
+}  // namespace pelluna

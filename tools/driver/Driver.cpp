@@ -1,0 +1,116 @@
+#include "tools/driver/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "core/async/PendingWork.h"
+#include "core/object/Resets.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Profile.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// In real time. Work that takes longer may be waiting for the simulated clock itself.
+constexpr auto kLongestPendingWork = 10s;
+constexpr auto kPendingWorkPoll = 1ms;
+
+std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / World::kFrameSeconds)); }
+
+}  // namespace
+
+Driver::Driver(Options given) : options(std::move(given)) {
+  if (options.outputFolder.empty()) options.outputFolder = BuildFolder() + "/journeys/" + options.name;
+  if (!Resources::Mounted() && options.fromSources) sources = std::make_unique<TestContent>();
+  if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
+  if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
+  Profile::UseFolder(privateFolder.PathOf("profile"));
+}
+
+Driver::~Driver() {
+  World::Quit();
+  frameHooks.clear();
+  extensions.clear();
+  Reset::All();
+  Profile::UseScratch();
+}
+
+void Driver::Open(const std::string& scene) {
+  Scenes::LoadNow(scene);
+  Step();
+}
+
+void Driver::Resize(int width, int height) {
+  if (window) window->Resize(width, height);
+  Screen::SetSize(width, height);
+  Step();
+}
+
+void Driver::Step() {
+  RunFrame(World::kFrameSeconds);
+  AwaitPendingWork();
+  if (!window) return;
+  window->Show();
+  pacer.WaitForNextFrame();
+  window->PollEvents(false);
+  if (World::QuitRequested()) throw JourneyError("the game was closed");
+}
+
+void Driver::RunFrame(float seconds) {
+  // A hook may add another.
+  for (size_t i = 0; i < frameHooks.size(); ++i) std::function(frameHooks[i])();
+  clock.AdvanceSeconds(seconds);
+  World::Step(seconds);
+  failures.Check();
+}
+
+void Driver::AwaitPendingWork() {
+  overdueWork = std::min(overdueWork, PendingWork::Count());
+  auto deadline = std::chrono::steady_clock::now() + kLongestPendingWork;
+  while (PendingWork::Count() > overdueWork) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      Log::Warning("Outside work is still pending; the simulated clock goes on without it");
+      overdueWork = PendingWork::Count();
+      return;
+    }
+    std::this_thread::sleep_for(kPendingWorkPoll);
+    RunFrame(0);
+  }
+}
+
+void Driver::Advance(float seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+void Driver::WaitOut(const std::function<std::string()>& obstacle) {
+  for (int framesLeft = FramesIn(patience);; --framesLeft) {
+    std::string problem = obstacle();
+    if (problem.empty()) return;
+    if (framesLeft <= 0) throw JourneyError("after {} s, {}", patience, problem);
+    Step();
+  }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+  WaitOut([&] { return condition() ? "" : fmt::format("still waiting until {}", what); });
+}
+
+std::string Driver::Screenshot(const std::string& name) {
+  std::string path = Files::Join(options.outputFolder, name + ".png");
+  Files::WriteBytes(path, Graphics::CaptureScreen().EncodePng(false));
+  return path;
+}
+
+}  // namespace pelluna

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "core/system/TemporaryFolder.h"
+#include "core/time/Clock.h"
+#include "engine/app/FramePacer.h"
+#include "tools/driver/FailureWatch.h"
+#include "tools/driver/JourneyError.h"
+
+namespace pelluna {
+
+class TestContent;
+class Window;
+
+/// Runs the real game on a simulated clock, with folders of its own for settings, data and cache.
+/// A Player works its controls. Every call throws JourneyError when the game caught a failure that
+/// was not expected. See docs/journeys.md.
+class Driver {
+ public:
+  struct Options {
+    std::string name = "journey";
+    /// Unless given, journeys/<name> in the build folder.
+    std::string outputFolder;
+    /// In a window and in real time.
+    bool show = false;
+    /// Reads built-in content from its sources. Content that is mounted already is always kept.
+    bool fromSources = false;
+  };
+
+  explicit Driver(Options options);
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+  ~Driver();
+
+  /// Replaces what is loaded with a scene, and lets it start.
+  void Open(const std::string& scene);
+  void Resize(int width, int height);
+
+  /// One frame of 1/60 s. Then, while outside work is pending, frames that take no time.
+  void Step();
+  void Advance(float seconds);
+  /// Steps until `obstacle` gives an empty text. When patience runs out, its last text is the error.
+  void WaitOut(const std::function<std::string()>& obstacle);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+  /// In simulated seconds; 10 at first.
+  void SetPatience(float seconds) { patience = seconds; }
+
+  /// Runs before every frame, also before those that take no time.
+  void OnFrame(std::function<void()> hook) { frameHooks.push_back(std::move(hook)); }
+
+  /// Allows one caught failure whose report contains `part`. Finish fails if none came.
+  void ExpectFailure(std::string part) { failures.Expect(std::move(part)); }
+  void Finish() { failures.CheckFinally(); }
+
+  /// Writes <name>.png to the output folder, and gives its path.
+  std::string Screenshot(const std::string& name);
+  const std::string& OutputFolder() const { return options.outputFolder; }
+  /// Removed when the driver ends.
+  const TemporaryFolder& PrivateFolder() const { return privateFolder; }
+
+  /// What a family of steps keeps for one journey, such as a server. It is made on first use from
+  /// this driver, and ends after the game has quit.
+  template <class T>
+  T& Extension() {
+    std::shared_ptr<void>& extension = extensions[typeid(T)];
+    if (!extension) extension = std::make_shared<T>(*this);
+    return *static_cast<T*>(extension.get());
+  }
+
+ private:
+  void RunFrame(float seconds);
+  void AwaitPendingWork();
+
+  Options options;
+  TemporaryFolder privateFolder;
+  ManualClock clock;
+  std::unique_ptr<TestContent> sources;
+  std::unique_ptr<Window> window;
+  FramePacer pacer;
+  std::map<std::type_index, std::shared_ptr<void>> extensions;
+  std::vector<std::function<void()>> frameHooks;
+
+  float patience = 10;
+  /// So much pending work outlasted its wait, and no longer holds the clock up.
+  int overdueWork = 0;
+  FailureWatch failures;
+};
+
+}  // namespace pelluna

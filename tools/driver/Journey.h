@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+/// Runs a script line by line as it arrives. At the first failure it prints the step, saves a
+/// screenshot and the scene tree in the output folder, and gives false.
+bool PlayJourney(Driver& driver, std::istream& script, std::string_view scriptName);
+
+}  // namespace pelluna

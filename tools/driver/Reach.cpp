@@ -1,0 +1,78 @@
+#include "tools/driver/Reach.h"
+
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/pointer/PointerHandlers.h"
+#include "engine/ui/pointer/Pointers.h"
+
+namespace pelluna {
+namespace {
+
+/// The middle is tried first, then points further and further out.
+constexpr float kFractions[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+/// The object that takes a press on `object`.
+Weak<SceneObject> ReceiverOf(Weak<SceneObject> object) {
+  for (; object; object = object->Parent()) {
+    if (object->GetComponent<PointerClickHandler>() || object->GetComponent<PointerDownHandler>()) break;
+  }
+  return object;
+}
+
+bool IsInterface(const Weak<SceneObject>& object) { return object && object->GetComponent<UiRect>(); }
+
+/// Whether hitting `hit` counts as pressing `target`.
+bool StandsFor(const Weak<SceneObject>& hit, const Weak<SceneObject>& target) {
+  // Game code may cast rays of its own, which only the interface is known to stop.
+  if (!hit) return !IsInterface(target) || !ReceiverOf(target);
+  if (hit->IsInside(target) || target->IsInside(hit)) return true;
+  Weak<SceneObject> receiver = ReceiverOf(hit);
+  if (!IsInterface(target)) return !IsInterface(hit) && (!receiver || receiver == ReceiverOf(target));
+  if (receiver && receiver == ReceiverOf(target)) return true;
+  // A caption that lies on a sibling rather than in it.
+  return !ReceiverOf(target) && hit->Parent() == target->Parent() && hit->SiblingIndex() < target->SiblingIndex();
+}
+
+Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
+  Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
+  if (!StandsFor(hit, target)) {
+    return {std::nullopt, hit ? fmt::format("is covered by {}", hit->Path()) : "takes no presses"};
+  }
+  Weak<SceneObject> receiver = ReceiverOf(hit);
+  if (Weak<SceneObject> meant = ReceiverOf(target); meant && IsInterface(target) && !(receiver && receiver->IsInside(meant))) {
+    return {std::nullopt, "takes no presses"};
+  }
+  Weak<Control> control = receiver ? receiver->GetComponent<Control>() : nullptr;
+  if (control && !control->IsUsable()) return {std::nullopt, "is disabled"};
+  return {point, "", static_cast<bool>(receiver)};
+}
+
+}  // namespace
+
+Reach Reach::For(const Target::Sighting& sighting) {
+  if (!sighting.object) return {sighting.area.Center()};
+  if (!Pointers::IsEnabled() && IsInterface(sighting.object)) return {std::nullopt, "is locked, as all controls are"};
+  std::optional<Reach> fallback;
+  for (float y : kFractions) {
+    for (float x : kFractions) {
+      Reach reach = ReachAt(sighting.area.PointAt({x, y}), sighting.object);
+      if (reach.point) return reach;
+      if (!fallback) fallback = reach;
+    }
+  }
+  return *fallback;
+}
+
+Reach Reach::Best(const Target& target) {
+  std::optional<Reach> best;
+  for (const Target::Sighting& sighting : target.Sightings()) {
+    Reach reach = For(sighting);
+    if (reach.handled) return reach;
+    // While a control of that name is blocked, a mere heading must not take the tap in its place.
+    bool isControl = ReceiverOf(sighting.object) != nullptr;
+    if (!best || (isControl && best->point)) best = reach;
+  }
+  return best.value_or(Reach{std::nullopt, "does not show"});
+}
+
+}  // namespace pelluna

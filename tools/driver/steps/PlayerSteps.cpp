@@ -1,0 +1,90 @@
+#include "core/text/Text.h"
+#include "engine/input/Input.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+
+namespace pelluna {
+namespace {
+
+template <void (Player::*kAction)(const Target&)>
+void OnTarget(Driver& driver, StepWords& words) {
+  (Player::Of(driver).*kAction)(Target::Read(words));
+}
+
+float ReadDuration(StepWords& words, float fallback) { return words.Accept("for") ? words.Number() : fallback; }
+
+Key KeyNamed(std::string_view name) {
+  // Digits alone would be read as the number of a key.
+  for (const char* prefix : {"Digit", "Left", ""}) {
+    if (std::optional<Key> key = ParseEnum<Key>(fmt::format("{}{}", prefix, name), true)) return *key;
+  }
+  throw JourneyError("there is no key \"{}\"", name);
+}
+
+const JourneyStep kSee("see", "TARGET", &OnTarget<&Player::See>);
+const JourneyStep kSeeNo("see no", "TARGET", &OnTarget<&Player::SeeNo>);
+const JourneyStep kCannotTap("cannot tap", "TARGET", &OnTarget<&Player::SeeBlocked>);
+const JourneyStep kTap("tap", "TARGET", &OnTarget<&Player::Tap>);
+const JourneyStep kDoubleTap("double tap", "TARGET", &OnTarget<&Player::DoubleTap>);
+const JourneyStep kGrab("grab", "TARGET", &OnTarget<&Player::PressOn>);
+
+const JourneyStep kHold("hold", "TARGET [for SECONDS]", [](Driver& driver, StepWords& words) {
+  Target target = Target::Read(words);
+  Player::Of(driver).Hold(target, ReadDuration(words, 1));
+});
+
+const JourneyStep kDrag("drag", "TARGET to TARGET [for SECONDS]", [](Driver& driver, StepWords& words) {
+  Target from = Target::Read(words);
+  words.Expect("to");
+  Target to = Target::Read(words);
+  Player::Of(driver).Drag(from, to, ReadDuration(words, Player::kDragSeconds));
+});
+
+const JourneyStep kMove("move to", "TARGET [for SECONDS]", [](Driver& driver, StepWords& words) {
+  Target target = Target::Read(words);
+  Player::Of(driver).MoveTo(target, ReadDuration(words, Player::kDragSeconds));
+});
+
+const JourneyStep kRelease("release", "", [](Driver& driver, StepWords&) { Player::Of(driver).Release(); });
+
+const JourneyStep kScroll("scroll", "TARGET by NOTCHES", [](Driver& driver, StepWords& words) {
+  Target target = Target::Read(words);
+  words.Expect("by");
+  Player::Of(driver).Scroll(target, words.Number());
+});
+
+const JourneyStep kPinch("pinch", "PIXELS to PIXELS", [](Driver& driver, StepWords& words) {
+  float from = words.Number();
+  words.Expect("to");
+  Player::Of(driver).Pinch(from, words.Number());
+});
+
+const JourneyStep kUse("use", "touch|mouse", [](Driver& driver, StepWords& words) {
+  bool touch = words.Accept("touch");
+  if (!touch) words.Expect("mouse");
+  Player::Of(driver).UseFinger(touch);
+  Input::SetMobile(touch);
+});
+
+const JourneyStep kType("type", "\"TEXT\" [into TARGET]", [](Driver& driver, StepWords& words) {
+  std::string text = words.Text();
+  if (words.Accept("into")) Player::Of(driver).Tap(Target::Read(words));
+  Player::Of(driver).Type(text);
+});
+
+const JourneyStep kPress("press", "KEY[+KEY] [for SECONDS]", [](Driver& driver, StepWords& words) {
+  std::vector<Key> keys;
+  for (const String& name : Text::Split(words.Text(), '+')) keys.push_back(KeyNamed(name.View()));
+  Player::Of(driver).PressKeys(keys, ReadDuration(words, 0));
+});
+
+const JourneyStep kKeyDown("key down", "KEY", [](Driver& driver, StepWords& words) {
+  Player::Of(driver).SetKey(KeyNamed(words.Text()), true);
+});
+
+const JourneyStep kKeyUp("key up", "KEY", [](Driver& driver, StepWords& words) {
+  Player::Of(driver).SetKey(KeyNamed(words.Text()), false);
+});
+
+}  // namespace
+}  // namespace pelluna
