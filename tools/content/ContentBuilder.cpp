@@ -195,7 +195,7 @@ class Builder {
       if (!IsDelivered(path)) continue;
       Json entry = Json::Object();
       entry.Set("id", check.deliveryId);
-      entry.Set("name", std::string(ContentPath::Name(path)));
+      entry.Set("name", Delivery::NameOf(path));
       entry.Set("kind", Delivery::KindOf(path));
       entry.Set("size", static_cast<int64_t>(fs::file_size(deliveredFolder + check.deliveryId)));
       manifest.Set(path.substr(ContentPath::kDelivered.size()), entry);

@@ -12,9 +12,13 @@ namespace {
 
 constexpr size_t kHashBytes = 8;
 
-bool IsDeliveredPlain(const std::string& path) {
-  std::string_view extension = AssetKind::ExtensionOf(path);
-  return extension == ".json" || extension == ".png";
+constexpr std::string_view kPlainSvg = ".png.svg";
+
+/// The extension of a file that is delivered outside a bundle; empty for any other.
+std::string_view PlainExtension(const std::string& path) {
+  std::string folded = ContentPath::Fold(path);
+  if (folded.ends_with(".png") || folded.ends_with(kPlainSvg)) return ".png";
+  return folded.ends_with(".json") ? ".json" : "";
 }
 
 Bytes PackWithItsParts(Bundle& sources, Bundle::File& main, const std::set<std::string>& used) {
@@ -41,14 +45,19 @@ std::string MakeId(std::string_view name, const Bytes& bytes, std::string_view e
 }  // namespace
 
 Delivery Delivery::Make(Bundle& sources, Bundle::File& file, const std::set<std::string>& used) {
-  bool plain = IsDeliveredPlain(file.Path());
-  Bytes bytes = plain ? file.Contents() : PackWithItsParts(sources, file, used);
-  std::string_view extension = plain ? AssetKind::ExtensionOf(file.Path()) : ".bundle";
-  return {MakeId(ContentPath::Name(file.Path()), bytes, extension), std::move(bytes)};
+  std::string_view plain = PlainExtension(file.Path());
+  Bytes bytes = plain.empty() ? PackWithItsParts(sources, file, used) : file.Contents();
+  return {MakeId(NameOf(file.Path()), bytes, plain.empty() ? ".bundle" : plain), std::move(bytes)};
+}
+
+std::string Delivery::NameOf(const std::string& path) {
+  if (!ContentPath::Fold(path).ends_with(kPlainSvg)) return std::string(ContentPath::Name(path));
+  std::string file = path.substr(path.rfind('/') + 1);
+  return file.substr(0, file.size() - kPlainSvg.size());
 }
 
 std::string Delivery::KindOf(const std::string& path) {
-  if (IsDeliveredPlain(path)) return std::string(AssetKind::ExtensionOf(path).substr(1));
+  if (std::string_view plain = PlainExtension(path); !plain.empty()) return std::string(plain.substr(1));
   return ContentPath::IsScene(path) ? "scene" : AssetKind::ForFile(path).back()->name;
 }
 

@@ -14,7 +14,8 @@ struct Delivery {
 
   /// `used` are the folded paths of all that `file` refers to.
   static Delivery Make(Bundle& sources, Bundle::File& file, const std::set<std::string>& used);
-  /// What the manifest calls an asset of this path.
+  /// What the manifest says of the asset at this path.
+  static std::string NameOf(const std::string& path);
   static std::string KindOf(const std::string& path);
 };
 

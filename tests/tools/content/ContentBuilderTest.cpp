@@ -8,6 +8,7 @@
 #include "core/system/TemporaryFolder.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "tests/engine/assets/Gadgets.h"
 
@@ -68,6 +69,17 @@ TEST_F(ContentBuilderTest, DeliveredAssetsLoadFromTheirBytesAndTheBuiltInResourc
   town->Unload();
   EXPECT_TRUE(FindInScene<Machine>()->paint);
   EXPECT_ANY_THROW(Scenes::LoadNow("Town"));
+}
+
+TEST_F(ContentBuilderTest, ADrawingIsDeliveredInABundleOrAsAPlainPicture) {
+  const char* drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="4"/></svg>)";
+  Write("delivered/Icon.svg", drawing);
+  Write("delivered/Poster.png.svg", drawing);
+  ASSERT_THAT(Build().errors, IsEmpty());
+  EXPECT_TRUE(Bundle::Open(Download("Icon.svg"))->Load<Texture>("Icon"));
+  EXPECT_EQ(Entry("Poster.png.svg")["name"].AsString(), "Poster");
+  EXPECT_EQ(Entry("Poster.png.svg")["kind"].AsString(), "png");
+  EXPECT_GT(Texture::Decode(Download("Poster.png.svg"))->Width(), 0);
 }
 
 TEST_F(ContentBuilderTest, ACutOrCorruptBundleIsRefused) {

@@ -41,7 +41,7 @@ class DriverTest : public testing::Test {
   DriverTest() {
     content.Add("resources/Key.yaml", R"yaml(
       params: {text: OK, at: [0, 0], tap: ~, on: true}
-      rect: {size: [200, 80], at: $at}
+      rect: {size: [200, 80], offset: $at}
       Image:
       Button: {onClick: $tap, interactable: $on}
       /Text: {Label: $text}
@@ -50,7 +50,7 @@ class DriverTest : public testing::Test {
       /Canvas:
         Canvas:
         TapLog:
-        /Heading: {rect: {size: [200, 80], at: [0, 300]}, Label: Sell}
+        /Heading: {rect: {size: [200, 80], offset: [0, 300]}, Label: Sell}
         /Right: {from: Key, text: Buy, at: [300, 0], tap: Note(right)}
         /Left: {from: Key, text: Buy, at: [-300, 0], tap: Note(left)}
         /Sell: {from: Key, text: Sell, at: [0, 100], tap: Note(sell), on: false}
