@@ -15,6 +15,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace pelluna {
 namespace {
 
@@ -27,6 +31,10 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 class VideoSystem {
  public:
   VideoSystem() {
+#if __has_feature(address_sanitizer)
+    // The desktop's libraries keep state for the life of the process, and SDL unloads them at exit.
+    const __lsan::ScopedDisabler keptState;
+#endif
     // Input makes the mouse follow the first finger itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

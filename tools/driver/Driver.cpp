@@ -70,7 +70,7 @@ void Driver::Step() {
 
 void Driver::RunFrame(float seconds) {
   // A hook may add another.
-  for (size_t i = 0; i < frameHooks.size(); ++i) std::function(frameHooks[i])();
+  for (size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
   clock.AdvanceSeconds(seconds);
   World::Step(seconds);
   failures.Check();

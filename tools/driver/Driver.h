@@ -1,12 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <vector>
 
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
@@ -20,7 +20,7 @@ class TestContent;
 class Window;
 
 /// Runs the real game on a simulated clock, with folders of its own for settings, data and cache.
-/// A Player works its controls. Every call throws JourneyError when the game caught a failure that
+/// A Player works its controls. A frame throws JourneyError when the game caught a failure that
 /// was not expected. See docs/journeys.md.
 class Driver {
  public:
@@ -57,6 +57,8 @@ class Driver {
 
   /// Allows one caught failure whose report contains `part`. Finish fails if none came.
   void ExpectFailure(std::string part) { failures.Expect(std::move(part)); }
+  /// Every frame ends with this.
+  void CheckFailures() { failures.Check(); }
   void Finish() { failures.CheckFinally(); }
 
   /// Writes <name>.png to the output folder, and gives its path.
@@ -85,7 +87,7 @@ class Driver {
   std::unique_ptr<Window> window;
   FramePacer pacer;
   std::map<std::type_index, std::shared_ptr<void>> extensions;
-  std::vector<std::function<void()>> frameHooks;
+  std::deque<std::function<void()>> frameHooks;
 
   float patience = 10;
   /// So much pending work outlasted its wait, and no longer holds the clock up.

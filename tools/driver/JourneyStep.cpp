@@ -28,7 +28,8 @@ void JourneyStep::Run(Driver& driver, std::string_view line) {
   for (auto step = Registry().rbegin(); step != Registry().rend(); ++step) {
     if (!words.Accept(step->first)) continue;
     step->second.action(driver, words);
-    return words.ExpectEnd();
+    words.ExpectEnd();
+    return driver.CheckFailures();
   }
   throw JourneyError("there is no step \"{}\"; pelluna-drive --help lists them", words.Text());
 }
