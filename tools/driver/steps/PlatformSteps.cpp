@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/DeepLinks.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna {
+namespace {
+
+bool IsPlaying(const std::string& name) {
+  const auto sources = FindAllInScene<AudioSource>();
+  return std::any_of(sources.begin(), sources.end(), [&](const Weak<AudioSource>& source) {
+    return source->IsPlaying() && source->Clip() &&
+           (source->Clip()->Name() == name || source->Object()->Name() == name);
+  });
+}
+
+const JourneyStep kHear("hear", "SOUND", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  driver.WaitUntil([&] { return IsPlaying(name); }, name + " is playing");
+});
+
+const JourneyStep kHearNo("hear no", "SOUND", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  driver.WaitUntil([&] { return !IsPlaying(name); }, name + " is silent");
+});
+
+const JourneyStep kFollowLink("follow link", "ADDRESS", [](Driver& driver, StepWords& words) {
+  DeepLinks::Activate(words.Text());
+  driver.Step();
+});
+
+const JourneyStep kBrowserShows("browser shows", "ADDRESS", [](Driver& driver, StepWords& words) {
+  const std::string address = words.Text();
+  driver.WaitUntil([&] { return Browser::OpenedAddresses().LastOrDefault() == address; },
+                   "the browser shows " + address);
+});
+
+}  // namespace
+}  // namespace pelluna
