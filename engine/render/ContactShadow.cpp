@@ -6,6 +6,7 @@
 #include "engine/render/Lasting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Slices.h"
+#include "engine/render/assets/StockMaterials.h"
 
 namespace pelluna {
 namespace {
@@ -13,12 +14,13 @@ namespace {
 /// Clear of the floor and of a rug on it.
 constexpr float kLift = 0.03f;
 /// How far the patch reaches beyond the thing, as a part of its shorter side.
-constexpr float kSpread = 0.3f;
+constexpr float kSpread = 0.22f;
 
 const Material& ShadowMaterial() {
   static Lasting<Material> material;
   return *material.Get([] {
     Ref<Material> made = New<Material>("Flat");
+    BlendPreset::Of(Blending::Multiply).ApplyTo(*made);
     made->SetQueue(RenderQueue::kShadow);
     return made;
   });
@@ -46,7 +48,7 @@ void ContactShadow::Collect(DrawQueue& queue) {
 
   // The dot's middle is stretched, and its fading rim makes the edges and corners.
   const Vector2 half = footprint.extents.XZ();
-  const float rim = std::min(half.x, half.y) * Math::Lerp(0.3f, 0.85f, roundness);
+  const float rim = std::min(half.x, half.y) * Math::Lerp(0.2f, 0.8f, roundness);
   const Matrix4 onFloor = world * Matrix4::Trs(footprint.center, Quaternion::Euler(90, 0, 0), Vector3::One());
   queue.AddQuads(SlicedQuads({-half, half * 2}, Vector4::One() * rim, {0, 0, 1, 1}, Vector4::One() / 2, color, onFloor), ShadowMaterial(), Texture::SoftDot().Get(), onFloor.Position());
 }

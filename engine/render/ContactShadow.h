@@ -23,7 +23,8 @@ class ContactShadow : public Component, public DrawSource {
   Vector3 offset;
   /// 1 suits round things, 0.4 boxes.
   float roundness = 1;
-  Color color = Color::Hex(0x33295C).WithAlpha(0.36f);
+  /// The ground is multiplied by it, as strongly as its alpha says.
+  Color color = Color::Hex(0x62789F).WithAlpha(0.62f);
 };
 
 }  // namespace pelluna

@@ -131,7 +131,7 @@ void DrawQueue::DrawMesh(const Item& item) const {
 
   // The outline is the inside of a slightly swollen copy, which would show through anything that is not solid.
   const bool solid = call.state.depthWrite && call.state.destinationBlend == BlendFactor::Zero && call.state.cull == CullMode::Back;
-  if (!solid || !item.material->HasOutline()) return;
+  if (!solid || Graphics::QualityLevel() == 0 || !item.material->HasOutline()) return;
   call.outline = true;
   call.state.cull = CullMode::Front;
   device.Draw(*item.mesh, item.submesh, call);

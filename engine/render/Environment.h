@@ -22,7 +22,7 @@ class Environment : public Component {
   void OnDisable() override;
 
  private:
-  static constexpr Color kDefaultAmbient = Color::Hex(0xC4C0E0);
+  static constexpr Color kDefaultAmbient = Color::Hex(0xD8CCE4);
 
   /// Adds one to a scene that has none.
   static Environment& Current();

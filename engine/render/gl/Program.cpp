@@ -66,7 +66,8 @@ void main() {
 #ifdef OUTLINE
   // Even on screen, until that would swamp something small or far away.
   float onScreen = uPixelSize * (uViewProjection * vec4(world, 1.0)).w;
-  world += vNormal * _Outline * min(onScreen, 0.016 * length(model[1]));
+  // Setting it back a little hides the slivers where one part enters another.
+  world += (vNormal - 1.5 * vToEye) * _Outline * min(onScreen, 0.016 * length(model[1]));
 #endif
 #ifdef SCREEN
   gl_Position = vec4(aPosition.xy, 1.0, 1.0);
@@ -82,12 +83,12 @@ out vec4 outColor;
 
 vec3 LitWithNormal(vec3 albedo, vec3 normal) {
 #ifdef OUTLINE
-  return albedo * (albedo * 0.3 + vec3(0.3, 0.24, 0.32)) * (uAmbient + uLightColor) * 0.55;
+  return albedo * (albedo * 0.3 + vec3(0.36, 0.29, 0.36)) * (uAmbient + uLightColor) * 0.55;
 #else
   // One soft step and a gentle slope. Shade is tinted by the surface itself, so that it stays colourful.
   float facing = dot(normal, uLightDirection);
   float lit = 0.62 * smoothstep(-0.02, 0.26, facing) + 0.44 * max(facing, 0.0);
-  vec3 shade = uAmbient * (0.97 + 0.05 * normal.y) * (0.84 + 0.16 * albedo);
+  vec3 shade = uAmbient * (0.97 + 0.05 * normal.y) * (0.8 + 0.2 * albedo);
   vec3 light = shade + uLightColor * lit * max(1.02 - shade, 0.0);
   float rim = 1.0 - abs(dot(normal, vToEye));
   rim *= rim;

@@ -15,7 +15,7 @@ constexpr float kSharpest = 0.002f;
 float Part(size_t step, size_t steps) { return static_cast<float>(step) / static_cast<float>(steps); }
 
 int SegmentsAround(float diameter, const Finish& finish) {
-  const float wanted = std::min(6 + 19 * std::sqrt(std::max(diameter, 0.0f)), 44.0f) * finish.detail;
+  const float wanted = std::min(4 + 23 * std::sqrt(std::max(diameter, 0.0f)), 44.0f) * finish.detail;
   return Math::Clamp(Math::RoundToInt(wanted / 4), 1, 32) * 4;
 }
 

@@ -46,7 +46,7 @@ ShaderSource Toon() {
 #endif
   return Finish(color, albedo.a);)",
           .functions = kSurfaceFunctions,
-          .properties = {Number("_Outline", 1.7f), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"),
+          .properties = {Number("_Outline", 2), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"),
                          Number("_Cutoff", 0.5f), Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF),
                          Number("_EmissionAmount", 0), Sampler("_EmissionMap")},
           .keywords = {"_EMISSION"}};
@@ -66,7 +66,11 @@ ShaderSource Flat() {
 #ifdef _ALPHATEST_ON
   if (texel.a < 0.5) discard;
 #endif
-  return texel * vColor * _Color;)",
+  vec4 color = texel * vColor * _Color;
+#ifdef _ALPHAPREMULTIPLY_ON
+  color.rgb *= color.a;
+#endif
+  return color;)",
           .properties = {Tint("_Color", 0xFFFFFF), Sampler("_MainTex")},
           .state = RenderState::Translucent(),
           .queue = RenderQueue::kTransparent};
@@ -83,9 +87,9 @@ ShaderSource Sky() {
   vec3 top = ByTime(_Top.rgb, vec3(0.42, 0.36, 0.76), vec3(0.05, 0.06, 0.2));
   vec3 horizon = ByTime(_Horizon.rgb, vec3(1.0, 0.72, 0.56), vec3(0.2, 0.19, 0.44));
   vec3 cloud = ByTime(vec3(1.0), vec3(1.0, 0.86, 0.8), vec3(0.3, 0.3, 0.55));
-  vec3 color = mix(horizon, top, smoothstep(-0.05, 0.45, sight.y));
-  color = mix(color, cloud, _Clouds * 0.4 * CloudBank(turn + 1.0, sight.y - 0.075));
-  color = mix(color, cloud, _Clouds * 0.8 * CloudBank(turn, sight.y - 0.02));
+  vec3 color = mix(horizon, top, smoothstep(-0.04, 0.26, sight.y));
+  color = mix(color, cloud, _Clouds * 0.3 * CloudBank(turn + 1.1, sight.y - 0.03));
+  color = mix(color, cloud, _Clouds * 0.8 * CloudBank(turn + 0.2, sight.y + 0.005));
   color = mix(color, ByTime(_Ground.rgb, horizon * 0.9, horizon * 0.7), 1.0 - smoothstep(-0.2, 0.02, sight.y));
   if (_Blend > 1.0) color += (_Blend - 1.0) * Star(vec2(turn * 19.0986, sight.y * 20.0)) * step(0.16, sight.y);
   return vec4(color, 1.0);
@@ -102,15 +106,15 @@ float Arch(float x) {
 
 float CloudBank(float turn, float height) {
   turn /= 6.283185;
-  float top = 0.05 * Arch(turn * 11.0) + max(0.026 * Arch(turn * 47.0), 0.034 * Arch(turn * 29.0));
-  return smoothstep(-0.002, 0.002, top - height);
+  float top = 0.035 * Arch(turn * 13.0) + max(0.022 * Arch(turn * 79.0), 0.03 * Arch(turn * 47.0));
+  return smoothstep(-0.001, 0.001, top - height);
 }
 
 float Star(vec2 place) {
   vec2 chance = fract(sin(mat2(12.99, 39.34, 78.23, 11.13) * floor(place)) * 43758.5);
   return (1.0 - smoothstep(0.02, 0.07, distance(fract(place), 0.15 + 0.7 * chance))) * chance.x;
 })",
-          .properties = {Tint("_Top", 0x58B4F6), Tint("_Horizon", 0xC9EEFF), Tint("_Ground", 0xBDE8FB),
+          .properties = {Tint("_Top", 0x5CB8FA), Tint("_Horizon", 0xC9EEFF), Tint("_Ground", 0xBDE8FB),
                          Number("_Clouds", 1), Number("_Blend", 0), Number("_Rotation", 0), Sampler("_MainTex")}};
 }
 

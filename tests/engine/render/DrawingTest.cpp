@@ -161,8 +161,9 @@ TEST_F(Drawing, OutlinesShadowsLinesParticlesAndSkyReachThePicture) {
   content.Instantiate("{position: [0, -1, 0], ParticleSystem: {sprite: white, size: 0.5, radius: 0, color: 00ff00}}")
       ->Send("Emit", 1);
   EXPECT_EQ(ColorAt(0, -1), "00FF00");
+  Square("color: ffffff", "position: [1.5, 0, 0], scale: 0.5");
   content.Instantiate("{position: [1.5, 0, 0], rotation: [-90, 0, 0], shadow: 0.5}");
-  EXPECT_NE(ColorAt(1.5f, 0), "000000");
+  EXPECT_LT(ColorAt(1.5f, 0), "C");
 
   content.Instantiate("Environment:");
   const std::string day = ColorAt(-1.5f, 1.8f);
