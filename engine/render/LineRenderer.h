@@ -9,6 +9,8 @@ class LineRenderer : public Renderer {
  public:
   static void Describe(Type<LineRenderer>& type);
 
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
   Bounds LocalBounds() const override { return WorldBounds().Transformed(Object()->InverseWorldMatrix()); }
   Bounds WorldBounds() const override;
 

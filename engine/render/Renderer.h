@@ -26,6 +26,10 @@ class Renderer : public Component, public DrawSource {
   /// Materials beyond a mesh's submeshes draw all of it once more.
   void SetSharedMaterials(std::vector<Ref<Material>> value);
 
+  /// What tweens tint and fade: the colour of its own material, unless it has a colour field.
+  virtual Color GetColor() const { return MaterialAt(0)->GetColor(); }
+  virtual void SetColor(Color value) { GetMaterial()->SetColor(value); }
+
   /// In the object's space.
   virtual Bounds LocalBounds() const = 0;
   /// The axis-aligned box around it, also on a template or while it is disabled.

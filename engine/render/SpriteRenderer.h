@@ -10,6 +10,8 @@ class SpriteRenderer : public Renderer {
  public:
   static void Describe(Type<SpriteRenderer>& type);
 
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
   Bounds LocalBounds() const override;
 
   Ref<Sprite> sprite;

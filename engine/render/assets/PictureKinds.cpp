@@ -55,16 +55,27 @@ Ref<Texture> BuiltInTexture(const ContentValue& name) {
   return name.text == "white" ? Texture::White() : nullptr;
 }
 
-const AssetKindRegistration kTextures({.name = "texture", .type = typeid(Texture), .extensions = {".svg", ".png", ".jpg", ".jpeg", ".texture.yaml"}, .fromValue = ReadTexture, .fromBytes = DecodeTexture,
-                                       .fromShorthand = [](const ContentValue& name, AssetContext&) -> Ref<Asset> { return BuiltInTexture(name); }});
+const AssetKindRegistration kTextures({.name = "texture",
+                                       .type = typeid(Texture),
+                                       .extensions = {".svg", ".png", ".png.svg", ".jpg", ".jpeg", ".texture.yaml"},
+                                       .fromValue = ReadTexture,
+                                       .fromBytes = DecodeTexture,
+                                       .fromShorthand = [](const ContentValue& name, AssetContext&) -> Ref<Asset> {
+                                         return BuiltInTexture(name);
+                                       }});
 
-const AssetKindRegistration kSprites({.name = "sprite", .type = typeid(Sprite), .extensions = {".svg", ".png", ".jpg", ".jpeg", ".sprite.yaml"}, .fromValue = ReadSprite, .fromBytes = DecodeSprite,
+const AssetKindRegistration kSprites({.name = "sprite",
+                                      .type = typeid(Sprite),
+                                      .extensions = {".svg", ".png", ".png.svg", ".jpg", ".jpeg", ".sprite.yaml"},
+                                      .fromValue = ReadSprite,
+                                      .fromBytes = DecodeSprite,
                                       .fromShorthand = [](const ContentValue& name, AssetContext&) -> Ref<Asset> {
                                         const Ref<Texture> texture = BuiltInTexture(name);
                                         return texture ? New<Sprite>(texture) : nullptr;
                                       }});
 
-const AssetKindRegistration kTargets({.name = "render target", .type = typeid(RenderTarget), .extensions = {".target.yaml"}, .fromValue = ReadTarget});
+const AssetKindRegistration kTargets(
+    {.name = "render target", .type = typeid(RenderTarget), .extensions = {".target.yaml"}, .fromValue = ReadTarget});
 
 }  // namespace
 }  // namespace pelluna

@@ -10,8 +10,8 @@ namespace pelluna::modelling {
 namespace {
 
 constexpr int kMaxCopies = 500;
-constexpr std::string_view kPartKeys[] = {"at",       "on",     "turn",   "scale", "color", "colors",
-                                          "material", "mirror", "repeat", "ring",  "bone",  "shapes"};
+constexpr std::string_view kPartKeys[] = {"at",     "on",     "turn", "scale", "color", "colors", "material",
+                                          "mirror", "repeat", "ring", "uv",    "bone",  "shapes"};
 
 /// The items of a list, or a lone value.
 std::span<const ContentValue> Several(const ContentValue& value) {
@@ -147,6 +147,10 @@ class Reader {
       for (const ContentValue& color : gradient->AsList()) colors.push_back(color.AsColor());
     }
     model.Paint(colors);
+    if (const ContentValue* region = part.Find("uv")) {
+      const auto [x, y, width, height] = region->AsVector4();
+      for (Vector2& uv : model.data.uvs) uv = {x + uv.x * width, y + uv.y * height};
+    }
 
     const bool seeThrough = std::any_of(colors.begin(), colors.end(), [](Color color) { return color.a < 1; });
     const ContentValue* named = part.Find("material");

@@ -52,7 +52,12 @@ void JoinGrid(MeshData& mesh, size_t columns, size_t rows) {
 
 /// What a lathe cuts across its axis, with a radius of 1 to the middle of each side.
 Outline Section(float diameter, const Finish& finish) {
-  if (finish.sides < 3) return Circle(1, SegmentsAround(diameter, finish));
+  if (finish.sides < 3) {
+    // It starts at the back, where the seam of a texture is least seen.
+    Outline circle = Circle(1, SegmentsAround(diameter, finish));
+    std::rotate(circle.begin(), circle.begin() + std::ssize(circle) / 2, circle.end());
+    return circle;
+  }
   std::vector<Vector2> corners;
   const float half = Math::kPi / static_cast<float>(finish.sides);
   for (int side = 0; side < finish.sides; ++side) {

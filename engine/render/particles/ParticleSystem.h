@@ -54,6 +54,8 @@ class ParticleSystem : public Renderer {
   std::vector<FlatVertex> Quads(Quaternion viewRotation) const;
   Ref<Texture> ParticleTexture() const;
 
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
   Bounds LocalBounds() const override { return WorldBounds().Transformed(Object()->InverseWorldMatrix()); }
   Bounds WorldBounds() const override;
 

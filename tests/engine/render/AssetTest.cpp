@@ -75,6 +75,13 @@ TEST_F(Assets, PartsMergeByMaterialWithTheUnnamedOneFirst) {
   EXPECT_FLOAT_EQ(mesh->GetBounds().Max().y, 3);
 }
 
+TEST_F(Assets, TheMiddleOfAPartsTextureRegionIsAtItsFront) {
+  const MeshData ball = content.MakeAsset<Mesh>("{sphere: 2, uv: [0.5, 0, 0.5, 0.5]}")->Data();
+  const auto front =
+      std::max_element(ball.positions.begin(), ball.positions.end(), [](Vector3 a, Vector3 b) { return a.z < b.z; });
+  EXPECT_EQ(ball.uvs[front - ball.positions.begin()], Vector2(0.75f, 0.25f));
+}
+
 TEST_F(Assets, FaultyModelsAndMaterialsSayWhatAndWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {"{boks: 1}", "needs a shape"},
