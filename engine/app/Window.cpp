@@ -32,8 +32,8 @@ class VideoSystem {
  public:
   VideoSystem() {
 #if __has_feature(address_sanitizer)
-    // The desktop's libraries keep state for the life of the process, and SDL unloads them at exit.
-    const __lsan::ScopedDisabler keptState;
+    // SDL leaks an error text when the desktop has no message bus.
+    const __lsan::ScopedDisabler notOurs;
 #endif
     // Input makes the mouse follow the first finger itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -138,6 +138,10 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
 Window::~Window() {
   Clipboard::SetBackend({});
   Graphics::ReleaseContext();
+#if __has_feature(address_sanitizer)
+  // Closing unloads the display's drivers, and at exit their global state would look leaked.
+  __lsan_do_leak_check();
+#endif
 }
 
 void Window::PollEvents(bool takeInput) {
