@@ -10,20 +10,30 @@ namespace {
 
 template <typename Record>
 constexpr std::string_view kElementName = {};
-template <> constexpr std::string_view kElementName<MappedObjects> = "MappedObjects";
-template <> constexpr std::string_view kElementName<ObjectHistory> = "ObjectHistory";
-template <> constexpr std::string_view kElementName<ObjectInfo> = "ObjectInfo";
-template <> constexpr std::string_view kElementName<ObjectMapping> = "ObjectMapping";
-template <> constexpr std::string_view kElementName<ObjectProperty> = "ObjectProperty";
-template <> constexpr std::string_view kElementName<ObjectType> = "ObjectType";
-template <> constexpr std::string_view kElementName<ObjectTypeAsset> = "ObjectTypeAsset";
-template <> constexpr std::string_view kElementName<ScheduledObjects> = "ScheduledObjects";
+template <>
+constexpr std::string_view kElementName<MappedObjects> = "MappedObjects";
+template <>
+constexpr std::string_view kElementName<ObjectHistory> = "ObjectHistory";
+template <>
+constexpr std::string_view kElementName<ObjectInfo> = "ObjectInfo";
+template <>
+constexpr std::string_view kElementName<ObjectMapping> = "ObjectMapping";
+template <>
+constexpr std::string_view kElementName<ObjectProperty> = "ObjectProperty";
+template <>
+constexpr std::string_view kElementName<ObjectType> = "ObjectType";
+template <>
+constexpr std::string_view kElementName<ObjectTypeAsset> = "ObjectTypeAsset";
+template <>
+constexpr std::string_view kElementName<ScheduledObjects> = "ScheduledObjects";
 
 /// Reads from an element or writes to one, so that one list of members serves both directions.
 class Form {
  public:
   explicit Form(const XmlElement* from) : from(from) {}
   explicit Form(XmlElement* to) : to(to) {}
+
+  bool IsWriting() const { return to != nullptr; }
 
   template <typename T>
   void operator()(std::string_view name, T& member) {
@@ -56,7 +66,8 @@ class Form {
  private:
   void Write(std::string_view name, const DbValue& value) {
     XmlElement& element = to->Add(name, value.If<bool>() ? Text::ToLower(value.ToText()) : value.ToText());
-    if (value.IsNull()) element.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance").SetAttribute("xsi:nil", "true");
+    if (value.IsNull())
+      element.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance").SetAttribute("xsi:nil", "true");
   }
 
   const XmlElement* from = nullptr;
@@ -116,7 +127,8 @@ void Fields(Form& form, ObjectProperty& property) {
   form("Maximum", property.maximum);
   form("IsRequired", property.isRequired);
   form("IsParentSelected", property.isParentSelected);
-  form.Trimmed("SqlSelection", property.sqlSelection);
+  // The query would be run as it stands, so it is never taken from a message.
+  if (form.IsWriting()) form.Trimmed("SqlSelection", property.sqlSelection);
   form("IsParent", property.isParent);
   form.Trimmed("DisplayName", property.displayName);
   form.Mark("IsUnread", property.isUnread);

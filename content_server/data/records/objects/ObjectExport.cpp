@@ -52,14 +52,19 @@ class Exporter {
   }
 
   std::string Document() const {
-    return root.ToString({.declaration = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>)", .byteOrderMark = true});
+    return root.ToString(
+        {.declaration = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>)", .byteOrderMark = true});
   }
 
   std::string BlobTable() const {
     Json table = Json::Object();
     for (const auto& [id, blob] : blobs) {
-      table.Set(std::to_string(id), Json().Set("blobStoreId", blob.blobStoreId).Set("fsPath", blob.fsPath).Set("fileName", blob.fileName)
-                                        .Set("fileSize", blob.fileSize).Set("createDate", blob.createDate.ToIsoString()));
+      table.Set(std::to_string(id), Json()
+                                        .Set("blobStoreId", blob.blobStoreId)
+                                        .Set("fsPath", blob.fsPath)
+                                        .Set("fileName", blob.fileName)
+                                        .Set("fileSize", blob.fileSize)
+                                        .Set("createDate", blob.createDate.ToIsoString()));
     }
     return table.ToString(Json::Layout::Indented);
   }
@@ -77,7 +82,8 @@ class Exporter {
     for (const ObjectMapping& mapping : ObjectMapping::GetByObjectTypeId(object.objectTypeId)) {
       for (const MappedObjects& link : mapping.GetSelectedCandidates(object.objectId)) {
         const ObjectInfo linked = ObjectInfo::Load(link.objectId);
-        if (linked.objectId != 0 && linked.objectTypeId != parentTypeId) children.push_back({mapping.objectMappingId, link, linked.objectTypeName});
+        if (linked.objectId != 0 && linked.objectTypeId != parentTypeId)
+          children.push_back({mapping.objectMappingId, link, linked.objectTypeName});
       }
     }
     return children;
@@ -97,9 +103,11 @@ class Exporter {
     for (const Child& child : children) WriteChild(childList.Add(ElementName(child.typeName)), child);
   }
 
-  void GetChildrenObjectForXML(const ObjectInfo& object, const std::vector<Asset>& assets, const std::vector<Child>& children) {
+  void GetChildrenObjectForXML(const ObjectInfo& object, const std::vector<Asset>& assets,
+                               const std::vector<Child>& children) {
     for (const ObjectProperty& property : object.properties) {
-      if (property.displayType == DisplayTypes::DropDownList) Follow(Parse::TryInt64(property.Value()).value_or(0), object);
+      if (property.displayType == DisplayTypes::DropDownList)
+        Follow(Parse::TryInt64(property.Value()).value_or(0), object);
     }
     for (const Asset& asset : assets) Follow(asset.assetGroupId.value_or(0), object);
     for (const Child& child : children) Follow(child.link.objectId, object);
@@ -122,8 +130,9 @@ class Exporter {
     Put(info, "Description", object.description);
     XmlElement& properties = info.Add("Properties");
     for (const ObjectProperty& property : object.properties) {
-      const std::string name = ElementName(property.DisplayName().empty() ? property.SqlColumn() : property.DisplayName());
-      const bool isDate = property.Name() == "createdate";
+      const std::string name =
+          ElementName(property.DisplayName().empty() ? property.SqlColumn() : property.DisplayName());
+      const bool isDate = property.Name() == "createdate" || name == "createdate";
       Put(properties, name, isDate ? DateTime::Parse(property.Value()).ToString(kCanadianDateForm) : property.Value());
     }
   }
@@ -161,7 +170,8 @@ class Exporter {
 }  // namespace
 
 std::string ObjectInfo::Export(const std::vector<Asset>& assets) const {
-  const std::string stem = Util::JoinPath(Util::GetConfig("exportxml.path"), "Export-" + Clock::Now().ToString("yyyy-MM-dd-HHmmssffff"));
+  const std::string stem =
+      Util::JoinPath(Util::GetConfig("exportxml.path"), "Export-" + Clock::Now().ToString("yyyy-MM-dd-HHmmssffff"));
   Exporter exporter;
   exporter.Add(*this, assets, objectTypeId);
   Files::WriteText(stem + ".xml", exporter.Document());

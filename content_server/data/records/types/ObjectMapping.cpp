@@ -1,5 +1,6 @@
 #include "content_server/data/records/types/ObjectMapping.h"
 
+#include <tuple>
 #include <unordered_map>
 
 #include "content_server/data/db/RowWriter.h"
@@ -21,15 +22,31 @@ enum class Listing { Links, Candidates };
 
 bool IsSet(const String& column) { return !Text::IsBlank(column); }
 
+auto NamesIn(const ObjectMapping& m) {
+  return std::tie(m.mappingTable, m.mappingTablePrimaryKey, m.objectTypeColumn, m.mappedObjectTypeColumn, m.minColumn,
+                  m.maxColumn, m.ordinalColumn, m.boolColumn);
+}
+
+/// Mappings come back from editors with their table and column names, so those are not taken on trust.
+std::string LinkTableOf(const ObjectMapping& mapping) {
+  const auto isSame = [&](const ObjectMapping& definition) { return NamesIn(definition) == NamesIn(mapping); };
+  if (ObjectMapping::GetObjectMappingsTable(isSame).empty()) throw DbTableException(mapping.mappingTable);
+  return Sql::Name(mapping.mappingTable);
+}
+
 DbCommand QueryFor(const ObjectMapping& mapping, Listing listing, int64_t ownerId) {
   if (listing == Listing::Candidates) return Sql::FillMarker(mapping.sqlSelection, std::to_string(ownerId));
-  return {fmt::format("select m.*, o.name from {} m left join cms.objectinfo o on o.objectid = m.{} where m.{} = @owner order by 1",
-                      Sql::Name(mapping.mappingTable), Sql::Name(mapping.mappedObjectTypeColumn), Sql::Name(mapping.objectTypeColumn)),
-          {{"@owner", ownerId}}};
+  return {
+      fmt::format(
+          "select m.*, o.name from {} m left join cms.objectinfo o on o.objectid = m.{} where m.{} = @owner order by 1",
+          LinkTableOf(mapping), Sql::Name(mapping.mappedObjectTypeColumn), Sql::Name(mapping.objectTypeColumn)),
+      {{"@owner", ownerId}}};
 }
 
 MappedObjects LinkFrom(const DbReader& row, const ObjectMapping& mapping, Listing listing) {
-  const auto text = [&](const String& column) { return String(Text::Trim(row.GetText(row.GetOrdinal(Text::Trim(column))))); };
+  const auto text = [&](const String& column) {
+    return String(Text::Trim(row.GetText(row.GetOrdinal(Text::Trim(column)))));
+  };
   MappedObjects link;
   link.id = row.GetValue(0).ToInt64();
   link.objectId = Parse::Int64(text(mapping.mappedObjectTypeColumn));
@@ -69,7 +86,7 @@ bool TryRead(const ObjectMapping& mapping, Listing listing, int64_t ownerId, Db&
 
 /// A row of the link table with the values that the link has.
 RowWriter ValuesOf(const MappedObjects& link, const ObjectMapping& mapping) {
-  RowWriter row(Sql::Name(mapping.mappingTable));
+  RowWriter row(LinkTableOf(mapping));
   const auto set = [&](const String& column, const String& value) {
     if (IsSet(column) && !value.IsEmpty()) row.Set(column, Text::Trim(value));
   };
@@ -81,11 +98,14 @@ RowWriter ValuesOf(const MappedObjects& link, const ObjectMapping& mapping) {
 }
 
 RowWriter NewRowOf(const MappedObjects& link, int64_t ownerId, const ObjectMapping& mapping) {
-  return ValuesOf(link, mapping).Set(mapping.objectTypeColumn, ownerId).Set(mapping.mappedObjectTypeColumn, link.objectId);
+  return ValuesOf(link, mapping)
+      .Set(mapping.objectTypeColumn, ownerId)
+      .Set(mapping.mappedObjectTypeColumn, link.objectId);
 }
 
 Condition Between(int64_t ownerId, int64_t linkedId, const ObjectMapping& mapping) {
-  return Condition(fmt::format("{} = @owner and {} = @linked", Sql::Name(mapping.objectTypeColumn), Sql::Name(mapping.mappedObjectTypeColumn)),
+  return Condition(fmt::format("{} = @owner and {} = @linked", Sql::Name(mapping.objectTypeColumn),
+                               Sql::Name(mapping.mappedObjectTypeColumn)),
                    {{"@owner", ownerId}, {"@linked", linkedId}});
 }
 
@@ -119,7 +139,8 @@ const MemberList& ObjectMapping::Members() const {
   return members;
 }
 
-std::vector<ObjectMapping> ObjectMapping::GetObjectMappingsTable(const std::function<bool(const ObjectMapping&)>& test) {
+std::vector<ObjectMapping> ObjectMapping::GetObjectMappingsTable(
+    const std::function<bool(const ObjectMapping&)>& test) {
   static const auto cache = GetMany<ObjectMapping>({"SELECT * FROM cms.objectmappings ORDER by ordinal"});
   std::vector<ObjectMapping> copies;
   for (const ObjectMapping& mapping : cache) {
@@ -133,7 +154,8 @@ std::vector<ObjectMapping> ObjectMapping::GetByObjectTypeId(int64_t objectTypeId
 }
 
 std::vector<ObjectMapping> ObjectMapping::GetByMappedObjectTypeId(int64_t objectTypeId) {
-  return GetObjectMappingsTable([&](const ObjectMapping& mapping) { return mapping.mappedObjectTypeId == objectTypeId; });
+  return GetObjectMappingsTable(
+      [&](const ObjectMapping& mapping) { return mapping.mappedObjectTypeId == objectTypeId; });
 }
 
 ObjectMapping ObjectMapping::Copy() const {
@@ -167,9 +189,11 @@ void ObjectMapping::LoadLinks(int64_t ownerId, Db& db) {
   isPartlyRead = !TryRead(*this, Listing::Links, ownerId, db, mappedObjectList);
 }
 
-void ObjectMapping::SaveObjectMapping(const ObjectInfo& owner, const MappedObjects& link, int64_t loginId, Db& db, bool forcedInsert) const {
+void ObjectMapping::SaveObjectMapping(const ObjectInfo& owner, const MappedObjects& link, int64_t loginId, Db& db,
+                                      bool forcedInsert) const {
   const Condition pair = Between(owner.objectId, link.objectId, *this);
-  const DbCommand count{fmt::format("select count(*) from {} where {}", Sql::Name(mappingTable), pair.where), pair.parameters};
+  const DbCommand count{fmt::format("select count(*) from {} where {}", LinkTableOf(*this), pair.where),
+                        pair.parameters};
   if (GetScalar(count, &db).ToInt64() == 0) {
     RowWriter row = NewRowOf(link, owner.objectId, *this);
     if (forcedInsert) row.Set(mappingTablePrimaryKey, link.id);
@@ -179,10 +203,12 @@ void ObjectMapping::SaveObjectMapping(const ObjectInfo& owner, const MappedObjec
   }
 
   if (forcedInsert) return;
-  ObjectHistory::CreateObjectHistory(owner.objectId, owner.objectTypeNumber, loginId, fmt::format("Change {}", Text::Trim(displayName)), Operations::Update, &db);
+  ObjectHistory::CreateObjectHistory(owner.objectId, owner.objectTypeNumber, loginId,
+                                     fmt::format("Change {}", Text::Trim(displayName)), Operations::Update, &db);
 }
 
-bool ObjectMapping::SaveObjectMapping(int64_t ownerId, float releaseNumber, const MappedObjects& link, int64_t loginId) const {
+bool ObjectMapping::SaveObjectMapping(int64_t ownerId, float releaseNumber, const MappedObjects& link,
+                                      int64_t loginId) const {
   return TryInTransaction([&](Db& db) {
     ObjectInfo owner = ObjectInfo::Load(ownerId);
     owner.releaseNumber = releaseNumber;
@@ -193,9 +219,11 @@ bool ObjectMapping::SaveObjectMapping(int64_t ownerId, float releaseNumber, cons
   });
 }
 
-bool ObjectMapping::SaveObjectMapping(int64_t mappingId, const ObjectInfo& owner, float releaseNumber, int64_t linkedId, int64_t loginId, Db* db) {
+bool ObjectMapping::SaveObjectMapping(int64_t mappingId, const ObjectInfo& owner, float releaseNumber, int64_t linkedId,
+                                      int64_t loginId, Db* db) {
   const auto mappings = GetByObjectTypeId(ObjectInfo::GetObjectTypeIdByObjectId(owner.objectId));
-  const ObjectMapping* mapping = FindFirst(mappings, [&](const ObjectMapping& m) { return m.objectMappingId == mappingId; });
+  const ObjectMapping* mapping =
+      FindFirst(mappings, [&](const ObjectMapping& m) { return m.objectMappingId == mappingId; });
   if (!mapping) return false;
 
   MappedObjects link;
@@ -210,7 +238,8 @@ bool ObjectMapping::SaveObjectMapping(int64_t mappingId, const ObjectInfo& owner
   return true;
 }
 
-void ObjectMapping::SaveObjectMappingList(const ObjectInfo& owner, const Links& links, int64_t loginId, Db& db, bool forcedInsert) const {
+void ObjectMapping::SaveObjectMappingList(const ObjectInfo& owner, const Links& links, int64_t loginId, Db& db,
+                                          bool forcedInsert) const {
   for (const MappedObjects& link : links) SaveObjectMapping(owner, link, loginId, db, forcedInsert);
 }
 
@@ -219,7 +248,7 @@ void ObjectMapping::CloneObjectMappingList(const ObjectInfo& owner, const Links&
 }
 
 void ObjectMapping::DeleteObjectMappingList(int64_t ownerId, Db& db) const {
-  db.Delete(Sql::Name(mappingTable), Condition(Sql::Name(objectTypeColumn) + " = @owner", {{"@owner", ownerId}}));
+  db.Delete(LinkTableOf(*this), Condition(Sql::Name(objectTypeColumn) + " = @owner", {{"@owner", ownerId}}));
 }
 
 void ObjectMapping::DeleteObjectMappingItem(int64_t ownerId, const MappedObjects& link, Db& db) const {
@@ -227,13 +256,15 @@ void ObjectMapping::DeleteObjectMappingItem(int64_t ownerId, const MappedObjects
   if (IsSet(boolColumn)) {
     if (!link.boolVal) throw DbParamException(fmt::format("The link has no value for '{}'", boolColumn));
     // A null reads as false, so it has to be deleted as false.
-    rows.where += fmt::format(" and coalesce({}, false) = {}", Sql::Name(boolColumn), Sql::Bind(rows.parameters, *link.boolVal));
+    rows.where +=
+        fmt::format(" and coalesce({}, false) = {}", Sql::Name(boolColumn), Sql::Bind(rows.parameters, *link.boolVal));
   }
-  db.Delete(Sql::Name(mappingTable), rows);
+  db.Delete(LinkTableOf(*this), rows);
 }
 
 std::vector<Identity> ObjectMapping::SearchByMapping(std::string_view linkedId) const {
-  return GetMany<Identity>({fmt::format("select {} as id from {} where {} = @linked", Sql::Name(objectTypeColumn), Sql::Name(mappingTable), Sql::Name(mappedObjectTypeColumn)),
+  return GetMany<Identity>({fmt::format("select {} as id from {} where {} = @linked", Sql::Name(objectTypeColumn),
+                                        LinkTableOf(*this), Sql::Name(mappedObjectTypeColumn)),
                             {{"@linked", linkedId}}});
 }
 
