@@ -14,7 +14,7 @@ struct ControlColors {
   static void Describe(Type<ControlColors>& type);
 
   Color normal = Color::White();
-  Color hovered = Color::White();
+  Color hovered{1.06f, 1.06f, 1.06f};
   Color pressed{0.88f, 0.88f, 0.92f};
   Color disabled = Color::White();
 };

@@ -20,7 +20,9 @@ void Graphic::Describe(Type<Graphic>& type) {
 }
 
 void Graphic::SetColor(Color value) {
-  if (Change(color, value)) InvalidateMesh();
+  if (!Change(color, value)) return;
+  InvalidateMesh();
+  OnColorChanged();
 }
 
 void Graphic::SetHittable(bool value) {

@@ -51,6 +51,7 @@ class Graphic : public UiComponent {
   Graphic(Color color, bool hittable);
 
   virtual void Build(UiMesh& mesh, const Rect& area) const = 0;
+  virtual void OnColorChanged() {}
   /// For a change that alters both the mesh and the room that it needs.
   void InvalidateContent();
   /// The largest rectangle with the proportions of `shape` that fits into the middle of `area`.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Panel.h"
 
 namespace pelluna {
 namespace {
@@ -21,20 +21,26 @@ PELLUNA_COMPONENT(GraphicEffect);
 PELLUNA_COMPONENT(UiOutline);
 PELLUNA_COMPONENT(UiShadow);
 
-void GraphicEffect::Describe(Type<GraphicEffect>& type) { type.Field("color", &GraphicEffect::color); }
+void GraphicEffect::Describe(Type<GraphicEffect>& type) { type.Field("color", &GraphicEffect::color).Field("matchPanel", &GraphicEffect::matchPanel); }
 
 void GraphicEffect::SetColor(Color value) {
   if (Change(color, value)) InvalidateGraphics();
 }
 
+Color GraphicEffect::CurrentColor() const {
+  const Weak<Panel> panel = matchPanel && Object()->Parent() ? Object()->Parent()->GetComponent<Panel>() : nullptr;
+  return panel ? panel->LetteringShade() : color;
+}
+
 void GraphicEffect::Apply(UiMesh& mesh) const {
+  const Color paint = CurrentColor();
   // Emoji among letters are left alone: their copies could not be given one flat colour.
   const auto isField = [](const UiQuad& quad) { return quad.paint.edge > 0; };
   const bool fieldsOnly = std::any_of(mesh.quads.begin(), mesh.quads.end(), isField);
   std::vector<UiQuad> behind;
   for (UiQuad quad : mesh.quads) {
     if (fieldsOnly && !isField(quad)) continue;
-    for (UiVertex& corner : quad.corners) corner.color = color.WithAlpha(color.a * corner.color.a);
+    for (UiVertex& corner : quad.corners) corner.color = paint.WithAlpha(paint.a * corner.color.a);
     AddBehind(quad, behind);
   }
   mesh.quads.insert(mesh.quads.begin(), behind.begin(), behind.end());

@@ -13,6 +13,7 @@ class GraphicEffect : public UiComponent {
   Color GetColor() const { return color; }
   void SetColor(Color value);
   void Apply(UiMesh& mesh) const;
+  void InvalidateGraphics() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -22,10 +23,14 @@ class GraphicEffect : public UiComponent {
 
   /// Adds what goes behind one quad, which has been given the effect's colour.
   virtual void AddBehind(const UiQuad& quad, std::vector<UiQuad>& behind) const = 0;
-  void InvalidateGraphics() const;
+  
 
  private:
+  Color CurrentColor() const;
+
   Color color;
+  /// Takes a deep shade of the parent's panel instead of its own colour, so that a button is recoloured in one place.
+  bool matchPanel = false;
 };
 
 class UiOutline final : public GraphicEffect {

@@ -114,6 +114,7 @@ Rect Label::TextArea() const {
 std::optional<float> Label::ContentWidth() const { return Shaped().Measure(Format()).x; }
 
 std::optional<float> Label::ContentHeight(float width) const {
+  if (text.IsEmpty()) return 0;
   return Shaped().Measure(Format(), width > 0 ? width : ShapedText::kUnbounded).y;
 }
 

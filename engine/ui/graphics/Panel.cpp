@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/graphics/GraphicEffect.h"
+
 namespace pelluna {
 namespace {
 
@@ -40,6 +42,15 @@ void Panel::SetBorder(float value) {
 
 void Panel::SetBorderColor(std::optional<Color> value) {
   if (Change(borderColor, value)) InvalidateMesh();
+}
+
+Color Panel::LetteringShade() const { return Color::Lerp(Shade(GetColor()), Shade(Shade(GetColor())), 0.7f); }
+
+void Panel::OnColorChanged() {
+  if (!IsActiveAndEnabled()) return;
+  for (const Ref<SceneObject>& child : Object()->ChildList()) {
+    for (const Weak<GraphicEffect>& effect : child->GetComponents<GraphicEffect>()) effect->InvalidateGraphics();
+  }
 }
 
 void Panel::BuildPlain(UiMesh& mesh, const Rect& whole) const {

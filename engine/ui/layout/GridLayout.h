@@ -33,6 +33,7 @@ class GridLayout final : public Layout {
     int rows = 0;
   };
 
+  int ColumnsWithin(float width) const;
   Shape ShapeFor(size_t itemCount, float width) const;
   Vector2 Extent(Shape shape) const;
 
@@ -40,6 +41,8 @@ class GridLayout final : public Layout {
   Vector2 spacing;
   int columns = 0;
   int rows = 0;
+  /// Widens the cells so that a full row is as wide as the grid.
+  bool stretch = false;
 };
 
 }  // namespace pelluna

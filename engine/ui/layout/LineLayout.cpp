@@ -45,10 +45,14 @@ LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items
   return heights;
 }
 
-float LineLayout::Extent(const Sizes& sizes, int axis) const {
+float LineLayout::GapAfter(const UiRect& item, float size) const { return size > 0 || GrowthOf(item) > 0 ? spacing : 0; }
+
+float LineLayout::Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const {
   if (sizes.empty()) return 0;
   if (axis != lineAxis) return *std::max_element(sizes.begin(), sizes.end());
-  return Sum(sizes) + spacing * static_cast<float>(sizes.size() - 1);
+  float length = -spacing;
+  for (size_t i = 0; i < items.size(); ++i) length += sizes[i] + GapAfter(*items[i], sizes[i]);
+  return std::max(length, 0.0f);
 }
 
 LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const {
@@ -59,7 +63,7 @@ LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<Ui
     return sizes;
   }
 
-  const float spare = room - Extent(sizes, axis);
+  const float spare = room - Extent(items, sizes, axis);
   Sizes shares;
   for (size_t i = 0; i < items.size(); ++i) {
     const UiRect& item = *items[i];
@@ -71,19 +75,20 @@ LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<Ui
   return sizes;
 }
 
-std::optional<float> LineLayout::ContentWidth() const { return Extent(PreferredWidths(Items()), 0) + Padding().Total().x; }
+std::optional<float> LineLayout::ContentWidth() const { const std::vector<UiRect*> items = Items();
+  return Extent(items, PreferredWidths(items), 0) + Padding().Total().x; }
 
 std::optional<float> LineLayout::ContentHeight(float width) const {
   const std::vector<UiRect*> items = Items();
   const Sizes widths = FitInto(width - Padding().Total().x, 0, items, PreferredWidths(items));
-  return Extent(PreferredHeights(items, widths), 1) + Padding().Total().y;
+  return Extent(items, PreferredHeights(items, widths), 1) + Padding().Total().y;
 }
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
   const Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
   const Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
   const Vector2 alignment = PointOf(GetAlignment());
-  const float length = Extent(lineAxis == 0 ? widths : heights, lineAxis);
+  const float length = Extent(items, lineAxis == 0 ? widths : heights, lineAxis);
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;
@@ -94,7 +99,7 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
     Vector2 corner = room.PointAt(alignment) - Vector2::Scale(size, alignment);
     corner[lineAxis] = next;
     items[i]->Place({corner, size});
-    next += size[lineAxis] + spacing;
+    next += size[lineAxis] + GapAfter(*items[i], size[lineAxis]);
   }
 }
 

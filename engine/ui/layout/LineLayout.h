@@ -26,7 +26,9 @@ class LineLayout : public Layout {
 
   static Sizes PreferredWidths(const std::vector<UiRect*>& items);
   static Sizes PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths);
-  float Extent(const Sizes& sizes, int axis) const;
+  /// An empty child, such as a label without text, takes no gap either.
+  float GapAfter(const UiRect& item, float size) const;
+  float Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const;
   Sizes FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const;
 
   const int lineAxis;

@@ -101,6 +101,11 @@ TEST_F(ControlTest, ADropDownOpensWhereThereIsRoomAndClosesOnAnyClick) {
   pick->SetOptions({"Pink"});
   EXPECT_EQ(Get<Label>("Caption")->Text(), "Pink");
   EXPECT_THAT(values, ElementsAre(2));
+
+  Click("Pick");
+  Find("Pick")->SetActive(false);
+  Find("Pick")->SetActive(true);
+  EXPECT_FALSE(pick->IsOpen());
 }
 
 TEST_F(ControlTest, AFieldEditsWholeSymbolsAtItsCaret) {

@@ -97,17 +97,29 @@ TEST_F(LayoutTest, ALongerTextPushesItsWayUpThroughNestedLayouts) {
   Show(R"(
 /Sheet:
   rect: {at: Top, size: [300, 0]}
-  ColumnLayout: {padding: 10}
+  ColumnLayout: {padding: 10, spacing: 5}
   SizeFitter: Height
   /Line: {RowLayout: , /Icon: {rect: {size: 20}}, /Text: {Label: {text: Hi, size: 20}}}
+  /Blank: {Label: ""}
   /Footer: {rect: {height: 50}})");
-  EXPECT_EQ(AreaOf("Sheet").height, 10 + 24 + 50 + 10);
+  EXPECT_EQ(AreaOf("Sheet").height, 10 + 24 + 5 + 50 + 10);
 
   Get<Label>("Text")->SetText("A text that is much too long for one line");
   EXPECT_EQ(AreaOf("Text").Size(), Vector2(260, 48));
   EXPECT_EQ(Get<Label>("Text")->Arranged().size, 20);
-  EXPECT_EQ(AreaOf("Footer"), Rect(500, 720 - 10 - 48 - 50, 280, 50));
-  EXPECT_EQ(AreaOf("Sheet").height, 10 + 48 + 50 + 10);
+  EXPECT_EQ(AreaOf("Footer"), Rect(500, 720 - 10 - 48 - 5 - 50, 280, 50));
+  EXPECT_EQ(AreaOf("Sheet").height, 10 + 48 + 5 + 50 + 10);
+}
+
+TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
+  Show("/Dialog: {from: Kit/Dialog, /Panel/Buttons/OK: {from: Kit/Button}}");
+  std::string story;
+  while (story.size() < 1200) story += "Once upon a time. ";
+  const Weak<Label> text = Find("Body")->FindInChildren<Label>();
+  text->SetText(story);
+  EXPECT_LE(AreaOf("Banner").YMax(), 720);
+  EXPECT_GT(AreaOf("OK").y, AreaOf("Panel").y);
+  EXPECT_LE(text->TextArea().height, AreaOf("Body").height + 1);
 }
 
 TEST_F(LayoutTest, AGridReflowsWhenItsWidthChanges) {

@@ -1,0 +1,95 @@
+#include "engine/render/Graphics.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace pelluna {
+namespace {
+
+class DrawingTest : public UiTest {
+ protected:
+  /// The initial of the colour at each point: Red, Green, Blue, White, or '-' for anything else.
+  static std::string ColorsAt(std::initializer_list<Vector2> points) {
+    const Picture screen = Graphics::CaptureScreen();
+    std::string initials;
+    for (const Vector2 point : points) {
+      const Color32 pixel = screen.At(static_cast<int>(point.x), static_cast<int>(point.y));
+      initials += "-BG-R--W"[(pixel.r > 200) * 4 + (pixel.g > 200) * 2 + (pixel.b > 200)];
+    }
+    return initials;
+  }
+};
+
+TEST_F(DrawingTest, MasksCutWhatIsBelowThemAndNothingElse) {
+  Show(R"(
+Image:
+/Box: {rect: {at: BottomLeft, size: 100}, Mask: , /Red: {rect: {margin: -50}, Image: {color: ff0000}}}
+/Disc:
+  rect: {size: 200}
+  Panel: {radius: 100}
+  Mask: Graphic
+  /Hole: {rect: {size: 50}, Image: , Mask: Hole, /Green: {rect: {size: 400}, Image: {color: 00ff00}}}
+/After: {rect: {at: Top, size: [10, 500]}, Image: {color: 0000ff}})");
+  EXPECT_EQ(ColorsAt({{90, 90}, {110, 90}}), "RW");
+  EXPECT_EQ(ColorsAt({{660, 360}, {730, 360}, {730, 450}}), "WGW");
+  EXPECT_EQ(ColorsAt({{640, 360}, {640, 420}, {640, 600}}), "BBB");
+}
+
+TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {
+  Show("/Pie: {rect: {size: 200}, Image: {color: ff0000}}");
+  const std::tuple<FillMode, float, const char*> cases[] = {
+      {FillMode::FromLeft, 0.5f, "--RR"},   {FillMode::FromTop, 0.5f, "R--R"},    {FillMode::Clockwise, 0.25f, "R---"},
+      {FillMode::Clockwise, 0.75f, "RRR-"}, {FillMode::CounterClockwise, 0.75f, "-RRR"}, {FillMode::Clockwise, 7, "RRRR"},
+      {FillMode::Clockwise, -1, "----"}};
+  for (const auto& [mode, fill, quarters] : cases) {
+    Get<Image>("Pie")->SetFillMode(mode);
+    Get<Image>("Pie")->SetFill(fill);
+    EXPECT_EQ(ColorsAt({{690, 410}, {690, 310}, {590, 310}, {590, 410}}), quarters) << EnumName(mode) << fill;
+  }
+}
+
+TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+  Show(R"(
+GridLayout: {cell: 100, spacing: 20, align: BottomLeft}
+/Tile$n: {each: 10, Image: {color: ff0000}, /Icon: {Image: {icon: 🍏}}, /Mark: {rect: {size: 10}, Image: {color: 0000ff}}})");
+  EXPECT_EQ(ColorsAt({{50, 50}, {1130, 50}, {1081, 1}}), "BBR");
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+}
+
+TEST_F(DrawingTest, OnlyWhatHasChangedIsLaidOutOrBuiltAgain) {
+  content.Instantiate("{from: Kit/Dialog, text: Still}");
+  Show("/List: {from: Kit/ScrollGrid, /Viewport/Content/Tile$n: {each: 3, from: Kit/Tile}}\n/Score: {Label: Nil}");
+  const auto workOfAFrame = [] {
+    const Ui::Statistics before = Ui::Counts();
+    RunFrames();
+    Graphics::DrawFrame();
+    const Ui::Statistics& now = Ui::Counts();
+    return std::tuple(now.layouts - before.layouts, now.graphicMeshes - before.graphicMeshes,
+                      now.canvasMeshes - before.canvasMeshes);
+  };
+  RunSeconds(0.5f);
+  workOfAFrame();
+  EXPECT_EQ(workOfAFrame(), std::tuple(0, 0, 0));
+  Get<Label>("Score")->SetText(1);
+  EXPECT_EQ(workOfAFrame(), std::tuple(0, 1, 1));
+  Find("Score")->Translate({1, 0, 0});
+  EXPECT_EQ(workOfAFrame(), std::tuple(0, 0, 1));
+}
+
+TEST_F(DrawingTest, AModelOnACameraCanvasStandsBetweenItsGraphics) {
+  for (const char* camera : {"{from: Kit/UiCamera, tag: MainCamera}", "{tag: MainCamera, Camera: , position: [3, 4, 5], rotation: [20, 30, 0]}"}) {
+  World::Reset();
+  content.Instantiate(camera);
+  content.Instantiate(R"(
+layer: UI
+Canvas: {mode: OnCamera}
+Image: {color: ff0000}
+/Model: {position: [0, 0, -150], scale: 200, model: {box: 1}, material: {shader: Unlit, color: 00ff00}}
+/Front: {position: [0, 0, -300], rect: {size: 20}, Image: {color: 0000ff}})");
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{2, 2}, {1277, 717}, {700, 360}, {640, 360}}), "RRGB") << camera;
+}
+}
+
+}  // namespace
+}  // namespace pelluna
