@@ -14,14 +14,18 @@
 namespace pelluna {
 namespace {
 
-/// A screen full of a grid of 500 tiles, with 96 different pictures.
-Weak<Canvas> ShowGrid(TestContent& content) {
+/// 96 different emoji from the atlas, or a texture for each tile as when pictures are downloaded.
+enum class Pictures { Emoji, Textures };
+
+Weak<Canvas> ShowGrid(TestContent& content, Pictures pictures) {
   const Weak<SceneObject> root = content.Instantiate(R"(
 from: Kit/Screen
 /Grid: {from: Kit/ScrollGrid, /Viewport/Content/Tile$n: {each: 500, from: Kit/Tile, text: Treat $n}})");
   char32_t number = 0;
   for (const Weak<SceneObject>& tile : root->FindDescendant("Content")->Children()) {
-    tile->FindChild("Icon")->GetComponent<Image>()->SetIcon(Utf8::Encode(std::u32string(1, U'🌰' + number++ % 96)));
+    const Weak<Image> image = tile->FindChild("Icon")->GetComponent<Image>();
+    if (pictures == Pictures::Textures) image->SetSprite(New<Sprite>(New<Texture>(64, 64)));
+    image->SetIcon(Utf8::Encode(std::u32string(1, U'🌰' + number++ % 96)));
   }
   return root->GetComponent<Canvas>();
 }
@@ -34,9 +38,9 @@ void RunFrame(Canvas& canvas) {
   canvas.CollectOverlay(queue);
 }
 
-void Grid(benchmark::State& state, float unitsPerFrame) {
+void Grid(benchmark::State& state, Pictures pictures, float unitsPerFrame) {
   TestContent content;
-  const Weak<Canvas> canvas = ShowGrid(content);
+  const Weak<Canvas> canvas = ShowGrid(content, pictures);
   const Weak<ScrollView> view = canvas->FindInChildren<ScrollView>();
   int drawCalls = 0;
   for (float position = 0; position <= 1; position += 0.04f) {
@@ -60,8 +64,11 @@ void Grid(benchmark::State& state, float unitsPerFrame) {
   World::Reset();
 }
 
-BENCHMARK_CAPTURE(Grid, scrolling, 20.0f)->Name("Ui/Scroll500")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Grid, still, 0.0f)->Name("Ui/Still500")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grid, scrolling, Pictures::Emoji, 20.0f)->Name("Ui/Scroll500")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grid, textures, Pictures::Textures, 20.0f)
+    ->Name("Ui/Scroll500Textures")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grid, still, Pictures::Emoji, 0.0f)->Name("Ui/Still500")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelluna

@@ -37,15 +37,31 @@ Image:
 
 TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {
   Show("/Pie: {rect: {size: 200}, Image: {color: ff0000}}");
-  const std::tuple<FillMode, float, const char*> cases[] = {
-      {FillMode::FromLeft, 0.5f, "--RR"},   {FillMode::FromTop, 0.5f, "R--R"},    {FillMode::Clockwise, 0.25f, "R---"},
-      {FillMode::Clockwise, 0.75f, "RRR-"}, {FillMode::CounterClockwise, 0.75f, "-RRR"}, {FillMode::Clockwise, 7, "RRRR"},
-      {FillMode::Clockwise, -1, "----"}};
+  const std::tuple<FillMode, float, const char*> cases[] = {{FillMode::FromLeft, 0.5f, "--RR"},
+                                                            {FillMode::FromTop, 0.5f, "R--R"},
+                                                            {FillMode::Clockwise, 0.25f, "R---"},
+                                                            {FillMode::Clockwise, 0.75f, "RRR-"},
+                                                            {FillMode::CounterClockwise, 0.75f, "-RRR"},
+                                                            {FillMode::Clockwise, 7, "RRRR"},
+                                                            {FillMode::Clockwise, -1, "----"}};
   for (const auto& [mode, fill, quarters] : cases) {
     Get<Image>("Pie")->SetFillMode(mode);
     Get<Image>("Pie")->SetFill(fill);
     EXPECT_EQ(ColorsAt({{690, 410}, {690, 310}, {590, 310}, {590, 410}}), quarters) << EnumName(mode) << fill;
   }
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndAnyOtherMayKeepItsShape) {
+  Picture picture(40, 40, {0, 255, 0, 255});
+  picture.Paste(Picture(40, 10, {0, 0, 255, 255}), 0, 30);
+  picture.Paste(Picture(10, 40, {255, 0, 0, 255}), 0, 0);
+  const Ref<Sprite> sprite = New<Sprite>(New<Texture>(picture, TextureOptions{.filter = TextureFilter::Nearest}));
+  sprite->border = {10, 0, 0, 10};
+  Show("/Frame: {rect: {at: BottomLeft, size: [400, 200]}, Image: {preserveAspect: true}}");
+  Get<Image>("Frame")->SetSprite(sprite);
+  EXPECT_EQ(ColorsAt({{8, 100}, {12, 100}, {390, 188}, {390, 192}}), "RGGB");
+  Get<Image>("Frame")->SetSliced(false);
+  EXPECT_EQ(ColorsAt({{90, 100}, {140, 100}, {290, 140}, {290, 160}}), "-RGB");
 }
 
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
@@ -77,18 +93,19 @@ TEST_F(DrawingTest, OnlyWhatHasChangedIsLaidOutOrBuiltAgain) {
 }
 
 TEST_F(DrawingTest, AModelOnACameraCanvasStandsBetweenItsGraphics) {
-  for (const char* camera : {"{from: Kit/UiCamera, tag: MainCamera}", "{tag: MainCamera, Camera: , position: [3, 4, 5], rotation: [20, 30, 0]}"}) {
-  World::Reset();
-  content.Instantiate(camera);
-  content.Instantiate(R"(
+  for (const char* camera : {"{from: Kit/UiCamera, tag: MainCamera}",
+                             "{tag: MainCamera, Camera: , position: [3, 4, 5], rotation: [20, 30, 0]}"}) {
+    World::Reset();
+    content.Instantiate(camera);
+    content.Instantiate(R"(
 layer: UI
 Canvas: {mode: OnCamera}
 Image: {color: ff0000}
 /Model: {position: [0, 0, -150], scale: 200, model: {box: 1}, material: {shader: Unlit, color: 00ff00}}
 /Front: {position: [0, 0, -300], rect: {size: 20}, Image: {color: 0000ff}})");
-  RunFrames();
-  EXPECT_EQ(ColorsAt({{2, 2}, {1277, 717}, {700, 360}, {640, 360}}), "RRGB") << camera;
-}
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{2, 2}, {1277, 717}, {700, 360}, {640, 360}}), "RRGB") << camera;
+  }
 }
 
 }  // namespace
