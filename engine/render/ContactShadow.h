@@ -24,7 +24,7 @@ class ContactShadow : public Component, public DrawSource {
   /// 1 suits round things, 0.4 boxes.
   float roundness = 1;
   /// The ground is multiplied by it, as strongly as its alpha says.
-  Color color = Color::Hex(0x62789F).WithAlpha(0.62f);
+  Color color = Color::Hex(0x6688B8).WithAlpha(0.6f);
 };
 
 }  // namespace pelluna

@@ -22,8 +22,8 @@ uniform vec4 uFrame[5];
 vec2 Tiled(vec2 uv, vec4 tiling) { return uv * tiling.xy + tiling.zw; }
 VARYING vec3 vWorld;
 VARYING vec3 vLocal;
-VARYING vec3 vNormal;
-VARYING vec3 vToEye;
+centroid VARYING vec3 vNormal;
+centroid VARYING vec3 vToEye;
 VARYING vec2 vUv;
 VARYING vec4 vColor;
 VARYING vec2 vEdge;

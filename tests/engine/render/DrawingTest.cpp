@@ -172,6 +172,21 @@ TEST_F(Drawing, OutlinesShadowsLinesParticlesAndSkyReachThePicture) {
   EXPECT_EQ(ColorAt(0, 1), "FF0000");
 }
 
+TEST_F(Drawing, ThePetShaderDyesALayerWithAllThirteenTexturesBound) {
+  const auto pet = New<Material>("Pelluna/Pelluna_Pet");
+  for (const ShaderProperty& property : pet->GetShader()->Source().properties) {
+    if (property.kind == ShaderProperty::Kind::Texture) pet->SetTexture(property.name, New<Texture>(1, 1));
+  }
+  content.Instantiate("model: {quad: 2}")->GetComponent<Renderer>()->SetMaterial(pet);
+  Environment::SetAmbient(Color::White());
+  pet->SetTexture("_FaceTex", Texture::White());
+  pet->SetColor("_face_color1", Color::Blue());
+  pet->SetFloat("_faceUseColor", 1);
+  EXPECT_EQ(ColorAt(0, 0), "000000") << "a layer waits for its flag";
+  pet->SetFloat("is_Face", 1);
+  EXPECT_TRUE(ColorAt(0, 0).starts_with("0000F")) << ColorAt(0, 0);
+}
+
 TEST_F(Drawing, AnEffectReadsTheScenesDepth) {
   Square("color: ff0000");
   Square("color: ff0000", "position: [0, 0, 500], scale: 2");
