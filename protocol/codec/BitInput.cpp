@@ -1,9 +1,8 @@
 #include "protocol/codec/BitInput.h"
 
-#include <bit>
-
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/codec/WireDate.h"
+#include "protocol/util/PlxNumberUtils.h"
 #include "protocol/util/PlxTextUtils.h"
 
 namespace pelluna {
@@ -24,8 +23,8 @@ void BitInput::Field(uint8_t& value) { value = bitStream.GetByte(); }
 void BitInput::Field(int16_t& value) { value = bitStream.GetCompressed<int16_t>(); }
 void BitInput::Field(int32_t& value) { value = bitStream.GetCompressed<int32_t>(); }
 void BitInput::Field(int64_t& value) { value = bitStream.GetCompressed<int64_t>(); }
-void BitInput::Field(float& value) { value = std::bit_cast<float>(bitStream.GetFixed<int32_t>()); }
-void BitInput::Field(double& value) { value = std::bit_cast<double>(bitStream.GetFixed<int64_t>()); }
+void BitInput::Field(float& value) { value = PlxNumberUtils::IntBitsToFloat(bitStream.GetFixed<int32_t>()); }
+void BitInput::Field(double& value) { value = PlxNumberUtils::LongBitsToDouble(bitStream.GetFixed<int64_t>()); }
 
 void BitInput::Field(String& value) {
   const auto count = bitStream.GetCompressed<int32_t>();

@@ -1,9 +1,8 @@
 #include "protocol/codec/BitOutput.h"
 
-#include <bit>
-
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/codec/WireDate.h"
+#include "protocol/util/PlxNumberUtils.h"
 
 namespace pelluna {
 
@@ -27,8 +26,8 @@ void BitOutput::Field(uint8_t& value) { bitStream.PutByte(value); }
 void BitOutput::Field(int16_t& value) { bitStream.PutCompressed(value); }
 void BitOutput::Field(int32_t& value) { bitStream.PutCompressed(value); }
 void BitOutput::Field(int64_t& value) { bitStream.PutCompressed(value); }
-void BitOutput::Field(float& value) { bitStream.PutFixed(std::bit_cast<int32_t>(value)); }
-void BitOutput::Field(double& value) { bitStream.PutFixed(std::bit_cast<int64_t>(value)); }
+void BitOutput::Field(float& value) { bitStream.PutFixed(PlxNumberUtils::GetIntBits(value)); }
+void BitOutput::Field(double& value) { bitStream.PutFixed(PlxNumberUtils::GetLongBits(value)); }
 
 void BitOutput::WriteRun(ByteView bytes) {
   if (bytes.size() > INT32_MAX) throw CommsError("Could not serialize value: {} bytes", bytes.size());

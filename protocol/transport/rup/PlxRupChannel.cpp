@@ -1,0 +1,252 @@
+#include "protocol/transport/rup/PlxRupChannel.h"
+
+#include <utility>
+
+#include "core/diagnostics/Failure.h"
+#include "core/math/Random.h"
+#include "protocol/codec/PlxCommsException.h"
+
+namespace pelluna {
+namespace {
+
+using Ps = PlxRupChannel::ProtocolState;
+using Cs = PlxRupChannel::ChannelState;
+
+constexpr int64_t kConnectTime = 15'000;
+constexpr int64_t kTimeWaitTime = 15'000;
+
+enum Reaction { Bad, Syn, SynAck, AckSyn, Rcv, Dsc, Dup, Drain };
+
+/// What a packet means, by its command and the protocol state.
+Reaction ReactionTo(PlxRupHeader::Command command, Ps state) {
+  // clang-format off
+  //                                     New  SynSnt  SynRcv  Open FinWt1 FinWt2 Closing CloseWt LastAck TimeWt Closed
+  static constexpr Reaction kAck[]    = {Bad, Bad,    AckSyn, Rcv, Rcv,   Rcv,   Rcv,    Bad,    Rcv,    Drain, Bad};
+  static constexpr Reaction kSyn[]    = {Syn, Bad,    Dup,    Dup, Dup,   Dup,   Dup,    Bad,    Dup,    Drain, Bad};
+  static constexpr Reaction kSynAck[] = {Bad, SynAck, Bad,    Dup, Dup,   Dup,   Dup,    Bad,    Dup,    Drain, Bad};
+  static constexpr Reaction kFinAck[] = {Bad, Bad,    Bad,    Rcv, Rcv,   Rcv,   Dup,    Bad,    Dup,    Drain, Bad};
+  // clang-format on
+  const auto column = static_cast<int>(state);
+  switch (command) {
+    case PlxRupHeader::ACK: return kAck[column];
+    case PlxRupHeader::SYN: return kSyn[column];
+    case PlxRupHeader::SYNACK: return kSynAck[column];
+    case PlxRupHeader::FINACK: return kFinAck[column];
+    case PlxRupHeader::DSC: return state == Ps::Open ? Dsc : Bad;
+    default: return Bad;
+  }
+}
+
+Cs ChannelStateOf(Ps state) {
+  switch (state) {
+    case Ps::New:
+    case Ps::SynRcv: return Cs::New;
+    case Ps::SynSnt: return Cs::Opening;
+    case Ps::Open: return Cs::Open;
+    case Ps::Closed: return Cs::Closed;
+    default: return Cs::Closing;
+  }
+}
+
+}  // namespace
+
+PlxRupChannel::PlxRupChannel(std::unique_ptr<DatagramLink> link, PlxIRupCommHandler& handler,
+                             std::optional<int32_t> initialSequence)
+    : handler(handler),
+      sndSequence(initialSequence.value_or(Random().Next())),
+      sndAcknowledge(sndSequence),
+      sntQueue(sndSequence),
+      dscSequence(Random().Next()),
+      link(std::move(link)) {}
+
+PlxRupChannel::~PlxRupChannel() {
+  {
+    // A callback that is about to begin finds the channel closed, and so leaves the link alone.
+    const std::lock_guard lock(iolock);
+    SetProtocolState(Ps::Closed);
+  }
+  link.reset();
+}
+
+int64_t PlxRupChannel::Now() { return Clock::Monotonic().Ticks() / TimeSpan::kTicksPerMillisecond; }
+
+Cs PlxRupChannel::GetState() const {
+  const std::lock_guard lock(iolock);
+  return state;
+}
+
+Ps PlxRupChannel::GetProtocolState() const {
+  const std::lock_guard lock(iolock);
+  return psState;
+}
+
+void PlxRupChannel::SetProtocolState(Ps next) {
+  if (next == psState) return;
+  psState = next;
+  state = ChannelStateOf(next);
+  psTs = Now();
+}
+
+void PlxRupChannel::Open() {
+  const std::lock_guard lock(iolock);
+  if (state != Cs::New) throw CommsError("{} invalid open state {}", Label(), static_cast<int>(state));
+  state = Cs::Opening;
+  try {
+    link->Open(*this);
+    const int32_t sequence = std::exchange(sndSequence, SequenceAfter(sndSequence));
+    SendHeader(PlxRupHeader(PlxRupHeader::SYN, sequence, 0, kReceiveWindow));
+  } catch (const std::exception&) {
+    Close();
+    throw CommsError("{} error encountered while connecting", Label());
+  }
+  SetProtocolState(Ps::SynSnt);
+}
+
+void PlxRupChannel::OnDatagram(ByteView datagram) {
+  const std::optional<PlxRupHeader> header = PlxRupHeader::From(datagram);
+  if (!header) return;
+  const std::lock_guard lock(iolock);
+  try {
+    Dispatch(*header, datagram.subspan(header->SerializedLength()));
+  } catch (const std::exception& failure) {
+    OnLinkFailure(failure);
+  }
+}
+
+void PlxRupChannel::OnLinkFailure(const std::exception& failure) {
+  const std::lock_guard lock(iolock);
+  if (state == Cs::Closed) return;
+  handler.OnReceiveError(*this, failure);
+  CloseNotify(nullptr, false);
+}
+
+void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
+  switch (ReactionTo(header.cmd, psState)) {
+    case Syn:
+    case AckSyn: throw CommsError("{} unexpected packet for initiator: {}", Label(), header.ToString());
+    case SynAck: return ReceiveSynAck(header, payload);
+    case Rcv: return Receive(header, payload);
+    case Dsc: return ReceiveDsc(header, payload);
+    case Drain: return;
+    case Dup:
+      if (SequenceDistance(header.sequence, rcvSequence) < 0) return;
+      [[fallthrough]];
+    case Bad: return CloseNotify(nullptr, false);
+  }
+}
+
+void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
+  if (!payload.empty() || header.acknowledge != sndSequence) return;
+  rcvSequence = SequenceAfter(header.sequence);
+  AcknowledgeSends(header, true);
+  SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), kReceiveWindow));
+  SetProtocolState(Ps::Open);
+  try {
+    handler.OnConnect(*this);
+  } catch (const std::exception& failure) {
+    handler.OnConnectError(*this, failure);
+  }
+}
+
+void PlxRupChannel::ReceiveDsc(const PlxRupHeader& header, ByteView payload) {
+  try {
+    if (header.window == 0) return handler.OnReceive(*this, payload);
+    if (const std::optional<Bytes> message = dscAssembler.Assemble(header, payload)) handler.OnReceive(*this, *message);
+  } catch (const std::exception&) {
+    // A discardable message that cannot be delivered is discarded.
+  }
+}
+
+void PlxRupChannel::ReceiveFin() {
+  peerHasFinished = true;
+  if (psState == Ps::Open) {
+    SetProtocolState(Ps::LastAck);
+    SendFin();
+  } else if (psState == Ps::FinWt1 || psState == Ps::FinWt2) {
+    SetProtocolState(sndSequence == sndAcknowledge && sndPend.IsEmpty() ? Ps::TimeWt : Ps::Closing);
+    SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), kReceiveWindow));
+  }
+}
+
+void PlxRupChannel::OnEverythingAcknowledged() {
+  if (!sndPend.IsEmpty()) return;  // the FIN itself is still waiting for room in the window
+  if (psState == Ps::LastAck) CloseProtocol();
+  if (psState == Ps::Closing) SetProtocolState(Ps::TimeWt);
+  if (psState == Ps::FinWt1) SetProtocolState(Ps::FinWt2);
+}
+
+void PlxRupChannel::OnTimer() {
+  const std::lock_guard lock(iolock);
+  try {
+    Tick();
+  } catch (const std::exception&) {
+    // What could not be sent is still queued, and the limit on retransmissions ends a connection that stays so.
+  }
+}
+
+void PlxRupChannel::Tick() {
+  if (psState == Ps::New || psState == Ps::Closed) return;
+  const int64_t elapsed = Now() - psTs;
+  if (psState == Ps::TimeWt) {
+    if (elapsed > kTimeWaitTime) CloseProtocol();
+    return;
+  }
+  if (psState == Ps::SynSnt && elapsed > kConnectTime) return CloseNotify("connection timeout", true);
+  dscAssembler.Expire();
+  SendAcknowledge(false);
+  ProcessRetransmit();
+}
+
+void PlxRupChannel::Close() {
+  const std::lock_guard lock(iolock);
+  if (state == Cs::Closed) return;
+  state = Cs::Closing;
+  CloseImpl();
+}
+
+void PlxRupChannel::CloseNotify(const char* error, bool force) {
+  if (state == Cs::Closed) return;
+  if (std::exchange(state, Cs::Closing) != Cs::Closing) {
+    Guarded("reporting a disconnect", [&] {
+      if (error) return handler.OnDisconectError(*this, PlxCommsException(error));
+      handler.OnDisconnect(*this);
+    });
+  }
+  if (force) return CloseProtocol();
+  try {
+    CloseImpl();
+  } catch (const PlxCommsException&) {
+    CloseProtocol();  // not even the FIN can be sent
+  }
+}
+
+void PlxRupChannel::CloseImpl() {
+  if (psState == Ps::New || psState == Ps::SynSnt) return CloseProtocol();
+  if (psState != Ps::SynRcv && psState != Ps::Open) return;
+  SetProtocolState(Ps::FinWt1);
+  try {
+    SendFin();
+  } catch (const std::exception&) {
+    throw CommsError("{} close exception", Label());
+  }
+}
+
+void PlxRupChannel::SendFin() {
+  QueueData(PlxRupHeader::FINACK, {});
+  output.Send(false);
+}
+
+void PlxRupChannel::CloseProtocol() {
+  SetProtocolState(Ps::Closed);
+  link->Close();
+  sntQueue.Clear();
+  sndPend.Clear();
+  rcvQueue = {};
+  EndStream();
+}
+
+void PlxRupChannel::EndStream() {
+  if (!std::exchange(streamEnded, true)) handler.OnEndOfStream(*this);
+}
+
+}  // namespace pelluna
