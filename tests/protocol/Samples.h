@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/Encoding.h"
+#include "core/diagnostics/Error.h"
 #include "protocol/codec/IMessageFactory.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/session/PlxNotifyMsg.h"
@@ -74,18 +76,6 @@ inline Ref<PlxNotifyMsg> Notification(ServiceClass serviceClass, int type, Strin
   message->Header().svcClass = serviceClass;
   message->Header().msgType = type;
   return message;
-}
-
-inline std::string Hex(ByteView bytes) {
-  std::string text;
-  for (const uint8_t byte : bytes) text += fmt::format("{:02x}", byte);
-  return text;
-}
-
-inline Bytes Unhex(const std::string& text) {
-  Bytes bytes;
-  for (size_t i = 0; i < text.size(); i += 2) bytes.push_back(std::stoi(text.substr(i, 2), nullptr, 16));
-  return bytes;
 }
 
 /// The message of the failure that `action` throws.

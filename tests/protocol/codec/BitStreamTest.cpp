@@ -24,15 +24,15 @@ TEST(BitStream, WritesBytesAtAnyBit) {
   stream.SetPosition(13);
   stream.PutBytesAligned({});
   EXPECT_EQ(stream.Position(), 13);
-  stream.PutBytesAligned(Unhex("010203"));
-  stream.PutBits(Unhex("ff"), 3);
+  stream.PutBytesAligned(Hex::Decode("010203"));
+  stream.PutBits(Hex::Decode("ff"), 3);
   EXPECT_EQ(stream.Position(), 43);
-  EXPECT_EQ(Hex(stream.Written()), "1fe0010203ff");
+  EXPECT_EQ(Hex::EncodeLower(stream.Written()), "1fe0010203ff");
 
-  stream.SetBuffer(Unhex("ffff"));
+  stream.SetBuffer(Hex::Decode("ffff"));
   stream.SetPosition(3);
   stream.ReplaceByte(0);
-  EXPECT_EQ(Hex(stream.Buffer()), "e01f");
+  EXPECT_EQ(Hex::EncodeLower(stream.Buffer()), "e01f");
   EXPECT_EQ(FailureOf([&] { stream.ReplaceByte(0); }), "Buffer overflow");
   stream.PutBytes(Bytes(20'000, 0x5A));
   stream.Flip();

@@ -31,13 +31,13 @@ struct CodecTest : testing::Test {
 
 TEST_F(CodecTest, LengthPrefixes) {
   const std::pair<uint32_t, std::string> cases[] = {
-      {0, "00"},        {127, "7f"},           {128, "8100"},           {300, "822c"},
+      {0, "00"},          {127, "7f"},           {128, "8100"},           {300, "822c"},
       {16'384, "818000"}, {2'097'151, "ffff7f"}, {2'097'152, "81808000"}, {268'435'455, "ffffff7f"}};
   for (const auto& [length, hex] : cases) {
     Bytes bytes;
     client.WriteLength(length, bytes);
-    EXPECT_EQ(Hex(bytes), hex);
-    EXPECT_EQ(client.ReadLength(Unhex(hex + "55"))->length, length);
+    EXPECT_EQ(Hex::EncodeLower(bytes), hex);
+    EXPECT_EQ(client.ReadLength(Hex::Decode(hex + "55"))->length, length);
     EXPECT_FALSE(client.ReadLength(ByteView(bytes).first(bytes.size() - 1)));
   }
   Bytes bytes;
@@ -45,24 +45,24 @@ TEST_F(CodecTest, LengthPrefixes) {
 }
 
 TEST_F(CodecTest, LengthsFromThePeerAreChecked) {
-  for (const Bytes& prefix : {Unhex("ffffff7f"), Unhex("9080808005"), Bytes(100, 0x80)}) {
-    EXPECT_TRUE(FailureOf([&] { Decode(client, prefix); }).starts_with("Error: ")) << Hex(prefix);
+  for (const Bytes& prefix : {Hex::Decode("ffffff7f"), Hex::Decode("9080808005"), Bytes(100, 0x80)}) {
+    EXPECT_TRUE(FailureOf([&] { Decode(client, prefix); }).starts_with("Error: ")) << Hex::EncodeLower(prefix);
   }
 }
 
 TEST_F(CodecTest, KnownFrames) {
   PlxRequestMessage login(Request(15, 1), New<PlxService::PlxRequest>());
-  EXPECT_EQ(Hex(client.EncodeFrame(login)), "07206094f8300000");
+  EXPECT_EQ(Hex::EncodeLower(client.EncodeFrame(login)), "07206094f8300000");
 
   const std::string failure = "0a20e0964f488b9497c000";
-  const auto error = Decode(client, Unhex(failure)).As<PlxErrorMessage>();
+  const auto error = Decode(client, Hex::Decode(failure)).As<PlxErrorMessage>();
   EXPECT_EQ(error->Header().msgType, 158);
   EXPECT_EQ(error->RequestId(), 8);
   EXPECT_EQ(error->ToString(), "ErrorMessage(header=MessageHeader(rc=5, ac=164, appString=null))");
-  EXPECT_EQ(Hex(server.EncodeFrame(*New<PlxErrorMessage>(Request(158, 8).Answer(5, 164)))), failure);
+  EXPECT_EQ(Hex::EncodeLower(server.EncodeFrame(*New<PlxErrorMessage>(Request(158, 8).Answer(5, 164)))), failure);
 
-  EXPECT_FALSE(client.ReadMessage(Unhex("80")));
-  EXPECT_FALSE(client.ReadMessage(Unhex("40"))->HasHeader());
+  EXPECT_FALSE(client.ReadMessage(Hex::Decode("80")));
+  EXPECT_FALSE(client.ReadMessage(Hex::Decode("40"))->HasHeader());
 }
 
 TEST_F(CodecTest, CarriesEachKindOfMessageBetweenTheEnds) {

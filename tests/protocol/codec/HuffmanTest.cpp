@@ -12,7 +12,7 @@ std::string Encoded(const PlxHuffman& coder, std::string_view text) {
   ByteStream stream;
   coder.enhuff(AsBytes(text), stream);
   EXPECT_EQ(ToText(coder.dehuff(stream.Content())), text);
-  return Hex(stream.Content());
+  return Hex::EncodeLower(stream.Content());
 }
 
 TEST(Huffman, BuildsCodesFromFrequencies) {
@@ -30,10 +30,10 @@ TEST(Huffman, BuildsCodesFromFrequencies) {
   EXPECT_TRUE(skewed == PlxHuffman(skewed.getDepths()));
   EXPECT_FALSE(skewed == flat);
 
-  ByteStream stream(Unhex("0102ffffff"));
+  ByteStream stream(Hex::Decode("0102ffffff"));
   stream.Seek(2);
   skewed.enhuff(AsBytes("ab"), stream);
-  EXPECT_EQ(Hex(stream.Content()), "0102d4");
+  EXPECT_EQ(Hex::EncodeLower(stream.Content()), "0102d4");
   EXPECT_EQ(stream.Position(), 2u);
 }
 
@@ -62,7 +62,7 @@ TEST(Huffman, RefusesBadTablesAndBlocks) {
     EXPECT_EQ(FailureOf([&] { PlxHuffman{depths}; }), "Error: da is invalid");
   }
   EXPECT_EQ(FailureOf([] { PlxHuffman::FromFrequencies({}); }), "Error: fa not valid");
-  EXPECT_EQ(FailureOf([] { PlxHuffman(Bytes(256, 8)).dehuff(Unhex("4820")); }), "Buffer underflow");
+  EXPECT_EQ(FailureOf([] { PlxHuffman(Bytes(256, 8)).dehuff(Hex::Decode("4820")); }), "Buffer underflow");
   EXPECT_EQ(FailureOf([] { PlxBitCode(8, {0xFF}).increment(); }), "overflow");
   EXPECT_EQ(FailureOf([] { PlxBitCode(1).popLevel(0); }), "Underflow");
 }

@@ -36,12 +36,12 @@ std::string FailureOfReading(const Bytes& bytes) {
 Bytes RawDate(int64_t seconds) { return Encode(false, std::bit_cast<double>(seconds)); }
 
 TEST(Wire, WritesEachForm) {
-  EXPECT_EQ(Hex(Encode(-256, -257, 255, 256)), "d00eff7fe7ff004000");
-  EXPECT_EQ(Hex(Encode(String(), String(""), String("A"))), "bf020841");
-  EXPECT_EQ(Hex(Encode(1.0f, 1.0)), "3f8000003ff0000000000000");
-  EXPECT_EQ(Hex(Encode(PlxOID(1, 2, 3, 4), PlxOID())), "41850e24");
-  EXPECT_EQ(Hex(Encode(std::optional<int>(5), std::optional<int>())), "4580");
-  EXPECT_EQ(Hex(Encode(u'\xFFFF')), "be");
+  EXPECT_EQ(Hex::EncodeLower(Encode(-256, -257, 255, 256)), "d00eff7fe7ff004000");
+  EXPECT_EQ(Hex::EncodeLower(Encode(String(), String(""), String("A"))), "bf020841");
+  EXPECT_EQ(Hex::EncodeLower(Encode(1.0f, 1.0)), "3f8000003ff0000000000000");
+  EXPECT_EQ(Hex::EncodeLower(Encode(PlxOID(1, 2, 3, 4), PlxOID())), "41850e24");
+  EXPECT_EQ(Hex::EncodeLower(Encode(std::optional<int>(5), std::optional<int>())), "4580");
+  EXPECT_EQ(Hex::EncodeLower(Encode(u'\xFFFF')), "be");
   EXPECT_EQ(Encode(Fruit::APPLE, Fruit{7}, std::optional<Fruit>()), Encode(String("APPLE"), String("7"), String()));
   EXPECT_EQ(Encode(List<int>{4, 5}), Encode(2, 4, 5));
   EXPECT_EQ(Encode(List<Ref<PlxIntegerDoublePair>>{nullptr, New<PlxIntegerDoublePair>(9, 0.5)}),
@@ -67,7 +67,7 @@ TEST(Wire, DatesAreWholeSecondsWithinTheCalendar) {
 
 TEST(Wire, ReadsWhatOnlyAPeerWrites) {
   EXPECT_TRUE(Decode<String>(Encode(-5)).IsNone());
-  EXPECT_EQ(Decode<String>(Encode(std::optional(Unhex("61ff62")))), "a\uFFFDb");
+  EXPECT_EQ(Decode<String>(Encode(std::optional(Hex::Decode("61ff62")))), "a\uFFFDb");
   EXPECT_EQ(Decode<std::optional<Bytes>>(Encode(0)), Bytes());
   EXPECT_EQ(Decode<List<int>>(Encode(-1)), List<int>::Create());
   EXPECT_TRUE(Decode<List<String>>(Encode(-1)).IsNone());
@@ -120,7 +120,7 @@ TEST(Wire, EveryFormSurvivesInBothDirections) {
     Bytes bytes;
     output.CommitTo(bytes);
     const auto copy = BitInput(bytes, to).Read<Ref<Everything>>();
-    EXPECT_EQ(Hex(Encode(copy)), Hex(Encode(original)));
+    EXPECT_EQ(Hex::EncodeLower(Encode(copy)), Hex::EncodeLower(Encode(original)));
     EXPECT_EQ(copy->date, original->date);
     EXPECT_EQ(copy->plainList, original->plainList);
     EXPECT_EQ(copy->child->listMap, original->child->listMap);

@@ -30,7 +30,7 @@ MessageHeader HeaderOf(ServiceClass serviceClass, int type, int id = 1) {
 template <class Call, class... Values>
 std::string FrameOf(int id, Values... values) {
   PlxRequestMessage message(HeaderOf(Call::kClass, Call::kType, id), New<typename Call::PlxRequest>(values...));
-  return samples::Hex(PlxBitProtocolCodec(nullptr).EncodeFrame(message));
+  return Hex::EncodeLower(PlxBitProtocolCodec(nullptr).EncodeFrame(message));
 }
 
 struct Manager : Counted, ISessionManager {

@@ -77,16 +77,21 @@ struct SessionTest : testing::Test {
   Texts Heard() { return std::exchange(heard, {}); }
   Texts Sent() { return std::exchange(transport->sent, {}); }
 
-  void Call(String text, int type = 20, ServiceClass serviceClass = kUser) { Call(New<TextRequest>(text), type, serviceClass); }
+  void Call(String text, int type = 20, ServiceClass serviceClass = kUser) {
+    Call(New<TextRequest>(text), type, serviceClass);
+  }
   void Call(Ref<PlxService::PlxRequest> body, int type, ServiceClass serviceClass) {
     session->SendMessage(
         serviceClass, type, body,
-        {kNoOwner, [this](auto&, auto& response, auto&...) { heard.push_back(response->template BodyAs<TextResponse>()->text); }},
-        {kNoOwner, [this](auto&, auto& error, auto&...) { heard.push_back(fmt::format("error {}", error->ResultCode())); }});
+        {kNoOwner,
+         [this](auto&, auto& response, auto&...) { heard.push_back(response->template BodyAs<TextResponse>()->text); }},
+        {kNoOwner,
+         [this](auto&, auto& error, auto&...) { heard.push_back(fmt::format("error {}", error->ResultCode())); }});
   }
 
   Bytes AnswerTo(const std::string& text) {
-    return server.EncodeFrame(*New<PlxResponseMessage>(transport->headers.at(text).Answer(), New<TextResponse>("re " + text)));
+    return server.EncodeFrame(
+        *New<PlxResponseMessage>(transport->headers.at(text).Answer(), New<TextResponse>("re " + text)));
   }
   Bytes RefusalOf(const std::string& text, int appCode) {
     return server.EncodeFrame(*New<PlxErrorMessage>(transport->headers.at(text).Answer(5, appCode)));
@@ -126,7 +131,7 @@ TEST_F(SessionTest, WritesOneMessageAFrameAndPairsAnswersById) {
   EXPECT_EQ(Sent(), Texts{"a"});
   Run();
   clock.AdvanceSeconds(500);
-  Arrive(Join({Push("pushed"), AnswerTo("b"), AnswerTo("b"), Unhex("028000"), RefusalOf("a", 18)}));
+  Arrive(Join({Push("pushed"), AnswerTo("b"), AnswerTo("b"), Hex::Decode("028000"), RefusalOf("a", 18)}));
   EXPECT_EQ(Heard(), (Texts{"re b", "error 5", "pushed"}));
 }
 
@@ -215,8 +220,9 @@ TEST_F(SessionTest, DropsAMessageThatCannotBeEncoded) {
 }
 
 TEST_F(SessionTest, AnUndecodableFrameIsALossThatSparesEarlierFrames) {
-  EXPECT_TRUE(FailureOf([&] { Arrive(Join({Push("before"), Push("", kUnknownType), Push("after")})); })
-                  .starts_with("Error: Error in read loop:Error: null message encountered."));
+  EXPECT_TRUE(FailureOf([&] {
+                Arrive(Join({Push("before"), Push("", kUnknownType), Push("after")}));
+              }).starts_with("Error: Error in read loop:Error: null message encountered."));
   Run();
   EXPECT_EQ(Heard(), (Texts{"lost", "before"}));
 }

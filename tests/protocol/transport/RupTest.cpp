@@ -20,8 +20,9 @@ using Ps = PlxRupChannel::ProtocolState;
 using Texts = std::vector<std::string>;
 
 TEST(RupHeader, HasItsLayoutAndNoticesAnyDamage) {
-  EXPECT_EQ(Hex(Header(Header::SYN, 1, 0, 100).Serialize()), "00000001000200640000000068cefbb9");
-  EXPECT_EQ(Hex(Header(Header::ACK, 5, 7, 100).Serialize(AsBytes("abc"))), "000000050001006400000007d6aa33b1616263");
+  EXPECT_EQ(Hex::EncodeLower(Header(Header::SYN, 1, 0, 100).Serialize()), "00000001000200640000000068cefbb9");
+  EXPECT_EQ(Hex::EncodeLower(Header(Header::ACK, 5, 7, 100).Serialize(AsBytes("abc"))),
+            "000000050001006400000007d6aa33b1616263");
   EXPECT_FALSE(Header::From(Header(Header::Command{6}).Serialize()));
 
   Header header(Header::ACK, -1);
@@ -61,7 +62,8 @@ TEST(RupCongestion, GrowsBacksOffAndRecovers) {
 
 /// Our SYN has the sequence 0 and the peer's 999.
 struct RupChannelTest : testing::Test {
-  void Arrive(Header::Command command, int32_t sequence, int32_t acknowledge, std::string_view payload = {}, int window = 100) {
+  void Arrive(Header::Command command, int32_t sequence, int32_t acknowledge, std::string_view payload = {},
+              int window = 100) {
     end.Arrive(Header(command, sequence, acknowledge, window).Serialize(AsBytes(payload)));
   }
   void Pass(double seconds) {
@@ -295,7 +297,7 @@ TEST_F(RupTransportTest, DeliversInOrderThroughABadNetworkAndReleasesItsReadersO
   BadNetwork networks[] = {BadNetwork(3), BadNetwork(4)};
   std::map<std::pair<int, int32_t>, int> attempts;
   const auto relay = [&] {
-    clock.AdvanceSeconds(0.005);
+    clock.AdvanceSeconds(0.1);
     for (const int i : {0, 1}) {
       for (std::string datagram; !(datagram = relays[i].Read()).empty();) {
         const ByteView bytes = AsBytes(datagram);

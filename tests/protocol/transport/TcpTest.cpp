@@ -74,12 +74,12 @@ TEST_F(TcpTest, KeepsWhatTheSocketCannotTakeUntilThePeerStallsForGood) {
   ASSERT_TRUE(Eventually([&] { return transport.WaitToOpen(); }));
 
   std::string large;
-  for (int i = 0; large.size() < 20'000'000; ++i) large += std::string(4099, 'a' + i % 26);
+  for (int i = 0; large.size() < 8'000'000; ++i) large += std::string(4099, 'a' + i % 26);
   transport.Send(PlxMessage(), AsBytes(large));
   transport.Send(PlxMessage(), AsBytes("tail"));
   EXPECT_TRUE(Read(*peer, large.size() + 4, [&] { transport.Receive(buffer); }) == large + "tail");
 
-  for (int i = 0; i < 3; ++i) transport.Send(PlxMessage(), AsBytes(large));
+  for (int i = 0; i < 6; ++i) transport.Send(PlxMessage(), AsBytes(large));
   EXPECT_TRUE(Eventually([&] {
     clock.AdvanceSeconds(1);
     return FailureOf([&] { transport.Receive(buffer); }) == "Connection lost";
@@ -131,8 +131,9 @@ TEST_F(HttpTunnelTest, CarriesAnExchange) {
   const auto second = Accept();
 
   const std::string indent(12, ' ');
-  const std::string head = "POST /request? HTTP/1.1\r\n" + indent + "Content-Type: application/x-www-form-urlencoded\r\n" +
-                           indent + "X-ZValue: " + id + "\r\n" + indent + "Content-Length: 5\r\n\r\n";
+  const std::string head = "POST /request? HTTP/1.1\r\n" + indent +
+                           "Content-Type: application/x-www-form-urlencoded\r\n" + indent + "X-ZValue: " + id + "\r\n" +
+                           indent + "Content-Length: 5\r\n\r\n";
   EXPECT_EQ(Read(*first, head.size() + 5, [&] { tunnel.Receive(buffer); }), head + "first");
   EXPECT_EQ(Read(*second, head.size() + 5, [&] { tunnel.Receive(buffer); }), head + "other");
   stream->Write(AsBytes("an\r\n\r\nanswer"));
@@ -149,7 +150,8 @@ TEST_F(HttpTunnelTest, RefusesWhatIsNotItsStream) {
   Open("HTTP/1.1 200 OK\r\n");
   EXPECT_TRUE(FailureOf([&] { Next(); }).starts_with("Did not find a second line feed in the response"));
 
-  EXPECT_EQ(FailureOf([&] { tunnel.HandleOpen(AsBytes(id + "b" + '\0')); }), "XXTEA obfuscation is not currently supported");
+  EXPECT_EQ(FailureOf([&] { tunnel.HandleOpen(AsBytes(id + "b" + '\0')); }),
+            "XXTEA obfuscation is not currently supported");
   EXPECT_THROW(tunnel.HandleOpen(AsBytes(id)), OutOfRangeError);
   EXPECT_THROW(tunnel.HandleOpen(AsBytes("x\r\nA: b" + reply.substr(7))), PlxCommsException);
   EXPECT_EQ(tunnel.SessionID(), id);

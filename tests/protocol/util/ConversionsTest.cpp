@@ -17,15 +17,15 @@ constexpr auto kBig = PlxEndianBitConverter::Big();
 constexpr auto kLittle = PlxEndianBitConverter::Little();
 
 PlxEndianBinaryReader Reader(const std::string& hex, TextEncoding encoding = TextEncoding::Utf8) {
-  return {kBig, ByteStream(Unhex(hex)), encoding};
+  return {kBig, ByteStream(Hex::Decode(hex)), encoding};
 }
 
 TEST(Endian, ConvertsInBothOrders) {
   EXPECT_EQ(PlxEndianBitConverter::ToString(kBig.GetBytes(0x0A0B0C0D)), "0A-0B-0C-0D");
-  EXPECT_EQ(Hex(kLittle.GetBytes(1.0)), "000000000000f03f");
-  EXPECT_EQ(Hex(kLittle.GetBytes(PlxDecimal{{1, 2, 3, 0x8000'0000}})), "01000000020000000300000000000080");
-  EXPECT_EQ(kLittle.To<int16_t>(Unhex("00feff"), 1), -2);
-  EXPECT_TRUE(kBig.To<bool>(Unhex("02")));
+  EXPECT_EQ(Hex::EncodeLower(kLittle.GetBytes(1.0)), "000000000000f03f");
+  EXPECT_EQ(Hex::EncodeLower(kLittle.GetBytes(PlxDecimal{{1, 2, 3, 0x8000'0000}})), "01000000020000000300000000000080");
+  EXPECT_EQ(kLittle.To<int16_t>(Hex::Decode("00feff"), 1), -2);
+  EXPECT_TRUE(kBig.To<bool>(Hex::Decode("02")));
   EXPECT_EQ(FailureOf([] { kBig.To<int32_t>(Bytes(4), 1); }), "startIndex");
   Bytes small(3);
   EXPECT_EQ(FailureOf([&] { kBig.CopyBytes(1.0f, small); }), "Buffer not big enough for value");
@@ -38,7 +38,7 @@ TEST(Endian, ReadsWhatWasWritten) {
   writer.WriteString("é!");
   writer.Write(-1.5f);
   writer.WriteChars("\U0001F436");
-  const std::string hex = Hex(writer.BaseStream().Content());
+  const std::string hex = Hex::EncodeLower(writer.BaseStream().Content());
   EXPECT_EQ(hex, "ac02ffffffff0703c3a921bfc00000f09f90b6");
 
   PlxEndianBinaryReader reader = Reader(hex);
@@ -48,7 +48,7 @@ TEST(Endian, ReadsWhatWasWritten) {
   EXPECT_EQ(reader.Read<float>(), -1.5f);
   for (const int unit : {0xD83D, 0xDC36, -1}) EXPECT_EQ(reader.ReadChar(), unit);
   reader.Seek(-2, SeekOrigin::End);
-  EXPECT_EQ(Hex(reader.ReadBytes(10)), "90b6");
+  EXPECT_EQ(Hex::EncodeLower(reader.ReadBytes(10)), "90b6");
   reader.Close();
   EXPECT_THROW(reader.Read<uint8_t>(), InvalidOperationError);
 
@@ -92,7 +92,8 @@ TEST(TextUtils, ReplacesTheKeyOnlyAfterItsFirstUseAndOnlyAsAWhole) {
   const RsaKey second = RsaKey::Generate(512);
   const std::string modulus = Base64::Encode(second.Modulus());
   const auto isInUse = [](const RsaKey& key, const std::string& query) {
-    return PlxTextUtils::GetConnectionProof().starts_with(query) && key.Decrypt(PlxTextUtils::GetBytes("a")) == ToBytes("a");
+    return PlxTextUtils::GetConnectionProof().starts_with(query) &&
+           key.Decrypt(PlxTextUtils::GetBytes("a")) == ToBytes("a");
   };
 
   PlxTextUtils::Set(modulus, "AQAB", PlxOID(5));
