@@ -1,0 +1,135 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/async/Promise.h"
+#include "protocol/bus/NotificationService.h"
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/session/PlxSession.h"
+
+namespace pelluna {
+
+class PlxPlayer;
+class PlxPlayerQuestObject;
+class PlxQuestAwardElement;
+class SessionContext;
+class SessionManager;
+class TemplateCacheService;
+
+/// The base of the client's services: plain objects that turn operations into server calls and follow pushes.
+///
+///     Promise<> DockServices::Sell(List<Ref<PlxOIDIntPair>> stacks) {
+///       const auto answer = co_await Call<PlxSellItemSvc>(stacks);
+///       ...
+///     }
+///
+/// A call that is under way keeps its service alive. A subscription does not.
+class ServiceManager : public Counted {
+ public:
+  template <class Svc>
+  using Answer = Promise<Ref<typename Svc::PlxResponse>>;
+  using PushListener = CallbackDelegate<Ref<PlxClientNotify>>;
+
+  /// The session root sets these for all services when it is made.
+  static void SetSession(Weak<SessionManager> manager, Weak<SessionContext> context);
+  static const Weak<SessionManager>& GetSession();
+  static const Weak<SessionContext>& GetSessionContext();
+
+  /// Sends a request, given ready-made or as all its fields in order. A refusal goes to ErrorHandler, and so rejects
+  /// with the application code. Without a session the promise is rejected too.
+  template <class Svc, class... Fields>
+  Answer<Svc> Call(const Fields&... fields) {
+    return CallWith<Svc>({this, &ServiceManager::ErrorHandler}, fields...);
+  }
+  /// The same, but a refusal only rejects, without a reason: nothing is logged and the session goes on.
+  template <class Svc, class... Fields>
+  Answer<Svc> CallQuietly(const Fields&... fields) {
+    return CallWith<Svc>(&RejectQuietly, fields...);
+  }
+  /// The same with any error handler. It finds the caller's deferred in the view context.
+  template <class Svc, class... Fields>
+  Answer<Svc> CallWith(const PlxSession::CallErrorHandler& onError, const Fields&... fields) {
+    using Response = typename Svc::PlxResponse;
+    const Deferred<Ref<Response>> answer;
+    const auto onAnswer = [answer](const auto&, const Ref<PlxResponseMessage>& message, const auto&, const auto&) {
+      answer.Resolve(message->BodyAs<Response>());
+    };
+    Send(Svc::kClass, Svc::kType, RequestOf<typename Svc::PlxRequest>(fields...), {this, onAnswer}, onError, answer);
+    return answer.GetPromise();
+  }
+  /// Sends a one-way message to the server that its header names.
+  static void NotificationCall(const Ref<PlxRequestMessage>& message);
+
+  /// Logs a refusal, rejects the caller with its application code, and ends a session that has expired.
+  virtual void ErrorHandler(Ref<PlxSession> session, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage> request,
+                            ViewContext context);
+  /// Runs when the service's owner lets it go. The base ends what Listen began.
+  virtual void Cleanup();
+
+  /// Adds a listener to a channel of pushes. Nothing happens without a session root.
+  static void Subscribe(std::string_view channel, const PushListener& listener);
+  static void UnSubscribe(std::string_view channel, const PushListener& listener);
+
+  /// Tells the quest that it has collected an object, as if the server had.
+  static void SendAsNotification(const PlxQuestAwardElement& award);
+  static void SendAsNotification(const PlxPlayerQuestObject& questObject);
+
+ protected:
+  /// Hands the body of each push of that class to a method, until Cleanup. A second call for a channel does nothing.
+  template <class Push, class Self, class Result>
+  void Listen(Result (Self::*handler)(Ref<typename Push::PlxRequest>), std::string channel = Push::kChannel) {
+    const auto unpack = [self = static_cast<Self*>(this), handler](const Ref<PlxClientNotify>& push) {
+      (self->*handler)(push->BodyAs<typename Push::PlxRequest>());
+    };
+    ListenTo(std::move(channel), PushListener(this, unpack));
+  }
+  /// The same for any channel of the bus.
+  template <class... Args>
+  void ListenTo(std::string channel, const CallbackDelegate<Args...>& listener) {
+    if (Remember(channel)) NotificationService<Args...>::AddListener(channel, listener);
+  }
+
+  /// For an operation whose caller must hear the result before its effects: yields it, and only then runs the step.
+  template <class T, class Step>
+  Promise<T> YieldThen(const Promise<T>& result, Step step) {
+    const Deferred<T> caller;
+    caller.Follow(result);
+    result.Done(this, std::move(step));
+    return caller.GetPromise();
+  }
+
+  /// Yields the answer's `isUpdated`.
+  template <class Response>
+  static Promise<bool> IsUpdated(const Promise<Ref<Response>>& answer) {
+    return answer.Then(kNoOwner, [](const Ref<Response>& body) { return body->isUpdated; });
+  }
+
+  static Ref<TemplateCacheService> Templates();
+  /// None before login.
+  static Ref<PlxPlayer> SignedInPlayer();
+  static bool IsSignedInPlayer(PlxOID playerId);
+  /// The id that pushes carry for one of PlxNotificationTypes. None until the reference data is there.
+  static PlxOID NotificationId(int notificationType);
+
+ private:
+  template <class Request, class... Fields>
+  static Ref<Request> RequestOf(const Fields&... fields) {
+    if constexpr (sizeof...(Fields) == 1 && (std::is_same_v<Fields, Ref<Request>> && ...)) {
+      return Ref<Request>(fields...);
+    } else {
+      return New<Request>(fields...);
+    }
+  }
+
+  static void Send(ServiceClass server, int messageType, Ref<PlxService::PlxRequest> body,
+                   PlxSession::CallResponseHandler onAnswer, PlxSession::CallErrorHandler onError, ViewContext context);
+  static void RejectQuietly(Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext context);
+  static void PostCollected(const PlxPlayerQuestObject& questObject, int quantity);
+  /// False when the channel is known already.
+  bool Remember(const std::string& channel);
+
+  std::vector<std::string> listenedChannels;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,55 @@
+#include "client/session/rules/RuledAsset.h"
+
+#include "protocol/model/RootConst.h"
+#include "protocol/model/templates/AssetKinds.h"
+
+namespace pelluna {
+namespace {
+
+List<Ref<PlxAsset>> AssetsOf(const Ref<PlxAssetContainer>& container, const char* kind) {
+  return container ? container->assetMap.Get(kind) : nullptr;
+}
+
+void Take(Ref<PlxAsset>& target, const List<Ref<PlxAsset>>& assets, int index) {
+  if (assets.HasIndex(index)) target = assets[index];
+}
+
+}  // namespace
+
+void RuledAsset::SetImage(const Ref<PlxAssetContainer>& container) {
+  auto pictures = AssetsOf(container, AssetKinds::kBundledPicture);
+  if (pictures.IsEmpty()) pictures = AssetsOf(container, AssetKinds::kPng);
+  const int icon =
+      pictures.FindIndex([](const auto& picture) { return picture->groupName == RootConst::icon_image_group; });
+  Take(image, pictures, icon < 0 ? 0 : icon);
+}
+
+void RuledAsset::SetPrefab(const Ref<PlxAssetContainer>& container, int index) {
+  Take(prefab, AssetsOf(container, AssetKinds::kTemplate), index);
+}
+
+void RuledAsset::SetJSon(const Ref<PlxAssetContainer>& container, int index) {
+  Take(json, AssetsOf(container, AssetKinds::kJson), index);
+}
+
+void RuledAsset::SetAssets(const Ref<PlxAssetContainer>& container) {
+  SetPrefab(container);
+  SetJSon(container);
+  SetImage(container);
+}
+
+void RuledAsset::SetItem(const Ref<PlxItem>& itemTemplate) {
+  SetAssets(itemTemplate);
+  item = itemTemplate;
+}
+
+Ref<PlxAssetContainer> RuledAsset::TemplateOf(const PlxQuestAwardElement& award) {
+  if (award.asset) return award.asset;
+  if (award.playerAvatar) return award.playerAvatar->avatar;
+  if (award.playerItem) return award.playerItem->item;
+  if (award.playerMaze) return award.playerMaze->homeTheme;
+  if (award.playerQuestObject) return award.playerQuestObject->item;
+  return nullptr;
+}
+
+}  // namespace pelluna
