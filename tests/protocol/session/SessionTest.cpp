@@ -135,6 +135,19 @@ TEST_F(SessionTest, WritesOneMessageAFrameAndPairsAnswersById) {
   EXPECT_EQ(Heard(), (Texts{"re b", "error 5", "pushed"}));
 }
 
+TEST_F(SessionTest, HandsBackTheRequestItsContextAndTheTimeItTook) {
+  const auto describe = [this](auto&, const Ref<PlxResponseMessage>& response, const Ref<PlxRequestMessage>& request,
+                               const ViewContext& context) {
+    heard.push_back(fmt::format("{} {} {}", request->BodyAs<TextRequest>()->text, std::any_cast<int>(context.state),
+                                response->ExecutionTime()));
+  };
+  session->SendMessage(kUser, 20, New<TextRequest>("a"), {kNoOwner, describe}, {}, {DeferredBase(), 7});
+  Run();
+  clock.AdvanceSeconds(0.2509);
+  Arrive(AnswerTo("a"));
+  EXPECT_EQ(Heard(), Texts{"a 7 250"});
+}
+
 TEST_F(SessionTest, PutsFramesTogetherHoweverTheyAreCut) {
   const std::string longText(200, 'x');
   const Bytes stream = Join({Push("one"), Push(longText), Push("three")});
