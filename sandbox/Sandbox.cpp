@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "core/data/Encoding.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
@@ -68,13 +69,25 @@ void Sandbox::WaitForActivity(TimeSpan longest) {
   if (listener) listener->WaitForActivity(longest);
 }
 
+void Sandbox::WriteClientConfiguration(const std::string& folder, const std::string& maintenance) const {
+  Json server;
+  server.Set("name", "Sandbox").Set("url", "127.0.0.1").Set("port", port).Set("environment", "sandbox");
+  server.Set("keyModulus", Base64::Encode(key.Modulus())).Set("keyExponent", Base64::Encode(key.Exponent()));
+  server.Set("keyId", kKeyId);
+  Json revision;
+  revision.Set("revision", "default").Set("Servers", Json().Add(server));
+  if (!maintenance.empty()) revision.Set("maintenance", maintenance);
+  const std::string text = Json().Set("revisions", Json().Add(revision)).ToString(Json::Layout::Indented);
+  Files::WriteText(Files::Join(folder, "ServerConfig.json"), text);
+}
+
 String Sandbox::Decrypt(const Ref<PlxEncryptedString>& text) const {
   if (!text || !text->text) return {};
   try {
     const Bytes plain = key.Decrypt(*text->text);
     return std::string(plain.begin(), plain.end());
   } catch (const Error&) {
-    throw Refusal{PlxAC::INPUT};
+    throw Refusal(PlxAC::INPUT);
   }
 }
 
@@ -179,7 +192,7 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
 
   Bytes answer;
   try {
-    if (mishap && mishap->refusal) throw Refusal{*mishap->refusal};
+    if (mishap && mishap->refusal) throw Refusal(*mishap->refusal);
     Atomically([&] { answer = CarryOut(connection, request); });
   } catch (const Refusal& refusal) {
     answer = Refuse(header, refusal.code);
@@ -199,7 +212,7 @@ Bytes Sandbox::CarryOut(Connection& connection, const PlxRequestMessage& request
   const HandlerBase* handler = HandlerBase::Find(header.svcClass, header.msgType);
   if (!handler) {
     Log::Warning("Sandbox: no answer to type {} of class {}", header.msgType, static_cast<int>(header.svcClass));
-    throw Refusal{PlxAC::NOT_IMPLEMENTED};
+    throw Refusal(PlxAC::NOT_IMPLEMENTED);
   }
   if (!connection.login) connection.kind = header.svcClass;
   const bool signedIn = connection.login && !connection.login->ended && connection.kind == header.svcClass;

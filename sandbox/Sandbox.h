@@ -33,6 +33,9 @@ class Sandbox {
   /// Sleeps until something may have arrived.
   void WaitForActivity(TimeSpan longest);
 
+  /// Writes the ServerConfig.json that leads a client here. With a maintenance text it shows that instead.
+  void WriteClientConfiguration(const std::string& folder, const std::string& maintenance = {}) const;
+
   int Port() const { return port; }
   const RsaKey& Key() const { return key; }
   const Settings& GetSettings() const { return settings; }

@@ -20,6 +20,7 @@ struct Settings {
   int port = 0;
   int assetPort = 0;
 
+  /// Given to demo players as they are made. Without one, none is made.
   std::string demoPassword;
   int passwordIterations = PasswordHash::kDefaultIterations;
 };

@@ -31,6 +31,13 @@ class Catalogue {
   Ref<Record> Find(const Section<Record>& section, PlxOID id) {
     return (SectionOf(id) == &section ? Find(id) : nullptr).template As<Record>();
   }
+  /// In the order of the ids, leaving out those that the section lacks.
+  template <class Record>
+  List<Ref<Record>> FindAll(const Section<Record>& section, const List<PlxOID>& ids) {
+    return ids.Select([&](PlxOID id) { return Find(section, id); }).Where([](const Ref<Record>& found) {
+      return found != nullptr;
+    });
+  }
   /// Throws FormatError when the section has no such entry.
   template <class Record>
   Ref<Record> Named(const Section<Record>& section, std::string_view name) {
@@ -75,7 +82,7 @@ Ref<Record> Resolve(const Section<Record>& section, const Entry& reference) {
 
 template <class Record>
 List<Ref<Record>> ResolveAll(const Section<Record>& section, const Entry& references) {
-  return section.Ids(references).Select([&](PlxOID id) { return references.GetCatalogue().Find(section, id); });
+  return references.GetCatalogue().FindAll(section, section.Ids(references));
 }
 
 }  // namespace pelluna::sandbox

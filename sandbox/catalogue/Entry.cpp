@@ -1,5 +1,7 @@
 #include "sandbox/catalogue/Entry.h"
 
+#include <cmath>
+
 #include "core/diagnostics/Error.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "sandbox/catalogue/Catalogue.h"
@@ -23,6 +25,11 @@ List<String> Entry::Texts() const {
   auto texts = List<String>::Create();
   for (const Entry& item : Items()) texts.Add(item.Text());
   return texts;
+}
+
+Ref<PlxPosition> Entry::Position() const {
+  const auto axis = [&](int index) { return static_cast<int>(std::lround((*value)[index].AsDouble() * 100)); };
+  return New<PlxPosition>(axis(0), axis(1), axis(2));
 }
 
 void Entry::ReadAssets(PlxAssetContainer& container) const {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/data/Json.h"
+#include "core/diagnostics/Error.h"
 #include "protocol/model/PlxOID.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna::sandbox {
@@ -35,6 +37,14 @@ class Entry {
   double Number(double fallback = 0) const { return value->AsDouble(fallback); }
   bool Bool(bool fallback = false) const { return value->AsBool(fallback); }
   List<String> Texts() const;
+  template <class E>
+  E Enum() const {
+    const std::optional<E> parsed = ParseEnum<E>(Text());
+    if (!parsed) throw FormatError("'{}' is no value of '{}'", Text(), name);
+    return *parsed;
+  }
+  /// Reads `[x, y, z]` in engine units.
+  Ref<PlxPosition> Position() const;
 
   /// Reads a list of delivered files, each a path or `{file, kind, group}`. The kind follows from the file otherwise.
   void ReadAssets(PlxAssetContainer& container) const;

@@ -6,18 +6,21 @@
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/session/PlxNotifyMsg.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/store/Records.h"
 
 namespace pelluna::sandbox {
 
 /// Thrown by a handler to answer with an application code. Whatever the handler changed or pushed is undone.
-struct Refusal {
+struct Refusal : Error {
+  explicit Refusal(int code) : Error("The sandbox refused with code {}", code), code(code) {}
+
   int code;
 };
 
 /// Refuses the call unless the value tests true, and passes it on.
 template <class T>
 T Require(T value, int code) {
-  if (!value) throw Refusal{code};
+  if (!value) throw Refusal(code);
   return value;
 }
 

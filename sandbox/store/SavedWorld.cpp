@@ -1,9 +1,8 @@
 #include "sandbox/store/SavedWorld.h"
 
 #include "core/diagnostics/Error.h"
-#include "protocol/codec/BitInput.h"
-#include "protocol/codec/BitOutput.h"
 #include "sandbox/store/Database.h"
+#include "sandbox/store/Records.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -14,15 +13,6 @@ struct Numbering : PlxTransportObject {
 
   void Fields(Wire& wire) override { wire(last); }
 };
-
-// Written as a server writes and read as a client reads, which is the pairing in which every wire form survives.
-Bytes Encode(PlxTransportObject& state) {
-  BitOutput output(WireSide::Server);
-  output.Record(state);
-  Bytes bytes;
-  output.CommitTo(bytes);
-  return bytes;
-}
 
 }  // namespace
 
@@ -62,7 +52,7 @@ PlxTransportObject& SavedWorld::Open(const Key& key, Ref<PlxTransportObject> (*c
     const Ref<PlxTransportObject> state = create();
     const std::optional<Bytes> saved = database->Read(key.first, key.second);
     try {
-      if (saved) BitInput(*saved).Record(*state);
+      if (saved) Decode(*saved, *state);
     } catch (const Error& failure) {
       throw FormatError("The saved '{}' is from another version of the sandbox: {}", key.first, failure.what());
     }

@@ -79,7 +79,7 @@ void Driver::RunFrame(float seconds) {
 void Driver::AwaitPendingWork() {
   overdueWork = std::min(overdueWork, PendingWork::Count());
   auto deadline = std::chrono::steady_clock::now() + kLongestPendingWork;
-  while (PendingWork::Count() > overdueWork) {
+  while (PendingWork::Count() > overdueWork && !(waitsForTime && waitsForTime())) {
     if (std::chrono::steady_clock::now() > deadline) {
       Log::Warning("Outside work is still pending; the simulated clock goes on without it");
       overdueWork = PendingWork::Count();

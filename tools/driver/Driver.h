@@ -55,6 +55,9 @@ class Driver {
   /// Runs before every frame, also before those that take no time.
   void OnFrame(std::function<void()> hook) { frameHooks.push_back(std::move(hook)); }
 
+  /// While this holds, pending work does not stop the clock: it is waiting for time to pass.
+  void LetTimePassWhile(std::function<bool()> condition) { waitsForTime = std::move(condition); }
+
   /// Allows one caught failure whose report contains `part`. Finish fails if none came.
   void ExpectFailure(std::string part) { failures.Expect(std::move(part)); }
   /// Every frame ends with this.
@@ -88,6 +91,7 @@ class Driver {
   FramePacer pacer;
   std::map<std::type_index, std::shared_ptr<void>> extensions;
   std::deque<std::function<void()>> frameHooks;
+  std::function<bool()> waitsForTime;
 
   float patience = 10;
   /// So much pending work outlasted its wait, and no longer holds the clock up.

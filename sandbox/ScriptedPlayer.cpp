@@ -1,0 +1,126 @@
+#include "sandbox/ScriptedPlayer.h"
+
+#include <chrono>
+
+#include "protocol/messages/ZqMessageFactory.h"
+#include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
+#include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
+#include "protocol/messages/commands/session/PlxInitLocationSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/world/sync/PlxMoveNotify.h"
+#include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
+#include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/session/PlxMessage.h"
+#include "protocol/session/PlxRequestMessage.h"
+
+namespace pelluna::sandbox {
+
+struct ScriptedPlayer::Link {
+  explicit Link(int port) : socket("127.0.0.1", port, "/") {}
+
+  WebSocket socket;
+  FrameDecoder frames;
+};
+
+namespace {
+
+/// Real time, since the clock of a journey stands still meanwhile.
+template <class Condition>
+void PollUntil(Sandbox& sandbox, WebSocket& socket, Condition isMet) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (sandbox.Poll(); !isMet(); sandbox.Poll()) {
+    if (socket.TakeEnding() || std::chrono::steady_clock::now() > deadline) throw IoError("The sandbox did not answer");
+    sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
+  }
+}
+
+Ref<PlxQth> Upright() {
+  const auto orientation = New<PlxQth>();
+  orientation->w = 1;
+  return orientation;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(Sandbox& sandbox) : sandbox(sandbox), codec(New<ZqMessageFactory>()) {}
+
+ScriptedPlayer::~ScriptedPlayer() = default;
+
+void ScriptedPlayer::SignIn(const std::string& userName, const std::string& password) {
+  const auto answer =
+      Call<PlxLoginSvc>(Encrypt(userName), Encrypt(password), 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
+  id = answer->player->oid;
+  pet = answer->player->activePlayerAvatar ? answer->player->activePlayerAvatar->oid : PlxOID();
+}
+
+void ScriptedPlayer::Enter(PlxOID place, Ref<PlxPosition> at) {
+  const auto location = Call<PlxInitLocationSvc>(place, List<PlxOID>{pet});
+  Call<PlxSyncLoginSvc>(id, location->syncServerToken, 35);
+  const PlxOID instance = location->home ? place : location->zoneInstance->oid;
+  const PlxOID building = location->home ? location->home->defaultPlayerMazeID : instance;
+  Call<PlxEnterBuildingSvc>(instance, building, List<PlxOID>{pet}, List<Ref<PlxPosition>>{at ? at : New<PlxPosition>()},
+                            List<Ref<PlxQth>>{Upright()}, nullptr);
+}
+
+void ScriptedPlayer::MoveTo(Ref<PlxPosition> at) {
+  Tell(New<PlxMoveNotify>(at, Upright(), 0, id, nullptr, pet, false));
+}
+
+Ref<PlxService::PlxResponse> ScriptedPlayer::Ask(const Ref<PlxRequestMessage>& request) {
+  Link& link = LinkTo(request->Header().svcClass);
+  link.socket.Send(codec.EncodeFrame(*request));
+  Ref<PlxMessage> answer;
+  PollUntil(sandbox, link.socket, [&] {
+    while (const std::optional<Bytes> bytes = link.socket.TakeMessage()) link.frames.Append(*bytes);
+    while (const std::optional<ByteView> payload = link.frames.Next(codec)) {
+      const Ref<PlxMessage> message = codec.ReadMessage(*payload);
+      if (message.Is<PlxNotifyMsg>()) pushes.Add(message.As<PlxNotifyMsg>());
+      if (message->RequestId() == request->RequestId()) answer = message;
+    }
+    return answer != nullptr;
+  });
+  if (answer->ResultCode() != 0) throw Refusal(answer->AppCode());
+  return answer.As<PlxResponseMessage>()->Body();
+}
+
+void ScriptedPlayer::Tell(const Ref<PlxNotifyMsg>& message) {
+  LinkTo(ServiceClass::SyncServer).socket.Send(codec.EncodeFrame(*message));
+  CatchUp(ServiceClass::SyncServer);
+}
+
+Ref<PlxEncryptedString> ScriptedPlayer::Encrypt(std::string_view text) const {
+  const auto encrypted = New<PlxEncryptedString>();
+  encrypted->text = sandbox.Key().Encrypt(Bytes(text.begin(), text.end()));
+  return encrypted;
+}
+
+ScriptedPlayer::Link& ScriptedPlayer::LinkTo(ServiceClass server) {
+  std::unique_ptr<Link>& link = server == ServiceClass::SyncServer ? sync : user;
+  if (!link) {
+    link = std::make_unique<Link>(sandbox.Port());
+    PollUntil(sandbox, link->socket, [&] { return link->socket.IsOpen(); });
+  }
+  return *link;
+}
+
+List<Ref<PlxNotifyMsg>> ScriptedPlayer::TakePushes(int type) {
+  if (user) CatchUp(ServiceClass::UserServer);
+  if (sync) CatchUp(ServiceClass::SyncServer);
+  const auto isWanted = [type](const Ref<PlxNotifyMsg>& push) { return push->Header().msgType == type; };
+  const List<Ref<PlxNotifyMsg>> taken = pushes.Where(isWanted);
+  pushes.RemoveAll(isWanted);
+  return taken;
+}
+
+// A connection keeps its order, so any answer shows that all before it has arrived.
+void ScriptedPlayer::CatchUp(ServiceClass server) {
+  try {
+    if (server == ServiceClass::UserServer) Call<PlxHeartbeatSvc>();
+    if (server == ServiceClass::SyncServer) Call<PlxUpdateUserMaxVisibleSvc>(id, 35);
+  } catch (const Refusal&) {
+  }
+}
+
+}  // namespace pelluna::sandbox

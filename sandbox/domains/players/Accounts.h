@@ -1,0 +1,57 @@
+#pragma once
+
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
+#include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxTier.h"
+#include "sandbox/server/Handler.h"
+
+namespace pelluna::sandbox {
+
+extern const Section<PlxTier> kTiers;
+
+/// Who a player is.
+struct Account : PlxTransportObject {
+  static constexpr const char* kName = "account";
+  String userName;
+  String passwordHash;
+  String worldName;
+  String greeting;
+  PlxOID tier;
+  std::optional<DateTime> birthDate;
+  std::optional<DateTime> createDate;
+  bool acceptVisitors = true;
+  bool tradingAllowed = true;
+  PlxOID background;
+  PlxOID image;
+  PlxOID border;
+  /// Rises with every change that other players have to fetch.
+  int64_t version = 1;
+
+  /// Gives a record that stands for the player their profile picture.
+  void Show(IPlayer& record) const;
+
+  void Fields(Wire& wire) override {
+    wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
+         background, image, border, version);
+  }
+};
+
+List<PlxOID> AllPlayers(Sandbox& sandbox);
+/// Ignores case. None when there is no such account.
+PlxOID FindPlayer(Sandbox& sandbox, std::string_view userName);
+/// Refuses the call when there is no such player.
+Account& AccountOf(Sandbox& sandbox, PlxOID player);
+/// A player with nothing but an account. Refuses a name that is taken.
+PlxOID CreateAccount(Sandbox& sandbox, const String& userName, const String& password);
+/// None while the player is signed out.
+Ref<Login> LoginOf(Sandbox& sandbox, PlxOID player);
+
+Ref<PlxPlayer> DescribePlayer(Sandbox& sandbox, PlxOID player);
+Ref<PlxOtherPlayerDetails> DescribeProfile(Sandbox& sandbox, PlxOID player);
+Ref<PlxChangePlayerNotify> ProfilePush(Sandbox& sandbox, PlxOID player);
+/// Tells the player, their friends and whoever can see them that their current pet or a flag has changed.
+void AnnounceProfile(Sandbox& sandbox, PlxOID player);
+
+}  // namespace pelluna::sandbox

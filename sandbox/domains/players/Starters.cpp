@@ -1,0 +1,83 @@
+#include "sandbox/domains/players/Starters.h"
+
+#include "protocol/model/PlxZqObject.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "sandbox/domains/places/Homes.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+constexpr std::string_view kNewcomer = "newcomer";
+
+/// What a player begins with. Every starter but the newcomer is a demo player, made when the sandbox first sees it.
+struct Starter : PlxZqObject {
+  String name;
+  String worldName;
+  PlxOID tier;
+  OrderedMap<PlxOID, int> stats;
+  List<Ref<PlxPlayerAvatar>> pets;
+  List<Ref<HomeTheme>> homes;
+};
+
+Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
+  const Ref<PlxPlayerAvatar> pet =
+      DraftPet(*Resolve(kSpecies, entry["species"]), ResolveAll(kAccents, entry["accents"]));
+  const Ref<PlxPosition> at = entry["at"].Position();
+  pet->name = entry.Name();
+  pet->gender = entry["gender"].Text("F");
+  pet->state = static_cast<int16_t>(entry["stage"].Int(PlxAvatar::STATE_ADULT));
+  std::tie(pet->x, pet->y, pet->z) = std::tie(at->x, at->y, at->z);
+  return pet;
+}
+
+const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
+                                 [](const Entry& entry, Starter& starter) {
+                                   starter.name = entry.Name();
+                                   starter.worldName = entry["worldName"].Text(entry.Name());
+                                   starter.tier = entry.GetCatalogue().IdOf(kTiers, entry["tier"].Text("Free"));
+                                   for (const Entry& stat : entry["stats"].Items())
+                                     starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
+                                   for (const Entry& pet : entry["pets"].Items()) starter.pets.Add(ReadPet(pet));
+                                   starter.homes = ResolveAll(kHomeThemes, entry["homes"]);
+                                 });
+
+void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
+  Account& account = AccountOf(sandbox, player);
+  account.worldName = starter.worldName;
+  account.greeting = "Friend";
+  account.tier = starter.tier;
+  for (const auto& [stat, level] : starter.stats) AddToStat(sandbox, player, stat, level);
+  for (const auto& theme : starter.homes) GiveProperty(sandbox, player, *theme);
+  const auto property = sandbox.Saved().Of<Home>(player).properties.FirstOrDefault();
+  for (const auto& draft : starter.pets) {
+    const Ref<PlxPlayerAvatar> pet = GivePet(sandbox, player, draft);
+    GiveOutfit(sandbox, *pet);
+    if (property) pet->buildingID = property->oid;
+  }
+  for (const Ref<ItemType>& item : sandbox.GetCatalogue().All(kItems)) {
+    if (const int quantity = item->startsWith.Get(starter.name)) GiveItem(sandbox, player, *item, quantity);
+  }
+}
+
+const OnStart kMakeDemoPlayers([](Sandbox& sandbox) {
+  const std::string& password = sandbox.GetSettings().demoPassword;
+  for (const Ref<Starter>& starter : sandbox.GetCatalogue().All(kStarters)) {
+    if (password.empty() || starter->name == kNewcomer || FindPlayer(sandbox, starter->name)) continue;
+    Equip(sandbox, CreateAccount(sandbox, starter->name, password), *starter);
+  }
+});
+
+}  // namespace
+
+void EquipNewcomer(Sandbox& sandbox, PlxOID player) {
+  Equip(sandbox, player, *sandbox.GetCatalogue().Named(kStarters, kNewcomer));
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/stores/PlxCurrency.h"
+#include "sandbox/server/Handler.h"
+
+namespace pelluna::sandbox {
+
+/// A kind of statistic, with the level that everybody starts on.
+struct StatType : PlxPlayerStatsType {
+  int start = 0;
+};
+
+extern const Section<StatType> kStats;
+extern const Section<PlxCurrency> kCurrencies;
+
+/// The level of a player's statistic, or of one of their pets'.
+int StatLevel(Sandbox& sandbox, PlxOID player, PlxOID type, PlxOID pet = {});
+/// Changes it and tells the player. Refuses to go below 0, for lack of funds.
+void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, PlxOID pet = {},
+               const String& context = {});
+
+}  // namespace pelluna::sandbox

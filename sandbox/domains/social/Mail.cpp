@@ -1,0 +1,93 @@
+#include "sandbox/domains/social/Mail.h"
+
+#include "core/time/Clock.h"
+#include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
+#include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
+#include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
+#include "protocol/messages/commands/moderation/PlxChatChannelType.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
+#include "protocol/messages/queries/messages/PlxGetChatChannelTypesSvc.h"
+#include "protocol/messages/queries/messages/PlxGetDodirActionsSvc.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/places/Presence.h"
+#include "sandbox/domains/players/Accounts.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Channel = PlxChatChannelType::PlxValue;
+
+struct Mailbox : PlxTransportObject {
+  static constexpr const char* kName = "mailbox";
+  List<Ref<PlxPlayerEmailMessage>> messages;
+
+  void Fields(Wire& wire) override { wire(messages); }
+};
+
+const Handler<PlxListInboxMessagesSvc> kList([](Call& call, auto& request, auto& answer) {
+  answer.messages =
+      call.My<Mailbox>().messages.Where([&](const auto& message) { return !request.unreadOnly || !message->read; });
+});
+
+const Handler<PlxMarkInboxMessageSvc> kMark([](Call& call, auto& request, auto&) {
+  auto& messages = call.My<Mailbox>().messages;
+  const auto message = messages.Find([&](const auto& each) { return each->messageID == request.playerMessageId; });
+  Require(message, PlxUserAC::MESSAGING_MSG_ID_INVALID)->read = request.read;
+  if (request.markDeleted) messages.Remove(message);
+});
+
+// A reply that names its own writer is meant for the game's staff, of whom a stand-in has none.
+const Handler<PlxSendEmailAttachmentSvc> kReply([](Call& call, auto& request, auto&) {
+  if (request.toPlayerID != call.player)
+    SendMail(call.sandbox, call.player, request.toPlayerID, request.subject, request.message);
+});
+
+const Handler<PlxGetChatChannelTypesSvc> kGetChannels([](Call&, auto&, auto& answer) {
+  for (const Channel channel : {Channel::PRIVATE, Channel::PRIVATE_GROUP, Channel::LOCAL}) {
+    answer.chatChannelTypes.Add(New<PlxChatChannelType>());
+    answer.chatChannelTypes.Last()->oid =
+        PlxOID(4, PlxZqObjectTypes::CHAT_CHANNEL_TYPE, 0, static_cast<int>(channel) + 1);
+    answer.chatChannelTypes.Last()->v = channel;
+  }
+});
+
+const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answer) {
+  const auto push =
+      New<PlxChatNotify>(request.message, request.typeId, request.playerChatGroupId, call.player, nullptr, 0);
+  answer.filteredMessage = request.message;
+  call.sandbox.Push(call.player, push);
+  if (!request.recipientId) PushToOnlookers(call.sandbox, call.player, push);
+  for (const PlxOID recipient : request.recipientId.Distinct()) {
+    if (recipient != call.player) call.sandbox.Push(recipient, push);
+  }
+});
+
+// Nobody is moderated here.
+const Handler<PlxGetDodirActionsSvc> kGetModerationActions([](Call&, auto&, auto& answer) {
+  answer.dodirActions = List<Ref<PlxDodirAction>>::Create();
+});
+
+}  // namespace
+
+void SendMail(Sandbox& sandbox, PlxOID from, PlxOID to, const String& subject, const String& text) {
+  const auto message = New<PlxPlayerEmailMessage>();
+  message->messageID = sandbox.Saved().NewId(PlxZqObjectTypes::PLAYER_RECEIVED_MESSAGES);
+  message->createDate = Clock::UtcNow();
+  message->fromPlayerID = from;
+  message->fromPlayerName = from ? AccountOf(sandbox, from).worldName : String("Pelluna");
+  message->toPlayerIDs = {to};
+  message->toPlayerNames = {AccountOf(sandbox, to).worldName};
+  message->subject = subject;
+  message->content = text;
+  sandbox.Saved().Of<Mailbox>(to).messages.Add(message);
+  const auto push = Notification(PlxNotificationTypes::SEND_MESSAGE, from);
+  push->Body()->objectID = message->messageID;
+  sandbox.Push(to, push);
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,146 @@
+// Stores, their offers, and buying.
+
+#include "protocol/messages/commands/stores/PlxFindStoreByStoreItemIDSvc.h"
+#include "protocol/messages/commands/stores/PlxListStoresSvc.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/commands/stores/PlxStore.h"
+#include "protocol/messages/queries/stores/PlxGetBuyBackStoreItemsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
+#include "sandbox/domains/places/Homes.h"
+#include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "sandbox/server/Handler.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Types = PlxZqObjectTypes;
+using Purchase = PlxPurchaseItemsSvc::PlxResponse;
+
+constexpr int kMostUnitsAtOnce = 999;
+
+const Section<PlxStore> kStores("stores", Types::STORE, [](const Entry& entry, PlxStore& store) {
+  store.zoneId = kZones.Id(entry["zone"]);
+  store.npcId = kNpcs.Id(entry["npc"]);
+  store.spawnPoint = entry["spawnPoint"].Text();
+});
+
+extern const Section<PlxStoreTheme> kStoreCategories;
+const Section<PlxStoreTheme> kStoreCategories("storeCategories", Types::STORE_THEME,
+                                              [](const Entry& entry, PlxStoreTheme& category) {
+                                                category.name = entry["name"].Text(entry.Name());
+                                                category.parentStoreThemeId = kStoreCategories.Id(entry["parent"]);
+                                                category.ordinal = entry["ordinal"].Int();
+                                              });
+
+/// An offer is of a species, a home theme or an item; by default of the item that has the offer's name.
+void ReadGoods(const Entry& entry, PlxStoreItem& offer) {
+  offer.avatar = Resolve(kSpecies, entry["species"]);
+  offer.homeTheme = Resolve(kHomeThemes, entry["homeTheme"]);
+  if (!offer.avatar && !offer.homeTheme)
+    offer.item = entry.GetCatalogue().Named(kItems, entry["item"].Text(entry.Name()));
+  offer.objectID = offer.item ? offer.item->oid : offer.avatar ? offer.avatar->oid : offer.homeTheme->oid;
+}
+
+const Section<PlxStoreItem> kOffers("offers", Types::STORE_ITEM, [](const Entry& entry, PlxStoreItem& offer) {
+  ReadGoods(entry, offer);
+  offer.storeItemName = entry["name"].Text(offer.item ? offer.item->name : String(entry.Name()));
+  offer.storeID = kStores.Id(entry["store"]);
+  offer.storeThemes = ResolveAll(kStoreCategories, entry["categories"]);
+  offer.currency = entry.GetCatalogue().Named(kCurrencies, entry["currency"].Text("Coins"));
+  offer.currencyID = offer.currency->oid;
+  offer.price = entry["price"].Int();
+  if (entry["salePrice"]) offer.salePrice = entry["salePrice"].Int();
+  offer.isBuyBack = entry["buyBack"].Bool();
+  offer.isFeatured = entry["featured"].Bool();
+  offer.locked = entry["locked"].Bool();
+  offer.dynamicTags = entry["tags"].Texts();
+  offer.param = entry["param"].Text();
+  offer.quantity = offer.purchaseLimit = PlxStoreItem::UNLIMITED;
+  offer.skillPriceAdjustment = 1;
+});
+
+List<Ref<PlxStoreItem>> OffersOf(Call& call, PlxOID store) {
+  return call.GetCatalogue().All(kOffers).Where([&](const auto& offer) { return offer->storeID == store; });
+}
+
+void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purchase& purchase) {
+  Require(!offer.locked, PlxUserAC::LOCKED);
+  Require(asked.requestedQuantity > 0 && asked.requestedQuantity <= kMostUnitsAtOnce, PlxUserAC::INVALID_PURCHASES);
+  const int quantity = static_cast<int>(asked.requestedQuantity);
+  const int discount = call.GetCatalogue().Find(kTiers, call.My<Account>().tier)->purchaseDiscount;
+  AddToStat(call.sandbox, call.player, offer.currency->statsTypeId,
+            -offer.salePrice.value_or(offer.price) * (100 - discount) / 100 * quantity);
+
+  if (offer.item)
+    purchase.purchasedPlayerItems.AddRange(GiveItem(call.sandbox, call.player, *offer.item.As<ItemType>(), quantity));
+  for (int i = 0; i < quantity; ++i) {
+    if (offer.avatar) purchase.purchasedPlayerAvatars.Add(GivePet(call.sandbox, call.player, DraftPet(*offer.avatar)));
+    if (offer.homeTheme)
+      purchase.purchasedPlayerMazes.Add(GiveProperty(call.sandbox, call.player, *offer.homeTheme.As<HomeTheme>()));
+  }
+}
+
+void SellBack(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked) {
+  Require(!asked.playerItemsMap.IsEmpty(), PlxUserAC::INVALID_PURCHASES);
+  for (const auto& pair : asked.playerItemsMap) {
+    Require(pair && call.My<Inventory>().LooseItem(pair->a)->itemID == offer.objectID, PlxUserAC::INVALID_PURCHASES);
+    call.My<Inventory>().Take(pair->a, pair->b.value_or(0));
+    AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, offer.price * *pair->b);
+  }
+}
+
+const Handler<PlxListStoresSvc> kListStores([](Call& call, auto& request, auto& answer) {
+  answer.stores = call.GetCatalogue().All(kStores).Where(
+      [&](const auto& store) { return !request.npcID || store->npcId == request.npcID; });
+});
+
+const Handler<PlxGetStoreThemesSvc> kGetCategories([](Call& call, auto& request, auto& answer) {
+  std::unordered_set<PlxOID> used;
+  for (const auto& offer : OffersOf(call, request.storeID)) {
+    for (const auto& category : offer->storeThemes) used.insert({category->oid, category->parentStoreThemeId});
+  }
+  answer.storeThemes =
+      call.GetCatalogue().All(kStoreCategories).Where([&](const auto& each) { return used.contains(each->oid); });
+});
+
+const Handler<PlxGetStoreItemsSvc> kGetOffers([](Call& call, auto& request, auto& answer) {
+  const auto isAskedFor = [&](const Ref<PlxStoreTheme>& category) {
+    return category->oid == request.categoryID || category->parentStoreThemeId == request.categoryID;
+  };
+  answer.storeItems = OffersOf(call, request.storeID).Where([&](const auto& offer) {
+    return !offer->isBuyBack && (!request.categoryID || offer->storeThemes.Any(isAskedFor));
+  });
+});
+
+const Handler<PlxGetBuyBackStoreItemsSvc> kGetBuyBacks([](Call& call, auto& request, auto& answer) {
+  answer.storeItems = OffersOf(call, request.storeID).Where([&](const auto& offer) {
+    return offer->isBuyBack && (request.itemIDs.IsEmpty() || request.itemIDs.Contains(offer->objectID));
+  });
+});
+
+const Handler<PlxFindStoreByStoreItemIDSvc> kFindStore([](Call& call, auto& request, auto& answer) {
+  answer.storeID = Require(call.GetCatalogue().Find(kOffers, request.storeItemID), PlxAC::NOT_FOUND)->storeID;
+});
+
+const Handler<PlxPurchaseItemsSvc> kPurchase([](Call& call, auto& request, auto& answer) {
+  for (const Ref<PlxStoreItem>& asked : request.items) {
+    const Ref<PlxStoreItem> offer = asked ? call.GetCatalogue().Find(kOffers, asked->oid) : nullptr;
+    Require(offer && offer->storeID == request.storeID, PlxUserAC::INVALID_PURCHASES);
+    offer->isBuyBack ? SellBack(call, *offer, *asked) : Buy(call, *offer, *asked, answer);
+    asked->purchaseStatus = PlxStoreItem::PURCHASED;
+    answer.processedStoreItems.Add(asked);
+  }
+  answer.purchaseResponse = PlxStoreItem::PURCHASED;
+});
+
+}  // namespace
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
+#include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
+#include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
+#include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
+#include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
+#include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
+#include "protocol/messages/commands/session/PlxInitLocationSvc.h"
+#include "protocol/messages/commands/session/PlxReLoginSvc.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/commands/stores/PlxSellItemSvc.h"
+#include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
+#include "protocol/messages/queries/reference/PlxGetGamesSvc.h"
+#include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
+#include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/session/PlxRequestMessage.h"
+#include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/social/Mail.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "tests/sandbox/support/SmallWorld.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+std::optional<int> RefusalOf(const std::function<void()>& action) {
+  try {
+    action();
+    return std::nullopt;
+  } catch (const Refusal& refusal) {
+    return refusal.code;
+  }
+}
+
+Ref<PlxRequestMessage> Purchase(Sandbox& sandbox, const std::vector<std::pair<const char*, int>>& basket) {
+  List<Ref<PlxStoreItem>> offers;
+  for (const auto& [name, quantity] : basket) {
+    offers.Add(New<PlxStoreItem>());
+    offers.Last()->oid = IdOf(sandbox, "offers", name);
+    offers.Last()->requestedQuantity = quantity;
+  }
+  const auto body = New<PlxPurchaseItemsSvc::PlxRequest>(IdOf(sandbox, "stores", "Shop"), offers, nullptr, nullptr);
+  return New<PlxRequestMessage>(PlxPurchaseItemsSvc::kClass, PlxPurchaseItemsSvc::kType, body);
+}
+
+struct SandboxTest : testing::Test {
+  SandboxTest() {
+    ada.SignIn("Ada", kTestPassword);
+    ben.SignIn("ben", kTestPassword);
+  }
+
+  PlxOID AdasItem(const char* name) {
+    const PlxOID type = IdOf(sandbox, "items", name);
+    return sandbox.Saved()
+        .Of<Inventory>(ada.Id())
+        .items.Find([&](const auto& item) { return item->itemID == type; })
+        ->oid;
+  }
+
+  Sandbox sandbox{SmallWorld()};
+  ScriptedPlayer ada{sandbox};
+  ScriptedPlayer ben{sandbox};
+};
+
+TEST_F(SandboxTest, RefusesStrangersAndUnknownCalls) {
+  ScriptedPlayer stranger(sandbox);
+  EXPECT_EQ(RefusalOf([&] { stranger.SignIn("ada", "guess"); }), PlxAC::AUTH);
+  EXPECT_EQ(RefusalOf([&] { stranger.Call<PlxGetInventoryObjectsSvc>(); }), PlxAC::PERM);
+  EXPECT_EQ(RefusalOf([&] { stranger.Call<PlxSyncLoginSvc>(ada.Id(), "", 35); }), PlxAC::SESSION);
+  EXPECT_EQ(RefusalOf([&] { stranger.Call<PlxReLoginSvc>(PlxOID(4, 42, 1, 1), 0, stranger.Encrypt("ada"), nullptr); }),
+            PlxAC::SESSION);
+  EXPECT_EQ(RefusalOf([&] { ada.Call<PlxGetGamesSvc>(); }), PlxAC::NOT_IMPLEMENTED);
+}
+
+TEST_F(SandboxTest, RefusesCallsOnAnotherPlayersThings) {
+  const PlxOID adasHome = ada.Call<PlxInitLocationSvc>(ada.Id(), nullptr)->home->defaultPlayerMazeID;
+  const List<Ref<PlxOIDIntPair>> apple{New<PlxOIDIntPair>(AdasItem("Apple"), 1)};
+  EXPECT_EQ(RefusalOf([&] { ben.Call<PlxSellItemSvc>(apple); }), PlxUserAC::INVENTORY_INVALID);
+  EXPECT_EQ(RefusalOf([&] { ben.Call<PlxUpdateAvatarNameSvc>("Mine", "", "", ada.Pet()); }),
+            PlxUserAC::PLAYER_AVATAR_INVALID);
+  EXPECT_EQ(RefusalOf([&] { ben.Call<PlxUpdatePlayerMazeNameSvc>(adasHome, "Mine"); }), PlxUserAC::MAZE_INVALID);
+}
+
+TEST_F(SandboxTest, ARefusedCallLeavesNoTrace) {
+  EXPECT_EQ(RefusalOf([&] { ada.Ask(Purchase(sandbox, {{"Apple", 2}, {"Chair", 3}})); }),
+            PlxUserAC::INSUFFICIENT_FUNDS);
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 5);
+  EXPECT_EQ(Coins(sandbox, "ada"), 120);
+  EXPECT_TRUE(ada.TakePushes<PlxChangePlayerStatNotify>().IsEmpty());
+}
+
+TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnce) {
+  const auto purchase = Purchase(sandbox, {{"Chair", 1}});
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(ada.Ask(purchase).As<PlxPurchaseItemsSvc::PlxResponse>()->purchasedPlayerItems.Count(), 1);
+  EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
+  EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Last()->newLevel, 70);
+}
+
+TEST_F(SandboxTest, AnItemCannotHoldItself) {
+  const auto attach = [&](const char* item, const char* parent) {
+    ada.Call<PlxAttachAndPlaceItemSvc>(AdasItem(parent), AdasItem(item), nullptr, nullptr, nullptr, nullptr, 0, -1,
+                                       nullptr);
+  };
+  attach("Hat", "Table");
+  EXPECT_EQ(RefusalOf([&] { attach("Table", "Hat"); }), PlxUserAC::INVALID_PARENT);
+}
+
+TEST_F(SandboxTest, ASeatHoldsOnePetUntilItsPlayerLeaves) {
+  const PlxOID town = IdOf(sandbox, "zones", "Town"), bench(4, 24, 1, 7);
+  const auto sit = [&](ScriptedPlayer& player) {
+    return player.Call<PlxReserveObjectSvc>(player.Id(), player.Pet(), bench, List<std::optional<int>>{0}, true, 0)
+               ->reserveState != nullptr;
+  };
+  ada.Enter(town);
+  ben.Enter(town);
+  EXPECT_TRUE(sit(ada));
+  EXPECT_FALSE(sit(ben));
+  ada.Enter(ada.Id());
+  EXPECT_EQ(ben.TakePushes<PlxRemovePlayerNotify>().Last()->pid, ada.Id());
+  EXPECT_TRUE(sit(ben));
+}
+
+TEST_F(SandboxTest, ASecondSignInEndsTheFirst) {
+  ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
+  EXPECT_EQ(ada.TakePushes<PlxNotificationNotify>().Last()->oid.ObjectNumber(), PlxNotificationTypes::FORCED_LOGOUT);
+  EXPECT_EQ(RefusalOf([&] { ada.Call<PlxGetSlotsSvc>(); }), PlxAC::SESSION);
+}
+
+TEST_F(SandboxTest, MailWaitsUntilItIsDeleted) {
+  sandbox.Transact([&] { SendMail(sandbox, ben.Id(), ada.Id(), "Hello", "Come and play"); });
+  const auto inbox = [&] { return ada.Call<PlxListInboxMessagesSvc>(true, false, 0, 100)->messages; };
+  EXPECT_EQ(inbox().First()->fromPlayerName, "Ben");
+  ada.Call<PlxMarkInboxMessageSvc>(inbox().First()->messageID, true, true);
+  EXPECT_TRUE(inbox().IsEmpty());
+}
+
+TEST(SandboxRestart, KeepsProgressAndKeyButNoPassword) {
+  const TemporaryFolder folder;
+  Bytes modulus;
+  {
+    Sandbox sandbox(SmallWorld(folder.Path()));
+    ScriptedPlayer ada(sandbox);
+    ada.SignIn("ada", kTestPassword);
+    ada.Ask(Purchase(sandbox, {{"Chair", 2}}));
+    modulus = sandbox.Key().Modulus();
+    for (const std::string& file : Files::FilesIn(folder.Path())) {
+      const Bytes bytes = Files::ReadBytes(file);
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find(kTestPassword), std::string::npos) << file;
+    }
+  }
+  Sandbox sandbox(SmallWorld(folder.Path()));
+  EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 2);
+  EXPECT_EQ(Coins(sandbox, "ada"), 20);
+  EXPECT_EQ(sandbox.Key().Modulus(), modulus);
+}
+
+}  // namespace
+}  // namespace pelluna::sandbox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "sandbox/ScriptedPlayer.h"
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+/// A journey's own sandbox with the game's world, polled before every frame, and its scripted players.
+class SandboxRun {
+ public:
+  static constexpr const char* kDemoPassword = "sunshine";
+
+  static SandboxRun& Of(Driver& driver) { return driver.Extension<SandboxRun>(); }
+  explicit SandboxRun(Driver& driver);
+  ~SandboxRun();
+
+  sandbox::Sandbox& Server() { return server; }
+  /// Signed in on first use.
+  sandbox::ScriptedPlayer& Scripted(const std::string& userName);
+  void SignOut(const std::string& userName);
+  /// Throws JourneyError when there is no such player.
+  PlxOID PlayerId(const std::string& userName);
+  /// The id of an entry of the world: `IdOf("zones", "Town")`.
+  PlxOID IdOf(std::string_view section, std::string_view name);
+  void Announce(const std::string& maintenance);
+
+ private:
+  std::string configurationFolder;
+  sandbox::Sandbox server;
+  std::map<std::string, std::unique_ptr<sandbox::ScriptedPlayer>> scripted;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,168 @@
+#include <cmath>
+
+#include "core/diagnostics/Failure.h"
+#include "protocol/messages/MessageTables.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+
+namespace pelluna {
+namespace {
+
+using sandbox::Mishap;
+
+sandbox::Sandbox& ServerOf(Driver& driver) { return SandboxRun::Of(driver).Server(); }
+
+/// Reads the name of a call, such as PurchaseItems.
+Mishap ReadCall(StepWords& words) {
+  const std::string name = words.Text();
+  for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
+                                            std::pair(ServiceClass::UserServer, MessageTables::Queries()),
+                                            std::pair(ServiceClass::SyncServer, MessageTables::SyncCalls())}) {
+    for (const CallClass& call : calls) {
+      const Ref<PlxService::PlxRequest> request = call.newRequest();
+      const PlxService::PlxRequest& body = *request;
+      if (ReadableTypeName(typeid(body)) == "Plx" + name + "Svc::PlxRequest") return {serviceClass, call.type};
+    }
+  }
+  throw JourneyError("there is no call {}", name);
+}
+
+Ref<PlxPosition> ReadPosition(StepWords& words) {
+  const auto position = New<PlxPosition>();
+  for (int* axis : {&position->x, &position->y, &position->z})
+    *axis = static_cast<int>(std::lround(words.Number() * 100));
+  return position;
+}
+
+void WaitForCount(Driver& driver, int wanted, const std::function<int()>& count) {
+  driver.WaitOut([&] { return count() == wanted ? "" : fmt::format("the sandbox counts {}", count()); });
+}
+
+/// The `PLAYER NAME NUMBER` that several steps take, with NAME from one section of the world.
+struct Holding {
+  Holding(Driver& driver, StepWords& words, std::string_view section)
+      : player(SandboxRun::Of(driver).PlayerId(words.Text())),
+        thing(SandboxRun::Of(driver).IdOf(section, words.Text())),
+        number(words.Int()) {}
+
+  PlxOID player;
+  PlxOID thing;
+  int number;
+};
+
+struct DownloadMark {
+  explicit DownloadMark(Driver&) {}
+
+  int count = 0;
+};
+
+const JourneyStep kStart("start", "", [](Driver& driver, StepWords&) {
+  SandboxRun::Of(driver);
+  driver.Open("Login");
+});
+
+const JourneyStep kHolds("sandbox holds", "PLAYER ITEM COUNT", [](Driver& driver, StepWords& words) {
+  const Holding held(driver, words, "items");
+  WaitForCount(driver, held.number,
+               [&] { return ServerOf(driver).Saved().Of<sandbox::Inventory>(held.player).Quantity(held.thing); });
+});
+
+const JourneyStep kStat("sandbox stat", "PLAYER STAT LEVEL", [](Driver& driver, StepWords& words) {
+  const Holding held(driver, words, "stats");
+  WaitForCount(driver, held.number, [&] { return StatLevel(ServerOf(driver), held.player, held.thing); });
+});
+
+const JourneyStep kReceived("sandbox received", "CALL [COUNT]", [](Driver& driver, StepWords& words) {
+  const Mishap call = ReadCall(words);
+  const auto count = [&] { return ServerOf(driver).CallCount(call.serviceClass, call.type); };
+  words.AtEnd() ? driver.WaitUntil([&] { return count() > 0; }, "the call arrives")
+                : WaitForCount(driver, words.Int(), count);
+});
+
+const JourneyStep kGives("sandbox gives", "PLAYER ITEM COUNT", [](Driver& driver, StepWords& words) {
+  const Holding gift(driver, words, "items");
+  sandbox::Sandbox& server = ServerOf(driver);
+  server.Transact(
+      [&] { GiveItem(server, gift.player, *server.GetCatalogue().Find(sandbox::kItems, gift.thing), gift.number); });
+});
+
+const JourneyStep kAwards("sandbox awards", "PLAYER ITEM COUNT [SOURCE]", [](Driver& driver, StepWords& words) {
+  const Holding award(driver, words, "items");
+  const String source = words.AtEnd() ? String() : String(words.Text());
+  sandbox::Sandbox& server = ServerOf(driver);
+  server.Transact([&] {
+    AwardItem(server, award.player, *server.GetCatalogue().Find(sandbox::kItems, award.thing), award.number, source);
+  });
+});
+
+const JourneyStep kPays("sandbox pays", "PLAYER STAT CHANGE", [](Driver& driver, StepWords& words) {
+  const Holding payment(driver, words, "stats");
+  ServerOf(driver).Transact([&] { AddToStat(ServerOf(driver), payment.player, payment.thing, payment.number); });
+});
+
+const JourneyStep kRefuses("sandbox refuses", "CALL [with CODE]", [](Driver& driver, StepWords& words) {
+  Mishap mishap = ReadCall(words);
+  mishap.refusal = words.Accept("with") ? words.Int() : PlxAC::ERR;
+  ServerOf(driver).Plan(mishap);
+});
+
+const JourneyStep kDelays("sandbox delays", "CALL for SECONDS", [](Driver& driver, StepWords& words) {
+  Mishap mishap = ReadCall(words);
+  words.Expect("for");
+  mishap.delay = TimeSpan::FromSeconds(words.Number());
+  ServerOf(driver).Plan(mishap);
+});
+
+const JourneyStep kLosesAnswer("sandbox loses the answer to", "CALL", [](Driver& driver, StepWords& words) {
+  Mishap mishap = ReadCall(words);
+  mishap.losesAnswer = true;
+  ServerOf(driver).Plan(mishap);
+});
+
+const JourneyStep kWithholds("sandbox withholds", "NAME", [](Driver& driver, StepWords& words) {
+  ServerOf(driver).Assets().FailNext(words.Text());
+});
+
+const JourneyStep kCuts("sandbox cuts", "PLAYER", [](Driver& driver, StepWords& words) {
+  ServerOf(driver).Cut(SandboxRun::Of(driver).PlayerId(words.Text()));
+});
+
+const JourneyStep kGoesDown("sandbox goes down", "",
+                            [](Driver& driver, StepWords&) { ServerOf(driver).SetReachable(false); });
+const JourneyStep kComesBack("sandbox comes back", "",
+                             [](Driver& driver, StepWords&) { ServerOf(driver).SetReachable(true); });
+
+const JourneyStep kAnnounces("sandbox announces", "TEXT",
+                             [](Driver& driver, StepWords& words) { SandboxRun::Of(driver).Announce(words.Text()); });
+
+const JourneyStep kCountsDownloads("sandbox counts downloads", "", [](Driver& driver, StepWords&) {
+  driver.Extension<DownloadMark>().count = ServerOf(driver).Assets().RequestCount();
+});
+
+const JourneyStep kServedNothing("sandbox served no downloads", "", [](Driver& driver, StepWords&) {
+  const int served = ServerOf(driver).Assets().RequestCount() - driver.Extension<DownloadMark>().count;
+  if (served > 0) throw JourneyError("the sandbox served {} downloads", served);
+});
+
+const JourneyStep kPlayer(
+    "player", "NAME signs in | signs out | enters ZONE [at X Y Z] | visits PLAYER [at X Y Z] | moves to X Y Z",
+    [](Driver& driver, StepWords& words) {
+      SandboxRun& run = SandboxRun::Of(driver);
+      const std::string name = words.Text();
+      sandbox::ScriptedPlayer& player = run.Scripted(name);
+      if (words.Accept("signs out")) {
+        run.SignOut(name);
+      } else if (words.Accept("moves to")) {
+        player.MoveTo(ReadPosition(words));
+      } else if (const bool visits = words.Accept("visits"); visits || words.Accept("enters")) {
+        const PlxOID place = visits ? run.PlayerId(words.Text()) : run.IdOf("zones", words.Text());
+        player.Enter(place, words.Accept("at") ? ReadPosition(words) : nullptr);
+      } else {
+        words.Expect("signs in");
+      }
+    });
+
+}  // namespace
+}  // namespace pelluna
