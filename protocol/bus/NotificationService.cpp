@@ -35,7 +35,8 @@ Channel* Prune(std::string_view name, Predicate isUnwanted) {
   const auto found = channels.find(name);
   if (found == channels.end()) return nullptr;
   Channel& channel = found->second;
-  std::erase_if(channel.listeners, [&](const auto& listener) { return listener.IsOwnerDestroyed() || isUnwanted(listener); });
+  std::erase_if(channel.listeners,
+                [&](const auto& listener) { return listener.IsOwnerDestroyed() || isUnwanted(listener); });
   if (!channel.listeners.empty() || channel.keepsMessages) return &channel;
   channels.erase(found);
   return nullptr;
@@ -62,7 +63,8 @@ int NotificationServiceInternal::ListenerCount(std::string_view name) {
   return channel ? static_cast<int>(channel->listeners.size()) : 0;
 }
 
-void NotificationServiceInternal::Add(std::string_view name, const std::type_info& signature, detail::Callback listener) {
+void NotificationServiceInternal::Add(std::string_view name, const std::type_info& signature,
+                                      detail::Callback listener) {
   if (!listener) return;
   Channel* channel = Find(name);
   if (!channel) channel = &Open(name, signature);
@@ -77,22 +79,28 @@ void NotificationServiceInternal::Add(std::string_view name, const std::type_inf
   }
 }
 
-void NotificationServiceInternal::Remove(std::string_view name, const std::type_info& signature, const detail::Callback& listener) {
+void NotificationServiceInternal::Remove(std::string_view name, const std::type_info& signature,
+                                         const detail::Callback& listener) {
   if (!channels.contains(name)) Log::Warning("Not removing {}", name);
   Channel* channel = Find(name);
   if (!channel) return;
   if (*channel->signature != signature) {
-    throw ListenerException("Attempting to remove listener with inconsistent signature for event type {}. Current listeners have type {} and listener being removed has type {}", name, ReadableTypeName(*channel->signature), ReadableTypeName(signature));
+    throw ListenerException(
+        "Attempting to remove listener with inconsistent signature for event type {}. Current listeners have type {} "
+        "and listener being removed has type {}",
+        name, ReadableTypeName(*channel->signature), ReadableTypeName(signature));
   }
   const auto last = std::find(channel->listeners.rbegin(), channel->listeners.rend(), listener);
   if (last != channel->listeners.rend()) channel->listeners.erase(std::next(last).base());
   Find(name);
 }
 
-void NotificationServiceInternal::Post(std::string_view name, const std::type_info& signature, NotificationMode mode, Delivery delivery) {
+void NotificationServiceInternal::Post(std::string_view name, const std::type_info& signature, NotificationMode mode,
+                                       Delivery delivery) {
   Channel* channel = Find(name);
   if (!channel) {
-    if (mode == NotificationMode::REQUIRE_LISTENER) throw NotifyException("Broadcasting message {} but no listener found.", name);
+    if (mode == NotificationMode::REQUIRE_LISTENER)
+      throw NotifyException("Broadcasting message {} but no listener found.", name);
     if (mode != NotificationMode::QUEUED) return;
     channel = &Open(name, signature);
     channel->keepsMessages = true;

@@ -52,10 +52,15 @@ class NotificationService : public NotificationServiceInternal {
  public:
   using Listener = CallbackDelegate<Args...>;
 
-  static void AddListener(std::string_view channel, const Listener& listener) { Add(channel, typeid(Listener), listener); }
-  static void RemoveListener(std::string_view channel, const Listener& listener) { Remove(channel, typeid(Listener), listener); }
+  static void AddListener(std::string_view channel, const Listener& listener) {
+    Add(channel, typeid(Listener), listener);
+  }
+  static void RemoveListener(std::string_view channel, const Listener& listener) {
+    Remove(channel, typeid(Listener), listener);
+  }
 
-  static void Notify(std::string_view channel, const Args&... args, NotificationMode mode = NotificationMode::DONT_REQUIRE_LISTENER) {
+  static void Notify(std::string_view channel, const Args&... args,
+                     NotificationMode mode = NotificationMode::DONT_REQUIRE_LISTENER) {
     Post(channel, typeid(Listener), mode, [args...](const detail::Callback& listener) {
       void* const arguments[] = {detail::Erase(args)..., nullptr};
       listener.Call(arguments);

@@ -81,27 +81,36 @@ struct RootConst {
   static constexpr const char* msg_Error = "Terribly sorry, something's gone awry.";
   static constexpr const char* msg_LoginFailed = "Wrong Username or Password!";
   static constexpr const char* msg_FriendSearchFailed = "Nobody here by that name. Give'er another go.";
-  static constexpr const char* msg_FriendAddedAgain = "You have already asked that user to be your friend. Check your list of friends in the Friend Center.";
-  static constexpr const char* msg_AtPendingFriendsLimit = "You have already asked 8 people to be your friend. You can remove some pending requests using your Friend Center.";
+  static constexpr const char* msg_FriendAddedAgain =
+      "You have already asked that user to be your friend. Check your list of friends in the Friend Center.";
+  static constexpr const char* msg_AtPendingFriendsLimit =
+      "You have already asked 8 people to be your friend. You can remove some pending requests using your Friend "
+      "Center.";
   static constexpr const char* msg_FriendRequestExpired = "";
   static constexpr const char* msg_FriendRequestSent = "Friend request sent!";
   static constexpr const char* msg_ScreenshotSuccess = "You can find your image here: ";
   static constexpr const char* msg_MobileScreenshotSuccess = "Success! Check your device's gallery for your image.";
-  static constexpr const char* msg_MobileScreenshotFailed = "Unable to save this image. Please use your device's screenshot feature.";
-  static constexpr const char* msg_Trade_RemoveItemError = "This item is already selected for trade and cannot be removed from your Trading Binder.";
+  static constexpr const char* msg_MobileScreenshotFailed =
+      "Unable to save this image. Please use your device's screenshot feature.";
+  static constexpr const char* msg_Trade_RemoveItemError =
+      "This item is already selected for trade and cannot be removed from your Trading Binder.";
   static constexpr const char* msg_Trade_SelectItemError = "This item was removed from the Trading Binder.";
   static constexpr const char* msg_Trade_TradeValidationError = "There was an unknown error during this trade.";
-  static constexpr const char* msg_Trade_AddingContainerItem = "This item has other items inside. They will be returned to your dock if you add this to your Trading Binder. Are you sure?";
+  static constexpr const char* msg_Trade_AddingContainerItem =
+      "This item has other items inside. They will be returned to your dock if you add this to your Trading Binder. "
+      "Are you sure?";
   static constexpr const char* msg_Trade_MissingCatalog = "The Trading Binder you tried to visualize is missing.";
   static constexpr const char* msg_Trade_OtherDisconnected = " is no longer online. Try trading again later.";
   static constexpr const char* msg_Trade_Disconnected = "You are no longer online. Try trading again later.";
   static constexpr const char* msg_Trade_OtherLeft = " has left the trade.";
   static constexpr const char* msg_Trade_RequestRejectedGeneric = "The trade request didn't go through.";
   static constexpr const char* msg_Trade_RequestRejected = " does not want to trade right now.";
-  static constexpr const char* msg_Trade_NoItemsTradeAttempt = "Please add items to your Trading Binder before trading.";
+  static constexpr const char* msg_Trade_NoItemsTradeAttempt =
+      "Please add items to your Trading Binder before trading.";
   static constexpr const char* msg_Trade_PreviousNotExpired = "Previous trading request has not expired yet.";
   static constexpr const char* msg_Trade_HasPicked = " has picked";
-  static constexpr const char* msg_Trade_EditBinderConfirmError = "Something unexpected happened, please try again later.";
+  static constexpr const char* msg_Trade_EditBinderConfirmError =
+      "Something unexpected happened, please try again later.";
 
   // Names in the rule trees and attributes that the servers send.
   static constexpr const char* rule_Harvest = "Harvest";

@@ -5,8 +5,6 @@
 namespace pelluna {
 
 /// An achievement template.
-class PlxAchievement : public PlxAssetContainer {
-
-};
+class PlxAchievement : public PlxAssetContainer {};
 
 }  // namespace pelluna

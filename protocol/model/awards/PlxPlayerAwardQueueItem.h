@@ -30,7 +30,9 @@ class PlxPlayerAwardQueueItem : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(quantity, createDate, recieverAvatarID, senderPlayerID, sendingObjectID, sendingObjectTypeID, source, isProcessed, awardObjectID, recieverPlayerID, kraUserID, sendingKraUserID, expiryDate, price, currency, sku, externalTransactionID, ruleAttributes, ruleProperties, ruleContext);
+    wire(quantity, createDate, recieverAvatarID, senderPlayerID, sendingObjectID, sendingObjectTypeID, source,
+         isProcessed, awardObjectID, recieverPlayerID, kraUserID, sendingKraUserID, expiryDate, price, currency, sku,
+         externalTransactionID, ruleAttributes, ruleProperties, ruleContext);
   }
 };
 

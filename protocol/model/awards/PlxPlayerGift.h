@@ -23,7 +23,8 @@ class PlxPlayerGift : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(giftBox, playerId, toPlayerId, fromPlayerAvatarId, toPlayerAvatarId, objectId, createDate, openDate, giftStatusId, senderPlayerGiftId, npcID, expiryDate);
+    wire(giftBox, playerId, toPlayerId, fromPlayerAvatarId, toPlayerAvatarId, objectId, createDate, openDate,
+         giftStatusId, senderPlayerGiftId, npcID, expiryDate);
   }
 };
 

@@ -1,17 +1,17 @@
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
-
-
 namespace pelluna {
 
 void PlxQuestAwardElement::Fields(Wire& wire) {
-    wire(oid, delta, objectType, sendingObjectID, asset, source, playerAvatar, playerItem, playerMaze, playerQuestObject, ruleAttributes);
+  wire(oid, delta, objectType, sendingObjectID, asset, source, playerAvatar, playerItem, playerMaze, playerQuestObject,
+       ruleAttributes);
 }
 
 std::string PlxQuestAwardElement::ToString() const {
   const std::string itemId = playerItem ? playerItem->itemID.ToString() : "null";
   const String itemName = playerItem && playerItem->item ? playerItem->item->name : String("null");
-  return fmt::format("{} delta = {} objectType = {} SendingObjectid = {} source = {} instanceId = {} playerItem.itemid = {} item = {}",
+  return fmt::format(
+      "{} delta = {} objectType = {} SendingObjectid = {} source = {} instanceId = {} playerItem.itemid = {} item = {}",
       oid, delta, objectType, sendingObjectID, source, instanceId, itemId, itemName);
 }
 

@@ -12,7 +12,7 @@ namespace pelluna {
 /// One award of a quest, an event or a dispenser.
 class PlxQuestAwardElement : public PlxTransportObject {
  public:
-  PlxOID oid;  ///< The awarded object or template.
+  PlxOID oid;     ///< The awarded object or template.
   int delta = 0;  ///< The change in quantity.
   int objectType = 0;
   PlxOID sendingObjectID;

@@ -81,7 +81,8 @@ class ICollectionManager {
   virtual Promise<Ref<T>> TryUpdateDataObject(Ref<T> record, Weak<SceneObject> transferred = nullptr) = 0;
   virtual Promise<> TryUpdateCollection(List<Ref<PlxOIDBooleanPair>> updateList) = 0;
   virtual Promise<Ref<T>> TrySetCurrentDataObject(Ref<T> record) = 0;
-  virtual Promise<Ref<T>> TryTransferDataObject(Ref<ICollectionManager> source, Ref<T> record, Weak<SceneObject> transferred = nullptr) = 0;
+  virtual Promise<Ref<T>> TryTransferDataObject(Ref<ICollectionManager> source, Ref<T> record,
+                                                Weak<SceneObject> transferred = nullptr) = 0;
   virtual Promise<Ref<T>> TryCombineDataObjects(Ref<T> first, Ref<T> second, Ref<T> third, CombineOptions options) = 0;
 
   /// Moves the source's own record object here and gives it the new values, without asking the server. None when the

@@ -48,7 +48,9 @@ float Snap(float value) { return static_cast<float>(ToServerUnits(value)) * Corv
 
 Vector3 CorvantaConversion::ToVexoVector3(Vector3 serverUnits) { return serverUnits / ConversionSceneFactor; }
 
-Vector3 CorvantaConversion::ToVexoVector3(const Ref<PlxObjectPosition>& position, float divisor) { return ServerVector(*position) / divisor; }
+Vector3 CorvantaConversion::ToVexoVector3(const Ref<PlxObjectPosition>& position, float divisor) {
+  return ServerVector(*position) / divisor;
+}
 
 Vector3 CorvantaConversion::ToVexoVector3(const Ref<PlxPosition>& position) {
   if (position) return ToVexoVector3(ServerVector(*position));
@@ -96,7 +98,8 @@ PlxOID CorvantaConversion::UUIDToOID(std::string_view text) {
   std::string digits(text);
   std::erase(digits, '-');
   uint64_t packed = 0;
-  if (digits.size() < kDigits || std::from_chars(digits.data(), digits.data() + kDigits, packed, 16).ptr != digits.data() + kDigits) {
+  if (digits.size() < kDigits ||
+      std::from_chars(digits.data(), digits.data() + kDigits, packed, 16).ptr != digits.data() + kDigits) {
     throw FormatError("'{}' is not an instance id", text);
   }
   return PlxOID(static_cast<int64_t>(packed));
@@ -115,7 +118,8 @@ Ref<PlxObjectPosition> CorvantaConversion::ToCorvantaObjectPosition(Vector3 posi
 }
 
 Ref<PlxInventoryPosition> CorvantaConversion::ToCorvantaInventoryPosition(Vector3 position, Quaternion rotation) {
-  return New<PlxInventoryPosition>(ToServerUnits(position.x), ToServerUnits(position.y), ToServerUnits(position.z), QuaternionToString(rotation));
+  return New<PlxInventoryPosition>(ToServerUnits(position.x), ToServerUnits(position.y), ToServerUnits(position.z),
+                                   QuaternionToString(rotation));
 }
 
 Ref<PlxQth> CorvantaConversion::ToCorvantaQth(Quaternion rotation) {
@@ -136,7 +140,9 @@ String CorvantaConversion::QuaternionToString(Quaternion rotation) {
   return fmt::format("({}, {}, {}, {})", text(rotation.x), text(rotation.y), text(rotation.z), text(rotation.w));
 }
 
-Vector3 CorvantaConversion::SnapToGrid(Vector3 position) { return {Snap(position.x), Snap(position.y), Snap(position.z)}; }
+Vector3 CorvantaConversion::SnapToGrid(Vector3 position) {
+  return {Snap(position.x), Snap(position.y), Snap(position.z)};
+}
 
 bool CorvantaConversion::WithinServerPrecision(Vector3 newTarget, Vector3 oldTarget) {
   const Vector3 move = SnapToGrid(newTarget - oldTarget);

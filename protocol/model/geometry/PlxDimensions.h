@@ -14,9 +14,7 @@ class PlxDimensions : public PlxTransportObject {
   int boy = 0;
   int boz = 0;
 
-  void Fields(Wire& wire) override {
-    wire(cx, cy, cz, box, boy, boz);
-  }
+  void Fields(Wire& wire) override { wire(cx, cy, cz, box, boy, boz); }
 };
 
 }  // namespace pelluna

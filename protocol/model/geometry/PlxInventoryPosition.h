@@ -10,7 +10,8 @@ class PlxInventoryPosition : public PlxObjectPosition {
   String rotation;  ///< See CorvantaConversion::QuaternionToString.
 
   PlxInventoryPosition() = default;
-  PlxInventoryPosition(int x, int y, int z, String rotation) : PlxObjectPosition(x, y, z), rotation(std::move(rotation)) {}
+  PlxInventoryPosition(int x, int y, int z, String rotation)
+      : PlxObjectPosition(x, y, z), rotation(std::move(rotation)) {}
 
   /// A position of its own with the same values; none for none.
   static Ref<PlxInventoryPosition> Copy(const Ref<PlxInventoryPosition>& position) {

@@ -21,9 +21,7 @@ class PlxObjectPosition : public PlxTransportObject {
   }
   std::string ToString() const override { return fmt::format("x = {}, y = {}, z = {}", x, y, z); }
 
-  void Fields(Wire& wire) override {
-    wire(x, y, z);
-  }
+  void Fields(Wire& wire) override { wire(x, y, z); }
 };
 
 }  // namespace pelluna

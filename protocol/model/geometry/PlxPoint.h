@@ -12,11 +12,11 @@ class PlxPoint : public PlxTransportObject {
   int y = 0;
   int z = 0;
 
-  std::string ToString() const override { return fmt::format("[locationId = {}, x = {}, y = {}, z = {} ]", locationID, x, y, z); }
-
-  void Fields(Wire& wire) override {
-    wire(locationID, x, y, z);
+  std::string ToString() const override {
+    return fmt::format("[locationId = {}, x = {}, y = {}, z = {} ]", locationID, x, y, z);
   }
+
+  void Fields(Wire& wire) override { wire(locationID, x, y, z); }
 };
 
 }  // namespace pelluna

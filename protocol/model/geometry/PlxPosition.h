@@ -17,9 +17,7 @@ class PlxPosition : public PlxTransportObject {
 
   std::string ToString() const override { return fmt::format("x = {}, y = {}, z = {}, t= {}", x, y, z, t); }
 
-  void Fields(Wire& wire) override {
-    wire(x, y, z, t);
-  }
+  void Fields(Wire& wire) override { wire(x, y, z, t); }
 };
 
 }  // namespace pelluna

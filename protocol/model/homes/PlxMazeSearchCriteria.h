@@ -23,7 +23,8 @@ class PlxMazeSearchCriteria : public PlxTransportObject {
   PlxOID zoneID;
 
   void Fields(Wire& wire) override {
-    wire(mazeType, howMany, highestRanking, mostPlayed, mostRecent, myMazes, nameSearch, playerID, fromFriends, questID, zoneID);
+    wire(mazeType, howMany, highestRanking, mostPlayed, mostRecent, myMazes, nameSearch, playerID, fromFriends, questID,
+         zoneID);
   }
 };
 

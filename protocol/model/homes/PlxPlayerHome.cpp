@@ -5,7 +5,7 @@
 namespace pelluna {
 
 void PlxPlayerHome::Fields(Wire& wire) {
-    wire(defaultPlayerMazeID, playerName, acceptVisitors, tradingAllowed, playerID, playerMazes, playerAvatarCount);
+  wire(defaultPlayerMazeID, playerName, acceptVisitors, tradingAllowed, playerID, playerMazes, playerAvatarCount);
 }
 
 List<Ref<PlxPlayerMaze>> PlxPlayerHome::Properties() const {

@@ -17,8 +17,9 @@ bool IsSignedIn(PlxOID playerId) {
 }  // namespace
 
 void PlxPlayerMaze::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(name, size, thumbnail, publishTimestamp, numRooms, numTubes, rating, isLocked, isHomeMaze, isPublished, isPublishExpired, playerId, mazePieces, homeThemeId, parentId, sourceId, createDate, currentPlayerAvatarId);
+  PlxZqObject::Fields(wire);
+  wire(name, size, thumbnail, publishTimestamp, numRooms, numTubes, rating, isLocked, isHomeMaze, isPublished,
+       isPublishExpired, playerId, mazePieces, homeThemeId, parentId, sourceId, createDate, currentPlayerAvatarId);
 }
 
 void PlxPlayerMaze::InitializeMazePieces() {
@@ -34,7 +35,9 @@ List<Ref<PlxPlayerMazePiece>> PlxPlayerMaze::GetMazePieces() const {
   return mazePiecesCollection ? mazePiecesCollection->GetManagedCollection() : mazePieces;
 }
 
-void PlxPlayerMaze::UpdateMazePieces(List<Ref<PlxOIDBooleanPair>> updateList) { mazePiecesCollection->TryUpdateCollection(updateList); }
+void PlxPlayerMaze::UpdateMazePieces(List<Ref<PlxOIDBooleanPair>> updateList) {
+  mazePiecesCollection->TryUpdateCollection(updateList);
+}
 
 void PlxPlayerMaze::OnAddMazePiece(Ref<PlxPlayerMazePiece> piece, AddContext) { OnAddPropertyAttribute.Raise(piece); }
 
@@ -93,7 +96,9 @@ void PlxPlayerMaze::OnCurrentAvatarChange(Ref<PlxPlayerAvatar> newCurrentAvatar,
 }
 
 void PlxPlayerMaze::AnnounceCurrentAvatar(Ref<PlxPlayerAvatar> newCurrentAvatar) {
-  const auto announce = [this, newCurrentAvatar](Ref<PlxPlayerAvatar> previous) { OnCurrentAvatarChanged.Raise(previous, newCurrentAvatar); };
+  const auto announce = [this, newCurrentAvatar](Ref<PlxPlayerAvatar> previous) {
+    OnCurrentAvatarChanged.Raise(previous, newCurrentAvatar);
+  };
   const auto previous = GetCurrentPlayerAvatar();
   if (previous || !currentPlayerAvatarId) {
     announce(previous);
@@ -152,11 +157,17 @@ List<Ref<PlxPlayerAvatar>> PlxPlayerMaze::GetPlayerAvatarsImmediate() const {
   return avatarCollection->GetManagedCollection();
 }
 
-Promise<Ref<PlxPlayerAvatar>> PlxPlayerMaze::SetActiveAvatar(Ref<PlxPlayerAvatar>) { co_return GetCurrentPlayerAvatar(); }
+Promise<Ref<PlxPlayerAvatar>> PlxPlayerMaze::SetActiveAvatar(Ref<PlxPlayerAvatar>) {
+  co_return GetCurrentPlayerAvatar();
+}
 
-Promise<bool> PlxPlayerMaze::AddPlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) { return avatarCollection->TryAddDataObject(playerAvatar); }
+Promise<bool> PlxPlayerMaze::AddPlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  return avatarCollection->TryAddDataObject(playerAvatar);
+}
 
-bool PlxPlayerMaze::RemovePlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) { return avatarCollection && avatarCollection->RemoveAvatar(playerAvatar); }
+bool PlxPlayerMaze::RemovePlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  return avatarCollection && avatarCollection->RemoveAvatar(playerAvatar);
+}
 
 Ref<StatsService> PlxPlayerMaze::GetStatsService() {
   return IsSignedIn(playerId) ? RecordServices::Get().SignedInPlayer()->GetStatsService() : stats;

@@ -5,8 +5,6 @@
 namespace pelluna {
 
 /// Search criteria for a player's properties.
-class PlxPlayerMazeCriteria : public PlxMazeSearchCriteria {
-
-};
+class PlxPlayerMazeCriteria : public PlxMazeSearchCriteria {};
 
 }  // namespace pelluna

@@ -23,7 +23,8 @@ class PlxPlayerContainer : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(playerContainerType, playerID, villageID, displayName, parentContainerID, capacity, villagePlotID, zoneID, homeThemeID, balance, userStore, maxCapacity);
+    wire(playerContainerType, playerID, villageID, displayName, parentContainerID, capacity, villagePlotID, zoneID,
+         homeThemeID, balance, userStore, maxCapacity);
   }
 };
 

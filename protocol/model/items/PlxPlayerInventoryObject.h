@@ -5,8 +5,6 @@
 namespace pelluna {
 
 /// The base of everything that a player owns.
-class PlxPlayerInventoryObject : public PlxZqObject {
-
-};
+class PlxPlayerInventoryObject : public PlxZqObject {};
 
 }  // namespace pelluna

@@ -13,8 +13,11 @@ float Extent(int size) { return size == 0 ? 0.99f : static_cast<float>(size) - 0
 }  // namespace
 
 void PlxPlayerItem::Fields(Wire& wire) {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(itemID, ordinal, parentPioId, slotId, playerAvatarOutfitId, inventoryPosition, isYard, playerMazeId, playerAvatarId, playerId, isItemUsed, sellPrice, createDate, growthCompletionDate, growthStartDate, matureEndDate, decayEndDate, harvestDate, attachedItems, sendingID, quantity, unitsToExpire, qualityIndex, itemState);
+  PlxPlayerInventoryObject::Fields(wire);
+  wire(itemID, ordinal, parentPioId, slotId, playerAvatarOutfitId, inventoryPosition, isYard, playerMazeId,
+       playerAvatarId, playerId, isItemUsed, sellPrice, createDate, growthCompletionDate, growthStartDate,
+       matureEndDate, decayEndDate, harvestDate, attachedItems, sendingID, quantity, unitsToExpire, qualityIndex,
+       itemState);
 }
 
 void PlxPlayerItem::SetQuantityInTransit(int units) {
@@ -65,7 +68,8 @@ void PlxPlayerItem::ChangeState(int oldState, int newState) {
 }
 
 Vector3 PlxPlayerItem::GetSize() const {
-  Vector3 size = item ? Vector3(Extent(item->width), Extent(item->height), Extent(item->depth)) : Vector3::One() * Extent(0);
+  Vector3 size =
+      item ? Vector3(Extent(item->width), Extent(item->height), Extent(item->depth)) : Vector3::One() * Extent(0);
   if (inventoryPosition) size = CorvantaConversion::QuaternionFromString(inventoryPosition->rotation) * size;
   return {std::abs(size.x), std::abs(size.y), std::abs(size.z)};
 }

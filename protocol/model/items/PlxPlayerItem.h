@@ -11,14 +11,14 @@ namespace pelluna {
 /// One stack of an owned item, wherever it is: dock, pet, outfit, property or another item.
 class PlxPlayerItem : public PlxPlayerInventoryObject {
  public:
-  PlxOID itemID;  ///< Its template.
-  int ordinal = 0;  ///< The room in the low 8 bits, the place in a container above them.
+  PlxOID itemID;       ///< Its template.
+  int ordinal = 0;     ///< The room in the low 8 bits, the place in a container above them.
   PlxOID parentPioId;  ///< The owned item that it is in or on.
   PlxOID slotId;
   PlxOID playerAvatarOutfitId;
   Ref<PlxInventoryPosition> inventoryPosition;
   bool isYard = false;
-  PlxOID playerMazeId;  ///< The property where it is placed.
+  PlxOID playerMazeId;    ///< The property where it is placed.
   PlxOID playerAvatarId;  ///< The pet that wears it.
   PlxOID playerId;
   bool isItemUsed = false;

@@ -22,7 +22,8 @@ class PlxPlayerNotification : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(fromPlayerId, fromPlayerName, toPlayerId, villageName, villageId, objectId, notificationText, notification, isRead, createDate, expiryDate);
+    wire(fromPlayerId, fromPlayerName, toPlayerId, villageName, villageId, objectId, notificationText, notification,
+         isRead, createDate, expiryDate);
   }
 };
 

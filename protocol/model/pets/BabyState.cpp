@@ -27,7 +27,8 @@ constexpr int kTooOften = 3;
 
 }  // namespace
 
-BabyState::BabyState(bool randomizeInitialState) : BabyState(randomizeInitialState, [] { return Random::Shared().Range(0, 100); }) {}
+BabyState::BabyState(bool randomizeInitialState)
+    : BabyState(randomizeInitialState, [] { return Random::Shared().Range(0, 100); }) {}
 
 BabyState::BabyState(bool randomizeInitialState, Dice dice) : dice(std::move(dice)) {
   SetNeeds(7, 7, 7);
@@ -82,7 +83,8 @@ PlxPlayerAvatar::Mood BabyState::GetPetMood(PlxOID) const {
 
 List<Ref<PlxOIDIntPair>> BabyState::GetStats() const {
   const auto pair = [](PlxOID id, int value) { return New<PlxOIDIntPair>(id, value); };
-  return {pair(kEnergyEvent, energy), pair(kHungerEvent, hunger), pair(kHappinessEvent, happiness), pair(kDiaperItem, pooped ? -1 : 0), pair(kWashingItem, spat ? -1 : 0)};
+  return {pair(kEnergyEvent, energy), pair(kHungerEvent, hunger), pair(kHappinessEvent, happiness),
+          pair(kDiaperItem, pooped ? -1 : 0), pair(kWashingItem, spat ? -1 : 0)};
 }
 
 std::string BabyState::ToString() const {
@@ -91,7 +93,8 @@ std::string BabyState::ToString() const {
 
 bool BabyState::CheckHistory(ActivityType activity, int occurrences) const {
   if (std::ssize(stateHistory) < occurrences) return false;
-  return std::all_of(stateHistory.end() - std::max(occurrences, 0), stateHistory.end(), [&](ActivityType past) { return past == activity; });
+  return std::all_of(stateHistory.end() - std::max(occurrences, 0), stateHistory.end(),
+                     [&](ActivityType past) { return past == activity; });
 }
 
 void BabyState::OnActivityCompleted(ActivityType activity) {

@@ -12,7 +12,21 @@ namespace pelluna {
 /// The care state of one baby pet, which only the client simulates. Needs run from 0 to 10; a hunger of 10 is full.
 class BabyState : public Counted, public IHHEStats {
  public:
-  enum class ActivityType { None, MilkBottle, Mobile, StuffedToy, Coo, Rattle, Diapers, WashBaby, RubHead, Heartbeat, Tantrum, Overjoyed, BreakHistory };
+  enum class ActivityType {
+    None,
+    MilkBottle,
+    Mobile,
+    StuffedToy,
+    Coo,
+    Rattle,
+    Diapers,
+    WashBaby,
+    RubHead,
+    Heartbeat,
+    Tantrum,
+    Overjoyed,
+    BreakHistory
+  };
   /// Gives a number from 0 to 99.
   using Dice = std::function<int()>;
 

@@ -12,9 +12,7 @@ class PlxAvatarShowcase : public PlxTransportObject {
   Ref<PlxPlayerAvatar> primaryParent;
   Ref<PlxPlayerAvatar> secondaryParent;
 
-  void Fields(Wire& wire) override {
-    wire(baby, primaryParent, secondaryParent);
-  }
+  void Fields(Wire& wire) override { wire(baby, primaryParent, secondaryParent); }
 };
 
 }  // namespace pelluna

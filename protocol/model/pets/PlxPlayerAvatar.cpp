@@ -28,15 +28,23 @@ std::optional<int16_t> InSlot(int slot, const std::optional<int16_t> (&values)[k
 }  // namespace
 
 void PlxPlayerAvatar::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(avatarID, playerID, buildingID, name, bio, gender, createTS, playerAvatarOutfitId, outfitNo, x, y, z, rotation, parentID, parentTemplateID, parentOrdinal, playTime, lastPlay, birthDay, breed, state, rarity, babyTasks, growthPoints, bonusAvailable, skills, kidTasks, accent01ID, accent02ID, accent03ID, accent04ID, accent05ID, accent06ID, accent07ID, accent08ID, accent09ID, accent10ID, playedByID, generation, primaryParentID, secondaryParentID, accent01Origin, accent02Origin, accent03Origin, accent04Origin, accent05Origin, accent06Origin, accent07Origin, accent08Origin, accent09Origin, accent10Origin, accent01Rarity, accent02Rarity, accent03Rarity, accent04Rarity, accent05Rarity, accent06Rarity, accent07Rarity, accent08Rarity, accent09Rarity, accent10Rarity, daycareType, daycareEndDate, playerAvatarItemId);
+  PlxZqObject::Fields(wire);
+  wire(avatarID, playerID, buildingID, name, bio, gender, createTS, playerAvatarOutfitId, outfitNo, x, y, z, rotation,
+       parentID, parentTemplateID, parentOrdinal, playTime, lastPlay, birthDay, breed, state, rarity, babyTasks,
+       growthPoints, bonusAvailable, skills, kidTasks, accent01ID, accent02ID, accent03ID, accent04ID, accent05ID,
+       accent06ID, accent07ID, accent08ID, accent09ID, accent10ID, playedByID, generation, primaryParentID,
+       secondaryParentID, accent01Origin, accent02Origin, accent03Origin, accent04Origin, accent05Origin,
+       accent06Origin, accent07Origin, accent08Origin, accent09Origin, accent10Origin, accent01Rarity, accent02Rarity,
+       accent03Rarity, accent04Rarity, accent05Rarity, accent06Rarity, accent07Rarity, accent08Rarity, accent09Rarity,
+       accent10Rarity, daycareType, daycareEndDate, playerAvatarItemId);
 }
 
 void PlxPlayerAvatar::Initialize(const List<Ref<PlxPlayerItem>>& clothing, PlxOID ownerId) {
   SetClothing(oid, clothing.Where([&](const auto& item) { return item->playerAvatarId == oid; }));
   if (!playerAvatarOutfitId) return;
 
-  const auto items = clothing.Where([&](const auto& item) { return item->playerAvatarOutfitId == playerAvatarOutfitId; });
+  const auto items =
+      clothing.Where([&](const auto& item) { return item->playerAvatarOutfitId == playerAvatarOutfitId; });
   const auto outfit = New<PlxPlayerAvatarOutfit>(playerAvatarOutfitId, ownerId, items);
   outfit->outfitNo = outfitNo;
   outfit->playerAvatarId = oid;
@@ -61,9 +69,13 @@ void PlxPlayerAvatar::ReleaseClothes() {
   std::exchange(clothes, nullptr)->Cleanup();
 }
 
-void PlxPlayerAvatar::UpdateClothing(Ref<PlxPlayerItem>, Ref<PlxPlayerItem> newItem) { OnUpdateClothing.Raise(newItem); }
+void PlxPlayerAvatar::UpdateClothing(Ref<PlxPlayerItem>, Ref<PlxPlayerItem> newItem) {
+  OnUpdateClothing.Raise(newItem);
+}
 
-void PlxPlayerAvatar::TransferClothing(Ref<PlxPlayerItem> item, bool toDestination) { OnTransferClothing.Raise(item, toDestination); }
+void PlxPlayerAvatar::TransferClothing(Ref<PlxPlayerItem> item, bool toDestination) {
+  OnTransferClothing.Raise(item, toDestination);
+}
 
 void PlxPlayerAvatar::SetClothing(PlxOID playerAvatarId, List<Ref<PlxPlayerItem>> clothingItems) {
   ReleaseClothes();
@@ -86,8 +98,11 @@ List<Ref<PlxPlayerItem>> PlxPlayerAvatar::GetClothesImmediate() const {
   return clothes->GetManagedCollection();
 }
 
-Promise<Ref<PlxPlayerItem>> PlxPlayerAvatar::TransferAvatarClothing(Ref<ICollectionManager<PlxPlayerItem>> source, Ref<PlxPlayerItem> playerItem, Weak<SceneObject> transferred) {
-  if (!playerItem->item || playerItem->item->slotIds.IsEmpty()) return Promise<Ref<PlxPlayerItem>>::Rejected("The item fits no clothing slot");
+Promise<Ref<PlxPlayerItem>> PlxPlayerAvatar::TransferAvatarClothing(Ref<ICollectionManager<PlxPlayerItem>> source,
+                                                                    Ref<PlxPlayerItem> playerItem,
+                                                                    Weak<SceneObject> transferred) {
+  if (!playerItem->item || playerItem->item->slotIds.IsEmpty())
+    return Promise<Ref<PlxPlayerItem>>::Rejected("The item fits no clothing slot");
   const auto worn = New<PlxPlayerItem>(playerItem);
   worn->playerAvatarId = oid;
   worn->slotId = playerItem->item->slotIds[0];
@@ -98,9 +113,12 @@ Promise<bool> PlxPlayerAvatar::DressAvatar(Ref<PlxPlayerItem> playerItem, PlxOID
   return clothes->TryAddDataObject(playerItem, slotId.ToLong());
 }
 
-Promise<bool> PlxPlayerAvatar::UndressAvatar(Ref<PlxPlayerItem> playerItem) { return clothes->TryRemoveDataObject(playerItem); }
+Promise<bool> PlxPlayerAvatar::UndressAvatar(Ref<PlxPlayerItem> playerItem) {
+  return clothes->TryRemoveDataObject(playerItem);
+}
 
-Promise<Ref<PlxPlayerItem>> PlxPlayerAvatar::UpdateAvatarItem(Ref<PlxPlayerItem> newPlayerItem, Weak<SceneObject> transferred) {
+Promise<Ref<PlxPlayerItem>> PlxPlayerAvatar::UpdateAvatarItem(Ref<PlxPlayerItem> newPlayerItem,
+                                                              Weak<SceneObject> transferred) {
   return clothes->TryUpdateDataObject(newPlayerItem, transferred);
 }
 
@@ -157,7 +175,9 @@ int PlxPlayerAvatar::GetLevel(int skillPoints) {
   return level;
 }
 
-int PlxPlayerAvatar::GetSkillLevel(const Ref<PlxOIDIntPair>& skill) { return skill ? GetLevel(skill->b.value_or(0)) : 0; }
+int PlxPlayerAvatar::GetSkillLevel(const Ref<PlxOIDIntPair>& skill) {
+  return skill ? GetLevel(skill->b.value_or(0)) : 0;
+}
 
 int PlxPlayerAvatar::GetSkillLevel(SkillType skillType) const {
   const PlxOID skillId(4, PlxZqObjectTypes::ITEM, 0, static_cast<int64_t>(skillType));
@@ -178,11 +198,20 @@ float PlxPlayerAvatar::GetBonusLevel(SkillType skillType, bool minigameMode) con
   return 0;
 }
 
-List<PlxOID> PlxPlayerAvatar::GetAccentIds() const { return {accent01ID, accent02ID, accent03ID, accent04ID, accent05ID, accent06ID, accent07ID, accent08ID, accent09ID, accent10ID}; }
+List<PlxOID> PlxPlayerAvatar::GetAccentIds() const {
+  return {accent01ID, accent02ID, accent03ID, accent04ID, accent05ID,
+          accent06ID, accent07ID, accent08ID, accent09ID, accent10ID};
+}
 
-std::optional<int16_t> PlxPlayerAvatar::GetAccentOrigin(int slot) const { return InSlot(slot, {accent01Origin, accent02Origin, accent03Origin, accent04Origin, accent05Origin, accent06Origin, accent07Origin, accent08Origin, accent09Origin, accent10Origin}); }
+std::optional<int16_t> PlxPlayerAvatar::GetAccentOrigin(int slot) const {
+  return InSlot(slot, {accent01Origin, accent02Origin, accent03Origin, accent04Origin, accent05Origin, accent06Origin,
+                       accent07Origin, accent08Origin, accent09Origin, accent10Origin});
+}
 
-std::optional<int16_t> PlxPlayerAvatar::GetAccentRarity(int slot) const { return InSlot(slot, {accent01Rarity, accent02Rarity, accent03Rarity, accent04Rarity, accent05Rarity, accent06Rarity, accent07Rarity, accent08Rarity, accent09Rarity, accent10Rarity}); }
+std::optional<int16_t> PlxPlayerAvatar::GetAccentRarity(int slot) const {
+  return InSlot(slot, {accent01Rarity, accent02Rarity, accent03Rarity, accent04Rarity, accent05Rarity, accent06Rarity,
+                       accent07Rarity, accent08Rarity, accent09Rarity, accent10Rarity});
+}
 
 List<Ref<AvatarAccent>> PlxPlayerAvatar::GetAccents() const {
   return avatarAccents.Select([&](const auto& accent) {
@@ -193,7 +222,8 @@ List<Ref<AvatarAccent>> PlxPlayerAvatar::GetAccents() const {
 
 bool PlxPlayerAvatar::HasBeenInDaycare(DateTime serverTime, bool isQa) const {
   if (!daycareEndDate) return false;
-  const DateTime start = daycareEndDate->AddMinutes(isQa ? -RootConst::minutesInDaycareQaAccount : -RootConst::minutesInDaycare);
+  const DateTime start =
+      daycareEndDate->AddMinutes(isQa ? -RootConst::minutesInDaycareQaAccount : -RootConst::minutesInDaycare);
   const DateTime windowStart = isQa ? start.Date().AddHours(start.Hour()) : start.Date();
   return (serverTime - windowStart).TotalMinutes() < (isQa ? 60 : 24 * 60);
 }
@@ -207,8 +237,10 @@ void PlxPlayerAvatar::NotifyGrowthChanges(const PlxPlayerAvatar& before, PlxOID 
   if (before.state != state) OnPlayerAvatarStateChange.Raise(before.state, state, context);
   if (before.babyTasks != babyTasks) OnPlayerAvatarBabyTasksChanged.Raise(before.babyTasks, babyTasks, context);
   if (before.kidTasks != kidTasks) OnPlayerAvatarChildTasksChanged.Raise(before.kidTasks, kidTasks, context);
-  if (before.growthPoints != growthPoints) OnPlayerAvatarGrowthPointsChanged.Raise(before.growthPoints, growthPoints, context);
-  if (before.bonusAvailable != bonusAvailable) OnPlayerAvatarBonusAvailableChanged.Raise(before.bonusAvailable, bonusAvailable, context);
+  if (before.growthPoints != growthPoints)
+    OnPlayerAvatarGrowthPointsChanged.Raise(before.growthPoints, growthPoints, context);
+  if (before.bonusAvailable != bonusAvailable)
+    OnPlayerAvatarBonusAvailableChanged.Raise(before.bonusAvailable, bonusAvailable, context);
 }
 
 void PlxPlayerAvatar::NotifyKindlesChange(const PlxPlayerAvatar& before, PlxOID context) {
@@ -216,11 +248,13 @@ void PlxPlayerAvatar::NotifyKindlesChange(const PlxPlayerAvatar& before, PlxOID 
 }
 
 void PlxPlayerAvatar::NotifyParentChange(const PlxPlayerAvatar& before) {
-  if (before.parentID != parentID || before.buildingID != buildingID) OnPlayerAvatarParentChanged.Raise(before.parentID, before.buildingID);
+  if (before.parentID != parentID || before.buildingID != buildingID)
+    OnPlayerAvatarParentChanged.Raise(before.parentID, before.buildingID);
 }
 
 void PlxPlayerAvatar::NotifyDaycareChange(const PlxPlayerAvatar& before, PlxOID context) {
-  if (before.daycareType != daycareType) OnPlayerAvatarDaycareTypeChanged.Raise(before.daycareType.value_or(0), daycareType.value_or(0), context);
+  if (before.daycareType != daycareType)
+    OnPlayerAvatarDaycareTypeChanged.Raise(before.daycareType.value_or(0), daycareType.value_or(0), context);
 }
 
 void PlxPlayerAvatar::Copy(const Ref<PlxZqObject>& source) {

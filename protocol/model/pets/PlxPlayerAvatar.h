@@ -19,7 +19,17 @@ class PlxPlayerAvatar : public PlxZqObject {
  public:
   /// The values are the object numbers of the skills' item templates.
   enum class SkillType { Speed = 9618029, Sewing = 9618030, Negotiating = 9618031, Mining = 9618032 };
-  enum class Mood { None = 0, Tired = 1, Grumpy = 2, GrumpyTired = 3, Happy = 4, HappyTired = 5, Neutral = 8, HappyNeutral = 12, Sad = 16 };
+  enum class Mood {
+    None = 0,
+    Tired = 1,
+    Grumpy = 2,
+    GrumpyTired = 3,
+    Happy = 4,
+    HappyTired = 5,
+    Neutral = 8,
+    HappyNeutral = 12,
+    Sad = 16
+  };
 
   PlxOID avatarID;  ///< Its species.
   PlxOID playerID;
@@ -87,7 +97,7 @@ class PlxPlayerAvatar : public PlxZqObject {
   PlxOID playerAvatarItemId;  ///< The parentID of a pet that rides this one.
 
   // Not on the wire.
-  Ref<PlxAvatar> avatar;  ///< The template of avatarID.
+  Ref<PlxAvatar> avatar;                     ///< The template of avatarID.
   List<Ref<PlxAvatarAccent>> avatarAccents;  ///< The templates of the accent ids.
   Ref<PlxPlayerAvatar> primaryParent;
   Ref<PlxPlayerAvatar> secondaryParent;
@@ -96,7 +106,7 @@ class PlxPlayerAvatar : public PlxZqObject {
   Event<PlxOID> OnRemoveClothing;
   Event<Ref<PlxPlayerItem>> OnUpdateClothing;
   Event<Ref<PlxPlayerItem>, bool> OnTransferClothing;  ///< True when the item came, false when it went.
-  Event<PlxOID, PlxOID> OnPlayerAvatarParentChanged;  ///< The old parentID and the old buildingID.
+  Event<PlxOID, PlxOID> OnPlayerAvatarParentChanged;   ///< The old parentID and the old buildingID.
 
   // These carry the old value, the new value, and the id of the player or property that noticed the change.
   Event<int, int, PlxOID> OnPlayerAvatarStateChange;
@@ -128,10 +138,13 @@ class PlxPlayerAvatar : public PlxZqObject {
   List<Ref<PlxPlayerItem>> GetClothesImmediate() const;
   const Ref<ICollectionManager<PlxPlayerItem>>& GetClothesContainer() const { return clothes; }
   /// Dresses the pet in an item of another collection. Rejects an item that fits no slot.
-  Promise<Ref<PlxPlayerItem>> TransferAvatarClothing(Ref<ICollectionManager<PlxPlayerItem>> source, Ref<PlxPlayerItem> playerItem, Weak<SceneObject> transferred = nullptr);
+  Promise<Ref<PlxPlayerItem>> TransferAvatarClothing(Ref<ICollectionManager<PlxPlayerItem>> source,
+                                                     Ref<PlxPlayerItem> playerItem,
+                                                     Weak<SceneObject> transferred = nullptr);
   Promise<bool> DressAvatar(Ref<PlxPlayerItem> playerItem, PlxOID slotId);
   Promise<bool> UndressAvatar(Ref<PlxPlayerItem> playerItem);
-  Promise<Ref<PlxPlayerItem>> UpdateAvatarItem(Ref<PlxPlayerItem> newPlayerItem, Weak<SceneObject> transferred = nullptr);
+  Promise<Ref<PlxPlayerItem>> UpdateAvatarItem(Ref<PlxPlayerItem> newPlayerItem,
+                                               Weak<SceneObject> transferred = nullptr);
   void AddClothing(Ref<PlxPlayerItem> clothingItem) { OnAddClothing.Raise(clothingItem); }
   void RemoveClothing(PlxOID clothingItemId) { OnRemoveClothing.Raise(clothingItemId); }
 

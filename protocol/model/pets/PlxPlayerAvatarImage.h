@@ -10,9 +10,7 @@ class PlxPlayerAvatarImage : public PlxTransportObject {
   PlxOID playerAvatarID;
   std::optional<Bytes> imageData;
 
-  void Fields(Wire& wire) override {
-    wire(playerAvatarID, imageData);
-  }
+  void Fields(Wire& wire) override { wire(playerAvatarID, imageData); }
 };
 
 }  // namespace pelluna

@@ -5,11 +5,12 @@
 namespace pelluna {
 
 void PlxPlayerAvatarOutfit::Fields(Wire& wire) {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(playerId, playerAvatarId, outfitNo);
+  PlxPlayerInventoryObject::Fields(wire);
+  wire(playerId, playerAvatarId, outfitNo);
 }
 
-PlxPlayerAvatarOutfit::PlxPlayerAvatarOutfit(PlxOID id, PlxOID ownerId, List<Ref<PlxPlayerItem>> items) : outfitItems(RecordServices::Get().NewOutfitItems()) {
+PlxPlayerAvatarOutfit::PlxPlayerAvatarOutfit(PlxOID id, PlxOID ownerId, List<Ref<PlxPlayerItem>> items)
+    : outfitItems(RecordServices::Get().NewOutfitItems()) {
   oid = id;
   outfitItems->SetCollectionId(id, ownerId, items);
 }
@@ -26,7 +27,8 @@ Promise<bool> PlxPlayerAvatarOutfit::DressOutfit(Ref<PlxPlayerItem> playerItem, 
   return outfitItems->TryAddDataObject(playerItem, slotId.ToLong());
 }
 
-Promise<bool> PlxPlayerAvatarOutfit::ReplaceOutfitItems(List<Ref<PlxPlayerItem>> oldList, List<Ref<PlxPlayerItem>> newList) {
+Promise<bool> PlxPlayerAvatarOutfit::ReplaceOutfitItems(List<Ref<PlxPlayerItem>> oldList,
+                                                        List<Ref<PlxPlayerItem>> newList) {
   return outfitItems->TryReplaceDataObjects(oldList, newList);
 }
 

@@ -6,7 +6,9 @@
 
 namespace pelluna {
 
-Promise<Ref<PlxAvatarShowcase>> IPlayer::GetPlayerAvatarShowcase(PlxOID playerAvatarId) { return RecordServices::Get().GetShowcase(playerAvatarId); }
+Promise<Ref<PlxAvatarShowcase>> IPlayer::GetPlayerAvatarShowcase(PlxOID playerAvatarId) {
+  return RecordServices::Get().GetShowcase(playerAvatarId);
+}
 
 void IPlayer::ChangeFlag(bool& flag, bool value, const Event<bool>& changed) {
   if (std::exchange(flag, value) != value) changed.Raise(value);

@@ -12,9 +12,7 @@ class PlxDodirDataTO : public PlxTransportObject {
   std::optional<DateTime> dodirExpiryDate;
   bool dodirConfirmed = false;
 
-  void Fields(Wire& wire) override {
-    wire(dodirActionID, dodirMessage, dodirExpiryDate, dodirConfirmed);
-  }
+  void Fields(Wire& wire) override { wire(dodirActionID, dodirMessage, dodirExpiryDate, dodirConfirmed); }
 };
 
 }  // namespace pelluna

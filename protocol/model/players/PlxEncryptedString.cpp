@@ -4,9 +4,7 @@
 
 namespace pelluna {
 
-void PlxEncryptedString::Fields(Wire& wire) {
-    wire(text);
-}
+void PlxEncryptedString::Fields(Wire& wire) { wire(text); }
 
 Ref<PlxEncryptedString> PlxEncryptedString::Create(const String& plainText) {
   if (plainText.IsNone()) return nullptr;

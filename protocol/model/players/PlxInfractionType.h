@@ -5,8 +5,6 @@
 namespace pelluna {
 
 /// A kind of infraction.
-class PlxInfractionType : public PlxZqObject {
-
-};
+class PlxInfractionType : public PlxZqObject {};
 
 }  // namespace pelluna

@@ -7,8 +7,10 @@
 namespace pelluna {
 
 void PlxOtherPlayerDetails::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(playerAvatars, clothing, currentPlayerAvatarID, worldName, worldNameSequence, tierID, playerAvatarCount, playerFriendCount, findable, findableDuration, externalSites, backgroundID, imageID, borderID, acceptVisitors, tradingAllowed, sessionVersion);
+  PlxZqObject::Fields(wire);
+  wire(playerAvatars, clothing, currentPlayerAvatarID, worldName, worldNameSequence, tierID, playerAvatarCount,
+       playerFriendCount, findable, findableDuration, externalSites, backgroundID, imageID, borderID, acceptVisitors,
+       tradingAllowed, sessionVersion);
 }
 
 void PlxOtherPlayerDetails::Initialize() {
@@ -31,11 +33,17 @@ Ref<PlxPlayerAvatar> PlxOtherPlayerDetails::GetPlayerAvatar(PlxOID playerAvatarI
 
 Promise<List<Ref<PlxPlayerAvatar>>> PlxOtherPlayerDetails::GetPlayerAvatars() { co_return playerAvatars; }
 
-Promise<Ref<PlxPlayerAvatar>> PlxOtherPlayerDetails::SetActiveAvatar(Ref<PlxPlayerAvatar> playerAvatar) { co_return playerAvatar; }
+Promise<Ref<PlxPlayerAvatar>> PlxOtherPlayerDetails::SetActiveAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  co_return playerAvatar;
+}
 
-Promise<bool> PlxOtherPlayerDetails::AddPlayerAvatar(Ref<PlxPlayerAvatar>) { throw NotImplementedError("Pets cannot be added to another player's profile"); }
+Promise<bool> PlxOtherPlayerDetails::AddPlayerAvatar(Ref<PlxPlayerAvatar>) {
+  throw NotImplementedError("Pets cannot be added to another player's profile");
+}
 
-bool PlxOtherPlayerDetails::RemovePlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) { return playerAvatars.Remove(playerAvatar); }
+bool PlxOtherPlayerDetails::RemovePlayerAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  return playerAvatars.Remove(playerAvatar);
+}
 
 Ref<StatsService> PlxOtherPlayerDetails::GetStatsService() {
   if (!stats) stats = RecordServices::Get().NewStatsOf(oid);

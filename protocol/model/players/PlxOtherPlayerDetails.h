@@ -32,7 +32,9 @@ class PlxOtherPlayerDetails : public PlxZqObject, public IPlayer {
   /// Gives each pet its clothes and its outfit.
   void Initialize();
   void Cleanup();
-  void OnChangeCurrentAvatar(Ref<PlxPlayerAvatar> oldAvatar, Ref<PlxPlayerAvatar> newAvatar) { OnCurrentAvatarChanged.Raise(oldAvatar, newAvatar); }
+  void OnChangeCurrentAvatar(Ref<PlxPlayerAvatar> oldAvatar, Ref<PlxPlayerAvatar> newAvatar) {
+    OnCurrentAvatarChanged.Raise(oldAvatar, newAvatar);
+  }
 
   PlxOID PlayerId() const override { return oid; }
   String WorldName() const override { return worldName; }

@@ -5,8 +5,8 @@
 namespace pelluna {
 
 void PlxParentAccount::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(name, createDate, firstName, lastName, emailAddress, country, phoneNumber, status);
+  PlxZqObject::Fields(wire);
+  wire(name, createDate, firstName, lastName, emailAddress, country, phoneNumber, status);
 }
 
 Promise<List<Ref<PlxPlayerAccount>>> PlxParentAccount::GetPlayerAccounts() {
@@ -29,7 +29,9 @@ Promise<bool> PlxParentAccount::AddPlayerAccount(String username, String passwor
   return playerAccounts->TryAddDataObject(transient);
 }
 
-Promise<Ref<PlxPlayerAccount>> PlxParentAccount::UpdatePlayerAccount(Ref<PlxPlayerAccount> playerAccount, String password, bool chatBlockedParent, String nickname) {
+Promise<Ref<PlxPlayerAccount>> PlxParentAccount::UpdatePlayerAccount(Ref<PlxPlayerAccount> playerAccount,
+                                                                     String password, bool chatBlockedParent,
+                                                                     String nickname) {
   const auto transient = New<PlxPlayerAccount>();
   transient->oid = playerAccount->oid;
   transient->playerID = playerAccount->playerID;
@@ -39,6 +41,8 @@ Promise<Ref<PlxPlayerAccount>> PlxParentAccount::UpdatePlayerAccount(Ref<PlxPlay
   return playerAccounts->TryUpdateDataObject(transient);
 }
 
-Promise<bool> PlxParentAccount::DeletePlayerAccount(Ref<PlxPlayerAccount> playerAccount) { return playerAccounts->TryRemoveDataObject(playerAccount); }
+Promise<bool> PlxParentAccount::DeletePlayerAccount(Ref<PlxPlayerAccount> playerAccount) {
+  return playerAccounts->TryRemoveDataObject(playerAccount);
+}
 
 }  // namespace pelluna

@@ -33,13 +33,16 @@ class PlxParentAccount : public PlxZqObject {
   // These throw until the accounts have been asked for. No password is kept.
   Promise<bool> AddPlayerAccount(String username, String password);
   /// The flag is sent as "allow open chat", despite its name.
-  Promise<Ref<PlxPlayerAccount>> UpdatePlayerAccount(Ref<PlxPlayerAccount> playerAccount, String password, bool chatBlockedParent, String nickname);
+  Promise<Ref<PlxPlayerAccount>> UpdatePlayerAccount(Ref<PlxPlayerAccount> playerAccount, String password,
+                                                     bool chatBlockedParent, String nickname);
   /// Takes a transient account: the child's playerID, their name, and their password in kraUserId.
   Promise<bool> DeletePlayerAccount(Ref<PlxPlayerAccount> playerAccount);
   void SubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->SubscribeToAdds(listener); }
   void UnSubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->UnSubscribeToAdds(listener); }
   void SubscribeToRemoves(const Accounts::RemoveListener& listener) { playerAccounts->SubscribeToRemoves(listener); }
-  void UnSubscribeToRemoves(const Accounts::RemoveListener& listener) { playerAccounts->UnSubscribeToRemoves(listener); }
+  void UnSubscribeToRemoves(const Accounts::RemoveListener& listener) {
+    playerAccounts->UnSubscribeToRemoves(listener);
+  }
 
   void Fields(Wire& wire) override;
 

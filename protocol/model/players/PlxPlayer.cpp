@@ -7,8 +7,10 @@
 namespace pelluna {
 
 void PlxPlayer::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(createDate, activePlayerAvatar, homeThemeId, currentRaceMode, workshopOptions, isTutorialCompleted, yardBuildingID, lastLogin, playTime, isQA, homeVillagePlotID, storeVillagePlotID, playerStoreID, playerMazeID, villageID, backgroundID, imageID, borderID);
+  PlxZqObject::Fields(wire);
+  wire(createDate, activePlayerAvatar, homeThemeId, currentRaceMode, workshopOptions, isTutorialCompleted,
+       yardBuildingID, lastLogin, playTime, isQA, homeVillagePlotID, storeVillagePlotID, playerStoreID, playerMazeID,
+       villageID, backgroundID, imageID, borderID);
 }
 
 Promise<List<Ref<PlxPlayerAvatar>>> PlxPlayer::GetPlayerAvatars() {
@@ -45,9 +47,13 @@ List<Ref<PlxPlayerAvatar>> PlxPlayer::GetPlayerAvatarsImmediate() const {
 
 Ref<PlxPlayerAvatar> PlxPlayer::GetCurrentPlayerAvatar() const { return activePlayerAvatar; }
 
-Ref<PlxPlayerAvatar> PlxPlayer::GetPlayerAvatar(PlxOID playerAvatarId) const { return avatars->GetDataObject(playerAvatarId); }
+Ref<PlxPlayerAvatar> PlxPlayer::GetPlayerAvatar(PlxOID playerAvatarId) const {
+  return avatars->GetDataObject(playerAvatarId);
+}
 
-Ref<PlxPlayerAvatar> PlxPlayer::GetAvatar(PlxOID playerAvatarId) const { return avatars ? GetPlayerAvatar(playerAvatarId) : nullptr; }
+Ref<PlxPlayerAvatar> PlxPlayer::GetAvatar(PlxOID playerAvatarId) const {
+  return avatars ? GetPlayerAvatar(playerAvatarId) : nullptr;
+}
 
 Promise<Ref<PlxPlayerAvatar>> PlxPlayer::SetActiveAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
   const auto chosen = co_await avatars->TrySetCurrentDataObject(playerAvatar);
@@ -68,15 +74,23 @@ Ref<StatsService> PlxPlayer::GetStatsService() {
   return playerStats;
 }
 
-Promise<Ref<PlxPlayerAvatar>> PlxPlayer::UpdateAvatar(Ref<PlxPlayerAvatar> playerAvatar) { return avatars->TryUpdateDataObject(playerAvatar); }
+Promise<Ref<PlxPlayerAvatar>> PlxPlayer::UpdateAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  return avatars->TryUpdateDataObject(playerAvatar);
+}
 
-Promise<bool> PlxPlayer::AddAvatar(Ref<PlxPlayerAvatar> playerAvatar) { return avatars->TryAddDataObject(playerAvatar); }
+Promise<bool> PlxPlayer::AddAvatar(Ref<PlxPlayerAvatar> playerAvatar) {
+  return avatars->TryAddDataObject(playerAvatar);
+}
 
-Promise<Ref<PlxPlayerAvatar>> PlxPlayer::CombinePlayerAvatars(Ref<PlxPlayerAvatar> firstParent, Ref<PlxPlayerAvatar> secondParent, Ref<PlxPlayerAvatar> claimedBaby, bool keep, bool useTokens) {
+Promise<Ref<PlxPlayerAvatar>> PlxPlayer::CombinePlayerAvatars(Ref<PlxPlayerAvatar> firstParent,
+                                                              Ref<PlxPlayerAvatar> secondParent,
+                                                              Ref<PlxPlayerAvatar> claimedBaby, bool keep,
+                                                              bool useTokens) {
   return avatars->TryCombineDataObjects(firstParent, secondParent, claimedBaby, {.keep = keep, .useTokens = useTokens});
 }
 
-Promise<List<Ref<PlxOIDIntPair>>> PlxPlayer::ConsumeSkillCard(PlxOID playerAvatarId, Ref<PlxPlayerItem> skillCard, PlxOID replaceSkill) {
+Promise<List<Ref<PlxOIDIntPair>>> PlxPlayer::ConsumeSkillCard(PlxOID playerAvatarId, Ref<PlxPlayerItem> skillCard,
+                                                              PlxOID replaceSkill) {
   return avatars->ConsumeSkillItem(playerAvatarId, skillCard, replaceSkill);
 }
 

@@ -53,8 +53,11 @@ class PlxPlayer : public PlxZqObject, public IPlayer {
   Promise<Ref<PlxPlayerAvatar>> UpdateAvatar(Ref<PlxPlayerAvatar> playerAvatar);
   Promise<bool> AddAvatar(Ref<PlxPlayerAvatar> playerAvatar);
   /// Breeds two pets and yields the baby.
-  Promise<Ref<PlxPlayerAvatar>> CombinePlayerAvatars(Ref<PlxPlayerAvatar> firstParent, Ref<PlxPlayerAvatar> secondParent, Ref<PlxPlayerAvatar> claimedBaby, bool keep, bool useTokens);
-  Promise<List<Ref<PlxOIDIntPair>>> ConsumeSkillCard(PlxOID playerAvatarId, Ref<PlxPlayerItem> skillCard, PlxOID replaceSkill);
+  Promise<Ref<PlxPlayerAvatar>> CombinePlayerAvatars(Ref<PlxPlayerAvatar> firstParent,
+                                                     Ref<PlxPlayerAvatar> secondParent,
+                                                     Ref<PlxPlayerAvatar> claimedBaby, bool keep, bool useTokens);
+  Promise<List<Ref<PlxOIDIntPair>>> ConsumeSkillCard(PlxOID playerAvatarId, Ref<PlxPlayerItem> skillCard,
+                                                     PlxOID replaceSkill);
   /// The background, image and border of the profile picture, in that order.
   void SetAvatarIcons(List<Ref<PlxItem>> itemList);
   Promise<bool> SetAllowVisitor(bool flag);

@@ -1,12 +1,15 @@
 #include "protocol/model/players/PlxPlayerAccount.h"
 
-
-
 namespace pelluna {
 
 void PlxPlayerAccount::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(playerID, tierID, shardNum, createTS, lastUpdated, langLocaleID, name, birthday, kraUserId, worldname, chatAllowed, chatBlockExpiry, expired, expiryDate, u13, contactEmail, loginAllowedDate, loginAllowed, verified, dodirActionID, dodirMessage, dodirExpiryDate, dodirConfirmed, lockedDate, verificationExpiry, chatBlockedParent, scsBlockExpiry, eulaID, facebookUserID, findable, findableDate, gender, locationID, prevTierID, qa, hasHeirloomAccount, referredbyurl, referredByPlayerID, worldNameSequence, nickname, activityInLast7Days, backgroundID, imageID, borderID, acceptVisitors);
+  PlxZqObject::Fields(wire);
+  wire(playerID, tierID, shardNum, createTS, lastUpdated, langLocaleID, name, birthday, kraUserId, worldname,
+       chatAllowed, chatBlockExpiry, expired, expiryDate, u13, contactEmail, loginAllowedDate, loginAllowed, verified,
+       dodirActionID, dodirMessage, dodirExpiryDate, dodirConfirmed, lockedDate, verificationExpiry, chatBlockedParent,
+       scsBlockExpiry, eulaID, facebookUserID, findable, findableDate, gender, locationID, prevTierID, qa,
+       hasHeirloomAccount, referredbyurl, referredByPlayerID, worldNameSequence, nickname, activityInLast7Days,
+       backgroundID, imageID, borderID, acceptVisitors);
 }
 
 void PlxPlayerAccount::Copy(const Ref<PlxZqObject>& source) {

@@ -35,7 +35,10 @@ class PlxPlayerInfoTO : public PlxTransportObject {
   std::optional<DateTime> birthDate;
 
   void Fields(Wire& wire) override {
-    wire(tierID, playerName, worldName, worldNameSequence, dodirDataTO, verified, verificationExpiry, scsBlockExpiry, eulaID, currentEulaID, acceptVisitors, tradingAllowed, chatBlockedParent, chatAllowed, chatBlockedExpiry, findable, findableDate, userSubscriptionExpiryDate, qa, hasHeirloomAccount, playerSettings, nickname, recoveryKey, birthDate);
+    wire(tierID, playerName, worldName, worldNameSequence, dodirDataTO, verified, verificationExpiry, scsBlockExpiry,
+         eulaID, currentEulaID, acceptVisitors, tradingAllowed, chatBlockedParent, chatAllowed, chatBlockedExpiry,
+         findable, findableDate, userSubscriptionExpiryDate, qa, hasHeirloomAccount, playerSettings, nickname,
+         recoveryKey, birthDate);
   }
 };
 

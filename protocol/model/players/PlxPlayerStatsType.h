@@ -7,7 +7,8 @@ namespace pelluna {
 /// A kind of statistic.
 class PlxPlayerStatsType : public PlxAssetContainer {
  public:
-  PELLUNA_ENUM(PlxValue, ENERGY, HUNGER, HAPPINESS, PETCARE, MONEY, ESTORE, FAMILYSCORE, WISHTOKEN, PRIZETICKET, SCHOOLRIBON, HEART, LEVEL, POINTS);
+  PELLUNA_ENUM(PlxValue, ENERGY, HUNGER, HAPPINESS, PETCARE, MONEY, ESTORE, FAMILYSCORE, WISHTOKEN, PRIZETICKET,
+               SCHOOLRIBON, HEART, LEVEL, POINTS);
 
   PlxValue v = PlxValue::ENERGY;
   bool isAvatar = false;  ///< Whether pets have it, rather than players.

@@ -1,12 +1,11 @@
 #include "protocol/model/players/PlxTier.h"
 
-
-
 namespace pelluna {
 
 void PlxTier::Fields(Wire& wire) {
-    PlxAssetContainer::Fields(wire);
-    wire(rotationDays, rotationRate, reportingLevelID, paid, premium, closed, pricingInfo, expiryPeriod, ordinal, expiryTierID, purchaseDiscount);
+  PlxAssetContainer::Fields(wire);
+  wire(rotationDays, rotationRate, reportingLevelID, paid, premium, closed, pricingInfo, expiryPeriod, ordinal,
+       expiryTierID, purchaseDiscount);
 }
 
 String PlxTier::GetTierName(int value) {

@@ -25,7 +25,8 @@ class PlxPlayerEvent : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(acceptedDate, rejectedDate, hostPlayer, eventID, senderPlayerID, recieverPlayerID, eventObjectID, senderLevel, count, targetObjectID, ruleContext, instanceID, verbID, actionID, dynamicAttributes);
+    wire(acceptedDate, rejectedDate, hostPlayer, eventID, senderPlayerID, recieverPlayerID, eventObjectID, senderLevel,
+         count, targetObjectID, ruleContext, instanceID, verbID, actionID, dynamicAttributes);
   }
 };
 

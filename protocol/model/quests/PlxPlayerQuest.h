@@ -28,7 +28,8 @@ class PlxPlayerQuest : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(createDate, acceptedDate, startedDate, expiryDate, completedDate, playerId, ownerId, questState, parentPlayerQuestID, questID);
+    wire(createDate, acceptedDate, startedDate, expiryDate, completedDate, playerId, ownerId, questState,
+         parentPlayerQuestID, questID);
   }
 };
 

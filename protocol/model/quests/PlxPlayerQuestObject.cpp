@@ -1,12 +1,11 @@
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
-
-
 namespace pelluna {
 
 void PlxPlayerQuestObject::Fields(Wire& wire) {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(objectId, objectPosition, createDate, collectedDate, playerId, questId, playerQuestId, quantity, ordinal, sourceId);
+  PlxPlayerInventoryObject::Fields(wire);
+  wire(objectId, objectPosition, createDate, collectedDate, playerId, questId, playerQuestId, quantity, ordinal,
+       sourceId);
 }
 
 void PlxPlayerQuestObject::Copy(const Ref<PlxZqObject>& source) {

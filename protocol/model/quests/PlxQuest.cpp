@@ -6,8 +6,9 @@
 namespace pelluna {
 
 void PlxQuest::Fields(Wire& wire) {
-    PlxRuleContainer::Fields(wire);
-    wire(singleSession, retainHistory, epoints, ordinal, questType, minPlayers, maxPlayers, difficultyLevel, questItems, contextPath, parentId, childrenIds);
+  PlxRuleContainer::Fields(wire);
+  wire(singleSession, retainHistory, epoints, ordinal, questType, minPlayers, maxPlayers, difficultyLevel, questItems,
+       contextPath, parentId, childrenIds);
 }
 
 void PlxQuest::Copy(const Ref<PlxZqObject>& source) {

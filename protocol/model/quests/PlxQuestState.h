@@ -7,7 +7,8 @@ namespace pelluna {
 /// The state of a player's quest.
 class PlxQuestState : public PlxZqObject {
  public:
-  PELLUNA_ENUM(PlxValue, AVAILABLE, ACCEPTED, COMPLETED, CLOSED, CLOSED_FAIL, FAILED, STARTED, REJECTED, CLOSED_ABORT, ABORTED, NOT_AN_INSTANCE);
+  PELLUNA_ENUM(PlxValue, AVAILABLE, ACCEPTED, COMPLETED, CLOSED, CLOSED_FAIL, FAILED, STARTED, REJECTED, CLOSED_ABORT,
+               ABORTED, NOT_AN_INSTANCE);
 
   std::optional<PlxValue> v;
 

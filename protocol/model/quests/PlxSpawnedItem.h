@@ -14,9 +14,7 @@ class PlxSpawnedItem : public PlxTransportObject {
   Ref<PlxObjectPosition> position;
   int collectedSequence = 0;
 
-  void Fields(Wire& wire) override {
-    wire(instanceID, itemID, spawnPoint, position, collectedSequence);
-  }
+  void Fields(Wire& wire) override { wire(instanceID, itemID, spawnPoint, position, collectedSequence); }
 };
 
 }  // namespace pelluna

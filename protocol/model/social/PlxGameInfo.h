@@ -20,7 +20,8 @@ class PlxGameInfo : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(gameId, createDate, playerId, opponentPlayerId, gameStateValue, isPlayerTurn, gameStateType, score, stateData, playTime);
+    wire(gameId, createDate, playerId, opponentPlayerId, gameStateValue, isPlayerTurn, gameStateType, score, stateData,
+         playTime);
   }
 };
 

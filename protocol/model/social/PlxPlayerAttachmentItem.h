@@ -12,9 +12,7 @@ class PlxPlayerAttachmentItem : public PlxTransportObject {
   int ordinal = 0;
   List<Ref<PlxPlayerAttachmentItem>> playerAttachmentItems;
 
-  void Fields(Wire& wire) override {
-    wire(item, ordinal, playerAttachmentItems);
-  }
+  void Fields(Wire& wire) override { wire(item, ordinal, playerAttachmentItems); }
 };
 
 }  // namespace pelluna

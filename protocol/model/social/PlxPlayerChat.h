@@ -18,7 +18,8 @@ class PlxPlayerChat : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(playerID, createDate, recipientPlayerID, chatChannelTypeID, message, playerChatPrivateGroupID, currentPage, numberOfPages);
+    wire(playerID, createDate, recipientPlayerID, chatChannelTypeID, message, playerChatPrivateGroupID, currentPage,
+         numberOfPages);
   }
 };
 

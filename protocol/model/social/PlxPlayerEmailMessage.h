@@ -23,7 +23,8 @@ class PlxPlayerEmailMessage : public PlxTransportObject {
   Ref<PlxCannedMessage> cannedMessage;
 
   void Fields(Wire& wire) override {
-    wire(messageID, createDate, fromPlayerID, fromPlayerName, toPlayerIDs, toPlayerNames, ccPlayerIDs, ccPlayerNames, subject, content, read, attachmentObjectID, cannedMessage);
+    wire(messageID, createDate, fromPlayerID, fromPlayerName, toPlayerIDs, toPlayerNames, ccPlayerIDs, ccPlayerNames,
+         subject, content, read, attachmentObjectID, cannedMessage);
   }
 };
 

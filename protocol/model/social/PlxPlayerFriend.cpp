@@ -6,13 +6,17 @@
 namespace pelluna {
 
 void PlxPlayerFriend::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(playerId, friendStatus, comment, friendPlayerId, friendLastLoginDate, friendProfileItem, friendName, createDate, sendObjectID, friendshipPoints, playerAttachmentItem, playerItem, allPlayerItems, acceptedDate, ordinal, friendOnlineStatusValue, backgroundID, imageID, borderID, acceptVisitors, tradingAllowed);
+  PlxZqObject::Fields(wire);
+  wire(playerId, friendStatus, comment, friendPlayerId, friendLastLoginDate, friendProfileItem, friendName, createDate,
+       sendObjectID, friendshipPoints, playerAttachmentItem, playerItem, allPlayerItems, acceptedDate, ordinal,
+       friendOnlineStatusValue, backgroundID, imageID, borderID, acceptVisitors, tradingAllowed);
 }
 
 Ref<StatsService> PlxPlayerFriend::GetStatsService() { return RecordServices::Get().NewStats(); }
 
-void PlxPlayerFriend::Refuse() { throw NotImplementedError("A friend entry cannot answer this; ask the friend's profile"); }
+void PlxPlayerFriend::Refuse() {
+  throw NotImplementedError("A friend entry cannot answer this; ask the friend's profile");
+}
 
 void PlxPlayerFriend::Copy(const Ref<PlxZqObject>& source) {
   const auto other = source.As<PlxPlayerFriend>();

@@ -12,7 +12,7 @@ namespace pelluna {
 /// One entry of the friend list. It knows nothing of the friend's pets and refuses those questions.
 class PlxPlayerFriend : public PlxZqObject, public IPlayer {
  public:
-  PlxOID playerId;  ///< Whose list the entry is in.
+  PlxOID playerId;       ///< Whose list the entry is in.
   int friendStatus = 0;  ///< The number of a PlxFriendStatus.
   String comment;
   PlxOID friendPlayerId;
@@ -32,7 +32,9 @@ class PlxPlayerFriend : public PlxZqObject, public IPlayer {
   bool tradingAllowed = false;
 
   PlxFriendStatus Status() const { return static_cast<PlxFriendStatus>(friendStatus); }
-  PlxOnlineStatus::PlxValue OnlineStatus() const { return static_cast<PlxOnlineStatus::PlxValue>(friendOnlineStatusValue); }
+  PlxOnlineStatus::PlxValue OnlineStatus() const {
+    return static_cast<PlxOnlineStatus::PlxValue>(friendOnlineStatusValue);
+  }
 
   String WorldName() const override { return friendName; }
   bool AcceptVisitors() const override { return acceptVisitors; }

@@ -19,7 +19,8 @@ class PlxPlayerSocialRequest : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(createDate, playerID, friendID, objectID, containerInstanceID, containerTypeID, status, acceptedDate, processedDate);
+    wire(createDate, playerID, friendID, objectID, containerInstanceID, containerTypeID, status, acceptedDate,
+         processedDate);
   }
 };
 

@@ -31,7 +31,9 @@ class PlxPlayerVoted : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(createDate, ownerID, instanceID, instanceTypeID, instanceState, voteTypeID, lastVoteDate, totalVotes, totalVoteCount, currentVotes, currentVoteCount, previousVotes, previousVoteCount, votingStartDate, votingEndDate, name, totalRank, currentRank, mimeTypeID, isProcessed, previousRank);
+    wire(createDate, ownerID, instanceID, instanceTypeID, instanceState, voteTypeID, lastVoteDate, totalVotes,
+         totalVoteCount, currentVotes, currentVoteCount, previousVotes, previousVoteCount, votingStartDate,
+         votingEndDate, name, totalRank, currentRank, mimeTypeID, isProcessed, previousRank);
   }
 };
 

@@ -20,7 +20,8 @@ class PlxPlayerAuditAtom : public PlxTransportObject {
   std::optional<int> delta;
 
   void Fields(Wire& wire) override {
-    wire(playerID, partnerPlayerID, auditActionID, objectID, dbObjectType, price, currencyID, balance, source, inventoryAddition, delta);
+    wire(playerID, partnerPlayerID, auditActionID, objectID, dbObjectType, price, currencyID, balance, source,
+         inventoryAddition, delta);
   }
 };
 

@@ -79,7 +79,7 @@ class PlxStoreItem : public PlxRuleContainer {
   bool isPriceAdjusted = false;
 
   // Not on the wire.
-  Ref<PlxAssetContainer> currencyAsset;  ///< The template of currencyID.
+  Ref<PlxAssetContainer> currencyAsset;      ///< The template of currencyID.
   List<Ref<PlxAvatarAccent>> avatarAccents;  ///< The accents of an offered pet.
   Event<bool> OnLockChanged;
 

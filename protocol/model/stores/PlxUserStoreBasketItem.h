@@ -10,9 +10,7 @@ class PlxUserStoreBasketItem : public PlxTransportObject {
   PlxOID inventoryID;
   int price = 0;
 
-  void Fields(Wire& wire) override {
-    wire(inventoryID, price);
-  }
+  void Fields(Wire& wire) override { wire(inventoryID, price); }
 };
 
 }  // namespace pelluna

@@ -17,9 +17,7 @@ class PlxUserStoreItem : public PlxTransportObject {
   Ref<PlxStoreTheme> storeTheme;
   int shard = 0;
 
-  void Fields(Wire& wire) override {
-    wire(playerContainerID, playerID, inventoryID, item, price, storeTheme, shard);
-  }
+  void Fields(Wire& wire) override { wire(playerContainerID, playerID, inventoryID, item, price, storeTheme, shard); }
 };
 
 }  // namespace pelluna

@@ -8,9 +8,9 @@ namespace pelluna {
 class PlxAsset : public PlxZqObject {
  public:
   String assetTypeName;  ///< The kind, by which the asset map is keyed.
-  String cdnId;  ///< The delivery id under which it is downloaded and cached.
-  String resName;  ///< The resource inside the download.
-  String groupName;  ///< Such as "Configuration" or "Icon".
+  String cdnId;          ///< The delivery id under which it is downloaded and cached.
+  String resName;        ///< The resource inside the download.
+  String groupName;      ///< Such as "Configuration" or "Icon".
   int64_t fileSize = 0;
 
   void Fields(Wire& wire) override {

@@ -6,8 +6,8 @@
 namespace pelluna {
 
 void PlxAssetContainer::Fields(Wire& wire) {
-    PlxZqObject::Fields(wire);
-    wire(assetMap, assetPackages);
+  PlxZqObject::Fields(wire);
+  wire(assetMap, assetPackages);
 }
 
 void PlxAssetContainer::Copy(const Ref<PlxZqObject>& source) {

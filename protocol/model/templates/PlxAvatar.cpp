@@ -1,7 +1,5 @@
 #include "protocol/model/templates/PlxAvatar.h"
 
-
-
 namespace pelluna {
 namespace {
 
@@ -40,11 +38,16 @@ String SkinPath(const char* picture) { return fmt::format("UI/Skins/Rarity/{}", 
 }  // namespace
 
 void PlxAvatar::Fields(Wire& wire) {
-    PlxAssetContainer::Fields(wire);
-    wire(dimensions, weight, height, maxOutfits, name, description, param, breed, state, rarity, babyTasks, kidTasks, isBreedable, accent01ID, accent02ID, accent03ID, accent04ID, accent05ID, accent06ID, accent07ID, accent08ID, accent09ID, accent10ID, productType);
+  PlxAssetContainer::Fields(wire);
+  wire(dimensions, weight, height, maxOutfits, name, description, param, breed, state, rarity, babyTasks, kidTasks,
+       isBreedable, accent01ID, accent02ID, accent03ID, accent04ID, accent05ID, accent06ID, accent07ID, accent08ID,
+       accent09ID, accent10ID, productType);
 }
 
-List<PlxOID> PlxAvatar::GetAccentIds() const { return {accent01ID, accent02ID, accent03ID, accent04ID, accent05ID, accent06ID, accent07ID, accent08ID, accent09ID, accent10ID}; }
+List<PlxOID> PlxAvatar::GetAccentIds() const {
+  return {accent01ID, accent02ID, accent03ID, accent04ID, accent05ID,
+          accent06ID, accent07ID, accent08ID, accent09ID, accent10ID};
+}
 
 String PlxAvatar::GetTextForRarity(int rarity) { return LookOf(rarity).text; }
 

@@ -10,9 +10,7 @@ class PlxCTSInterval : public PlxTransportObject {
   std::optional<DateTime> start;
   std::optional<DateTime> end;
 
-  void Fields(Wire& wire) override {
-    wire(start, end);
-  }
+  void Fields(Wire& wire) override { wire(start, end); }
 };
 
 }  // namespace pelluna

@@ -1,12 +1,12 @@
 #include "protocol/model/templates/PlxItem.h"
 
-
-
 namespace pelluna {
 
 void PlxItem::Fields(Wire& wire) {
-    PlxAssetContainer::Fields(wire);
-    wire(name, isConsumable, isTradeable, isContainer, depth, height, width, isPresentable, acceptsPresentable, returnToDockNotAllowed, qualityIndex, sellPrice, isUserSellable, growthRate, matureDuration, decayDuration, quantity, itemCategories, slotIds, ruleAttributes);
+  PlxAssetContainer::Fields(wire);
+  wire(name, isConsumable, isTradeable, isContainer, depth, height, width, isPresentable, acceptsPresentable,
+       returnToDockNotAllowed, qualityIndex, sellPrice, isUserSellable, growthRate, matureDuration, decayDuration,
+       quantity, itemCategories, slotIds, ruleAttributes);
 }
 
 bool PlxItem::IsABed() const {
@@ -15,7 +15,8 @@ bool PlxItem::IsABed() const {
 }
 
 bool PlxItem::InCategory(std::optional<bool>& answer, std::string_view namePart) const {
-  if (!answer) answer = itemCategories.Any([&](const auto& category) { return category && category->name.Contains(namePart); });
+  if (!answer)
+    answer = itemCategories.Any([&](const auto& category) { return category && category->name.Contains(namePart); });
   return *answer;
 }
 

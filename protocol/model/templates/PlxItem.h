@@ -44,15 +44,19 @@ class PlxItem : public PlxAssetContainer {
   bool IsHeirloomDiamondSmall() const { return InCategory(isHeirloomDiamondSmall, "HeirloomDiamondSmall"); }
   bool IsHeirloomDiamondRegular() const { return InCategory(isHeirloomDiamondRegular, "HeirloomDiamondRegular"); }
   bool IsHeirloomDiamond() const { return IsHeirloomDiamondSmall() || IsHeirloomDiamondRegular(); }
-  bool IsHeirloom() const { return IsHeirloomSmall() || IsHeirloomRegular() || IsHeirloomNoDuplicates() || IsHeirloomDiamond(); }
+  bool IsHeirloom() const {
+    return IsHeirloomSmall() || IsHeirloomRegular() || IsHeirloomNoDuplicates() || IsHeirloomDiamond();
+  }
 
   void Fields(Wire& wire) override;
 
  private:
   bool InCategory(std::optional<bool>& answer, std::string_view namePart) const;
 
-  mutable std::optional<bool> isACrib, isABed, isAStroller, isHarvestable, isAGem, isSlag, isCompetitionFood, isContainer3D;
-  mutable std::optional<bool> isHeirloomNoDuplicates, isHeirloomSmall, isHeirloomRegular, isHeirloomDiamondSmall, isHeirloomDiamondRegular;
+  mutable std::optional<bool> isACrib, isABed, isAStroller, isHarvestable, isAGem, isSlag, isCompetitionFood,
+      isContainer3D;
+  mutable std::optional<bool> isHeirloomNoDuplicates, isHeirloomSmall, isHeirloomRegular, isHeirloomDiamondSmall,
+      isHeirloomDiamondRegular;
 };
 
 }  // namespace pelluna

@@ -11,9 +11,7 @@ class PlxOIDListOfCTSIntervalPair : public PlxTransportObject {
   PlxOID oid;
   List<Ref<PlxCTSInterval>> intervals;
 
-  void Fields(Wire& wire) override {
-    wire(oid, intervals);
-  }
+  void Fields(Wire& wire) override { wire(oid, intervals); }
 };
 
 }  // namespace pelluna

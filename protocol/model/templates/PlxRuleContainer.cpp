@@ -5,8 +5,8 @@
 namespace pelluna {
 
 void PlxRuleContainer::Fields(Wire& wire) {
-    PlxAssetContainer::Fields(wire);
-    wire(ruleProperty, locked, isMultiplayer, isPlayerHosted, isPlayedOffline, lockReasons);
+  PlxAssetContainer::Fields(wire);
+  wire(ruleProperty, locked, isMultiplayer, isPlayerHosted, isPlayedOffline, lockReasons);
 }
 
 void PlxRuleContainer::Copy(const Ref<PlxZqObject>& source) {

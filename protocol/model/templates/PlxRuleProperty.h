@@ -51,7 +51,7 @@ class PlxRuleProperty : public PlxTransportObject {
   PlxOID parentID;
   List<String> components;  ///< The node's path in the tree.
   List<String> parentComponents;
-  Map<String, String> properties;  ///< By the one-letter keys above.
+  Map<String, String> properties;                         ///< By the one-letter keys above.
   Map<String, List<Ref<PlxRuleProperty>>> childrenGroup;  ///< By the one-letter keys above.
 
   /// The long name of a key; the key itself when it has none; "Unknown" for none.

@@ -18,7 +18,8 @@ class PlxPlayerVillage : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(createDate, homeVillagePlotID, storeVillagePlotID, playerContainerID, playerMazeID, ordinal, playerID, villageID);
+    wire(createDate, homeVillagePlotID, storeVillagePlotID, playerContainerID, playerMazeID, ordinal, playerID,
+         villageID);
   }
 };
 

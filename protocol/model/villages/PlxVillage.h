@@ -29,7 +29,8 @@ class PlxVillage : public PlxZqObject {
 
   void Fields(Wire& wire) override {
     PlxZqObject::Fields(wire);
-    wire(nextVillageID, prevVillageID, villageShardID, villageTemplateID, villageFlagID, mayorPlayerID, villageTheme, villagePlots, villageRolePlayers, villageItems, isOpen, isPublic, villageName, shardNo, rating);
+    wire(nextVillageID, prevVillageID, villageShardID, villageTemplateID, villageFlagID, mayorPlayerID, villageTheme,
+         villagePlots, villageRolePlayers, villageItems, isOpen, isPublic, villageName, shardNo, rating);
   }
 };
 

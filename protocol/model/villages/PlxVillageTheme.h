@@ -5,8 +5,6 @@
 namespace pelluna {
 
 /// The look of a village.
-class PlxVillageTheme : public PlxAssetContainer {
-
-};
+class PlxVillageTheme : public PlxAssetContainer {};
 
 }  // namespace pelluna

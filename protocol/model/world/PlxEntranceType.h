@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace pelluna {
 
 /// How a player came into a location.

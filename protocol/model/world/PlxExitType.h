@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace pelluna {
 
 /// Why a player left a location.

@@ -1,12 +1,10 @@
 #include "protocol/model/world/PlxNPC.h"
 
-
-
 namespace pelluna {
 
 void PlxNPC::Fields(Wire& wire) {
-    PlxRuleContainer::Fields(wire);
-    wire(zoneId, spawnPoint, startQuestIds, relationshipPoints, friend_, ordinal, pnrCreatedDate, playerItem);
+  PlxRuleContainer::Fields(wire);
+  wire(zoneId, spawnPoint, startQuestIds, relationshipPoints, friend_, ordinal, pnrCreatedDate, playerItem);
 }
 
 void PlxNPC::SetCurrentScript(Ref<PlxScript> script) {

@@ -10,7 +10,17 @@ namespace pelluna {
 /// A non-player character, with the script that it is running.
 class PlxNPC : public PlxRuleContainer {
  public:
-  enum class NpcType { SinglePerpetualQuest, ScriptedBehavior, AwardDispenser, QuestDispenser, QuestsDispenser, GroupGames, InteractiveAward, AwardDispenserAutoConsume, Party };
+  enum class NpcType {
+    SinglePerpetualQuest,
+    ScriptedBehavior,
+    AwardDispenser,
+    QuestDispenser,
+    QuestsDispenser,
+    GroupGames,
+    InteractiveAward,
+    AwardDispenserAutoConsume,
+    Party
+  };
 
   PlxOID zoneId;
   String spawnPoint;

@@ -18,9 +18,7 @@ class PlxPlayerVillager : public PlxTransportObject {
   List<Ref<PlxActionState>> actionState;
   Ref<PlxReserveState> reservationState;
 
-  void Fields(Wire& wire) override {
-    wire(oid, currentPosition, qth, seq, actionState, reservationState);
-  }
+  void Fields(Wire& wire) override { wire(oid, currentPosition, qth, seq, actionState, reservationState); }
 };
 
 }  // namespace pelluna

@@ -14,9 +14,7 @@ class PlxReserveState : public PlxTransportObject {
   int expiry = 0;
   bool reserved = false;
 
-  void Fields(Wire& wire) override {
-    wire(pid, playerVillagerID, objectOrdinalPair, expiry, reserved);
-  }
+  void Fields(Wire& wire) override { wire(pid, playerVillagerID, objectOrdinalPair, expiry, reserved); }
 };
 
 }  // namespace pelluna

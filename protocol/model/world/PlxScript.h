@@ -11,9 +11,7 @@ class PlxScript : public PlxTransportObject {
   std::optional<DateTime> startTime;
   List<Ref<PlxScriptAction>> actions;
 
-  void Fields(Wire& wire) override {
-    wire(startTime, actions);
-  }
+  void Fields(Wire& wire) override { wire(startTime, actions); }
 };
 
 }  // namespace pelluna

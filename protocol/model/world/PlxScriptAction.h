@@ -15,11 +15,11 @@ class PlxScriptAction : public PlxTransportObject {
   int durationInMs = 0;
   int64_t completionTime = 0;
 
-  std::string ToString() const override { return fmt::format("[Point = {}, EmoteID = {}]", point ? point->ToString() : "", emoteId); }
-
-  void Fields(Wire& wire) override {
-    wire(point, emoteId, durationInMs, completionTime);
+  std::string ToString() const override {
+    return fmt::format("[Point = {}, EmoteID = {}]", point ? point->ToString() : "", emoteId);
   }
+
+  void Fields(Wire& wire) override { wire(point, emoteId, durationInMs, completionTime); }
 };
 
 }  // namespace pelluna

@@ -14,7 +14,9 @@
 #include "protocol/messages/commands/pets/PlxUndressAvatarSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdatePlayerAvatarSvc.h"
+#include "protocol/messages/queries/players/PlxGetAvatarItemsSvc.h"
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
+#include "protocol/messages/queries/players/PlxGetOutfitItemsSvc.h"
 #include "protocol/messages/queries/players/PlxGetOutfitsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
@@ -85,6 +87,18 @@ TEST_F(Pets, EveryoneWhoAsksSharesOneLoadAndItsFailure) {
   EXPECT_EQ(server->Sent<PlxGetPlayerAvatarsSvc>().Count(), 2);
   EXPECT_EQ(Numbers(Await(first.Value()[0]->GetClothes())), "");
   EXPECT_EQ(Numbers(Await(first.Value()[1]->GetClothes())), "20");
+}
+
+TEST_F(Pets, AFailedLoadReachesTheCallersOfEveryRecord) {
+  const auto house = WithId<PlxPlayerMaze>(kHouse);
+  server->RefuseNext<PlxGetPlayerAvatarsSvc>(10);
+  server->RefuseNext<PlxGetAvatarItemsSvc>(10);
+  server->RefuseNext<PlxGetOutfitsSvc>(10);
+  server->RefuseNext<PlxGetOutfitItemsSvc>(10);
+  const PromiseBase loads[] = {house->GetPlayerAvatars(), house->GetPlayerAvatars(), MakePet(1)->GetClothes(),
+                               MakePet(1)->GetCurrentOutfit(false), New<PlxPlayerAvatarOutfit>()->GetOutfitItems()};
+  Settle();
+  for (const PromiseBase& load : loads) EXPECT_EQ(load.GetReason().Code(), 10) << &load - loads;
 }
 
 TEST_F(Pets, ABabyNeverBecomesTheCurrentPet) {

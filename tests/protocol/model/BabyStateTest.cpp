@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <array>
 #include <deque>
-#include <gtest/gtest.h>
 
 #include "protocol/model/pets/BabyState.h"
 
@@ -14,7 +14,8 @@ using Needs = std::array<int, 3>;
 
 /// A baby whose draws are scripted. Once they run out it draws 99, on which no rare thing happens.
 struct Baby : BabyState {
-  explicit Baby(Needs needs, std::deque<int> draws = {}) : BabyState(false, [draws]() mutable {
+  explicit Baby(Needs needs, std::deque<int> draws = {})
+      : BabyState(false, [draws]() mutable {
           if (draws.empty()) return 99;
           const int draw = draws.front();
           draws.pop_front();
@@ -32,13 +33,18 @@ struct Baby : BabyState {
 Needs NeedsOf(const BabyState& baby) { return {baby.happiness, baby.hunger, baby.energy}; }
 
 TEST(BabyState, StartsFromTheDrawnNeeds) {
-  const std::pair<int, Needs> cases[] = {{15, {8, 8, 7}}, {16, {8, 6, 5}}, {45, {8, 6, 5}}, {46, {7, 6, 1}}, {70, {7, 6, 1}}, {71, {1, 3, 5}}, {90, {1, 3, 5}}, {91, {3, 5, 4}}};
+  const std::pair<int, Needs> cases[] = {{15, {8, 8, 7}}, {16, {8, 6, 5}}, {45, {8, 6, 5}}, {46, {7, 6, 1}},
+                                         {70, {7, 6, 1}}, {71, {1, 3, 5}}, {90, {1, 3, 5}}, {91, {3, 5, 4}}};
   for (const auto& [draw, needs] : cases) EXPECT_EQ(NeedsOf(BabyState(true, [draw] { return draw; })), needs) << draw;
   EXPECT_EQ(NeedsOf(BabyState(false)), (Needs{7, 7, 7}));
 }
 
 TEST(BabyState, TheMoodFollowsTheNeeds) {
-  const std::pair<Needs, Mood> cases[] = {{{8, 4, 4}, Mood::Happy}, {{8, 4, 3}, Mood::HappyTired}, {{7, 7, 8}, Mood::Neutral}, {{7, 7, 7}, Mood::HappyNeutral}, {{4, 7, 3}, Mood::Tired}, {{0, 2, 4}, Mood::Grumpy}, {{3, 9, 3}, Mood::GrumpyTired}, {{7, 5, 7}, Mood::Sad}, {{0, 9, 9}, Mood::Sad}, {{5, 5, 3}, Mood::None}};
+  const std::pair<Needs, Mood> cases[] = {{{8, 4, 4}, Mood::Happy},       {{8, 4, 3}, Mood::HappyTired},
+                                          {{7, 7, 8}, Mood::Neutral},     {{7, 7, 7}, Mood::HappyNeutral},
+                                          {{4, 7, 3}, Mood::Tired},       {{0, 2, 4}, Mood::Grumpy},
+                                          {{3, 9, 3}, Mood::GrumpyTired}, {{7, 5, 7}, Mood::Sad},
+                                          {{0, 9, 9}, Mood::Sad},         {{5, 5, 3}, Mood::None}};
   for (const auto& [needs, mood] : cases) EXPECT_EQ(Baby(needs).GetPetMood(), mood) << testing::PrintToString(needs);
 }
 

@@ -20,7 +20,8 @@ TEST(CorvantaConversion, RoundsHalvesToEven) {
 TEST(CorvantaConversion, ReadsAndWritesRotations) {
   const Quaternion turn = Quaternion::Euler(0, 90, 0);
   EXPECT_EQ(Convert::QuaternionToString(turn), "(0.00, 0.71, 0.00, 0.71)");
-  EXPECT_EQ(Convert::QuaternionToString(Convert::QuaternionFromString("{0.1, 0.2, -0.3, 0.9, 5}")), "(0.10, 0.20, -0.30, 0.90)");
+  EXPECT_EQ(Convert::QuaternionToString(Convert::QuaternionFromString("{0.1, 0.2, -0.3, 0.9, 5}")),
+            "(0.10, 0.20, -0.30, 0.90)");
   EXPECT_EQ(Convert::QuaternionFromString("(0, 90, 0)"), turn);
   EXPECT_EQ(Convert::QuaternionFromString("(1, 2)"), Quaternion::Identity());
   EXPECT_EQ(Convert::StringEulerAnglesToQuaternion("0;90;0"), turn);
