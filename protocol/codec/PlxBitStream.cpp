@@ -12,11 +12,22 @@ namespace {
 
 constexpr size_t kInitialBytes = 1024;
 constexpr size_t kGrowthBytes = 8192;
+constexpr int kLargestClassInWord = 5;
 
 int64_t BitsIn(size_t bytes) { return static_cast<int64_t>(bytes) * 8; }
 size_t BytesFor(int64_t bits) { return static_cast<size_t>((bits + 7) / 8); }
 int64_t BitsToBoundary(int64_t position) { return -position & 7; }
 uint8_t HighBits(int count) { return static_cast<uint8_t>(0xFF00 >> count); }
+
+uint64_t BigEndian(uint64_t word) {
+  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
+
+uint64_t LoadWord(const uint8_t* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return BigEndian(word);
+}
 
 const IntCompressor& Compressor(bool compressed) {
   return IntCompressor::GetCompressor(compressed ? PlxBitStream::kDefaultMode : 0);
@@ -180,15 +191,27 @@ ByteView PlxBitStream::GetBytesAligned(size_t count) {
   return {data + (start >> 3), count};
 }
 
-uint64_t PlxBitStream::PeekWord() const {
-  uint64_t word;
-  std::memcpy(&word, data + (pos >> 3), sizeof word);
-  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-  return word << (pos & 7);
+uint64_t PlxBitStream::PeekWord() const { return LoadWord(data + (pos >> 3)) << (pos & 7); }
+
+void PlxBitStream::PutInWord(uint64_t bits, int count) {
+  const int used = pos & 7;
+  uint8_t* target = buf.data() + (pos >> 3);
+  const uint64_t written = ~uint64_t{0} >> used & ~(~uint64_t{0} >> (used + count));
+  const uint64_t word = BigEndian((LoadWord(target) & ~written) | bits << (64 - used - count));
+  std::memcpy(target, &word, sizeof word);
+  pos += count;
 }
 
+// The counterpart of GetCompressedInteger's short cut.
 void PlxBitStream::PutInteger(bool compressed, int64_t value, int width) {
-  Compressor(compressed).Put(*this, value, width);
+  const int magnitudeBits = std::bit_width(static_cast<uint64_t>(value < 0 ? ~value : value));
+  const int sizeClass = magnitudeBits <= 4 ? 0 : (magnitudeBits + 7) / 8;
+  if (!compressed || readOnly || Remaining() < 64 || sizeClass >= width || sizeClass > kLargestClassInWord) {
+    return Compressor(compressed).Put(*this, value, width);
+  }
+  const int payloadBits = sizeClass == 0 ? 4 : 8 * sizeClass;
+  const uint64_t marker = ((uint64_t{2} << sizeClass) - 1) << 2 | (value < 0);
+  PutInWord(marker << payloadBits | (value & ((uint64_t{1} << payloadBits) - 1)), sizeClass + 3 + payloadBits);
 }
 
 void PlxBitStream::ReplaceInteger(bool compressed, int64_t index, int64_t value, int width) {
@@ -209,7 +232,6 @@ int64_t PlxBitStream::GetFixedInteger(int width) {
 // Most of the time spent decoding a message is spent here, so the classes that fit one word are taken in one step. The
 // rest, and the end of the stream, are left to the compressor.
 int64_t PlxBitStream::GetCompressedInteger(int width) {
-  constexpr int kLargestClassInWord = 5;
   if (Remaining() >= 64) {
     const uint64_t word = PeekWord();
     const int sizeClass = std::countl_one(word) - 1;

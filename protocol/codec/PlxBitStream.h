@@ -125,6 +125,8 @@ class PlxBitStream {
   void Resize(int64_t minimum);
   /// The 57 or more bits from the position on, at the top of a word. Needs 64 bits before the limit.
   uint64_t PeekWord() const;
+  /// Writes the low `count` bits, at most 56. Needs 64 bits before the limit.
+  void PutInWord(uint64_t bits, int count);
 
   void PutInteger(bool compressed, int64_t value, int width);
   void ReplaceInteger(bool compressed, int64_t index, int64_t value, int width);
