@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/math/Quaternion.h"
+#include "world/characters/pets/PetAnimations.h"
+
+namespace pelluna {
+
+/// Tells the other players what one of the signed-in player's pets does.
+class ISyncController {
+ public:
+  virtual ~ISyncController() = default;
+
+  virtual void SyncMove(Vector3 position) = 0;
+  virtual void SyncTeleport(Vector3 position, Quaternion rotation) = 0;
+  virtual void SyncAnimation(AnimationState state) = 0;
+};
+
+}  // namespace pelluna
