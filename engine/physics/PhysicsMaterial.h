@@ -2,7 +2,6 @@
 
 #include "core/text/Enum.h"
 #include "engine/scene/Asset.h"
-#include "engine/scene/Type.h"
 
 namespace pelluna {
 
@@ -12,8 +11,6 @@ PELLUNA_ENUM(MaterialBlend, Average, Minimum, Multiply, Maximum);
 /// How a surface grips and bounces.
 class PhysicsMaterial : public Asset {
  public:
-  static void Describe(Type<PhysicsMaterial>& type);
-
   float friction = 0.6f;
   /// From 0 to 1.
   float bounciness = 0;
