@@ -1,0 +1,19 @@
+#include "client/shell/assets/ICaching.h"
+
+#include "client/session/SessionManager.h"
+#include "core/data/Encoding.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+String ICaching::DownloadAddress(const String& fileName) { return fileName; }
+
+std::string ICaching::CopyName(const String& fileName) {
+  const std::string name = Url::Encode(fileName.View());
+  if (name.empty()) return "%";
+  // Neither a folder nor the index of a cache may be named.
+  if (name[0] == '.' || name == "Index.txt") return fmt::format("%{:02X}{}", static_cast<int>(name[0]), name.substr(1));
+  return name;
+}
+
+}  // namespace pelluna

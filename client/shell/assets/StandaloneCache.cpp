@@ -1,0 +1,107 @@
+#include "client/shell/assets/StandaloneCache.h"
+
+#include "core/diagnostics/Log.h"
+#include "core/system/Files.h"
+#include "core/text/Parse.h"
+#include "core/text/Text.h"
+#include "core/time/Clock.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Profile.h"
+#include "engine/platform/StoredSettings.h"
+
+namespace pelluna {
+namespace {
+
+constexpr const char* kLastAccessSetting = "LastAccess";
+constexpr int kMinutesBetweenRewrites = 5;
+
+std::string IndexLine(const std::string& name, DateTime time) { return fmt::format("{} {}\n", name, time.Ticks()); }
+
+}  // namespace
+
+StandaloneCache::StandaloneCache(bool useCaching) : useCaching(useCaching) {
+  try {
+    cacheFilePath = Profile::CacheFolder() + "/Cache/";
+    fileCacheIndex = cacheFilePath + "Index.txt";
+    lastAccess = DateTime::TryParse(StoredSettings::GetString(kLastAccessSetting).View()).value_or(Clock::Now());
+    StoredSettings::SetString(kLastAccessSetting, Clock::Now().ToString());
+    Files::CreateFolder(cacheFilePath);
+    UpdateIndex();
+    Log::Info("Cache path: {}", cacheFilePath);
+  } catch (const Error& error) {
+    Log::Info("Cache is not usable with error: {}", error.what());
+    Log::Info("Cache is disabled");
+    this->useCaching = false;
+  }
+}
+
+Ref<HttpRequest> StandaloneCache::LoadFromCacheOrDownload(const String& fileName, AssetType, int64_t expectedFileSize,
+                                                          bool invalidateCache) {
+  const String address = DownloadAddress(fileName);
+  if (!useCaching || !IsVersionCached(fileName)) return HttpRequest::Get(address);
+
+  const std::string name = CopyName(fileName);
+  const int64_t size = Files::Size(cacheFilePath + name);
+  if (invalidateCache || size == 0 || (expectedFileSize > 0 && expectedFileSize != size)) {
+    RemoveCopy(name);
+    Log::Info(" File corruption detected, redownload: {} expected file size = {}", address, expectedFileSize);
+    return HttpRequest::Get(address);
+  }
+  const bool known = accessTimes.Contains(name);
+  accessTimes.Set(name, Clock::Now());
+  known ? SaveIndex() : AppendLine(name, Clock::Now());
+  return HttpRequest::Get(HttpRequest::FileAddress(cacheFilePath + name));
+}
+
+bool StandaloneCache::IsVersionCached(const String& fileName) const {
+  return Files::Exists(cacheFilePath + CopyName(fileName));
+}
+
+void StandaloneCache::AddToCache(const String& fileName, ByteView bytes) {
+  if (!useCaching || IsVersionCached(fileName)) return;
+  const std::string name = CopyName(fileName);
+  try {
+    Files::WriteBytes(cacheFilePath + name, bytes);
+    accessTimes.Set(name, Clock::Now());
+    AppendLine(name, Clock::Now());
+  } catch (const IoError& error) {
+    Log::Warning("{}", error.what());
+  }
+}
+
+void StandaloneCache::ClearCache() { throw NotImplementedError(); }
+
+void StandaloneCache::UpdateIndex() {
+  for (const String& line : Text::Lines(Files::TryReadText(fileCacheIndex).value_or(""))) {
+    const List<String> pieces = Text::Split(line.View(), ' ');
+    const auto ticks = pieces.Count() > 1 ? Parse::TryInt64(pieces[1].View()) : std::nullopt;
+    if (ticks && Files::IsPlainName(pieces[0].View())) accessTimes.Set(pieces[0].Str(), DateTime::FromTicks(*ticks));
+  }
+  for (const std::string& name : accessTimes.Keys()) {
+    if (accessTimes.At(name).AddDays(kCacheExpiryDays) < lastAccess) RemoveCopy(name);
+  }
+  WriteIndex();
+}
+
+void StandaloneCache::SaveIndex() {
+  if (Clock::Now() <= lastAccess.AddMinutes(kMinutesBetweenRewrites)) return;
+  WriteIndex();
+  lastAccess = Clock::Now();
+}
+
+void StandaloneCache::WriteIndex() const {
+  std::string index;
+  for (const auto& [name, time] : accessTimes) index += IndexLine(name, time);
+  Files::WriteText(fileCacheIndex, index);
+}
+
+void StandaloneCache::AppendLine(const std::string& name, DateTime time) const {
+  Files::AppendText(fileCacheIndex, IndexLine(name, time));
+}
+
+void StandaloneCache::RemoveCopy(const std::string& name) {
+  Files::Delete(cacheFilePath + name);
+  accessTimes.Remove(name);
+}
+
+}  // namespace pelluna
