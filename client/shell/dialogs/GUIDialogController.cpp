@@ -1,0 +1,109 @@
+#include "client/shell/dialogs/GUIDialogController.h"
+
+#include <utility>
+
+#include "client/session/SessionContext.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+namespace {
+
+Weak<SceneObject> CreateDialog(const String& path) {
+  const auto dialog = Resources::Load<Template>(path.View());
+  if (!dialog) {
+    Log::Error("There is no dialog template {}", path);
+    return nullptr;
+  }
+  return Instantiate(dialog, dialog->GetComponent<Canvas>() ? nullptr : SceneObject::Find("Canvas"));
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(GUIDialogController);
+
+Weak<GUIDialogController> GUIDialogController::Current() {
+  const Weak<SessionContext> root = BaseController::GetSessionContext();
+  return root ? root->GetComponent<GUIDialogController>() : nullptr;
+}
+
+bool GUIDialogController::DialogOpen() {
+  const auto queue = Current();
+  return queue && queue->dialogOpen;
+}
+
+void GUIDialogController::QueueDialog(const String& path, const DialogCallback& opened,
+                                      const DialogCallback& destroyed) {
+  dialogQueue.push_back({path, nullptr, opened, destroyed});
+  ProcessModalQueue();
+}
+
+void GUIDialogController::QueueDialog(const Weak<SceneObject>& dialog, const DialogCallback& opened,
+                                      const DialogCallback& destroyed) {
+  if (!dialog) return;
+  dialog->SetActive(false);
+  dialogQueue.push_back({String(), dialog, opened, destroyed});
+  ProcessModalQueue();
+}
+
+void GUIDialogController::LoadDialog(const String& path, const DialogCallback& opened,
+                                     const DialogCallback& destroyed) {
+  UnLoadDialog(currentDialog);
+  QueueDialog(path, opened, destroyed);
+}
+
+void GUIDialogController::UnLoadDialog(Weak<SceneObject> dialog) {
+  if (!dialog || dialog != currentDialog) return;
+  CloseCurrent();
+  // A dialog that goes down with its scene must not have the next one opened into that scene; Update does it.
+  if (!dialog || !dialog->IsBeingDestroyed()) ProcessModalQueue();
+}
+
+void GUIDialogController::Update() {
+  // Destroyed without a word, which would otherwise keep the world deaf for good.
+  if (dialogOpen && !currentDialog) CloseCurrent();
+  ProcessModalQueue();
+}
+
+void GUIDialogController::ProcessModalQueue() {
+  while (!dialogOpen && !dialogQueue.empty()) {
+    const Entry entry = dialogQueue.front();
+    dialogQueue.pop_front();
+    Show(entry);
+  }
+}
+
+void GUIDialogController::Show(const Entry& entry) {
+  // Set first: the dialog's own hooks may queue another.
+  dialogOpen = true;
+  Weak<SceneObject> dialog = entry.object;
+  if (!entry.path.IsNone()) Guarded("opening a dialog", [&] { dialog = CreateDialog(entry.path); });
+  if (!dialog) {
+    dialogOpen = false;
+    return;
+  }
+  currentDialog = dialog;
+  currentDestroyed = entry.destroyed;
+  if (const auto panel = dialog->GetComponent<OkCancelUIScript>()) panel->SetIsDialog(true);
+  dialog->SetActive(true);
+  entry.opened.InvokeGuarded(dialog);
+}
+
+void GUIDialogController::CloseCurrent() {
+  const Weak<SceneObject> dialog = std::exchange(currentDialog, nullptr);
+  std::exchange(currentDestroyed, nullptr).InvokeGuarded(dialog);
+  const Weak<OkCancelUIScript> panel = dialog ? dialog->GetComponent<OkCancelUIScript>() : nullptr;
+  if (panel && !panel->IsClosing()) {
+    Guarded("cancelling a dialog", [&] { panel->OnCancel(); });
+  } else {
+    Destroy(dialog);
+  }
+  dialogOpen = false;
+}
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/object/CallbackDelegate.h"
+#include "core/object/Counted.h"
+#include "core/text/String.h"
+
+namespace pelluna {
+
+/// One message that waits for its turn, or is on screen.
+struct SystemMessageObject : Counted {
+  String titleText;
+  String contentText;
+  String buttonText;
+  String cancelButtonText;
+  /// True for OK, false for Cancel.
+  CallbackDelegate<bool> callback;
+  /// Picks the OK button's sprite from the skin.
+  int buttonType = 2;
+  String skinName;
+  String dialogTemplate;
+};
+
+}  // namespace pelluna

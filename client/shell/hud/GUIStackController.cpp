@@ -1,0 +1,116 @@
+#include "client/shell/hud/GUIStackController.h"
+
+#include <algorithm>
+#include "client/session/settings/Destination.h"
+
+#include "client/session/SessionContext.h"
+#include "client/shell/hud/GUIStackElement.h"
+#include "client/shell/hud/TravelHome.h"
+#include "client/shell/sound/MusicController.h"
+#include "core/diagnostics/Error.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/RootConst.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(GUIStackController);
+
+Weak<GUIStackController> GUIStackController::Current() {
+  const Weak<SessionContext> root = GetSessionContext();
+  return root ? root->GetComponent<GUIStackController>() : nullptr;
+}
+
+void GUIStackController::Register(const Weak<GUIStackElement>& element) {
+  if (element && !uiElements.Get(element->GetName())) uiElements.Set(element->GetName(), element);
+}
+
+void GUIStackController::Unregister(const Weak<GUIStackElement>& element) {
+  if (element) uiElements.Remove(element->GetName());
+}
+
+PermissionSet GUIStackController::AddPermissions(const List<GUIElement>& elements, bool negate) {
+  const PermissionSet set{negate, elements};
+  if (!set) return {};
+  if (std::ranges::find(uiHistory, set) == uiHistory.end()) uiHistory.push_back(set);
+  SetCurrentPermissions();
+  return set;
+}
+
+void GUIStackController::RemovePermissions(const PermissionSet& set) {
+  if (set) {
+    std::erase(uiHistory, set);
+  } else if (!uiHistory.empty()) {
+    uiHistory.pop_back();
+  }
+  if (!uiHistory.empty()) MusicController::PlayEffect(RootConst::snd_mobileFliesDown);
+  SetCurrentPermissions();
+}
+
+void GUIStackController::UpdateCurrentPermissions(const List<GUIElement>& elements, bool remove) {
+  if (uiHistory.empty()) return;
+  List<GUIElement> listed = uiHistory.back().elements;
+  if (listed.Count() == 1 && listed.Contains(GUIElement::All)) {
+    listed.Clear();
+    for (int i = static_cast<int>(GUIElement::PetPortrait); i <= static_cast<int>(GUIElement::STTButton); ++i) {
+      listed.Add(static_cast<GUIElement>(i));
+    }
+  }
+  for (const GUIElement element : elements) {
+    if (remove) {
+      listed.Remove(element);
+    } else if (!listed.Contains(element)) {
+      listed.Add(element);
+    }
+  }
+  SetCurrentPermissions();
+}
+
+void GUIStackController::ClearUIStack() {
+  uiElements.Clear();
+  uiHistory.clear();
+}
+
+void GUIStackController::SetCurrentPermissions() {
+  // A copy: showing an element can create others, and can change the stack.
+  const auto registered = uiElements;
+  for (const auto& [name, element] : registered) {
+    if (!element || element->Object()->IsBeingDestroyed()) continue;
+    if (!uiHistory.empty() && uiHistory.back().Hides(name)) {
+      element->Hide();
+    } else {
+      element->Show();
+    }
+  }
+}
+
+void GUIStackController::AddCanvas(const Weak<SceneObject>& canvas) {
+  if (std::ranges::find(canvasStack, canvas) == canvasStack.end()) canvasStack.push_back(canvas);
+}
+
+Weak<SceneObject> GUIStackController::TopmostCanvas() {
+  while (!canvasStack.empty() && !canvasStack.back()) canvasStack.pop_back();
+  return canvasStack.empty() ? SceneObject::Find("Canvas") : canvasStack.back();
+}
+
+bool GUIStackController::DestinationFound(const Ref<Destination>& destination) {
+  return destination->type == "CheckStackElement";
+}
+
+Routine GUIStackController::Execute(List<Ref<Destination>>, Ref<Destination> current) {
+  const bool present = std::ranges::any_of(
+      FindAllInScene<GUIStackElement>(),
+      [&](const Weak<GUIStackElement>& element) { return current->name == EnumName(element->GetName()); });
+  if (!present) {
+    if (current->name != "TradeBinderButton")
+      throw NotImplementedError("There is no way to the HUD element {}", current->name);
+    if (const auto travelHome = FindInScene<TravelHome>()) travelHome->OnClick();
+  }
+  Reached();
+  co_return;
+}
+
+Routine GUIStackController::Tutorial(List<Ref<Destination>>, Ref<Destination>, Ref<PointerEvent>) {
+  throw NotImplementedError();
+}
+
+}  // namespace pelluna

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "client/account/guidance/IDestination.h"
+#include "client/shell/hud/GUIElement.h"
+#include "core/collections/List.h"
+#include "core/collections/OrderedMap.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+class GUIStackElement;
+struct PointerEvent;
+
+/// Decides which pieces of the HUD show. Whoever needs a clean view pushes a permission set and removes it afterwards;
+/// the top set alone counts. It sits on the session root.
+class GUIStackController : public BaseController, public IDestination {
+ public:
+  /// The session root's. None before login.
+  static Weak<GUIStackController> Current();
+
+  /// The first element of a name wins.
+  void Register(const Weak<GUIStackElement>& element);
+  /// Frees the element's name, whoever holds it.
+  void Unregister(const Weak<GUIStackElement>& element);
+
+  PermissionSet AddPermissions(const List<GUIElement>& elements, bool negate = false);
+  PermissionSet HideAllRegisteredGuiStackElements() { return AddPermissions({GUIElement::All}); }
+  /// Without a set, removes the top one.
+  void RemovePermissions(const PermissionSet& set = {});
+  /// Takes elements out of the top set's list, or adds them to it.
+  void UpdateCurrentPermissions(const List<GUIElement>& elements, bool remove = true);
+  /// Forgets every element and every set.
+  void ClearUIStack();
+
+  void AddCanvas(const Weak<SceneObject>& canvas);
+  void RemoveCanvas(const Weak<SceneObject>& canvas) { std::erase(canvasStack, canvas); }
+  void ClearCanvasStack() { canvasStack.clear(); }
+  /// Where pop-ups go: the latest canvas that still exists, or else the scene's "Canvas".
+  Weak<SceneObject> TopmostCanvas();
+
+  bool DestinationFound(const Ref<Destination>& destination) override;
+  Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;
+  Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> press) override;
+
+ private:
+  void SetCurrentPermissions();
+
+  OrderedMap<GUIElement, Weak<GUIStackElement>> uiElements;
+  std::vector<PermissionSet> uiHistory;
+  std::vector<Weak<SceneObject>> canvasStack;
+};
+
+}  // namespace pelluna

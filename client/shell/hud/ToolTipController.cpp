@@ -1,0 +1,74 @@
+#include "client/shell/hud/ToolTipController.h"
+
+#include "core/math/Vector2.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Layouts.h"
+#include "engine/ui/pointer/Pointers.h"
+#include "protocol/model/RootConst.h"
+
+namespace pelluna {
+namespace {
+
+constexpr float kDelay = 0.3f;
+/// Beyond this share of the screen, the bubble goes to the pointer's other side.
+constexpr float kUsableShare = 0.9f;
+
+}  // namespace
+
+PELLUNA_COMPONENT(ToolTipController);
+
+void ToolTipController::Describe(Type<ToolTipController>& type) {
+  using Self = ToolTipController;
+  type.Field("toolTipPanel", &Self::toolTipPanel)
+      .Field("tooltipText", &Self::tooltipText)
+      .Field("bubbleLifetime", &Self::bubbleLifetime);
+}
+
+void ToolTipController::Register() { SingletonRegistry::Register(this); }
+
+void ToolTipController::Unregister() { SingletonRegistry::UnRegister(this); }
+
+void ToolTipController::DisplayToolTip(const String& text) {
+  currentTimerRoutine.Stop();
+  currentTimerRoutine = StartRoutine(ShowForAWhile(text));
+}
+
+void ToolTipController::CancelToolTip(bool) {
+  currentTimerRoutine.Stop();
+  tooltipText->SetText("");
+  toolTipPanel->SetActive(false);
+}
+
+Routine ToolTipController::ShowForAWhile(String text) {
+  co_await Seconds(kDelay);
+  tooltipText->SetText(text);
+  toolTipPanel->SetActive(true);
+  Place();
+  co_await Seconds(bubbleLifetime);
+  CancelToolTip();
+}
+
+void ToolTipController::Update() {
+  if (toolTipPanel->IsActiveSelf()) Place();
+}
+
+void ToolTipController::Place() {
+  Layouts::Flush();
+  const Weak<UiRect> screen = UiRect::Of(Object());
+  const Weak<UiRect> bubble = UiRect::Of(toolTipPanel);
+  const Vector2 size = bubble->Size();
+  Vector2 place = Pointers::Current()->position / screen->RootCanvas()->ScaleFactor();
+  const bool tooHigh = place.y + size.y > kUsableShare * screen->Height();
+  const bool tooFarRight = place.x + size.x > kUsableShare * screen->Width();
+  if (tooHigh) place.y -= size.y;
+  if (tooFarRight) {
+    place.x -= size.x;
+  } else if (tooHigh) {
+    place.x += RootConst::cursor_size;
+  }
+  bubble->SetAnchoredPosition(place);
+}
+
+}  // namespace pelluna

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/shell/nodes/SingletonRegistry.h"
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+class Label;
+
+/// The one hint bubble, which follows the pointer. It fills a canvas of its own.
+class ToolTipController : public Component, public ISingleton {
+ public:
+  static void Describe(Type<ToolTipController>& type);
+
+  /// Shows the text after a moment, and for a while.
+  void DisplayToolTip(const String& text);
+  void CancelToolTip(bool = false);
+  void KillTip() { CancelToolTip(); }
+
+  void Register() override;
+  void Unregister() override;
+  void Start() override { Register(); }
+  void Update() override;
+  void OnDestroy() override { Unregister(); }
+
+ private:
+  Routine ShowForAWhile(String text);
+  void Place();
+
+  Weak<SceneObject> toolTipPanel;
+  Weak<Label> tooltipText;
+  float bubbleLifetime = 3;
+  RoutineHandle currentTimerRoutine;
+};
+
+}  // namespace pelluna
