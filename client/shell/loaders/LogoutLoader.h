@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/shell/loaders/BaseLoader.h"
+
+namespace pelluna {
+
+/// Signs out, returns to the login scene, and takes the session root with it when it goes.
+class LogoutLoader final : public BaseLoader {
+ public:
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Ends the program afterwards.
+  bool onDestroyQuit = false;
+  /// For a connection that is gone, or an account that is in use elsewhere.
+  bool skipServerCalls = false;
+
+ private:
+  Promise<> Leave();
+  Promise<> SavePetPosition();
+  void FadeOutSounds() override {}
+};
+
+}  // namespace pelluna
