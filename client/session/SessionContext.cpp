@@ -1,20 +1,102 @@
 #include "client/session/SessionContext.h"
 
+#include "client/session/AnalyticsUtility.h"
+#include "client/session/AuthenticationServices.h"
 #include "client/session/SessionManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "protocol/session/PlxAC.h"
+#include "protocol/util/PlxTextUtils.h"
 #include "core/diagnostics/Failure.h"
 
 namespace pelluna {
+namespace {
+
+constexpr float kHeartbeatSeconds = 60;
+/// From the inactivity question to the earliest logout.
+constexpr float kLogoutSeconds = 60;
+/// A session writes one message an update.
+constexpr int kUpdatesBeforeQuitting = 100;
+
+}  // namespace
 
 PELLUNA_COMPONENT(SessionContext);
 
 void SessionContext::OnCreate() {
+  Time::SetTargetFrameRate(60);
   SetSessionRoot(this);
   sessionMgr = Object()->AddComponent<SessionManager>();
   ServiceManager::SetSession(sessionMgr, this);
+  lastRefresh = lastInputActivity = Time::Unscaled();
+
+  sessionMgr->OnUserServerConnectionLost.Add(this, &SessionContext::OnUserServerConnectionLost);
+  sessionMgr->OnUserServerConnectionRestored.Add(this, [this] { Object()->SendRequired("ConnectionRestored"); });
+  sessionMgr->OnUserServerDisconnected.Add(this, [this] { Object()->SendRequired("SystemMessage"); });
+}
+
+void SessionContext::SetIsDockHidden(bool hidden) {
+  if (isDockHidden == hidden) return;
+  isDockHidden = hidden;
+  OnDockDisplayChanged.Raise(hidden);
+}
+
+Promise<Weak<SessionManager>> SessionContext::ConnectToUserServer(Ref<Server> server) {
+  connectionInfo = server;
+  if (!server->keyModulus.IsEmpty()) PlxTextUtils::Configure(server->keyModulus, server->keyExponent, server->keyId);
+  const bool hasAddress = !server->url.IsEmpty();
+  co_await sessionMgr->CreateUserServerSession(hasAddress ? server->url : Server::kDefaultHost, hasAddress ? server->port : Server::kDefaultPort);
+  co_return sessionMgr;
+}
+
+void SessionContext::OnUserServerConnectionLost(Ref<PlxSession> session) {
+  Object()->SendRequired("ConnectionLost");
+  if (session->State() == PlxSession::ConnectionState::Opening) AnalyticsUtility::GenericError("CouldNotConnect", 0);
 }
 
 void SessionContext::Update() {
   if (sessionMgr) sessionMgr->UpdateSession();
+  if (sessionMgr && sessionMgr->IsUserServerOpen() && Time::Unscaled() - lastRefresh > kHeartbeatSeconds) SendHeartbeat();
+  if (Input::AnyHeld()) {
+    lastInputActivity = Time::Unscaled();
+    inactivityQuestionTime.reset();
+    ++clicks;
+  }
+}
+
+void SessionContext::SendHeartbeat() {
+  lastRefresh = Time::Unscaled();
+  const auto authentication = GetService<AuthenticationServices>();
+  if (!authentication) return;
+  authentication->Heartbeat(static_cast<int64_t>(lastRefresh - lastInputActivity), clicks)
+      .Done(this, [this](DateTime serverTime) { Object()->SendDown("UpdateFromHeartBeat", serverTime); })
+      .Fail(this, &SessionContext::OnHeartbeatRefused)
+      .Finally(this, [this] { clicks = 0; });
+}
+
+void SessionContext::OnHeartbeatRefused(const Reason& reason) {
+  if (reason.IsCode(PlxAC::AUTH)) return OnInactive();
+  if (!reason.IsCode(PlxAC::SESSION) || !sessionMgr->IsAuthenticated()) return;
+  // A session that is closed reports nothing itself.
+  sessionMgr->CloseUserServerSession();
+  Object()->SendRequired("SystemMessage");
+}
+
+void SessionContext::OnInactive() {
+  if (!inactivityQuestionTime) {
+    inactivityQuestionTime = Time::Unscaled();
+    Object()->SendRequired("ProcessInactivityTimeout");
+  } else if (Time::Unscaled() - *inactivityQuestionTime >= kLogoutSeconds) {
+    Object()->SendUpRequired("Logout");
+  }
+}
+
+void SessionContext::OnQuit() {
+  if (!sessionMgr) return;
+  if (const auto player = sessionMgr->IAmHome() ? SceneObject::Find(sessionMgr->Player()->oid.ToString()) : nullptr) {
+    player->SendRequired("SaveCurrentAvatarPosition");
+    for (int update = 0; update < kUpdatesBeforeQuitting; ++update) sessionMgr->UpdateSession();
+  }
+  sessionMgr->CloseUserServerSession();
 }
 
 void SessionContext::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include "client/session/PellunaEvent.h"
 #include "client/session/ServiceManager.h"
+#include "client/session/configuration/Server.h"
 #include "core/collections/OrderedMap.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/components/ISessionRoot.h"
@@ -11,10 +12,40 @@
 namespace pelluna {
 
 /// The root of a signed-in client, on an object that survives scene loads. It owns the session manager and is the
-/// registry of the session's services and events.
+/// registry of the session's services and events. It sends the heartbeat, and tells the components of its object about
+/// the connection with the messages "ConnectionLost", "ConnectionRestored", "SystemMessage" (the session has ended),
+/// "ProcessInactivityTimeout" and "Logout".
 class SessionContext : public BaseController, public ISessionRoot {
  public:
+  // Values of loginType.
+  static constexpr int cDefaultLogin = 0;
+  static constexpr int cLoginWithPrefsUUID = 1;
+  static constexpr int cLoginWithPrefsTraditional = 2;
+  static constexpr int cLoginWithSSOCredentials = 3;
+  static constexpr int cLoginWithPrefsUUIDNotFinalized = 4;
+  static constexpr int cLoginWithPrefsTraditionalNotFinalized = 5;
+
+  int loginType = cDefaultLogin;
+  int internalRevision = 0;
+  // Single sign-on credentials, kept until the account is finalised. Never stored.
+  String ssoUsername;
+  String ssoPassword;
+
+  bool systemIsBlockingClicks = false;  ///< A system screen swallows clicks on the world.
+  bool otherPeopleDisplayOn = true;
+  bool isPlayingGroupGame = false;
+
+  /// Raised with the new value of IsDockHidden.
+  Event<bool> OnDockDisplayChanged;
+  bool IsDockHidden() const { return isDockHidden; }
+  void SetIsDockHidden(bool hidden);
+
   const Weak<SessionManager>& SessionMgr() const { return sessionMgr; }
+
+  /// Installs the server's key and connects. Resolves when the connection is open, and is rejected when the session
+  /// gives up, which the messages above report as well.
+  Promise<Weak<SessionManager>> ConnectToUserServer(Ref<Server> server);
+  const Ref<Server>& ConnectionInfo() const { return connectionInfo; }
 
   /// The service of that class, made on the first call.
   template <class T>
@@ -61,6 +92,7 @@ class SessionContext : public BaseController, public ISessionRoot {
 
   void OnCreate() override;
   void Update() override;
+  void OnQuit() override;
   void OnDestroy() override;
 
  private:
@@ -71,6 +103,19 @@ class SessionContext : public BaseController, public ISessionRoot {
   }
 
   bool IsReplaced() const;
+  void OnUserServerConnectionLost(Ref<PlxSession> session);
+  void SendHeartbeat();
+  void OnHeartbeatRefused(const Reason& reason);
+  void OnInactive();
+
+  Ref<Server> connectionInfo;
+  bool isDockHidden = false;
+
+  // In unscaled seconds.
+  float lastRefresh = 0;
+  float lastInputActivity = 0;
+  std::optional<float> inactivityQuestionTime;  ///< Set while the question is unanswered.
+  int clicks = 0;  ///< Frames with input since the last heartbeat's answer.
 
   Weak<SessionManager> sessionMgr;
   OrderedMap<std::type_index, Ref<ServiceManager>> singletonComponents;

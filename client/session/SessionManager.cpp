@@ -1,17 +1,120 @@
 #include "client/session/SessionManager.h"
 
+#include <utility>
+
+#include "client/session/settings/STTSettings.h"
 #include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
+#include "engine/platform/Device.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/codec/PlxBitProtocolCodec.h"
+#include "protocol/messages/ZqMessageFactory.h"
+#include "protocol/messages/commands/session/PlxReLoginSvc.h"
+#include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
+#include "protocol/model/players/PlxTier.h"
+#include "protocol/transport/PlxWebSocket.h"
 
 namespace pelluna {
 namespace {
 
 constexpr double kPushBudgetMilliseconds = 1000.0 / 30;
 
+template <class Svc, class... Fields>
+Ref<PlxRequestMessage> MessageOf(const Fields&... fields) {
+  return New<PlxRequestMessage>(Svc::kClass, Svc::kType, New<typename Svc::PlxRequest>(fields...));
+}
+
+/// Forgets the session too.
+void Close(Ref<PlxSession>& slot) {
+  if (const auto session = std::exchange(slot, nullptr)) session->Close();
+}
+
 }  // namespace
 
 PELLUNA_COMPONENT(SessionManager);
+
+void SessionManager::SetCurrentTier(const Ref<PlxTier>& tier, std::optional<DateTime> expiry) {
+  currentTier = tier;
+  if (tier) tier->currentTierExpiry = expiry;
+}
+
+void SessionManager::SetSTTSettings(const Ref<STTSettings>& settings) {
+  sttSettings = settings;
+  sttEnabled = GetSettings(settings);
+}
+
+bool SessionManager::GetSettings(const Ref<PlatformSettings>& settings) {
+  Log::Info("Platform ={}", Device::PlatformName());
+  return settings && !settings->locked && settings->supportedPlatforms.Contains(Device::PlatformName());
+}
+
+Promise<> SessionManager::CreateUserServerSession(const String& host, int port) { return OpenSession(userSession, host, port); }
+
+Promise<> SessionManager::OpenSession(Ref<PlxSession>& slot, const String& host, int port) {
+  Close(slot);
+  const Ref<PlxITransport> transport = makeTransport ? makeTransport() : New<PlxWebSocket>();
+  const auto session = New<PlxSession>(host, port, transport, New<PlxBitProtocolCodec>(New<ZqMessageFactory>()), this);
+  slot = session;
+
+  // Only the session holds the deferred, so the promise is rejected if the session ends unopened.
+  const Deferred<> opened;
+  session->ConnectionOpen.Add(this, [opened] { opened.Resolve(); });
+  session->ConnectionRestored.Add(this, [opened] { opened.Resolve(); });  // When the first attempt has failed.
+  session->Disconnected.Add(this, &SessionManager::OnDisconnected);
+  session->ConnectionLost.Add(this, &SessionManager::OnConnectionLost);
+  session->ConnectionRestored.Add(this, &SessionManager::OnConnectionRestored);
+  session->ReconnectMessageHandler.Add(this, &SessionManager::SupplyReLogin);
+  if (session->Open(host, port).status == ConnectionResultStatus::FailedToConnect) {
+    Log::Error("Cannot connect to {}:{}", host, port);
+    OnDisconnected(session);
+  } else {
+    session->Update();
+  }
+  return opened.GetPromise();
+}
+
+void SessionManager::CloseUserServerSession() {
+  CloseSyncServerSession();
+  Close(userSession);
+}
+
+void SessionManager::CloseSyncServerSession() {
+  syncServer = {};
+  Close(syncSession);
+}
+
+void SessionManager::OnDisconnected(Ref<PlxSession> session) {
+  // A handler may put a new session in the old one's place.
+  if (session == userSession) {
+    OnUserServerDisconnected.Raise(session);
+    if (session == userSession) Close(userSession);
+  } else {
+    OnSyncServerDisconnected.Raise();
+    if (session == syncSession) CloseSyncServerSession();
+  }
+}
+
+void SessionManager::OnConnectionLost(Ref<PlxSession> session) {
+  if (session == userSession) {
+    OnUserServerConnectionLost.Raise(session);
+  } else {
+    OnSyncServerConnectionLost.Raise();
+  }
+}
+
+void SessionManager::OnConnectionRestored(Ref<PlxSession> session) { (session == userSession ? OnUserServerConnectionRestored : OnSyncServerConnectionRestored).Raise(); }
+
+void SessionManager::SupplyReLogin(Ref<PlxSession> session, Ref<PlxRequestMessage>* message) {
+  if (!loginResponse) return;
+  if (session == userSession) {
+    const auto token = PlxEncryptedString::Create(std::to_string(Clock::UtcNow().Ticks()));
+    *message = MessageOf<PlxReLoginSvc>(loginResponse->sessionID, loginResponse->conversationID, PlxEncryptedString::Create(Username()), token);
+  } else if (syncServer.isSignedIn) {
+    *message = MessageOf<PlxSyncReLoginSvc>(Player()->oid, syncServer.token, kMaxVisibility);
+  }
+}
 
 Ref<PlxSession> SessionManager::SessionOf(ServiceClass serviceClass) const {
   if (serviceClass == ServiceClass::UserServer) return userSession;
@@ -19,11 +122,8 @@ Ref<PlxSession> SessionManager::SessionOf(ServiceClass serviceClass) const {
   throw NotImplementedError("No server takes calls of class {}", static_cast<int>(serviceClass));
 }
 
-void SessionManager::ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
-                                 const PlxSession::CallResponseHandler& handler,
-                                 const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext) {
-  if (const auto session = SessionOf(serviceClass))
-    session->SendMessage(serviceClass, messageType, request, handler, errorHandler, viewContext);
+void SessionManager::ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request, const PlxSession::CallResponseHandler& handler, const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext) {
+  if (const auto session = SessionOf(serviceClass)) session->SendMessage(serviceClass, messageType, request, handler, errorHandler, viewContext);
 }
 
 void SessionManager::NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) {
@@ -31,14 +131,14 @@ void SessionManager::NotificationCall(ServiceClass serviceClass, const Ref<PlxRe
 }
 
 void SessionManager::UpdateSession() {
-  if (const auto session = userSession) session->Update();
-  if (const auto session = syncSession) session->Update();
+  if (const auto session = userSession) Guarded("the user session", [&] { session->Update(); });
+  if (const auto session = syncSession) Guarded("the sync session", [&] { session->Update(); });
   HandleNotifyQueue();
 }
 
 void SessionManager::HandleNotifyQueue() {
-  const DateTime start = Clock::UtcNow();
-  while (!clientNotifyQueue.empty() && (Clock::UtcNow() - start).TotalMilliseconds() < kPushBudgetMilliseconds) {
+  const TimeSpan start = Clock::Monotonic();
+  while (!clientNotifyQueue.empty() && (Clock::Monotonic() - start).TotalMilliseconds() < kPushBudgetMilliseconds) {
     const Ref<PlxClientNotify> push = std::move(clientNotifyQueue.front());
     clientNotifyQueue.pop_front();
     NotificationService<Ref<PlxClientNotify>>::Notify(push->Channel(), push);
@@ -46,6 +146,8 @@ void SessionManager::HandleNotifyQueue() {
 }
 
 void SessionManager::OnDestroy() {
+  // Calls that are under way hold this manager, and so would keep the connections for ever.
+  CloseUserServerSession();
   const auto player = Player();
   loginResponse = nullptr;
   if (player) player->Cleanup();

@@ -1,0 +1,34 @@
+#include "client/services/pets/BreedingServices.h"
+
+#include "client/session/TemplateCacheService.h"
+#include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
+
+namespace pelluna {
+namespace {
+
+Ref<PlxBreedAvatarSvc::PlxRequest> RequestFor(const PlxPlayerAvatar& first, const PlxPlayerAvatar& second) {
+  const auto request = New<PlxBreedAvatarSvc::PlxRequest>();
+  request->firstParentID = first.oid;
+  request->secondParentID = second.oid;
+  return request;
+}
+
+}  // namespace
+
+Promise<List<Ref<PlxOIDIntPair>>> BreedingServices::CostEstimate(Ref<PlxPlayerAvatar> first, Ref<PlxPlayerAvatar> second) {
+  const auto request = RequestFor(*first, *second);
+  request->costOnly = true;
+  co_return (co_await Call<PlxBreedAvatarSvc>(request))->cost;
+}
+
+ServiceManager::Answer<PlxBreedAvatarSvc> BreedingServices::GetPreviewAvatar(Ref<PlxPlayerAvatar> first, Ref<PlxPlayerAvatar> second, bool isPlush) {
+  const auto request = RequestFor(*first, *second);
+  request->preview = true;
+  request->isPlush = isPlush;
+  const auto answer = co_await Call<PlxBreedAvatarSvc>(request);
+  const List<Ref<PlxPlayerAvatar>> family = {answer->babyAvatar, answer->firstParent, answer->secondParent};
+  co_await Templates()->Resolve(family.Where([](const auto& pet) { return pet != nullptr; }));
+  co_return answer;
+}
+
+}  // namespace pelluna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/services/collection/ServiceCollectionManager.h"
+#include "protocol/messages/commands/stores/PlxStore.h"
+#include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
+#include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
+#include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
+#include "protocol/model/world/PlxNPC.h"
+
+namespace pelluna {
+
+/// The characters of one place that the player has unlocked. Its collection id is the zone's template.
+class NPCServices : public ServiceCollectionManager<PlxNPC> {
+ public:
+  /// Fills the collection, and yields the locked characters too.
+  Promise<Records> GetNpcsByZoneId(PlxOID zoneId, AddContext context = {});
+  Promise<List<Ref<PlxStore>>> ListNpcStores(PlxOID zoneId, PlxOID npcId);
+  Promise<bool> GetObjectLockStatus(PlxOID objectId);
+  /// Yields the awards without waiting for them to be applied.
+  Promise<AwardList> SendClickEvent(Ref<PlxNPC> npc);
+
+ private:
+  Promise<> Initialize() override;
+  /// False when the character is not held.
+  bool ApplyScript(const PlxSyncNPC& update);
+
+  void OnRefresh(Ref<PlxRefreshQuestParentNotify::PlxRequest> push);
+  void OnUpdateNpcs(Ref<PlxUpdateNpcsNotify::PlxRequest> push);
+  Promise<> OnStopNpc(Ref<PlxStopNpcNotify::PlxRequest> push);
+};
+
+}  // namespace pelluna

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+
+namespace pelluna {
+
+/// A friend's invitation that has been answered, with the pop-in that showed it.
+struct PopInObject : Counted {
+  PopInObject(Ref<PlxPlayerFriend> friend_, Weak<SceneObject> panelObject) : friend_(friend_), panelObject(panelObject) {}
+
+  Ref<PlxPlayerFriend> friend_;
+  Weak<SceneObject> panelObject;
+};
+
+}  // namespace pelluna
