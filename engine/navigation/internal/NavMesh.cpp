@@ -1,0 +1,209 @@
+#include "engine/navigation/internal/NavMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "core/diagnostics/Error.h"
+#include "engine/scene/World.h"
+
+namespace pelluna::navigation {
+namespace {
+
+// Together these fill the 22 bits that Detour has for them.
+constexpr int kMostTiles = 1 << 13;
+constexpr int kMostPolygonsInTile = 1 << 9;
+constexpr int kMostSearchNodes = 8192;
+constexpr int kMostCorners = 256;
+
+NavMesh* instance = nullptr;
+
+const bool kResets = World::AddReset([] { delete std::exchange(instance, nullptr); });
+
+bool ShapesMesh(const Block& block) { return block.carving; }
+bool ShapesMesh(const Passage&) { return true; }
+
+template <class Shape, class Entries>
+std::vector<Shape> ShapesAt(const Entries& entries, TilePlace place) {
+  std::vector<Shape> shapes;
+  for (const auto& entry : entries) {
+    const Bounds reach = entry.shape->Reach();
+    const Vector3 corner(place.x * Tile::kSize, reach.center.y, place.z * Tile::kSize);
+    const Bounds square = Bounds::FromMinMax(corner, corner + Vector3(Tile::kSize, 0, Tile::kSize));
+    if (ShapesMesh(*entry.shape) && reach.Intersects(square)) shapes.push_back(*entry.shape);
+  }
+  return shapes;
+}
+
+Bounds ReachOf(const Triangle& triangle) {
+  const auto& [a, b, c] = triangle.corners;
+  Bounds bounds = Bounds::FromMinMax(Vector3::Min(a, Vector3::Min(b, c)), Vector3::Max(a, Vector3::Max(b, c)));
+  bounds.Expand(2 * Tile::kBorder * Tile::kCell);
+  return bounds;
+}
+
+}  // namespace
+
+NavMesh& NavMesh::Get() {
+  if (!instance) instance = new NavMesh;
+  return *instance;
+}
+
+NavMesh& NavMesh::Current() {
+  Get().Refresh();
+  return *instance;
+}
+
+NavMesh::NavMesh() {
+  const dtNavMeshParams params{{0, 0, 0}, Tile::kSize, Tile::kSize, kMostTiles, kMostPolygonsInTile};
+  if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kMostSearchNodes))) {
+    throw Error("The navigation mesh cannot be set up");
+  }
+}
+
+// Changes
+
+void NavMesh::SetSurface(const NavSurface& surface, std::vector<Piece> pieces) {
+  RemoveSurface(surface);
+  surfaces.emplace(surfaces.begin(), &surface, std::move(pieces));
+  stale = groundStale = true;
+}
+
+void NavMesh::RemoveSurface(const NavSurface& surface) {
+  if (std::erase_if(surfaces, [&](const auto& entry) { return entry.first == &surface; })) stale = groundStale = true;
+}
+
+template <class Entry, class Source>
+void NavMesh::NoteIn(std::vector<Entry>& entries, const Source& source) {
+  stale = true;
+  for (Entry& entry : entries) {
+    if (entry.source != &source) continue;
+    entry.stale = true;
+    return;
+  }
+  entries.push_back({&source});
+}
+
+template <class Entry, class Source>
+void NavMesh::RemoveFrom(std::vector<Entry>& entries, const Source& source) {
+  stale = true;
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.source == &source; });
+  if (found == entries.end()) return;
+  if (found->shape && ShapesMesh(*found->shape)) Touch(found->shape->Reach());
+  entries.erase(found);
+}
+
+template <class Shape, class Source>
+void NavMesh::Reread(std::vector<Tracked<Shape, Source>>& entries) {
+  for (Tracked<Shape, Source>& entry : entries) {
+    if (!std::exchange(entry.stale, false)) continue;
+    const Shape shape = Shape::Of(*entry.source);
+    if (entry.shape && entry.shape->IsLike(shape)) continue;
+    if (entry.shape && ShapesMesh(*entry.shape)) Touch(entry.shape->Reach());
+    if (ShapesMesh(shape)) Touch(shape.Reach());
+    entry.shape = shape;
+  }
+}
+
+void NavMesh::Note(const NavObstacle& obstacle) { NoteIn(obstacles, obstacle); }
+void NavMesh::Note(const NavLink& link) { NoteIn(links, link); }
+void NavMesh::Remove(const NavObstacle& obstacle) { RemoveFrom(obstacles, obstacle); }
+void NavMesh::Remove(const NavLink& link) { RemoveFrom(links, link); }
+
+void NavMesh::Touch(const Bounds& bounds) {
+  for (const TilePlace place : Tile::PlacesOf(bounds)) {
+    if (tiles.contains(place)) staleTiles.insert(place);
+  }
+}
+
+void NavMesh::Refresh() {
+  if (!std::exchange(stale, false)) return;
+  if (std::exchange(groundStale, false)) RefreshGround();
+  Reread(obstacles);
+  Reread(links);
+  looseBlocks.clear();
+  for (const auto& obstacle : obstacles) {
+    if (!obstacle.shape->carving) looseBlocks.push_back(*obstacle.shape);
+  }
+  for (const TilePlace place : std::exchange(staleTiles, {})) Publish(place);
+}
+
+void NavMesh::RefreshGround() {
+  std::map<TilePlace, std::vector<Triangle>> ground;
+  for (const auto& [place, tile] : tiles) ground[place];
+  std::unordered_set<const Component*> taken;
+  for (const auto& [surface, pieces] : surfaces) {
+    for (const Piece& piece : pieces) {
+      if (!piece.source || !taken.insert(piece.source.Get()).second) continue;
+      for (const Triangle& triangle : piece.triangles) {
+        for (const TilePlace place : Tile::PlacesOf(ReachOf(triangle))) ground[place].push_back(triangle);
+      }
+    }
+  }
+  for (auto& [place, triangles] : ground) {
+    if (tiles.try_emplace(place, place).first->second.SetTriangles(std::move(triangles))) staleTiles.insert(place);
+  }
+}
+
+void NavMesh::Publish(TilePlace place) {
+  Tile& tile = tiles.at(place);
+  tile.Publish(mesh, ShapesAt<Block>(obstacles, place), ShapesAt<Passage>(links, place));
+  if (tile.IsEmpty()) tiles.erase(place);
+  ++revision;
+}
+
+// Queries
+
+std::optional<Spot> NavMesh::Nearest(Vector3 point, float maxDistance) const {
+  if (IsEmpty() || !(maxDistance >= 0) || !std::isfinite(point.SqrMagnitude())) return {};
+  // A search costs by its area, so it begins small.
+  constexpr float kFarthest = 1024;
+  maxDistance = Math::Clamp(maxDistance, 1e-3f, kFarthest);
+  for (float reach = 0.5f;; reach *= 4) {
+    reach = std::min(reach, maxDistance);
+    const Vector3 extents = Vector3::One() * reach;
+    Spot spot;
+    query.findNearestPoly(&point.x, &extents.x, &filter, &spot.polygon, &spot.point.x);
+    if (spot.polygon && Vector3::Distance(point, spot.point) <= reach) return spot;
+    if (reach == maxDistance) return {};
+  }
+}
+
+Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
+  std::array<dtPolyRef, kLongestRoute> polygons;
+  int count = 0;
+  // The search goes by the middles of edges and can miss a straight way, so that is tried first.
+  float wallAt = 0;
+  Vector3 wallNormal;
+  query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &wallAt, &wallNormal.x, polygons.data(), &count,
+                kLongestRoute);
+  if (count == 0 || polygons[count - 1] != to.polygon) {
+    query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, polygons.data(), &count,
+                   kLongestRoute);
+  }
+  if (count == 0) return {};
+  Route route{{polygons.begin(), polygons.begin() + count}, to.point, PathStatus::Complete};
+  if (route.polygons.back() != to.polygon) {
+    route.status = PathStatus::Partial;
+    query.closestPointOnPoly(route.polygons.back(), &to.point.x, &route.end.x, nullptr);
+  }
+  return route;
+}
+
+std::vector<Corner> NavMesh::CornersOf(Vector3 from, Vector3 to, std::span<const dtPolyRef> polygons) const {
+  float points[kMostCorners][3];
+  unsigned char flags[kMostCorners];
+  dtPolyRef entered[kMostCorners];
+  int count = 0;
+  query.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), points[0], flags, entered,
+                         &count, kMostCorners);
+  std::vector<Corner> corners;
+  for (int at = 0; at < count; ++at) {
+    const bool link = flags[at] & DT_STRAIGHTPATH_OFFMESH_CONNECTION;
+    corners.push_back({{points[at][0], points[at][1], points[at][2]}, link ? entered[at] : 0});
+  }
+  return corners;
+}
+
+}  // namespace pelluna::navigation

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <compare>
+#include <span>
+
+#include "engine/navigation/internal/Scenery.h"
+
+namespace pelluna::navigation {
+
+/// A square of the grid that the whole world is divided into.
+struct TilePlace {
+  int x = 0;
+  int z = 0;
+
+  auto operator<=>(const TilePlace&) const = default;
+};
+
+/// One square of the mesh. It keeps the ground as layers of cells, which are slow to make, and from which polygons
+/// with other holes and links are made quickly.
+class Tile {
+ public:
+  static constexpr float kCell = 0.1875f;
+  static constexpr int kCells = 48;
+  static constexpr float kSize = kCell * kCells;
+  /// Triangles this many cells outside still shape a tile.
+  static constexpr int kBorder = 4;
+
+  /// The tiles that the bounds reach into.
+  static std::vector<TilePlace> PlacesOf(const Bounds& bounds);
+
+  explicit Tile(TilePlace place) : place(place) {}
+
+  /// False if they are the same as before, and nothing had to be done.
+  bool SetTriangles(std::vector<Triangle> value);
+  bool IsEmpty() const { return triangles.empty(); }
+  /// Replaces what the mesh has at this place.
+  void Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages);
+
+ private:
+  struct Layer {
+    Vector3 min;
+    Vector3 max;
+    std::vector<unsigned char> heights;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned char> connections;
+  };
+
+  void MakeLayers();
+  void PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages);
+
+  TilePlace place;
+  std::vector<Triangle> triangles;
+  std::vector<Layer> layers;
+  std::vector<dtTileRef> published;
+};
+
+}  // namespace pelluna::navigation

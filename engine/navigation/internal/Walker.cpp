@@ -1,0 +1,218 @@
+#include "engine/navigation/internal/Walker.h"
+
+#include <algorithm>
+
+#include "engine/navigation/internal/Crowd.h"
+
+namespace pelluna::navigation {
+namespace {
+
+/// A corner this near has been reached.
+constexpr float kReached = 1e-3f;
+constexpr int kMostCornersAFrame = 8;
+/// How far ahead the path is straightened.
+constexpr float kSight = 30;
+
+}  // namespace
+
+Walker::Walker(NavAgent& agent) : agent(agent) {
+  corridor.init(NavMesh::kLongestRoute + 1);
+  corridor.reset(0, &objectPosition.x);
+  Crowd::Get().Add(*this);
+}
+
+Walker::~Walker() { Crowd::Get().Remove(*this); }
+
+Vector3 Walker::ObjectBase() const { return agent.Object()->Position() + Vector3::Down() * agent.baseOffset; }
+
+Vector3 Walker::Position() const {
+  const float* at = corridor.getPos();
+  return onMesh && !link ? Vector3(at[0], at[1], at[2]) : ObjectBase();
+}
+
+void Walker::Synchronize() {
+  const int revision = NavMesh::Current().Revision();
+  if (link) return;
+  const Vector3 position = agent.Object()->Position();
+  if (position != objectPosition) {
+    Place(ObjectBase());
+  } else if (revision != meshRevision) {
+    Place(Position());
+  }
+}
+
+void Walker::Place(Vector3 point) {
+  const NavMesh& mesh = NavMesh::Current();
+  meshRevision = mesh.Revision();
+  objectPosition = agent.Object()->Position();
+  const std::optional<Spot> spot = mesh.Nearest(point, NavMesh::kStartReach);
+  onMesh = spot.has_value();
+  corners.clear();
+  if (!spot) return;
+  corridor.reset(spot->polygon, &spot->point.x);
+  if (goal) Plan();
+}
+
+void Walker::Plan() {
+  const NavMesh& mesh = NavMesh::Get();
+  const std::optional<Spot> target = mesh.Nearest(*goal, NavMesh::kGoalReach);
+  const Route route = target ? mesh.FindRoute({corridor.getFirstPoly(), Position()}, *target) : Route();
+  status = route.status;
+  if (route.polygons.empty()) return ResetPath();
+  destination = target->point;
+  corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+  FindCorners();
+}
+
+void Walker::FindCorners() {
+  const float* end = corridor.getTarget();
+  corners = NavMesh::Get().CornersOf(Position(), {end[0], end[1], end[2]},
+                                     std::span(corridor.getPath(), corridor.getPathCount()));
+  const auto isAhead = [&](const Corner& corner) {
+    return corner.link || (corner.point - Position()).XZ().Magnitude() > kReached;
+  };
+  corners.erase(corners.begin(), std::find_if(corners.begin(), corners.end(), isAhead));
+  if (corners.empty()) ResetPath();
+}
+
+bool Walker::SetDestination(Vector3 point) {
+  const std::optional<Spot> target = IsOnMesh() ? NavMesh::Get().Nearest(point, NavMesh::kGoalReach) : std::nullopt;
+  if (!target) return false;
+  goal = point;
+  destination = target->point;
+  if (link) {
+    corners = {{target->point}};
+  } else {
+    Plan();
+  }
+  return true;
+}
+
+void Walker::ResetPath() {
+  goal.reset();
+  corners.clear();
+  pace = 0;
+}
+
+bool Walker::Warp(Vector3 point) {
+  if (!NavMesh::Get().Nearest(point, NavMesh::kStartReach)) return false;
+  ResetPath();
+  link.reset();
+  destination.reset();
+  Place(point);
+  PutObjectAt(Position());
+  return true;
+}
+
+float Walker::RemainingDistance() const {
+  if (!HasPath()) return 0;
+  Vector3 from = link ? link->end : Position();
+  float distance = Vector3::Distance(Position(), from);
+  for (const Corner& corner : corners) distance += Vector3::Distance(std::exchange(from, corner.point), corner.point);
+  return std::max(distance, kReached);
+}
+
+void Walker::Advance(float seconds) {
+  Synchronize();
+  if (!IsOnMesh() || seconds <= 0) {
+    velocity = {};
+    return;
+  }
+  const Vector3 before = Position();
+  if (link) {
+    if (agent.autoCrossLinks && !agent.isStopped) CrossLink(seconds);
+  } else if (goal && !agent.isStopped) {
+    Walk(seconds);
+  } else {
+    pace = 0;
+    const Vector3 push = Crowd::Get().PushOn(*this, seconds);
+    if (push != Vector3()) MoveTo(before + push);
+    if (push != Vector3() && goal) FindCorners();
+  }
+  if (onMesh && !link) PutObjectAt(Position());
+  velocity = (Position() - before) / seconds;
+  if (goal) Turn(seconds);
+}
+
+void Walker::Walk(float seconds) {
+  const float left = RemainingDistance() - agent.stoppingDistance;
+  if (left <= 0) {
+    pace = 0;
+    return;
+  }
+  pace = Math::MoveTowards(pace, std::max(agent.speed, 0.0f), agent.acceleration * seconds);
+  if (agent.autoBraking) pace = std::min(pace, std::sqrt(2 * agent.acceleration * left));
+
+  const Corner next = corners.front();
+  const Vector3 wanted = (next.point - Position()).WithY(0).Normalized() * pace;
+  const std::optional<Vector3> dodge =
+      Crowd::Get().Dodge(*this, wanted, next.link ? Vector3::Distance(Position(), next.point) : left);
+  if (dodge) {
+    MoveTo(Position() + *dodge * seconds);
+    FindCorners();
+  } else {
+    FollowPath(std::min(pace * seconds, left + kReached));
+  }
+  if (corners.size() > 1 && !link && !corners[0].link) {
+    NavMesh& mesh = NavMesh::Get();
+    corridor.optimizePathVisibility(&corners[1].point.x, kSight, &mesh.query, &mesh.filter);
+    FindCorners();
+  }
+}
+
+void Walker::FollowPath(float distance) {
+  for (int count = 0; count < kMostCornersAFrame && goal && !link && distance > 0; ++count) {
+    const Corner corner = corners.front();
+    const float gap = Vector3::Distance(Position(), corner.point);
+    MoveTo(Vector3::MoveTowards(Position(), corner.point, distance));
+    distance -= gap;
+    if (distance >= 0 && corner.link) return EnterLink(corner);
+    FindCorners();
+  }
+}
+
+void Walker::EnterLink(const Corner& corner) {
+  PutObjectAt(Position());
+  LinkCrossing crossing;
+  dtPolyRef polygons[2];
+  if (!corridor.moveOverOffmeshConnection(corner.link, polygons, &crossing.start.x, &crossing.end.x,
+                                          &NavMesh::Get().query)) {
+    return Place(Position());
+  }
+  link = crossing;
+  corners.erase(corners.begin());
+}
+
+void Walker::CrossLink(float seconds) {
+  PutObjectAt(Vector3::MoveTowards(Position(), link->end, agent.speed * seconds));
+  if (Vector3::Distance(Position(), link->end) < kReached) CompleteLink();
+}
+
+void Walker::CompleteLink() {
+  if (!link) return;
+  const Vector3 end = std::exchange(link, {})->end;
+  PutObjectAt(end);
+  Place(end);
+}
+
+void Walker::MoveTo(Vector3 point) {
+  NavMesh& mesh = NavMesh::Get();
+  corridor.movePosition(&point.x, &mesh.query, &mesh.filter);
+}
+
+void Walker::PutObjectAt(Vector3 base) {
+  SceneObject& object = *agent.Object();
+  const Vector3 position = base + Vector3::Up() * agent.baseOffset;
+  if (position != object.Position()) object.SetPosition(position);
+  objectPosition = object.Position();
+}
+
+void Walker::Turn(float seconds) {
+  const Vector3 heading = velocity.WithY(0).Normalized();
+  if (!agent.updateRotation || heading == Vector3()) return;
+  SceneObject& object = *agent.Object();
+  object.SetRotation(
+      Quaternion::RotateTowards(object.Rotation(), Quaternion::LookRotation(heading), agent.angularSpeed * seconds));
+}
+
+}  // namespace pelluna::navigation

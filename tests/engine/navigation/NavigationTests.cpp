@@ -1,0 +1,221 @@
+#include "engine/navigation/Navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/math/Bounds.h"
+#include "core/math/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna {
+namespace {
+
+/// Two lawns, from x = -20 to -1 and from 1 to 20, with a gap between them.
+class NavigationTest : public testing::Test {
+ protected:
+  NavigationTest() {
+    lawns = Make(
+        "NavSurface: Marked, NavModifier: {}, /West: {position: [-10.5, -0.5, 0], BoxCollider: [19, 1, 20]}, "
+        "/East: {position: [10.5, -0.5, 0], BoxCollider: [19, 1, 20]}");
+    Build();
+  }
+
+  Weak<SceneObject> Make(const std::string& keys) { return content.Instantiate("{" + keys + "}"); }
+  void Build() { lawns->GetComponent<NavSurface>()->Build(); }
+  Weak<SceneObject> Bridge() {
+    return Make("position: [0, 0, 5], rotation: [0, 90, 0], NavLink: {startPoint: [0, 0, -2], endPoint: [0, 0, 2]}");
+  }
+  Ref<NavAgent> Agent(Vector3 at) {
+    const auto object = Make("NavAgent: {speed: 10, acceleration: 20, angularSpeed: 720}, CapsuleCollider: {}");
+    object->SetPosition(at);
+    return object->GetComponent<NavAgent>();
+  }
+  static bool Arrives(const Ref<NavAgent>& agent) {
+    return RunUntil([&] { return agent->RemainingDistance() == 0; });
+  }
+  static float Gap(const Ref<NavAgent>& agent, Vector3 point) {
+    return Vector3::Distance(agent->Object()->Position(), point);
+  }
+
+  TestContent content;
+  Weak<SceneObject> lawns;
+};
+
+TEST_F(NavigationTest, PathsSnapTheirEndsAndSayHowFarTheyGet) {
+  const NavPath straight = Navigation::FindPath({-18, 1, -8}, {-3, 0, 7});
+  EXPECT_TRUE(straight.IsComplete());
+  EXPECT_NEAR(straight.Length(), 15 * std::sqrt(2.0f), 0.01f);
+  EXPECT_NEAR(straight.corners.front().y, 0, 1e-4f);
+
+  const NavPath beside = Navigation::FindPath({-5, 0, 0}, {-5, 0, 15});
+  EXPECT_TRUE(beside.IsComplete());
+  EXPECT_NEAR(beside.corners.back().z, 10 - Navigation::kAgentRadius, 0.25f);
+
+  const NavPath across = Navigation::FindPath({-5, 0, 3}, {5, 0, 3});
+  EXPECT_EQ(across.status, PathStatus::Partial);
+  EXPECT_NEAR(across.corners.back().x, -1 - Navigation::kAgentRadius, 0.25f);
+
+  EXPECT_EQ(Navigation::FindPath({0, 0, 90}, {5, 0, 0}).status, PathStatus::Invalid);
+  EXPECT_EQ(Navigation::FindPath({5, 0, 0}, {std::nanf(""), 0, 0}).status, PathStatus::Invalid);
+  EXPECT_FALSE(Navigation::NearestPoint({5, 0, 15}, 3));
+  EXPECT_TRUE(Navigation::NearestPoint({5, 0, 15}, Math::kInfinity));
+}
+
+TEST_F(NavigationTest, OnlyMarkedSolidSceneryIsBuilt) {
+  const std::pair<const char*, bool> blocks[] = {
+      {"NavModifier: false, BoxCollider: [2, 1, 2]", true},
+      {"NavModifier: false, CapsuleCollider: {radius: 0.8, height: 4, axis: X}", true},
+      {"NavModifier: false, /Part: {model: {box: [2, 1, 2]}, MeshCollider: {}}", true},
+      {"BoxCollider: [2, 1, 2]", false},
+      {"NavModifier: {ignore: true}, BoxCollider: [2, 1, 2]", false},
+      {"NavModifier: false, BoxCollider: {trigger: true}", false},
+      {"NavModifier: false, BoxCollider: {}, RigidBody: {}", false},
+  };
+  for (const auto& [keys, inTheWay] : blocks) {
+    const auto object = Make(std::string("position: [10, 0.5, 0], ") + keys);
+    Build();
+    EXPECT_EQ(Navigation::FindPath({10, 0, -4}, {10, 0, 4}).Length() > 8.1f, inTheWay) << keys;
+    DestroyNow(object);
+  }
+}
+
+TEST_F(NavigationTest, ObstaclesCarveWhereTheyStandAtOnce) {
+  const auto isFree = [](float x, float z) { return Navigation::NearestPoint({x, 0, z}, 0.01f).has_value(); };
+  const auto sofa =
+      Make("position: [9, 0, 0], rotation: [0, 45, 0], NavObstacle: {size: [6, 1, 1], center: [0, 0.5, 0]}");
+  EXPECT_FALSE(isFree(11, -2));
+  EXPECT_FALSE(isFree(9.45f, 0.45f));
+  EXPECT_TRUE(isFree(9.8f, 0.8f));
+  EXPECT_TRUE(isFree(11, 2));
+  sofa->SetPosition({9, 2, 0});
+  EXPECT_TRUE(isFree(11, -2));
+  sofa->SetPosition({9, 0, 0});
+  sofa->GetComponent<NavObstacle>()->SetShape(NavObstacleShape::Cylinder);
+  EXPECT_FALSE(isFree(11, 2));
+  sofa->SetActive(false);
+  EXPECT_TRUE(isFree(9, 0));
+}
+
+TEST_F(NavigationTest, AnAgentGoesRoundANewObstacleOverANewLinkAndThroughARebuild) {
+  const auto agent = Agent({-18, 0, 5});
+  agent->baseOffset = 0.25f;
+  ASSERT_TRUE(agent->SetDestination({15, 0, -5}));
+  EXPECT_EQ(agent->GetPathStatus(), PathStatus::Partial);
+  Bridge();
+  EXPECT_EQ(agent->GetPathStatus(), PathStatus::Complete);
+  RunFrames(10);
+  Make("position: [-10, 0, 5], NavObstacle: [2, 2, 4]");
+  bool crossed = false;
+  for (int frame = 0; frame < 900 && agent->RemainingDistance() > 0; ++frame) {
+    const Vector3 before = agent->Object()->Position();
+    if (frame % 25 == 0) {
+      Destroy(lawns->GetComponent<NavSurface>());
+      lawns->Child(frame % 2)->Translate({0, 0, 0.01f});
+      const auto surface = lawns->AddComponent<NavSurface>();
+      surface->Build();
+    }
+    RunFrames();
+    crossed |= agent->IsOnLink();
+    ASSERT_LT(Gap(agent, before), 0.17f);
+    ASSERT_FALSE(Bounds({-10, 0, 5}, {2.2f, 2, 4.2f}).Contains(agent->Object()->Position()));
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(agent->RemainingDistance(), 0);
+  EXPECT_LT(Gap(agent, {15, 0.25f, -5}), 0.002f);
+  EXPECT_GT(agent->Object()->Forward().x, 0.7f);
+  RunFrames();
+  EXPECT_EQ(agent->Velocity(), Vector3());
+}
+
+TEST_F(NavigationTest, AnAgentWaitsAtALinkUntilTheGameHasTakenItOver) {
+  const auto bridge = Bridge();
+  const auto agent = Agent({5, 0, 0});
+  agent->autoCrossLinks = false;
+  agent->SetDestination({-5, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return agent->IsOnLink(); }));
+  EXPECT_LT(Vector3::Distance(agent->CurrentLink().end, {-2, 0, 5}), 0.01f);
+  agent->Object()->SetPosition({0, 0, 5});
+  DestroyNow(bridge);
+  RunSeconds(1);
+  EXPECT_EQ(Gap(agent, {0, 0, 5}), 0);
+  EXPECT_GT(agent->RemainingDistance(), 7);
+  agent->CompleteLink();
+  ASSERT_TRUE(Arrives(agent));
+  EXPECT_LT(Gap(agent, {-5, 0, 0}), 0.002f);
+  EXPECT_EQ(Navigation::FindPath({-5, 0, 0}, {5, 0, 0}).status, PathStatus::Partial);
+}
+
+TEST_F(NavigationTest, AnAgentIsHarmlessOffTheMeshAndCarriesOnWhenItIsBack) {
+  const auto agent = Agent({50, 7, 0});
+  EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
+  agent->CompleteLink();
+  RunFrames(2);
+  EXPECT_EQ(Gap(agent, {50, 7, 0}), 0);
+
+  agent->Object()->SetPosition({5, 0, 0});
+  EXPECT_TRUE(agent->SetDestination({5, 0, 0}));
+  EXPECT_EQ(agent->RemainingDistance(), 0);
+  agent->stoppingDistance = 2;
+  agent->SetDestination({15, 0, 0});
+  lawns->SetActive(false);
+  RunFrames(5);
+  EXPECT_FALSE(agent->IsOnMesh());
+  lawns->SetActive(true);
+  RunSeconds(3);
+  EXPECT_LE(agent->RemainingDistance(), 2);
+  EXPECT_LT(Gap(agent, {13, 0, 0}), 0.01f);
+}
+
+TEST_F(NavigationTest, AgentsDodgeAndPushOnlyWithAvoidance) {
+  for (const AvoidanceQuality quality : {AvoidanceQuality::None, AvoidanceQuality::High}) {
+    const auto a = Agent({3, 0, 0}), b = Agent({17, 0, 0});
+    a->avoidance = b->avoidance = quality;
+    a->speed = b->speed = 3;
+    a->SetDestination({17, 0, 0});
+    b->SetDestination({3, 0, 0});
+    float closest = Math::kInfinity;
+    ASSERT_TRUE(RunUntil([&] {
+      closest = std::min(closest, Gap(a, b->Object()->Position()));
+      return !a->HasPath() && !b->HasPath();
+    }));
+    EXPECT_EQ(closest > 0.6f, quality == AvoidanceQuality::High) << closest;
+
+    a->avoidancePriority = 1;
+    a->SetDestination({3, 0, 0.1f});
+    ASSERT_TRUE(Arrives(a));
+    RunSeconds(1);
+    EXPECT_EQ(Gap(b, b->Destination()) > 0.5f, quality == AvoidanceQuality::High);
+    DestroyNow(a->Object());
+    DestroyNow(b->Object());
+  }
+}
+
+TEST_F(NavigationTest, EveryWalkThroughAClutteredPlaceArrives) {
+  Random random(7);
+  const auto anywhere = [&] { return Vector3(random.Range(-19.0f, 19.0f), 0, random.Range(-9.0f, 9.0f)); };
+  Bridge();
+  for (int count = 0; count < 40; ++count) {
+    Make("NavObstacle: [2, 1, 0.6]")->SetPositionAndRotation(anywhere(), Quaternion::Euler(0, count * 25.0f, 0));
+  }
+  std::vector<Ref<NavAgent>> agents;
+  for (int count = 0; count < 8; ++count) agents.push_back(Agent(anywhere()));
+  for (int round = 0; round < 12; ++round) {
+    std::vector<Vector3> ends;
+    for (const Ref<NavAgent>& agent : agents) {
+      const Vector3 goal = anywhere();
+      agent->avoidance = round % 2 ? AvoidanceQuality::Medium : AvoidanceQuality::None;
+      ends.push_back(Navigation::FindPath(agent->Object()->Position(), goal).corners.back());
+      ASSERT_TRUE(agent->SetDestination(goal));
+    }
+    for (size_t index = 0; index < agents.size(); ++index) {
+      ASSERT_TRUE(Arrives(agents[index])) << "round " << round << ", agent " << index;
+      if (round % 2 == 0) EXPECT_LT(Gap(agents[index], ends[index]), 0.002f) << "round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelluna
