@@ -61,7 +61,8 @@ String PublicServices::GetLoadingTip() const {
   return tips[Random::Shared().Next(tips.Count())];
 }
 
-Promise<PlxOID> PublicServices::RegisterPlayer(String userName, String password, String email, String worldName, String channel, std::optional<DateTime> birthDate) {
+Promise<PlxOID> PublicServices::RegisterPlayer(String userName, String password, String email, String worldName,
+                                               String channel, std::optional<DateTime> birthDate) {
   const auto request = New<PlxRegisterPlayerSvc::PlxRequest>();
   request->username = Protect(userName);
   request->password = Protect(password);
@@ -75,38 +76,64 @@ Promise<PlxOID> PublicServices::RegisterPlayer(String userName, String password,
   co_return (co_await Call<PlxRegisterPlayerSvc>(request))->playerId;
 }
 
-Promise<> PublicServices::CheckUserName(String userName, String password) { co_await Call<PlxCheckUsernameSvc>(Protect(userName), Protect(password)); }
+Promise<> PublicServices::CheckUserName(String userName, String password) {
+  co_await Call<PlxCheckUsernameSvc>(Protect(userName), Protect(password));
+}
 
-Promise<> PublicServices::ChangePassword(String userName, String oldPassword, String newPassword) { co_await Call<PlxChangePasswordSvc>(Protect(userName), Protect(oldPassword), Protect(newPassword), kLanguageId); }
+Promise<> PublicServices::ChangePassword(String userName, String oldPassword, String newPassword) {
+  co_await Call<PlxChangePasswordSvc>(Protect(userName), Protect(oldPassword), Protect(newPassword), kLanguageId);
+}
 
-Promise<String> PublicServices::GetUserName(String recoveryKey) { co_return (co_await Call<PlxRecoverUserSvc>(Protect(recoveryKey), Protect(DevicePassword()), kLanguageId))->loginID; }
+Promise<String> PublicServices::GetUserName(String recoveryKey) {
+  co_return (co_await Call<PlxRecoverUserSvc>(Protect(recoveryKey), Protect(DevicePassword()), kLanguageId))->loginID;
+}
 
-Promise<Ref<PlxUpdateNameSvc::PlxResponse>> PublicServices::UpdatePlayerName(const String& worldName, const String& greeting) { return Call<PlxUpdateNameSvc>(worldName, greeting); }
+Promise<Ref<PlxUpdateNameSvc::PlxResponse>> PublicServices::UpdatePlayerName(const String& worldName,
+                                                                             const String& greeting) {
+  return Call<PlxUpdateNameSvc>(worldName, greeting);
+}
 
-Promise<List<String>> PublicServices::GetRandomNames(int count, String type) { co_return (co_await Call<PlxGetRandomNamesSvc>(count, type))->names; }
+Promise<List<String>> PublicServices::GetRandomNames(int count, String type) {
+  co_return (co_await Call<PlxGetRandomNamesSvc>(count, type))->names;
+}
 
-Promise<String> PublicServices::ValidateUserName(String name) { co_return (co_await Call<PlxValidateNameSvc>(name))->filterName; }
+Promise<String> PublicServices::ValidateUserName(String name) {
+  co_return (co_await Call<PlxValidateNameSvc>(name))->filterName;
+}
 
-Promise<List<String>> PublicServices::SuggestUserName(String name) { co_return (co_await Call<PlxSuggestNamesSvc>(name))->suggestedNames; }
+Promise<List<String>> PublicServices::SuggestUserName(String name) {
+  co_return (co_await Call<PlxSuggestNamesSvc>(name))->suggestedNames;
+}
 
-Promise<Ref<PlxParentAccount>> PublicServices::RegisterParent(String userName, String password, String email, String firstName, String lastName, String country, String phoneNumber) {
-  const auto answer = co_await Call<PlxRegisterParentSvc>(Protect(userName), Protect(password), Protect(email), Protect(firstName), Protect(lastName), country, Protect(phoneNumber.Or("")), kLanguageId);
+Promise<Ref<PlxParentAccount>> PublicServices::RegisterParent(String userName, String password, String email,
+                                                              String firstName, String lastName, String country,
+                                                              String phoneNumber) {
+  const auto answer =
+      co_await Call<PlxRegisterParentSvc>(Protect(userName), Protect(password), Protect(email), Protect(firstName),
+                                          Protect(lastName), country, Protect(phoneNumber.Or("")), kLanguageId);
   co_return answer->parentAccount;
 }
 
 Promise<Ref<PlxParentAccount>> PublicServices::LoginParent(String userName, String password, String validationKey) {
-  const auto answer = co_await Call<PlxLoginParentSvc>(Protect(userName), Protect(password), Protect(validationKey.Or("")), kLanguageId);
+  const auto answer = co_await Call<PlxLoginParentSvc>(Protect(userName), Protect(password),
+                                                       Protect(validationKey.Or("")), kLanguageId);
   co_return answer->parentAccount;
 }
 
-Promise<Ref<PlxParentAccount>> PublicServices::RecoverParentCredentials(String userName, String email) { co_return (co_await Call<PlxRecoverParentCredentialsSvc>(Protect(userName), Protect(email), kLanguageId))->parentAccount; }
-
-Promise<bool> PublicServices::DeletePlayerAccount(Ref<PlxPlayerAccount> account) {
-  co_await Call<PlxDeleteParentChildAccountSvc>(account->playerID, Protect(account->name), Protect(account->kraUserId));
-  co_return true;
+Promise<Ref<PlxParentAccount>> PublicServices::RecoverParentCredentials(String userName, String email) {
+  co_return (co_await Call<PlxRecoverParentCredentialsSvc>(Protect(userName), Protect(email), kLanguageId))
+      ->parentAccount;
 }
 
-Promise<> PublicServices::SetPlayerFindable(bool isFindable) { co_await Call<PlxSetPlayerFindableSvc>(isFindable, SignedInPlayer()->AcceptVisitors()); }
+Promise<bool> PublicServices::DeletePlayerAccount(Ref<PlxPlayerAccount> account) {
+  const auto answer = co_await Call<PlxDeleteParentChildAccountSvc>(account->playerID, Protect(account->name),
+                                                                    Protect(account->kraUserId));
+  co_return answer->playerAccount != nullptr;
+}
+
+Promise<> PublicServices::SetPlayerFindable(bool isFindable) {
+  co_await Call<PlxSetPlayerFindableSvc>(isFindable, SignedInPlayer()->AcceptVisitors());
+}
 
 Promise<> PublicServices::LockHome(bool locked, bool evict) { co_await Call<PlxLockHomeSvc>(locked, evict); }
 

@@ -24,7 +24,8 @@ class PublicServices : public ServiceManager {
   String GetLoadingTip() const;
 
   /// Yields the new player's id.
-  Promise<PlxOID> RegisterPlayer(String userName, String password, String email, String worldName, String channel, std::optional<DateTime> birthDate);
+  Promise<PlxOID> RegisterPlayer(String userName, String password, String email, String worldName, String channel,
+                                 std::optional<DateTime> birthDate);
   Promise<> CheckUserName(String userName, String password);
   Promise<> ChangePassword(String userName, String oldPassword, String newPassword);
   /// Moves the account with that recovery key to this device, and yields its user name.
@@ -36,10 +37,11 @@ class PublicServices : public ServiceManager {
   Promise<String> ValidateUserName(String name);
   Promise<List<String>> SuggestUserName(String name);
 
-  Promise<Ref<PlxParentAccount>> RegisterParent(String userName, String password, String email, String firstName, String lastName, String country, String phoneNumber);
+  Promise<Ref<PlxParentAccount>> RegisterParent(String userName, String password, String email, String firstName,
+                                                String lastName, String country, String phoneNumber);
   Promise<Ref<PlxParentAccount>> LoginParent(String userName, String password, String validationKey);
   Promise<Ref<PlxParentAccount>> RecoverParentCredentials(String userName, String email);
-  /// The account carries its password in `kraUserId`.
+  /// The account carries its password in `kraUserId`. Yields whether the server has deleted it.
   Promise<bool> DeletePlayerAccount(Ref<PlxPlayerAccount> account);
 
   /// Leaves the visitors setting as it is.

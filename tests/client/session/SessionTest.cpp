@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "client/session/AuthenticationServices.h"
+#include "client/session/PibbTime.h"
+#include "core/time/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "protocol/codec/PlxBitProtocolCodec.h"
+#include "protocol/messages/ServerMessageFactory.h"
+#include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
+#include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
+#include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
+#include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxResultCode.h"
+#include "tests/client/ServiceFixture.h"
+
+namespace pelluna {
+namespace {
+
+using LocationError = SessionManager::Error;
+
+/// Both servers. A call that has neither an answer nor a refusal stays unanswered.
+struct Script {
+  template <class Svc>
+  static std::pair<ServiceClass, int> KeyOf() {
+    return {Svc::kClass, Svc::kType};
+  }
+  template <class Svc>
+  Ref<typename Svc::PlxResponse> Answer() {
+    const auto body = New<typename Svc::PlxResponse>();
+    refusals.erase(KeyOf<Svc>());
+    answers[KeyOf<Svc>()] = body;
+    return body;
+  }
+  template <class Svc>
+  void Refuse(int appCode, int resultCode = PlxResultCode::APP) {
+    refusals[KeyOf<Svc>()] = {resultCode, appCode};
+  }
+  template <class Svc>
+  List<Ref<typename Svc::PlxRequest>> Sent() const {
+    return sent.Select([](const auto& body) { return body.template As<typename Svc::PlxRequest>(); })
+        .Where([](const auto& body) { return body != nullptr; });
+  }
+
+  std::map<std::pair<ServiceClass, int>, Ref<PlxService::PlxResponse>> answers;
+  std::map<std::pair<ServiceClass, int>, std::pair<int, int>> refusals;
+  List<Ref<PlxService::PlxRequest>> sent;
+  std::string connections;  ///< "+1 -1" for a port that is opened and closed.
+};
+
+class ScriptedTransport : public PlxITransport {
+ public:
+  explicit ScriptedTransport(std::shared_ptr<Script> script) : script(std::move(script)) {}
+
+  void Open(const std::string&, int toPort, CallbackDelegate<bool> handleOpen) override {
+    port = toPort;
+    script->connections += fmt::format("+{} ", port);
+    handleOpen(true);
+  }
+  bool WaitToOpen() override { return true; }
+  void Close() override { script->connections += fmt::format("-{} ", port); }
+
+  size_t Receive(Bytes& buffer) override {
+    buffer = std::exchange(incoming, {});
+    return buffer.size();
+  }
+
+  void Send(const PlxMessage& message, ByteView) override {
+    const MessageHeader& header = message.Header();
+    const std::pair key(header.svcClass, header.msgType);
+    script->sent.Add(dynamic_cast<const PlxRequestMessage&>(message).Body());
+    if (script->refusals.contains(key)) {
+      Reply(*New<PlxErrorMessage>(header.Answer(script->refusals[key].first, script->refusals[key].second)));
+    } else if (script->answers.contains(key)) {
+      Reply(*New<PlxResponseMessage>(header.Answer(), script->answers[key]));
+    }
+  }
+
+ private:
+  void Reply(PlxMessage& message) {
+    const Bytes frame = New<PlxBitProtocolCodec>(New<ServerMessageFactory>(), WireSide::Server)->EncodeFrame(message);
+    incoming.insert(incoming.end(), frame.begin(), frame.end());
+  }
+
+  std::shared_ptr<Script> script;
+  Bytes incoming;
+  int port = 0;
+};
+
+class RootListener : public Component {
+ public:
+  static void Describe(Type<RootListener>& type) {
+    type.Operation("SystemMessage", +[](RootListener& self) { self.heard += "ended "; });
+    type.Operation("ProcessInactivityTimeout", +[](RootListener& self) { self.heard += "asked "; });
+    type.Operation("Logout", +[](RootListener& self) { self.heard += "logout "; });
+  }
+
+  std::string heard;
+};
+
+PELLUNA_COMPONENT(RootListener);
+
+constexpr PlxOID kPark(4, 16, 0, 1);
+constexpr PlxOID kBeach(4, 16, 0, 2);
+constexpr PlxOID kShop(4, 17, 0, 1);
+
+class SessionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    context = Spawn<SessionContext>();
+    listener = context->Object()->AddComponent<RootListener>();
+    session = context->SessionMgr();
+    session->makeTransport = [script = script] { return New<ScriptedTransport>(script); };
+
+    const auto server = New<Server>();
+    server->url = "user";
+    server->port = 1;
+    const auto connected = context->ConnectToUserServer(server);
+    RunFrames(3);
+    ASSERT_TRUE(connected.IsResolved());
+
+    const auto login = New<PlxLoginSvc::PlxResponse>();
+    login->player = WithId<PlxPlayer>(kAda);
+    login->player->activePlayerAvatar = MakePet(1);
+    session->SetSessionStatus(login);
+    context->AddService<AuthenticationServices>();
+    script->Answer<PlxSyncLoginSvc>();
+    script->Answer<PlxSyncLogoutSvc>();
+  }
+
+  /// Lets time pass in the longest frames that there are.
+  static void Wait(float seconds) {
+    const float end = Time::Unscaled() + seconds;
+    while (Time::Unscaled() < end) World::Step(0.25f);
+  }
+
+  static void Tap() {
+    for (const bool down : {true, false}) {
+      Input::Post(input_event::KeyChanged{Key::A, down});
+      RunFrames(2);
+    }
+  }
+
+  /// Fails the test unless the callback runs exactly once.
+  template <class Change>
+  static std::optional<LocationError> Outcome(Change change) {
+    List<SessionManager::LocationResult> results = List<SessionManager::LocationResult>::Create();
+    change(SessionManager::LocationCallback(
+        kNoOwner, [results](const SessionManager::LocationResult& result) mutable { results.Add(result); }));
+    RunFrames(20);
+    EXPECT_EQ(results.Count(), 1);
+    return results.FirstOrDefault().error;
+  }
+
+  std::optional<LocationError> Enter(PlxOID zoneId, int syncPort) {
+    const auto answer = script->Answer<PlxInitLocationSvc>();
+    answer->zoneInstance = WithId<PlxZoneInstance>(PlxOID(4, 15, 1, zoneId.ObjectNumber()));
+    answer->zoneInstance->zone = WithId<PlxZone>(zoneId);
+    answer->syncServerIP = "sync";
+    answer->syncServerPort = syncPort;
+    return Outcome([&](const auto& callback) { session->EnterZone(zoneId, callback); });
+  }
+
+  std::optional<LocationError> EnterShop() {
+    return Outcome([&](const auto& callback) { session->SetCurrentLocation(kShop, {}, callback); });
+  }
+
+  std::shared_ptr<Script> script = std::make_shared<Script>();
+  Weak<SessionContext> context;
+  Weak<SessionManager> session;
+  Weak<RootListener> listener;
+};
+
+TEST_F(SessionTest, TheHeartbeatReportsInputAndSetsTheClock) {
+  const ManualClock clock;
+  Spawn<PibbTime>("PibbTime", context->Object());
+  script->Answer<PlxHeartbeatSvc>()->currentServerTime = DateTime(2030, 1, 2);
+  Wait(20);
+  Tap();
+  Wait(39);
+  EXPECT_TRUE(script->sent.IsEmpty());
+  Wait(63);
+
+  const auto beats = script->Sent<PlxHeartbeatSvc>();
+  ASSERT_EQ(beats.Count(), 2);
+  EXPECT_EQ(beats[0]->activity, 2);
+  EXPECT_NEAR(beats[0]->inactivityTime, 40, 1);
+  EXPECT_EQ(beats[1]->activity, 0);
+  EXPECT_EQ(PibbTime::Time(), DateTime(2030, 1, 2));
+}
+
+TEST_F(SessionTest, AnIdlePlayerIsAskedAndThenLoggedOutUnlessTheyAnswer) {
+  script->Refuse<PlxHeartbeatSvc>(PlxAC::AUTH);
+  Wait(62);
+  Tap();
+  Wait(60);
+  EXPECT_EQ(listener->heard, "asked asked ");
+  Wait(61);
+  EXPECT_EQ(listener->heard, "asked asked logout ");
+}
+
+TEST_F(SessionTest, AnExpiredSessionIsClosedAndReported) {
+  Enter(kPark, 2);
+  script->Refuse<PlxHeartbeatSvc>(PlxAC::SESSION);
+  Wait(130);
+  EXPECT_EQ(listener->heard, "ended ");
+  EXPECT_EQ(script->connections, "+1 +2 -2 -1 ");
+}
+
+TEST_F(SessionTest, TheSyncSessionChangesOnlyWithItsServer) {
+  EXPECT_EQ(Enter(kPark, 2), std::nullopt);
+  EXPECT_EQ(session->PreviousLocation(), PlxOID());
+  EXPECT_EQ(Enter(kBeach, 2), std::nullopt);
+  EXPECT_EQ(session->PreviousLocation(), kPark);
+  EXPECT_EQ(Enter(kBeach, 2), std::nullopt);
+  EXPECT_EQ(session->PreviousLocation(), session->CurrentZoneInstanceId());
+  EXPECT_EQ(script->Sent<PlxInitLocationSvc>().Count(), 2);
+  EXPECT_EQ(script->Sent<PlxSyncLoginSvc>().Count(), 1);
+
+  EXPECT_EQ(Enter(kPark, 3), std::nullopt);
+  EXPECT_EQ(script->Sent<PlxSyncLogoutSvc>().Count(), 1);
+  EXPECT_EQ(script->connections, "+1 +2 -2 +3 ");
+}
+
+TEST_F(SessionTest, AfterAFailureTheNextMoveSignsInAgain) {
+  script->Refuse<PlxSyncLoginSvc>(1);
+  EXPECT_EQ(Enter(kPark, 2), LocationError::SYNC_LOGIN_FAILED);
+  EXPECT_EQ(Enter(kPark, 2), LocationError::SYNC_LOGIN_FAILED);
+  script->Answer<PlxSyncLoginSvc>();
+  EXPECT_EQ(Enter(kBeach, 2), std::nullopt);
+  EXPECT_EQ(script->Sent<PlxSyncLoginSvc>().Count(), 3);
+
+  script->Refuse<PlxSyncLogoutSvc>(1);
+  EXPECT_EQ(Enter(kPark, 3), LocationError::SYNC_LOGOUT_FAILED);
+  EXPECT_FALSE(session->IsSyncServerOpen());
+  EXPECT_EQ(Enter(kBeach, 2), std::nullopt);
+  EXPECT_TRUE(session->IsSyncServerOpen());
+}
+
+TEST_F(SessionTest, EnteringABuildingTellsWhyItFailed) {
+  Enter(kPark, 2);
+  script->Refuse<PlxEnterBuildingSvc>(551, PlxResultCode::NO_DEST);
+  EXPECT_EQ(EnterShop(), LocationError::INVALID_POSITION);
+  script->Refuse<PlxEnterBuildingSvc>(0, PlxResultCode::NO_DEST);
+  EXPECT_EQ(EnterShop(), LocationError::CANNOT_REACH_LOCATION);
+  EXPECT_EQ(session->PendingLocation(), kShop);
+  const auto answer = script->Answer<PlxEnterBuildingSvc>();
+  EXPECT_EQ(EnterShop(), LocationError::NO_HANDLE);
+  answer->buildingID = kShop;
+  EXPECT_EQ(EnterShop(), std::nullopt);
+  EXPECT_EQ(session->CurrentLocation(), kShop);
+  EXPECT_EQ(session->PendingLocation(), PlxOID());
+}
+
+TEST_F(SessionTest, NobodyWaitsForASessionThatIsGone) {
+  const auto authentication = context->GetService<AuthenticationServices>();
+  const auto unanswered = authentication->Heartbeat(0, 0);
+  RunFrames(3);
+  session->CloseUserServerSession();
+
+  const auto visibility = session->SetMaxVisibility(5);
+  const auto syncLogout = session->SyncLogout();
+  const auto logout = authentication->Logout();
+  EXPECT_EQ(Enter(kPark, 2), LocationError::INIT_LOCATION_FAILED);
+  EXPECT_EQ(EnterShop(), LocationError::DEFAULT_LOCATION_ERROR);
+  EXPECT_TRUE(unanswered.IsRejected());
+  EXPECT_TRUE(visibility.IsResolved());
+  EXPECT_TRUE(syncLogout.IsRejected());
+  EXPECT_TRUE(logout.IsResolved());
+}
+
+TEST_F(SessionTest, ABurstOfPushesIsSpreadOverFrames) {
+  ManualClock clock;
+  int delivered = 0;
+  context->Subscribe(PlxChatNotify::kChannel, {context, [&] {
+                                                 ++delivered;
+                                                 clock.AdvanceSeconds(0.01);
+                                               }});
+  for (int count = 0; count < 10; ++count) session->QueueNotify(New<PlxChatNotify>());
+  session->UpdateSession();
+  EXPECT_EQ(delivered, 4);
+}
+
+}  // namespace
+}  // namespace pelluna
