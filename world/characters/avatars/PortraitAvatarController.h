@@ -1,0 +1,28 @@
+#pragma once
+
+#include "world/characters/avatars/BaseAvatarController.h"
+#include "world/characters/pets/IPetBehaviour.h"
+
+namespace pelluna {
+
+/// The pet inside a portrait. It mirrors what the player's pet does in the world.
+class PortraitAvatarController : public BaseAvatarController {
+ public:
+  /// Keeps it from following the pet in the world.
+  bool doNotSubscribe = false;
+
+  void EnableThoughtNotification(bool enable);
+  /// Passes the food on to the pet in the world.
+  void ConsumeFood(const Ref<PlxPlayerItem>& food);
+  void ReactToPetAnimationState(AnimationState state);
+  void ReactToPetAnimationAccent(AnimationAccent accent);
+  void ReactToAwards(bool happy);
+
+  void CreateAvatar() override;
+  void Start() override;
+
+ private:
+  Promise<> BuildAvatar();
+};
+
+}  // namespace pelluna

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "client/shell/nodes/NodeController.h"
+#include "core/async/Promise.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
+
+namespace pelluna {
+
+class OtherPlayerServices;
+class PlayerAvatarController;
+class PlayerController;
+class PlxPlayerAvatar;
+
+/// Keeps one object for each player who is present in the location, and is the way to every pet in the world.
+class PlayerInstancesController : public NodeController {
+ public:
+  using Pets = List<Ref<PlxPlayerAvatar>>;
+
+  /// The profiles of the others. Made when the parent controller is set.
+  Ref<OtherPlayerServices> otherPlayerServices;
+
+  // These give none when there is no location, no session or no such player.
+  static Weak<PlayerInstancesController> Instance();
+  static Weak<PlayerController> GetPlayerController(PlxOID playerId);
+  /// The signed-in player's active pet.
+  static Weak<PlayerAvatarController> CurrentPlayerAvatar();
+  static Weak<PlayerAvatarController> GetOtherPlayerCurrentAvatar(PlxOID playerId);
+
+  /// Stores where the active pet stands, if the player is at home. Otherwise yields none.
+  static Promise<Ref<PlxPlayerAvatar>> SaveCurrentAvatarPosition(bool save);
+
+  /// Also begins to follow the comings and goings.
+  void SetParentController(const Weak<BaseController>& value) override;
+
+  Promise<> AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> arrival, bool fromInterestList);
+  /// Is rejected when the player's profile cannot be had, or the player has left before it arrives.
+  Promise<Weak<PlayerController>> CreatePlayer(PlxOID playerId, int64_t version);
+  void RemovePlayer(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure);
+
+  /// Shows pets at their stored places.
+  Promise<> AddInactiveAvatars(PlxOID playerId, Pets pets, bool includingCurrent);
+  void RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  Weak<PlayerController> ControllerOf(PlxOID playerId);
+  void OnAddPlayer(Ref<PlxClientNotify> push);
+  void OnRemovePlayer(Ref<PlxClientNotify> push);
+  void OnInterestList(Ref<PlxClientNotify> push);
+  void RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure);
+  void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
+};
+
+}  // namespace pelluna
