@@ -52,6 +52,7 @@ function(pelluna_module)
   add_library(${target} OBJECT ${sources})
   _pelluna_use_packages(${target} "${arg_PACKAGES}" "${arg_LIBRARIES}")
   set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON PELLUNA_USES "${arg_USES}"
+                        PELLUNA_PACKAGES "${arg_PACKAGES}"
                         PELLUNA_TEST_USES "${arg_TEST_USES}" PELLUNA_TEST_DEPENDS "${arg_TEST_DEPENDS}")
   set_property(GLOBAL APPEND PROPERTY PELLUNA_MODULES "${module}")
 endfunction()
@@ -154,7 +155,9 @@ function(_pelluna_add_checks module)
 
   _pelluna_sources(benchmarks "${module}" benchmarks/)
   if(benchmarks)
-    _pelluna_executable(${target}_benchmarks "${benchmarks}" "${uses}" "" "benchmark_main;benchmark")
+    # A benchmark may compare the module with the bare library that it wraps.
+    get_target_property(packages ${target} PELLUNA_PACKAGES)
+    _pelluna_executable(${target}_benchmarks "${benchmarks}" "${uses}" "${packages}" "benchmark_main;benchmark")
     add_dependencies(benchmarks ${target}_benchmarks)
   endif()
   foreach(program ${target}_tests ${target}_benchmarks)

@@ -23,12 +23,15 @@ NavPath Navigation::FindPath(Vector3 from, Vector3 to) {
   NavPath path{route.status};
   for (const Corner& corner : mesh.CornersOf(start->point, route.end, route.polygons))
     path.corners.push_back(corner.point);
+  if (path.corners.empty()) return {};
+  path.corners.front() = mesh.OnGround(*start);
+  path.corners.back() = mesh.OnGround({route.polygons.back(), route.end});
   return path;
 }
 
 std::optional<Vector3> Navigation::NearestPoint(Vector3 point, float maxDistance) {
   const std::optional<Spot> spot = NavMesh::Current().Nearest(point, maxDistance);
-  return spot ? std::optional(spot->point) : std::nullopt;
+  return spot ? std::optional(NavMesh::Get().OnGround(*spot)) : std::nullopt;
 }
 
 }  // namespace pelluna

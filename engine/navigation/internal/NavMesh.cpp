@@ -162,12 +162,20 @@ std::optional<Spot> NavMesh::Nearest(Vector3 point, float maxDistance) const {
   maxDistance = Math::Clamp(maxDistance, 1e-3f, kFarthest);
   for (float reach = 0.5f;; reach *= 4) {
     reach = std::min(reach, maxDistance);
-    const Vector3 extents = Vector3::One() * reach;
+    const Vector3 extents(reach, reach + Navigation::kAgentHeight, reach);
     Spot spot;
     query.findNearestPoly(&point.x, &extents.x, &filter, &spot.polygon, &spot.point.x);
-    if (spot.polygon && Vector3::Distance(point, spot.point) <= reach) return spot;
+    if (spot.polygon && Vector3::Distance(point, OnGround(spot)) <= reach) return spot;
     if (reach == maxDistance) return {};
   }
+}
+
+Vector3 NavMesh::OnGround(const Spot& spot) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* polygon = nullptr;
+  if (dtStatusFailed(mesh.getTileAndPolyByRef(spot.polygon, &tile, &polygon))) return spot.point;
+  const dtMeshHeader& header = *tile->header;
+  return spot.point.WithY(tiles.at({header.x, header.y}).HeightAt(header.layer, spot.point).value_or(spot.point.y));
 }
 
 Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {

@@ -59,6 +59,8 @@ class NavMesh {
   const std::vector<Block>& LooseBlocks() const { return looseBlocks; }
 
   std::optional<Spot> Nearest(Vector3 point, float maxDistance) const;
+  /// Polygons are flat and cut across bumps and bends. This is the spot at the height of the ground itself.
+  Vector3 OnGround(const Spot& spot) const;
   Route FindRoute(const Spot& from, const Spot& to) const;
   /// The first is `from`, and the last is `to`.
   std::vector<Corner> CornersOf(Vector3 from, Vector3 to, std::span<const dtPolyRef> polygons) const;

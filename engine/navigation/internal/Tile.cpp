@@ -127,6 +127,25 @@ bool Tile::SetTriangles(std::vector<Triangle> value) {
   return true;
 }
 
+std::optional<float> Tile::HeightAt(int index, Vector3 point) const {
+  const Layer& layer = layers[index];
+  // A blend of the four nearest cells, so that a ramp has no steps.
+  const Vector3 place = (point - layer.min) / kCell - Vector3(0.5f, 0, 0.5f);
+  const int left = Math::FloorToInt(place.x), back = Math::FloorToInt(place.z);
+  float sum = 0, weights = 0;
+  for (const int z : {back, back + 1}) {
+    for (const int x : {left, left + 1}) {
+      const int cell = Math::Clamp(z, 0, kCells - 1) * kCells + Math::Clamp(x, 0, kCells - 1);
+      if (layer.areas[cell] == RC_NULL_AREA) continue;
+      const float weight = (1 - std::abs(place.x - x)) * (1 - std::abs(place.z - z));
+      sum += layer.heights[cell] * weight;
+      weights += weight;
+    }
+  }
+  if (weights <= 0) return {};
+  return layer.min.y + sum / weights * kCellHeight;
+}
+
 void Tile::MakeLayers() {
   float lowest = Math::kInfinity, highest = -Math::kInfinity;
   for (const Triangle& triangle : triangles) {

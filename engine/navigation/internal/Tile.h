@@ -35,6 +35,8 @@ class Tile {
   /// False if they are the same as before, and nothing had to be done.
   bool SetTriangles(std::vector<Triangle> value);
   bool IsEmpty() const { return triangles.empty(); }
+  /// The height of a layer's ground at the point's x and z. None where it has none.
+  std::optional<float> HeightAt(int layer, Vector3 point) const;
   /// Replaces what the mesh has at this place.
   void Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages);
 

@@ -59,7 +59,7 @@ void Walker::Plan() {
   const Route route = target ? mesh.FindRoute({corridor.getFirstPoly(), Position()}, *target) : Route();
   status = route.status;
   if (route.polygons.empty()) return ResetPath();
-  destination = target->point;
+  destination = NavMesh::Get().OnGround(*target);
   corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
   FindCorners();
 }
@@ -79,7 +79,7 @@ bool Walker::SetDestination(Vector3 point) {
   const std::optional<Spot> target = IsOnMesh() ? NavMesh::Get().Nearest(point, NavMesh::kGoalReach) : std::nullopt;
   if (!target) return false;
   goal = point;
-  destination = target->point;
+  destination = NavMesh::Get().OnGround(*target);
   if (link) {
     corners = {{target->point}};
   } else {
@@ -100,7 +100,7 @@ bool Walker::Warp(Vector3 point) {
   link.reset();
   destination.reset();
   Place(point);
-  PutObjectAt(Position());
+  PutObjectOnGround();
   return true;
 }
 
@@ -129,7 +129,7 @@ void Walker::Advance(float seconds) {
     if (push != Vector3()) MoveTo(before + push);
     if (push != Vector3() && goal) FindCorners();
   }
-  if (onMesh && !link) PutObjectAt(Position());
+  if (onMesh && !link) PutObjectOnGround();
   velocity = (Position() - before) / seconds;
   if (goal) Turn(seconds);
 }
@@ -172,7 +172,7 @@ void Walker::FollowPath(float distance) {
 }
 
 void Walker::EnterLink(const Corner& corner) {
-  PutObjectAt(Position());
+  PutObjectOnGround();
   LinkCrossing crossing;
   dtPolyRef polygons[2];
   if (!corridor.moveOverOffmeshConnection(corner.link, polygons, &crossing.start.x, &crossing.end.x,
@@ -199,6 +199,8 @@ void Walker::MoveTo(Vector3 point) {
   NavMesh& mesh = NavMesh::Get();
   corridor.movePosition(&point.x, &mesh.query, &mesh.filter);
 }
+
+void Walker::PutObjectOnGround() { PutObjectAt(NavMesh::Get().OnGround({corridor.getFirstPoly(), Position()})); }
 
 void Walker::PutObjectAt(Vector3 base) {
   SceneObject& object = *agent.Object();

@@ -44,6 +44,7 @@ class Walker {
   void EnterLink(const Corner& corner);
   void CrossLink(float seconds);
   void MoveTo(Vector3 point);
+  void PutObjectOnGround();
   void PutObjectAt(Vector3 base);
   void Turn(float seconds);
 

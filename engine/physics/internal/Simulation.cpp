@@ -25,6 +25,10 @@ btTransform PoseOfCenter(const Collider& collider) {
   return ToBullet(object.TransformPoint(collider.Center()), object.Rotation());
 }
 
+bool IsFinite(const btTransform& pose) {
+  return std::isfinite(pose.getOrigin().length2() + pose.getBasis().determinant());
+}
+
 bool IsResized(const Fixture& fixture) {
   const Vector3 extents = fixture.geometry.extents;
   return Vector3::Distance(extents, fixture.collider->Geometry().extents) > extents.Magnitude() * 1e-5f;
@@ -153,7 +157,9 @@ void Simulation::Rebuild(Fixture& fixture) {
 
 void Simulation::Refresh(Fixture& fixture) {
   const Staleness staleness = std::exchange(fixture.staleness, Staleness::Fresh);
-  const btTransform pose = PoseOfCenter(*fixture.collider);
+  btTransform pose = PoseOfCenter(*fixture.collider);
+  // One pose that is not a number would spoil the bounds of whole branches of the index.
+  if (!IsFinite(pose)) pose = fixture.Pose();
   if (step > fixture.firstStep && !AreAlike(pose, fixture.Pose())) fixture.roams = true;
   fixture.solid.setWorldTransform(pose);
 

@@ -82,6 +82,27 @@ TEST_F(NavigationTest, OnlyMarkedSolidSceneryIsBuilt) {
   }
 }
 
+TEST_F(NavigationTest, RampsLeadUpAndOneWayLinksOnlyDown) {
+  Make("NavModifier: {}, position: [15, 2.9, 0], BoxCollider: [8, 0.2, 8]");
+  Make("NavLink: {startPoint: [15, 3, 3], endPoint: [15, 0, 6], twoWay: false}");
+  Build();
+  EXPECT_TRUE(Navigation::FindPath({15, 3, 0}, {15, 0, 0}).IsComplete());
+  EXPECT_EQ(Navigation::FindPath({15, 0, 0}, {15, 3, 0}).status, PathStatus::Partial);
+
+  Make(
+      "NavModifier: {}, position: [8, 1.5, 0], rotation: [0, 0, 26.6], BoxCollider: {size: [6.7, 0.2, 3], center: [0, "
+      "-0.1, 0]}");
+  Build();
+  const auto agent = Agent({2.5f, 0, 0});
+  agent->SetDestination({15, 3, 0});
+  ASSERT_TRUE(RunUntil([&] {
+    const Vector3 at = agent->Object()->Position();
+    EXPECT_NEAR(at.y, Math::Clamp((at.x - 5) / 2, 0, 3), 0.15f) << "at x " << at.x;
+    return !agent->HasPath();
+  }));
+  EXPECT_LT(Gap(agent, {15, 3, 0}), 0.06f);
+}
+
 TEST_F(NavigationTest, ObstaclesCarveWhereTheyStandAtOnce) {
   const auto isFree = [](float x, float z) { return Navigation::NearestPoint({x, 0, z}, 0.01f).has_value(); };
   const auto sofa =
