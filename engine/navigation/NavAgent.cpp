@@ -39,6 +39,10 @@ PathStatus NavAgent::GetPathStatus() const { return IsOnMesh() ? walker->status 
 float NavAgent::RemainingDistance() const { return Current() ? walker->RemainingDistance() : 0; }
 bool NavAgent::Warp(Vector3 point) { return Current() && walker->Warp(point); }
 Vector3 NavAgent::Velocity() const { return walker ? walker->velocity : Vector3(); }
+
+void NavAgent::SetVelocity(Vector3 value) {
+  if (walker) walker->SetVelocity(value);
+}
 bool NavAgent::IsOnLink() const { return walker && walker->link; }
 
 void NavAgent::ResetPath() {

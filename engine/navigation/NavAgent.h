@@ -45,6 +45,8 @@ class NavAgent : public Component {
   bool Warp(Vector3 point);
   /// How it moved in the last frame, pushes included.
   Vector3 Velocity() const;
+  /// It goes on from this velocity, as its acceleration allows.
+  void SetVelocity(Vector3 value);
 
   /// Without `autoCrossLinks` the agent waits at a link while the game moves the object, until CompleteLink.
   bool IsOnLink() const;

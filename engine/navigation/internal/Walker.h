@@ -31,6 +31,11 @@ class Walker {
 
   NavAgent& agent;
   PathStatus status = PathStatus::Invalid;
+  void SetVelocity(Vector3 value) {
+    velocity = value;
+    pace = value.Magnitude();
+  }
+
   Vector3 velocity;
   std::optional<LinkCrossing> link;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -83,8 +82,8 @@ class PetBaseController : public BaseController,
   void AddPetMaterial(const Ref<Material>& material);
   void RemovePetMaterial(const Ref<Material>& material);
   void SetAvatarParams(const String& json) override;
-  /// Null until they are set.
-  const AvatarParamStructure* GetAvatarParams() const { return avatarParams.get(); }
+  /// None until they are set.
+  const Ref<AvatarParamStructure>& GetAvatarParams() const { return avatarParams; }
   void SetTail();
   void HideBottomOutfit(bool hide, bool hideDiaper) override;
   void OnAvatarOutfitLoaded() override {}
@@ -142,7 +141,7 @@ class PetBaseController : public BaseController,
   Weak<IHHEStats> statsService;
   Ref<PlxOIDIntPair> currentTarget;
   Ref<PetAppearance> appearance;
-  std::unique_ptr<AvatarParamStructure> avatarParams;
+  Ref<AvatarParamStructure> avatarParams;
   AnimationState currentState = AnimationState::Idle;
   AnimationAccent currentAccent = AnimationAccent::None;
   Mood currentMood = Mood::None;

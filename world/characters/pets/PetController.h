@@ -80,7 +80,7 @@ class PetController : public PetBaseController {
 
   // In PetControllerSeats.cpp.
   Promise<bool> UnmountIfNecessary(Vector3 finalPosition);
-  Routine SlideIn(Vector3 position, Quaternion rotation, bool parented, AnimationState animation);
+  Routine SlideIn(Vector3 position, Quaternion rotation, bool parented, AnimationState animation, Deferred<bool> outcome);
   Routine SlideOut(Vector3 position, Quaternion rotation, AnimationAccent transition, float speedDemultiplier,
                    Deferred<bool> landed);
   void StopSlideIn();

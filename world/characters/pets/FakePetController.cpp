@@ -1,0 +1,7 @@
+#include "world/characters/pets/FakePetController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(FakePetController);
+
+}  // namespace pelluna
