@@ -19,12 +19,12 @@ namespace pelluna {
 class DownloadAgent;
 class ICaching;
 class Image;
-class ItemDescriptor;
+struct ItemDescriptor;
 class Label;
 class PlxItem;
 class PlxStoreItem;
 class RawPicture;
-class StoreItemDescriptor;
+struct StoreItemDescriptor;
 
 /// Every delivered asset comes through this component of the session root.
 ///

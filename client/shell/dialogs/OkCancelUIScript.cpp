@@ -1,6 +1,7 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 
 #include <utility>
+#include "client/session/AnalyticsUtility.h"
 
 #include "client/shell/camera/ZoomIn.h"
 #include "client/shell/dialogs/GUIDialogController.h"
@@ -69,6 +70,7 @@ void OkCancelUIScript::OnDestroy() {
   // A callback may hold this very panel.
   callbackOK = callbackCancel = callbackAction = nullptr;
   Resources::ReleaseUnused();
+  AnalyticsUtility::UnloadUI(Object()->Name(), Time::Now() - startTime);
 }
 
 }  // namespace pelluna

@@ -1,0 +1,61 @@
+#include "client/shell/followers/UIObjectFollower.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(UIObjectFollower);
+
+void UIObjectFollower::Describe(Type<UIObjectFollower>& type) {
+  using Self = UIObjectFollower;
+  type.Field("pivot", &Self::pivot).Field("offset", &Self::offset).Field("resizeOnZoom", &Self::resizeOnZoom);
+}
+
+void UIObjectFollower::SetUIProperties(const Weak<SceneObject>& object) {
+  const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
+  Object()->SetParent(canvas, Keep::Local);
+  Object()->SetAsFirstSibling();
+  SetUIProperties(object, canvas->GetComponent<Canvas>(), bounds);
+}
+
+void UIObjectFollower::SetUIProperties(const Weak<SceneObject>& object, const Weak<Canvas>& canvas, const Bounds& box) {
+  toFollow = object;
+  scaler = canvas;
+  bounds = box;
+  const Weak<UiRect> rect = UiRect::Of(Object());
+  initialSize = rect->Size();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetSize(initialSize);
+  if (resizeOnZoom) Resize();
+}
+
+void UIObjectFollower::SetUIPivot(Vector2 position) {
+  if (pivot) pivot->SetAnchoredPosition(position);
+}
+
+float UIObjectFollower::ScalingFactor() const { return scaler ? 1 / scaler->ScaleFactor() : 1; }
+
+void UIObjectFollower::LateUpdate() {
+  if (!toFollow) return Destroy(Object());
+  const Weak<Camera> camera = Camera::Main();
+  if (!camera) return;
+  UiRect::Of(Object())->SetAnchoredPosition(camera->WorldToScreenPoint(toFollow->Position() + offset).XY() *
+                                            ScalingFactor());
+  if (resizeOnZoom) Resize();
+}
+
+void UIObjectFollower::Resize() {
+  const Weak<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const float reach = 2 * std::sqrt(bounds.extents.x + bounds.extents.z);
+  const Vector3 span =
+      camera->WorldToScreenPoint(bounds.center + Vector3::One() * reach) - camera->WorldToScreenPoint(bounds.center);
+  const Vector2 size = span.XY() * ScalingFactor();
+  UiRect::Of(Object())->SetSize(size.x < initialSize.x && size.y < initialSize.y ? initialSize : size);
+}
+
+}  // namespace pelluna

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/math/Bounds.h"
+#include "core/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+class Canvas;
+class UiRect;
+
+/// Keeps an interface element over an object of the world, and ends with that object.
+class UIObjectFollower : public Component {
+ public:
+  static void Describe(Type<UIObjectFollower>& type);
+
+  /// Also moves the element to the back of "Canvas".
+  void SetUIProperties(const Weak<SceneObject>& object);
+  /// The element grows with `box` on the screen.
+  void SetUIProperties(const Weak<SceneObject>& object, const Weak<Canvas>& canvas, const Bounds& box);
+  void SetUIPivot(Vector2 position);
+  void Resize();
+  void LateUpdate() override;
+
+  Vector3 offset{0, 1, 0};
+  bool resizeOnZoom = true;
+
+ private:
+  float ScalingFactor() const;
+
+  Weak<UiRect> pivot;
+  Weak<SceneObject> toFollow;
+  Weak<Canvas> scaler;
+  Bounds bounds;
+  Vector2 initialSize;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,39 @@
+#include "client/shell/utilities/UIHelperMethods.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/UiRect.h"
+#include "protocol/model/templates/PlxAvatar.h"
+
+namespace pelluna {
+
+void UIHelperMethods::SetLayerOnAllRecursive(const Weak<SceneObject>& object, int layer) {
+  if (object) object->SetLayerWithChildren(layer);
+}
+
+Bounds UIHelperMethods::Get3dObjectBounds(const Weak<SceneObject>& object) {
+  const auto own = object->GetComponent<Renderer>();
+  Bounds bounds = own ? own->WorldBounds() : Bounds();
+  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+    if (!renderer.As<ParticleSystem>()) bounds.Encapsulate(renderer->WorldBounds());
+  }
+  return bounds;
+}
+
+float UIHelperMethods::GetScalingFactor(const Weak<UiRect>& uiPanel, const Bounds& itemBounds) {
+  const Vector3 size = itemBounds.Size();
+  return std::min({uiPanel->Width() / size.x, uiPanel->Height() / size.y, uiPanel->Height() / size.z});
+}
+
+float UIHelperMethods::GetScalingFactor(const Weak<UiRect>& uiPanel, int petState) {
+  if (petState == PlxAvatar::STATE_ADULT) return GetScalingFactor(uiPanel, adult_size);
+  return GetScalingFactor(uiPanel, petState == PlxAvatar::STATE_KID ? child_size : baby_size);
+}
+
+float UIHelperMethods::GetScalingFactorByRectTransforms(const Weak<UiRect>& uiPanel, const Weak<UiRect>& item) {
+  return std::min(uiPanel->Width() / item->Width(), uiPanel->Height() / item->Height());
+}
+
+}  // namespace pelluna

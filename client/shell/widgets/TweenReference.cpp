@@ -1,0 +1,45 @@
+#include "client/shell/widgets/TweenReference.h"
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace pelluna {
+namespace {
+
+constexpr float kInSeconds = 1;
+constexpr float kOutSeconds = 0.84f;
+
+}  // namespace
+
+PELLUNA_COMPONENT(TweenReference);
+
+void TweenReference::Describe(Type<TweenReference>& type) {
+  using Self = TweenReference;
+  type.Field("startPos", &Self::startPos).Field("endPos", &Self::endPos).Operation("AnimateOut", &Self::AnimateOut);
+}
+
+void TweenReference::SetOnDisplayed(const CallbackDelegate<>& callback) {
+  OnDisplayed.Clear();
+  if (callback) OnDisplayed.Add(callback);
+}
+
+void TweenReference::AnimateIn(const DoneCallback& callback, float delay, float waitingTime) {
+  if (stopping) {
+    callback.InvokeGuarded(Object());
+  } else {
+    StartRoutine(Animate(callback, delay, waitingTime));
+  }
+}
+
+Routine TweenReference::Animate(DoneCallback callback, float delay, float waitingTime) {
+  if (delay > 0) co_await Seconds(delay);
+  OnDisplayed.Raise();
+  Tween::MoveLocalY(Object(), endPos, kInSeconds).SetEase(Ease::OutExpo);
+  co_await Seconds(kInSeconds + 1);
+  for (; waitingTime > 0 && !stopping; waitingTime -= 1) co_await Seconds(1);
+  Tween::MoveLocalY(Object(), startPos, kOutSeconds).SetEase(Ease::InQuad);
+  co_await Seconds(kOutSeconds);
+  callback.InvokeGuarded(Object());
+}
+
+}  // namespace pelluna
