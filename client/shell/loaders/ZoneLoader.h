@@ -4,7 +4,7 @@
 
 namespace pelluna {
 
-class Destination;
+struct Destination;
 class PlxZoneInstance;
 
 /// Takes the player into a zone.

@@ -1,0 +1,53 @@
+#include "client/shell/connection/OnSessionDisconnect.h"
+
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/loaders/LogoutLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(OnSessionDisconnect);
+
+void OnSessionDisconnect::Describe(Type<OnSessionDisconnect>& type) {
+  using Self = OnSessionDisconnect;
+  type.Operation("ConnectionLost", &Self::ConnectionLost).Operation("ConnectionRestored", &Self::ConnectionRestored);
+  type.Operation("SystemMessage", &Self::SystemMessage).Operation("Logout", &Self::Logout);
+  type.Operation("ProcessInactivityTimeout", &Self::ProcessInactivityTimeout);
+}
+
+void OnSessionDisconnect::ConnectionLost() {
+  if (connectionLost) return;
+  connectionLost = Instantiate(Resources::Load<Template>("UI/Controls/System/ConnectionLost"));
+  connectionLost->KeepAcrossScenes();
+}
+
+void OnSessionDisconnect::ConnectionRestored() { RemoveIndicator(); }
+
+void OnSessionDisconnect::SystemMessage() {
+  RemoveIndicator();
+  const auto leave = [this](bool) {
+    if (Object() && IsSignedIn()) Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
+  };
+  const bool signedIn = IsSignedIn();
+  SystemMessageManager::DoSystemMessage(
+      "Error", signedIn ? "Lost connection with game server!" : "Cannot reach the game server!",
+      signedIn ? "Logout" : "Quit", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON, {this, leave});
+}
+
+void OnSessionDisconnect::ProcessInactivityTimeout() {
+  SystemMessageManager::DoSystemMessage("Inactivity Timeout",
+                                        "There is no activity for some time. Would you like to continue ?", "Continue");
+}
+
+void OnSessionDisconnect::Logout() {
+  if (IsSignedIn()) Object()->AddComponent<LogoutLoader>();
+  SystemMessageManager::Cleanup();
+}
+
+bool OnSessionDisconnect::IsSignedIn() { return GetSession() && GetSession()->IsAuthenticated(); }
+
+void OnSessionDisconnect::RemoveIndicator() { Destroy(std::exchange(connectionLost, nullptr)); }
+
+}  // namespace pelluna
