@@ -1,5 +1,6 @@
 #include "client/shell/assets/DownloadAgent.h"
 
+#include "client/session/AnalyticsUtility.h"
 #include "client/shell/assets/ICaching.h"
 #include "client/shell/assets/TextureBundle.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
@@ -123,7 +124,7 @@ void DownloadAgent::ReportProgress(float fraction) const {
 }
 
 void DownloadAgent::ReportTiming(const char* stage) const {
-  if (request.logTime) Log::Info("{}", stage);
+  if (request.logTime) AnalyticsUtility::Timing(Time::Real() - startTime, stage, request.logTimeTimeout);
 }
 
 void DownloadAgent::OnDestroy() {

@@ -1,5 +1,7 @@
 // The part of DownloadManager that fills labels and pictures.
 
+#include "client/session/settings/ItemDescriptor.h"
+#include "client/session/settings/StoreItemDescriptor.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/assets/SizeLerp.h"
 #include "client/shell/assets/TextureBundle.h"
@@ -29,6 +31,24 @@ void Show(const Ref<Texture>& texture, const Weak<RawPicture>& control, bool res
 }
 
 }  // namespace
+
+void DownloadManager::LoadText(const Ref<PlxAssetContainer>& container, const Weak<Label>& name,
+                               const Weak<Label>& description, const Weak<Label>& function) {
+  LoadDescriptor<ItemDescriptor>(container).Done(kNoOwner, [=](const Ref<ItemDescriptor>& texts) {
+    if (!texts) return;
+    if (name) name->SetText(texts->ItemName);
+    if (description) description->SetText(texts->ItemDescription);
+    if (function) function->SetText(texts->ItemFunctional);
+  });
+}
+
+Promise<Ref<ItemDescriptor>> DownloadManager::LoadItemDescriptor(const Ref<PlxItem>& item) {
+  return LoadDescriptor<ItemDescriptor>(item);
+}
+
+Promise<Ref<StoreItemDescriptor>> DownloadManager::LoadStoreItemDescriptor(const Ref<PlxStoreItem>& item) {
+  return LoadDescriptor<StoreItemDescriptor>(item);
+}
 
 Promise<Ref<Texture>> DownloadManager::LoadTexture(const Ref<PlxAsset>& asset) {
   if (asset && asset->assetTypeName == AssetKinds::kPng) return LoadAsset<Texture>(asset);

@@ -6,7 +6,9 @@
 
 namespace pelluna {
 
-String ICaching::DownloadAddress(const String& fileName) { return fileName; }
+String ICaching::DownloadAddress(const String& fileName) {
+  return fmt::format("{}{}", BaseController::GetSession()->AssetDeliveryURL(), fileName);
+}
 
 std::string ICaching::CopyName(const String& fileName) {
   const std::string name = Url::Encode(fileName.View());

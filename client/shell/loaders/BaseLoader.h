@@ -49,6 +49,9 @@ class BaseLoader : public Component {
   /// Whether the place that was being left can be played on as it stands.
   virtual bool CanStay() const;
   void ClearUIStack();
+  /// Resumes the place that was being left.
+  virtual void Stay();
+  Weak<SessionManager> Session() const;
 
   Weak<SessionContext> sessionContext;
   Weak<LoadingScreenManager> loadingComponent;
@@ -57,6 +60,8 @@ class BaseLoader : public Component {
   PlxOID originZone;
   PlxOID originInstance;
   bool hasReplacedScenes = false;
+  /// Whether the HUD stack is emptied as the old scenes go.
+  bool clearsUIStack = false;
 
  private:
   static Weak<SceneObject> SessionRootObject();

@@ -17,6 +17,7 @@ class BuildingInteriorLoader : public BaseLoader {
 
  protected:
   Promise<> AfterLoad(List<String> postLoadComponents) override;
+  void Stay() override;
 
  private:
   Ref<PlxZoneInstance> zoneInstance;

@@ -1,5 +1,9 @@
 #include "client/shell/loaders/LoadingScreenManager.h"
 
+#include "client/services/account/PublicServices.h"
+#include "client/services/reference/AnnouncementServices.h"
+#include "client/session/SessionContext.h"
+#include "client/session/settings/LoadingScreenSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
@@ -169,6 +173,24 @@ void LoadingScreenManager::ShowCompletionVisuals() {
   loadingText->SetText(kLoadingComplete);
 }
 
-void LoadingScreenManager::PickTip() { NotBuiltYet("loading tips"); }
+void LoadingScreenManager::PickTip() {
+  const auto news = GetSessionContext()->GetService<AnnouncementServices>();
+  const auto announcements = news ? news->GetFilteredCollection("LoadingScreen") : nullptr;
+  if (!announcements.IsEmpty()) return ShowAnnouncement(Random::Shared().Pick(announcements));
+
+  const String tip = GetSessionContext()->AddService<PublicServices>()->GetLoadingTip();
+  if (!tip.IsEmpty()) loadingTips->SetText(tip);
+}
+
+void LoadingScreenManager::ShowAnnouncement(const Ref<PlxAssetContainer>& announcement) {
+  const auto pictures = announcement->assetMap.Get(AssetKinds::kBundledPicture);
+  loadingIcon->SetActive(pictures.IsEmpty());
+  if (!pictures.IsEmpty()) DownloadManager::LoadRawImage(Random::Shared().Pick(pictures), dynamicImage);
+
+  DownloadManager::LoadFirst<LoadingScreenSettings>(announcement, AssetKinds::kJson)
+      .Done(this, [this](const Ref<LoadingScreenSettings>& tips) {
+        if (loadingTips && !tips->comments.IsEmpty()) loadingTips->SetText(Random::Shared().Pick(tips->comments));
+      });
+}
 
 }  // namespace pelluna

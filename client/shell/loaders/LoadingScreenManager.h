@@ -38,6 +38,8 @@ class LoadingScreenManager final : public BaseController {
   /// How far a downloaded scene has been brought into the world.
   void UpdateProgress(const String& resName, float progressAmount);
   void UpdatePostLoad(const String& resName);
+  /// Whether there are scenes and all are in. The objects above are then sent "PreloadCompleted", once.
+  bool IsPreloaded() const;
 
   /// The screen stays, faded out, while it has a blocker. Throws InvalidOperationError for a tag that it has already.
   void AddProgressBlocker(const String& tag);
@@ -66,7 +68,6 @@ class LoadingScreenManager final : public BaseController {
   Progress* Report(const String& resName);
   bool HasBeenQuiet() const;
   float OverallProgress() const;
-  bool IsPreloaded() const;
   void MoveBar();
   void PickTip();
   void ShowAnnouncement(const Ref<PlxAssetContainer>& announcement);

@@ -3,6 +3,7 @@
 #include "client/shell/nodes/NodeController.h"
 #include "client/shell/places/LandingActionData.h"
 #include "core/async/Promise.h"
+#include "protocol/model/collections/ICollectionManager.h"
 
 namespace pelluna {
 
@@ -11,8 +12,8 @@ class LoadingScreenManager;
 class NPCServices;
 class PlxAssetContainer;
 class PlxNPC;
-class PlxOIDIntPair;
-class SceneSettings;
+struct PlxOIDIntPair;
+struct SceneSettings;
 
 /// The root of a loaded place, made by its loader. It reads the place's settings and calls OnStart, from which the
 /// subclass sooner or later calls OnEndLoading to bring in the characters, the player and the interface.
@@ -58,7 +59,7 @@ class SceneController : public NodeController {
 
  private:
   Promise<> InstantiateNPCs(const List<Ref<PlxNPC>>& npcs, PlxOID id);
-  void OnAddNewNPC(Ref<PlxNPC> npc, String script);
+  void OnAddNewNPC(Ref<PlxNPC> npc, AddContext context);
   void OnRemoveNPC(Ref<PlxNPC> npc);
   void ActivatePortrait();
   void FilterDock();

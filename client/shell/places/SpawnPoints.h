@@ -6,7 +6,7 @@
 
 namespace pelluna {
 
-class PlxOIDIntPair;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
 
 /// Tells the server where the player's pet enters a place. The active objects below it are where it may land.
@@ -23,7 +23,7 @@ class SpawnPoints final : public Component {
  private:
   void Collect(const Weak<SceneObject>& parent);
   void EnterLocation();
-  /// False when there is no point in trying elsewhere, or it has been tried too often.
+  /// Tries another spot. False when that has been done too often.
   bool Retry();
 
   std::vector<Weak<SceneObject>> spawnPoints;

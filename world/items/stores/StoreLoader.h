@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/components/BaseController.h"
+#include "protocol/model/RootConst.h"
+
+namespace pelluna {
+
+/// The entrance of a store in the world.
+class StoreLoader : public BaseController {
+ public:
+  /// Where a pet stands while it shops.
+  Vector3 RestingPosition() const { return Object()->Position(); }
+  void OnClick();
+
+  RootConst::storeLandingTag storeIdentifier = RootConst::storeLandingTag::None;
+};
+
+}  // namespace pelluna
