@@ -30,6 +30,11 @@ void SystemMessageController::Describe(Type<SystemMessageController>& type) {
   type.Operation("OnOKClicked", &Self::OnOKClicked).Operation("OnCancelClicked", &Self::OnCancelClicked);
 }
 
+void SystemMessageController::Report(std::string_view answer) {
+  // A dialog that is switched off has been answered.
+  if (Object()->IsActive()) Object()->SendUp(answer);
+}
+
 void SystemMessageController::SetSystemMessageData(const Ref<SystemMessageObject>& message) {
   const Weak<Image> background = BGPanel ? BGPanel->GetComponent<Image>() : nullptr;
   if (const Ref<Sprite> bgSkin = SkinSprite(message->skinName, 0); bgSkin && background) background->SetSprite(bgSkin);

@@ -13,8 +13,8 @@ class SystemMessageController : public BaseController {
   static void Describe(Type<SystemMessageController>& type);
 
   void SetSystemMessageData(const Ref<SystemMessageObject>& message);
-  void OnOKClicked() { Object()->SendUp("MessageOkClicked"); }
-  void OnCancelClicked() { Object()->SendUp("MessageCancelClicked"); }
+  void OnOKClicked() { Report("MessageOkClicked"); }
+  void OnCancelClicked() { Report("MessageCancelClicked"); }
 
   void Start() override { Object()->SetAsLastSibling(); }
 
@@ -24,6 +24,9 @@ class SystemMessageController : public BaseController {
   Weak<SceneObject> BGPanel;
   Weak<Button> OKButton;
   Weak<Button> CancelButton;
+
+ private:
+  void Report(std::string_view answer);
 };
 
 }  // namespace pelluna

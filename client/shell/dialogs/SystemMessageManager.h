@@ -2,12 +2,11 @@
 
 #include <deque>
 
+#include "client/shell/dialogs/SystemMessageObject.h"
 #include "core/object/CallbackDelegate.h"
 #include "engine/scene/Component.h"
 
 namespace pelluna {
-
-struct SystemMessageObject;
 
 /// Shows notices and questions to the player, one at a time and in order, above everything and across scene loads.
 /// A callback runs while its dialog still exists.

@@ -9,6 +9,8 @@
 
 namespace pelluna {
 
+class PlxPlayerItem;
+
 class Canvas;
 class SceneObject;
 struct PointerEvent;
@@ -19,6 +21,8 @@ template <class T>
 Ref<IDropTarget<T>> CatchAllDropTarget() {
   return nullptr;
 }
+template <>
+Ref<IDropTarget<PlxPlayerItem>> CatchAllDropTarget<PlxPlayerItem>();
 
 /// The base of tiles whose record, of class T, can be dragged onto a target in the interface or in the world. Moving
 /// the copy and talking to the targets is left to the subclass.

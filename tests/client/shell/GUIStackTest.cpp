@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "client/shell/hud/GUIElement.h"
+#include "client/shell/hud/ToolTipController.h"
+#include "core/math/Vector2.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/client/shell/HudFixture.h"
+
+namespace pelluna {
+namespace {
+
+using GUIStack = HudFixture;
+
+TEST_F(GUIStack, TheTopSetAloneDecidesAndSetsDifferByIdentity) {
+  const auto chat = Add("GUIStackElement: ChatMenu");
+  const auto dock = Add("GUIStackElement: ItemDock");
+  const auto portrait = Add("GUIStackElement: PetPortrait");
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}", chat->IsActive(), dock->IsActive(), portrait->IsActive());
+  };
+
+  const auto first = stack->AddPermissions({GUIElement::ChatMenu});
+  const auto twin = stack->AddPermissions({GUIElement::ChatMenu});
+  const auto onlyChat = stack->AddPermissions({GUIElement::ChatMenu}, true);
+  EXPECT_EQ(shown(), "100");
+  stack->RemovePermissions(first);
+  EXPECT_EQ(shown(), "100");
+  stack->RemovePermissions(onlyChat);
+  EXPECT_EQ(shown(), "011");
+
+  stack->HideAllRegisteredGuiStackElements();
+  stack->UpdateCurrentPermissions({GUIElement::ItemDock});
+  EXPECT_EQ(shown(), "010");
+  stack->RemovePermissions();
+  stack->RemovePermissions(twin);
+  EXPECT_EQ(shown(), "111");
+}
+
+TEST_F(GUIStack, APieceThatIsHiddenWhileSlidingInStaysHidden) {
+  const auto piece =
+      UiRect::Of(Add("{rect: {size: 50, offset: [0, 100]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  stack->RemovePermissions(stack->HideAllRegisteredGuiStackElements());
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 250));
+  stack->RemovePermissions(set);
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
+}
+
+TEST_F(GUIStack, AScreenHidesPiecesForAsLongAsItExists) {
+  const auto dock = Add("GUIStackElement: ItemDock");
+  const auto screen = Add("GUIStackElement: {SetPermissionsOnLoad: true, VisiblePermissions: [All]}");
+  screen->SetActive(false);
+  screen->SetActive(true);
+  EXPECT_FALSE(dock->IsActive());
+  DestroyNow(screen);
+  EXPECT_TRUE(dock->IsActive());
+}
+
+TEST_F(GUIStack, ATooltipComesLateAndGoesByItselfUnlessItIsKilledFirst) {
+  const auto tips = content.Instantiate("from: UI/Controls/ToolTip")->GetComponent<ToolTipController>();
+  const auto bubble = tips->Object()->FindChild("Bubble");
+  tips->DisplayToolTip("First");
+  RunSeconds(0.2f);
+  tips->DisplayToolTip("Second");
+  RunSeconds(0.2f);
+  EXPECT_FALSE(bubble->IsActive());
+  RunSeconds(3);
+  EXPECT_EQ(bubble->FindInChildren<Label>()->Text(), "Second");
+  RunSeconds(0.3f);
+  EXPECT_FALSE(bubble->IsActive());
+
+  tips->DisplayToolTip("Third");
+  tips->KillTip();
+  RunSeconds(1);
+  EXPECT_FALSE(bubble->IsActive());
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/followers/BusyCharacter.h"
+#include "client/shell/followers/UIObjectFollower.h"
+#include "client/shell/pictures/SavePictureBase.h"
+#include "client/shell/pictures/ScreenShot.h"
+#include "client/shell/utilities/StringtUtility.h"
+#include "client/shell/utilities/TextUtilities.h"
+#include "client/shell/widgets/TweenReference.h"
+#include "core/collections/List.h"
+#include "core/data/Bytes.h"
+#include "core/data/Encoding.h"
+#include "core/math/Vector2.h"
+#include "core/object/CallbackDelegate.h"
+#include "core/text/Text.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Profile.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiRect.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/model/RootConst.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tests/client/shell/HudFixture.h"
+
+namespace pelluna {
+namespace {
+
+using InterfaceUtilities = HudFixture;
+
+TEST_F(InterfaceUtilities, Ordinals) {
+  const List<int> numbers{1, 2, 3, 4, 11, 12, 13, 21, 22, 101, 111};
+  EXPECT_EQ(Text::Join(" ", numbers.Select(&StringtUtility::AddOrdinal)),
+            "Next 2nd 3rd 4th 11th 12th 13th 21st 22nd 101st 111th");
+}
+
+TEST_F(InterfaceUtilities, KeywordsAreFilledInTwoSteps) {
+  const auto apple = New<PlxItem>();
+  apple->name = "Apple";
+  const CallbackDelegate<String> note{kNoOwner, [&](const String& text) { calls += fmt::format("{}|", text); }};
+  TextUtilities::SubstituteKeywords(BaseController::GetSessionContext(), "[call_name]: [a_an] [selected_item]", apple,
+                                    note);
+  EXPECT_EQ(calls, "Missing Nickname: [a_an] [selected_item]|Missing Nickname: an Apple|");
+}
+
+TEST_F(InterfaceUtilities, ATypedPictureNameStaysInTheAlbum) {
+  Spawn<ScreenShot>()->TakeSnapShot(New<Texture>(4, 4), "../..\\{0}my./.pet");
+  RunFrames(2);
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, RootConst::msg_MobileScreenshotSuccess);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Profile::PicturesFolder()) / "Pelluna" / "0mypet1.png"));
+}
+
+TEST_F(InterfaceUtilities, TheStampIsAPngTextChunk) {
+  EXPECT_EQ(Hex::EncodeLower(SavePictureBase::StampPNG("abc", Bytes{1, 2})),
+            "0102"
+            "00000003"
+            "74455874"
+            "616263"
+            "fc859b88");
+}
+
+TEST_F(InterfaceUtilities, APanelSlidesInAndStaysForItsTime) {
+  const auto panel = Spawn<TweenReference>();
+  panel->AnimateIn(Note<Weak<SceneObject>>('d'), 0, 3);
+  RunSeconds(4.9f);
+  EXPECT_EQ(panel->Object()->LocalPosition().y, -210);
+  RunSeconds(1.1f);
+  EXPECT_EQ(calls, "d");
+  EXPECT_EQ(panel->Object()->LocalPosition().y, 0);
+}
+
+TEST_F(InterfaceUtilities, FollowersKeepToTheirObjectAndEndWithIt) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto target = content.Instantiate("position: [0, -1, 10]");
+  const auto label = Add("{rect: {size: 40}, UIObjectFollower: {}}")->GetComponent<UIObjectFollower>();
+  const auto sign = content.Instantiate("from: UI/Controls/BusyCharacter")->GetComponent<BusyCharacter>();
+  label->SetUIProperties(target);
+  sign->SetReferencePosition(target);
+  Screen::SetSize(2560, 1440);
+  RunFrames(3);
+  EXPECT_LT(Vector2::Distance(UiRect::Of(label->Object())->ScreenArea().Center(), {1280, 720}), 0.5f);
+  EXPECT_EQ(sign->Object()->Position().z, 10);
+  Destroy(target);
+  RunFrames(2);
+  EXPECT_FALSE(label || sign);
+}
+
+}  // namespace
+}  // namespace pelluna

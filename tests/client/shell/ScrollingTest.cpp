@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "client/shell/dragging/DragHandlerBase.h"
+#include "client/shell/scrolling/HorizontalScrollSnap.h"
+#include "client/shell/scrolling/SetPage.h"
+#include "client/shell/scrolling/VerticalScrollSnap.h"
+#include "core/math/Vector2.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tests/client/shell/HudFixture.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna {
+namespace {
+
+/// A tile that follows the pointer once it may, and looks for a target when it is let go.
+class TestTile : public DragHandlerBase<PlxItem> {
+ public:
+  Ref<PlxItem> GetData() override { return nullptr; }
+  Weak<SceneObject> Copy() const { return cloneToDrag; }
+
+ private:
+  bool CanBeDragged() override { return true; }
+  Weak<SceneObject> GetInstantiatedCloneTemplate() override { return SceneObject::Create("Copy"); }
+  bool OnHandlerDrag(const Ref<PointerEvent>&) override { return readyToDrag; }
+  void OnHandlerEndDrag(const Ref<PointerEvent>&) override {}
+};
+
+class Scrolling : public HudFixture {
+ protected:
+  void Drag(const char* from, const char* to, float seconds) {
+    JourneyStep::Run(driver, fmt::format("drag {} to {} for {}", from, to, seconds));
+    driver.Advance(1.5f);
+  }
+
+  Driver driver{{.name = "scrolling"}};
+};
+
+TEST_F(Scrolling, APagerTakesASwipeAsOneStepAndOtherwiseRestsOnTheNearestPage) {
+  const auto pager = Add(R"(
+from: Kit/ScrollRow
+spacing: 0
+rect: {size: [1000, 300]}
+HorizontalScrollSnap: {nextButton: Next, bulletsContainer: Dots/Row}
+/Viewport/Content/Page$n: {each: 4, Image: {}}
+/Next: {from: Kit/Button, at: Top, offset: [0, 100]}
+/Dots: {rect: {at: Bottom, pivot: Top, size: [300, 60]}, /Row: {RowLayout: {}, /Dot: {rect: {size: 60}, Toggle: {}, PointerTrigger: {}}}}
+)")
+                         ->GetComponent<HorizontalScrollSnap>();
+  driver.Step();
+  Drag("900,360", "650,360", 0.1f);
+  EXPECT_EQ(pager->CurrentIndexPosition(), 1);
+  Drag("900,360", "650,360", 1);
+  EXPECT_EQ(pager->CurrentIndexPosition(), 1);
+  EXPECT_NEAR(pager->GetComponent<ScrollView>()->HorizontalPosition(), 1 / 3.0f, 0.001f);
+  Drag("1000,360", "300,360", 1);
+  EXPECT_EQ(pager->CurrentIndexPosition(), 2);
+  JourneyStep::Run(driver, "tap Dot #4");
+  EXPECT_EQ(pager->CurrentIndexPosition(), 3);
+  JourneyStep::Run(driver, "cannot tap Next");
+}
+
+TEST_F(Scrolling, AWheelCountsActiveChildrenAndReportsFromTheLast) {
+  const auto wheel = Add("{from: Kit/ScrollList, rect: {size: [200, 80]}, VerticalScrollSnap: {}, "
+                         "/Viewport/Content/Day$n: {each: 31, Image: {}}}")
+                         ->GetComponent<VerticalScrollSnap>();
+  wheel->OnValueChanged.Add(kNoOwner,
+                            [&](Weak<VerticalScrollSnap>, int position) { calls += fmt::format("{} ", position); });
+  for (const int day : {28, 29, 30}) wheel->Content()->Object()->Child(day)->SetActive(false);
+  wheel->UpdateContentTransformChildren(30);
+  driver.Step();
+  EXPECT_EQ(wheel->CurrentIndexPosition(), 27);
+  wheel->NextElement();
+  wheel->GoToElementWithoutNotify(3);
+  wheel->Snaptofirst();
+  driver.Advance(1);
+  EXPECT_EQ(calls, "27 ");
+  EXPECT_NEAR(wheel->GetComponent<ScrollView>()->VerticalPosition(), 1, 0.001f);
+}
+
+TEST_F(Scrolling, AHeldTileMakesACopyUnderThePointerAndLeavesItsListStill) {
+  const auto list =
+      Add("{from: Kit/ScrollRow, rect: {size: [600, 200]}, /Viewport/Content/Tile$n: {each: 9, from: Kit/Tile}}");
+  const auto tile = list->FindDescendant("Tile3")->AddComponent<TestTile>();
+  JourneyStep::Run(driver, "grab Tile3");
+  driver.Advance(0.2f);
+  EXPECT_FALSE(tile->Copy());
+  driver.Advance(0.2f);
+  ASSERT_TRUE(tile->Copy());
+  EXPECT_LT(Vector2::Distance(UiRect::Of(tile->Copy())->ScreenArea().Center(),
+                              UiRect::Of(tile->Object())->ScreenArea().Center()),
+            2);
+  JourneyStep::Run(driver, "move to 400,360");
+  JourneyStep::Run(driver, "release");
+  EXPECT_EQ(list->GetComponent<ScrollView>()->HorizontalPosition(), 0);
+  EXPECT_FALSE(tile->Copy());
+}
+
+TEST_F(Scrolling, PageTogglesShareOneItem) {
+  const auto row = Add(R"(
+from: Kit/ScrollRow
+rect: {size: [358, 100]}
+/Viewport/Content: {RowLayout: {spacing: 0, padding: 0}, /Item$n: {each: 10, rect: {size: 100}}}
+/Pattern: {active: false, Toggle: {onChanged: ToggleClick}}
+/Pages: {ToggleGroup: {}, SetPage: {pagedContainer: /, template: Pattern}}
+)");
+  row->FindInChildren<SetPage>()->Initialize(10, 7);
+  driver.Advance(0.2f);
+  EXPECT_EQ(row->FindChild("Pages")->ChildCount(), 5);
+  EXPECT_NEAR(row->GetComponent<ScrollView>()->HorizontalPosition(), 400 / 650.0f, 0.001f);
+}
+
+}  // namespace
+}  // namespace pelluna
