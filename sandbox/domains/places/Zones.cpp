@@ -6,6 +6,8 @@
 #include "protocol/messages/queries/reference/PlxGetPortalsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetZonesSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/geometry/PlxDimensions.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "protocol/model/world/PlxNPC.h"
@@ -77,6 +79,13 @@ const Section<PlxZone> kZones("zones", Types::ZONE, [](const Entry& entry, PlxZo
   zone.ptag = entry["tag"].Text(entry.Name());
   zone.parentID = kZones.Id(entry["parent"]);
   zone.isMapped = entry["mapped"].Bool();
+  if (const Entry size = entry["size"]) {
+    const Ref<PlxPosition> extent = size.Position();
+    zone.dimensions = New<PlxDimensions>();
+    zone.dimensions->cx = extent->x;
+    zone.dimensions->cy = extent->y;
+    zone.dimensions->cz = extent->z;
+  }
   zone.locked = entry["locked"].Bool();
   zone.buildings =
       entry.GetCatalogue().All(kBuildings).Where([&](const auto& building) { return building->zoneID == zone.oid; });

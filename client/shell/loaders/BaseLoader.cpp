@@ -1,0 +1,197 @@
+#include "client/shell/loaders/BaseLoader.h"
+
+#include "client/session/AnalyticsUtility.h"
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/GUIStackController.h"
+#include "client/shell/loaders/HomeLoader.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/loaders/LogoutLoader.h"
+#include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/places/SceneController.h"
+#include "client/shell/sound/MusicController.h"
+#include "core/diagnostics/Log.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "world/homes/property/HomeTheme.h"
+
+namespace pelluna {
+namespace {
+
+Promise<Ref<Bundle>> DownloadScene(const Ref<PlxAsset>& scene) {
+  Log::Info("Downloading: {}", scene->resName);
+  return DownloadManager::LoadAsset<Bundle>(scene, true).Fail(
+      kNoOwner, [scene] { Log::Error("Error downloading scene:{}", scene->resName); });
+}
+
+void TellOfFailure(const CallbackDelegate<bool>& onClosed = {}) {
+  SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed);
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(BaseLoader);
+
+void BaseLoader::Describe(Type<BaseLoader>& type) { type.Operation("PreloadCompleted", &BaseLoader::PreloadCompleted); }
+
+Weak<SceneObject> BaseLoader::SessionRootObject() { return BaseController::GetSessionContext()->Object(); }
+
+Weak<SceneObject> BaseLoader::MainCanvas() {
+  const auto tagged = SceneObject::FindWithTag("MainCanvas");
+  return tagged ? tagged : SceneObject::Find("Canvas");
+}
+
+void BaseLoader::LoadCanvasComponents(const List<String>& paths, const Weak<SceneObject>& parent) {
+  if (!parent) return;
+  for (const String& path : paths) {
+    if (const auto component = Resources::Load<Template>(path.View())) Instantiate(component, parent);
+  }
+}
+
+void BaseLoader::OnCreate() {
+  sessionContext = BaseController::GetSessionContext();
+  originZone = Session()->CurrentZoneTemplateId();
+  originInstance = Session()->CurrentZoneInstanceId();
+  for (const auto& theme : FindAllInScene<HomeTheme>()) theme->CleanLoadingCoroutines();
+  if (const auto music = SingletonRegistry::Lookup<MusicController>()) music->StopAllSound();
+}
+
+Weak<SessionManager> BaseLoader::Session() const { return sessionContext->SessionMgr(); }
+
+void BaseLoader::ShowLoadingScreen() {
+  // A load that is overtaken would never finish, and its screen would stay for good.
+  if (const auto earlier = LoadingScreenManager::Current()) {
+    for (const auto& loader : GetComponents<BaseLoader>()) {
+      if (loader->loadingComponent == earlier) Destroy(loader);
+    }
+    Destroy(earlier->Object());
+  }
+  const auto screen = Instantiate(Resources::Load<Template>("UI/Controls/LoadingCanvas"), Object());
+  loadingComponent = screen->GetComponent<LoadingScreenManager>();
+  FadeOutSounds();
+
+  const auto session = Session();
+  const bool wasVisiting = session->lastSceneName == "BaseHome" && session->PreviousLocation() != session->Player()->oid;
+  AnalyticsUtility::UnloadZone(wasVisiting ? String("FriendsHome") : session->lastSceneName, Time::SinceSceneLoad());
+}
+
+void BaseLoader::FadeOutSounds() {
+  if (const auto music = SingletonRegistry::Lookup<MusicController>()) music->FadeGlobalOut();
+}
+
+void BaseLoader::ClearUIStack() {
+  if (const auto stack = GUIStackController::Current()) stack->ClearUIStack();
+}
+
+void BaseLoader::BeginScene(const String& name) {
+  Session()->lastSceneName = name;
+  loadingComponent->InitPreLoadProgress(name, LoadingScreenManager::kLoadingScene);
+}
+
+Promise<> BaseLoader::LoadScenes(Ref<PlxAssetContainer> place) {
+  List<Ref<PlxAsset>> scenes = place ? place->assetMap.Get(AssetKinds::kScene).Clone() : nullptr;
+  if (scenes.IsEmpty()) {
+    Log::Error("The place has no scene");
+    co_return OnLoadFailed();
+  }
+  scenes.SortBy([](const Ref<PlxAsset>& scene) { return scene->resName.View().find("Base") == std::string_view::npos; });
+
+  std::vector<Promise<Ref<Bundle>>> downloads;
+  for (const auto& scene : scenes) {
+    BeginScene(scene->resName);
+    downloads.push_back(DownloadScene(scene));
+  }
+  const bool downloaded = co_await All(downloads).Succeeds();
+  if (IsDestroyed()) co_return;
+  if (!downloaded) co_return OnLoadFailed();
+
+  // Only now is the old place certain to go. Were the stack cleared sooner, a failure would leave it without its HUD.
+  if (clearsUIStack) ClearUIStack();
+  std::vector<Promise<>> loads;
+  for (int i = 0; i < scenes.Count(); ++i) {
+    const Ref<Bundle> bundle = downloads[i].Value();
+    loads.push_back(LoadScene(scenes[i]->resName, i > 0).Finally(kNoOwner, [bundle] { bundle->Unload(); }));
+  }
+  hasReplacedScenes = true;
+  if (!co_await All(loads).Succeeds()) OnLoadFailed();
+}
+
+Promise<> BaseLoader::LoadLocalScene(String name) {
+  BeginScene(name);
+  loadingComponent->DownloadAssetProgress(name, 1, false);
+  return LoadScene(name, false);
+}
+
+Promise<> BaseLoader::LoadScene(String name, bool additive) {
+  const Ref<SceneLoad> load = Scenes::Load(name, additive ? LoadMode::Additive : LoadMode::Replace);
+  for (; !load->IsDone(); co_await NextFrame()) {
+    if (loadingComponent) loadingComponent->UpdateProgress(name, load->Progress());
+  }
+  co_await load->Finished();
+  if (loadingComponent) loadingComponent->UpdateProgress(name, 1);
+}
+
+void BaseLoader::PreloadCompleted() {
+  // Every loader on the session root hears the notice.
+  if (isFinishing || !loadingComponent || !loadingComponent->IsPreloaded()) return;
+  isFinishing = true;
+  Finish().Fail(this, &BaseLoader::OnLoadFailed);
+}
+
+Promise<> BaseLoader::Finish() {
+  co_await DownloadManager::CleanAll();
+  if (IsDestroyed()) co_return;
+  co_await AfterLoad(nullptr);
+  onSceneLoaded.InvokeGuarded(true);
+  Destroy(this);
+}
+
+Promise<> BaseLoader::AfterLoad(List<String> postLoadComponents) {
+  co_await NextFrame();
+  if (const auto music = SingletonRegistry::Lookup<MusicController>()) music->FadeGlobalIn();
+  LoadCanvasComponents(postLoadComponents);
+}
+
+bool BaseLoader::CanStay() const {
+  return originInstance && !hasReplacedScenes && Session()->CurrentZoneInstanceId() == originInstance;
+}
+
+void BaseLoader::OnLoadFailed() {
+  if (IsDestroyed()) return;
+  Destroy(this);
+  if (loadingComponent) Destroy(loadingComponent->Object());
+  if (const auto music = SingletonRegistry::Lookup<MusicController>()) music->FadeGlobalIn();
+
+  if (CanStay()) {
+    TellOfFailure();
+    Stay();
+  } else if (originInstance && !isWayBack) {
+    TellOfFailure();
+    GoBack();
+  } else {
+    TellOfFailure({sessionContext, [] {
+                     if (BaseController::GetSessionContext()) Add<LogoutLoader>();
+                   }});
+  }
+}
+
+void BaseLoader::Stay() {
+  if (const auto place = FindInScene<SceneController>()) place->LoadBackgroundMusic();
+}
+
+void BaseLoader::GoBack() {
+  if (originZone) {
+    ZoneLoader::LoadZone(originZone)->isWayBack = true;
+    return;
+  }
+  const auto loader = originInstance == Session()->Player()->oid ? HomeLoader::GoHome() : Add<HomeLoader>();
+  loader->targetHomeId = originInstance;
+  loader->isWayBack = true;
+  Session()->ExitBuilding();
+}
+
+}  // namespace pelluna

@@ -1,0 +1,76 @@
+#include "client/shell/places/LandingActions.h"
+
+#include "client/session/SessionManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Failure.h"
+#include "protocol/bus/NotificationService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "world/characters/pets/IPetBehaviour.h"
+#include "minigames/frame/ArcadeUIController.h"
+#include "world/items/stores/StoreLoader.h"
+#include "world/quests/npcs/ClickOnNpc.h"
+
+namespace pelluna {
+namespace {
+
+constexpr float kSecondsBetweenLooks = 0.5f;
+constexpr int kLooks = 20;
+
+Weak<IPetBehaviour> PlayersPet() {
+  const auto model = SceneObject::FindWithTag("Player");
+  return model ? model->GetComponent<IPetBehaviour>() : nullptr;
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(BaseLandingAction);
+PELLUNA_COMPONENT(PlaceBabyLandingAction);
+PELLUNA_COMPONENT(MirabelGemOfferLandingAction);
+PELLUNA_COMPONENT(GrowBabyLandingAction);
+PELLUNA_COMPONENT(PurchaseLandingOffer);
+
+void BaseLandingAction::CleanUp() {
+  StopAllRoutines();
+  StopListening();
+}
+
+void BaseLandingAction::AwaitLoadingScreen() {
+  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, [this] {
+    StopListening();
+    OnLoadingScreenFinished();
+  }});
+}
+
+void BaseLandingAction::StopListening() { NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this); }
+
+void PlaceBabyLandingAction::Execute() { NotBuiltYet("choosing a room for a baby"); }
+
+Routine MirabelGemOfferLandingAction::WalkUpToKeeper() {
+  do {
+    co_await Seconds(kSecondsBetweenLooks);
+  } while (!FindInScene<ClickOnNpc>() || !PlayersPet());
+  const auto keeper = FindInScene<ClickOnNpc>();
+  PlayersPet()->TeleportImmediately(keeper->Object()->Position(), Quaternion::Identity());
+  keeper->OnClick();
+}
+
+void GrowBabyLandingAction::OnLoadingScreenFinished() {
+  const auto grown = New<PlxPlayerAvatar>(data.playerAvatar);
+  --grown->state;
+  GetSession()->Player()->UpdateAvatar(grown);
+}
+
+Routine PurchaseLandingOffer::OpenStore() {
+  for (int look = 0; look < kLooks; ++look) {
+    co_await Seconds(kSecondsBetweenLooks);
+    for (const auto& store : FindAllInScene<StoreLoader>()) {
+      if (store->storeIdentifier != data.storeLandingTag) continue;
+      if (const auto arcade = FindInScene<ArcadeUIController>()) arcade->OnCloseButtonClick();
+      if (const auto pet = PlayersPet()) pet->TeleportImmediately(store->RestingPosition(), Quaternion::Identity());
+      store->OnClick();
+      co_return;
+    }
+  }
+}
+
+}  // namespace pelluna

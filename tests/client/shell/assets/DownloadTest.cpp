@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "client/session/settings/ItemDescriptor.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/assets/LxpTimeReleaseCache.h"
+#include "client/shell/assets/RequestQueue.h"
+#include "client/shell/assets/StandaloneCache.h"
+#include "client/shell/assets/WebPlayerCache.h"
+#include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
+#include "core/time/Clock.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Profile.h"
+#include "engine/scene/Time.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/Yaml.h"
+
+namespace pelluna {
+namespace {
+
+/// A folder stands in for the asset server.
+class Downloads : public testing::Test {
+ protected:
+  void SetUp() override {
+    Spawn<SessionContext>()->SessionMgr()->SetAssetDeliveryURL(HttpRequest::FileAddress(server.Path()).Str() + "/");
+  }
+
+  static Ref<PlxAsset> Named(const std::string& id) {
+    const auto asset = New<PlxAsset>();
+    asset->cdnId = id;
+    asset->resName = "Chair";
+    return asset;
+  }
+  Ref<PlxAsset> Serve(const std::string& id, const std::string& text) {
+    Files::WriteText(server.PathOf(id), text);
+    return Named(id);
+  }
+  Ref<PlxAsset> ServeChair(const std::string& id = "chair") {
+    const Bytes chair = BundleFormat::PackValue(ParseYaml("{tag: Seat}", "Chair.yaml"));
+    Files::WriteBytes(server.PathOf(id), BundleFormat::Pack({{"delivered/Chair.yaml", chair}}));
+    return Named(id);
+  }
+  static bool Loads(const PromiseBase& load) {
+    EXPECT_TRUE(RunUntil([&] { return !load.IsPending(); }));
+    return load.IsResolved();
+  }
+
+  TemporaryFolder server;
+  const Bytes kTenBytes = Bytes(10, 7);
+};
+
+TEST_F(Downloads, ATemplateIsSharedAndCountedAndThenComesFromTheDisk) {
+  Spawn<DownloadManager>();
+  const auto chair = ServeChair();
+  const auto first = DownloadManager::LoadAsset<Template>(chair), second = DownloadManager::LoadAsset<Template>(chair);
+  ASSERT_TRUE(Loads(first) && Loads(second));
+  EXPECT_TRUE(first.Value() == second.Value());
+  DownloadManager::ReleaseResource("chair");
+  EXPECT_EQ(DownloadManager::GetCachedObjects().At("chair").refCount, 1);
+  DownloadManager::ReleaseResource("chair");
+  EXPECT_TRUE(DownloadManager::GetCachedObjects().IsEmpty());
+
+  Files::Delete(server.PathOf("chair"));
+  EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(chair)));
+}
+
+TEST_F(Downloads, ADamagedCopyIsFetchedAgain) {
+  Spawn<DownloadManager>();
+  DownloadManager::Cache()->AddToCache("chair", kTenBytes);
+  EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(ServeChair())));
+}
+
+TEST_F(Downloads, FailuresRejectAndFreeTheId) {
+  const auto manager = Spawn<DownloadManager>();
+  EXPECT_FALSE(Loads(DownloadManager::LoadAsset<Template>(nullptr)));
+  EXPECT_FALSE(Loads(DownloadManager::LoadAsset<ItemDescriptor>(Serve("broken", "{oops"))));
+  EXPECT_FALSE(Loads(DownloadManager::LoadDefaultPrefab(New<PlxAssetContainer>())));
+
+  const float start = Time::Real();
+  EXPECT_FALSE(Loads(DownloadManager::LoadAssetGroup<Template>({{PlxOID(1), {ServeChair(), Named("absent")}}})));
+  EXPECT_GE(Time::Real() - start, 4) << "a second passes between each of five attempts";
+  RunFrames();
+  EXPECT_TRUE(manager->ActiveDownloadUrls().IsEmpty());
+}
+
+TEST_F(Downloads, OnlyImmediateRequestsPassTheLimitAndCancellingRejects) {
+  const auto manager = Spawn<DownloadManager>();
+  std::vector<PromiseBase> loads;
+  for (int i = 0; i < 12; ++i) loads.push_back(DownloadManager::LoadAsset<Template>(Named(fmt::format("absent{}", i))));
+  RunFrames(3);
+  EXPECT_EQ(manager->ActiveDownloadUrls().Count(), 10);
+  const auto urgent = DownloadManager::LoadAsset<ItemDescriptor>(Serve("texts", R"({"ItemName": "Pie"})"), true);
+  ASSERT_TRUE(Loads(urgent));
+  EXPECT_EQ(urgent.Value()->ItemName, "Pie");
+
+  DownloadManager::CancelDownloads();
+  RunFrames(3);
+  EXPECT_TRUE(loads.front().IsRejected());
+  EXPECT_TRUE(loads.back().IsPending());
+}
+
+TEST_F(Downloads, AnOldManagerDoesNotTakeTheNewOneWithIt) {
+  const auto old = Spawn<DownloadManager>(), newer = Spawn<DownloadManager>();
+  DestroyNow(old);
+  EXPECT_TRUE(DownloadManager::Instance() == newer);
+}
+
+TEST_F(Downloads, AnUnusableCacheFolderOnlyCostsTheCaching) {
+  Files::WriteText(Profile::DataFolder() + "/AppCache", "in the way");
+  Spawn<DownloadManager>();
+  EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(ServeChair())));
+}
+
+TEST_F(Downloads, NoDeliveryIdLeadsOutOfACache) {
+  const std::vector<Ref<ICaching>> caches{New<WebPlayerCache>(true), New<StandaloneCache>(true)};
+  for (const auto& cache : caches) {
+    for (const char* id : {"../escaped", "..", ".", "", "/a/b", "Index.txt", "two words"}) {
+      EXPECT_FALSE(cache->IsVersionCached(id)) << id;
+      cache->AddToCache(id, kTenBytes);
+      EXPECT_TRUE(cache->IsVersionCached(id)) << id;
+    }
+  }
+  EXPECT_FALSE(Files::Exists(Profile::DataFolder() + "/escaped") || Files::Exists(Profile::CacheFolder() + "/escaped"));
+}
+
+TEST_F(Downloads, AFullCacheDropsItsOldestCopy) {
+  const auto cache = New<WebPlayerCache>(true, 25);
+  for (const char* id : {"a", "b", "c"}) cache->AddToCache(id, kTenBytes);
+  EXPECT_FALSE(cache->IsVersionCached("a"));
+  EXPECT_TRUE(cache->IsVersionCached("b") && cache->IsVersionCached("c"));
+}
+
+TEST_F(Downloads, TheIndexedCacheExpiresCopiesAndDistrustsWrongSizes) {
+  ManualClock clock;
+  New<StandaloneCache>(true)->AddToCache("old", kTenBytes);
+  clock.Advance(TimeSpan::FromDays(2));
+  New<StandaloneCache>(true)->AddToCache("recent", kTenBytes);
+  clock.Advance(TimeSpan::FromDays(29));
+  EXPECT_TRUE(New<StandaloneCache>(true)->IsVersionCached("old")) << "counted up to the run before";
+
+  const auto cache = New<StandaloneCache>(true);
+  EXPECT_FALSE(cache->IsVersionCached("old"));
+  cache->LoadFromCacheOrDownload("recent", {}, 0, false);
+  EXPECT_TRUE(cache->IsVersionCached("recent"));
+  cache->LoadFromCacheOrDownload("recent", {}, 11, false);
+  EXPECT_FALSE(cache->IsVersionCached("recent"));
+}
+
+TEST(RequestQueue, RunsAKeyOnceForAllWhoWait) {
+  RequestQueue<int, int> queue;
+  int runs = 0;
+  queue.SetExecutionContext({kNoOwner, [&] { ++runs; }});
+  const auto first = queue.AddRequest(1), second = queue.AddRequest(1), other = queue.AddRequest(2);
+  queue.SetResponse(1, 42);
+  EXPECT_EQ(first.Value() + second.Value(), 84);
+  EXPECT_TRUE(other.IsPending());
+  queue.AddRequest(1);
+  EXPECT_EQ(runs, 3);
+}
+
+TEST(LxpTimeReleaseCache, PurgesWhatHasExpiredAndNeedsTheLock) {
+  ManualClock clock;
+  LxpTimeReleaseCache cache;
+  cache.AquireBatchLock();
+  cache.AddOrUpdate("lasting", 1);
+  cache.AddOrUpdate("fixed", 2, Clock::Now().AddSeconds(10));
+  cache.AddOrUpdate("sliding", 3, TimeSpan::FromSeconds(10));
+  std::thread([&] { EXPECT_THROW(cache.Get("lasting"), InvalidOperationError); }).join();
+  clock.AdvanceSeconds(8);
+  EXPECT_EQ(std::any_cast<int>(cache.Get("sliding")) + std::any_cast<int>(cache.Get("fixed")), 5);
+  cache.ReleaseBatchLock();
+
+  cache.RunPurge(Clock::Now().AddSeconds(5));
+  EXPECT_TRUE(!cache.ContainsKey("fixed") && cache.ContainsKey("sliding"));
+  cache.RunPurge(Clock::Now().AddSeconds(10));
+  EXPECT_TRUE(!cache.ContainsKey("sliding") && cache.ContainsKey("lasting"));
+}
+
+}  // namespace
+}  // namespace pelluna
