@@ -20,7 +20,6 @@
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/outfits/OutfitController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/characters/vehicles/MobileObject.h"
 #include "world/homes/rooms/ExteriorBuildingController.h"
@@ -33,7 +32,7 @@ constexpr float kSecondsBetweenLooks = 0.5f;
 
 bool CanWearAccessory(const Weak<PlayerAvatarController>& avatar) {
   const auto model = avatar ? avatar->controller.As<Component>() : nullptr;
-  return model && !model->GetComponent<MobileObject>() && model->FindInChildren<OutfitController>();
+  return model && !model->GetComponent<MobileObject>() && avatar->outfitController;
 }
 
 }  // namespace
@@ -66,7 +65,8 @@ void ZoneController::OnStart() {
 
 void ZoneController::OnEndLoading(PlxOID locationId, PlxOID locationTemplateId, PlxOID yardId, Vector3 position,
                                   Quaternion rotation, Ref<PlxOIDIntPair> landingParent, PlxOID landingParentId) {
-  SceneController::OnEndLoading(locationId, locationTemplateId, yardId, position, rotation, landingParent, landingParentId);
+  SceneController::OnEndLoading(locationId, locationTemplateId, yardId, position, rotation, landingParent,
+                                landingParentId);
   FindAndDressPlayer();
 }
 
@@ -109,8 +109,9 @@ Promise<> ZoneController::LoadPortals() {
 void ZoneController::InstantiatePortal(const Ref<Template>& gate, const Ref<PlxPortal>& portal) {
   if (IsDestroyed()) return;
   const PlxPoi& from = *portal->fromPoi;
-  const Quaternion rotation = from.rotation.IsEmpty() ? gate->Root()->LocalRotation()
-                                                      : CorvantaConversion::StringEulerAnglesToQuaternion(from.rotation.View());
+  const Quaternion rotation = from.rotation.IsEmpty()
+                                  ? gate->Root()->LocalRotation()
+                                  : CorvantaConversion::StringEulerAnglesToQuaternion(from.rotation.View());
   const auto object = Instantiate(gate, CorvantaConversion::ToVexoVector3(from.position), rotation, Object());
   const auto controller = object->AddComponent<PoiController>();
   controller->SetId(portal->toPoi->oid);
@@ -119,7 +120,9 @@ void ZoneController::InstantiatePortal(const Ref<Template>& gate, const Ref<PlxP
   AddObject(portal->toPoi->oid, object);
 }
 
-void ZoneController::LoadEvents() { SceneObject::Create("LocationEventsRoot")->AddComponent<LocationQuestListController>(); }
+void ZoneController::LoadEvents() {
+  SceneObject::Create("LocationEventsRoot")->AddComponent<LocationQuestListController>();
+}
 
 void ZoneController::FindAndDressPlayer() {
   if (!settings || settings->accessory < 1) return;
@@ -159,6 +162,8 @@ Routine ZoneController::Execute(List<Ref<Destination>>, Ref<Destination>) {
   Reached();
 }
 
-Routine ZoneController::Tutorial(List<Ref<Destination>>, Ref<Destination>, Ref<PointerEvent>) { throw NotImplementedError(); }
+Routine ZoneController::Tutorial(List<Ref<Destination>>, Ref<Destination>, Ref<PointerEvent>) {
+  throw NotImplementedError();
+}
 
 }  // namespace pelluna
