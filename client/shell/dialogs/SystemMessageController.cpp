@@ -40,6 +40,7 @@ void SystemMessageController::SetSystemMessageData(const Ref<SystemMessageObject
   if (const Ref<Sprite> bgSkin = SkinSprite(message->skinName, 0); bgSkin && background) background->SetSprite(bgSkin);
 
   ShowText(titleText, message->titleText);
+  if (titleText) titleText->SetActive(!message->titleText.IsEmpty());
   ShowText(contentText, message->contentText);
   if (OKButton) {
     ShowText(OKButton->Object(), message->buttonText);

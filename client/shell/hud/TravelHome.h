@@ -4,6 +4,8 @@
 
 namespace pelluna {
 
+class HomeLoader;
+
 /// The button that takes the player home, to where the active pet was left.
 class TravelHome : public BaseController {
  public:
@@ -13,6 +15,8 @@ class TravelHome : public BaseController {
   void OnEnable() override;
 
  private:
+  Routine LockWhileTravelling(Weak<HomeLoader> loader);
+
   /// At home a dock button is locked, and any other is hidden.
   bool isDock = true;
 };

@@ -1,0 +1,41 @@
+#include "client/shell/widgets/GUIButtonBehaviour.h"
+
+#include "engine/ui/graphics/GraphicEffect.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/IPetBehaviour.h"
+#include "world/characters/players/PlayerInstancesController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(GUIButtonBehaviour);
+
+void GUIButtonBehaviour::Describe(Type<GUIButtonBehaviour>& type) {
+  using Self = GUIButtonBehaviour;
+  type.Field("shadow", &Self::shadow).Field("press_distance", &Self::press_distance).Field("speed", &Self::speed);
+}
+
+void GUIButtonBehaviour::Start() {
+  if (shadow) originalShadowSize = shadow->Offset();
+}
+
+void GUIButtonBehaviour::OnPointerDown(const Ref<PointerEvent>&) {
+  if (!slide.IsActive()) originalPosition = Object()->LocalPosition();
+  Slide(press_distance, originalShadowSize.y, 0);
+}
+
+void GUIButtonBehaviour::OnPointerUp(const Ref<PointerEvent>&) {
+  Slide(0, 0, originalShadowSize.y);
+  const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
+  const Weak<IPetBehaviour> pet = avatar ? avatar->GetPetController() : nullptr;
+  if (pet && pet->IsOnMeshState()) pet->Move(pet.As<Component>()->Object()->Position());
+}
+
+void GUIButtonBehaviour::Slide(float depth, float shadowFrom, float shadowTo) {
+  slide.Cancel();
+  slide = Tween::MoveLocal(Object(), originalPosition - Vector3(0, depth, 0), speed);
+  if (shadow)
+    Tween::Value(this, shadowFrom, shadowTo, speed, [this](float y) { shadow->SetOffset({originalShadowSize.x, y}); });
+}
+
+}  // namespace pelluna

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/math/Vector2.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+class UiShadow;
+struct PointerEvent;
+
+/// Sinks a button while it is held, and stops a walk that the same touch may have started.
+class GUIButtonBehaviour : public BaseController, public PointerDownHandler, public PointerUpHandler {
+ public:
+  static void Describe(Type<GUIButtonBehaviour>& type);
+
+  void OnPointerDown(const Ref<PointerEvent>& event) override;
+  void OnPointerUp(const Ref<PointerEvent>& event) override;
+  void Start() override;
+
+ private:
+  void Slide(float depth, float shadowFrom, float shadowTo);
+
+  Weak<UiShadow> shadow;
+  float press_distance = 2;
+  /// The seconds that sinking takes.
+  float speed = 0.025f;
+  Vector3 originalPosition;
+  Vector2 originalShadowSize;
+  Tween slide;
+};
+
+}  // namespace pelluna

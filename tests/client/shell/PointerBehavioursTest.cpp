@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/dragging/DragHandlerBase.h"
+#include "client/shell/dragging/IDropTarget.h"
+#include "client/shell/followers/MouseDragToRotate.h"
+#include "client/shell/tutorial/TutorialButtonPointer.h"
+#include "client/shell/tutorial/TutorialScreen.h"
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "engine/physics/RayHit.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "engine/ui/pointer/Pointers.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tests/client/shell/HudFixture.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna {
+namespace {
+
+class Basket : public Component, public IDropTarget<PlxItem> {
+ public:
+  using Item = Ref<PlxItem>;
+
+  bool ContainerValidItem(const Item&) override { return accepts; }
+  bool OnDragEnter(const Item&, Vector3, Vector3, const Weak<SceneObject>&) override { return true; }
+  bool OnDragOver(const Item&, Vector3) override { return true; }
+  bool OnDragExit(const Item&) override { return true; }
+  Promise<bool> OnDrop(List<Item>, int, Vector3, Quaternion) override { co_return true; }
+  void OnDropCancel(const Weak<SceneObject>&) override {}
+  bool IsDropObjectPositionValid(const Item&) override { return true; }
+  QuantityTransfer GetQuantityTransferType() override { return QuantityTransfer::ONE; }
+  int GetCapacity() override { return 1; }
+
+  bool accepts = true;
+};
+
+class PointerBehaviours : public HudFixture {
+ protected:
+  void Run(const std::string& step) { JourneyStep::Run(driver, step); }
+
+  Driver driver{{.name = "pointer-behaviours"}};
+};
+
+TEST_F(PointerBehaviours, TheInterfaceIsAskedForADropTargetFirstAndThenTheNearestInTheWorld) {
+  content.Instantiate("{tag: MainCamera, Camera: {}, ColliderPicker: {}}");
+  const auto far = content.Instantiate("{position: [0, 0, 9], BoxCollider: {}}")->AddComponent<Basket>();
+  const auto near = content.Instantiate("{position: [0, 0, 5], BoxCollider: {}}")->AddComponent<Basket>();
+  const auto slot = Add("{rect: {size: 100}, Image: {}}")->AddComponent<Basket>();
+  RayHit hit;
+  const auto search = [&] {
+    Run("move to 640,360");
+    return DragHandlerBase<PlxItem>::GetCorrectTargetForCategory(nullptr, hit, Pointers::Current(),
+                                                                 {canvas->GetComponent<Canvas>()})
+        .As<Basket>()
+        .Get();
+  };
+  EXPECT_EQ(search(), slot.Get());
+  EXPECT_FALSE(hit.object);
+  slot->accepts = false;
+  EXPECT_EQ(search(), nullptr);
+  slot->Object()->SetActive(false);
+  EXPECT_EQ(search(), near.Get());
+  near->accepts = false;
+  EXPECT_EQ(search(), far.Get());
+  EXPECT_EQ(hit.object, far->Object());
+}
+
+TEST_F(PointerBehaviours, TheTutorialOverlayLetsOnlyItsTargetBePressed) {
+  const auto target = Add(
+      "{from: Kit/Button, text: Open, at: TopLeft, offset: [200, -200], LoadControl: UI/Controls/Daily/LoginReward}");
+  Add("{from: Kit/Button, text: Other, at: Right}");
+  const auto overlay = Add("from: UI/Controls/TutorialPanel")->GetComponent<TutorialScreen>();
+  overlay->SetTargetDestination(UiRect::Of(target));
+  overlay->SetMaskedInputLayer(target->GetComponent<LoadControl>(), nullptr, {}, nullptr);
+  overlay->SetupDescriptionPanel({330, 0}, "Tap here!");
+  overlay->ButtonPointer()->EnableArrow(true);
+  Run("cannot tap \"Other\"");
+  Run("advance 0.5");
+  Run("screenshot tutorial");
+  Run("tap 320,240");
+  Run("see \"Welcome back!\"");
+}
+
+TEST_F(PointerBehaviours, ADiagonalDragSpinsAModel) {
+  const auto model = SceneObject::Create();
+  Add("{Image: {}, MouseDragToRotate: {}}")->GetComponent<MouseDragToRotate>()->SetTarget(model);
+  for (const char* step : {"grab 600,300", "move to 610,290", "release", "move to 900,100"}) Run(step);
+  EXPECT_NEAR(model->EulerAngles().y, 352, 0.01f);
+}
+
+TEST_F(PointerBehaviours, AWallMirrorsThePuck) {
+  content.Instantiate("{position: [3, 0, 0], BoxCollider: {size: [1, 2, 40]}, Walls: {isRightLeft: true}}");
+  const auto puck =
+      content.Instantiate("{SphereCollider: {}, RigidBody: {useGravity: false}}")->GetComponent<RigidBody>();
+  puck->Object()->SetName("puck");
+  puck->SetVelocity({4, 0, 1});
+  driver.Advance(1);
+  EXPECT_LT(Vector3::Distance(puck->Velocity(), {-4, 0, 1}), 0.05f);
+}
+
+TEST_F(PointerBehaviours, AQuestionIsAnsweredByItsButtons) {
+  SystemMessageManager::Ask("Oh Hey...", "Would you like to visit the town?",
+                            {kNoOwner, [&](bool yes) { calls += yes ? 'y' : 'n'; }});
+  Run("advance 1");
+  Run("screenshot question");
+  Run("tap \"No\"");
+  EXPECT_EQ(calls, "n");
+}
+
+}  // namespace
+}  // namespace pelluna
