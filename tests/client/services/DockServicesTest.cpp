@@ -6,7 +6,7 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

@@ -11,7 +11,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"
 
 namespace pelluna {

@@ -5,7 +5,7 @@
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
 #include "protocol/messages/queries/players/PlxGetParentChildAccountsSvc.h"
 #include "protocol/model/players/PlxParentAccount.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

@@ -38,7 +38,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

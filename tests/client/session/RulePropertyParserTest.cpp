@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Text.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

@@ -1,6 +1,6 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/session/PlxAC.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

@@ -15,7 +15,7 @@
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxResultCode.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

@@ -4,7 +4,7 @@
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/model/templates/AssetKinds.h"
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
 namespace {

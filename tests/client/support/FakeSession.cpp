@@ -1,4 +1,4 @@
-#include "tests/client/FakeSession.h"
+#include "tests/client/support/FakeSession.h"
 
 #include <gtest/gtest.h>
 

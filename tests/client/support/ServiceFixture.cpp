@@ -1,4 +1,4 @@
-#include "tests/client/ServiceFixture.h"
+#include "tests/client/support/ServiceFixture.h"
 
 #include "client/services/reference/CMSServices.h"
 #include "core/data/Encoding.h"

@@ -7,7 +7,7 @@
 #include "client/session/SessionContext.h"
 #include "core/crypto/RsaKey.h"
 #include "protocol/model/PlxZqObjectTypes.h"
-#include "tests/client/FakeSession.h"
+#include "tests/client/support/FakeSession.h"
 #include "tests/engine/scene/support/Frames.h"
 
 namespace pelluna {
