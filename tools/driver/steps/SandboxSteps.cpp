@@ -56,6 +56,7 @@ struct DownloadMark {
   explicit DownloadMark(Driver&) {}
 
   int count = 0;
+  int bundles = 0;
 };
 
 const JourneyStep kStart("start", "", [](Driver& driver, StepWords&) {
@@ -121,8 +122,10 @@ const JourneyStep kLosesAnswer("sandbox loses the answer to", "CALL", [](Driver&
   ServerOf(driver).Plan(mishap);
 });
 
-const JourneyStep kWithholds("sandbox withholds", "NAME", [](Driver& driver, StepWords& words) {
-  ServerOf(driver).Assets().FailNext(words.Text());
+const JourneyStep kWithholds("sandbox withholds", "NAME [times COUNT]", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  for (int times = words.Accept("times") ? words.Int() : 1; times > 0; --times)
+    ServerOf(driver).Assets().FailNext(name);
 });
 
 const JourneyStep kCuts("sandbox cuts", "PLAYER", [](Driver& driver, StepWords& words) {
@@ -139,11 +142,17 @@ const JourneyStep kAnnounces("sandbox announces", "TEXT",
 
 const JourneyStep kCountsDownloads("sandbox counts downloads", "", [](Driver& driver, StepWords&) {
   driver.Extension<DownloadMark>().count = ServerOf(driver).Assets().RequestCount();
+  driver.Extension<DownloadMark>().bundles = ServerOf(driver).Assets().RequestCount(".bundle");
 });
 
 const JourneyStep kServedNothing("sandbox served no downloads", "", [](Driver& driver, StepWords&) {
   const int served = ServerOf(driver).Assets().RequestCount() - driver.Extension<DownloadMark>().count;
   if (served > 0) throw JourneyError("the sandbox served {} downloads", served);
+});
+
+const JourneyStep kServedNoBundles("sandbox served no bundles", "", [](Driver& driver, StepWords&) {
+  const int served = ServerOf(driver).Assets().RequestCount(".bundle") - driver.Extension<DownloadMark>().bundles;
+  if (served > 0) throw JourneyError("the sandbox served {} bundles", served);
 });
 
 const JourneyStep kPlayer(
