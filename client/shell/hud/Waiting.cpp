@@ -1,0 +1,84 @@
+#include "client/shell/hud/Waiting.h"
+
+#include <optional>
+#include <string_view>
+
+#include "client/session/SessionManager.h"
+#include "client/session/rules/RuledAsset.h"
+#include "client/session/rules/RuledAssetSet.h"
+#include "client/shell/hud/GUIStackController.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Failure.h"
+#include "core/math/Color.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
+#include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+
+namespace pelluna {
+namespace {
+
+std::optional<int> AmountOf(const RuledAssetSet& rules, std::string_view expression) {
+  const auto asset = rules.ruledAssets.Find([&](const Ref<RuledAsset>& one) {
+    return one->awardExpression.View().find(expression) != std::string_view::npos;
+  });
+  return asset ? std::optional(asset->amount) : std::nullopt;
+}
+
+void SetBusyStatus(const String& status) {
+  const Weak<SessionManager> session = BaseController::GetSession();
+  if (!session || !session->Player()) return;
+  if (const auto player = PlayerInstancesController::GetPlayerController(session->Player()->oid))
+    player->SetBusyStatus(status);
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(Waiting);
+
+void Waiting::Describe(Type<Waiting>& type) {
+  type.Field("minToPlay", &Waiting::minToPlay)
+      .Field("joinedText", &Waiting::joinedText)
+      .Field("totalText", &Waiting::totalText);
+  type.Field("waitingText", &Waiting::waitingText).Field("logo", &Waiting::logo);
+}
+
+void Waiting::Initialize(const Weak<QuestController>&, bool) {
+  NotBuiltYet("group quests, whose rules and players the waiting panel shows");
+  Destroy(Object());
+}
+
+Weak<QuestController> Waiting::GetQuestController() const { throw NotImplementedError(); }
+
+void Waiting::ShowRules(const List<Ref<RuledAssetSet>>& unlockAwards) {
+  if (unlockAwards.IsEmpty()) return Destroy(Object());
+  const RuledAssetSet& rules = *unlockAwards.First();
+  const std::optional<int> seconds = AmountOf(rules, "Timeout.GroupReady");
+  if (!seconds) return Destroy(Object());
+  const std::optional<int> minimum = AmountOf(rules, "Min.Participant.Play");
+  maxPlayers = AmountOf(rules, "Character.Player.Participant").value_or(0);
+  minPlayersToPlay = minimum.value_or(0);
+  waitingText->SetText(fmt::format("{:02}:{:02}", *seconds / 60 % 60, *seconds % 60));
+  minToPlay->SetText(minimum ? fmt::format("Minimum {} to play", *minimum) : "");
+  ShowJoined(joined);
+
+  if (const auto stack = GUIStackController::Current(); stack && !hiddenVehicleButton) {
+    hiddenVehicleButton = stack->AddPermissions({GUIElement::UsingVehicleButton});
+  }
+  SetBusyStatus("Busy");
+}
+
+void Waiting::ShowJoined(int count) {
+  joined = count;
+  joinedText->SetText(count);
+  joinedText->SetColor(count < minPlayersToPlay ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+  totalText->SetText(fmt::format("/{}", maxPlayers));
+}
+
+void Waiting::OnDestroy() {
+  if (const auto stack = GUIStackController::Current(); stack && hiddenVehicleButton)
+    stack->RemovePermissions(hiddenVehicleButton);
+  SetBusyStatus(String());
+}
+
+}  // namespace pelluna
