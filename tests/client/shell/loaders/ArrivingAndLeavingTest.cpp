@@ -1,0 +1,120 @@
+#include "client/services/account/PublicServices.h"
+#include "client/session/settings/POISettings.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/loaders/LogoutLoader.h"
+#include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/places/LandingActions.h"
+#include "client/shell/places/PoiController.h"
+#include "client/shell/places/SpawnPoints.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/pets/PlxGrowAvatarSvc.h"
+#include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
+#include "protocol/messages/commands/session/PlxLogoutSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/world/PlxPoi.h"
+#include "protocol/model/world/PlxPortal.h"
+#include "tests/client/support/ServiceFixture.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna {
+namespace {
+
+class Places : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    ada->activePlayerAvatar = MakePet(1);
+    const auto login = New<PlxLoginSvc::PlxResponse>();
+    login->player = ada;
+    context->SessionMgr()->SetSessionStatus(login);
+    context->Object()->KeepAcrossScenes();
+    server->Object()->KeepAcrossScenes();
+  }
+
+  TestContent content;
+};
+
+TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  server->RefuseNext<PlxSyncLogoutSvc>(1);
+  server->On<PlxLogoutSvc>();
+  BaseLoader::Add<LogoutLoader>()->onDestroyQuit = true;
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  EXPECT_TRUE(Scenes::Find("Login"));
+  EXPECT_EQ(server->Sent<PlxLogoutSvc>().Count(), 1);
+  EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(Places, WithoutTipsTheLoadingScreenKeepsItsOwn) {
+  context->AddService<PublicServices>()->InitLoadingScreenTips(New<LoadingScreenSettings>());
+  const auto screen = content.Instantiate("from: UI/Controls/LoadingCanvas");
+  Settle();
+  EXPECT_FALSE(screen->FindDescendant("Words")->GetComponent<Label>()->Text().IsEmpty());
+}
+
+TEST_F(Places, ARefusedSpotIsTriedFourMoreTimesAndLastAtAFixedOne) {
+  constexpr int kIllegalMove = 551;
+  const auto points = content.Instantiate("{SpawnPoints: , /A: {position: [1, 0, 2]}}")->GetComponent<SpawnPoints>();
+  server->RefuseNext<PlxEnterBuildingSvc>(kIllegalMove);
+  points->SetContext(context, PropertyId(1), nullptr, {7, 0, 7}, Quaternion::Identity(), nullptr, nullptr);
+  for (int frame = 0; frame < 30; ++frame) {
+    server->RefuseNext<PlxEnterBuildingSvc>(kIllegalMove);
+    RunFrames();
+  }
+  const auto xs = server->Sent<PlxEnterBuildingSvc>().Select([](const auto& request) { return request->pos[0]->x; });
+  EXPECT_EQ(xs.ToVector(), (std::vector{700, 100, 100, 100, 4000}));
+}
+
+TEST_F(Places, ABabyGrowsOnceAndNotAfterTheCleanUp) {
+  const auto baby = MakePet(2);
+  baby->state = PlxAvatar::STATE_BABY;
+  server->On<PlxGetPlayerAvatarsSvc>([&](const auto&, auto& answer) { answer.avatars = {baby}; });
+  Await(ada->GetPlayerAvatars());
+  server->RefuseNext<PlxGrowAvatarSvc>(1);
+
+  const auto wanted = Spawn<GrowBabyLandingAction>(), withdrawn = Spawn<GrowBabyLandingAction>();
+  for (const auto& action : {wanted, withdrawn}) {
+    action->data.playerAvatar = baby;
+    action->Execute();
+  }
+  withdrawn->CleanUp();
+  for (int i = 0; i < 2; ++i) NotificationService<bool>::Notify(LoadingScreenManager::kLoadingScreenFinished, true);
+  Settle();
+  EXPECT_EQ(server->Sent<PlxGrowAvatarSvc>().Count(), 1);
+}
+
+TEST_F(Places, APortalWithoutSettingsStillLeadsOnUnlessItIsLocked) {
+  const auto portal = New<PlxPortal>();
+  portal->fromPoi = New<PlxPoi>();
+  portal->toPoi = New<PlxPoi>();
+  portal->toPoi->zoneID = PlxOID(4, 16, 0, 5);
+  portal->lockReasons = {"Members only"};
+  const auto gate = Spawn<PoiController>();
+  gate->Initialize(portal);
+  const auto pet = Spawn<BoxCollider>();
+  pet->Object()->SetTag("Player");
+  const auto walkIn = [&] {
+    gate->OnTriggerEnter(pet);
+    gate->OnTriggerStay(pet);
+    return context->GetComponent<ZoneLoader>();
+  };
+
+  context->isPlayingGroupGame = true;
+  EXPECT_FALSE(walkIn());
+  context->isPlayingGroupGame = false;
+  portal->locked = true;
+  EXPECT_FALSE(walkIn());
+  EXPECT_TRUE(SystemMessageManager::CurrentMessage());
+  portal->locked = false;
+  EXPECT_EQ(walkIn()->targetZone, portal->toPoi->zoneID);
+}
+
+}  // namespace
+}  // namespace pelluna
