@@ -3,11 +3,11 @@
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionManager.h"
+#include "core/diagnostics/Failure.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/util/PlxTextUtils.h"
-#include "core/diagnostics/Failure.h"
 
 namespace pelluna {
 namespace {
@@ -44,7 +44,8 @@ Promise<Weak<SessionManager>> SessionContext::ConnectToUserServer(Ref<Server> se
   connectionInfo = server;
   if (!server->keyModulus.IsEmpty()) PlxTextUtils::Configure(server->keyModulus, server->keyExponent, server->keyId);
   const bool hasAddress = !server->url.IsEmpty();
-  co_await sessionMgr->CreateUserServerSession(hasAddress ? server->url : Server::kDefaultHost, hasAddress ? server->port : Server::kDefaultPort);
+  co_await sessionMgr->CreateUserServerSession(hasAddress ? server->url : Server::kDefaultHost,
+                                               hasAddress ? server->port : Server::kDefaultPort);
   co_return sessionMgr;
 }
 
@@ -55,7 +56,8 @@ void SessionContext::OnUserServerConnectionLost(Ref<PlxSession> session) {
 
 void SessionContext::Update() {
   if (sessionMgr) sessionMgr->UpdateSession();
-  if (sessionMgr && sessionMgr->IsUserServerOpen() && Time::Unscaled() - lastRefresh > kHeartbeatSeconds) SendHeartbeat();
+  if (sessionMgr && sessionMgr->IsUserServerOpen() && Time::Unscaled() - lastRefresh > kHeartbeatSeconds)
+    SendHeartbeat();
   if (Input::AnyHeld()) {
     lastInputActivity = Time::Unscaled();
     inactivityQuestionTime.reset();
@@ -114,6 +116,8 @@ void SessionContext::Cleanup() {
   singletonComponents.Clear();
   instanceComponents.Clear();
   singletonEvents.Clear();
+  // The player's collections take their listeners off the bus while it still has them.
+  if (sessionMgr && sessionMgr->Player()) sessionMgr->Player()->Cleanup();
   if (!IsReplaced()) NotificationServiceInternal::Cleanup();
 }
 

@@ -1,5 +1,7 @@
 // What the client asks for around the game itself: version, site frames, help, announcements and plain assets.
 
+#include "sandbox/domains/Site.h"
+
 #include "core/text/Text.h"
 #include "protocol/messages/commands/content/PlxMarkAnnouncementReadSvc.h"
 #include "protocol/messages/commands/content/PlxSiteFrame.h"
@@ -24,15 +26,6 @@ namespace {
 
 using Types = PlxZqObjectTypes;
 
-/// What a player has read, and what they have told us.
-struct Correspondence : PlxTransportObject {
-  static constexpr const char* kName = "correspondence";
-  List<Ref<PlxOIDIntPair>> readAnnouncements;  // with the survey's answer
-  List<String> comments;
-
-  void Fields(Wire& wire) override { wire(readAnnouncements, comments); }
-};
-
 const Section<PlxSiteFrame> kSiteFrames("siteFrames", Types::SITE_FRAME, [](const Entry& entry, PlxSiteFrame& frame) {
   frame.typeValue = entry["type"].Int();
 });
@@ -55,9 +48,9 @@ const Section<PlxAnnouncement> kAnnouncements("announcements", Types::ANNOUNCEME
                                                 entry["typeAssets"].ReadAssets(*announcement.type);
                                               });
 
-const Handler<PlxGetClientVersionInfoSvc> kGetVersion([](Call&, auto&,
-                                                         auto& answer) { answer.clientVersionInfo = "0.0.0"; },
-                                                      Access::Anyone);
+const Handler<PlxGetClientVersionInfoSvc> kGetVersion(
+    [](Call& call, auto&, auto& answer) { answer.clientVersionInfo = call.sandbox.Live<NewestClient>().version; },
+    Access::Anyone);
 
 const Handler<PlxGetSiteFrameSvc> kGetSiteFrame(
     [](Call& call, auto& request, auto& answer) {

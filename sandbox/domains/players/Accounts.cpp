@@ -7,10 +7,12 @@
 #include "protocol/messages/commands/account/PlxChangePasswordSvc.h"
 #include "protocol/messages/commands/account/PlxFinalizeRegisterPlayerSvc.h"
 #include "protocol/messages/commands/account/PlxFinalizeWorldNameSvc.h"
+#include "protocol/messages/commands/account/PlxRecoverUserSvc.h"
 #include "protocol/messages/commands/account/PlxRegisterPlayerSvc.h"
 #include "protocol/messages/commands/account/PlxSuggestNamesSvc.h"
 #include "protocol/messages/commands/account/PlxUpdateNameSvc.h"
 #include "protocol/messages/commands/account/PlxValidateNameSvc.h"
+#include "protocol/messages/commands/friends/PlxSetPlayerFindableSvc.h"
 #include "protocol/messages/commands/inventory/PlxSetPlayerAcceptVisitorsSvc.h"
 #include "protocol/messages/commands/inventory/PlxSetPlayerTradingAllowedSvc.h"
 #include "protocol/messages/commands/parents/PlxDeleteParentChildAccountSvc.h"
@@ -91,7 +93,9 @@ Ref<PlxPlayerInfoTO> InfoOf(const Account& account) {
   info->birthDate = account.birthDate;
   info->acceptVisitors = account.acceptVisitors;
   info->tradingAllowed = account.tradingAllowed;
-  info->verified = info->chatAllowed = info->findable = true;
+  info->findable = account.findable;
+  info->recoveryKey = account.recoveryKey;
+  info->verified = info->chatAllowed = true;
   return info;
 }
 
@@ -196,6 +200,17 @@ const Handler<PlxChangePasswordSvc> kChangePassword(
     },
     Access::Anyone);
 
+const Handler<PlxRecoverUserSvc> kRecover(
+    [](Call& call, auto& request, auto& answer) {
+      const String key = call.sandbox.Decrypt(request.verificationKey);
+      const auto hasKey = [&](PlxOID player) { return AccountOf(call.sandbox, player).recoveryKey == key; };
+      const PlxOID player = Require(AllPlayers(call.sandbox).Find(hasKey), PlxUserAC::USER_UNKNOWN);
+      // From now on it is the account of the device that asked.
+      answer.loginID = SecureRandom::NewUuid();
+      SetCredentials(call.sandbox, player, answer.loginID, call.sandbox.Decrypt(request.password));
+    },
+    Access::Anyone);
+
 const Handler<PlxDeleteParentChildAccountSvc> kDeleteAccount([](Call& call, auto& request, auto& answer) {
   const PlxOID player = Authenticate(call.sandbox, request.childUserName, request.childPassword);
   Require(player == call.player && player == request.childID, PlxAC::PERM);
@@ -218,6 +233,10 @@ const Handler<PlxSetPlayerAcceptVisitorsSvc> kSetVisitors([](Call& call, auto& r
 const Handler<PlxSetPlayerTradingAllowedSvc> kSetTrading([](Call& call, auto& request, auto&) {
   call.My<Account>().tradingAllowed = request.allowTrading;
   AnnounceProfile(call.sandbox, call.player);
+});
+
+const Handler<PlxSetPlayerFindableSvc> kSetFindable([](Call& call, auto& request, auto&) {
+  call.My<Account>().findable = request.findable;
 });
 
 const Handler<PlxUpdateAvatarIconSvc> kSetPicture([](Call& call, auto& request, auto& answer) {
@@ -262,6 +281,7 @@ PlxOID CreateAccount(Sandbox& sandbox, const String& userName, const String& pas
   const PlxOID player = sandbox.Saved().NewId(Types::PLAYER);
   SetCredentials(sandbox, player, userName, password);
   AccountOf(sandbox, player).createDate = Clock::UtcNow();
+  AccountOf(sandbox, player).recoveryKey = SecureRandom::NewUuid();
   return player;
 }
 
@@ -302,7 +322,7 @@ Ref<PlxOtherPlayerDetails> DescribeProfile(Sandbox& sandbox, PlxOID player) {
   profile->playerFriendCount = FriendsOf(sandbox, player).Count();
   profile->worldName = account.worldName;
   profile->tierID = account.tier;
-  profile->findable = true;
+  profile->findable = account.findable;
   profile->acceptVisitors = account.acceptVisitors;
   profile->tradingAllowed = account.tradingAllowed;
   profile->sessionVersion = account.version;

@@ -23,6 +23,9 @@ struct Account : PlxTransportObject {
   std::optional<DateTime> createDate;
   bool acceptVisitors = true;
   bool tradingAllowed = true;
+  bool findable = true;
+  /// Moves the account to another device.
+  String recoveryKey;
   PlxOID background;
   PlxOID image;
   PlxOID border;
@@ -34,7 +37,7 @@ struct Account : PlxTransportObject {
 
   void Fields(Wire& wire) override {
     wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
-         background, image, border, version);
+         background, image, border, version, findable, recoveryKey);
   }
 };
 

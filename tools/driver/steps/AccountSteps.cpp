@@ -2,8 +2,13 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/object/Resets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
+#include "sandbox/domains/Site.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
@@ -68,6 +73,25 @@ const JourneyStep kSignIn("sign in", "PLAYER PASSWORD", [](Driver& driver, StepW
 });
 
 const JourneyStep kArrive("arrive", "", [](Driver& driver, StepWords&) { AwaitArrival(driver); });
+
+const JourneyStep kRestart("restart", "", [](Driver& driver, StepWords&) {
+  const Ref<Bundle> content = Resources::Mounted();
+  World::Quit();
+  Reset::All();
+  Resources::Mount(content);
+  SandboxRun::Of(driver).Announce("");
+  driver.Open("Login");
+});
+
+const JourneyStep kHeard("sandbox heard", "PLAYER TEXT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID player = run.PlayerId(words.Text());
+  const std::string start = words.Text();
+  driver.WaitOut([&] {
+    const String last = run.Server().Saved().Of<sandbox::Correspondence>(player).comments.LastOrDefault();
+    return last.View().starts_with(start) ? "" : fmt::format("the last comment is \"{}\"", last);
+  });
+});
 
 const JourneyStep kLogOut("log out", "", [](Driver& driver, StepWords&) {
   SceneObject::Create("Logout")->AddComponent<LogoutController>()->Logout(false);

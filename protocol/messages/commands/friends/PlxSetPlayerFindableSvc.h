@@ -4,7 +4,6 @@
 
 namespace pelluna {
 
-/// The client does not send it.
 struct PlxSetPlayerFindableSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SET_PLAYER_FINDABLE;
 

@@ -1,0 +1,159 @@
+#include "client/account/login/Login.h"
+
+#include "client/account/login/RememberedLogin.h"
+#include "client/account/login/SystemConfirmBirthMessageController.h"
+#include "client/account/options/LoginOptions.h"
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/scrolling/VerticalScrollSnap.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
+#include "engine/ui/controls/DropDown.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "sandbox/domains/Site.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "tests/client/account/Playing.h"
+
+namespace pelluna {
+namespace {
+
+using LoginTest = Playing;
+
+constexpr const char* kGiveBirthday =
+    R"(tap "Month"; tap "March"; tap "Day"; tap "4"; tap "Year"; tap "2021"; tap "Okay")";
+constexpr const char* kWelcomed = R"(see "Let's go!")";
+
+TEST(LoginRules, OnlyAWellFormedNewerRevisionAsksForAnUpdate) {
+  using enum Login::RevisionCondition;
+  const std::pair<const char*, Login::RevisionCondition> cases[] = {
+      {"11.true", NotifyAndExit}, {"11..False", AllowedButNotify},
+      {"10.true", Allowed},       {"11", Allowed},
+      {"x.true", Allowed},        {"11.yes", Allowed},
+      {"11.true.1", Allowed},     {"", Allowed}};
+  for (const auto& [version, condition] : cases)
+    EXPECT_EQ(Login::ResolveClientRevision(version, 10), condition) << version;
+}
+
+TEST(LoginRules, RememberedCredentialsChooseTheLoginType) {
+  const std::tuple<const char*, const char*, int> cases[] = {{"", "", 0},
+                                                             {"0F8fad5b-d9cb-469f-a165-70867728950e", "", 1},
+                                                             {"{0f8fad5b-d9cb-469f-a165-70867728950e}", "x", 1},
+                                                             {"0f8fad5b-d9cb-469f-a165", "", 2},
+                                                             {"", "secret", 2}};
+  for (const auto& [userName, password, type] : cases) {
+    RememberedLogin::Remember(userName, password);
+    EXPECT_EQ(RememberedLogin::LoginType(), type) << userName;
+  }
+}
+
+TEST_F(LoginTest, AnOptionalUpdateCanBeDeclinedAndAMandatoryOneEndsTheGame) {
+  Sandbox().Live<sandbox::NewestClient>().version = "999999.false";
+  Play(R"(start; see "Update Now!"; tap "Continue"; tap "I have an account")");
+  EXPECT_FALSE(World::QuitRequested());
+
+  Sandbox().Live<sandbox::NewestClient>().version = "999999.true";
+  Play(R"(start; tap "Must Update Now!"; advance 1; cannot tap "Play!")");
+  EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(LoginTest, NoFailureLeavesTheControlsDisabled) {
+  Play("sandbox refuses GetClientVersionInfo; sandbox refuses GetClientVersionInfo; sandbox refuses GetSiteFrame");
+  Play("start; patience 60");
+
+  Play("sandbox refuses RegisterPlayer; tap \"Play!\"");
+  Play(kGiveBirthday);
+  Play(R"(see "We could not create your account.*"; tap "Okay")");
+
+  Play(R"(sandbox goes down; sign in ada sunshine; see "Cannot reach the game server!"; tap "Quit")");
+  Play("sandbox comes back; sandbox refuses Login with 263; sign in ada sunshine");
+  Play(R"(see "Pelluna is in maintenance mode.*"; tap "Okay")");
+  Play(R"(sandbox refuses GetSlots; sign in ada sunshine; see "We could not load your game.*"; tap "Okay")");
+  EXPECT_EQ(RememberedLogin::UserName(), "");
+
+  Play(R"(sandbox refuses GetSiteFrame; sign in " ada " sunshine)");
+  Play(kWelcomed);
+  EXPECT_EQ(RememberedLogin::UserName(), "ada");
+  EXPECT_EQ(RememberedLogin::Password(), "sunshine");
+}
+
+TEST_F(LoginTest, AnExpiredPasswordIsChangedBeforeSigningIn) {
+  Play(R"(start; sandbox refuses Login with 302; sign in ada sunshine; see "The password on your*"; tap "Okay")");
+  const auto attempt = [&](const char* current, const char* chosen, const char* again, const char* answer) {
+    for (const auto& [field, text] : {std::pair("Current", current), {"Fresh", chosen}, {"Again", again}})
+      Play(fmt::format("tap Body/{}; press Control+A; type {}", field, text));
+    Play(fmt::format(R"(tap "Change"; see "{}"; tap "Okay")", answer));
+  };
+  attempt("sunshine", "rainbows", "rainbows", "Password must be at least*");
+  attempt("sunshine", "rainbo7", "rainbo7", "Password must be at least*");
+  attempt("sunshine", "rainbow7", "rainbow8", "*do not match.");
+  attempt("rainbow7", "rainbow7", "rainbow7", "*cannot be the same.");
+  attempt("sunshine", "rainbow7", "rainbow7", "Password Changed!");
+  Play("sandbox received ChangePassword 1; sign in ada rainbow7");
+  Play(kWelcomed);
+}
+
+TEST_F(LoginTest, EachWayToAGuestAccountKeepsItsLoginType) {
+  const std::pair<const char*, int> ways[] = {{R"(tap "Play!")", 4},
+                                              {R"(tap "I have an account"; tap "I'm new!")", 5},
+                                              {"sandbox refuses Login with 306; sign in grandma knitting", 3}};
+  for (const auto& [steps, type] : ways) {
+    for (const char* part : {"restart", steps, kGiveBirthday, kWelcomed}) Play(part);
+    const auto root = BaseController::GetSessionContext();
+    EXPECT_EQ(root->loginType, type);
+    EXPECT_EQ(root->ssoPassword, type == 3 ? String("knitting") : String());
+    EXPECT_EQ(root->SessionMgr()->password.Length(), 32);
+    EXPECT_EQ(root->SessionMgr()->PlayerInfoTO()->birthDate, DateTime(2021, 3, 4));
+    EXPECT_EQ(RememberedLogin::LoginType(), SessionContext::cDefaultLogin);
+  }
+}
+
+TEST_F(LoginTest, ARecoveryKeyMakesThisTheAccountsDeviceUntilTheGameIsReset) {
+  const PlxOID ada = SandboxRun::Of(driver).PlayerId("ada");
+  Play(R"(start; see Promotion; tap Corner/Options; type wrong into Key; tap "Restore")");
+  Play(R"(see "Your recovery key is invalid!"; tap "Cancel"; tap Key; press Control+A)");
+  Play(fmt::format(R"(type "{}"; tap "Restore")", sandbox::AccountOf(Sandbox(), ada).recoveryKey));
+  Play(R"(see no "I have an account"; tap Close; tap "Play!")");
+  Play(kWelcomed);
+  EXPECT_EQ(BaseController::GetSession()->Player()->oid, ada);
+  EXPECT_EQ(RememberedLogin::Password(), "");
+
+  Play("start; tap Corner/Options");
+  StoredSettings::SetFloat("Master", 0.5f);
+  FindInScene<LoginOptions>()->ClearCredentials();
+  Play(R"(tap "Yes"; see "I have an account")");
+  EXPECT_FALSE(StoredSettings::HasKey("Master"));
+  EXPECT_TRUE(StoredSettings::HasKey("serverSelectionIndex"));
+}
+
+TEST_F(LoginTest, TheBirthdayListsOfferOnlyTheDaysOfTheMonth) {
+  Play(R"(start; tap "Play!"; see "Month")");
+  const auto dialog = FindInScene<SystemConfirmBirthMessageController>();
+  const auto list = [](const char* path) { return SceneObject::Find(path)->GetComponent<DropDown>(); };
+  list("Lists/Day")->SetValue(31);
+  list("Lists/Month")->SetValue(2);
+  EXPECT_EQ(dialog->InputDate(), std::nullopt);
+  list("Lists/Year")->SetValue(1);
+  EXPECT_EQ(dialog->InputDate(), DateTime(2024, 2, 29));
+  list("Lists/Year")->SetValue(2);
+  EXPECT_EQ(dialog->InputDate(), DateTime(2023, 2, 28));
+  EXPECT_EQ(list("Lists/Year")->Options().back(), "1925");
+}
+
+TEST_F(LoginTest, TheBirthdayWheelsDoLikewise) {
+  Play(R"(use touch; start; tap "Play!"; see "January"; cannot tap "Okay"; screenshot birthday-wheels)");
+  const auto dialog = FindInScene<SystemConfirmBirthMessageController>();
+  const auto wheel = [](const char* path) { return SceneObject::Find(path)->GetComponent<VerticalScrollSnap>(); };
+  wheel("Wheels/Day")->GoToElement(30);
+  Play(R"(drag Wheels/Month to Cake for 0.1; advance 3)");
+  EXPECT_GT(dialog->InputDate()->Month(), 1);
+  wheel("Wheels/Month")->GoToElement(1);
+  Play(R"(see "29"; see "February")");
+  EXPECT_EQ(dialog->InputDate(), DateTime(2024, 2, 29));
+  wheel("Wheels/Month")->GoToElement(2);
+  EXPECT_EQ(wheel("Wheels/Day")->ElementsLength(), 31);
+  wheel("Wheels/Year")->Snaptolast();
+  EXPECT_EQ(dialog->InputDate(), DateTime(1924, 3, 29));
+}
+
+}  // namespace
+}  // namespace pelluna
