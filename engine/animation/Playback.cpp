@@ -35,7 +35,9 @@ void Playback::AdvanceAll() {
       Playback* playback = playbacks[index].Get();
       if (!playback || playback->turn != turn || !playback->IsActiveAndEnabled()) continue;
       const float seconds = playback->speed * (playback->unscaled ? Time::UnscaledDelta() : Time::Delta());
-      Guarded("an animation", [&] { playback->Advance(seconds); });
+      Guarded("an animation", [&] {
+        if (!playback->condition || playback->condition()) playback->Advance(seconds);
+      });
     }
   }
 }

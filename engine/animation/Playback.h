@@ -13,6 +13,8 @@ class Playback : public Component {
   float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value > 0 ? value : 0; }
   void SetUnscaled(bool value) { unscaled = value; }
+  /// Skips the frames in which the condition is false, such as those in which nobody sees it.
+  void PlayOnlyWhile(std::function<bool()> value) { condition = std::move(value); }
 
   /// Moves on by this much time, whatever the speed, poses the objects and makes the calls that fall due.
   virtual void Advance(float seconds) = 0;
@@ -32,6 +34,7 @@ class Playback : public Component {
   static const bool kSystem;
 
   Turn turn;
+  std::function<bool()> condition;
   float speed = 1;
   bool unscaled = false;
   bool listed = false;

@@ -11,6 +11,8 @@ PELLUNA_ENUM(CameraMode, Isometric, ThirdPerson, Preview, Map, BabyGrowth, KidGr
 class CameraModeController : public BaseController {
  public:
   void SetMode(CameraMode mode);
+  void SetCameraMode(CameraMode mode, const Weak<SceneObject>&, std::optional<Vector3>) { SetMode(mode); }
+  void RestoreCamera(std::nullptr_t) {}
 };
 
 }  // namespace pelluna

@@ -1,12 +1,14 @@
 #include "sandbox/domains/players/Pets.h"
 
 #include "core/time/Clock.h"
+#include "protocol/messages/commands/pets/PlxGrowAvatarSvc.h"
 #include "protocol/messages/commands/pets/PlxSetCurrentPlayerAvatarSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdatePlayerAvatarSvc.h"
 #include "protocol/messages/queries/players/PlxGetAvatarsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPublicAvatarAccentsByOIDsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
@@ -80,6 +82,24 @@ const Handler<PlxUpdatePlayerAvatarSvc> kMove([](Call& call, auto& request, auto
                   New<PlxChangeObjectParentNotify>(oldParent, pet->parentID, pet->parentTemplateID, pet->oid,
                                                    pet->avatarID, call.player, nullptr, pet->buildingID,
                                                    New<PlxPosition>(pet->x, pet->y, pet->z), nullptr, state));
+});
+
+const Handler<PlxGrowAvatarSvc> kGrow([](Call& call, auto& request, auto& answer) {
+  const Ref<PlxPlayerAvatar> held = call.My<Pets>().Pet(request.playerAvatarID);
+  Require(held->state != PlxAvatar::STATE_ADULT, PlxUserAC::PLAYER_AVATAR_INVALID);
+  const Ref<PlxPlayerAvatar> pet = answer.playerAvatar = request.preview ? Clone(held) : held;
+  --pet->state;
+  if (request.preview) return;
+
+  pet->parentID = pet->parentTemplateID = {};
+  pet->growthPoints = 0;
+  Map<String, String> state;
+  state["State"] = std::to_string(pet->state);
+  state["GrowthPoints"] = "0";
+  const auto push = New<PlxChangeObjectNotify>(nullptr, pet->oid, pet->avatarID, call.player, nullptr, pet->buildingID,
+                                               0, nullptr, nullptr, state);
+  call.sandbox.Push(call.player, push);
+  PushToOnlookers(call.sandbox, call.player, push);
 });
 
 const Handler<PlxUpdateAvatarNameSvc> kRename([](Call& call, auto& request, auto&) {

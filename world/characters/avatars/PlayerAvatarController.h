@@ -7,14 +7,13 @@
 
 namespace pelluna {
 
-class MobileObject;
+class BabyGrowth;
 class MountingPoint;
 class MountPlayer;
 class PlayerController;
 class PlxActionState;
 class PlxItem;
 class PlxQth;
-class PlxReserveState;
 struct PointerEvent;
 
 /// One pet of one player in the world. The signed-in player's pets report to the sync server, and all others obey it.
@@ -164,8 +163,7 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   void OfferToGrow();
   void OnOk(bool confirmed);
   Promise<> GrowAndReplaceAvatar(int newState);
-  Promise<> GrowInto(Weak<SceneObject> grown);
-  Routine OutgrowCrib(Weak<SceneObject> crib);
+  void LeaveCrib();
   void CheckBabyStatus();
   void CheckChildStatus();
 
@@ -179,6 +177,7 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   Change babyTaskCount;
   Change kidTaskCount;
   Change bonusGrowthCount;
+  Weak<BabyGrowth> currentBabyGrowth;
   RoutineHandle growthPanelRoutine;
   RoutineHandle seatRoutine;
 };

@@ -7,6 +7,7 @@ namespace pelluna {
 
 class PlxNPC;
 class PlxScript;
+class Template;
 
 /// Keeps one object for each non-player character of the location.
 class NpcsController : public NodeController {
@@ -21,6 +22,7 @@ class NpcsController : public NodeController {
 
  private:
   Promise<> InstantiateNpc(Ref<PlxNPC> npc, Ref<PlxScript> script);
+  Promise<Ref<Template>> LoadModel(Ref<PlxNPC> npc);
 
   /// The characters whose models are on their way.
   List<PlxOID> awaited;

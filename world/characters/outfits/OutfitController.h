@@ -15,6 +15,7 @@ class PlxPlayerAvatarOutfit;
 class SkinnedMeshRenderer;
 class SlotController;
 class Template;
+struct AddContext;
 
 /// Keeps a pet's model dressed in its outfit, and takes clothing that is dropped on the pet. With `persist` a change
 /// is stored on the server; without, it shows on this model only.
@@ -73,7 +74,7 @@ class OutfitController : public DropTarget {
   void BindToSkeleton(SkinnedMeshRenderer& mesh);
   void ShowHideBodySlot(int part, bool show);
   Routine ShowPreview(Ref<PlxItem> item);
-  void OnAddClothingItem(Ref<PlxPlayerItem> playerItem);
+  void OnAddClothingItem(Ref<PlxPlayerItem> playerItem, const AddContext&);
   void OnRemoveClothingItem(Ref<PlxPlayerItem> playerItem);
 
   Ref<PlxPlayerAvatarOutfit> outfit;

@@ -4,7 +4,7 @@
 
 namespace pelluna {
 
-class PlxItem;
+class PlxPlayerItem;
 
 /// What the ordinals of an item's slots say of it. Each list holds body slots, from 1 to 99.
 struct SlotOrdinals {
@@ -12,7 +12,7 @@ struct SlotOrdinals {
   /// An ordinal of this plus n blocks body slot n.
   static constexpr int kBlocking = 100;
 
-  static SlotOrdinals Of(const PlxItem& item);
+  static SlotOrdinals Of(const PlxPlayerItem& playerItem);
 
   /// Where its models hang.
   List<int> worn;

@@ -47,6 +47,8 @@ class PetController : public PetBaseController {
                         AnimationState animation) override;
   Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation,
                         float speedDemultiplier) override;
+  /// What it will hang from when it has left its seat.
+  void SetSaveParent(const Weak<SceneObject>& value) { saveParent = value; }
   Vector3 GetStartMountPosition() const override;
   bool ShouldCameraFollow() const override { return state != ControllerState::Mounted; }
 
@@ -80,7 +82,8 @@ class PetController : public PetBaseController {
 
   // In PetControllerSeats.cpp.
   Promise<bool> UnmountIfNecessary(Vector3 finalPosition);
-  Routine SlideIn(Vector3 position, Quaternion rotation, bool parented, AnimationState animation, Deferred<bool> outcome);
+  Routine SlideIn(Vector3 position, Quaternion rotation, bool parented, AnimationState animation,
+                  Deferred<bool> outcome);
   Routine SlideOut(Vector3 position, Quaternion rotation, AnimationAccent transition, float speedDemultiplier,
                    Deferred<bool> landed);
   void StopSlideIn();

@@ -4,9 +4,12 @@
 
 namespace pelluna {
 
+class HomeServices;
+
 /// Shows one property.
 class HomeTheme : public BaseController {
  public:
+  Ref<HomeServices> Services() const { return nullptr; }
   void CleanLoadingCoroutines();
 };
 

@@ -8,4 +8,6 @@ PELLUNA_COMPONENT(StoreLoader);
 
 void StoreLoader::OnClick() { NotBuiltYet("stores"); }
 
+void StoreLoader::Initialize(const Ref<PlxStore>&, const String&, const Weak<SceneObject>&) { NotBuiltYet("stores"); }
+
 }  // namespace pelluna

@@ -1,0 +1,48 @@
+// Steps that look at a player's current pet as this client shows it.
+
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/outfits/SlotController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+
+namespace pelluna {
+namespace {
+
+constexpr float kNear = 0.5f;
+
+using Avatar = Weak<PlayerAvatarController>;
+
+bool Wears(const Avatar& pet, PlxOID item) {
+  const List<Weak<SlotController>> slots = pet->avatar->FindAllInChildren<SlotController>();
+  return slots.Any([&](const auto& slot) { return slot->ActivePlayerItem && slot->ActivePlayerItem->itemID == item; });
+}
+
+const JourneyStep kPetOf(
+    "pet of", "PLAYER stands at X Z | wears [no] ITEM | is gone", [](Driver& driver, StepWords& words) {
+      SandboxRun& run = SandboxRun::Of(driver);
+      const auto find = [owner = run.PlayerId(words.Text())] {
+        const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
+        return pet && pet->IsInitialized && pet->HasAvatar() ? pet : nullptr;
+      };
+      if (words.Accept("stands at")) {
+        const Vector2 place{words.Number(), words.Number()};
+        driver.WaitOut([&]() -> std::string {
+          if (!find()) return "the pet is not there";
+          const Vector2 at = find()->GetPosition().XZ();
+          return Vector2::Distance(at, place) < kNear ? "" : fmt::format("it is at {:.1f} {:.1f}", at.x, at.y);
+        });
+      } else if (words.Accept("wears")) {
+        const bool wanted = !words.Accept("no");
+        const PlxOID item = run.IdOf("items", words.Text());
+        driver.WaitUntil([&] { return find() && Wears(find(), item) == wanted; }, "the pet's clothes");
+      } else {
+        words.Expect("is gone");
+        driver.WaitUntil([&] { return !find(); }, "the pet to go");
+      }
+    });
+
+}  // namespace
+}  // namespace pelluna

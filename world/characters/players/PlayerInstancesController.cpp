@@ -1,0 +1,177 @@
+#include "world/characters/players/PlayerInstancesController.h"
+
+#include "client/services/players/OtherPlayerServices.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/GroupLeaader.h"
+#include "world/characters/players/PlayerController.h"
+#include "world/homes/property/HomeController.h"
+
+namespace pelluna {
+namespace {
+
+Weak<PlayerInstancesController> instance;
+
+bool IsSignedIn(PlxOID playerId) { return BaseController::GetSession()->Player()->oid == playerId; }
+
+bool OwnsThisHome(PlxOID playerId) { return BaseController::GetSession()->CurrentZoneInstanceId() == playerId; }
+
+void StopLoadingScreenWaitingFor(const String& entry) {
+  if (const auto screen = LoadingScreenManager::Current()) screen->UpdatePostLoad(entry);
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(PlayerInstancesController);
+
+Weak<PlayerInstancesController> PlayerInstancesController::Instance() { return instance; }
+
+Weak<PlayerController> PlayerInstancesController::GetPlayerController(PlxOID playerId) {
+  return instance ? instance->ControllerOf(playerId) : nullptr;
+}
+
+Weak<PlayerAvatarController> PlayerInstancesController::CurrentPlayerAvatar() {
+  const auto player = GetSession() ? GetSession()->Player() : nullptr;
+  if (!player || !player->activePlayerAvatar) return nullptr;
+  const auto controller = GetPlayerController(player->oid);
+  return controller ? controller->GetPlayerAvatar(player->activePlayerAvatar->oid) : nullptr;
+}
+
+Weak<PlayerAvatarController> PlayerInstancesController::GetOtherPlayerCurrentAvatar(PlxOID playerId) {
+  const auto controller = GetPlayerController(playerId);
+  return controller ? controller->GetCurrentAvatar() : nullptr;
+}
+
+Promise<Ref<PlxPlayerAvatar>> PlayerInstancesController::SaveCurrentAvatarPosition(bool save) {
+  const auto player = GetSession() ? GetSession()->Player() : nullptr;
+  if (save && player && OwnsThisHome(player->oid)) {
+    if (const auto controller = GetPlayerController(player->oid)) return controller->SaveCurrentAvatarPosition();
+  }
+  return Promise<Ref<PlxPlayerAvatar>>::Resolved(nullptr);
+}
+
+Weak<PlayerController> PlayerInstancesController::ControllerOf(PlxOID playerId) {
+  const Weak<SceneObject> object = GetObject(playerId);
+  return object ? object->GetComponent<PlayerController>() : nullptr;
+}
+
+void PlayerInstancesController::OnCreate() {
+  if (instance) Destroy(instance);
+  instance = this;
+}
+
+void PlayerInstancesController::SetParentController(const Weak<BaseController>& value) {
+  NodeController::SetParentController(value);
+  otherPlayerServices = New<OtherPlayerServices>();
+  otherPlayerServices->SetCollectionId(value->Id());
+  Subscribe(PlxAddPlayerNotify::kChannel, {this, &PlayerInstancesController::OnAddPlayer});
+  Subscribe(PlxInterestListNotify::kChannel, {this, &PlayerInstancesController::OnInterestList});
+  Subscribe(PlxRemovePlayerNotify::kChannel, {this, &PlayerInstancesController::OnRemovePlayer});
+}
+
+void PlayerInstancesController::OnDestroy() {
+  NodeController::OnDestroy();
+  if (otherPlayerServices) otherPlayerServices->Cleanup();
+}
+
+void PlayerInstancesController::OnAddPlayer(Ref<PlxClientNotify> push) {
+  AddPlayer(push->BodyAs<PlxAddPlayerNotify::PlxRequest>(), false);
+}
+
+void PlayerInstancesController::OnRemovePlayer(Ref<PlxClientNotify> push) {
+  RemoveIfHere(push->BodyAs<PlxRemovePlayerNotify::PlxRequest>());
+}
+
+void PlayerInstancesController::OnInterestList(Ref<PlxClientNotify> push) {
+  const auto list = push->BodyAs<PlxInterestListNotify::PlxRequest>();
+  for (const auto& departure : list->removes) RemoveIfHere(departure);
+  for (const auto& arrival : list->adds) AddPlayer(arrival, true);
+}
+
+void PlayerInstancesController::RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure) {
+  if (departure->lid == GetSession()->CurrentLocation()) RemovePlayer(departure);
+}
+
+Promise<> PlayerInstancesController::AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> arrival, bool fromInterestList) {
+  if (!arrival->playerVillagers) co_return;
+  Weak<PlayerController> player = ControllerOf(arrival->pid);
+  if (!player) {
+    player = co_await CreatePlayer(arrival->pid, arrival->ver);
+    if (!player) co_return;
+    if (IsSignedIn(arrival->pid) && !OwnsThisHome(arrival->pid)) player->Object()->AddComponent<GroupLeaader>();
+  } else if (!fromInterestList || !player->GetPlayer()) {
+    co_return;
+  }
+  co_await player->InstantiatePlayerAvatars(player->GetPlayer(), arrival->playerVillagers).Succeeds();
+  if (Object()) StopLoadingScreenWaitingFor(LoadingScreenManager::kMainCharacter);
+}
+
+Promise<Weak<PlayerController>> PlayerInstancesController::CreatePlayer(PlxOID playerId, int64_t version) {
+  const auto object = SceneObject::Create(playerId.ToString(), Object());
+  const auto player = object->AddComponent<PlayerController>();
+  player->SetParentController(this);
+  player->SetId(playerId);
+  AddObject(playerId, object);
+
+  if (IsSignedIn(playerId)) {
+    player->Init(GetSession()->Player());
+  } else if (OwnsThisHome(playerId)) {
+    player->Init(FindInScene<HomeController>()->CurrentPlayerMaze());
+  } else {
+    const auto fetch = otherPlayerServices->TryGetDataObject(playerId, version);
+    const bool arrived = co_await fetch.Succeeds();
+    if (!player || object->IsMarkedForDestruction()) throw Rejected("The player has left");
+    if (!arrived) {
+      RemoveObject(playerId);  // So that the next news of them tries again.
+      throw Rejected(fetch.GetReason());
+    }
+    player->Init(fetch.Value());
+    fetch.Value()->OnCurrentAvatarChanged.Add(this, &PlayerInstancesController::OtherPlayer_OnCurrentAvatarChanged);
+  }
+  co_return player;
+}
+
+void PlayerInstancesController::RemovePlayer(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure) {
+  if (GetSession()->CurrentZoneInstanceId().ObjectType() == PlxZqObjectTypes::PLAYER) {
+    StopLoadingScreenWaitingFor(departure->playerVillagerId.ToString());
+  }
+  const auto player = ControllerOf(departure->pid);
+  if (!player) return;
+
+  if (OwnsThisHome(departure->pid)) {
+    const auto pet = New<PlxPlayerAvatar>();
+    pet->oid = departure->playerVillagerId;
+    player->RemovePlayerAvatar(pet);
+  } else if (!IsSignedIn(departure->pid)) {
+    if (const auto profile = player->GetPlayer()) profile->OnCurrentAvatarChanged.RemoveAll(this);
+    RemoveObject(departure->pid);
+  }
+}
+
+void PlayerInstancesController::OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet,
+                                                                   Ref<PlxPlayerAvatar> newPet) {
+  if (!oldPet || !newPet || oldPet->oid == newPet->oid) return;
+  if (const auto player = ControllerOf(oldPet->playerID)) player->SwitchActiveAvatar(newPet, oldPet);
+}
+
+Promise<> PlayerInstancesController::AddInactiveAvatars(PlxOID playerId, Pets pets, bool includingCurrent) {
+  if (pets.IsEmpty()) co_return;
+  Weak<PlayerController> player = ControllerOf(playerId);
+  if (!player) {
+    player = co_await CreatePlayer(playerId, 0);
+    includingCurrent = false;
+  }
+  if (player) co_await player->InstantiateInactivePlayerAvatars(pets, Vector3::Zero(), includingCurrent);
+}
+
+void PlayerInstancesController::RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets) {
+  if (const auto player = ControllerOf(playerId)) player->RemoveInactiveAvatars(currentPetId, pets);
+}
+
+}  // namespace pelluna

@@ -1,0 +1,7 @@
+#include "world/homes/clicks/InteractiveObject.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(InteractiveObject);
+
+}  // namespace pelluna

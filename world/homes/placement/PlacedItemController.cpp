@@ -1,0 +1,25 @@
+#include "world/homes/placement/PlacedItemController.h"
+
+#include "core/diagnostics/Failure.h"
+#include "engine/physics/BoxCollider.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(PlacedItemController);
+
+void PlacedItemController::SetPlayerItem(const Ref<PlxPlayerItem>& item, const Weak<PlacementContainer>&, bool) {
+  playerItem = item;
+  SetId(item->oid);
+}
+
+void PlacedItemController::EnableCollider(bool active) {
+  if (const auto collider = GetComponent<BoxCollider>()) collider->SetEnabled(active);
+}
+
+Promise<> PlacedItemController::RemoveMenu(Ref<PlxPlayerItem>) {
+  NotBuiltYet("moving placed items");
+  return Promise<>::Resolved();
+}
+
+}  // namespace pelluna

@@ -1,0 +1,7 @@
+#include "world/pets/babies/CribActivityLoader.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(CribActivityLoader);
+
+}  // namespace pelluna

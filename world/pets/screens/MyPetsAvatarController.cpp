@@ -1,0 +1,7 @@
+#include "world/pets/screens/MyPetsAvatarController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(MyPetsAvatarController);
+
+}  // namespace pelluna

@@ -1,0 +1,7 @@
+#include "world/quests/lists/NpcQuestListController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(NpcQuestListController);
+
+}  // namespace pelluna
