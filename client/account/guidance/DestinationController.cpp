@@ -3,9 +3,9 @@
 #include "client/services/world/LocationServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
-#include "client/session/rules/RulePropertyParser.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/places/ZoneController.h"
 #include "client/shell/tutorial/TutorialButtonPointer.h"
 #include "client/shell/tutorial/TutorialScreen.h"
 #include "core/object/Resets.h"
@@ -60,8 +60,7 @@ Promise<bool> DestinationController::IsDestinationAvailable(Ref<Destination> des
   if (destination->type == Destination::TYPE_ZONE) {
     const auto zones = co_await LocationServices::GetAllZones();
     if (!GetSession()->CurrentZoneTemplateId()) co_return true;
-    const auto zone =
-        zones.Find([&](const auto& each) { return RulePropertyParser::GetHierarchy(each) == destination->name; });
+    const auto zone = zones.Find([&](const auto& each) { return ZoneController::NameOf(*each) == destination->name; });
     if (zone && zone->oid != GetSession()->CurrentZoneInstanceId()) co_return true;
   }
   co_return static_cast<bool>(FindClaimer(destination));

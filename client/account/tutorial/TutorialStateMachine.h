@@ -30,11 +30,4 @@ class TutorialStateMachine : public BaseController {
   int currentState = -1;
 };
 
-/// The part of a place that plays a step of a tutorial.
-class ITutorialView {
- public:
-  virtual ~ITutorialView() = default;
-  virtual void Initialize(const Weak<TutorialStateMachine>& stateMachine) = 0;
-};
-
 }  // namespace pelluna
