@@ -1,0 +1,88 @@
+#include "minigames/fruzzle/board/Berry.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
+#include "minigames/fruzzle/board/Bonus.h"
+
+namespace pelluna::Fruzzle {
+
+namespace {
+
+constexpr float kBonusDepth = -4;
+constexpr float kLineDepth = 3;
+
+}  // namespace
+
+PELLUNA_COMPONENT(Berry);
+
+void Berry::Describe(Type<Berry>& type) {
+  using Self = Berry;
+  type.Field("bonus", &Self::bonus).Field("unactive", &Self::unactive).Field("active", &Self::active);
+  type.Field("up", &Self::up).Field("down", &Self::down).Field("left", &Self::left).Field("right", &Self::right);
+  type.Field("left_up", &Self::leftUp).Field("left_down", &Self::leftDown);
+  type.Field("right_up", &Self::rightUp).Field("right_down", &Self::rightDown);
+  type.Field("splashAnimation", &Self::splashAnimation).Field("splashAnimationBonus", &Self::splashAnimationBonus);
+}
+
+void Berry::OnCreate() {
+  animator = GetComponent<Animator>();
+  HideBonusMark();
+}
+
+void Berry::Update() {
+  if (isBonus && Object()->LocalPosition().z != kBonusDepth) {
+    Object()->SetLocalPosition({Position().x, Position().y, kBonusDepth});
+  }
+}
+
+void Berry::ShowLooks(bool selected, bool unselected) {
+  active->SetActive(selected);
+  unactive->SetActive(unselected);
+}
+
+const Ref<Template>& Berry::LineFor(Lines direction) const {
+  const std::array lines{&up, &down, &left, &right, &leftUp, &leftDown, &rightUp, &rightDown};
+  return *lines.at(static_cast<size_t>(direction));
+}
+
+void Berry::CreateLine(Lines direction) {
+  const Vector3 behind = Object()->Position() + Vector3(0, 0, kLineDepth);
+  createdLine = Instantiate(LineFor(direction), behind, Quaternion(), Object());
+}
+
+void Berry::DeleteLine() { DestroyNow(createdLine); }
+
+void Berry::MakeBerryBonus(bool horizontal) {
+  Object()->Translate({0, 0, -1});
+  isBonus = true;
+  horizontalBonus = horizontal;
+  bonus->Object()->SetActive(true);
+  bonus->SetState(horizontal ? BonusStates::Horizontal : BonusStates::Vertical);
+}
+
+void Berry::HideBonusMark() { bonus->Object()->SetActive(false); }
+
+void Berry::SplahBerry(bool byBonus) {
+  ShowLooks(false, false);
+  DeleteLine();
+  animator->SetInt("State", static_cast<int>(byBonus ? BerriesStates::BonusSplash : BerriesStates::Splash));
+  Destroy(Object(), (byBonus ? splashAnimationBonus : splashAnimation)->Length());
+}
+
+Vector2 Berry::Position() const {
+  const Vector3 position = Object()->LocalPosition();
+  return {position.x, position.y};
+}
+
+bool Berry::HasArrived() const {
+  return targetTransform && Position().x == targetTransform->x && Position().y == targetTransform->y;
+}
+
+void Berry::MoveTowardTarget(float distance) {
+  if (!targetTransform || HasArrived()) return;
+  const Vector2 next = Vector2::MoveTowards(Position(), *targetTransform, distance);
+  Object()->SetLocalPosition({next.x, next.y, Object()->LocalPosition().z});
+}
+
+}  // namespace pelluna::Fruzzle

@@ -1,0 +1,249 @@
+#include "minigames/fruzzle/board/Settler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/diagnostics/Log.h"
+#include "minigames/fruzzle/board/Berry.h"
+
+namespace pelluna::Fruzzle {
+
+void Settler::Reset() {
+  movingBerriesDown = movingBerriesSide = movingBerriesBoxes = addingBerries = false;
+  movingBerriesUnderBoxes.clear();
+}
+
+void Settler::OnPop(Berries clearedByBonus) {
+  bonusedBerriesSplashed = std::move(clearedByBonus);
+  movingBerriesSide = movingBerriesBoxes = false;
+  progressed = true;
+}
+
+// Passes
+
+void Settler::MoveBerriesDown() {
+  movableBerries.clear();
+  movingBerriesDown = true;
+  MoveCupsForItemLevel();
+  if (movableBerries.empty()) DropBerries();
+  CheckPositions();
+}
+
+void Settler::MoveCupsForItemLevel() {
+  if (!std::exchange(cupsCanBeMoved, false)) return;
+  for (const Cell cell : kAllCells) {
+    const Weak<Berry> cup = board.BerryAt(cell);
+    if (!cup || !cup->cup || Contains(movableBerries, cup)) continue;
+
+    const Cell below{cell.i, cell.j + 1};
+    const Weak<Berry> support = board.BerryAt(below);
+    if (!board.At(below) || (support && Contains(bonusedBerriesSplashed, support))) continue;
+
+    const Cell left{cell.i - 1, below.j};
+    const Cell side = board.IsEmpty(left) ? left : Cell{cell.i + 1, below.j};
+    if (board.IsEmpty(side)) Slide(cell, side, movableBerries);
+  }
+  moveDownAfterMovedCups = true;
+}
+
+void Settler::DropBerries() {
+  std::vector<Cell> landings;
+  for (const Weak<Berry>& berry : board.AllBerries()) {
+    Cell landing = berry->cell;
+    for (Cell below{landing.i, landing.j + 1}; board.IsOpen(below); ++below.j) {
+      if (board.IsEmpty(below)) ++landing.j;
+    }
+    if (landing == berry->cell) continue;
+    movableBerries.push_back(berry);
+    landings.push_back(landing);
+    progressed = true;
+  }
+  for (size_t index = 0; index < landings.size(); ++index) board.Move(movableBerries[index], landings[index]);
+}
+
+void Settler::MoveBerriesSide() {
+  movingBerriesSide = true;
+  movableBerries2.clear();
+
+  std::array<int, kColumns> tops{};
+  for (int column = 0; column < kColumns; ++column) {
+    const int empty = board.EmptyAtTop(column);
+    tops[column] = empty == kRows ? 0 : empty;
+  }
+  for (int column = 0; column < kColumns; ++column) {
+    const int row = tops[column] - 2;
+    for (const int source : {column - 1, column + 1}) {
+      if (source < 0 || source >= kColumns || tops[source] != row) continue;
+      Slide({source, row}, {column, row + 1}, movableBerries2);
+      break;
+    }
+  }
+  CheckPositions();
+}
+
+std::optional<FreeCells> Settler::CheckCellsUnderBoxes() {
+  FreeCells free(board, game.LevelIndex());
+  CheckPositions();
+  if (!free.Any()) return std::nullopt;
+  movingBerriesBoxes = true;
+  return free;
+}
+
+void Settler::MoveBerriesUnderBoxes(const FreeCells& free) {
+  movingBerriesUnderBoxes.clear();
+  for (int column = 0; column < kColumns; ++column) {
+    const std::vector<int>& rows = free.RowsOf(column);
+    const int count = static_cast<int>(rows.size());
+    for (int place = count - 1; place >= 0; --place) {
+      const Cell cell{column, rows[place]};
+      Slide(SourceFor(cell, place, count), cell, movingBerriesUnderBoxes);
+    }
+  }
+  CheckPositions();
+}
+
+/// Inner columns are fed from both sides by turns, edges from their one neighbour.
+Cell Settler::SourceFor(Cell free, int place, int freeInColumn) const {
+  if (free.i == 0 || free.i == kColumns - 1) {
+    const Cell diagonal{free.i == 0 ? 1 : free.i - 1, free.j - 1};
+    return freeInColumn == 1 && board.IsBox(diagonal) ? Cell{diagonal.i, free.j} : diagonal;
+  }
+  const int side = place % 2 == 1 ? -1 : 1;
+  const Cell preferred{free.i + side, free.j - 1};
+  return board.IsBerry(preferred) ? preferred : Cell{free.i - side, free.j - 1};
+}
+
+void Settler::AddBerriesAfterMove() {
+  addedBerries = game.CreateRefill();
+  if (!addedBerries.empty()) progressed = true;
+  addingBerries = true;
+  CheckPositions();
+}
+
+void Settler::Slide(Cell from, Cell to, Berries& moving) {
+  const Weak<Berry> berry = board.BerryAt(from);
+  if (!berry) return;
+  board.Move(berry, to);
+  moving.push_back(berry);
+  progressed = true;
+}
+
+void Settler::CheckPositions(float tolerance) {
+  for (const Weak<Berry>& berry : board.AllBerries()) {
+    std::optional<Vector2>& target = berry->targetTransform;
+    const float height = berry->cell.Position().y;
+    if (!target || std::abs(target->y - height) <= tolerance) continue;
+    target->y = height;
+    Log::Debug("{} ({}, {})", ++corrections, target->x, target->y);
+  }
+}
+
+// Phases
+
+void Settler::StepIdle(float distance) {
+  if (IsSettling()) return;
+  CheckPositions(0);
+  for (const Weak<Berry>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
+  CheckEmptyTilesUnderBerries();
+}
+
+void Settler::CheckEmptyTilesUnderBerries() {
+  const auto hangs = [this](Cell cell) { return board.IsBerry(cell) && board.IsEmpty({cell.i, cell.j + 1}); };
+  if (std::any_of(kAllCells.begin(), kAllCells.end(), hangs)) MoveBerriesDown();
+}
+
+void Settler::Step(float distance) {
+  if (movingBerriesDown) StepFall(distance);
+  if (movingBerriesSide) StepSide(distance);
+  if (movingBerriesBoxes) StepBoxes(distance);
+  if (addingBerries) StepRefill(distance);
+}
+
+void Settler::StepFall(float distance) {
+  bool collected = false;
+  if (!movableBerries.empty()) {
+    collected = Advance(movableBerries, distance);
+    if (movableBerries.empty()) collected |= CollectBottomRow();
+  }
+  if (collected) {
+    MoveBerriesDown();
+  } else if (movableBerries.empty()) {
+    movingBerriesDown = false;
+    MoveBerriesSide();
+  }
+}
+
+void Settler::StepSide(float distance) {
+  if (!movableBerries2.empty()) {
+    Advance(movableBerries2, distance);
+    return;
+  }
+  movingBerriesSide = false;
+  if (CollectBottomRow()) {
+    MoveBerriesDown();
+  } else if (const auto free = CheckCellsUnderBoxes()) {
+    MoveBerriesUnderBoxes(*free);
+  } else {
+    AddBerriesAfterMove();
+  }
+}
+
+void Settler::StepBoxes(float distance) {
+  if (!movingBerriesUnderBoxes.empty()) {
+    Advance(movingBerriesUnderBoxes, distance);
+    return;
+  }
+  CollectBottomRow();
+  movingBerriesBoxes = false;
+  MoveBerriesDown();
+  if (movableBerries.empty()) {
+    movingBerriesDown = false;
+    AddBerriesAfterMove();
+  }
+}
+
+void Settler::StepRefill(float distance) {
+  if (!addedBerries.empty()) {
+    Advance(addedBerries, distance, false);
+    return;
+  }
+  addingBerries = false;
+  // Some free cells are out of every piece's reach. Starting over for those would never end.
+  if (std::exchange(progressed, false) && CheckCellsUnderBoxes()) {
+    MoveBerriesSide();
+  } else if (std::exchange(moveDownAfterMovedCups, false)) {
+    MoveBerriesDown();
+  } else {
+    moveDownAfterMovedCups = true;
+    game.OnBoardAtRest();
+  }
+}
+
+/// Moves every piece that has somewhere to go, and takes those that had arrived off the list. True if one of them
+/// was a cup that has reached the bottom.
+bool Settler::Advance(Berries& moving, float distance, bool collectCups) {
+  bool collected = false;
+  std::erase_if(moving, [&](const Weak<Berry>& berry) {
+    if (berry && !berry->HasArrived()) return false;
+    if (collectCups) collected |= CollectIfHome(berry);
+    return true;
+  });
+  for (const Weak<Berry>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
+  return collected;
+}
+
+bool Settler::CollectIfHome(const Weak<Berry>& berry) {
+  if (!berry || !berry->cup || berry->cell.j != kBottomRow || !berry->HasArrived()) return false;
+  DestroyNow(berry->Object());
+  progressed = true;
+  game.OnCupCollected();
+  return true;
+}
+
+bool Settler::CollectBottomRow() {
+  bool collected = false;
+  for (int column = 0; column < kColumns; ++column) collected |= CollectIfHome(board.BerryAt({column, kBottomRow}));
+  return collected;
+}
+
+}  // namespace pelluna::Fruzzle

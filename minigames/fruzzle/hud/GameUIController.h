@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/object/Event.h"
+#include "minigames/fruzzle/levels/Level.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+class Graphic;
+class Image;
+class Label;
+}  // namespace pelluna
+
+namespace pelluna::Fruzzle {
+
+class BlackoutMainMenuController;
+class GameController;
+class LevelConstructor;
+class PreLevelUI;
+class SoundSheduler;
+
+/// What shows around the board: the counters, the clock, and the panel before and after a level.
+class GameUIController : public BaseController {
+ public:
+  static void Describe(Type<GameUIController>& type);
+  void OnEnable() override;
+  void Update() override;
+
+  void SetLevelTypeUI(LevelType type);
+  void SetLevelPoints(int points);
+  void SetLevelPoints(const String& text);
+  void SetMoves(int count);
+  void SetLives(int count);
+  void SetLevel(int number);
+  void SetScores(int points);
+  void FillSlider(int max, int current);
+  void StartTimer() { timerIsActive = true; }
+  void StopTimer() { timerIsActive = false; }
+
+  void ShowInfoBeforeLevel(int levelID, LevelType type);
+  /// Also adds the bonus for the moves that are left to the score.
+  void ShowWinInfoAfterLevel(int levelID, LevelType type);
+  void ShowLoseUI(int levelID, LevelType type);
+  void HideInfoUI();
+  /// Any of those three.
+  bool IsPanelShowing() const;
+  void ShowYouWon() { youWon->SetActive(true); }
+  bool IsYouWonShowing() const { return youWon->IsActiveSelf(); }
+
+  void SoundSwitcher();
+  /// Fades out, and ends the game.
+  void OnGoToMainMenu();
+
+  /// When the screen has gone black after a win or a loss.
+  Event<> levelEnded;
+
+ private:
+  PreLevelUI& PanelFor(LevelType type) const;
+  PreLevelUI& ShowPanel(int levelID, LevelType type, const String& message);
+  PreLevelUI& ShowResult(int levelID, LevelType type, const String& message);
+  void SetInfoAlpha(float alpha);
+  void Blackout();
+  void GoToMainMenu();
+
+  void StepClock();
+  void StepInfoFade();
+  void StepBlackout();
+
+  Weak<GameController> gameController;
+  Weak<LevelConstructor> levelConstructor;
+  Weak<SoundSheduler> soundSheduler;
+  Weak<BlackoutMainMenuController> blackoutMainMenu;
+  Weak<SceneObject> barriesType, dirtsType, cupsType;
+  Weak<SceneObject> soundOn, soundOff;
+  Weak<SceneObject> youWon;
+  Weak<Graphic> blackout;
+  Weak<Label> levelPoints, moves, lives, scores, scoresSidePanel, pibbCash, level, timer;
+  Weak<Image> fillPointsImage;
+  Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;
+  /// Each of the info texts sits on a parent that has a graphic.
+  Weak<Label> levelNumber, levelInfo1, levelInfo2;
+  float transparentTime = 1;
+
+  /// The panel that shows.
+  Weak<PreLevelUI> preLevelUI;
+  float time = 0;
+  bool timerIsActive = false;
+  bool transparentInfo = false;
+  bool isBlackout = false;
+  bool isGameOver = false;
+};
+
+}  // namespace pelluna::Fruzzle

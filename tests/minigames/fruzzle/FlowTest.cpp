@@ -1,0 +1,120 @@
+#include "engine/audio/AudioMixer.h"
+#include "minigames/fruzzle/board/Berry.h"
+#include "minigames/fruzzle/levels/Levels.h"
+#include "tests/minigames/fruzzle/FruzzleFixture.h"
+
+namespace pelluna::Fruzzle {
+namespace {
+
+TEST_F(FruzzleTest, TheTutorialTakesOnlyItsOwnChainsAndLeadsToLevelTwo) {
+  Do(R"(screenshot menu
+tap "Learn to Play"
+see "Score 100 points in 7 moves"
+advance 1
+screenshot goal
+see "Connect the berries to squish and clear them"
+advance 1.2
+screenshot tutorial)");
+  Play({{4, 6}, {3, 6}, {2, 6}});
+  Play({{1, 2}, {2, 2}, {3, 2}});
+  EXPECT_EQ(game->steps, 7);
+
+  Play({{2, 6}, {3, 6}, {4, 6}});
+  Do("see \"Nice Work!*\"");
+  Play({{1, 2}, {2, 3}, {3, 3}, {3, 2}, {4, 2}});
+  EXPECT_EQ(game->scores, 12 + 22);
+  Do("see no Finger");
+
+  // The last move wins, with nothing left over for a bonus.
+  game->steps = 1;
+  game->levelPoints = 99;
+  Play(FindChain());
+  Do(R"(see "Level Complete"
+see "Bonus + 0"
+screenshot won
+see "Score 200 points in 8 moves")");
+  EXPECT_EQ(game->GetLevel(), 1);
+  EXPECT_EQ(game->lives, 3);
+}
+
+TEST_F(FruzzleTest, TheBonusLessonClearsItsColumn) {
+  Do("tap \"Easy\"\nsee \"Try a combo of 7+ berries!\"");
+  Play({{0, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {5, 7}});
+  Do("see \"Use shining berries*\"\nscreenshot bonus");
+  const Weak<Berry> bottom = game->board.BerryAt({5, 8});
+  Play({{5, 1}, {5, 2}, {5, 3}});
+  EXPECT_FALSE(bottom);
+  EXPECT_FALSE(game->trainIsActive);
+}
+
+TEST_F(FruzzleTest, ThreeLossesEndTheGame) {
+  StartLevel(10);
+  for (int lives = 2; lives >= 0; --lives) {
+    AwaitInput();
+    game->steps = 1;
+    Play(FindChain());
+    Do("see \"Out Of Moves\"");
+    levels->CheckWinGame();
+    EXPECT_EQ(game->lives, lives);
+    EXPECT_FALSE(game->IsGameOver());
+  }
+  driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
+  EXPECT_EQ(game->GetExit(), GameView::LOSE_GAME);
+  EXPECT_EQ(game->GetLevel(), 10);
+}
+
+TEST_F(FruzzleTest, TheLastLevelLeadsToTheFinalScreen) {
+  StartLevel(29);
+  Do("patience 70\nsee \"0:59\"\nsee \"1:00\"");
+  levels->OnSkipButton();
+  Do("see \"Bonus + 140\"\nsee \"You won!\"\nsee Flapping\nscreenshot final\ntap \"Next\"");
+  driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
+  EXPECT_EQ(game->GetScore({}), 140);
+  EXPECT_EQ(game->GetLevel(), 30);
+}
+
+TEST_F(FruzzleTest, TheInstructionsReturnToTheMenuAndTheSettingsQuit) {
+  Do(R"(tap "How to play"
+see "Let the jam jars fall to the bottom."
+advance 1
+screenshot instructions
+tap Close in Instructions
+see no Instructions
+tap "Settings"
+tap Switch in Music
+screenshot settings
+tap "Quit game")");
+  driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
+  EXPECT_EQ(game->GetExit(), GameView::QUIT_GAME);
+  Do("see no Black");
+}
+
+TEST_F(FruzzleTest, TheSettingsHoldInPlayAndMutingEndsWithTheGame) {
+  Do(R"(tap "Settings"
+tap Switch in Music
+tap Switch in Hints
+tap "Learn to Play"
+hear start
+hear no theme
+see no "Quit game")");
+  EXPECT_FALSE(game->trainIsActive);
+
+  Do("tap Sound\ntap Sound\nhear theme\ntap Sound\nhear no theme");
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
+  DestroyNow(SceneObject::Find("Sounds"));
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
+}
+
+TEST_F(FruzzleTest, EveryRotLevelHasAsMuchRotAsItAsksFor) {
+  constexpr int kRotListedApart = 5;
+  const std::vector<Level>& table = FindInScene<Levels>()->levels;
+  for (int index = 0; index < std::ssize(table); ++index) {
+    int rot = 0;
+    for (const Cell cell : kAllCells) rot += table[index].elements[cell] && table[index].elements[cell]->type == ElementType::Dirt;
+    const bool asksForRot = table[index].levelType == LevelType::Dirts && index != kRotListedApart;
+    EXPECT_EQ(rot, asksForRot ? table[index].points : 0) << index;
+  }
+}
+
+}  // namespace
+}  // namespace pelluna::Fruzzle
