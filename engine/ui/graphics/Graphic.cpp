@@ -20,7 +20,9 @@ void Graphic::Describe(Type<Graphic>& type) {
 }
 
 void Graphic::SetColor(Color value) {
-  if (!Change(color, value)) return;
+  // Colours that are nearly the same compare equal, but a fade must be able to take its last small step.
+  if (color == value && color.a == value.a) return;
+  color = value;
   InvalidateMesh();
   OnColorChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Bug.h"
+#include "minigames/fruzzle/levels/LevelConstructor.h"
 #include "tests/minigames/fruzzle/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
