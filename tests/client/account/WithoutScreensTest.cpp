@@ -6,6 +6,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/services/items/ShopServices.h"
 #include "client/services/pets/StatsService.h"
+#include "client/services/reference/CMSServices.h"
 #include "client/services/social/FriendServices.h"
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionContext.h"
@@ -44,6 +45,7 @@ class WithoutScreens : public testing::Test {
     Await(root->ConnectToUserServer(address));
     ada = Await(root->AddService<AuthenticationServices>()->Login("ada", sandbox::kTestPassword, "default"));
 
+    Await(root->AddService<CMSServices>()->Initialize());
     dock = root->AddService<DockServices>();
     dock->Init();
     root->AddService<FriendServices>()->Init();
@@ -152,12 +154,17 @@ TEST_F(WithoutScreens, ASecondPlayerBecomesAFriendAndIsSeenToMove) {
   const auto friends = root->GetService<FriendServices>();
   EXPECT_TRUE(Await(friends->ManageFriendRequest(ben.Id(), PlxManageFriendRequestSvc::SEND_REQUEST)));
   ben.Call<PlxManageFriendRequestSvc>(ada->oid, PlxManageFriendRequestSvc::ACCEPT_REQUEST, "", PlxOID(), "");
-  driver.WaitUntil([&] { return friends->DoesFriendExistInCollection(ben.Id()) && friends->GetPendingFriendCount() == 0; }, "Ben is a friend");
+  driver.WaitUntil(
+      [&] { return friends->DoesFriendExistInCollection(ben.Id()) && friends->GetPendingFriendCount() == 0; },
+      "Ben is a friend");
 
   const PlxOID town = IdOf(server, "zones", "Town");
-  ASSERT_TRUE(Enter(town).zone);
+  const PlxOID square = Enter(town).zone->oid;
+  const PlxOID pet = Await(ada->GetPlayerAvatars())[0]->oid;
+  Await(root->SessionMgr()->EnterBuilding(square, {{pet}, {Vector3()}, {Quaternion()}, {}}));
   Ref<PlxPlayerMoveNotify::PlxRequest> move;
-  root->Subscribe(PlxPlayerMoveNotify::kChannel, {root, [&](const Ref<PlxClientNotify>& push) { move = push.As<PlxPlayerMoveNotify>()->Body(); }});
+  root->Subscribe(PlxPlayerMoveNotify::kChannel,
+                  {root, [&](const Ref<PlxClientNotify>& push) { move = push.As<PlxPlayerMoveNotify>()->Body(); }});
   ben.Enter(town);
   ben.MoveTo(New<PlxPosition>(150, 0, 450));
   driver.WaitUntil([&] { return move != nullptr; }, "Ben moves");
