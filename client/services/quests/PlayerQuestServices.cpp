@@ -145,7 +145,8 @@ Promise<bool> PlayerQuestServices::AbandonQuest(PlxOID playerQuestId, PlxOID que
 
 Promise<int> PlayerQuestServices::PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity, bool completePurchase) {
   const auto answer = co_await Call<PlxPurchaseQuestSvc>(playerQuest->oid, collectableId, quantity, completePurchase);
-  co_return answer->isSuccessful ? answer->cost : 0;
+  if (!answer->isSuccessful) throw Rejected("The payment was declined");
+  co_return answer->cost;
 }
 
 Promise<> PlayerQuestServices::SendInvitations(PlxOID playerQuestId, List<PlxOID> invitees) { co_await Call<PlxSendQuestInviteSvc>(invitees, playerQuestId); }

@@ -45,7 +45,7 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   /// Yields once the awards have been applied.
   Answer<PlxCloseQuestSvc> CloseQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
   Promise<bool> AbandonQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, bool fail);
-  /// Yields the cost, and 0 when the server declines.
+  /// Yields the cost. Rejected when the server declines.
   Promise<int> PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity, bool completePurchase);
   Promise<> SendInvitations(PlxOID playerQuestId, List<PlxOID> invitees);
   Promise<> ManagePlayerQuestSubscriptions(PlxOID destinationId, PlxOID playerQuestId);

@@ -1,11 +1,25 @@
 #include "world/quests/lists/LocationQuestListController.h"
 
-#include "core/diagnostics/Failure.h"
+#include "client/session/SessionManager.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {
 
 PELLUNA_COMPONENT(LocationQuestListController);
 
-void LocationQuestListController::Start() { NotBuiltYet("the events of a zone"); }
+PlxOID LocationQuestListController::ParentId() const { return GetSession()->CurrentZoneTemplateId(); }
+
+PlxOID LocationQuestListController::ParentInstanceId() const { return GetSession()->CurrentZoneInstanceId(); }
+
+void LocationQuestListController::OnCreate() { StartRoutine(StartWithPet()); }
+
+Routine LocationQuestListController::StartWithPet() {
+  co_await Until([] {
+    const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
+    return avatar && avatar->GetPetController();
+  });
+  InitializeServicesRoot(Object());
+}
 
 }  // namespace pelluna

@@ -1,24 +1,37 @@
 #pragma once
 
-#include "protocol/components/BaseController.h"
+#include "client/shell/nodes/SingletonRegistry.h"
+#include "world/quests/lists/PlayerQuestListController.h"
 
 namespace pelluna {
 
-/// The list of the quests that appear on their own schedule.
-class TimedEventListController : public BaseController {
+/// The quests that appear on their own schedule. One list lasts for the whole session.
+class TimedEventListController : public PlayerQuestListController, public ISingleton {
  public:
-  virtual PlxOID ParentId() const { return nullptr; }
-  virtual PlxOID ParentInstanceId() const { return nullptr; }
+  static constexpr PlxOID kTimedEventsId{4, 81, 0, 9264194};
+
+  String ResourcePath() const override { return "UI/Controls/TimedEvent"; }
+  String Hierarchy() const override { return {}; }
+  PlxOID ParentId() const override { return kTimedEventsId; }
+  PlxOID ParentInstanceId() const override { return kTimedEventsId; }
   virtual bool AllowBlitzEvents() const { return true; }
 
-  virtual void Register() {}
-  virtual void Unregister() {}
+  /// Resumes or pauses the spawn cycles. Pauses are not counted.
+  void EnableTimedEvents(bool enable);
+  /// Takes the things of that quest away.
+  void ClickEventComplete(PlxOID questId);
+  void OnZoneChanged(bool success);
 
-  void Start() override;
+  Promise<Element> StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent, bool asOwner) override;
+
+  void Register() override { SingletonRegistry::Register<TimedEventListController>(this); }
+  void Unregister() override { SingletonRegistry::UnRegister<TimedEventListController>(this); }
+
+  void OnCreate() override;
+  void OnDestroy() override;
 
  protected:
-  /// With whether the list has made any element.
-  virtual void FinalizeInitialization(bool success) {}
+  void FinalizeInitialization(bool success) override;
 };
 
 }  // namespace pelluna

@@ -1,0 +1,61 @@
+#include "sandbox/domains/quests/Awards.h"
+
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+Ref<PlxQuestAwardElement> ElementOf(const Award& award, int objectType, PlxOID sender) {
+  const auto element = New<PlxQuestAwardElement>();
+  element->oid = award.what;
+  element->delta = award.count;
+  element->objectType = objectType;
+  element->sendingObjectID = sender;
+  element->ruleAttributes = award.attributes;
+  return element;
+}
+
+}  // namespace
+
+List<Award> ReadAwards(const Entry& entry) {
+  List<Award> awards;
+  for (const Entry& line : entry.Items()) {
+    const PlxOID item = kItems.Id(line["item"]);
+    const PlxOID stat = kStats.Id(line["stat"]);
+    const int count = line["count"].Int(1);
+    if (!item == !stat || count < 1) throw FormatError("an award is a count above 0 of either an item or a stat");
+    awards.Add({item ? item : stat, count, line["attributes"].Texts()});
+  }
+  return awards;
+}
+
+EventAwards ReadEventAwards(const Entry& entry) {
+  EventAwards awards;
+  for (const Entry& event : entry.Items()) awards[event.Name()] = ReadAwards(event);
+  return awards;
+}
+
+Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID sender) {
+  auto granted = Granted::Create();
+  for (const Award& award : awards) {
+    if (const auto stat = sandbox.GetCatalogue().Find(kStats, award.what)) {
+      const PlxOID pet = stat->isAvatar ? sandbox.Saved().Of<Pets>(player).current : PlxOID();
+      AddToStat(sandbox, player, stat->oid, award.count, pet);
+      granted.Add(ElementOf(award, PlxZqObjectTypes::STATS_TYPE, sender));
+      continue;
+    }
+    const auto type = sandbox.GetCatalogue().Find(kItems, award.what);
+    for (const auto& item : GiveItem(sandbox, player, *type, award.count)) {
+      const auto element = ElementOf(award, PlxZqObjectTypes::INVENTORY, sender);
+      element->delta = type->stacks ? award.count : 1;
+      element->playerItem = Clone(item);
+      granted.Add(element);
+    }
+  }
+  return granted;
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/domains/quests/Journal.h"
+
+namespace pelluna::sandbox {
+
+/// The statistics that the client reads of a game's parent, "Game.MaxPlays" and the rest. Empty for any other id.
+List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOID parent);
+
+/// Counts a play and pays for the score that was reported last. Past the day's plays that takes a game token; without
+/// one, the play pays nothing.
+Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt);
+
+}  // namespace pelluna::sandbox

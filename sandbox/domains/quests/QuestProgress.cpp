@@ -1,0 +1,131 @@
+// What moves a started quest on: events, quest items, contributions and payments.
+
+#include <cmath>
+
+#include "core/text/Parse.h"
+#include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/commands/quests/PlxUpdateQuestItemSvc.h"
+#include "protocol/messages/commands/stores/PlxPurchaseQuestSvc.h"
+#include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/quests/Rules.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+int ReadCount(Call& call, const Ref<PlxEncryptedString>& text) {
+  return *Require(Parse::TryInt(call.sandbox.Decrypt(text)), PlxAC::INPUT);
+}
+
+Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int count) {
+  const auto quest = TypeOf(call.sandbox, attempt);
+  attempt.events[event] = AddCapped(attempt.events.Get(event), count);
+  Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
+  if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
+  CheckGoals(call.sandbox, attempt);
+  return granted;
+}
+
+Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
+  const auto rules = RulesOfItem(call.GetCatalogue(), call.My<Inventory>().Item(itemId)->itemID);
+  return Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
+}
+
+/// Adds quest items that the client did not add itself, and tells it.
+void Collect(Call& call, Attempt& attempt, PlxOID itemType, int count) {
+  const auto object = attempt.ObjectOf(call.sandbox, itemType);
+  object->quantity = AddCapped(object->quantity, count);
+  const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
+  push->Body()->objectID = object->oid;
+  push->Body()->objectID2 = itemType;
+  push->Body()->sendingObjectID = attempt.record->oid;
+  push->Body()->quantity = count;
+  // The client drops an item that seems older than its last reading, and its clock is only close to ours.
+  push->Body()->currentServerTime = std::nullopt;
+  call.sandbox.Push(call.player, push);
+}
+
+const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answer) {
+  const String event = Require(call.sandbox.Decrypt(request.eventID), PlxUserAC::EVENT_INVALID);
+  const int count = ReadCount(call, request.count);
+  Require(count >= 0, PlxAC::INPUT);
+  const PlxOID target = request.targetObjectID;
+  answer.questAwardElements = Granted::Create();
+  if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST)
+    answer.questAwardElements = OnQuestEvent(call, *call.My<Journal>().Started(target), event, count);
+  if (target.ObjectType() == PlxZqObjectTypes::INVENTORY) answer.questAwardElements = OnItemEvent(call, target, event);
+});
+
+// A game reports values, such as its score, which replace the last ones. Other quests gather.
+const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Started(request.playerQuestId);
+  Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
+  const int count = std::max(0, ReadCount(call, request.count));
+  const auto object = attempt->ObjectOf(call.sandbox, request.itemId);
+  object->quantity = TypeOf(call.sandbox, *attempt)->game ? count : AddCapped(object->quantity, count);
+  CheckGoals(call.sandbox, *attempt);
+  answer.questInventory = {object};
+  answer.questAwardElements = Granted::Create();
+});
+
+const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto& answer) {
+  const PlxOID id = request.playerQuestId;
+  const auto objects = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST ? call.My<Journal>().Get(id)->objects : GameStats(call.sandbox, call.player, id);
+  answer.playerQuestObjects = objects.Where([&](const auto& object) {
+    return object->ordinal >= request.ordinalStart.value_or(object->ordinal) && object->ordinal <= request.ordinalEnd.value_or(object->ordinal);
+  });
+});
+
+// The client may arrange its quest items, but not change how many it has.
+const Handler<PlxUpdateQuestItemSvc> kUpdateItems([](Call& call, auto& request, auto& answer) {
+  for (const auto& update : request.items) {
+    const auto attempt = call.My<Journal>().Get(Require(update, PlxAC::INPUT)->playerQuestId);
+    const auto object = Require(WithId(attempt->objects, update->oid), PlxUserAC::QUEST_INVENTORY_INVALID);
+    object->ordinal = update->ordinal;
+    object->objectPosition = update->objectPosition;
+    answer.returnItems.Add(object);
+  }
+});
+
+const Handler<PlxContributeItemSvc> kContribute([](Call& call, auto& request, auto&) {
+  const auto attempt = call.My<Journal>().Started(request.playerQuestID);
+  const List<Goal> goals = TypeOf(call.sandbox, *attempt)->goals;
+  for (const auto& stack : request.playerItemsMap) {
+    const PlxOID itemType = call.My<Inventory>().LooseItem(Require(stack, PlxAC::INPUT)->a)->itemID;
+    Require(goals.Any([&](const Goal& goal) { return goal.object == itemType; }), PlxUserAC::ITEM_INVALID);
+    call.My<Inventory>().Take(stack->a, stack->b.value_or(0));
+    Collect(call, *attempt, itemType, *stack->b);
+  }
+  CheckGoals(call.sandbox, *attempt);
+});
+
+// Each missing unit costs the quest's price in Diamonds.
+const Handler<PlxPurchaseQuestSvc> kPurchase([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Started(request.playerQuestID);
+  const auto quest = TypeOf(call.sandbox, *attempt);
+  Require(quest->epoints > 0, PlxUserAC::QUEST_NOT_PURCHASABLE);
+  int units = 0;
+  for (const Goal& goal : quest->goals) {
+    if (!request.completePurchase && goal.object != request.collectableID) continue;
+    const int missing = goal.count - call.My<Journal>().Progress(*attempt, goal);
+    const int bought = request.completePurchase ? missing : std::min(missing, request.quantity);
+    if (bought <= 0) continue;
+    units += bought;
+    if (goal.kind == Goal::Kind::Item) Collect(call, *attempt, goal.object, bought);
+    if (goal.kind == Goal::Kind::Event) attempt->events[goal.expression] += bought;
+  }
+  Require(units > 0, PlxUserAC::QUEST_NOT_PURCHASABLE);
+  answer.cost = static_cast<int>(std::ceil(quest->epoints * static_cast<float>(units)));
+  answer.isSuccessful = true;
+  AddToStat(call.sandbox, call.player, call.GetCatalogue().IdOf(kStats, "Diamonds"), -answer.cost);
+  CheckGoals(call.sandbox, *attempt);
+});
+
+}  // namespace
+}  // namespace pelluna::sandbox

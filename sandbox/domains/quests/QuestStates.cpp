@@ -1,0 +1,123 @@
+// The life of an instance: created, accepted, started, and in the end closed.
+
+#include "core/time/Clock.h"
+#include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/quests/Journal.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+bool IsOpen(QuestState state) { return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED; }
+
+/// What the client's lists call the quest's parent instance. None for a step of a quest that has not been taken.
+PlxOID ParentInstanceOf(Call& call, const QuestType& quest) {
+  if (const auto zone = InstanceOf(call.GetCatalogue(), quest.parentId)) return zone->oid;
+  if (!call.GetCatalogue().Find(kQuests, quest.parentId)) return quest.parentId;
+  const auto parent = call.My<Journal>().OfQuest(quest.parentId);
+  return parent && !parent->IsClosed() ? parent->record->oid : PlxOID();
+}
+
+void ForgetWithSteps(Call& call, PlxOID quest) {
+  Journal& journal = call.My<Journal>();
+  journal.attempts.Remove(journal.OfQuest(quest));
+  for (const auto& step : ChildrenOf(call.GetCatalogue(), quest)) ForgetWithSteps(call, step->oid);
+}
+
+Ref<Attempt> Begin(Call& call, const QuestType& quest) {
+  Journal& journal = call.My<Journal>();
+  const PlxOID parent = ParentInstanceOf(call, quest);
+  Require(!journal.IsLocked(quest), PlxUserAC::QUESTS_LOCKED);
+  Require(!journal.IsUsedUp(quest), PlxUserAC::QUEST_ALREADY_COMPLETED);
+  Require(parent || !quest.parentId, PlxUserAC::NO_AVAILABLE_QUEST);
+  ForgetWithSteps(call, quest.oid);
+
+  const auto attempt = New<Attempt>();
+  attempt->record = New<PlxPlayerQuest>();
+  attempt->record->oid = call.sandbox.Saved().NewId(PlxZqObjectTypes::PLAYER_QUEST);
+  attempt->record->createDate = Clock::UtcNow();
+  attempt->record->playerId = attempt->record->ownerId = call.player;
+  attempt->record->parentPlayerQuestID = parent;
+  attempt->record->questID = quest.oid;
+  journal.attempts.Add(attempt);
+  return attempt;
+}
+
+void AnnounceUnlocked(Call& call, PlxOID doneQuest) {
+  for (const auto& quest : call.GetCatalogue().All(kQuests)) {
+    if (!quest->after.Contains(doneQuest) || call.My<Journal>().IsLocked(*quest)) continue;
+    const auto push = New<PlxRefreshQuestParentNotify>();
+    push->Body()->instanceID = ParentInstanceOf(call, *quest);
+    push->Body()->templateID = quest->parentId;
+    push->Body()->pid = call.player;
+    call.sandbox.Push(call.player, push);
+  }
+}
+
+Granted Redeem(Call& call, Attempt& attempt) {
+  Journal& journal = call.My<Journal>();
+  const auto quest = TypeOf(call.sandbox, attempt);
+  attempt.SetState(QuestState::CLOSED);
+  if (!journal.done.Contains(quest->oid)) {
+    journal.done.Add(quest->oid);
+    AnnounceUnlocked(call, quest->oid);
+  }
+  if (const auto parent = journal.Find(attempt.record->parentPlayerQuestID)) CheckGoals(call.sandbox, *parent);
+  return Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
+}
+
+// Creating a quest that is under way gives that instance.
+const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& answer) {
+  const auto quest = Require(call.GetCatalogue().Find(kQuests, request.questID), PlxUserAC::QUEST_INVALID);
+  const auto latest = call.My<Journal>().OfQuest(quest->oid);
+  answer.playerQuest = (latest && !latest->IsClosed() ? latest : Begin(call, *quest))->record;
+});
+
+const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Get(request.playerQuestID);
+  if (attempt->State() == QuestState::AVAILABLE) {
+    attempt->SetState(QuestState::ACCEPTED);
+    attempt->record->acceptedDate = Clock::UtcNow();
+  }
+  answer.isAccepted = answer.canStart = answer.canPlay = IsOpen(attempt->State());
+  answer.joinedPlayers = {call.player};
+});
+
+const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Get(request.playerQuestId);
+  if (attempt->State() == QuestState::ACCEPTED) {
+    attempt->SetState(QuestState::STARTED);
+    attempt->record->startedDate = Clock::UtcNow();
+  }
+  Require(attempt->State() == QuestState::STARTED, PlxUserAC::QUEST_STATE_INVALID);
+  CheckGoals(call.sandbox, *attempt);
+  answer.isStarted = true;
+  answer.spawnedItems = List<Ref<PlxSpawnedItem>>::Create();
+  answer.confirmedPlayers = {call.player};
+  answer.hostPlayerID = call.player;
+});
+
+const Handler<PlxAbandonQuestSvc> kAbandon([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Get(request.playerQuestID);
+  answer.isAbandoned = IsOpen(attempt->State());
+  if (answer.isAbandoned) attempt->SetState(request.isFailed ? QuestState::FAILED : QuestState::ABORTED);
+});
+
+// Closing again is harmless and gives nothing.
+const Handler<PlxCloseQuestSvc> kClose([](Call& call, auto& request, auto& answer) {
+  const auto attempt = call.My<Journal>().Get(request.playerQuestId);
+  Require(!IsOpen(attempt->State()), PlxUserAC::QUEST_STATE_INVALID);
+  answer.awardSet = attempt->State() == QuestState::COMPLETED ? Redeem(call, *attempt) : Granted::Create();
+  if (attempt->State() == QuestState::FAILED) attempt->SetState(QuestState::CLOSED_FAIL);
+  if (attempt->State() == QuestState::ABORTED) attempt->SetState(QuestState::CLOSED_ABORT);
+  answer.playerQuestState = attempt->record->questState;
+});
+
+}  // namespace
+}  // namespace pelluna::sandbox

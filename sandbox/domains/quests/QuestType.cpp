@@ -1,0 +1,71 @@
+#include "sandbox/domains/quests/QuestType.h"
+
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+/// The parents that the client knows by their ids, such as that of the timed events.
+const Section<PlxZqObject> kQuestGroups("questGroups", PlxZqObjectTypes::RULE_EVENT, [](const Entry&, PlxZqObject&) {});
+
+PlxOID ReadParent(const Entry& entry) {
+  const List<PlxOID> named = {kZones.Id(entry["zone"]), kBuildings.Id(entry["building"]), kNpcs.Id(entry["npc"]),
+                              kQuests.Id(entry["stepOf"]), kQuestGroups.Id(entry["group"])};
+  const auto parents = named.Where([](PlxOID id) { return !id.IsNone(); });
+  if (parents.Count() > 1) throw FormatError("a quest has one parent at most");
+  return parents.FirstOrDefault();
+}
+
+Goal ReadGoal(const Entry& entry, PlxOID quest) {
+  const int count = entry["count"].Int(1);
+  if (const Entry item = entry["item"]) return {Goal::Kind::Item, item.Text(), kItems.Id(item), count};
+  if (const Entry event = entry["event"]) return {Goal::Kind::Event, event.Text(), quest, count};
+  throw FormatError("a goal names an event or an item");
+}
+
+Repeats ReadRepeats(const Entry& entry) {
+  const String word = entry.Text("never");
+  if (word == "never") return Repeats::Never;
+  if (word == "daily") return Repeats::Daily;
+  if (word == "always") return Repeats::Always;
+  throw FormatError("a quest repeats never, daily or always");
+}
+
+GameTerms ReadGame(const Entry& entry) {
+  const GameTerms terms = {entry["plays"].Int(5), entry["pointRatio"].Int(1), entry["goodScore"].Int()};
+  if (terms.pointRatio < 1) throw FormatError("a pointRatio is at least 1");
+  return terms;
+}
+
+}  // namespace
+
+const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Entry& entry, QuestType& quest) {
+  if (entry["game"]) quest.game = ReadGame(entry["game"]);
+  quest.questType = entry["type"].Text(quest.game ? "SingleScore" : "Passive");
+  quest.hierarchy = entry["hierarchy"].Text(entry.Name());
+  quest.parentId = ReadParent(entry);
+  quest.ordinal = entry["ordinal"].Int();
+  quest.epoints = static_cast<float>(entry["price"].Number());
+  quest.minPlayers = quest.maxPlayers = 1;
+  for (const Entry& goal : entry["goals"].Items()) quest.goals.Add(ReadGoal(goal, quest.oid));
+  quest.awards = ReadAwards(entry["awards"]);
+  quest.eventAwards = ReadEventAwards(entry["events"]);
+  quest.after = kQuests.Ids(entry["after"]);
+  quest.repeats = quest.game ? Repeats::Always : ReadRepeats(entry["repeats"]);
+});
+
+List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {
+  return catalogue.All(kQuests).Where([&](const auto& quest) { return parent && quest->parentId == parent; });
+}
+
+List<Goal> GoalsOf(Catalogue& catalogue, const QuestType& quest) {
+  if (quest.game) return {};
+  List<Goal> goals = quest.goals.Clone();
+  for (const auto& step : ChildrenOf(catalogue, quest.oid)) goals.Add({Goal::Kind::Step, step->hierarchy, step->oid});
+  if (goals.IsEmpty()) goals.Add({Goal::Kind::Event, kFinishEvent, quest.oid});
+  return goals;
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,160 @@
+#include "sandbox/domains/quests/Rules.h"
+
+#include "core/text/Text.h"
+#include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+#include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Key = PlxRuleProperty;
+using Tree = Ref<PlxRuleProperty>;
+
+constexpr int kCompletionOrder = 999;
+
+const Section<ItemRules> kItemRules("itemRules", PlxZqObjectTypes::RULE_SET, [](const Entry& entry, ItemRules& rules) {
+  rules.item = entry.GetCatalogue().IdOf(kItems, entry.Name());
+  rules.eventAwards = ReadEventAwards(entry);
+});
+
+Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
+  const auto node = New<PlxRuleProperty>();
+  node->components = Text::Split(hierarchy, '.');
+  node->properties = values;
+  node->childrenGroup = Map<String, List<Tree>>::Create();
+  return node;
+}
+
+Tree NodeAbove(std::string_view hierarchy, const char* group, List<Tree> children) {
+  const Tree node = Node(hierarchy);
+  node->childrenGroup[group] = children ? children : List<Tree>::Create();
+  return node;
+}
+
+String ListOf(PlxOID id) { return fmt::format("[{}]", id.ToLong()); }
+
+Tree AwardNode(Catalogue& catalogue, const Award& award) {
+  std::string expression(catalogue.NameOf(award.what).View());
+  for (const String& attribute : award.attributes) expression += fmt::format("@Attribute:{}", attribute);
+  return Node("Award", {{Key::COUNT, std::to_string(award.count)}, {Key::TEMPLATE_IDS, ListOf(award.what)}, {Key::TEMPLATE_EXRESSION, expression}});
+}
+
+Tree GoalNode(const Goal& goal, int progress) {
+  const Tree rule = Node("Rule", {{Key::EXPRESSION, goal.expression}, {Key::IDS, ListOf(goal.object)}, {Key::OPERATOR, ">="}, {Key::COUNT, std::to_string(goal.count)},
+                                  {Key::CURRENT_COUNT, std::to_string(progress)}, {Key::SATISFIED, progress >= goal.count ? "true" : "false"}});
+  if (goal.kind == Goal::Kind::Item) rule->properties[Key::TEMPLATE_IDS] = ListOf(goal.object);
+  return rule;
+}
+
+/// Pairs conditions with what meeting them gives.
+Tree MapNode(Catalogue& catalogue, int order, List<Tree> rules, const List<Award>& awards) {
+  const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, rules)});
+  map->properties[Key::EVALUATION_ORDER] = std::to_string(order);
+  const auto nodes = awards.Select([&](const Award& award) { return AwardNode(catalogue, award); });
+  if (!nodes.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {NodeAbove("AwardSet", Key::AWARDS, nodes)};
+  return map;
+}
+
+List<Tree> EventMaps(Catalogue& catalogue, const EventAwards& eventAwards) {
+  auto maps = List<Tree>::Create();
+  for (const auto& [event, awards] : eventAwards)
+    maps.Add(MapNode(catalogue, maps.Count(), {Node("Rule", {{Key::EXPRESSION, event}, {Key::COUNT, "1"}})}, awards));
+  return maps;
+}
+
+/// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
+String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }
+
+bool IsAskedFor(const String& name, const List<String>& expressions) {
+  return expressions.IsEmpty() || expressions.Any([&](const String& expression) { return NameIn(expression) == name; });
+}
+
+/// Without an attempt, nothing has been reached.
+Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& journal, const Ref<Attempt>& attempt, const List<String>& expressions) {
+  auto rules = List<Tree>::Create();
+  for (const Goal& goal : GoalsOf(catalogue, quest)) {
+    if (IsAskedFor(goal.expression, expressions)) rules.Add(GoalNode(goal, attempt ? journal.Progress(*attempt, goal) : 0));
+  }
+  List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
+  maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
+  const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
+  root->ID = quest.oid;
+  return root;
+}
+
+Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const List<String>& expressions) {
+  Catalogue& catalogue = call.GetCatalogue();
+  if (const auto quest = catalogue.Find(kQuests, templateId)) return QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+  const auto rules = RulesOfItem(catalogue, templateId);
+  return NodeAbove(catalogue.NameOf(templateId), Key::MAPS, rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
+}
+
+/// The quest items of an instance, or the statistics of a game's parent.
+List<Ref<PlxPlayerQuestObject>> ObjectsOf(Call& call, PlxOID instance) {
+  const auto attempt = call.My<Journal>().Find(instance);
+  return attempt ? attempt->objects : GameStats(call.sandbox, call.player, instance);
+}
+
+int64_t CountOf(Call& call, PlxOID instance, const String& expression) {
+  const String name = NameIn(expression);
+  for (const auto& object : ObjectsOf(call, instance)) {
+    if (call.GetCatalogue().NameOf(object->objectId) == name) return object->quantity;
+  }
+  const auto attempt = call.My<Journal>().Find(instance);
+  return attempt ? attempt->events.Get(name) : 0;
+}
+
+const Handler<PlxGetRuleInfoSvc> kGetTemplateRules([](Call& call, auto& request, auto& answer) {
+  answer.objectID = request.objectID;
+  answer.property = TreeOf(call, request.objectID, nullptr, request.expressions);
+});
+
+const Handler<PlxGetRuleInstanceInfoSvc> kGetInstanceRules([](Call& call, auto& request, auto& answer) {
+  answer.instanceID = request.instanceID;
+  answer.property = TreeOf(call, request.templateID, call.My<Journal>().Find(request.instanceID), request.expressions);
+});
+
+const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, auto& answer) {
+  List<Tree> committed;
+  for (const auto& object : ObjectsOf(call, request.instanceID)) {
+    const String name = call.GetCatalogue().NameOf(object->objectId);
+    if (!IsAskedFor(name, request.expressions)) continue;
+    committed.Add(Node(name, {{Key::TEMPLATE_ID, std::to_string(object->objectId.ToLong())}, {Key::COUNT, std::to_string(object->quantity)}}));
+    committed.Last()->ID = object->oid;
+    committed.Last()->parentID = request.instanceID;
+  }
+  answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
+});
+
+const Handler<PlxGetRuleCountSvc> kGetCount([](Call& call, auto& request, auto& answer) {
+  answer.instanceID = request.instanceID;
+  answer.templateID = request.templateID;
+  answer.count = CountOf(call, request.instanceID, request.expression);
+});
+
+const Handler<PlxGetRuleCountListSvc> kGetCounts([](Call& call, auto& request, auto& answer) {
+  answer.itemPairs = request.items.Select([&](PlxOID instance) { return New<PlxOIDLongPair>(instance, CountOf(call, instance, request.expression)); });
+});
+
+}  // namespace
+
+Ref<PlxQuest> DescribeQuest(Catalogue& catalogue, const Ref<QuestType>& quest, const Journal& journal) {
+  const Ref<PlxQuest> described = Clone<PlxQuest>(quest);
+  described->ruleProperty = QuestTree(catalogue, *quest, journal, nullptr, {});
+  described->childrenIds = ChildrenOf(catalogue, quest->oid).Select([](const auto& step) { return step->oid; });
+  described->locked = journal.IsLocked(*quest);
+  return described;
+}
+
+Ref<ItemRules> RulesOfItem(Catalogue& catalogue, PlxOID itemType) {
+  return catalogue.All(kItemRules).Find([&](const auto& rules) { return rules->item == itemType; });
+}
+
+}  // namespace pelluna::sandbox

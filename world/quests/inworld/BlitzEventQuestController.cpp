@@ -1,0 +1,10 @@
+#include "world/quests/inworld/BlitzEventQuestController.h"
+
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(BlitzEventQuestController);
+
+
+
+}  // namespace pelluna

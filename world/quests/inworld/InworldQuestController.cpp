@@ -1,0 +1,10 @@
+#include "world/quests/inworld/InworldQuestController.h"
+
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(InworldQuestController);
+
+
+
+}  // namespace pelluna

@@ -1,0 +1,11 @@
+#include "world/quests/spawning/TimeSpawnableItemsQuestController.h"
+
+#include "core/diagnostics/Failure.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(TimeSpawnableItemsQuestController);
+
+void TimeSpawnableItemsQuestController::CheckSpawningFlag() { NotBuiltYet("quests that spawn things"); }
+
+}  // namespace pelluna
