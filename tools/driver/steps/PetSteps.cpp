@@ -1,9 +1,13 @@
-// Steps that look at a player's current pet as this client shows it.
+// Steps that look at a player's current pet as this client shows it, and hand it things.
 
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "client/shell/dragging/IDropTarget.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/Target.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/players/PlayerInstancesController.h"
@@ -43,6 +47,18 @@ const JourneyStep kPetOf(
         driver.WaitUntil([&] { return !find(); }, "the pet to go");
       }
     });
+
+const JourneyStep kHand("hand", "ITEM to TARGET", [](Driver& driver, StepWords& words) {
+  const PlxOID kind = SandboxRun::Of(driver).IdOf("items", words.Text());
+  words.Expect("to");
+  const Target target = Target::Read(words);
+  driver.WaitUntil([&] { return !target.Sightings().empty(); }, "the target to show");
+  const auto dock = BaseController::GetSessionContext()->GetService<DockServices>();
+  const auto item = dock->GetManagedCollection().Find([&](const auto& each) { return each->itemID == kind; });
+  if (!item) throw JourneyError("the dock holds no such item");
+  item->SetQuantityInTransit(1);
+  target.Sightings().front().object->GetComponent<IDropTarget<PlxPlayerItem>>()->OnDrop({item}, 0, {}, {});
+});
 
 }  // namespace
 }  // namespace pelluna

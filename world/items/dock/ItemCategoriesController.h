@@ -10,6 +10,7 @@ class DefaultItemCategoriesFilter;
 class ItemCategoriesController : public NodeController {
  public:
   void AddFilter(const Ref<DefaultItemCategoriesFilter>& filter);
+  void RemoveFilter(const Ref<DefaultItemCategoriesFilter>&) {}
 };
 
 }  // namespace pelluna

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/shell/dialogs/LoadControl.h"
+
+namespace pelluna {
+
+class DressYourPetController;
+class PlxPlayerAvatar;
+class PlxReserveState;
+
+/// The HUD's button that opens the dressing panel. It hides while the pet lies in bed.
+class DressYourPet : public LoadControl {
+ public:
+  static bool DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId);
+
+  using LoadControl::OnClick;
+  void OnClick() override;
+
+  void OnCreate() override;
+  void Start() override;
+
+ private:
+  void OnPanelOpened(Weak<SceneObject> panel);
+  void OnPanelClosed();
+  void FollowPet(const Ref<PlxPlayerAvatar>& pet);
+  void OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
+  void ShowUnlessInBed();
+  void OnReservation(Ref<PlxClientNotify> push);
+  Promise<> FollowReservation(Ref<PlxReserveState> state);
+
+  Ref<PlxPlayerAvatar> currentPlayerAvatar;
+  Weak<DressYourPetController> dressController;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,77 @@
+#include "world/characters/outfits/DressYourPetController.h"
+
+#include "client/session/SessionManager.h"
+#include "client/shell/camera/CameraModeController.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "world/characters/outfits/DressPetPanelSlot.h"
+#include "world/characters/outfits/OutfitController.h"
+#include "world/characters/outfits/SlotOrdinals.h"
+#include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/items/dock/ClothingFilter.h"
+#include "world/items/dock/ItemCategoriesController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(DressYourPetController);
+
+void DressYourPetController::Describe(Type<DressYourPetController>& type) {
+  type.Field("slots", &DressYourPetController::slots);
+}
+
+void DressYourPetController::OnEnable() {
+  if (const auto dock = FindInScene<ItemCategoriesController>()) dock->AddFilter(filter = New<ClothingFilter>());
+}
+
+void DressYourPetController::OnDisable() {
+  const auto dock = FindInScene<ItemCategoriesController>();
+  if (dock && filter) dock->RemoveFilter(std::exchange(filter, nullptr));
+}
+
+void DressYourPetController::SetTargetPet(const Weak<SceneObject>& targetPet) {
+  if (const auto player = PlayerInstancesController::GetPlayerController(GetSession()->Player()->oid)) {
+    player->SetBusyStatus("Dressing");
+  }
+  outfitController = targetPet ? targetPet->FindInChildren<OutfitController>() : nullptr;
+  if (!outfitController) return GetComponent<OkCancelUIScript>()->OnCancel();
+
+  for (const auto& slot : slots) {
+    if (slot->Ordinal >= 1) slot->AddSlot(outfitController->GetSlotByOrdinal(slot->Ordinal));
+  }
+  if (const auto camera = FindInScene<CameraModeController>()) {
+    camera->SetCameraMode(CameraMode::Preview, targetPet, std::nullopt);
+  }
+}
+
+void DressYourPetController::AddClothingItem(const Ref<PlxPlayerItem>& playerItem) {
+  outfitController->AddClothingItem(playerItem, true).Finally(this, &DressYourPetController::ShowWhatIsWorn);
+}
+
+void DressYourPetController::RemoveClothingItem(const Ref<PlxPlayerItem>& playerItem) {
+  outfitController->RemoveClothingItem({playerItem}, true).Finally(this, &DressYourPetController::ShowWhatIsWorn);
+}
+
+void DressYourPetController::ShowWhatIsWorn() {
+  for (const auto& slot : slots) {
+    if (slot) slot->ShowWhatIsWorn();
+  }
+}
+
+std::vector<Weak<DressPetPanelSlot>> DressYourPetController::SlotsBlockedBy(const PlxPlayerItem& playerItem) const {
+  const List<int> blocked = SlotOrdinals::Of(playerItem).blocked;
+  std::vector<Weak<DressPetPanelSlot>> found = slots;
+  std::erase_if(found, [&](const auto& slot) { return !blocked.Contains(slot->Ordinal); });
+  return found;
+}
+
+void DressYourPetController::NotifyMultiSlotAdd(const Ref<PlxPlayerItem>& playerItem) {
+  for (const auto& slot : SlotsBlockedBy(*playerItem)) slot->AddPlayerItem(playerItem, false);
+}
+
+void DressYourPetController::NotifyMultiSlotRemove(const Ref<PlxPlayerItem>& playerItem) {
+  for (const auto& slot : SlotsBlockedBy(*playerItem)) slot->ClearSlot();
+}
+
+}  // namespace pelluna
