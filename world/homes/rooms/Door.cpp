@@ -1,0 +1,136 @@
+#include "world/homes/rooms/Door.h"
+
+#include <algorithm>
+
+#include "client/services/homes/HomeServices.h"
+#include "client/session/SessionContext.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Cursor.h"
+#include "engine/navigation/NavLink.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Texture.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "engine/scene/Time.h"
+@CorvantaConversion
+@IPetBehaviour
+@PlayerAvatarController
+@PlayerInstancesController
+@EditModeControl
+@FloorController
+@HomeTheme
+@SharedObject
+
+namespace pelluna {
+namespace {
+
+constexpr float kReachOncePointedAt = 1.5f;
+constexpr float kArrived = 0.999999f;
+// The usual cameras of a home have priority 10.
+constexpr int kCameraLive = 11;
+constexpr int kCameraIdle = 9;
+
+bool IsWalker(const Weak<Collider>& collider) {
+  const auto object = collider->Object();
+  return object->HasTag("Player") || object->HasTag("SyncedPlayer") || object->HasTag("NPC");
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(Door);
+
+void Door::Describe(Type<Door>& type) {
+  type.Field("link", &Door::link).Field("theDoor", &Door::theDoor).Field("theDoorL", &Door::theDoorL);
+  type.Field("openClosedAngle", &Door::openClosedAngle).Field("openClosedAngleL", &Door::openClosedAngleL);
+  type.Field("followCamera", &Door::followCamera).Field("openSpeed", &Door::openSpeed);
+  type.Field("openSound", &Door::openSound).Field("closeSound", &Door::closeSound);
+}
+
+void Door::OnCreate() {
+  for (const auto& leaf : {theDoor, theDoorL}) {
+    if (leaf) leaf->SetLocalRotation({});
+  }
+}
+
+Vector3 Door::StartPoint() const {
+  return link->Object()->Position() + Object()->Up() * (reach * link->StartPoint().Magnitude());
+}
+
+Vector3 Door::EndPoint() const {
+  return link->Object()->Position() - Object()->Up() * (reach * link->EndPoint().Magnitude());
+}
+
+bool Door::IsOnEndSide(Vector3 position) const {
+  return Vector3::Distance(position, StartPoint()) > Vector3::Distance(position, EndPoint());
+}
+
+void Door::OnPointerEnter(const Ref<PointerEvent>&) {
+  reach = kReachOncePointedAt;
+  Cursor::Set(Resources::Load<Texture>(IsOccupied() ? "UI/Skins/cursors/Icon CursorOver-Forbidden"
+                                                    : "UI/Skins/cursors/Icon CursorOver"));
+}
+
+void Door::OnPointerExit(const Ref<PointerEvent>&) { Cursor::Set(nullptr); }
+
+void Door::OnPointerClick(const Ref<PointerEvent>& event) {
+  const auto context = GetSessionContext();
+  if (EditModeControl::EditMode() || event->used || (context && context->systemIsBlockingClicks)) return;
+  event->used = true;
+  if (IsOccupied()) return;
+  const auto walker = SceneObject::FindWithTag("Player");
+  const auto avatar = context ? PlayerInstancesController::CurrentPlayerAvatar() : nullptr;
+  const auto pet = avatar ? avatar->PetBehaviour() : walker ? walker->GetComponent<IPetBehaviour>() : nullptr;
+  if (pet) pet->Move(IsOnEndSide(pet.As<Component>()->Object()->Position()) ? StartPoint() : EndPoint());
+}
+
+bool Door::IsOccupied() const {
+  const auto holder = FindInParents<ITileHolder>();
+  const auto opening = FindInParents<SharedObject>();
+  const auto property = FindInParents<HomeTheme>();
+  if (!holder || !opening || !property) return false;
+  const Ref<Tile> tile = holder->GetTile();
+  const Ref<Tile> beyond = property->GetTile(tile->row + opening->adjacentRow, tile->column + opening->adjacentColumn);
+  return beyond && (IsBlockedOn(tile) || IsBlockedOn(beyond));
+}
+
+bool Door::IsBlockedOn(const Ref<Tile>& tile) const {
+  using Container = FloorController::ContainerType;
+  return FindInParents<HomeTheme>()->Services()->GetItemsImmediate().Any([&](const Ref<PlxPlayerItem>& item) {
+    const auto container = static_cast<Container>(item->GetContainerOrdinal());
+    const bool standsHere = (container == Container::FloorRegular || container == Container::Yard) &&
+                            item->GetRoomOrdinal() == tile->index;
+    if (!standsHere || !item->item || !item->inventoryPosition) return false;
+    const Bounds box(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + tile->parent->Position(), item->GetSize());
+    return box.Contains(StartPoint()) || box.Contains(EndPoint());
+  });
+}
+
+void Door::OnTriggerEnter(const Weak<Collider>& other) {
+  if (!IsWalker(other)) return;
+  if (IsOnEndSide(other->Object()->Position())) {
+    SwingTo(openClosedAngle.x, openClosedAngleL.x, openSound, kCameraLive);
+  } else {
+    SwingTo(openClosedAngle.y, openClosedAngleL.y, openSound, kCameraLive);
+  }
+}
+
+void Door::OnTriggerExit(const Weak<Collider>& other) {
+  if (IsWalker(other)) SwingTo(0, 0, closeSound, kCameraIdle);
+}
+
+void Door::SwingTo(float angle, float angleL, const Weak<AudioSource>& sound, int cameraPriority) {
+  if (sound) sound->Play();
+  StopAllRoutines();
+  if (theDoor) StartRoutine(Swing(theDoor, Quaternion::Euler(0, angle, 0)));
+  if (theDoorL) StartRoutine(Swing(theDoorL, Quaternion::Euler(0, angleL, 0)));
+  if (followCamera) followCamera->priority = cameraPriority;
+}
+
+Routine Door::Swing(Weak<SceneObject> leaf, Quaternion target) {
+  while (std::abs(Quaternion::Dot(leaf->LocalRotation(), target)) <= kArrived) {
+    leaf->SetLocalRotation(Quaternion::Lerp(leaf->LocalRotation(), target, std::min(Time::Delta() * openSpeed, 1.0f)));
+    co_await FrameEnd();
+  }
+}
+
+}  // namespace pelluna

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "world/homes/rooms/WallController.h"
+
+namespace pelluna {
+
+/// The strip along one side of a room in which doors may stand.
+class DoorController : public WallController {
+ public:
+  static void Describe(Type<DoorController>& type);
+  void OnCreate() override;
+
+  List<String> RequiredItemCategories() override { return {"Doors"}; }
+  bool InterractsWith(const Weak<FloorController>& other) override;
+  bool AllowRotation() override { return false; }
+  /// Not if that would cut a room off.
+  bool AllowRemoval(Item playerItem) override;
+  Vector3 SnapToGrid(Vector3 point, Vector3 previous) override;
+  void SetDepth(int depth) { SetLocalDepth(depth); }
+
+  using WallController::AddItem;
+  Promise<Weak<SceneObject>> AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) override;
+
+  void EnableComponents(bool) override {}
+  void EnableSharedComponents(int row, int column, const Ref<Tile>& currentTile, DisplayMode displayMode) override;
+
+  /// Lets a door go whatever it leads to.
+  bool overrideRemove = false;
+  /// Handed to the doors as they are added.
+  bool allowEditing = true;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "world/homes/placement/FloorController.h"
+
+namespace pelluna {
+
+/// The surface of an interior wall, for decorations and wall styles. A style spreads to the adjacent walls.
+class WallController : public FloorController {
+ public:
+  static void Describe(Type<WallController>& type);
+  void OnCreate() override;
+
+  List<String> RequiredItemCategories() override { return {"Interior Wall Decor"}; }
+  bool ContainerValidItem(Item playerItem) override;
+  bool IsReplacement(Item playerItem) override;
+  bool HasFootprint(Item playerItem) override { return !IsReplacement(playerItem); }
+  bool InterractsWith(const Weak<FloorController>& other) override;
+  /// Half units.
+  float Metric1(float oldValue) override;
+
+  using FloorController::AddItem;
+  Promise<Weak<SceneObject>> AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) override;
+
+  void TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& source) override;
+  void RestoreTemporaryReplacement(const Weak<FloorController>& source) override;
+  void FinalizeTemporaryMeshReplacement(Item playerItem, const Weak<FloorController>& source, bool active) override;
+
+ protected:
+  bool InterractsWithNavMesh(Item) override { return false; }
+  void UpdateDepth() override;
+
+  List<Weak<WallController>> adjacentWalls;
+
+ private:
+  /// The walls to which this one passes on a change that began at `source`.
+  List<Weak<WallController>> Followers(const Weak<FloorController>& source) const;
+};
+
+}  // namespace pelluna
