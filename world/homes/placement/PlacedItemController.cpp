@@ -1,8 +1,7 @@
 #include "world/homes/placement/PlacedItemController.h"
 
 #include "core/diagnostics/Failure.h"
-#include "engine/physics/BoxCollider.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+@BoxCollider
 
 namespace pelluna {
 

@@ -4,8 +4,6 @@
 
 namespace pelluna {
 
-class PlxPlayerItem;
-
 /// On the object of every item that stands on a placement surface.
 class PlacedItemController : public BaseController {
  public:

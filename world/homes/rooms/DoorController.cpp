@@ -33,7 +33,7 @@ bool DoorController::InterractsWith(const Weak<FloorController>& other) {
   return other->IsExactly<WallController>() || other->IsExactly<ExteriorWallController>();
 }
 
-bool DoorController::AllowRemoval(Item playerItem) {
+bool DoorController::AllowRemoval(const Item& playerItem) {
   if (overrideRemove) return true;
   const auto object = GetObject(playerItem->oid);
   return roomParent->FindPath(this, object ? object->GetComponent<Door>() : nullptr);

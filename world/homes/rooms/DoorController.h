@@ -14,7 +14,7 @@ class DoorController : public WallController {
   bool InterractsWith(const Weak<FloorController>& other) override;
   bool AllowRotation() override { return false; }
   /// Not if that would cut a room off.
-  bool AllowRemoval(Item playerItem) override;
+  bool AllowRemoval(const Item& playerItem) override;
   Vector3 SnapToGrid(Vector3 point, Vector3 previous) override;
   void SetDepth(int depth) { SetLocalDepth(depth); }
 

@@ -19,11 +19,11 @@ void WallController::OnCreate() {
   Object()->SetLayer(Layer::kWalls);
 }
 
-bool WallController::ContainerValidItem(Item playerItem) {
+bool WallController::ContainerValidItem(const Item& playerItem) {
   return FloorController::ContainerValidItem(playerItem) && !playerItem->item->isPresentable;
 }
 
-bool WallController::IsReplacement(Item playerItem) { return HomePieces::HasCategory(playerItem, "Wall"); }
+bool WallController::IsReplacement(const Item& playerItem) { return HomePieces::HasCategory(playerItem, "Wall"); }
 
 bool WallController::InterractsWith(const Weak<FloorController>& other) {
   return other->IsExactly<DoorController>() || other->IsExactly<ExteriorWallController>();
@@ -58,7 +58,7 @@ void WallController::RestoreTemporaryReplacement(const Weak<FloorController>& so
   for (const auto& wall : Followers(source)) wall->RestoreTemporaryReplacement(this);
 }
 
-void WallController::FinalizeTemporaryMeshReplacement(Item playerItem, const Weak<FloorController>& source, bool active) {
+void WallController::FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source, bool active) {
   FloorController::FinalizeTemporaryMeshReplacement(playerItem, source, active);
   for (const auto& wall : Followers(source)) wall->FinalizeTemporaryMeshReplacement(playerItem, this, active);
 }

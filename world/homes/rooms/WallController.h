@@ -11,9 +11,9 @@ class WallController : public FloorController {
   void OnCreate() override;
 
   List<String> RequiredItemCategories() override { return {"Interior Wall Decor"}; }
-  bool ContainerValidItem(Item playerItem) override;
-  bool IsReplacement(Item playerItem) override;
-  bool HasFootprint(Item playerItem) override { return !IsReplacement(playerItem); }
+  bool ContainerValidItem(const Item& playerItem) override;
+  bool IsReplacement(const Item& playerItem) override;
+  bool HasFootprint(const Item& playerItem) override { return !IsReplacement(playerItem); }
   bool InterractsWith(const Weak<FloorController>& other) override;
   /// Half units.
   float Metric1(float oldValue) override;
@@ -23,10 +23,10 @@ class WallController : public FloorController {
 
   void TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& source) override;
   void RestoreTemporaryReplacement(const Weak<FloorController>& source) override;
-  void FinalizeTemporaryMeshReplacement(Item playerItem, const Weak<FloorController>& source, bool active) override;
+  void FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source, bool active) override;
 
  protected:
-  bool InterractsWithNavMesh(Item) override { return false; }
+  bool InterractsWithNavMesh(const Item&) override { return false; }
   void UpdateDepth() override;
 
   List<Weak<WallController>> adjacentWalls;

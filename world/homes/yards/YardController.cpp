@@ -19,7 +19,7 @@ constexpr float kRugGap = 0.01f;
 PELLUNA_COMPONENT(YardController);
 PELLUNA_COMPONENT(RugsController);
 
-bool YardController::ContainerValidItem(Item playerItem) {
+bool YardController::ContainerValidItem(const Item& playerItem) {
   return FloorController::ContainerValidItem(playerItem) &&
          (!playerItem->item->isPresentable || HomePieces::HasCategory(playerItem, "Yard"));
 }
@@ -42,7 +42,7 @@ void RugsController::Describe(Type<RugsController>& type) {
   type.Field("requiredItemCategory", &RugsController::requiredItemCategory);
 }
 
-bool RugsController::ContainerValidItem(Item playerItem) {
+bool RugsController::ContainerValidItem(const Item& playerItem) {
   return YardController::ContainerValidItem(playerItem) && !playerItem->item->isPresentable;
 }
 

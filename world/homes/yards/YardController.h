@@ -8,7 +8,7 @@ namespace pelluna {
 class YardController : public FloorController {
  public:
   List<String> RequiredItemCategories() override { return {"Yard"}; }
-  bool ContainerValidItem(Item playerItem) override;
+  bool ContainerValidItem(const Item& playerItem) override;
   bool InterractsWith(const Weak<FloorController>& other) override;
   bool BoundsCheck(const Bounds& container, const Bounds& contained) override;
 };
@@ -19,11 +19,11 @@ class RugsController : public YardController {
   static void Describe(Type<RugsController>& type);
 
   List<String> RequiredItemCategories() override { return {requiredItemCategory}; }
-  bool ContainerValidItem(Item playerItem) override;
+  bool ContainerValidItem(const Item& playerItem) override;
   Vector3 ComputeFootprint(Vector3 size) override;
 
  protected:
-  bool InterractsWithNavMesh(Item) override { return false; }
+  bool InterractsWithNavMesh(const Item&) override { return false; }
   bool LetsClicksThrough() const override { return true; }
 
  private:

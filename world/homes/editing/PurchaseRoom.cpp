@@ -1,0 +1,14 @@
+#include "world/homes/editing/PurchaseRoom.h"
+
+#include "core/text/Format.h"
+@Label
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(PurchaseRoom);
+
+void PurchaseRoom::Describe(Type<PurchaseRoom>& type) { type.Field("priceText", &PurchaseRoom::priceText); }
+
+void PurchaseRoom::SetPrice(int64_t price) { priceText->SetText(Format::Grouped(price)); }
+
+}  // namespace pelluna
