@@ -7,6 +7,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "engine/app/SdlInput.h"
+#include "engine/platform/MemoryWarning.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
@@ -151,6 +152,7 @@ void Window::PollEvents(bool takeInput) {
   Vector2 size = state->FollowSize();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) World::RequestQuit();
+    if (event.type == SDL_APP_LOWMEMORY) MemoryWarning::Received().Raise();
     std::optional<InputEvent> input = ToInputEvent(event, size);
     if (input && takeInput) Input::Post(std::move(*input));
   }

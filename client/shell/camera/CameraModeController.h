@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/object/Event.h"
 #include "core/text/Enum.h"
 #include "protocol/components/BaseController.h"
+#include "world/homes/rooms/RoomView.h"
 
 namespace pelluna {
 
@@ -11,8 +15,13 @@ PELLUNA_ENUM(CameraMode, Isometric, ThirdPerson, Preview, Map, BabyGrowth, KidGr
 class CameraModeController : public BaseController {
  public:
   void SetMode(CameraMode mode);
-  void SetCameraMode(CameraMode mode, const Weak<SceneObject>&, std::optional<Vector3>) { SetMode(mode); }
-  void RestoreCamera(std::nullptr_t) {}
+  void SetCameraMode(CameraMode mode, const Weak<SceneObject>& target, std::optional<Vector3> position);
+  void RestoreCamera(std::nullptr_t state);
+
+  Event<RoomView, CameraMode> OnRoomViewChanged;
+
+ private:
+  Weak<SceneObject> mapCamera;
 };
 
 }  // namespace pelluna

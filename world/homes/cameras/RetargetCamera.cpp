@@ -1,8 +1,8 @@
 #include "world/homes/cameras/RetargetCamera.h"
 
 #include "engine/physics/Collider.h"
-@VirtualCamera
-@FollowObject
+#include "engine/render/cameras/VirtualCamera.h"
+#include "world/homes/cameras/FollowObject.h"
 
 namespace pelluna {
 namespace {

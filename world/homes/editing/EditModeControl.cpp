@@ -1,15 +1,15 @@
 #include "world/homes/editing/EditModeControl.h"
 
 #include "client/session/SessionManager.h"
-@LoadControl
-@SystemMessageManager
-@Tooltip
-@SingletonRegistry
-@Label
-@BabyAtHomeRecipient
-@MapMode
-@PlacedItemController
-@HomeController
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/Tooltip.h"
+#include "client/shell/nodes/SingletonRegistry.h"
+#include "engine/ui/graphics/Label.h"
+#include "world/characters/babies/BabyAtHomeRecipient.h"
+#include "world/homes/editing/MapMode.h"
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomeController.h"
 
 namespace pelluna {
 

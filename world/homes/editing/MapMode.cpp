@@ -1,12 +1,12 @@
 #include "world/homes/editing/MapMode.h"
 
-@CameraModeController
-@LoadControl
-@OkCancelUIScript
-@SingletonRegistry
-@EditModeControl
-@HomeController
-@HomePieces
+#include "client/shell/camera/CameraModeController.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/nodes/SingletonRegistry.h"
+#include "world/homes/editing/EditModeControl.h"
+#include "world/homes/property/HomeController.h"
+#include "world/homes/property/HomePieces.h"
 
 namespace pelluna {
 

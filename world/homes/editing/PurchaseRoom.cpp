@@ -1,7 +1,7 @@
 #include "world/homes/editing/PurchaseRoom.h"
 
 #include "core/text/Format.h"
-@Label
+#include "engine/ui/graphics/Label.h"
 
 namespace pelluna {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-@OkCancelUIScript
+#include "client/shell/dialogs/OkCancelUIScript.h"
 
 namespace pelluna {
 

@@ -1,6 +1,6 @@
 #include "world/homes/editing/TileButtons.h"
 
-@BabyAtHomeRecipient
+#include "world/characters/babies/BabyAtHomeRecipient.h"
 
 namespace pelluna {
 

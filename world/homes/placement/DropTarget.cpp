@@ -1,8 +1,8 @@
 #include "world/homes/placement/DropTarget.h"
 
 #include "client/services/items/DockServices.h"
-@PlxItem
-@PlxItemCategory
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
 

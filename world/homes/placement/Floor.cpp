@@ -1,6 +1,6 @@
 #include "world/homes/placement/Floor.h"
 
-@HomePieces
+#include "world/homes/property/HomePieces.h"
 
 namespace pelluna {
 

@@ -3,21 +3,21 @@
 #include <cmath>
 
 #include "client/session/SessionManager.h"
-@DownloadManager
-@GUIDialogController
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/GUIDialogController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
-@NavObstacle
-@BoxCollider
-@MeshRenderer
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
-@CorvantaConversion
-@AssetKinds
-@PlxItem
-@PlacedItemController
-@HomePieces
-@Room
-@SharedObject
+#include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomePieces.h"
+#include "world/homes/rooms/Room.h"
+#include "world/homes/rooms/SharedObject.h"
 
 namespace pelluna {
 namespace {

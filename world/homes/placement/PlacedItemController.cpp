@@ -1,7 +1,7 @@
 #include "world/homes/placement/PlacedItemController.h"
 
 #include "core/diagnostics/Failure.h"
-@BoxCollider
+#include "engine/physics/BoxCollider.h"
 
 namespace pelluna {
 

@@ -3,27 +3,27 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
-@DownloadManager
-@LoadingScreenManager
-@SpawnPoints
-@SystemMessageManager
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/places/SpawnPoints.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "engine/assets/Resources.h"
-@MemoryWarning
+#include "engine/platform/MemoryWarning.h"
 #include "engine/scene/Template.h"
-@NotificationService
-@PlxAddObjectNotify
-@CorvantaConversion
-@PlxObjectPosition
-@PlxPlayerHome
-@PlxPlayerMaze
-@PlxPlayerAvatar
-@PlxPlayer
-@AssetKinds
-@PlxAvatar
-@PlxHomeTheme
-@BabyAtHomeRecipient
-@HomeSettings
-@HomeTheme
+#include "protocol/bus/NotificationService.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
+#include "world/characters/babies/BabyAtHomeRecipient.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/property/HomeTheme.h"
 
 namespace pelluna {
 namespace {
@@ -102,7 +102,7 @@ Promise<> HomeController::BuildHome() {
 }
 
 Promise<> HomeController::BuildYard(Ref<PlxPlayerMaze> property) {
-  const auto asset = HomePieces::FirstAsset(property->homeTheme, AssetKinds::kTemplate);
+  const auto asset = DownloadManager::FirstAsset(property->homeTheme, AssetKinds::kTemplate);
   const auto object = Instantiate(co_await DownloadManager::LoadAsset<Template>(asset));
   object->SetName(property->oid.ToString());
   const auto theme = object->GetComponent<HomeTheme>();
@@ -112,7 +112,7 @@ Promise<> HomeController::BuildYard(Ref<PlxPlayerMaze> property) {
 
   co_await theme->BuildHomeSpace(playerHome->playerAvatarCount, Object(), property);
   co_await theme->PlaceSharedItems();
-  if (const auto screen = GetLoadingScreenManager()) screen->UpdatePostLoad(property->oid.ToString());
+  if (const auto screen = loadingScreenManager) screen->UpdatePostLoad(property->oid.ToString());
 }
 
 void HomeController::FinalizeBuild(const Ref<PlxPlayerMaze>& property) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-@SceneController
+#include "client/shell/places/SceneController.h"
 #include "core/math/Bounds.h"
 #include "core/object/Event.h"
 #include "protocol/model/WirePairs.h"

@@ -2,15 +2,10 @@
 
 #include "engine/render/Renderer.h"
 #include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna::HomePieces {
-
-Ref<PlxAsset> FirstAsset(const Ref<PlxAssetContainer>& container, const char* kind) {
-  return container ? container->assetMap.Get(kind).FirstOrDefault() : nullptr;
-}
 
 bool HasCategory(const Ref<PlxPlayerItem>& item, std::string_view name) {
   return item->item && item->item->itemCategories.Any([&](const auto& each) { return each->name.View() == name; });

@@ -8,8 +8,6 @@
 
 namespace pelluna {
 
-class PlxAsset;
-class PlxAssetContainer;
 class PlxPlayerItem;
 
 /// What a style piece dresses. The values are the object numbers of the piece categories.
@@ -22,8 +20,6 @@ constexpr PlxOID CategoryId(PieceCategory category) {
   return {4, PlxZqObjectTypes::PIECE_CATEGORY, 0, static_cast<int>(category)};
 }
 
-/// None without a template, or when it has no asset of that kind.
-Ref<PlxAsset> FirstAsset(const Ref<PlxAssetContainer>& container, const char* kind);
 bool HasCategory(const Ref<PlxPlayerItem>& item, std::string_view name);
 
 /// Destroys the object, if any, and forgets it. Searches stop finding it at once.

@@ -1,7 +1,7 @@
 #include "world/homes/property/HomeSettings.h"
 
-@SceneController
-@SceneSettings
+#include "client/shell/places/SceneController.h"
+#include "client/session/settings/SceneSettings.h"
 #include "core/math/Math.h"
 #include "engine/platform/StoredSettings.h"
 
@@ -31,7 +31,7 @@ void CameraModeEvent::SetCurrentValue(float value) {
 
 bool CameraModeEvent::IsReadOnly() const {
   const auto scene = FindInScene<SceneController>();
-  return scene && scene->settings && scene->settings->cameraModes.Count() < 2;
+  return scene && scene->Settings() && scene->Settings()->cameraModes.Count() < 2;
 }
 
 float RoomDisplayCountEvent::Stored() { return StoredSettings::GetFloat(kRoomDisplayCount, 2); }

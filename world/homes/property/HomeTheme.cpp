@@ -3,16 +3,16 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
-@CameraModeController
-@SpawnPoints
-@PlxPlayerMaze
-@PlxPlayerAvatar
-@PlxPlayer
-@FloorController
-@HomeController
-@HomeSettings
-@Room
-@Yard
+#include "client/shell/camera/CameraModeController.h"
+#include "client/shell/places/SpawnPoints.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "world/homes/placement/FloorController.h"
+#include "world/homes/property/HomeController.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/rooms/Room.h"
+#include "world/homes/yards/Yard.h"
 
 namespace pelluna {
 namespace {

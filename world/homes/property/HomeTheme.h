@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-@CameraMode
+#include "client/shell/camera/CameraModeController.h"
 #include "core/math/Bounds.h"
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"

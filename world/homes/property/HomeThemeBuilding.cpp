@@ -2,21 +2,21 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionContext.h"
-@DownloadManager
+#include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/Template.h"
-@PlxPlayerMaze
-@PlxPlayerMazePiece
-@AssetKinds
-@PlxAsset
-@PlxMazePiece
-@HomeTheme
-@Room
-@BackgroundGroup
-@StyleGroups
-@Yard
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Room.h"
+#include "world/homes/yards/BackgroundGroup.h"
+#include "world/homes/yards/StyleGroups.h"
+#include "world/homes/yards/Yard.h"
 
 namespace pelluna {
 namespace {
@@ -170,7 +170,7 @@ Ref<PlxPlayerMazePiece> HomeTheme::PieceOf(PieceCategory category) const {
 
 Promise<Ref<Template>> HomeTheme::LoadPiece(PieceCategory category) {
   const auto piece = PieceOf(category);
-  const auto asset = piece ? HomePieces::FirstAsset(piece->mazePiece, AssetKinds::kTemplate) : nullptr;
+  const auto asset = piece ? DownloadManager::FirstAsset(piece->mazePiece, AssetKinds::kTemplate) : nullptr;
   if (!asset) co_return nullptr;
   const auto loading = DownloadManager::LoadAsset<Template>(asset);
   if (!co_await loading.Succeeds()) {

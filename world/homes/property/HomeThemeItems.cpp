@@ -2,29 +2,29 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionManager.h"
-@DownloadManager
-@LoadingScreenManager
-@SpawnPoints
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/places/SpawnPoints.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
-@CorvantaConversion
-@PlxObjectPosition
-@PlxPlayerHome
-@PlxPlayerMaze
-@PlxPlayerAvatar
-@PlxPlayer
-@PlxItem
-@PlayerInstancesController
-@MountOnMobileObject
-@HarvestableItem
-@PresentablesController
-@PlacedItemController
-@HomeController
-@HomeSettings
-@HomeTheme
-@TileContents
-@BackgroundGroup
+#include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/characters/vehicles/MountOnMobileObject.h"
+#include "world/items/awards/HarvestableItem.h"
+#include "world/homes/placement/PresentablesController.h"
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomeController.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/property/TileContents.h"
+#include "world/homes/yards/BackgroundGroup.h"
 
 namespace pelluna {
 namespace {
@@ -97,7 +97,7 @@ Promise<> HomeTheme::ToggleSurroundingTiles(bool overridden, bool switchAvatar) 
 Promise<> HomeTheme::LoadTile(Ref<Tile> tile, bool switchAvatar) {
   const Pets pets = SelectTileAvatars(tile);
   const Items seats = services->GetAvatarParentItems(pets);
-  const auto loadingScreen = Home()->GetLoadingScreenManager();
+  const auto loadingScreen = Home()->loadingScreenManager;
   for (const auto& pet : pets) {
     if (!loadingScreen || pet->oid == playerMaze->currentPlayerAvatarId) continue;
     loadingScreen->InitPostLoadProgress(pet->oid.ToString(), "Loading Pets");
@@ -108,7 +108,7 @@ Promise<> HomeTheme::LoadTile(Ref<Tile> tile, bool switchAvatar) {
 
 void HomeTheme::UnloadTile(const Weak<TileContents>& contents) {
   contents->CleanItems(true);
-  const auto players = FindInScene<PlayerInstancesController>();
+  const auto players = PlayerInstancesController::Instance();
   const auto activePet = GetSession()->Player()->activePlayerAvatar;
   if (!players) return;
   players->RemoveInactiveAvatars(playerMaze->playerId, activePet ? activePet->oid : nullptr,
@@ -140,7 +140,7 @@ Promise<> HomeTheme::AddInactiveAvatars(Pets pets, bool includingCurrent) {
     pet->y = spawn->y;
     pet->z = spawn->z;
   }
-  co_await FindInScene<PlayerInstancesController>()->AddInactiveAvatars(playerMaze->playerId, pets, includingCurrent);
+  co_await PlayerInstancesController::Instance()->AddInactiveAvatars(playerMaze->playerId, pets, includingCurrent);
 }
 
 Promise<> HomeTheme::PlaceHomeItems(Items items) {

@@ -1,17 +1,17 @@
 // The map's buttons on a property, and where the camera looks.
 
-@CameraModeController
+#include "client/shell/camera/CameraModeController.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
-@IPetBehaviour
-@PlayerAvatarController
-@PlayerInstancesController
-@FollowObject
-@RetargetCamera
-@TileButtons
-@HomeTheme
-@Room
+#include "world/characters/pets/IPetBehaviour.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/cameras/FollowObject.h"
+#include "world/homes/cameras/RetargetCamera.h"
+#include "world/homes/editing/TileButtons.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Room.h"
 
 namespace pelluna {
 namespace {
@@ -80,7 +80,7 @@ Weak<SceneObject> HomeTheme::AddButton(const char* path, const Ref<Tile>& tile) 
 
 Promise<> HomeTheme::JumpToTile(Ref<Tile> tile) {
   const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
-  if (const auto pet = avatar ? avatar->PetBehaviour() : nullptr) {
+  if (const auto pet = avatar ? avatar->GetPetController() : nullptr) {
     co_await pet->Teleport(tile->GetCenterTile(), Quaternion());
   }
   PointCameraAt(tile->parent, true);

@@ -2,21 +2,21 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
-@ShopServices
+#include "client/services/items/ShopServices.h"
 #include "client/session/SessionContext.h"
-@SingletonRegistry
-@SystemMessageManager
+#include "client/shell/nodes/SingletonRegistry.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/messages/PlxUserAC.h"
-@PlxStoreItem
-@PlxItem
-@BabyAtHomeRecipient
-@EditModeControl
-@PurchaseRoom
-@HomeTheme
-@DoorController
-@Room
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "world/characters/babies/BabyAtHomeRecipient.h"
+#include "world/homes/editing/EditModeControl.h"
+#include "world/homes/editing/PurchaseRoom.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/Room.h"
 
 namespace pelluna {
 namespace {
@@ -47,7 +47,7 @@ Promise<> RoomPurchase::Purchase() {
 }
 
 Promise<> RoomPurchase::Carry() {
-  const Offers offers = co_await Shop()->GetStoreItems(kHomeStore, kRoomCategory);
+  const Offers offers = co_await Shop()->GetStoreItems(kHomeStore, kRoomCategory, StoreItemRetrievalFlags::NONE);
   const auto roomOffer = OneOf(offers, fmt::format("Generic Room {}", property->CurrentNoOfRooms() + 1));
   Offers doorOffers{OneOf(offers, "Generic Door")};
   if (firstRoom) doorOffers.Insert(0, OneOf(offers, "Front Exterior Door"));
@@ -57,7 +57,7 @@ Promise<> RoomPurchase::Carry() {
   if (declined) throw Rejected("Declined");
   if (!co_await property->PlaceItem(room, New<PlxInventoryPosition>(), cell.Index())) throw Rejected("Room refused");
   if (!firstRoom) RefreshMap();
-  co_await PlaceDoors(co_await Shop()->BuyStoreItem(kHomeStore, doorOffers));
+  co_await PlaceDoors((co_await Shop()->BuyStoreItem(kHomeStore, doorOffers)).items);
 }
 
 Promise<RoomPurchase::Item> RoomPurchase::ObtainRoom(Ref<PlxStoreItem> offer) {
@@ -68,7 +68,7 @@ Promise<RoomPurchase::Item> RoomPurchase::ObtainRoom(Ref<PlxStoreItem> offer) {
     if (!co_await Confirm(offer->price)) co_return nullptr;
   }
   const Offers order{offer};
-  const List<Item> bought = co_await Shop()->BuyStoreItem(kHomeStore, order);
+  const List<Item> bought = (co_await Shop()->BuyStoreItem(kHomeStore, order)).items;
   if (bought.IsEmpty()) throw Rejected("No room was delivered");
   co_return bought.First();
 }
@@ -77,8 +77,8 @@ Promise<bool> RoomPurchase::Confirm(int64_t price) {
   const Deferred<bool> answer;
   const auto panel = Instantiate(Resources::Load<Template>("UI/Controls/PurchaseRoomPanel"))->GetComponent<PurchaseRoom>();
   panel->SetPrice(price);
-  panel->callbackOK = {this, [answer] { answer.Resolve(true); }};
-  panel->callbackCancel = {this, [answer] { answer.Resolve(false); }};
+  panel->OnOKCallback({this, [answer] { answer.Resolve(true); }});
+  panel->OnCancelCallback({this, [answer] { answer.Resolve(false); }});
   return answer.GetPromise();
 }
 

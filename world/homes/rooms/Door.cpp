@@ -12,14 +12,14 @@
 #include "engine/render/Texture.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/Time.h"
-@CorvantaConversion
-@IPetBehaviour
-@PlayerAvatarController
-@PlayerInstancesController
-@EditModeControl
-@FloorController
-@HomeTheme
-@SharedObject
+#include "protocol/model/geometry/CorvantaConversion.h"
+#include "world/characters/pets/IPetBehaviour.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/editing/EditModeControl.h"
+#include "world/homes/placement/FloorController.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/SharedObject.h"
 
 namespace pelluna {
 namespace {
@@ -79,7 +79,7 @@ void Door::OnPointerClick(const Ref<PointerEvent>& event) {
   if (IsOccupied()) return;
   const auto walker = SceneObject::FindWithTag("Player");
   const auto avatar = context ? PlayerInstancesController::CurrentPlayerAvatar() : nullptr;
-  const auto pet = avatar ? avatar->PetBehaviour() : walker ? walker->GetComponent<IPetBehaviour>() : nullptr;
+  const auto pet = avatar ? avatar->GetPetController() : walker ? walker->GetComponent<IPetBehaviour>() : nullptr;
   if (pet) pet->Move(IsOnEndSide(pet.As<Component>()->Object()->Position()) ? StartPoint() : EndPoint());
 }
 

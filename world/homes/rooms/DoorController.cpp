@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-@PlacedItemController
-@HomeSettings
-@Door
-@ExteriorWallController
-@Room
-@SharedObject
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/rooms/Door.h"
+#include "world/homes/rooms/ExteriorWallController.h"
+#include "world/homes/rooms/Room.h"
+#include "world/homes/rooms/SharedObject.h"
 
 namespace pelluna {
 namespace {

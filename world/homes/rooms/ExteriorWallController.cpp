@@ -1,7 +1,7 @@
 #include "world/homes/rooms/ExteriorWallController.h"
 
-@PlacedItemController
-@DoorController
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/rooms/DoorController.h"
 
 namespace pelluna {
 

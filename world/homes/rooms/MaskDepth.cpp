@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-@Wall
+#include "world/homes/rooms/Wall.h"
 
 namespace pelluna {
 

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "core/diagnostics/Log.h"
-@Floor
-@PresentablesController
-@HomeTheme
-@Door
-@DoorController
-@ExteriorWallController
-@SharedObject
-@StyleGroups
+#include "world/homes/placement/Floor.h"
+#include "world/homes/placement/PresentablesController.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Door.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/ExteriorWallController.h"
+#include "world/homes/rooms/SharedObject.h"
+#include "world/homes/yards/StyleGroups.h"
 
 namespace pelluna {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-@CameraMode
+#include "client/shell/camera/CameraModeController.h"
 #include "core/math/Bounds.h"
 #include "world/homes/property/PropertyGrid.h"
 #include "world/homes/property/TileContents.h"

@@ -1,8 +1,8 @@
 #include "world/homes/rooms/SharedObject.h"
 
 #include "engine/render/Renderer.h"
-@PlacedItemController
-@HomePieces
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomePieces.h"
 
 namespace pelluna {
 

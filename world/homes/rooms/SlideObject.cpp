@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
-@HomePieces
+#include "world/homes/property/HomePieces.h"
 
 namespace pelluna {
 namespace {

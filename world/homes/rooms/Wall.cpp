@@ -3,10 +3,10 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-@HomePieces
-@SharedObject
-@SlideObject
-@WallController
+#include "world/homes/property/HomePieces.h"
+#include "world/homes/rooms/SharedObject.h"
+#include "world/homes/rooms/SlideObject.h"
+#include "world/homes/rooms/WallController.h"
 
 namespace pelluna {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-@PlxItem
-@HomePieces
-@DoorController
-@ExteriorWallController
-@MaskDepth
+#include "protocol/model/templates/PlxItem.h"
+#include "world/homes/property/HomePieces.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/ExteriorWallController.h"
+#include "world/homes/rooms/MaskDepth.h"
 
 namespace pelluna {
 

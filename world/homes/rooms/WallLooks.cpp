@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
-@ExteriorWallController
+#include "world/homes/rooms/ExteriorWallController.h"
 
 namespace pelluna {
 namespace {

@@ -1,7 +1,7 @@
 #include "world/homes/yards/BackgroundGroup.h"
 
 #include "core/math/Random.h"
-@HomePieces
+#include "world/homes/property/HomePieces.h"
 
 namespace pelluna {
 namespace {

@@ -1,9 +1,9 @@
 #include "world/homes/yards/Yard.h"
 
 #include "engine/render/MeshRenderer.h"
-@HomePieces
-@SharedObject
-@YardController
+#include "world/homes/property/HomePieces.h"
+#include "world/homes/rooms/SharedObject.h"
+#include "world/homes/yards/YardController.h"
 
 namespace pelluna {
 namespace {

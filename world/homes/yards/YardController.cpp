@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-@PlxItem
-@HomeSettings
-@HomeTheme
-@TileContents
+#include "protocol/model/templates/PlxItem.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/property/TileContents.h"
 
 namespace pelluna {
 namespace {
