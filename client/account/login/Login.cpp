@@ -39,6 +39,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/model/RootConst.h"
+#include "world/homes/property/HomeSettings.h"
 
 namespace pelluna {
 namespace {
@@ -292,8 +293,8 @@ Promise<> Login::RegisterGuest(String userName, String userPassword) {
     sessionContext->ssoPassword = userPassword;
   }
   if (!manager) co_return;
-  StoredSettings::SetFloat("RoomDisplayCount", 2);
-  StoredSettings::SetFloat("CameraMode", 0);
+  sessionContext->GetEvent<RoomDisplayCountEvent>()->SetCurrentValue(2);
+  sessionContext->GetEvent<CameraModeEvent>()->SetCurrentValue(0);
   co_await SignSvc(manager);
 }
 

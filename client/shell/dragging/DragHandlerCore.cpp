@@ -12,6 +12,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/PointerHit.h"
+#include "world/homes/property/Tile.h"
 
 namespace pelluna {
 namespace {
@@ -20,7 +21,11 @@ constexpr float kPressTimerSpeed = 5;
 /// Brings the copy in front of the models that stand on the canvas.
 constexpr float kCloneLift = 300;
 
-bool LiesOnHiddenTile(const Weak<SceneObject>& object) { return false; }
+bool LiesOnHiddenTile(const Weak<SceneObject>& object) {
+  const auto holder = object->FindInParents<ITileHolder>();
+  const Ref<Tile> tile = holder ? holder->GetTile() : nullptr;
+  return tile && !tile->isVisible;
+}
 
 }  // namespace
 

@@ -134,7 +134,7 @@ Promise<> HomeTheme::AddInactiveAvatars(Pets pets, bool includingCurrent) {
   for (const auto& pet : pets) {
     const Vector3 at = CorvantaConversion::ToVexoVector3(pet);
     if (at != Vector3::Zero() && at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) continue;
-    Log::Info("minBoundary = {} maxBoundary = {}", min, max);
+    Log::Info("minBoundary = {} maxBoundary = {}", min.ToString(), max.ToString());
     const auto spawn = CorvantaConversion::ToCorvantaObjectPosition(GetSpawnPoints()->GetRandomSpawnPoint()->Position());
     pet->x = spawn->x;
     pet->y = spawn->y;
@@ -256,7 +256,7 @@ Promise<Item> HomeTheme::UpdateItemParent(Item item, PlxOID newParentId, int new
                                           Ref<PlxInventoryPosition> position, Weak<SceneObject> transferred) {
   const auto wanted = New<PlxPlayerItem>(item);
   wanted->inventoryPosition = position;
-  wanted->parentPioId = newParentId.ObjectType() == PlxZqObjectTypes::PLAYER_ITEM ? newParentId : nullptr;
+  wanted->parentPioId = newParentId.ObjectType() == PlxZqObjectTypes::INVENTORY ? newParentId : nullptr;
   wanted->playerMazeId = newParentId.ObjectType() == PlxZqObjectTypes::PLAYER_MAZE ? newParentId : nullptr;
   if (wanted->parentPioId || wanted->playerMazeId) wanted->ordinal = newOrdinal;
   return services->TryUpdateDataObject(wanted, transferred);

@@ -1,0 +1,16 @@
+#include "client/shell/widgets/OnPointerClickHandler.h"
+
+#include "world/homes/editing/EditModeControl.h"
+#include "engine/ui/pointer/PointerEvent.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(OnPointerClickHandler);
+
+void OnPointerClickHandler::OnPointerClick(const Ref<PointerEvent>& event) {
+  if (event->used || EditModeControl::EditMode()) return;
+  OnClick.Raise();
+  event->Use();
+}
+
+}  // namespace pelluna
