@@ -17,14 +17,14 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/characters/vehicles/MountOnMobileObject.h"
-#include "world/items/awards/HarvestableItem.h"
-#include "world/homes/placement/PresentablesController.h"
 #include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/placement/PresentablesController.h"
 #include "world/homes/property/HomeController.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"
 #include "world/homes/property/TileContents.h"
 #include "world/homes/yards/BackgroundGroup.h"
+#include "world/items/awards/HarvestableItem.h"
 
 namespace pelluna {
 namespace {
@@ -134,8 +134,9 @@ Promise<> HomeTheme::AddInactiveAvatars(Pets pets, bool includingCurrent) {
   for (const auto& pet : pets) {
     const Vector3 at = CorvantaConversion::ToVexoVector3(pet);
     if (at != Vector3::Zero() && at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z) continue;
-    Log::Info("minBoundary = {} maxBoundary = {}", min.ToString(), max.ToString());
-    const auto spawn = CorvantaConversion::ToCorvantaObjectPosition(GetSpawnPoints()->GetRandomSpawnPoint()->Position());
+    Log::Info("minBoundary = ({}, {}, {}) maxBoundary = ({}, {}, {})", min.x, min.y, min.z, max.x, max.y, max.z);
+    const auto spawn =
+        CorvantaConversion::ToCorvantaObjectPosition(GetSpawnPoints()->GetRandomSpawnPoint()->Position());
     pet->x = spawn->x;
     pet->y = spawn->y;
     pet->z = spawn->z;
