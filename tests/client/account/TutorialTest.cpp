@@ -1,5 +1,7 @@
 #include "client/account/tutorial/AdoptionTutorial.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "tests/client/account/Playing.h"
 
 namespace pelluna {
@@ -15,8 +17,15 @@ class TutorialTest : public Playing {
 };
 
 TEST_F(TutorialTest, DerivesItsStateFromThePlayersDataAndActsOnEachChangeOnce) {
-  Play("start as ada");
+  Play(R"(start; sign in ada sunshine; see "Let's go!")");
   const auto tutorial = BaseController::GetSessionContext()->Object()->AddComponent<AdoptionTutorial>();
+  const Ref<PlxPlayer> player = BaseController::GetSession()->Player();
+  const auto pet = std::exchange(player->activePlayerAvatar, nullptr);
+  EXPECT_EQ(DerivedState(*tutorial), AdoptionTutorial::InitialState);
+  player->activePlayerAvatar = pet;
+  EXPECT_EQ(DerivedState(*tutorial), AdoptionTutorial::HasAvatar);
+
+  Play("arrive");
   // Her home has rooms, and she has neither of the items that mark the first request.
   EXPECT_EQ(DerivedState(*tutorial), AdoptionTutorial::HasARoom);
 
