@@ -66,6 +66,10 @@ void GoHomeTo(const Pet& pet) {
 
 PELLUNA_COMPONENT(PlayerController);
 
+void PlayerController::Describe(Type<PlayerController>& type) {
+  type.Operation("SaveCurrentAvatarPosition", +[](PlayerController& self) { self.SaveCurrentAvatarPosition(); });
+}
+
 void PlayerController::Init(const Ref<IPlayer>& record) {
   player = record;
   isSyncPlayer = Id() != GetSession()->Player()->oid;

@@ -18,6 +18,8 @@ class PlayerController : public NodeController, public IPlayerController {
   using Pet = Ref<PlxPlayerAvatar>;
   using Avatar = Weak<PlayerAvatarController>;
 
+  static void Describe(Type<PlayerController>& type);
+
   /// Whether this is anybody but the signed-in player.
   bool isSyncPlayer = false;
 

@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "client/shell/loaders/ZoneLoader.h"
+#include "core/math/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
+#include "protocol/bus/NotificationService.h"
+#include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
+#include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/players/Starters.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/IPetBehaviour.h"
+
+namespace pelluna {
+namespace {
+
+constexpr int kPets = 35;
+
+Ref<PlxPosition> SomewhereInTheSquare(Random& random) {
+  return CorvantaConversion::ToCorvantaPosition(Vector3(random.Range(24.0f, 40.0f), 0, random.Range(14.0f, 27.0f)));
+}
+
+void MakeDressedPlayer(SandboxRun& run, const std::string& name, int number) {
+  using namespace sandbox;
+  Sandbox& server = run.Server();
+  server.Transact([&] {
+    const PlxOID player = CreateAccount(server, name, SandboxRun::kDemoPassword);
+    EquipNewcomer(server, player);
+    Pets& pets = server.Saved().Of<Pets>(player);
+    const auto species = server.GetCatalogue().All(kSpecies);
+    const auto pet = GivePet(server, player, DraftPet(*species[number % species.Count()]));
+    pets.current = pet->oid;
+    const PlxOID outfit = GiveOutfit(server, *pet)->oid;
+    for (const char* garment : {"Party Hat", "Star Shirt", "Play Shorts"}) {
+      const auto type = server.GetCatalogue().Find(kItems, run.IdOf("items", garment));
+      GiveItem(server, player, *type).First()->ChangeOutfit(outfit);
+    }
+  });
+}
+
+double ThreadMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// A frame without its drawing. Each pet gets a new destination about twice a second.
+void Town35(benchmark::State& state) {
+  Driver driver({.name = "town35"});
+  SandboxRun& run = SandboxRun::Of(driver);
+  Random random(35);
+  for (int number = 1; number < kPets; ++number) {
+    const std::string name = fmt::format("walker{}", number);
+    MakeDressedPlayer(run, name, number);
+    run.Scripted(name).Enter(run.IdOf("zones", "Town"), SomewhereInTheSquare(random));
+  }
+  JourneyStep::Run(driver, "start as ada");
+  ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
+  driver.Advance(10);
+  const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
+  if (pets.Count([](const auto& pet) { return pet->HasClothingInSlot(8); }) < kPets - 1) {
+    return state.SkipWithError("Not every pet has come dressed");
+  }
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const double start = ThreadMilliseconds();
+    if (const int turn = static_cast<int>(frames.size() % kPets); pets.HasIndex(turn)) {
+      const auto move =
+          New<PlxPlayerMoveNotify>(nullptr, pets[turn]->Id(), false, SomewhereInTheSquare(random), nullptr, 0, false);
+      NotificationService<Ref<PlxClientNotify>>::Notify(PlxPlayerMoveNotify::kChannel, move);
+    }
+    World::Step();
+    frames.push_back(ThreadMilliseconds() - start);
+  }
+  state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
+  std::sort(frames.begin(), frames.end());
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
+BENCHMARK(Town35)->Name("Frame/Town35")->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,92 @@
+#include "client/session/PibbTime.h"
+#include "protocol/model/geometry/PlxPoint.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/world/PlxScript.h"
+#include "protocol/model/world/PlxScriptAction.h"
+#include "tests/world/characters/avatars/WorldTest.h"
+#include "world/characters/npcs/NpcController.h"
+#include "world/characters/npcs/NpcsController.h"
+
+namespace pelluna {
+namespace {
+
+class Npcs : public WorldTest {
+ protected:
+  Weak<NpcsController> Town() {
+    Do("start as ada");
+    GoToTown();
+    return FindInScene<NpcsController>();
+  }
+
+  /// A copy of one of the world's characters under an id of its own.
+  Ref<PlxNPC> Twin(const char* name, int number) {
+    const auto twin = New<PlxNPC>();
+    twin->oid = PlxOID(4, 20, 0, number);
+    twin->assetMap = Sandbox().Server().GetCatalogue().Find(Sandbox().IdOf("npcs", name)).As<PlxNPC>()->assetMap;
+    return twin;
+  }
+
+  static Ref<PlxScriptAction> Stop(int group, int point, int dueSeconds) {
+    const auto action = New<PlxScriptAction>();
+    action->point = New<PlxPoint>();
+    action->point->x = group;
+    action->point->z = point;
+    action->completionTime = dueSeconds * 1000;
+    return action;
+  }
+};
+
+TEST_F(Npcs, AMissingModelDoesNotHoldUpTheLoadingScreen) {
+  for (int attempt = 0; attempt < 20; ++attempt) Do("sandbox withholds Olive");
+  EXPECT_FALSE(Town()->HasNPC(Sandbox().IdOf("npcs", "Olive")));
+}
+
+TEST_F(Npcs, EachIdHasOneObjectAtMost) {
+  const auto town = Town();
+  const int before = town->Object()->ChildCount();
+  const auto twice = Twin("Olive", 1), removed = Twin("Olive", 2), locked = Twin("Olive", 3), bare = New<PlxNPC>();
+  locked->locked = true;
+  const auto shown = town->Initialize({twice, twice, removed, locked, bare});
+  town->RemoveNPC(removed);
+  driver.Advance(1);
+  EXPECT_TRUE(shown.IsResolved());
+  EXPECT_EQ(town->Object()->ChildCount(), before + 1);
+
+  twice->spawnPoint = "100,0,200";
+  town->AddNPC(twice, nullptr);
+  EXPECT_EQ(town->GetNPC(twice->oid)->Position(), Vector3(1, 0, 2));
+}
+
+TEST_F(Npcs, AnEventCharacterJoinsItsScriptLateWalksItAndLeaves) {
+  const auto town = Town();
+  const auto sunny = Twin("Sunny", 1);
+  sunny->isMultiplayer = true;
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time() - TimeSpan::FromSeconds(10);
+  script->actions = {Stop(0, 0, 5), Stop(-1, 0, 11), Stop(3, -3, 12), Stop(0, 0, 20)};
+  town->AddNPC(sunny, script);
+  driver.Advance(1.5f);
+  const auto figure = town->GetNPC(sunny->oid);
+  EXPECT_LT(Vector3::Distance(figure->Position(), {36, 0, 16}), 0.3f);
+  driver.WaitUntil([&] { return Vector3::Distance(figure->Position(), {28, 0, 18}) < 0.3f; }, "the walk");
+  EXPECT_TRUE(figure->FindChild("Figure")->IsActive());
+
+  sunny->Stop();
+  driver.Advance(3);
+  EXPECT_TRUE(figure->FindChild("Figure")->IsActive());
+  driver.Advance(0.3f);
+  EXPECT_FALSE(figure->FindChild("Figure")->IsActive());
+}
+
+TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
+  Do("open Characters");
+  Do("press Right for 3");
+  const auto steered = SceneObject::Find("Steered");
+  EXPECT_NEAR(steered->Position().x, 3 - 0.7f - 0.55f, 0.08f);
+  EXPECT_NEAR(steered->EulerAngles().y, 90, 0.1f);
+}
+
+}  // namespace
+}  // namespace pelluna
