@@ -12,8 +12,14 @@ namespace {
 
 constexpr const char* kConfigurationVariable = "PELLUNA_CONFIG_FOLDER";
 
-sandbox::Settings JourneySettings() {
-  return {.worldFolders = {Files::Absolute(Files::ProgramFolder() + "/../../../sandbox/world")},
+sandbox::Settings JourneySettings(Driver& driver) {
+  const auto inRepository = [](const std::string& folder) {
+    return Files::Absolute(Files::ProgramFolder() + "/../../../" + folder);
+  };
+  std::vector<std::string> folders = {inRepository("sandbox/world")};
+  for (const std::string& extra : driver.Extension<SandboxRun::ExtraWorlds>().folders)
+    folders.push_back(inRepository(extra));
+  return {.worldFolders = folders,
           .deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered"),
           .demoPassword = SandboxRun::kDemoPassword,
           .passwordIterations = 1};
@@ -22,7 +28,7 @@ sandbox::Settings JourneySettings() {
 }  // namespace
 
 SandboxRun::SandboxRun(Driver& driver)
-    : configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(JourneySettings()) {
+    : configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(JourneySettings(driver)) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] { server.Poll(); });

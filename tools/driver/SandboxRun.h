@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sandbox/ScriptedPlayer.h"
 #include "tools/driver/Driver.h"
@@ -13,6 +14,13 @@ namespace pelluna {
 class SandboxRun {
  public:
   static constexpr const char* kDemoPassword = "sunshine";
+
+  /// Folders of the repository that a journey adds to the world, before its sandbox starts.
+  struct ExtraWorlds {
+    explicit ExtraWorlds(Driver&) {}
+
+    std::vector<std::string> folders;
+  };
 
   static SandboxRun& Of(Driver& driver) { return driver.Extension<SandboxRun>(); }
   explicit SandboxRun(Driver& driver);

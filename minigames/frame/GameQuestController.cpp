@@ -1,0 +1,7 @@
+#include "minigames/frame/GameQuestController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(GameQuestController);
+
+}  // namespace pelluna

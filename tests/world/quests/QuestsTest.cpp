@@ -1,0 +1,194 @@
+// Quest lists and controllers against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/services/items/DockServices.h"
+#include "client/services/reference/CMSServices.h"
+#include "client/session/AuthenticationServices.h"
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "core/data/Encoding.h"
+#include "tests/sandbox/support/SmallWorld.h"
+#include "tools/driver/Driver.h"
+#include "world/quests/framework/ParentQuestController.h"
+
+namespace pelluna {
+
+class HierarchyList : public PlayerQuestListController {
+ public:
+  String ResourcePath() const override { return "Placeholders/Helpers/Collection"; }
+  String Hierarchy() const override { return Object()->Name(); }
+  PlxOID ParentId() const override { return nullptr; }
+  PlxOID ParentInstanceId() const override { return nullptr; }
+
+  std::optional<bool> built;
+
+ private:
+  void FinalizeInitialization(bool success) override { built = success; }
+};
+
+PELLUNA_COMPONENT(HierarchyList);
+
+namespace {
+
+sandbox::Settings QuestWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/world");
+  return settings;
+}
+
+class Quests : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver.OnFrame([this] { server.Poll(); });
+    root = SceneObject::Create("Session")->AddComponent<SessionContext>();
+    const auto address = New<Server>();
+    address->url = "127.0.0.1";
+    address->port = server.Port();
+    address->keyModulus = Base64::Encode(server.Key().Modulus());
+    address->keyExponent = Base64::Encode(server.Key().Exponent());
+    address->keyId = sandbox::Sandbox::kKeyId;
+    Await(root->ConnectToUserServer(address));
+    Await(root->AddService<AuthenticationServices>()->Login("ada", sandbox::kTestPassword, "default"));
+    Await(root->AddService<CMSServices>()->Initialize());
+    dock = root->AddService<DockServices>();
+    dock->Init();
+    Await(dock->GetInventory());
+  }
+
+  template <class T>
+  T Await(const Promise<T>& promise) {
+    driver.WaitUntil([&] { return !promise.IsPending(); }, "the answer");
+    driver.Step();
+    return promise.Value();
+  }
+
+  Weak<HierarchyList> Build(const char* hierarchy) {
+    const auto list = SceneObject::Create(hierarchy)->AddComponent<HierarchyList>();
+    driver.WaitUntil([&] { return list->built.has_value(); }, "the list");
+    driver.Advance(0.1f);
+    return list;
+  }
+
+  Weak<QuestController> Take(const char* hierarchy) { return Build(hierarchy)->FindInChildren<QuestController>(); }
+  PlxOID Item(const char* name) { return IdOf(server, "items", name); }
+  void AwaitClose(const Weak<QuestController>& quest) {
+    driver.WaitUntil([&] { return quest->IsClosedSuccessfully(); }, "the close");
+  }
+
+  sandbox::Sandbox server{QuestWorld()};
+  Driver driver{{.name = "without-screens"}};
+  Weak<SessionContext> root;
+  Ref<DockServices> dock;
+};
+
+TEST_F(Quests, ProgressLeadsToTheAwardOnce) {
+  const auto quest = Take("Picking");
+  ASSERT_TRUE(quest->IsStarted());
+  EXPECT_EQ(Await(quest->GetAwards()).Select([](const auto& award) { return award->amount; }), (List<int>{50, 1}));
+
+  Await(quest->SendQuestEvent("Do.Click", {}, 2));
+  Await(quest->AddQuestItem(Item("Apple"), 1));
+  const auto progress = Await(quest->GetPlayerQuestRuledObjects({}));
+  EXPECT_EQ(progress.Select([](const auto& goal) { return goal->totalAmount - goal->currentAmount; }),
+            (List<int64_t>{0, 2}));
+  EXPECT_EQ(Await(quest->GetQuestItemsCount("App")), 1);
+
+  quest->Contribute({New<PlxOIDIntPair>(dock->GetInventoryByItemIdImmediate(Item("Apple"))[0]->oid, 2)});
+  AwaitClose(quest);
+  EXPECT_EQ(Await(quest->GetQuestItemsCount("")), 3);
+  EXPECT_TRUE(Await(quest->CloseQuest()).IsEmpty());
+  EXPECT_EQ(Coins(server, "ada"), 170);
+  EXPECT_EQ(Owned(server, "ada", "Apple"), 3);
+  EXPECT_EQ(dock->GetInventoryByItemIdImmediate(Item("Chair")).Count(), 1);
+}
+
+TEST_F(Quests, TheAwardsOfACloseComeOnceAndALatePushDoesNotReopen) {
+  const auto quest = Take("Gift");
+  int shown = 0;
+  quest->OnItemsAwarded.Add(kNoOwner, [&](const auto&) { ++shown; });
+  EXPECT_EQ(Await(quest->SendCompletionEvent(true)).Count(), 1);
+  EXPECT_EQ(shown, 1);
+
+  const auto late = New<RuleData>();
+  late->hierarchy = "Complete.Success";
+  quest->SendAsNotification(late);
+  EXPECT_TRUE(quest->IsClosedSuccessfully());
+}
+
+TEST_F(Quests, AFailedPaymentIsNotPaid) {
+  const auto quest = Take("Picking");
+  bool paid = false;
+  quest->OnQuestPayed.Add(kNoOwner, [&](int) { paid = true; });
+  quest->PayToComplete({}, 5, true);
+  driver.WaitUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }, "the message");
+  EXPECT_FALSE(paid);
+  EXPECT_EQ(Await(quest->GetPlayerQuestRuleCount("Apple", false)), 0);
+}
+
+TEST_F(Quests, AnAbandonedQuestGivesNothingAndCanBeTakenAgain) {
+  const auto quest = Take("Gift");
+  EXPECT_TRUE(Await(quest->AbandonQuest(true)));
+  EXPECT_TRUE(Await(quest->CloseQuest()).IsEmpty());
+  quest->Reset();
+  Await(quest->CreateQuest());
+  EXPECT_TRUE(quest->IsStarted());
+}
+
+TEST_F(Quests, StepsUnlockInTurnAndCompleteTheirParent) {
+  const auto parent = Take("Errands").As<ParentQuestController>();
+  int closed = 0;
+  parent->OnChildClosed.Add(kNoOwner, [&](const auto&, const auto&) { ++closed; });
+  for (const char* name : {"First", "Second"}) {
+    const auto step = [&] { return parent->GetChildren()[0]->GetComponent<QuestController>(); };
+    driver.WaitUntil([&] { return parent->GetChildren().Count() == 1 && step()->questName == name; }, name);
+    Await(step()->SendCompletionEvent(true));
+  }
+  AwaitClose(parent);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(Coins(server, "ada"), 127);
+}
+
+TEST_F(Quests, AnUnknownKindIsSkipped) {
+  const auto mixed = Build("Odd");
+  EXPECT_EQ(mixed->built, true);
+  EXPECT_EQ(mixed->Object()->ChildCount(), 1);
+  EXPECT_EQ(Build("Strange")->built, false);
+}
+
+TEST_F(Quests, SharedServicesOutliveTheListThatMadeThem) {
+  const auto first = Build("Gift");
+  const auto second = Build("Gift");
+  const auto services = first->GetPlayerQuestServices();
+  EXPECT_EQ(second->GetPlayerQuestServices(), services);
+
+  DestroyNow(first->Object());
+  Await(second->FindInChildren<QuestController>()->SendCompletionEvent(true));
+  Await(second->Refresh(false));
+  EXPECT_EQ(second->GetObjectsCount(), 0);
+
+  DestroyNow(second->Object());
+  Await(services->Refresh());
+}
+
+TEST_F(Quests, AGamePaysForItsPlaysThenForTokens) {
+  const auto game = Take("Arcade");
+  for (const int coins : {145, 170, 170}) {
+    Await(game->AddQuestItem(Item("Game.Score"), 259));
+    Await(game->SendCompletionEvent(false));
+    EXPECT_EQ(Coins(server, "ada"), coins);
+  }
+  EXPECT_TRUE(game->IsStarted());
+  EXPECT_TRUE(dock->GetInventoryByItemIdImmediate(Item("Game Token")).IsEmpty());
+
+  const auto stats = Await(game->GetServices()->GetQuestItems(IdOf(server, "buildings", "Machine")));
+  const auto stat = [&](const char* name) {
+    return stats.Find([&](const auto& each) { return each->item->name == name; })->quantity;
+  };
+  EXPECT_EQ(stat("Game.Play"), 1);
+  EXPECT_EQ(stat("Game.TopScore"), 259);
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,58 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+#include "world/quests/framework/IQuestView.h"
+#include "world/quests/framework/QuestController.h"
+
+namespace pelluna {
+namespace {
+
+/// Waits until the client runs an instance of the quest with that hierarchy.
+Weak<QuestController> RunningQuest(Driver& driver, const std::string& name) {
+  Weak<QuestController> found;
+  const auto isRunning = [&] {
+    for (const auto& quest : FindAllInScene<QuestController>()) {
+      if (quest->questName == name && quest->playerQuest && quest->IsEnabled()) found = quest;
+    }
+    return static_cast<bool>(found);
+  };
+  driver.WaitUntil(isRunning, "the quest " + name);
+  return found;
+}
+
+template <class T>
+T Await(Driver& driver, const Promise<T>& promise) {
+  driver.WaitUntil([&] { return !promise.IsPending(); }, "the sandbox's answer");
+  return promise.Value();
+}
+
+const JourneyStep kAddsWorld("sandbox adds world", "FOLDER", [](Driver& driver, StepWords& words) {
+  driver.Extension<SandboxRun::ExtraWorlds>().folders.push_back(words.Text());
+});
+
+const JourneyStep kReports("quest reports", "QUEST EVENT", [](Driver& driver, StepWords& words) {
+  const auto quest = RunningQuest(driver, words.Text());
+  Await(driver, quest->SendQuestEvent(words.Text(), quest->quest->oid));
+});
+
+const JourneyStep kCounts("quest counts", "QUEST NAME COUNT", [](Driver& driver, StepWords& words) {
+  const auto quest = RunningQuest(driver, words.Text());
+  const int64_t count = Await(driver, quest->GetPlayerQuestRuleCount(words.Text(), false));
+  if (count != words.Int()) throw JourneyError("the count is {}", count);
+});
+
+const JourneyStep kIs("quest is", "QUEST STATE", [](Driver& driver, StepWords& words) {
+  const auto quest = RunningQuest(driver, words.Text());
+  const std::string state = words.Text();
+  driver.WaitUntil([&] { return EnumName(quest->GetQuestStatus()) == state; }, "the state " + state);
+});
+
+const JourneyStep kShows("quest shows", "QUEST TEMPLATE", [](Driver& driver, StepWords& words) {
+  const auto quest = RunningQuest(driver, words.Text());
+  const auto view = Instantiate(Resources::Load<Template>(words.Text()), SceneObject::FindWithTag("MainCanvas"));
+  view->GetComponent<IQuestView>()->Initialize(quest, false);
+});
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,28 @@
+#include "world/quests/challenges/ChallengeList.h"
+
+#include "engine/ui/controls/Button.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(ChallengeList);
+
+void ChallengeList::Describe(Type<ChallengeList>& type) {
+  using Self = ChallengeList;
+  type.Field("showButton", &Self::showButton)
+      .Field("hideButton", &Self::hideButton)
+      .Field("challengeList", &Self::challengeList);
+  type.Operation("Hide", &Self::Hide);
+}
+
+void ChallengeList::UpdateViewComponents(int count) {
+  ScrollButtonList::UpdateViewComponents(count);
+  showButton->Object()->SetActive(count > 0);
+}
+
+void ChallengeList::Hide() {
+  showButton->Object()->SetActive(true);
+  hideButton->Object()->SetActive(false);
+  challengeList->SetActive(false);
+}
+
+}  // namespace pelluna

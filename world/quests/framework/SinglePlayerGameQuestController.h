@@ -1,0 +1,10 @@
+#pragma once
+
+#include "minigames/frame/GameQuestController.h"
+
+namespace pelluna {
+
+/// A mini-game that is played alone.
+class SinglePlayerGameQuestController : public GameQuestController {};
+
+}  // namespace pelluna

@@ -1,0 +1,7 @@
+#include "world/quests/inworld/InworldVideoQuestController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(InworldVideoQuestController);
+
+}  // namespace pelluna

@@ -1,0 +1,7 @@
+#include "world/quests/lists/SeasonQuestListController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(SeasonQuestListController);
+
+}  // namespace pelluna
