@@ -2,6 +2,7 @@
 
 #include "client/session/settings/quests/InworldSettings.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "engine/video/VideoPlayer.h"
 #include "world/quests/inworld/InworldVideoQuestController.h"
 
@@ -33,7 +34,11 @@ void QuestTutorialVideo::SetName(const String& name) { title->SetText(name); }
 
 void QuestTutorialVideo::SetURL(const String& url) { FindInChildren<VideoPlayer>()->SetAddress(url); }
 
-void QuestTutorialVideo::Play() { FindInChildren<VideoPlayer>()->Play(); }
+void QuestTutorialVideo::Play() {
+  const auto player = FindInChildren<VideoPlayer>();
+  player->GetComponent<RawPicture>()->SetTexture(player->GetTexture());
+  player->Play();
+}
 
 void QuestTutorialVideo::OnOK() {
   if (controller) controller->SendCompletionEvent(false);

@@ -9,6 +9,8 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/data/Encoding.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/players/Stats.h"
 #include "tests/sandbox/support/SmallWorld.h"
 #include "tools/driver/Driver.h"
 #include "world/quests/framework/ParentQuestController.h"
@@ -125,6 +127,27 @@ TEST_F(Quests, AFailedPaymentIsNotPaid) {
   driver.WaitUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }, "the message");
   EXPECT_FALSE(paid);
   EXPECT_EQ(Await(quest->GetPlayerQuestRuleCount("Apple", false)), 0);
+}
+
+TEST_F(Quests, PayingCompletesWhatIsMissing) {
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
+  server.Transact([&] { sandbox::AddToStat(server, ada, diamonds, 10); });
+  const auto quest = Take("Picking");
+  Await(quest->AddQuestItem(Item("Apple"), 1));
+  quest->PayToComplete({}, 4, true);
+  AwaitClose(quest);
+  EXPECT_EQ(sandbox::StatLevel(server, ada, diamonds), 6);
+}
+
+TEST_F(Quests, OnlyOwnQuestsAndItemsGiveAwards) {
+  const auto services = Take("Gift")->GetServices();
+  const PlxOID table = dock->GetInventoryByItemIdImmediate(Item("Table"))[0]->oid;
+  Await(services->AddEvent({.name = "Do.Harvest", .targetId = table}));
+  EXPECT_EQ(Owned(server, "ada", "Apple"), 7);
+
+  for (const int type : {PlxZqObjectTypes::INVENTORY, PlxZqObjectTypes::PLAYER_QUEST})
+    EXPECT_FALSE(Await(services->AddEvent({.name = "Do.Harvest", .targetId = PlxOID(4, type, 1, 999'999)}).Succeeds()));
 }
 
 TEST_F(Quests, AnAbandonedQuestGivesNothingAndCanBeTakenAgain) {
