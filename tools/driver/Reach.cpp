@@ -1,5 +1,6 @@
 #include "tools/driver/Reach.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -33,7 +34,17 @@ bool StandsFor(const Weak<SceneObject>& hit, const Weak<SceneObject>& target) {
   return !ReceiverOf(target) && hit->Parent() == target->Parent() && hit->SiblingIndex() < target->SiblingIndex();
 }
 
+/// A target in the world that takes presses through colliders is reached only where no other collider lies in front.
+std::optional<Reach> ColliderObstacle(Vector2 point, const Weak<SceneObject>& target) {
+  if (IsInterface(target) || !ReceiverOf(target) || !target->FindInChildren<Collider>()) return std::nullopt;
+  Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
+  if (!hit) return Reach{std::nullopt, "takes no presses"};
+  if (hit->IsInside(target) || ReceiverOf(hit) == ReceiverOf(target)) return std::nullopt;
+  return Reach{std::nullopt, fmt::format("is covered by {}", hit->Path())};
+}
+
 Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
+  if (std::optional<Reach> blocked = ColliderObstacle(point, target)) return *blocked;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
   if (!StandsFor(hit, target)) {
     return {std::nullopt, hit ? fmt::format("is covered by {}", hit->Path()) : "takes no presses"};

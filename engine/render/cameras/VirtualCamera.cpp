@@ -38,6 +38,7 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
   type.Field("lookAt", &Self::lookAt)
       .Field("lookAtOffset", &Self::lookAtOffset)
       .Field("aims", &Self::aims)
+      .Field("watchesFollow", &Self::watchesFollow)
       .Field("aimDamping", &Self::aimDamping);
   type.Operation("Prioritize", &Self::Prioritize);
 }
@@ -60,7 +61,8 @@ void VirtualCamera::Track(float deltaTime) {
     const Vector3 wanted = follow->Position() + AxesOf(*follow, followAxes) * *followOffset;
     object.SetPosition(Vector3::Lerp(object.Position(), wanted, CatchUp(settled ? followDamping : 0, deltaTime)));
   }
-  const Vector3 sight = lookAt && aims ? lookAt->Position() + lookAtOffset - object.Position() : Vector3();
+  const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
+  const Vector3 sight = watched && aims ? watched->Position() + lookAtOffset - object.Position() : Vector3();
   if (sight != Vector3::Zero())
     object.SetRotation(Quaternion::Slerp(object.Rotation(), Quaternion::LookRotation(sight),
                                          CatchUp(settled ? aimDamping : 0, deltaTime)));

@@ -51,6 +51,8 @@ class VirtualCamera : public Component {
   Vector3 lookAtOffset;
   /// False keeps the rotation, whatever `lookAt` says.
   bool aims = true;
+  /// Aims at `follow`, whatever `lookAt` says: the angle of the view then never changes.
+  bool watchesFollow = false;
   /// Seconds in which it makes up nearly all of its lag; 0 is rigid.
   float followDamping = 0;
   float aimDamping = 0;

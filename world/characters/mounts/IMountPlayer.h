@@ -9,6 +9,7 @@
 namespace pelluna {
 
 class IPetBehaviour;
+class MountingPoint;
 class PetController;
 class PlayerAvatarController;
 
@@ -23,6 +24,9 @@ class IMountPlayer : public BaseController, public ContactHandler {
   virtual void MountImmediately(const Weak<PlayerAvatarController>& parentController,
                                 const Weak<IPetBehaviour>& controller, Vector3 initialPosition, int ordinal) {}
   virtual Ref<PlxOIDIntPair> GetMountingPoint(int ordinal) const { return New<PlxOIDIntPair>(Id(), ordinal); }
+  virtual bool IsFullyOccupied() const { return false; }
+  virtual bool HasValidOccupiedMount() const { return false; }
+  virtual Weak<MountingPoint> GetClosestAvailableSpot(Vector3 clickPosition) const { return nullptr; }
   /// The best point beside the object, or zero.
   Vector3 CheckBoundaries(Vector3 currentPosition, float radius, Vector3 finalPoint) const { return {}; }
 };

@@ -1,5 +1,9 @@
 #include "world/homes/cameras/RetargetCamera.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/object/Resets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "world/homes/cameras/FollowObject.h"
@@ -7,22 +11,25 @@
 namespace pelluna {
 namespace {
 
-constexpr int kCameraLive = 11;
-constexpr int kCameraIdle = 9;
+constexpr int kPriorityInside = 11;
+constexpr int kPriorityOutside = 9;
 constexpr float kDelay = 0.2f;
 
 /// The zones that the pet is in, in the order in which it entered them.
-List<Weak<RetargetCamera>> inTransitionColliders;
+std::vector<Weak<RetargetCamera>> inTransitionColliders;
+const Reset kReset(Reset::OnLogout, &RetargetCamera::ResetTarget);
 
 }  // namespace
 
 PELLUNA_COMPONENT(RetargetCamera);
 
 void RetargetCamera::Describe(Type<RetargetCamera>& type) {
-  type.Field("newCameraTarget", &RetargetCamera::newCameraTarget).Field("followCamera", &RetargetCamera::followCamera);
+  using Self = RetargetCamera;
+  type.Field("newCameraTarget", &Self::newCameraTarget).Field("cameraFollowScript", &Self::cameraFollowScript);
+  type.Field("followCamera", &Self::followCamera);
 }
 
-void RetargetCamera::ResetTarget() { inTransitionColliders.Clear(); }
+void RetargetCamera::ResetTarget() { inTransitionColliders.clear(); }
 
 Weak<SceneObject> RetargetCamera::TargetCamera() const {
   ResetTarget();
@@ -31,27 +38,29 @@ Weak<SceneObject> RetargetCamera::TargetCamera() const {
 
 void RetargetCamera::OnTriggerEnter(const Weak<Collider>& other) {
   if (!other->Object()->HasTag("Player")) return;
-  inTransitionColliders.Add(this);
-  TurnToOnlyZone();
-  if (followCamera) followCamera->priority = kCameraLive;
+  inTransitionColliders.emplace_back(this);
+  NotifyTarget();
+  if (followCamera) followCamera->priority = kPriorityInside;
 }
 
 void RetargetCamera::OnTriggerExit(const Weak<Collider>& other) {
   if (!other->Object()->HasTag("Player")) return;
-  inTransitionColliders.Remove(Weak<RetargetCamera>(this));
-  TurnToOnlyZone();
-  if (followCamera) followCamera->priority = kCameraIdle;
+  const auto entry = std::find(inTransitionColliders.begin(), inTransitionColliders.end(), Weak<RetargetCamera>(this));
+  if (entry != inTransitionColliders.end()) inTransitionColliders.erase(entry);
+  NotifyTarget();
+  if (followCamera) followCamera->priority = kPriorityOutside;
 }
 
-void RetargetCamera::OnDestroy() {
-  inTransitionColliders.RemoveAll([this](const auto& zone) { return zone.Get() == this; });
+void RetargetCamera::OnDestroy() { std::erase(inTransitionColliders, Weak<RetargetCamera>(this)); }
+
+void RetargetCamera::NotifyTarget() {
+  if (inTransitionColliders.size() == 1) inTransitionColliders.front()->OnColliderLeft();
 }
 
-void RetargetCamera::TurnToOnlyZone() {
-  if (inTransitionColliders.Count() != 1) return;
-  const auto zone = inTransitionColliders.First();
-  if (const auto follow = FindInScene<FollowObject>()) follow->SetTarget(zone->newCameraTarget, false, kDelay);
-  zone->Object()->SendUp("SetActiveTileContainer");
+void RetargetCamera::OnColliderLeft() {
+  if (!cameraFollowScript) cameraFollowScript = FindInScene<FollowObject>();
+  if (cameraFollowScript) cameraFollowScript->SetTarget(newCameraTarget, false, kDelay);
+  Object()->SendUp("SetActiveTileContainer");
 }
 
 }  // namespace pelluna

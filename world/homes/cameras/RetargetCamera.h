@@ -5,6 +5,7 @@
 
 namespace pelluna {
 
+class FollowObject;
 class VirtualCamera;
 
 /// A zone that draws the camera to its own target, and makes its tile the current one, while the player's pet is in it
@@ -23,9 +24,12 @@ class RetargetCamera : public Component, public ContactHandler {
   void OnDestroy() override;
 
  private:
-  static void TurnToOnlyZone();
+  static void NotifyTarget();
+  /// The pet is in this zone alone.
+  void OnColliderLeft();
 
   Weak<SceneObject> newCameraTarget;
+  Weak<FollowObject> cameraFollowScript;
   Weak<VirtualCamera> followCamera;
 };
 

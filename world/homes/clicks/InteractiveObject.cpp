@@ -1,7 +1,105 @@
 #include "world/homes/clicks/InteractiveObject.h"
 
+#include <utility>
+
+#include "client/shell/hud/GUIStackController.h"
+#include "client/shell/sound/MusicController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "world/characters/pets/IPetBehaviour.h"
+#include "world/homes/placement/PlacedItemController.h"
+
 namespace pelluna {
+namespace {
+
+bool Overlap(const Weak<Collider>& a, const Weak<Collider>& b) {
+  const SceneObject& first = *a->Object();
+  const SceneObject& second = *b->Object();
+  return Physics::ComputePenetration(a, first.Position(), first.Rotation(), b, second.Position(), second.Rotation()).has_value();
+}
+
+}  // namespace
 
 PELLUNA_COMPONENT(InteractiveObject);
+
+void InteractiveObject::Describe(Type<InteractiveObject>& type) {
+  using Self = InteractiveObject;
+  type.Field("restingPlace", &Self::restingPlace).Field("exitPlace", &Self::exitPlace);
+  type.Field("disableCollider", &Self::disableCollider).Field("hideUI", &Self::hideUI);
+  type.Operation("OnExit", &Self::OnExit);
+}
+
+void InteractiveObject::Start() {
+  SetTarget::Start();
+  if (!restingPlace) restingPlace = Object()->FindChild("RestingPlace");
+  if (!exitPlace) exitPlace = Object()->FindChild("ExitPlace");
+}
+
+void InteractiveObject::OnDestroy() {
+  RestoreInterface();
+  SetTarget::OnDestroy();
+}
+
+void InteractiveObject::OnPointerUp(const Ref<PointerEvent>& event) {
+  if (targetReached || IsReleaseTaken(event)) return;
+  OnClicked.Raise();
+  for (const auto& interactive : FindAllInScene<InteractiveObject>()) interactive->CancelInteraction();
+  if (const auto box = GetComponent<BoxCollider>(); box && disableCollider) box->SetEnabled(true);
+  SetTarget::OnPointerDown(event);
+  isTarget = OnSetTarget((restingPlace ? restingPlace : Object())->Position());
+  if (isTarget && hideUI) HideInterface();
+  TestCollider();
+  event->Use();
+  MusicController::PlayEffect("UI/Sounds/click_on_NPC");
+}
+
+void InteractiveObject::TestCollider() {
+  if (!isTarget || !controller) return;
+  const auto placed = FindInParents<PlacedItemController>();
+  Weak<Collider> zone = placed ? placed->GetComponent<BoxCollider>() : nullptr;
+  if (!zone) zone = GetComponent<Collider>();
+  const auto body = controller.As<Component>()->GetComponent<Collider>();
+  if (zone && body && Overlap(zone, body)) TargetReached(zone);
+}
+
+void InteractiveObject::OnTriggerEnter(const Weak<Collider>& other) {
+  if (isTarget && other->Object()->HasTag("Player") && !SitsOutGroupGame()) TargetReached(GetComponent<Collider>());
+}
+
+void InteractiveObject::OnTriggerExit(const Weak<Collider>& other) {
+  if (targetReached && other->Object()->HasTag("Player")) OnExit();
+}
+
+void InteractiveObject::TargetReached(const Weak<Collider>& target) {
+  isTarget = false;
+  SetCurrent(this);
+  targetReached = target;
+  if (disableCollider) target->SetEnabled(false);
+  OnTargetReached.Raise(true);
+}
+
+void InteractiveObject::OnExit() {
+  if (Current().Get() == this) SetCurrent(nullptr);
+  RestoreInterface();
+  if (IsGameObjectNull()) return;
+  if (disableCollider && targetReached) targetReached->SetEnabled(true);
+  if (exitPlace) OnSetTarget(exitPlace->Position());
+  targetReached = nullptr;
+}
+
+void InteractiveObject::CancelInteraction() {
+  if (std::exchange(isTarget, false)) RestoreInterface();
+}
+
+void InteractiveObject::HideInterface() {
+  RestoreInterface();
+  if (const auto stack = GUIStackController::Current()) permissionsSet = stack->HideAllRegisteredGuiStackElements();
+}
+
+void InteractiveObject::RestoreInterface() {
+  const PermissionSet held = std::exchange(permissionsSet, {});
+  if (const auto stack = GUIStackController::Current(); stack && held) stack->RemovePermissions(held);
+}
 
 }  // namespace pelluna

@@ -1,16 +1,53 @@
 #pragma once
 
-#include "core/diagnostics/Failure.h"
-#include "protocol/components/BaseController.h"
+#include "client/shell/hud/GUIElement.h"
+#include "core/object/Event.h"
+#include "engine/physics/ContactHandler.h"
+#include "world/homes/clicks/SetTarget.h"
 
 namespace pelluna {
 
-/// An object at which the pet must arrive before anything happens.
-class InteractiveObject : public BaseController {
+/// An object at which the pet must arrive before anything happens. A click sends the pet to its resting place, and it
+/// has arrived on entering the object's trigger. Until OnExit, no click moves it.
+class InteractiveObject : public SetTarget, public ContactHandler {
  public:
+  static void Describe(Type<InteractiveObject>& type);
+
   /// Whether the pet is on its way here.
-  bool IsTarget() const { return false; }
-  void CancelInteraction() { NotBuiltYet("interactive objects"); }
+  bool IsTarget() const { return isTarget; }
+  Weak<SceneObject> RestingPlace() const { return restingPlace; }
+  /// Forgets that the pet is on its way.
+  void CancelInteraction();
+  /// Lets a pet that is on its way arrive, if it touches the object already.
+  void TestCollider();
+  virtual void TargetReached(const Weak<Collider>& target);
+  /// Ends the visit: the HUD comes back, and the pet goes to the exit place.
+  virtual void OnExit();
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnPointerUp(const Ref<PointerEvent>& event) override;
+  void OnTriggerEnter(const Weak<Collider>& other) override;
+  void OnTriggerExit(const Weak<Collider>& other) override;
+
+  Event<bool> OnTargetReached;
+  Event<> OnClicked;
+
+ protected:
+  bool HasArrived() const { return static_cast<bool>(targetReached); }
+
+ private:
+  void HideInterface();
+  void RestoreInterface();
+
+  Weak<SceneObject> restingPlace;
+  Weak<SceneObject> exitPlace;
+  /// Switches the collider off while the pet stands here.
+  bool disableCollider = false;
+  bool hideUI = true;
+  bool isTarget = false;
+  Weak<Collider> targetReached;
+  PermissionSet permissionsSet;
 };
 
 }  // namespace pelluna

@@ -4,10 +4,27 @@
 
 namespace pelluna {
 
-/// The toggle that folds the dock away.
+/// The button that folds the dock away and brings it back. The session remembers which it is.
 class HideShowDock : public BaseController {
  public:
+  static void Describe(Type<HideShowDock>& type);
+
+  bool IsHidden() const;
   void HideDockClicked();
+
+  void OnCreate() override { Apply(IsHidden()); }
+  void Start() override;
+
+ private:
+  void Apply(bool hidden);
+
+  Weak<SceneObject> hideButton;
+  /// Shown, it lies at its parent's origin.
+  Weak<SceneObject> dock;
+  // When the button shows.
+  bool displayOnHidden = true;
+  bool displayOnShown = true;
+  bool rotate = false;
 };
 
 }  // namespace pelluna

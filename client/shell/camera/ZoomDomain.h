@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+/// Gives the virtual camera on its object a range of fields of view, and the step of a gesture.
+class ZoomDomain : public Component {
+ public:
+  static void Describe(Type<ZoomDomain>& type);
+
+  float MinZoom() const { return minZoom; }
+  float MaxZoom() const { return maxZoom; }
+  float Sensitivity() const { return sensitivity; }
+
+ private:
+  float minZoom = 10;
+  float maxZoom = 40;
+  float sensitivity = 0.5f;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,25 @@
+#include "world/homes/cameras/InWorldUICamera.h"
+
+#include "engine/render/Camera.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(InWorldUICamera);
+
+void InWorldUICamera::Describe(Type<InWorldUICamera>& type) {
+  type.Field("mainCamera", &InWorldUICamera::mainCamera).Operation("Enable", &InWorldUICamera::Enable);
+}
+
+void InWorldUICamera::Enable(bool enable) { myCamera->SetEnabled(enable); }
+
+void InWorldUICamera::OnCreate() { myCamera = GetComponent<Camera>(); }
+
+void InWorldUICamera::Start() {
+  if (mainCamera) myCamera->farClip = mainCamera->farClip;
+}
+
+void InWorldUICamera::Update() {
+  if (mainCamera) myCamera->fieldOfView = mainCamera->fieldOfView;
+}
+
+}  // namespace pelluna

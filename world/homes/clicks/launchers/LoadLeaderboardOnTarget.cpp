@@ -1,0 +1,22 @@
+#include "world/homes/clicks/launchers/LoadLeaderboardOnTarget.h"
+
+#include "core/diagnostics/Failure.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(LoadLeaderboardOnTarget);
+
+void LoadLeaderboardOnTarget::Describe(Type<LoadLeaderboardOnTarget>& type) { type.Field("oid", &LoadLeaderboardOnTarget::oid); }
+
+void LoadLeaderboardOnTarget::Initialize(const Weak<QuestController>& parent, bool) {
+  quest = parent;
+  SetEnabled(true);
+}
+
+void LoadLeaderboardOnTarget::ZoomInReached() {
+  CameraSwingInteractiveObject::ZoomInReached();
+  NotBuiltYet("leaderboards");
+  OnExit();
+}
+
+}  // namespace pelluna

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/shell/dialogs/LoadControl.h"
+#include "core/diagnostics/Error.h"
+#include "world/quests/framework/IQuestView.h"
+
+namespace pelluna {
+
+/// Opens its panel when the CameraSwingInteractiveObject beside it has swung in.
+class PhotoboothLauncher : public LoadControl, public IQuestView {
+ public:
+  void Initialize(const Weak<QuestController>& parent, bool isNew) override;
+  Weak<QuestController> GetQuestController() const override { throw NotImplementedError(); }
+
+ private:
+  void LaunchUI(bool zoomedIn);
+  void OnOpened(Weak<SceneObject> panel);
+  void UIClosed(Weak<SceneObject> panel);
+
+  Weak<QuestController> quest;
+};
+
+}  // namespace pelluna
