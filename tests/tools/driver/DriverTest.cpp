@@ -29,9 +29,7 @@ struct TapLog : Component {
   void Note(String what) { taps.push_back(what.Str()); }
   void Trip() { throw InvalidOperationError("tripped"); }
 
-  static void Describe(Type<TapLog>& type) {
-    type.Operation("Note", &TapLog::Note).Operation("Trip", &TapLog::Trip);
-  }
+  static void Describe(Type<TapLog>& type) { type.Operation("Note", &TapLog::Note).Operation("Trip", &TapLog::Trip); }
 };
 
 PELLUNA_COMPONENT(TapLog);
@@ -96,6 +94,18 @@ TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
   EXPECT_EQ(Run({"cannot tap Left", "tap 340,360", R"(tap "Close")", "see no Dialog"}), "");
   EXPECT_THAT(Run({"cannot tap Left"}), HasSubstr("can be tapped"));
   EXPECT_THAT(Taps(), ElementsAre());
+}
+
+TEST_F(DriverTest, ATargetInTheWorldIsCoveredByAnyColliderInFront) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: , ColliderPicker: }
+    /Ball: {model: {sphere: 1}, BoxCollider: , TapLog: , PointerTrigger: {onClick: Note(ball)}}
+    /Wall: {position: [0, 0, -3], BoxCollider: [5, 5, 1]}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "tap Ball"}), HasSubstr("is covered by Wall"));
+  SceneObject::Find("Wall")->SetActive(false);
+  EXPECT_EQ(Run({"tap Ball"}), "");
+  EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
 TEST_F(DriverTest, ACaughtFailureEndsTheJourneyUnlessItWasExpected) {

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "client/shell/camera/CameraModeController.h"
+#include "client/shell/camera/VirtualCameraController.h"
+#include "client/shell/camera/ZoomIn.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
+#include "world/homes/cameras/FitCamera.h"
+#include "world/homes/cameras/FollowObject.h"
+#include "world/homes/cameras/RetargetCamera.h"
+#include "world/homes/clicks/CameraSwingInteractiveObject.h"
+
+namespace pelluna {
+namespace {
+
+class Cameras : public testing::Test {
+ protected:
+  Cameras() { RunFrames(4); }
+
+  Weak<SceneObject> Named(std::string_view name) const { return root->FindDescendant(name); }
+  std::string Live() const {
+    RunFrames(3);
+    return modes->CurrentCamera()->Object()->Name().Str();
+  }
+
+  TestContent content;
+  Weak<SceneObject> root = content.Instantiate(R"yaml(
+    CameraModeController: {cameraBrain: Eye, layerMask: 1}
+    ZoomIn:
+    /Eye: {tag: MainCamera, Camera: , CameraBlender: }
+    /CM default: {VirtualCamera: , ZoomDomain: }
+    /Follow: {FollowObject: {releaseFollowerThreshold: 20}}
+    /Pet:
+      tag: Player
+      BoxCollider:
+      /LookAt:
+      /CameraAnchor:
+        /CloseUp: {VirtualCamera: {enabled: false, lens: {fieldOfView: 30}}}
+    /Peek: {VirtualCamera: {lens: {fieldOfView: 60}}, VirtualCameraController: {isOrthographic: true}}
+    /Room$n: {each: [10, 20], position: [$it, 0, 0], RetargetCamera: {newCameraTarget: .}}
+    /Shop:
+      position: [0, 0, 50]
+      BoxCollider: {trigger: true}
+      CameraSwingInteractiveObject:
+      /CameraTarget: {VirtualCamera: {enabled: false}}
+  )yaml");
+  Weak<CameraModeController> modes = root->GetComponent<CameraModeController>();
+  Weak<ZoomIn> zoom = root->GetComponent<ZoomIn>();
+  Weak<SceneObject> pet = Named("Pet");
+};
+
+TEST_F(Cameras, TheRoomViewIsTheNearestOfEightHeadings) {
+  using enum RoomView;
+  for (const auto& [yaw, view] :
+       {std::pair{22.4f, North}, {22.6f, NorthEast}, {337.6f, North}, {300.0f, NorthWest}, {-180.0f, South}}) {
+    pet->SetEulerAngles({0, yaw, 0});
+    modes->ChangeRoomView(pet);
+    EXPECT_EQ(modes->CurrentRoomView(), view) << yaw;
+  }
+}
+
+TEST_F(Cameras, NestedModesUnwindOnlyInReverseOrder) {
+  const auto preview = modes->SetCameraMode(CameraMode::Preview, pet);
+  EXPECT_EQ(Live(), "CloseUp");
+  EXPECT_EQ(Camera::Main()->cullingMask, 1);
+  EXPECT_NEAR(zoom->Sensitivity(), 1.495f, 1e-4f);
+
+  const auto baby = modes->SetCameraMode(CameraMode::BabyView, pet);
+  modes->RestoreCamera(preview);
+  EXPECT_EQ(Live(), "LookAt");
+  EXPECT_EQ(modes->CurrentRoomView(), RoomView::None);
+
+  modes->RestoreCamera(baby);
+  EXPECT_EQ(Live(), "CloseUp");
+  modes->RestoreCamera(preview);
+  EXPECT_EQ(Live(), "CM default");
+  EXPECT_EQ(Camera::Main()->cullingMask, Layer::kEverything);
+  EXPECT_EQ(modes->CurrentRoomView(), RoomView::NorthWest);
+  EXPECT_EQ(zoom->MaxSize(), 40);
+}
+
+TEST_F(Cameras, ASeatHasItsOwnCameraInThirdPersonOnly) {
+  const Weak<SceneObject> seat = Named("Room1");
+  modes->FollowSittingObject(seat, false);
+  EXPECT_EQ(seat->ChildCount(), 0);
+
+  modes->SetCameraMode(CameraMode::ThirdPerson, pet);
+  modes->FollowSittingObject(seat, true);
+  EXPECT_EQ(Live(), "BedCamera(Clone)");
+  modes->SetMode(CameraMode::Isometric);
+  modes->UnfollowSittingObject();
+  EXPECT_EQ(Live(), "CM default");
+  RunSeconds(3.1f);
+  EXPECT_EQ(seat->ChildCount(), 0);
+}
+
+TEST_F(Cameras, ACloseUpGivesBackTheProjectionAndTheZoomRange) {
+  const auto peek = Named("Peek")->GetComponent<VirtualCameraController>();
+  peek->EnableCamera(true);
+  peek->EnableCamera(true);
+  EXPECT_TRUE(Camera::Main()->orthographic);
+  EXPECT_EQ(zoom->MaxSize(), 60);
+  peek->EnableCamera(false);
+  EXPECT_FALSE(Camera::Main()->orthographic);
+  EXPECT_EQ(zoom->MaxSize(), 40);
+  EXPECT_EQ(zoom->Zoom(), 40);
+}
+
+TEST_F(Cameras, TheFollowWaitsForTheOnlyZoneAndForTheZoomToWiden) {
+  const auto body = pet->GetComponent<Collider>();
+  const auto first = Named("Room1")->GetComponent<RetargetCamera>();
+  const auto second = Named("Room2")->GetComponent<RetargetCamera>();
+  const auto restingPlace = [&] {
+    RunSeconds(4);
+    return Named("Follow")->Position().x;
+  };
+  first->OnTriggerEnter(body);
+  second->OnTriggerEnter(body);
+  EXPECT_NEAR(restingPlace(), 10, 0.02f);
+  zoom->HandleZoomSliderChange(1);
+  first->OnTriggerExit(body);
+  EXPECT_NEAR(restingPlace(), 10, 0.02f);
+  zoom->HandleZoomSliderChange(0);
+  EXPECT_NEAR(restingPlace(), 20, 0.02f);
+}
+
+TEST_F(Cameras, ASwingNarrowsTheMaskUntilThePetLeavesOrTheObjectGoes) {
+  const auto shop = Named("Shop")->GetComponent<CameraSwingInteractiveObject>();
+  for (const bool destroyed : {false, true}) {
+    shop->TargetReached(shop->GetComponent<Collider>());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Camera::Main()->cullingMask, Layer::kEverything);
+    RunSeconds(0.7f);
+    EXPECT_EQ(Camera::Main()->cullingMask, CameraModeController::kCloseUpMask);
+    EXPECT_TRUE(SetTarget::Current());
+
+    destroyed ? Destroy(shop->Object()) : shop->OnTriggerExit(pet->GetComponent<Collider>());
+    RunSeconds(1.2f);
+    EXPECT_EQ(Live(), "CM default");
+    EXPECT_EQ(Camera::Main()->cullingMask, Layer::kEverything);
+    EXPECT_FALSE(SetTarget::Current());
+  }
+}
+
+TEST(FitCameraTest, KeepsAWideAreaAtTheTopOfANarrowScreen) {
+  TestContent content;
+  const auto camera = content
+                          .Instantiate(R"yaml(
+    Camera: {target: {size: [400, 300]}}
+    FitCamera: {adjustMode: Dynamic, mainAreaWidth: 16, mainAreaHeight: 9, verticalSnapMode: Top}
+  )yaml")
+                          ->GetComponent<Camera>();
+  RunFrames(2);
+  EXPECT_NEAR(camera->fieldOfView, 75.18f, 0.01f);
+  EXPECT_NEAR(camera->WorldToViewportPoint({0, 0, 10}).y, 0.625f, 1e-4f);
+
+  const auto fit = camera->GetComponent<FitCamera>();
+  fit->SetMainAreaAspectRatio(2);
+  fit->SetVerticalFOV(179);
+  EXPECT_EQ(fit->HorizontalFOV(), 179);
+  EXPECT_NEAR(fit->VerticalFOV(), 178, 0.01f);
+}
+
+}  // namespace
+
+}  // namespace pelluna
