@@ -1,15 +1,25 @@
 #pragma once
 
-#include "core/diagnostics/Failure.h"
 #include "engine/scene/Component.h"
+#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 
-/// Lets the player's pet cheer or sulk along with a game.
+class PetBaseController;
+
+/// Lets the pet in the portrait cheer and sulk along with a game. Without a portrait it does nothing.
 class ArcadePet : public Component {
  public:
-  void PetPositiveReaction() { NotBuiltYet("pets that watch games"); }
-  void PetNegativeReaction() { NotBuiltYet("pets that watch games"); }
+  void PetPositiveReaction();
+  void PetNegativeReaction();
+  void PetExcitedReaction();
+  void PetAnimationAccent(AnimationAccent accent);
+  void SetAnimationState(AnimationState state);
+
+ private:
+  bool FindPet();
+
+  Weak<PetBaseController> controller;
 };
 
 }  // namespace pelluna

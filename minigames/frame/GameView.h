@@ -1,20 +1,55 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "minigames/frame/IScoreData.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
 
-/// The main component of a mini-game.
-class GameView : public BaseController {
+class GameStartUpData;
+
+struct GameEndStateObject;
+
+class IGameView {
  public:
+  virtual ~IGameView() = default;
+
+  virtual void Initialize(const Ref<GameStartUpData>& data) = 0;
+};
+
+/// The main component of a mini-game; see docs/adding-a-game.md. A game ends once: any later end is ignored.
+class GameView : public BaseController, public IGameView {
+ public:
+  // How a game ended.
   static constexpr int LOSE_GAME = 1;
   static constexpr int QUIT_GAME = 2;
   static constexpr int WIN_GAME = 3;
   static constexpr int OPPONENT_DISCONNECTED = 4;
 
+  /// The loader calls this when the scene is there. An override calls this one first.
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void OnDestroy() override;
+
+  /// 0 until it is initialised.
   int CalculateCashForPoints(int score) const;
+  /// Reports the game, and shows the end screen.
   void ShowGameOverScreen(const Ref<IScoreData>& data);
+  /// Reports the game, and takes the player back to the world.
+  Promise<Ref<GameEndStateObject>> GameOverWithoutScreen(Ref<IScoreData> data = nullptr);
+
+  Ref<GameStartUpData> startUpData;
+
+ protected:
+  /// Whether the pet's thoughts and the world's timed events rest during the game.
+  bool allowDisableEvents = true;
+
+ private:
+  Promise<Ref<GameEndStateObject>> Report(Ref<IScoreData> data);
+  void ShowEndScreen(Ref<GameEndStateObject> endState);
+  void OnReportFailed();
+  void EnableThoughts(bool enable);
+
+  bool gameFinished = false;
 };
 
 }  // namespace pelluna

@@ -4,7 +4,7 @@
 #include "client/session/settings/Destination.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "minigames/frame/ArcadeUIController.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 

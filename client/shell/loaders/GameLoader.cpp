@@ -1,6 +1,9 @@
 #include "client/shell/loaders/GameLoader.h"
 
-#include "core/diagnostics/Failure.h"
+#include "minigames/frame/GameQuestController.h"
+#include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameView.h"
+#include "protocol/model/world/PlxBuilding.h"
 
 namespace pelluna {
 
@@ -9,11 +12,13 @@ PELLUNA_COMPONENT(GameLoader);
 void GameLoader::LoadGame(const Ref<GameStartUpData>& startUpData) {
   clearsUIStack = true;
   arcadeGameStartUpObj = startUpData;
-  NotBuiltYet("finding a game's building");
+  const auto quest = startUpData->questController;
+  quest->RestartGame();
+  LoadBuilding(quest->parent, startUpData->returnZone, quest->IsLocation());
 }
 
 Promise<> GameLoader::AfterLoad(List<String> postLoadComponents) {
-  NotBuiltYet("starting a game");
+  FindInScene<GameView>()->Initialize(arcadeGameStartUpObj);
   return BuildingInteriorLoader::AfterLoad(postLoadComponents);
 }
 

@@ -6,7 +6,7 @@
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/pets/IPetBehaviour.h"
-#include "minigames/frame/ArcadeUIController.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "world/items/stores/StoreLoader.h"
 #include "world/quests/npcs/ClickOnNpc.h"
 

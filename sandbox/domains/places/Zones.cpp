@@ -72,6 +72,8 @@ const Section<PlxBuilding> kBuildings("buildings", Types::BUILDING, [](const Ent
   building.featured = entry["featured"].Int();
   building.spotlight = entry["spotlight"].Int();
   building.bonus = entry["bonus"].Int();
+  building.ruleProperty = New<PlxRuleProperty>();
+  building.ruleProperty->components = {entry.Name()};
   building.locked = entry["locked"].Bool();
 });
 

@@ -14,11 +14,15 @@ class AwardController : public NodeController {
                ForcedDisplay, FarmersPlot, FrostRush = 11, Season, FarmersCompetition, Multiple, Trading, BakeBattle,
                NPCEvent);
 
-  static void Instantiate(const List<Ref<PlxQuestAwardElement>>& elements, AwardDisplayType windowType,
+  static Weak<AwardController> Instantiate(const List<Ref<PlxQuestAwardElement>>& elements, AwardDisplayType windowType,
                           PlxOID playerQuestId = {}, const String& optionalText = {},
                           const List<Ref<PlxAsset>>& background = {}, bool appendToQueue = true) {
     NotBuiltYet("award windows");
+    return nullptr;
   }
+
+  /// Runs when the player claims the awards.
+  CallbackDelegate<> callbackDelegate;
 };
 
 }  // namespace pelluna

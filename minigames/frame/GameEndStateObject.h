@@ -1,0 +1,16 @@
+#pragma once
+
+#include "minigames/frame/GameStartUpData.h"
+
+namespace pelluna {
+
+/// What the end of a game hands to its end screen.
+struct GameEndStateObject : Counted {
+  int GetCash(PlxOID player) const { return initialData->questController->CalculateCashForPoints(gameData->GetScore(player)); }
+
+  Ref<IScoreData> gameData;
+  Ref<GameStartUpData> initialData;
+  AwardList awards;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,11 @@
+#include "minigames/frame/GameStartUpData.h"
+
+#include "world/homes/placement/ExitLocationController.h"
+
+namespace pelluna {
+
+void GameStartUpData::ReturnThrough(ExitLocationController& exit) const {
+  exit.ReturnToPosition(returnPosition, returnRotation, mountingPoint, questController && questController->IsLocation());
+}
+
+}  // namespace pelluna

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+class Label;
+
+/// The label that slides out from under a counter with a bonus gain.
+class UIStatDropDown : public Component {
+ public:
+  static void Describe(Type<UIStatDropDown>& type);
+
+  void Show(int gain);
+
+ private:
+  Weak<Label> amount;
+};
+
+}  // namespace pelluna

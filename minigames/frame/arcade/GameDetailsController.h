@@ -1,0 +1,37 @@
+#pragma once
+
+#include "minigames/frame/GameQuestController.h"
+#include "world/quests/framework/IQuestView.h"
+
+namespace pelluna {
+
+class Button;
+class Label;
+
+/// The button that starts one of a game's quests.
+class GameDetailsController : public BaseController, public IQuestView {
+ public:
+  static void Describe(Type<GameDetailsController>& type);
+
+  void Initialize(const Weak<QuestController>& controller, bool isNew) override;
+  Weak<QuestController> GetQuestController() const override { return gameQuestController; }
+
+  /// From now on it offers a play for a token.
+  Promise<> TokenMode();
+  void OnClick();
+
+ private:
+  Weak<Button> button;
+  Weak<Button> tokenButton;
+  Weak<Button> pvpButton;
+  /// Marks a two-player game with neither plays nor tokens.
+  Weak<SceneObject> noMoneyPVP;
+  Weak<Label> tokenAmount;
+  Weak<Label> tokenButtonText;
+
+  Weak<GameQuestController> gameQuestController;
+  bool isTokenPlay = false;
+  bool buttonClicked = false;
+};
+
+}  // namespace pelluna

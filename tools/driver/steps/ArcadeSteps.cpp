@@ -1,0 +1,41 @@
+#include "client/session/SessionManager.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/loaders/ZoneLoader.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
+#include "protocol/components/BaseController.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/SandboxRun.h"
+#include "tools/driver/StepWords.h"
+
+namespace pelluna {
+
+namespace {
+
+void Run(Driver& driver, std::string_view line) { JourneyStep::Run(driver, std::string(line)); }
+
+/// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
+const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
+  const PlxOID building = SandboxRun::Of(driver).IdOf("buildings", words.Text());
+  if (BaseController::GetSession()->CurrentZoneTemplateId() != ArcadeUIController::kArcadeZone) {
+    ZoneLoader::LoadZone(ArcadeUIController::kArcadeZone);
+    Run(driver, "see scene Arcade");
+    Run(driver, "arrive");
+  }
+  if (!FindInScene<ArcadeUIController>()) ArcadeUIController::Open();
+  Player::Of(driver).Tap(Target::Path(building.ToString()).In("Games"));
+  Run(driver, "see \"* Plays Left.\"");
+  Run(driver, "tap \"Play*\" in Buttons");
+  Run(driver, "game begins");
+});
+
+const JourneyStep kBegins("game begins", "", [](Driver& driver, StepWords&) {
+  const auto previous = FindInScene<GameView>();
+  driver.WaitUntil([&] { return !previous && FindInScene<GameView>() && !DownloadManager::GetLoadingScreen(); }, "the game has loaded");
+});
+
+}  // namespace
+
+}  // namespace pelluna
