@@ -6,15 +6,12 @@
 #include "client/session/settings/SceneSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/camera/CameraModeController.h"
-#include "world/homes/property/HomeSettings.h"
-#include "protocol/model/world/PlxScript.h"
-#include "protocol/model/world/PlxNPC.h"
+#include "client/shell/followers/SafeAreaController.h"
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/SpawnPoints.h"
 #include "client/shell/sound/MusicController.h"
-#include "client/shell/followers/SafeAreaController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
@@ -22,12 +19,15 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/world/PlxScript.h"
 #include "world/characters/avatars/PortraitPlayerController.h"
 #include "world/characters/npcs/NpcsController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/property/HomeSettings.h"
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
-#include "world/items/dock/DefaultItemCategoriesFilter.h"
+#include "world/items/dock/filters/ItemFilters.h"
 
 namespace pelluna {
 namespace {
@@ -65,7 +65,8 @@ void SceneController::LoadPostEffects() {
 }
 
 void SceneController::OnEndLoading(PlxOID locationId, PlxOID locationTemplateId, PlxOID yardId, Vector3 landingPosition,
-                                   Quaternion landingRotation, Ref<PlxOIDIntPair> landingParent, PlxOID landingParentId) {
+                                   Quaternion landingRotation, Ref<PlxOIDIntPair> landingParent,
+                                   PlxOID landingParentId) {
   LoadNpcs(locationTemplateId).Finally(this, [=, this] {
     if (IsDestroyed()) return;
     StartPlayerInstances(locationId, yardId, landingPosition, landingRotation, landingParent, landingParentId);
@@ -111,7 +112,8 @@ void SceneController::RefreshNpcs() {
 }
 
 void SceneController::OnAddNewNPC(Ref<PlxNPC> npc, AddContext context) {
-  if (const auto npcs = npcInstancesRoot->GetComponent<NpcsController>()) npcs->AddNPC(npc, context.object.As<PlxScript>());
+  if (const auto npcs = npcInstancesRoot->GetComponent<NpcsController>())
+    npcs->AddNPC(npc, context.object.As<PlxScript>());
 }
 
 void SceneController::OnRemoveNPC(Ref<PlxNPC> npc) {
@@ -151,7 +153,7 @@ void SceneController::ActivatePortrait() {
 
 void SceneController::FilterDock() {
   if (const auto categories = FindInScene<ItemCategoriesController>()) {
-    categories->AddFilter(New<DefaultItemCategoriesFilter>(settings->dockCategories, true));
+    categories->AddCategoriesFilter(New<DefaultItemCategoriesFilter>(settings->dockCategories, true));
   }
 }
 
@@ -167,7 +169,8 @@ void SceneController::SetDefaultDockState() {
 void SceneController::UpdateCameraMode() {
   const auto controller = FindInScene<CameraModeController>();
   if (!controller) return;
-  auto mode = static_cast<CameraMode>(static_cast<int>(GetSessionContext()->GetEvent<CameraModeEvent>()->CurrentValue()));
+  auto mode =
+      static_cast<CameraMode>(static_cast<int>(GetSessionContext()->GetEvent<CameraModeEvent>()->CurrentValue()));
   if (!settings->cameraModes.Contains(String(EnumName(mode)))) {
     mode = ParseEnum<CameraMode>(settings->cameraModes.FirstOrDefault().View()).value_or(CameraMode::Isometric);
   }
@@ -189,14 +192,10 @@ void SceneController::LoadingDone() {
 Weak<BaseLandingAction> SceneController::InstantiateLandingAction(const LandingActionData& data) {
   using enum LandingActionData::LandingActionType;
   switch (data.actionType) {
-    case Place_Baby:
-      return Object()->AddComponent<PlaceBabyLandingAction>();
-    case Mirabel_Gem:
-      return Object()->AddComponent<MirabelGemOfferLandingAction>();
-    case Grow_Baby:
-      return Object()->AddComponent<GrowBabyLandingAction>();
-    case Open_Store:
-      return Object()->AddComponent<PurchaseLandingOffer>();
+    case Place_Baby: return Object()->AddComponent<PlaceBabyLandingAction>();
+    case Mirabel_Gem: return Object()->AddComponent<MirabelGemOfferLandingAction>();
+    case Grow_Baby: return Object()->AddComponent<GrowBabyLandingAction>();
+    case Open_Store: return Object()->AddComponent<PurchaseLandingOffer>();
   }
   return nullptr;
 }

@@ -10,8 +10,8 @@
 #include "world/characters/outfits/SlotOrdinals.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
-#include "world/items/dock/ClothingFilter.h"
 #include "world/items/dock/ItemCategoriesController.h"
+#include "world/items/dock/filters/ItemFilters.h"
 
 namespace pelluna {
 
@@ -22,12 +22,13 @@ void DressYourPetController::Describe(Type<DressYourPetController>& type) {
 }
 
 void DressYourPetController::OnEnable() {
-  if (const auto dock = FindInScene<ItemCategoriesController>()) dock->AddFilter(filter = New<ClothingFilter>());
+  if (const auto dock = FindInScene<ItemCategoriesController>())
+    dock->AddCategoriesFilter(filter = New<ClothingFilter>());
 }
 
 void DressYourPetController::OnDisable() {
   const auto dock = FindInScene<ItemCategoriesController>();
-  if (dock && filter) dock->RemoveFilter(std::exchange(filter, nullptr));
+  if (std::exchange(filter, nullptr) && dock) dock->RestorePreviousFilter(true);
 }
 
 void DressYourPetController::SetTargetPet(const Weak<SceneObject>& targetPet) {

@@ -1,11 +1,236 @@
 #include "world/items/dock/ItemCategoriesController.h"
 
-#include "core/diagnostics/Failure.h"
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "client/shell/dialogs/GUIDialogController.h"
+#include "core/text/Text.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Image.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+#include "world/items/dock/ItemCategory.h"
+#include "world/items/dock/ItemCollectionController.h"
+#include "world/items/dock/filters/ItemFilters.h"
+#include "world/items/dock/filters/ItemNameFilter.h"
 
 namespace pelluna {
+namespace {
+
+using Self = ItemCategoriesController;
+
+constexpr float kFadeStep = 0.1f;
+constexpr float kNewItemDelay = 1;
+
+int ByOrdinalAndName(const Ref<PlxItemCategory>& a, const Ref<PlxItemCategory>& b) {
+  if (a->ordinal != b->ordinal) return a->ordinal < b->ordinal ? -1 : 1;
+  return Text::CompareAlphabetically(a->name, b->name);
+}
+
+bool AreAlike(Color a, Color b) {
+  const auto square = [](float value) { return value * value; };
+  return square(a.r - b.r) + square(a.g - b.g) + square(a.b - b.b) + square(a.a - b.a) < 1e-10f;
+}
+
+Color StepTowards(Color from, Color to) {
+  const auto step = [](float a, float b) { return a + (b - a) * kFadeStep; };
+  return {step(from.r, to.r), step(from.g, to.g), step(from.b, to.b), step(from.a, to.a)};
+}
+
+}  // namespace
 
 PELLUNA_COMPONENT(ItemCategoriesController);
 
-void ItemCategoriesController::AddFilter(const Ref<DefaultItemCategoriesFilter>&) { NotBuiltYet("the dock"); }
+void ItemCategoriesController::Describe(Type<Self>& type) {
+  type.Field("itemController", &Self::itemController).Field("newItems", &Self::newItems);
+  type.Field("recipeFilter", &Self::recipeFilter).Field("searchFilter", &Self::searchFilter);
+  type.Field("dockContainer", &Self::dockContainer).Field("heirloomToggle", &Self::heirloomToggle);
+  type.Operation("OnFilterHeirloomItems", &Self::OnFilterHeirloomItems);
+}
+
+void ItemCategoriesController::Start() {
+  const auto dock = GetSessionContext() ? GetSessionContext()->GetService<DockServices>() : nullptr;
+  if (!dock) return;
+  dock->OnAddNewObject.Add(this, &Self::OnNewItem);
+  if (!dock->IsInitialized() || DockServices::GetItemCategoriesImmediate().IsNone()) RefreshWhenLoaded();
+}
+
+Promise<> ItemCategoriesController::RefreshWhenLoaded() {
+  const auto dock = GetSessionContext()->GetService<DockServices>();
+  co_await dock->GetItemCategories();
+  co_await dock->GetInventory();
+  if (Object()) Refresh();
+}
+
+void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
+  if (!filter) return;
+  const auto pushedOverrider = filter.As<OverriderFilter>();
+  if (const auto overrider = StackPeek().As<OverriderFilter>()) {
+    filterStack.RemoveLast();
+    if (overrider->BaseFilter()) filterStack.Add(overrider->BaseFilter());
+    overrider->SetBaseFilter(filter);
+    if (overrider->PersistOnAdd()) {
+      filter = overrider;
+    } else {
+      overrider->OnRemoved();
+    }
+  } else if (pushedOverrider && StackPeek() && pushedOverrider->BaseFilter() == StackPeek()) {
+    filterStack.RemoveLast();
+  }
+  filterStack.Add(filter);
+  ApplyTopFilter();
+  filter->OnAdded();
+}
+
+void ItemCategoriesController::RestorePreviousFilter(bool skipOverridden) {
+  if (recipeFilter) recipeFilter->SetActive(false);
+  if (filterStack.IsEmpty()) return;
+  const Filter removed = filterStack.RemoveLast();
+  const auto overrider = removed.As<OverriderFilter>();
+  if (overrider && !skipOverridden && overrider->BaseFilter()) filterStack.Add(overrider->BaseFilter());
+  removed->OnRemoved();
+  ApplyTopFilter();
+}
+
+bool ItemCategoriesController::CheckFilter(const std::type_info& filterType) const {
+  const ItemCategoriesFilter* filter = currentFilter.Get();
+  return filter && typeid(*filter) == filterType;
+}
+
+void ItemCategoriesController::ApplyTopFilter() {
+  currentFilter = StackPeek();
+  // Screens remove their filters even while the place is being taken down.
+  if (!currentFilter || Object()->IsBeingDestroyed()) return;
+  const bool isSearch = static_cast<bool>(currentFilter.As<ItemNameFilter>());
+  if (searchFilter) searchFilter->SetActive(isSearch);
+  if (newItems) newItems->SetActive(!isSearch);
+  RebuildButtons(currentFilter->GetItemCategories());
+  UpdateDockColor();
+}
+
+void ItemCategoriesController::Refresh(bool refreshCategories) {
+  if (!currentFilter) return;
+  if (refreshCategories) currentFilter->Refresh();
+  // Selecting a special category, as the new buttons will, fills the list anyway.
+  const bool refillsAnyway = refreshCategories && IsSpecial(currentCategoryId);
+  if (!refillsAnyway) itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
+  if (refreshCategories) RebuildButtons(currentFilter->GetItemCategories());
+}
+
+void ItemCategoriesController::RebuildButtons(ItemCategoriesFilter::Categories categories) {
+  categories.Sort(ByOrdinalAndName);
+  ClearObjectCollection();
+  for (const auto& container : FindAllInChildren<ItemCategoryContainer>()) {
+    if (!IsSpecial(container->Id)) Destroy(container->Object());
+  }
+  defaultCategory = nullptr;
+  for (const auto& category : categories) {
+    if (!category->parentId) AddRoot(category, categories);
+  }
+
+  const auto search = StackPeek().As<ItemNameFilter>();
+  if (!search) return SetActiveCategory(defaultCategory ? defaultCategory : NewItemsItemcategory);
+  if (search->DisplayAllItems()) return SetActiveCategory(SearchItemCategory);
+  const bool isStillThere = categories.Any([&](const auto& category) { return category->oid == currentCategoryId; });
+  SetActiveCategory(isStillThere ? currentCategoryId : defaultCategory);
+}
+
+void ItemCategoriesController::AddRoot(const Ref<PlxItemCategory>& root,
+                                       const ItemCategoriesFilter::Categories& categories) {
+  if (!defaultCategory) defaultCategory = root->oid;
+  const auto object = Instantiate(Resources::Load<Template>("UI/Controls/ItemCategoryContainer"), Object());
+  object->SetName(root->name);
+  const auto container = object->GetComponent<ItemCategoryContainer>();
+  container->Id = root->oid;
+  if (dockContainer) container->containerImage->SetColor(dockContainer->GetColor());
+  AddButton("UI/Controls/ItemCategory", root, object);
+  for (const auto& category : categories) {
+    if (category->parentId == root->oid) AddButton("UI/Controls/ItemSubcategory", category, object)->SetActive(false);
+  }
+}
+
+Weak<SceneObject> ItemCategoriesController::AddButton(const char* path, const Ref<PlxItemCategory>& category,
+                                                      const Weak<SceneObject>& container) {
+  const auto button = Instantiate(Resources::Load<Template>(path), container);
+  button->SetName(category->name);
+  button->GetComponent<ItemCategory>()->SetItemCategory(category);
+  AddObject(category->oid, button);
+  return button;
+}
+
+void ItemCategoriesController::SetActiveCategoryClick(PlxOID categoryId) {
+  if (const auto search = StackPeek().As<ItemNameFilter>())
+    search->SetDisplayAllItems(categoryId == SearchItemCategory);
+  SetActiveCategory(categoryId);
+}
+
+void ItemCategoriesController::SetActiveCategory(PlxOID categoryId) {
+  currentCategoryId = categoryId;
+  if (!categoryId) return;
+  MarkSelection(categoryId);
+  itemController->DisplayItems(currentFilter, categoryId);
+}
+
+void ItemCategoriesController::MarkSelection(PlxOID categoryId) {
+  const auto selected = GetObject(categoryId);
+  if (const auto control = selected ? selected->GetComponent<Control>() : nullptr) control->SetInteractable(true);
+  const bool isChild = selected && selected->GetComponent<ItemSubCategory>();
+  for (const auto& [id, object] : managedObjects) {
+    const auto child = object->GetComponent<ItemSubCategory>();
+    if (!child) continue;
+    child->ShowImSelected(id == categoryId);
+    if (!isChild) object->SetActive(child->GetItemCategory()->parentId == categoryId);
+  }
+  if (isChild) return;
+  for (const auto& container : FindAllInChildren<ItemCategoryContainer>()) container->EnableParentCategory(categoryId);
+}
+
+void ItemCategoriesController::UpdateDockColor() {
+  if (!dockContainer) return;
+  colorFade.Stop();
+  if (!Object()->IsActive()) return Tint(currentFilter->GetDockColor());
+  colorFade = StartRoutine(FadeTo(currentFilter->GetDockColor()));
+}
+
+Routine ItemCategoriesController::FadeTo(Color target) {
+  while (!AreAlike(dockContainer->GetColor(), target)) {
+    co_await FrameEnd();
+    // Close to a large target, a tenth of the rest is lost in rounding.
+    const Color next = StepTowards(dockContainer->GetColor(), target);
+    Tint(next == dockContainer->GetColor() ? target : next);
+  }
+  colorFade = nullptr;
+}
+
+void ItemCategoriesController::Tint(Color color) {
+  dockContainer->SetColor(color);
+  for (const auto& container : FindAllInChildren<ItemCategoryContainer>(Inactive::Include))
+    container->containerImage->SetColor(color);
+}
+
+void ItemCategoriesController::OnNewItem(Ref<PlxPlayerItem>, bool refresh) {
+  if (!CheckFilter(typeid(DefaultItemCategoriesFilter))) return Refresh();
+  if (refresh) return;
+  CallAfter(kNewItemDelay, [this] {
+    if (currentCategoryId != NewItemsItemcategory) SetActiveCategory(NewItemsItemcategory);
+  });
+}
+
+void ItemCategoriesController::OnFilterHeirloomItems(bool active) {
+  const auto dialogs = GUIDialogController::Current();
+  if (!dialogs) return;
+  if (active) {
+    dialogs->LoadDialog("UI/Controls/SendToHeirloom",
+                        {this, [this](Weak<SceneObject> dialog) { sendToHeirloomUI = dialog; }},
+                        {this, &Self::RestoreDock});
+  } else if (sendToHeirloomUI) {
+    dialogs->UnLoadDialog(std::exchange(sendToHeirloomUI, nullptr));
+  }
+}
+
+void ItemCategoriesController::RestoreDock(Weak<SceneObject>) {
+  if (heirloomToggle) heirloomToggle->SetOn(false);
+}
 
 }  // namespace pelluna

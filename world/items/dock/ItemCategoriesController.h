@@ -1,16 +1,75 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "client/shell/nodes/NodeController.h"
+#include "world/items/dock/filters/ItemCategoriesFilter.h"
 
 namespace pelluna {
 
-class DefaultItemCategoriesFilter;
+class Image;
+class ItemCollectionController;
+class Toggle;
 
-/// The dock's category buttons.
+/// The dock's category bar, and the stack of filters that screens push to narrow the dock. The top one is in force.
 class ItemCategoriesController : public NodeController {
  public:
-  void AddFilter(const Ref<DefaultItemCategoriesFilter>& filter);
-  void RemoveFilter(const Ref<DefaultItemCategoriesFilter>&) {}
+  using Filter = Ref<ItemCategoriesFilter>;
+
+  static constexpr PlxOID NewItemsItemcategory{0, 0, 0, 0};
+  static constexpr PlxOID RecipeItemCategory{0, 0, 0, 1};
+  static constexpr PlxOID SearchItemCategory{0, 0, 0, 2};
+  static constexpr PlxOID FoodItemCategory{4, 5, 0, 9220416};
+
+  static void Describe(Type<ItemCategoriesController>& type);
+  /// Whether it is one of the three that the server does not know.
+  static bool IsSpecial(PlxOID id) {
+    return id == NewItemsItemcategory || id == RecipeItemCategory || id == SearchItemCategory;
+  }
+
+  Filter StackPeek() const { return filterStack.LastOrDefault(); }
+  /// A search that is on top stays there and narrows the new filter, if that allows it.
+  void AddCategoriesFilter(Filter filter);
+  /// With a search on top, `skipOverridden` removes the filter that it narrows as well.
+  void RestorePreviousFilter(bool skipOverridden);
+  bool ContainsFilter(const Filter& filter) const { return filterStack.Contains(filter); }
+  /// Whether the filter in force is of exactly this class.
+  bool CheckFilter(const std::type_info& filterType) const;
+  void Refresh(bool refreshCategories = true);
+
+  void SetActiveCategory(PlxOID categoryId);
+  void SetActiveCategoryClick(PlxOID categoryId);
+
+  void OnFilterHeirloomItems(bool active);
+  void RestoreDock(Weak<SceneObject>);
+
+  void Start() override;
+
+ private:
+  void ApplyTopFilter();
+  void RebuildButtons(ItemCategoriesFilter::Categories categories);
+  void AddRoot(const Ref<PlxItemCategory>& root, const ItemCategoriesFilter::Categories& categories);
+  Weak<SceneObject> AddButton(const char* path, const Ref<PlxItemCategory>& category,
+                              const Weak<SceneObject>& container);
+  void MarkSelection(PlxOID categoryId);
+  void UpdateDockColor();
+  Routine FadeTo(Color target);
+  void Tint(Color color);
+  Promise<> RefreshWhenLoaded();
+  void OnNewItem(Ref<PlxPlayerItem>, bool refresh);
+
+  Weak<ItemCollectionController> itemController;
+  Weak<SceneObject> newItems;
+  Weak<SceneObject> recipeFilter;
+  Weak<SceneObject> searchFilter;
+  Weak<Image> dockContainer;
+  Weak<Toggle> heirloomToggle;
+  RoutineHandle colorFade;
+  List<Filter> filterStack;
+  PlxOID defaultCategory;
+  PlxOID currentCategoryId;
+  Filter currentFilter;
+  Weak<SceneObject> sendToHeirloomUI;
 };
 
 }  // namespace pelluna

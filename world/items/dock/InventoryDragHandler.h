@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/shell/dragging/DragHandlerBase.h"
+#include "world/items/dock/ItemStack.h"
+
+namespace pelluna {
+
+class ItemController;
+
+/// Drags a tile's items onto drop targets, and settles the units that the drop reserves.
+class InventoryDragHandler : public DragHandlerBase<PlxPlayerItem> {
+ public:
+  Ref<PlxPlayerItem> GetData() override;
+  /// False for a gift that opens wherever it is dropped.
+  bool ItemRequireTarget(const Ref<PlxPlayerItem>& playerItem) override;
+  void SetImageVisible(float alpha);
+
+  void Start() override;
+
+ protected:
+  String TooltipText() override;
+  bool CanBeDragged() override;
+  Weak<SceneObject> GetInstantiatedCloneTemplate() override;
+  bool OnHandlerDrag(const Ref<PointerEvent>& event) override;
+  void OnHandlerEndDrag(const Ref<PointerEvent>& event) override;
+
+ private:
+  using Target = Ref<IDropTarget<PlxPlayerItem>>;
+
+  static Promise<> Drop(Weak<ItemController> copy, Target target, Vector3 point);
+  void ChangeTarget(const Target& target, const RayHit& hit);
+
+  Weak<ItemController> itemController;
+};
+
+}  // namespace pelluna

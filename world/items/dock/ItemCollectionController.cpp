@@ -1,0 +1,56 @@
+#include "world/items/dock/ItemCollectionController.h"
+
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "world/items/dock/ItemCategoriesController.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(ItemCollectionController);
+
+void ItemCollectionController::Describe(Type<ItemCollectionController>& type) {
+  using Self = ItemCollectionController;
+  type.Operation("HoverOverChild", &Self::HoverOverChild).Operation("ClickChild", &Self::ClickChild);
+}
+
+void ItemCollectionController::Start() {
+  NonDockItemCollectionController::Start();
+  if (!inventoryServices) return;
+  inventoryServices->OnAddNewObject.Add(this, &ItemCollectionController::OnNewItemAdded);
+  inventoryServices->OnRemoveNewObject.Add(this, &ItemCollectionController::OnNewItemRemoved);
+}
+
+bool ItemCollectionController::ShowsNewItems() const {
+  return currentCategoryId == ItemCategoriesController::NewItemsItemcategory;
+}
+
+void ItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
+                                        const CallbackDelegate<>& onItemsLoaded) {
+  if (ShowsNewItems()) {
+    AddNewItems(filter->GetItemTest(), onItemsLoaded);
+  } else {
+    NonDockItemCollectionController::AddItems(filter, categoryId, onItemsLoaded);
+  }
+}
+
+Promise<> ItemCollectionController::AddNewItems(ItemCategoriesFilter::ItemTest test, CallbackDelegate<> onItemsLoaded) {
+  if (!GetSessionContext()) co_return;
+  const int asked = generation;
+  const auto items = co_await GetSessionContext()->GetService<DockServices>()->GetNewItems(test);
+  if (Object() && asked == generation) OnItemList(items, onItemsLoaded);
+}
+
+void ItemCollectionController::OnNewItemAdded(Item item, bool) {
+  if (ShowsNewItems()) AddItem(item, false);
+}
+
+void ItemCollectionController::OnNewItemRemoved(Item item) {
+  if (ShowsNewItems()) RemoveObject(item->oid);
+}
+
+void ItemCollectionController::HoverOverChild(Item item) { OnHoverOverItem.Raise(item->item ? item : nullptr); }
+
+void ItemCollectionController::ClickChild(Item item) { OnClickItem.Raise(item->item ? item : nullptr); }
+
+}  // namespace pelluna
