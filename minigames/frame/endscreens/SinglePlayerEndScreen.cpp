@@ -2,12 +2,18 @@
 
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/loaders/GameLoader.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/model/world/PlxBuilding.h"
 
 namespace pelluna {
+namespace {
+
+constexpr float kCountSeconds = 1;
+
+}  // namespace
 
 PELLUNA_COMPONENT(SinglePlayerEndScreen);
 
@@ -29,7 +35,7 @@ void SinglePlayerEndScreen::Replay() { BaseLoader::Add<GameLoader>()->LoadGame(g
 void SinglePlayerEndScreen::ShowScore() {
   MinigameEndScreen::ShowScore();
   const int score = gameEndData->gameData->GetScore({});
-  scoreText->SetText(score);
+  Tween::Value(this, 0, 1, kCountSeconds, [this, score](float ratio) { scoreText->SetText(static_cast<int>(score * static_cast<double>(ratio))); });
   cashText->SetText(cash);
   ticketText->SetText(ticketsAwarded);
 

@@ -18,6 +18,10 @@ FruzzleTest::FruzzleTest()
   Random::Shared().Seed(7);
   Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/fruzzle/Fruzzle}"));
   driver.Step();
+  FindGame();
+}
+
+void FruzzleTest::FindGame() {
   game = FindInScene<GameController>();
   levels = FindInScene<LevelController>(Inactive::Include);
   constructor = FindInScene<LevelConstructor>(Inactive::Include);

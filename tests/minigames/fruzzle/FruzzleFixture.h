@@ -18,6 +18,8 @@ class FruzzleTest : public testing::Test {
  protected:
   FruzzleTest();
 
+  /// After the scene has been loaded again.
+  void FindGame();
   /// Lines of a journey.
   void Do(std::string_view steps);
   /// Goes straight to a level, without the tutorial, and waits until it can be played.

@@ -13,6 +13,13 @@
 #include "sandbox/domains/players/Stats.h"
 #include "tests/sandbox/support/SmallWorld.h"
 #include "tools/driver/Driver.h"
+#include "world/quests/groups/LFGTurnbaseGameQuestController.h"
+#include "world/quests/groups/PartyQuestController.h"
+#include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/bus/NotificationService.h"
+#include "sandbox/domains/Notifications.h"
 #include "world/quests/framework/ParentQuestController.h"
 
 namespace pelluna {
@@ -211,6 +218,92 @@ TEST_F(Quests, AGamePaysForItsPlaysThenForTokens) {
   };
   EXPECT_EQ(stat("Game.Play"), 1);
   EXPECT_EQ(stat("Game.TopScore"), 259);
+}
+
+using Kinds = PlxNotificationTypes;
+
+class SharedQuests : public Quests {
+ protected:
+  static constexpr PlxOID kBen{4, PlxZqObjectTypes::PLAYER, 1, 77};
+
+  /// The sandbox plays every quest alone, so the test speaks for the server about the others.
+  template <class Controller>
+  Weak<Controller> Join(const char* hierarchy) {
+    const Weak<QuestController> quest = Take(hierarchy);
+    quest->GetQuest()->isMultiplayer = true;
+    return quest.As<Controller>();
+  }
+
+  void Notify(const Weak<QuestController>& quest, int kind, PlxOID player, PlxOID event = {}, int quantity = 0) {
+    const auto push = sandbox::Notification(kind, player);
+    push->Body()->sendingObjectID = quest->GetInstanceId();
+    push->Body()->objectID2 = event;
+    push->Body()->quantity = quantity;
+    Post(PlxNotificationNotify::ChannelOf(quest->GetInstanceId()), push);
+  }
+
+  void Post(std::string_view channel, const Ref<PlxClientNotify>& push) {
+    NotificationService<Ref<PlxClientNotify>>::Notify(channel, push);
+    driver.Advance(0.1f);
+  }
+
+  template <class Svc>
+  int Calls() {
+    return server.CallCount(ServiceClass::UserServer, Svc::kType);
+  }
+};
+
+TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  std::string heard;
+  quest->OnPlayerJoined.Add(kNoOwner, [&] { heard += "joined "; });
+  quest->OnPlayerLeft.Add(kNoOwner, [&] { heard += "left "; });
+  quest->OnPlayerAdded.Add(kNoOwner, [&] { heard += "came "; });
+  quest->OnPlayerRemoved.Add(kNoOwner, [&] { heard += "went "; });
+
+  for (const int kind : {Kinds::PLAYER_CONFIRMED_QUEST, Kinds::NEW_PLAYER_JOINED, Kinds::PLAYER_LEFT_QUEST, Kinds::PLAYER_LEFT_QUEST, Kinds::NEW_PLAYER_JOINED}) {
+    Notify(quest, kind, kBen);
+  }
+  const auto list = New<PlxInterestListNotify>();
+  list->Body()->adds = {New<PlxAddPlayerNotify::PlxRequest>()};
+  for (const int exit : {PlxRemovePlayerNotify::EXIT_TYPE_FILTER, PlxRemovePlayerNotify::EXIT_TYPE_NORMAL}) {
+    list->Body()->removes.Add(New<PlxRemovePlayerNotify::PlxRequest>(kBen, PlxOID(), PlxOID(), false, exit));
+  }
+  Post(PlxInterestListNotify::kChannel, list);
+  EXPECT_EQ(heard, "joined left joined came went ");
+
+  Notify(quest, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, kBen);
+  EXPECT_EQ(Calls<PlxAbandonQuestSvc>(), 1);
+}
+
+TEST_F(SharedQuests, LeavingWithoutAScoreQuits) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  Await(quest->GameFinished(nullptr));
+  Await(quest->GameFinished(nullptr));
+  EXPECT_EQ(Calls<PlxAddQuestItemSvc>(), 1);
+  EXPECT_TRUE(quest->IsClosed());
+}
+
+TEST_F(SharedQuests, TurnsAreGatheredInOrder) {
+  const auto quest = Join<LFGTurnbaseGameQuestController>("Checkers");
+  Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521880}, 5);
+  Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 1}, 6);
+  Notify(quest, Kinds::QUEST_EVENT_COLLECTED, kBen, {4, 122, 0, 9521885}, 7);
+  ASSERT_EQ(quest->gameRuleData.Count(), 2);
+  EXPECT_EQ(quest->gameRuleData[0]->hierarchy, "Do.Initialize");
+  EXPECT_EQ(quest->gameRuleData[1]->count, 7);
+  EXPECT_EQ(quest->gameRuleData[1]->groupPlayers, List<PlxOID>{kBen});
+}
+
+TEST_F(SharedQuests, APartyNeedsNeitherSettingsNorAnOwner) {
+  const auto party = Join<PartyQuestController>("Party");
+  ASSERT_TRUE(party->IsStarted());
+  Notify(party, Kinds::QUEST_OWNERSHIP_ACQUIRED, kBen);
+  EXPECT_EQ(party->OwnerId(), kBen);
+
+  Await(party->SendCompletionEvent(true));
+  AwaitClose(party);
+  EXPECT_EQ(Coins(server, "ada"), 125);
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "core/object/Counted.h"
+#include "engine/audio/synthesis/Score.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Template.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+#include "minigames/frame/endscreens/MinigameEndScreen.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/SandboxRun.h"
+#include "world/quests/groups/LFGTurnbaseGameQuestController.h"
+
+namespace pelluna {
+
+namespace {
+
+struct Score : Counted, IScoreData {
+  int GetScore(PlxOID player) const override { return player && player != BaseController::GetSession()->Player()->oid ? 95 : 250; }
+  int GetLevel() const override { return 0; }
+  int GetExit() const override { return GameView::WIN_GAME; }
+  int GetDifficulty() const override { return 0; }
+};
+
+/// A quest that the test sets up by hand.
+class Duel : public LFGTurnbaseGameQuestController {
+ public:
+  void Start() override {}
+  void Join(PlxOID player) { joinedPlayers = {player}; }
+  void SetStat(const char* name, int value) {
+    gameData.Add(New<PlxPlayerQuestObject>());
+    gameData.Last()->item = New<PlxItem>();
+    gameData.Last()->item->name = name;
+    gameData.Last()->quantity = value;
+  }
+};
+
+Ref<PlxQuestAwardElement> Award(PlxOID stat, int delta) {
+  const auto award = New<PlxQuestAwardElement>();
+  award->oid = stat;
+  award->delta = delta;
+  return award;
+}
+
+class EndScreens : public testing::Test {
+ protected:
+  EndScreens() {
+    Do("patience 30");
+    Do("start as ada");
+    quest = SceneObject::Create("Quest")->AddComponent<Duel>();
+    quest->quest = New<PlxQuest>();
+    quest->SetStat("Game.MaxPlays", 3);
+    quest->SetStat("Game.PointRatio", 10);
+  }
+
+  void Do(const std::string& step) { JourneyStep::Run(driver, step); }
+
+  void Show(const char* screen, int replays, const AwardList& awards) {
+    const auto end = New<GameEndStateObject>();
+    end->gameData = New<Score>();
+    end->initialData = New<GameStartUpData>();
+    end->initialData->questController = quest;
+    end->initialData->replays = replays;
+    end->awards = awards;
+    LoadControl::Instantiate(screen, false)->GetComponent<MinigameEndScreen>()->SetData(end);
+  }
+
+  Driver driver{{.name = "end-screens"}};
+  Weak<Duel> quest;
+};
+
+TEST_F(EndScreens, AwardsAreSummedAndOnlyAHigherScoreIsPraised) {
+  EXPECT_EQ(quest->CalculateCashForPoints(99), 9);
+  EXPECT_EQ(quest->CalculateCashForPoints(-5), -1);
+
+  constexpr PlxOID kCash{4, 60, 0, 2582108};
+  quest->SetStat("Game.TopScore", 250);
+  quest->SetStat("Game.GoodScore", 249);
+  Show("UI/Controls/GameOver", 0, {Award({4, 60, 0, 9220389}, 100), Award(kCash, 5), Award(kCash, -40), Award(kCash, 7)});
+  for (const char* step : {"see \"12\" in Cash", "see \"100\" in Tickets", "see \"0 / 3\"", "see \"Great score!\"", "see no \"New best!\"", "see \"Play with Token\""}) Do(step);
+}
+
+TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
+  quest->quest->isMultiplayer = true;
+  quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
+  const auto opponent = quest->PopulateOtherPlayer();
+  driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
+
+  Show("UI/Controls/Arcade/MultiplayerGameOver", 2, {});
+  for (const char* step : {"see \"9\" in Other", "see Host/Winner", "see no Other/Winner", "see \"2 / 3\"", "advance 1", "screenshot two-players"}) Do(step);
+  for (const auto& pet : FindAllInScene<OtherGameAvatar>()) {
+    ASSERT_TRUE(pet->Avatar());
+    for (const auto& collider : pet->FindAllInChildren<Collider>()) EXPECT_FALSE(collider->IsEnabled());
+  }
+  for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"", "cannot tap Friends"}) Do(step);
+}
+
+TEST_F(EndScreens, TheMoneyCounterCountsToEachNewAmount) {
+  for (const char* step : {"sandbox pays ada Coins 2000", "advance 1", "see no \"500\"", "see no \"2,500\"", "sandbox pays ada Coins -1", "see \"2,499\""}) Do(step);
+}
+
+}  // namespace
+
+}  // namespace pelluna
