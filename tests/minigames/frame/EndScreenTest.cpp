@@ -6,6 +6,7 @@
 #include "engine/audio/synthesis/Score.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
+#include "minigames/frame/BaseGameAvatar.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameView.h"
@@ -27,7 +28,9 @@ namespace pelluna {
 namespace {
 
 struct Score : Counted, IScoreData {
-  int GetScore(PlxOID player) const override { return player && player != BaseController::GetSession()->Player()->oid ? 95 : 250; }
+  int GetScore(PlxOID player) const override {
+    return player && player != BaseController::GetSession()->Player()->oid ? 95 : 250;
+  }
   int GetLevel() const override { return 0; }
   int GetExit() const override { return GameView::WIN_GAME; }
   int GetDifficulty() const override { return 0; }
@@ -87,8 +90,11 @@ TEST_F(EndScreens, AwardsAreSummedAndOnlyAHigherScoreIsPraised) {
   constexpr PlxOID kCash{4, 60, 0, 2582108};
   quest->SetStat("Game.TopScore", 250);
   quest->SetStat("Game.GoodScore", 249);
-  Show("UI/Controls/GameOver", 0, {Award({4, 60, 0, 9220389}, 100), Award(kCash, 5), Award(kCash, -40), Award(kCash, 7)});
-  for (const char* step : {"see \"12\" in Cash", "see \"100\" in Tickets", "see \"0 / 3\"", "see \"Great score!\"", "see no \"New best!\"", "see \"Play with Token\""}) Do(step);
+  Show("UI/Controls/GameOver", 0,
+       {Award({4, 60, 0, 9220389}, 100), Award(kCash, 5), Award(kCash, -40), Award(kCash, 7)});
+  for (const char* step : {"see \"12\" in Cash", "see \"100\" in Tickets", "see \"0 / 3\"", "see \"Great score!\"",
+                           "see no \"New best!\"", "see \"Play with Token\""})
+    Do(step);
 }
 
 TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
@@ -98,16 +104,22 @@ TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
   driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
 
   Show("UI/Controls/Arcade/MultiplayerGameOver", 2, {});
-  for (const char* step : {"see \"9\" in Other", "see Host/Winner", "see no Other/Winner", "see \"2 / 3\"", "advance 1", "screenshot two-players"}) Do(step);
+  for (const char* step : {"see \"9\" in Other", "see Host/Winner", "see no Other/Winner", "see \"2 / 3\"", "advance 1",
+                           "screenshot two-players"})
+    Do(step);
   for (const auto& pet : FindAllInScene<OtherGameAvatar>()) {
     ASSERT_TRUE(pet->Avatar());
     for (const auto& collider : pet->FindAllInChildren<Collider>()) EXPECT_FALSE(collider->IsEnabled());
   }
-  for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"", "cannot tap Friends"}) Do(step);
+  for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"",
+                           "cannot tap Friends"})
+    Do(step);
 }
 
 TEST_F(EndScreens, TheMoneyCounterCountsToEachNewAmount) {
-  for (const char* step : {"sandbox pays ada Coins 2000", "advance 1", "see no \"500\"", "see no \"2,500\"", "sandbox pays ada Coins -1", "see \"2,499\""}) Do(step);
+  for (const char* step : {"sandbox pays ada Coins 2000", "advance 1", "see no \"500\"", "see no \"2,500\"",
+                           "sandbox pays ada Coins -1", "see \"2,499\""})
+    Do(step);
 }
 
 }  // namespace
