@@ -110,6 +110,7 @@ Weak<Scene> Scenes::Apply(const String& name, const Template& content, LoadMode 
   const std::vector<Ref<SceneObject>> roots = std::exchange(holder->children, {});
   for (const Ref<SceneObject>& root : roots) root->Attach(nullptr, scene.Get());
   Lifecycle::UpdateActivity(roots);
+  Log::Info("Loaded the scene {}", name);
   TheState().onLoaded.Raise(scene, mode);
   return scene;
 }

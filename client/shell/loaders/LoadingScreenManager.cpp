@@ -6,6 +6,7 @@
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -152,6 +153,7 @@ Routine LoadingScreenManager::FollowProgress() {
   co_await Until([this] { return progressEndBlocker.IsEmpty(); });
   co_await NextFrame();
   Destroy(Object());
+  Log::Info("The loading screen has gone");
   NotificationService<bool>::Notify(kLoadingScreenFinished, true);
 }
 
