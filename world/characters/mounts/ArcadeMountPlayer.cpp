@@ -3,9 +3,8 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
-#include "core/diagnostics/Failure.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "minigames/frame/ArcadeUIController.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/PetController.h"
@@ -19,7 +18,9 @@ namespace pelluna {
 PELLUNA_COMPONENT(ArcadeMountPlayer);
 PELLUNA_COMPONENT(ShowroomMountPlayer);
 
-void ArcadeMountPlayer::Describe(Type<ArcadeMountPlayer>& type) { type.Operation("OnMounted", &ArcadeMountPlayer::OnMounted); }
+void ArcadeMountPlayer::Describe(Type<ArcadeMountPlayer>& type) {
+  type.Operation("OnMounted", &ArcadeMountPlayer::OnMounted);
+}
 
 void ArcadeMountPlayer::Start() {
   MountPlayer::Start();
@@ -36,7 +37,9 @@ void ArcadeMountPlayer::Open() {
   Reached();
 }
 
-bool ArcadeMountPlayer::DestinationFound(const Ref<Destination>& destination) { return destination->name == Object()->Name(); }
+bool ArcadeMountPlayer::DestinationFound(const Ref<Destination>& destination) {
+  return destination->name == Object()->Name();
+}
 
 Routine ArcadeMountPlayer::Execute(List<Ref<Destination>>, Ref<Destination>) {
   Weak<PlayerAvatarController> avatar;
@@ -47,7 +50,8 @@ Routine ArcadeMountPlayer::Execute(List<Ref<Destination>>, Ref<Destination>) {
   if (avatar->controller.Is<PetController>()) {
     MountImmediately(avatar, avatar->controller, avatar->GetPosition(), 0);
   } else {
-    SystemMessageManager::DoSystemMessage("Cannot reach destination!", "Please remove the stroller and try again!", "OK");
+    SystemMessageManager::DoSystemMessage("Cannot reach destination!", "Please remove the stroller and try again!",
+                                          "OK");
   }
 }
 

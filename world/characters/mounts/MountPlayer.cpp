@@ -50,14 +50,18 @@ void MountPlayer::Describe(Type<MountPlayer>& type) {
   using Self = MountPlayer;
   type.Field("waitsAtStart", &Self::waitsAtStart).Field("waitTime", &Self::waitTime);
   type.Field("requireReservation", &Self::requireReservation).Field("persistPosition", &Self::persistPosition);
-  type.Field("animation", &Self::animation).Field("exitPoint", &Self::exitPoint).Field("exitAnimation", &Self::exitAnimation);
+  type.Field("animation", &Self::animation)
+      .Field("exitPoint", &Self::exitPoint)
+      .Field("exitAnimation", &Self::exitAnimation);
   type.Operation("OnUnMounted", +[](Self& self, Weak<SceneObject> seat) { self.OnUnMounted(seat); });
   type.Operation("OnUnmountImmediate", &Self::OnUnmountImmediate);
 }
 
 PlxOID MountPlayer::SpatialIndex(const SceneObject& object) {
-  if (const auto placed = object.GetComponent<PlacedItemController>(); placed && placed->GetPlayerItem()) return placed->GetPlayerItem()->oid;
-  if (const auto vehicle = object.GetComponent<MountOnMobileObject>(); vehicle && vehicle->ParentItem()) return vehicle->ParentItem()->oid;
+  if (const auto placed = object.GetComponent<PlacedItemController>(); placed && placed->GetPlayerItem())
+    return placed->GetPlayerItem()->oid;
+  if (const auto vehicle = object.GetComponent<MountOnMobileObject>(); vehicle && vehicle->ParentItem())
+    return vehicle->ParentItem()->oid;
   const Vector3 position = object.Position();
   const int64_t sum = int64_t{Math::RoundToInt(position.x * 100)} + Math::RoundToInt(position.z * 100 * 100);
   return PlxOID(std::abs(int64_t{static_cast<int32_t>(sum)}));
@@ -82,7 +86,9 @@ void MountPlayer::OnDestroy() {
 
 Weak<MountingPoint> MountPlayer::GetClosestAvailableSpot(Vector3 clickPosition) const {
   Weak<MountingPoint> closest;
-  const auto distanceTo = [&](const auto& seat) { return Vector3::Distance(clickPosition, seat->Object()->Position()); };
+  const auto distanceTo = [&](const auto& seat) {
+    return Vector3::Distance(clickPosition, seat->Object()->Position());
+  };
   for (const auto& seat : Seats()) {
     if (!seat->IsOccupied() && (!closest || distanceTo(seat) < distanceTo(closest))) closest = seat;
   }
@@ -90,7 +96,7 @@ Weak<MountingPoint> MountPlayer::GetClosestAvailableSpot(Vector3 clickPosition) 
 }
 
 List<std::optional<int>> MountPlayer::GetAvailableSeatPositions() const {
-  auto ordinals = List<std::optional<int>>::Empty();
+  auto ordinals = List<std::optional<int>>::Create();
   for (int i = 0; i < std::ssize(Seats()); ++i) {
     if (!SeatAt(i)->IsOccupied()) ordinals.Add(i);
   }
@@ -98,16 +104,19 @@ List<std::optional<int>> MountPlayer::GetAvailableSeatPositions() const {
 }
 
 bool MountPlayer::StoresPositions() const {
-  return waitsAtStart && persistPosition && Id() && Id().ObjectType() == PlxZqObjectTypes::INVENTORY && GetSession()->IAmHome();
+  return waitsAtStart && persistPosition && Id() && Id().ObjectType() == PlxZqObjectTypes::INVENTORY &&
+         GetSession()->IAmHome();
 }
 
 Promise<Ref<PlxOIDIntPair>> MountPlayer::Reserve(Ref<PlxOIDIntPair> spot, PlxOID playerAvatarId) {
   if (!spot || !requireReservation) co_return GetMountingPoint(0);
   List<std::optional<int>> wanted{spot->b};
   for (const auto& ordinal : GetAvailableSeatPositions()) wanted.Add(ordinal);
-  const auto granted = co_await SyncingServices::ReserveObject(GetSession()->Player()->oid, playerAvatarId, Id(), wanted, true, 0);
+  const auto granted =
+      co_await SyncingServices::ReserveObject(GetSession()->Player()->oid, playerAvatarId, Id(), wanted, true, 0);
   if (!granted) throw Rejected("The seat is taken");
-  if (Object() && StoresPositions()) co_await AllSettled({UpdateMountedAvatarCoordinates(playerAvatarId, granted->b.value_or(0))});
+  if (Object() && StoresPositions())
+    co_await AllSettled({UpdateMountedAvatarCoordinates(playerAvatarId, granted->b.value_or(0))});
   co_return granted;
 }
 
@@ -140,7 +149,8 @@ Promise<> MountPlayer::Mount(Weak<PetController> controller, Weak<PlayerAvatarCo
   if (!seat) co_return;
   TakeSeatedLayer();
   if (waitsAtStart) ShowSeated(parentController, seat->Object());
-  const bool sits = co_await controller->Mount(controller->Object()->Position(), seat->Object(), true, seat->Object(), animation);
+  const bool sits =
+      co_await controller->Mount(controller->Object()->Position(), seat->Object(), true, seat->Object(), animation);
   if (!sits || !seat) co_return;
 
   seat->occupant = parentController;
@@ -188,7 +198,8 @@ Promise<> MountPlayer::OnUnMounted(Weak<SceneObject> mountPoint) {
   Promise<> done = Promise<>::Resolved();
   if (!rider->IsSyncPlayer && StoresPositions()) done = StoreLanding(rider->PlayerAvatar, mountPoint->Position());
   if (!rider->IsSyncPlayer && requireReservation) done = Release(rider->Id(), seat->Ordinal());
-  if (const auto camera = FindInScene<CameraModeController>(); camera && IsCurrentPet(rider)) camera->UnfollowSittingObject();
+  if (const auto camera = FindInScene<CameraModeController>(); camera && IsCurrentPet(rider))
+    camera->UnfollowSittingObject();
   OnUnMount.Raise(rider->controller);
   return done;
 }
@@ -229,7 +240,8 @@ Promise<Ref<PlxPlayerAvatar>> MountPlayer::UpdateMountedAvatarCoordinates(PlxOID
 
 void MountPlayer::UpdateMountedAvatarsCoordinates() {
   for (const auto& seat : Seats()) {
-    if (seat->occupant && !seat->occupant->IsSyncPlayer) UpdateMountedAvatarCoordinates(seat->occupant->Id(), seat->Ordinal());
+    if (seat->occupant && !seat->occupant->IsSyncPlayer)
+      UpdateMountedAvatarCoordinates(seat->occupant->Id(), seat->Ordinal());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diagnostics/Failure.h"
 #include "world/characters/mounts/IMountPlayer.h"
 
 namespace pelluna {
