@@ -113,10 +113,20 @@ void HomeTheme::UpdateYardIndexes() {
       BuildYardTile(cell);
     } else {
       ContentsAt(cell)->Object()->SetLocalPosition(cell.Position());
-      if (const auto yard = YardAt(cell)) yard->SetFence(cell, grid);
+      if (YardAt(cell)) RefitYardTile(cell);
     }
   }
   BuildNavMesh();
+}
+
+void HomeTheme::RefitYardTile(Cell cell) {
+  const bool isAtSide = cell.column == grid.FirstColumn() || cell.column == grid.LastColumn();
+  if (isAtSide || YardAt(cell)->GetFloorController()) return YardAt(cell)->SetFence(cell, grid);
+  // Trimming a half tile that is no longer at the side would leave it no ground at all.
+  const bool wasLoaded = GetTile(cell)->isVisible;
+  BuildYardTile(cell);
+  GetTile(cell)->isVisible = wasLoaded;
+  if (wasLoaded) LoadRemainingItems(GetTile(cell), {});
 }
 
 Promise<> HomeTheme::SetCurrentTile(Ref<Tile> tile, bool propagateMessage, Ref<PlxPlayerAvatar> switchAvatar) {

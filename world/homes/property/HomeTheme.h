@@ -133,6 +133,7 @@ class HomeTheme : public BaseController {
   std::vector<Weak<Yard>> Yards() const;
   void SetHomeDimensions(int noOfAvatars);
   void UpdateYardIndexes();
+  void RefitYardTile(Cell cell);
 
   void ListenToItems();
   void StopListening();

@@ -61,8 +61,8 @@ void HomeTheme::BuildNavMesh() {
 }
 
 Ref<Tile> HomeTheme::LayTile(const Weak<SceneObject>& original, std::string_view kind, Cell cell) {
+  const bool isCurrent = currentTile && currentTile == GetTile(cell);
   if (const auto old = ContentsAt(cell)) {
-    if (const auto yard = old.As<Yard>()) yard->CleanYard();
     Weak<SceneObject> replaced = old->Object();
     HomePieces::Discard(replaced);
   }
@@ -81,10 +81,12 @@ Ref<Tile> HomeTheme::LayTile(const Weak<SceneObject>& original, std::string_view
   tile->xMax = center.x + kHalfTile;
   tile->zMin = center.z - kHalfTile;
   tile->zMax = center.z + kHalfTile;
+  if (isCurrent) currentTile = tile;
   return tile;
 }
 
 void HomeTheme::BuildRoom(Cell cell, bool initialBuild) {
+  if (const auto yard = YardAt(cell)) yard->CleanYard();
   LayTile(roomPrefab, "Room", cell);
   SetActiveWalls(cell);
   if (!initialBuild) UpdateAdjacentRooms(cell);
@@ -112,10 +114,8 @@ void HomeTheme::AddRoom(Cell cell) {
     Log::Warning("Ignoring a room at row {}, column {}", cell.row, cell.column);
     return;
   }
-  const bool wasCurrent = currentTile && currentTile == GetTile(cell);
   grid.SetState(cell, TileState::Purchased);
   BuildRoom(cell, false);
-  if (wasCurrent) currentTile = GetTile(cell);
   if (currentTile) RoomAt(cell)->RemoveBackWallForTile(currentTile);
   BuildNavMesh();
   BuildExteriorWalls();

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "client/services/homes/HomeServices.h"
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/MemoryWarning.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "world/homes/property/HomeSettings.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Door.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/Room.h"
+
+namespace pelluna {
+namespace {
+
+using Item = Ref<PlxPlayerItem>;
+
+/// Ada's cottage, in the real client.
+class HomeTest : public testing::Test {
+ protected:
+  void SetUp() override { Run("start as ada"); }
+  void TearDown() override { driver.Finish(); }
+
+  void Run(const std::string& line) { JourneyStep::Run(driver, line); }
+  static Weak<HomeTheme> Property() { return FindInScene<HomeTheme>(); }
+  static Weak<Room> Entrance() { return Property()->RoomAt(PropertyGrid::kEntrance); }
+  static Item Placed(std::string_view name) {
+    return Property()->Services()->GetMazeItemsImmediate().Find([&](const Item& each) { return each->item->name.View() == name; });
+  }
+  static Item Loose(std::string_view name) {
+    return BaseController::GetSessionContext()->GetService<DockServices>()
+        ->GetInventoryByPredicate([&](const Item& each) { return each->item->name.View() == name; }).First();
+  }
+  static Weak<MeshRenderer> PaperOf(Side side) { return Entrance()->InteriorWall(side)->MobileComponent()->GetComponent<MeshRenderer>(); }
+  void LogInAgain() {
+    for (const char* line : {"log out", "sign in ada sunshine", "arrive"}) Run(line);
+  }
+
+  Driver driver{{.name = std::string("home-") + testing::UnitTest::GetInstance()->current_test_info()->name()}};
+};
+
+TEST_F(HomeTest, AWallStyleCoversAllFourWallsAndLasts) {
+  const auto vertices = [](Side side) { return PaperOf(side)->mesh->Data().positions.size(); };
+  const auto plain = vertices(Side::BackRight);
+  Property()->SetActiveTile(Entrance()->GetTile());
+  Entrance()->InteriorWall(Side::BackLeft)->Container().As<FloorController>()->PlaceItem(Loose("Starry Walls"), {}, {});
+  Run("advance 2");
+  const auto starry = vertices(Side::BackRight);
+  EXPECT_NE(starry, plain);
+  EXPECT_EQ(vertices(Side::FrontLeft), starry);
+  EXPECT_EQ(PaperOf(Side::BackRight)->SharedMaterial()->Queue(), Wall::kQueue - Entrance()->InteriorWall(Side::BackRight)->Depth());
+  Run("room 1 3 folds \"FrontLeft FrontRight\"");
+  Run("screenshot starry");
+  LogInAgain();
+  Run("advance 1");
+  EXPECT_EQ(vertices(Side::BackRight), starry);
+}
+
+TEST_F(HomeTest, WallsFoldForTheViewAndStandInThirdPerson) {
+  Property()->SetActiveTile(Entrance()->GetTile());
+  Property()->SetCameraView(RoomView::South, CameraMode::Isometric);
+  Run("room 1 3 folds \"BackLeft BackRight\"");
+  Run("room 2 3 folds \"BackLeft FrontLeft\"");
+  EXPECT_EQ(Entrance()->InteriorWall(Side::BackRight)->Depth(), Property()->RoomAt({2, 3})->InteriorWall(Side::FrontLeft)->Depth());
+  Property()->SetCameraView(RoomView::South, CameraMode::ThirdPerson);
+  Run("room 1 3 folds none");
+}
+
+TEST_F(HomeTest, ADoorEnteredInMidSwingStillCloses) {
+  const auto door = Entrance()->GetDoorController(Side::BackRight)->FindInChildren<Door>();
+  const auto walker = SceneObject::Create("Walker");
+  walker->SetTag("NPC");
+  const auto body = walker->AddComponent<SphereCollider>();
+  door->OnTriggerEnter(body);
+  Run("advance 0.1");
+  Run("room 1 3 opens BackRight");
+  door->OnTriggerEnter(body);
+  door->OnTriggerExit(body);
+  Run("room 1 3 opens none");
+}
+
+TEST_F(HomeTest, TheOnlyDoorToARoomMustStay) {
+  EXPECT_FALSE(Entrance()->GetDoorController(Side::FrontLeft)->AllowRemoval(Placed("Front Exterior Door")));
+  const auto opening = Entrance()->GetDoorController(Side::BackRight);
+  const Item first = Placed("Generic Door");
+  EXPECT_FALSE(opening->AllowRemoval(first));
+  Run("sandbox awards ada \"Generic Door\" 1");
+  Run("advance 1");
+  opening->PlaceItem(Loose("Generic Door"), {-3, 0, 0}, Quaternion::Euler(90, 0, 0));
+  Run("advance 1");
+  EXPECT_TRUE(opening->AllowRemoval(first));
+}
+
+TEST_F(HomeTest, LowMemoryShowsFewerRoomsAndUnloadsTheRest) {
+  Property()->SetActiveTile(Entrance()->GetTile());
+  Run("advance 1");
+  const PlxOID table = Placed("Tea Table")->oid;
+  for (const char* view : {"four", "one"}) {
+    EXPECT_TRUE(Property()->GetPlacedItemController(table));
+    MemoryWarning::Received().Raise();
+    Run(fmt::format("see \"*switched you to {} room view*\"", view));
+    Run("tap \"Okay\"");
+  }
+  EXPECT_FALSE(Property()->GetPlacedItemController(table));
+  EXPECT_TRUE(Entrance()->HasDoor(Side::BackRight));
+
+  // Looking at the map must not make the property forget what is loaded.
+  Property()->ToggleSurroundingTiles(true, false);
+  Property()->SetActiveTile(Property()->GetTile(2, 3));
+  Run("advance 1");
+  EXPECT_TRUE(Property()->GetPlacedItemController(table));
+}
+
+TEST_F(HomeTest, AGrownYardHasNoHoles) {
+  Property()->UpdateHomeSpace(4);
+  Run("advance 1");
+  for (const Cell cell : Cell::All()) {
+    if (!Property()->Grid().IsOnLot(cell)) continue;
+    const Ray down{Property()->GetTile(cell)->GetCenterTile() + Vector3::Up(), Vector3::Down()};
+    EXPECT_TRUE(Physics::Raycast(down, 2, Layer::Mask(Layer::kGround))) << cell.row << ", " << cell.column;
+  }
+}
+
+TEST_F(HomeTest, OnlyTheOwnerRemovesAnItemThatHasNoSurface) {
+  const auto strand = [](const Item& item) {
+    const auto stray = New<PlxPlayerItem>(item);
+    stray->item = item->item;
+    stray->ordinal = PropertyGrid::kEntrance.Index() | 20 << 8;
+    Property()->AddItem(stray);
+  };
+  strand(Placed("Bookcase"));
+  Run("sandbox received RemoveMazeItem 1");
+
+  Property()->PlayerMaze()->playerId = PlxOID(4, 1, 0, 987654);
+  strand(Placed("Tea Table"));
+  Run("advance 1");
+  Run("sandbox received RemoveMazeItem 1");
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,56 @@
+#include <cmath>
+
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/StepWords.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/Room.h"
+
+namespace pelluna {
+namespace {
+
+constexpr std::pair<Side, const char*> kSides[] = {{Side::BackLeft, "BackLeft"},
+                                                   {Side::BackRight, "BackRight"},
+                                                   {Side::FrontLeft, "FrontLeft"},
+                                                   {Side::FrontRight, "FrontRight"}};
+
+/// The names of the sides that pass the test, or "none".
+template <class Test>
+std::string SidesWhere(Test test) {
+  std::string names;
+  for (const auto& [side, name] : kSides) {
+    if (test(side)) names += (names.empty() ? "" : " ") + std::string(name);
+  }
+  return names.empty() ? "none" : names;
+}
+
+bool HasOpenDoor(const Room& room, Side side) {
+  const auto leaf = room.GetDoorController(side)->Object()->FindDescendant("Leaf");
+  return leaf && Quaternion::Angle(leaf->LocalRotation(), {}) > 5;
+}
+
+std::string Describe(const Room& room, std::string_view aspect) {
+  return SidesWhere([&](Side side) {
+    if (aspect == "folds") return room.InteriorWall(side)->MobileComponent()->LocalScale().y == 0;
+    if (aspect == "opens") return HasOpenDoor(room, side);
+    return room.HasDoor(side);
+  });
+}
+
+const JourneyStep kRoom("room", "ROW COLUMN folds|opens|has doors \"SIDES\"", [](Driver& driver, StepWords& words) {
+  const Cell cell{static_cast<int>(words.Number()), static_cast<int>(words.Number())};
+  const std::string aspect = words.Text();
+  if (aspect == "has") words.Expect("doors");
+  const std::string wanted = words.Text();
+  driver.WaitOut([&]() -> std::string {
+    const auto property = FindInScene<HomeTheme>();
+    const auto room = property ? property->RoomAt(cell) : nullptr;
+    if (!room) return "there is no such room";
+    const std::string sides = Describe(*room, aspect);
+    return sides == wanted ? "" : "the sides are: " + sides;
+  });
+});
+
+}  // namespace
+}  // namespace pelluna
