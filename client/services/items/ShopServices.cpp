@@ -7,6 +7,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/time/Clock.h"
+#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/messages/commands/stores/PlxFindStoreByStoreItemIDSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/commands/votes/PlxUploadPictureSvc.h"
@@ -64,9 +65,11 @@ Promise<ShopServices::Offers> ShopServices::GetBuyBackStoreItems(PlxOID storeId,
 
 Promise<ShopServices::Purchase> ShopServices::BuyStoreItem(PlxOID storeId, const Offers& offers, PlxOID buybackContainerId, PlxOID buybackContainerTypeId) {
   const Deferred<Purchase> result;
-  CallQuietly<PlxPurchaseItemsSvc>(storeId, offers, buybackContainerId, buybackContainerTypeId)
+  // Quiet, but with the code: the buyer explains a refusal.
+  const auto rejectWithCode = [](Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage>, ViewContext context) { context.deferred.Reject(error->AppCode()); };
+  CallWith<PlxPurchaseItemsSvc>(rejectWithCode, storeId, offers, buybackContainerId, buybackContainerTypeId)
       .Done(this, [this, result](const Ref<PlxPurchaseItemsSvc::PlxResponse>& answer) { Deliver(*answer, result); })
-      .Fail(this, [result] { result.Reject(); });
+      .Fail(this, [result](const Reason& reason) { result.Reject(reason); });
   return result.GetPromise();
 }
 

@@ -66,7 +66,9 @@ const Handler<PlxGetPublicHomeThemesByOIDsSvc> kGetThemes([](Call& call, auto& r
 });
 
 const Handler<PlxGetMazePiecesByOIDsSvc> kGetPieces([](Call& call, auto& request, auto& answer) {
-  answer.pieces = call.GetCatalogue().FindAll(kPieces, request.oids);
+  answer.pieces = call.GetCatalogue().All(kPieces).Where([&](const Ref<PlxMazePiece>& piece) {
+    return request.oids.Contains(piece->oid) || (piece->styleID && request.oids.Contains(piece->styleID));
+  });
 });
 
 const Handler<PlxGetPlayerMazeSvc> kGetProperty([](Call& call, auto& request, auto& answer) {

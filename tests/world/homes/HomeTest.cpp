@@ -41,7 +41,7 @@ class HomeTest : public testing::Test {
   }
   static Weak<MeshRenderer> PaperOf(Side side) { return Entrance()->InteriorWall(side)->MobileComponent()->GetComponent<MeshRenderer>(); }
   void LogInAgain() {
-    for (const char* line : {"log out", "sign in ada sunshine", "arrive"}) Run(line);
+    for (const char* line : {"log out", "start as ada"}) Run(line);
   }
 
   Driver driver{{.name = std::string("home-") + testing::UnitTest::GetInstance()->current_test_info()->name()}};
