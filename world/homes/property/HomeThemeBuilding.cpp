@@ -116,6 +116,8 @@ void HomeTheme::AddRoom(Cell cell) {
   }
   grid.SetState(cell, TileState::Purchased);
   BuildRoom(cell, false);
+  if (const auto yard = YardAt(cell.BackRight())) yard->EnableTheYardPads(false, true);
+  if (const auto yard = YardAt(cell.BackLeft())) yard->EnableTheYardPads(true, false);
   if (currentTile) RoomAt(cell)->RemoveBackWallForTile(currentTile);
   BuildNavMesh();
   BuildExteriorWalls();
