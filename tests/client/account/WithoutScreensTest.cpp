@@ -3,16 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "client/services/homes/HomeServices.h"
-#include "client/services/items/DockServices.h"
 #include "client/services/items/ShopServices.h"
 #include "client/services/pets/StatsService.h"
-#include "client/services/reference/CMSServices.h"
 #include "client/services/social/FriendServices.h"
-#include "client/session/AuthenticationServices.h"
-#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
-#include "client/session/configuration/Server.h"
-#include "core/data/Encoding.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
@@ -21,46 +15,13 @@
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "sandbox/ScriptedPlayer.h"
-#include "tests/sandbox/support/SmallWorld.h"
-#include "tools/driver/Driver.h"
+#include "tests/client/online/OnlineFixture.h"
 
 namespace pelluna {
 namespace {
 
-class WithoutScreens : public testing::Test {
+class WithoutScreens : public OnlineFixture {
  protected:
-  void SetUp() override {
-    driver.OnFrame([this] { server.Poll(); });
-    LogIn();
-  }
-
-  void LogIn() {
-    root = SceneObject::Create("Session")->AddComponent<SessionContext>();
-    const auto address = New<Server>();
-    address->url = "127.0.0.1";
-    address->port = server.Port();
-    address->keyModulus = Base64::Encode(server.Key().Modulus());
-    address->keyExponent = Base64::Encode(server.Key().Exponent());
-    address->keyId = sandbox::Sandbox::kKeyId;
-    Await(root->ConnectToUserServer(address));
-    ada = Await(root->AddService<AuthenticationServices>()->Login("ada", sandbox::kTestPassword, "default"));
-
-    Await(root->AddService<CMSServices>()->Initialize());
-    dock = root->AddService<DockServices>();
-    dock->Init();
-    root->AddService<FriendServices>()->Init();
-    ada->GetStatsService()->Initialize(ada->oid, {});
-    Await(dock->GetInventory());
-  }
-
-  /// Throws unless the promise resolves.
-  template <class T>
-  T Await(const Promise<T>& promise) {
-    driver.WaitUntil([&] { return !promise.IsPending(); }, "the call is answered");
-    driver.Step();
-    return promise.Value();
-  }
-
   SessionManager::LocationResult Enter(PlxOID place) {
     const Deferred<SessionManager::LocationResult> arrival;
     root->SessionMgr()->EnterZone(place, {kNoOwner, [arrival](const auto& result) { arrival.Resolve(result); }});
@@ -87,12 +48,6 @@ class WithoutScreens : public testing::Test {
     chair->requestedQuantity = 1;
     Await(shop->BuyStoreItem(store, {chair}));
   }
-
-  Driver driver{{.name = "without-screens"}};
-  sandbox::Sandbox server{sandbox::SmallWorld()};
-  Weak<SessionContext> root;
-  Ref<PlxPlayer> ada;
-  Ref<DockServices> dock;
 };
 
 TEST_F(WithoutScreens, BuyingAndSellingPartOfAStackMoveItemsAndMoney) {
@@ -138,8 +93,7 @@ TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogi
   Await(pet->TransferAvatarClothing(dock, Stack("Hat")));
   EXPECT_EQ(InDock("Table") + InDock("Hat"), 0);
 
-  Await(root->GetService<AuthenticationServices>()->Logout());
-  DestroyNow(root->Object());
+  LogOut();
   LogIn();
 
   const auto placed = openHome()->GetItemsImmediate();
@@ -180,8 +134,7 @@ TEST_F(WithoutScreens, LoggingOutAndInAgainDoublesNoListener) {
   const auto atFirst = listeners();
   ASSERT_GT(atFirst.second, 0);
 
-  Await(root->GetService<AuthenticationServices>()->Logout());
-  DestroyNow(root->Object());
+  LogOut();
   LogIn();
 
   EXPECT_EQ(listeners(), atFirst);

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "client/services/items/DockServices.h"
-#include "client/services/reference/CMSServices.h"
-#include "client/session/AuthenticationServices.h"
-#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
-#include "core/data/Encoding.h"
-#include "protocol/model/PlxZqObjectTypes.h"
-#include "sandbox/domains/players/Stats.h"
-#include "tests/sandbox/support/SmallWorld.h"
-#include "tools/driver/Driver.h"
-#include "world/quests/groups/LFGTurnbaseGameQuestController.h"
-#include "world/quests/groups/PartyQuestController.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
-#include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Stats.h"
+#include "tests/client/online/OnlineFixture.h"
 #include "world/quests/framework/ParentQuestController.h"
+#include "world/quests/groups/LFGTurnbaseGameQuestController.h"
+#include "world/quests/groups/PartyQuestController.h"
 
 namespace pelluna {
 
@@ -47,31 +41,9 @@ sandbox::Settings QuestWorld() {
   return settings;
 }
 
-class Quests : public testing::Test {
+class Quests : public OnlineFixture {
  protected:
-  void SetUp() override {
-    driver.OnFrame([this] { server.Poll(); });
-    root = SceneObject::Create("Session")->AddComponent<SessionContext>();
-    const auto address = New<Server>();
-    address->url = "127.0.0.1";
-    address->port = server.Port();
-    address->keyModulus = Base64::Encode(server.Key().Modulus());
-    address->keyExponent = Base64::Encode(server.Key().Exponent());
-    address->keyId = sandbox::Sandbox::kKeyId;
-    Await(root->ConnectToUserServer(address));
-    Await(root->AddService<AuthenticationServices>()->Login("ada", sandbox::kTestPassword, "default"));
-    Await(root->AddService<CMSServices>()->Initialize());
-    dock = root->AddService<DockServices>();
-    dock->Init();
-    Await(dock->GetInventory());
-  }
-
-  template <class T>
-  T Await(const Promise<T>& promise) {
-    driver.WaitUntil([&] { return !promise.IsPending(); }, "the answer");
-    driver.Step();
-    return promise.Value();
-  }
+  Quests() : OnlineFixture(QuestWorld()) {}
 
   Weak<HierarchyList> Build(const char* hierarchy) {
     const auto list = SceneObject::Create(hierarchy)->AddComponent<HierarchyList>();
@@ -85,11 +57,6 @@ class Quests : public testing::Test {
   void AwaitClose(const Weak<QuestController>& quest) {
     driver.WaitUntil([&] { return quest->IsClosedSuccessfully(); }, "the close");
   }
-
-  sandbox::Sandbox server{QuestWorld()};
-  Driver driver{{.name = "without-screens"}};
-  Weak<SessionContext> root;
-  Ref<DockServices> dock;
 };
 
 TEST_F(Quests, ProgressLeadsToTheAwardOnce) {
@@ -261,7 +228,8 @@ TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
   quest->OnPlayerAdded.Add(kNoOwner, [&] { heard += "came "; });
   quest->OnPlayerRemoved.Add(kNoOwner, [&] { heard += "went "; });
 
-  for (const int kind : {Kinds::PLAYER_CONFIRMED_QUEST, Kinds::NEW_PLAYER_JOINED, Kinds::PLAYER_LEFT_QUEST, Kinds::PLAYER_LEFT_QUEST, Kinds::NEW_PLAYER_JOINED}) {
+  for (const int kind : {Kinds::PLAYER_CONFIRMED_QUEST, Kinds::NEW_PLAYER_JOINED, Kinds::PLAYER_LEFT_QUEST,
+                         Kinds::PLAYER_LEFT_QUEST, Kinds::NEW_PLAYER_JOINED}) {
     Notify(quest, kind, kBen);
   }
   const auto list = New<PlxInterestListNotify>();

@@ -1,0 +1,42 @@
+#include "tests/client/online/OnlineFixture.h"
+
+#include "client/services/pets/StatsService.h"
+#include "client/services/reference/CMSServices.h"
+#include "client/services/social/FriendServices.h"
+#include "client/session/AuthenticationServices.h"
+#include "client/session/SessionManager.h"
+#include "client/session/configuration/Server.h"
+#include "core/data/Encoding.h"
+
+namespace pelluna {
+
+void OnlineFixture::SetUp() {
+  driver.OnFrame([this] { server.Poll(); });
+  LogIn();
+}
+
+void OnlineFixture::LogIn() {
+  root = SceneObject::Create("Session")->AddComponent<SessionContext>();
+  const auto address = New<Server>();
+  address->url = "127.0.0.1";
+  address->port = server.Port();
+  address->keyModulus = Base64::Encode(server.Key().Modulus());
+  address->keyExponent = Base64::Encode(server.Key().Exponent());
+  address->keyId = sandbox::Sandbox::kKeyId;
+  Await(root->ConnectToUserServer(address));
+  ada = Await(root->AddService<AuthenticationServices>()->Login("ada", sandbox::kTestPassword, "default"));
+
+  Await(root->AddService<CMSServices>()->Initialize());
+  dock = root->AddService<DockServices>();
+  dock->Init();
+  root->AddService<FriendServices>()->Init();
+  ada->GetStatsService()->Initialize(ada->oid, {});
+  Await(dock->GetInventory());
+}
+
+void OnlineFixture::LogOut() {
+  Await(root->GetService<AuthenticationServices>()->Logout());
+  DestroyNow(root->Object());
+}
+
+}  // namespace pelluna

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "tests/sandbox/support/SmallWorld.h"
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+/// Ada is signed in to a real sandbox, over real connections and with no screens.
+class OnlineFixture : public testing::Test {
+ protected:
+  explicit OnlineFixture(sandbox::Settings world = sandbox::SmallWorld()) : server(std::move(world)) {}
+
+  void SetUp() override;
+  void LogIn();
+  void LogOut();
+
+  /// Throws unless the promise resolves.
+  template <class T>
+  T Await(const Promise<T>& promise) {
+    driver.WaitUntil([&] { return !promise.IsPending(); }, "the answer");
+    driver.Step();
+    return promise.Value();
+  }
+
+  sandbox::Sandbox server;
+  Driver driver{{.name = "without-screens"}};
+  Weak<SessionContext> root;
+  Ref<PlxPlayer> ada;
+  Ref<DockServices> dock;
+};
+
+}  // namespace pelluna
