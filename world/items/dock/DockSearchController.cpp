@@ -4,6 +4,7 @@
 #include "client/shell/hud/ToolTipController.h"
 #include "client/shell/nodes/SingletonRegistry.h"
 #include "core/text/Text.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/pointer/Focus.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -92,7 +93,7 @@ void DockSearchController::UpdateParent() {
   if (!parent || parent == Object()->Parent() || Object()->IsBeingDestroyed()) return;
   Object()->SetParent(parent);
   // The dock may have slid meanwhile.
-  if (parent == menuOriginalParent) Object()->SetLocalPosition({});
+  if (parent == menuOriginalParent) UiRect::Of(Object())->SetAnchoredPosition({});
 }
 
 void DockSearchController::ToggleMenu() {

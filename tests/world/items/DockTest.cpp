@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tests/client/support/ServiceFixture.h"
+#include "world/items/dock/ContainerDestination.h"
+#include "world/items/dock/ItemCollectionController.h"
+#include "world/items/dock/ItemStack.h"
+#include "world/items/dock/filters/ItemFilters.h"
+#include "world/items/dock/filters/ItemNameFilter.h"
+
+namespace pelluna {
+namespace {
+
+TEST(ItemStack, ReservesOnlyFreeUnits) {
+  using enum QuantityTransfer;
+  const struct {
+    QuantityTransfer rule;
+    int capacity;
+    std::vector<int> moved;
+    std::string listed;
+    int index;
+  } cases[] = {
+      {ONE, 0, {0, 1, 0}, "2", 0},
+      {ALL, 0, {0, 2, 4}, "2 3", 0},
+      {ONESTACK, 0, {0, 2, 0}, "2", 0},
+      {ONDEMAND, 0, {0, 1, 0}, "1 2 3", 1},
+      {DESTINATION_CAPACITY, 5, {0, 2, 2}, "2 3", 0},
+      {DESTINATION_CAPACITY, 0, {0, 0, 0}, "", 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(EnumName(row.rule));
+    ItemStack stack{{MakeItem(1, 2), MakeItem(2, 3), MakeItem(3, 4)}};
+    stack.items[0]->SetQuantityInTransit(2);
+    stack.items[1]->SetQuantityInTransit(1);
+    const auto reserved = stack.Reserve(row.rule, row.capacity);
+    EXPECT_EQ(stack.items.Select([](const auto& item) { return item->QuantityOnTheMove(); }).ToVector(), row.moved);
+    EXPECT_EQ(Numbers(reserved.items), row.listed);
+    EXPECT_EQ(reserved.index, row.index);
+  }
+}
+
+TEST(ContainerDestination, CountsTheTierDiscountOnDiamondsOnly) {
+  const auto offer = New<PlxStoreItem>();
+  offer->price = 150;
+  offer->skillPriceAdjustment = 1;
+  EXPECT_EQ(ContainerDestination::PriceToPay(*offer, 25), 150);
+  offer->currencyID = PlxOID(4, 89, 0, 9253128);
+  EXPECT_EQ(ContainerDestination::PriceToPay(*offer, 25), 112);
+}
+
+class DockFilters : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    const auto furniture = Category(1, "Furniture", nullptr);
+    const auto seats = Category(2, "Seats", furniture->oid);
+    const auto food = Category(3, "Food", nullptr);
+    const auto fruit = Category(4, "Fruit", food->oid);
+    server->On<PlxGetItemCategoriesSvc>([=](const auto&, auto& answer) { answer.itemCategories = {furniture, seats, food, fruit}; });
+    Await(dock->GetItemCategories());
+    dock->SetCollection({Owned(1, "Blue Chair", seats), Owned(2, "Red Bench", seats), Owned(3, "Blue Plum", fruit), Owned(4, "Blue Table", furniture)});
+  }
+
+  static Ref<PlxItemCategory> Category(int number, const char* name, PlxOID parent) {
+    const auto category = WithId<PlxItemCategory>(IdOf(ObjectTypes::ITEMCATEGORY, number));
+    category->name = name;
+    category->parentId = parent;
+    category->showInDock = true;
+    return category;
+  }
+
+  static Ref<PlxPlayerItem> Owned(int number, const char* name, const Ref<PlxItemCategory>& category) {
+    const auto owned = MakeItem(number);
+    owned->item = WithId<PlxItem>(owned->itemID);
+    owned->item->name = name;
+    owned->item->itemCategories = {category};
+    return owned;
+  }
+};
+
+TEST_F(DockFilters, ASearchAppliesItsKeywordsAndTheRootsOfItsBase) {
+  const auto search = New<ItemNameFilter>("", New<DefaultItemCategoriesFilter>(List<String>{"Furniture"}, true));
+  const std::pair<const char*, const char*> cases[] = {{"", "1 2"}, {"bLU", "1"}, {"chair x ben", "1 2"}, {"b", "1"}, {"r chair", "2"}, {"air", ""}};
+  for (const auto& [text, found] : cases) {
+    search->SetFilterText(text);
+    EXPECT_EQ(Numbers(search->GetPlayerItems({})), found) << text;
+  }
+  search->SetFilterText("blue");
+  search->SetBaseFilter(New<DefaultItemCategoriesFilter>(List<String>{"Food"}, true));
+  EXPECT_EQ(Numbers(search->GetPlayerItems({})), "3");
+  EXPECT_EQ(Numbers(search->GetItemCategories()), "4 3");
+}
+
+TEST_F(DockFilters, AnAbsentFilterIsNoFailure) {
+  EXPECT_EQ(Numbers(New<ItemNameFilter>("blue", nullptr)->GetPlayerItems({})), "1 3 4");
+  const auto list = Spawn<ItemCollectionController>();
+  list->DisplayItems(nullptr, PlxOID::Unset());
+  EXPECT_EQ(list->StackCount(), 0);
+}
+
+}  // namespace
+}  // namespace pelluna

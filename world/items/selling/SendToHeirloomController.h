@@ -1,0 +1,37 @@
+#pragma once
+
+#include "world/items/selling/SellPanelController.h"
+
+namespace pelluna {
+
+class Toggle;
+
+/// The dialog that sends an item to the player's account in the older edition, or copies it there for a price.
+class SendToHeirloomController : public SellPanelController {
+ public:
+  static void Describe(Type<SendToHeirloomController>& type);
+
+  void OnFilterDock(bool isOn);
+  void CopyItemsForPibbCash() { Begin(true, false); }
+  void CopyItemsForDiamonds();
+  void SellItems() override { Begin(false, false); }
+  void SellItemChanged() override;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ protected:
+  Promise<bool> KeepItems() override;
+
+ private:
+  void Begin(bool keep, bool forDiamonds);
+
+  Weak<SceneObject> pibbcashCopy;
+  Weak<SceneObject> diamondsCopy;
+  Weak<Toggle> toggle;
+  Weak<SceneObject> copyText;
+  bool keepItems = false;
+  bool filtersDock = false;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,61 @@
+#include "world/items/selling/TobinSellPanelExtension.h"
+
+#include <algorithm>
+
+#include "client/services/items/ShopServices.h"
+#include "client/session/SessionContext.h"
+#include "core/text/Text.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "world/items/dock/ItemCategoriesController.h"
+#include "world/items/dock/filters/ItemFilters.h"
+#include "world/items/selling/TobinSellPanelSlot.h"
+#include "world/items/stores/LimitedBuyStoreEvents.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(TobinSellPanelExtension);
+
+void TobinSellPanelExtension::Describe(Type<TobinSellPanelExtension>& type) { type.Field("extension", &TobinSellPanelExtension::extension); }
+
+Promise<SellPanelExtension::Slots> TobinSellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath, int numberOfSellCells, PlxOID store) {
+  storeId = store;
+  extension->StoreOpened(storeId);
+  auto offers = co_await GetSessionContext()->GetService<ShopServices>()->GetBuyBackStoreItems(storeId, nullptr);
+  if (!Object()) throw Rejected();
+  offers = offers.Where([](const auto& offer) { return static_cast<bool>(offer->item); });
+  offers.Sort([](const auto& a, const auto& b) { return Text::CompareAlphabetically(a->item->name, b->item->name); });
+
+  const int count = std::min(offers.Count(), numberOfSellCells);
+  const Slots slots = co_await SellPanelExtension::InitSellList(oldSlots, slotTemplatePath, count, storeId);
+  if (!Object()) throw Rejected();
+  for (int index = 0; index < count; ++index) slots[index].As<TobinSellPanelSlot>()->SetStoreItem(offers[index]);
+  const auto dock = FindInScene<ItemCategoriesController>();
+  if (dock && !std::exchange(initialized, true)) {
+    dock->AddCategoriesFilter(New<RecipeFilter>(offers.Select([](const auto& offer) { return offer->item; })));
+  }
+  co_return slots;
+}
+
+Promise<> TobinSellPanelExtension::SellItems(Slots slots, bool, bool) {
+  auto sales = ShopServices::Offers::Create();
+  for (const auto& slot : slots) {
+    const auto offer = slot.As<TobinSellPanelSlot>()->GetStoreItem();
+    offer->playerItemsMap = slot->GetPlayerItemsInTransit();
+    offer->requestedQuantity = 0;
+    for (const auto& pair : offer->playerItemsMap) offer->requestedQuantity -= *pair->b;
+    if (offer->playerItemsMap.IsEmpty()) continue;
+    sales.Add(offer);
+    extension->ItemPurchased(offer);
+  }
+  co_await GetSessionContext()->GetService<ShopServices>()->BuyStoreItem(storeId, sales);
+}
+
+int TobinSellPanelExtension::GetLimit() { return extension->GetLimit(); }
+
+void TobinSellPanelExtension::OnDestroy() {
+  const auto dock = FindInScene<ItemCategoriesController>();
+  if (dock && initialized) dock->RestorePreviousFilter(true);
+}
+
+}  // namespace pelluna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "world/items/selling/SellPanelExtension.h"
+
+namespace pelluna {
+
+class LimitedBuyStoreEvents;
+
+/// The farmer's panel: a slot for each of the store's buy-back offers, and only their items in the dock.
+class TobinSellPanelExtension : public SellPanelExtension {
+ public:
+  static void Describe(Type<TobinSellPanelExtension>& type);
+
+  Promise<Slots> InitSellList(Slots oldSlots, String slotTemplatePath, int numberOfSellCells, PlxOID store) override;
+  Promise<> SellItems(Slots slots, bool keep, bool useDiamonds) override;
+  int GetLimit() override;
+
+  void OnDestroy() override;
+
+ private:
+  Weak<LimitedBuyStoreEvents> extension;
+  PlxOID storeId;
+  /// Its filter is on the dock's stack.
+  bool initialized = false;
+};
+
+}  // namespace pelluna
