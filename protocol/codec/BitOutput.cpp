@@ -7,9 +7,12 @@
 namespace pelluna {
 
 void BitOutput::CommitTo(Bytes& target) {
-  const auto written = bitStream.Written();
-  target.insert(target.end(), written.begin(), written.end());
-  bitStream.Clear();
+  Bytes written = bitStream.TakeWritten();
+  if (target.empty()) {
+    target = std::move(written);
+  } else {
+    target.insert(target.end(), written.begin(), written.end());
+  }
 }
 
 bool BitOutput::Present(bool present) { return !bitStream.Put(!present); }

@@ -47,7 +47,10 @@ void PlxBitStream::RequireWritable() const {
 }
 
 void PlxBitStream::Resize(int64_t minimum) {
-  buf.resize(std::max(2 * buf.size(), BytesFor(minimum) + kGrowthBytes));
+  const size_t size = std::max(2 * buf.size(), BytesFor(minimum) + kGrowthBytes);
+  // Each move touches fresh pages, which costs more than filling them with bits. Room that is only reserved is free.
+  if (size > buf.capacity()) buf.reserve(4 * size);
+  buf.resize(size);
   data = buf.data();
   cap = lim = BitsIn(buf.size());
 }
@@ -68,6 +71,13 @@ void PlxBitStream::SetBuffer(Bytes bytes) {
 size_t PlxBitStream::ArrayLength() const {
   RequireWritable();
   return BytesFor(pos);
+}
+
+Bytes PlxBitStream::TakeWritten() {
+  buf.resize(ArrayLength());
+  Bytes written = std::move(buf);
+  SetBuffer(Bytes(kInitialBytes));
+  return written;
 }
 
 void PlxBitStream::SetCapacity(int64_t capacity) {
@@ -202,8 +212,12 @@ void PlxBitStream::PutInWord(uint64_t bits, int count) {
   pos += count;
 }
 
-// The counterpart of GetCompressedInteger's short cut.
+// The counterpart of the short cuts in GetFixedInteger and GetCompressedInteger.
 void PlxBitStream::PutInteger(bool compressed, int64_t value, int width) {
+  if (!compressed && width == 8 && !readOnly && Remaining() >= 64 + 32) {
+    PutInWord(static_cast<uint64_t>(value) >> 32, 32);
+    return PutInWord(static_cast<uint32_t>(value), 32);
+  }
   const int magnitudeBits = std::bit_width(static_cast<uint64_t>(value < 0 ? ~value : value));
   const int sizeClass = magnitudeBits <= 4 ? 0 : (magnitudeBits + 7) / 8;
   if (!compressed || readOnly || Remaining() < 64 || sizeClass >= width || sizeClass > kLargestClassInWord) {

@@ -31,6 +31,8 @@ class PlxBitStream {
   /// The number of bytes that hold everything written so far.
   size_t ArrayLength() const;
   ByteView Written() const { return {data, ArrayLength()}; }
+  /// Hands over those bytes without copying them, and starts afresh.
+  Bytes TakeWritten();
 
   int64_t Capacity() const { return cap; }
   void SetCapacity(int64_t capacity);

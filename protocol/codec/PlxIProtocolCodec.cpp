@@ -5,13 +5,13 @@
 namespace pelluna {
 
 Bytes PlxIProtocolCodec::EncodeFrame(PlxMessage& message) const {
-  Bytes payload;
-  WriteMessage(message, payload);
+  // The message stays in its buffer: for a large one, a second buffer costs more than the encoding.
   Bytes frame;
-  frame.reserve(payload.size() + 9);
-  WriteLength(static_cast<uint32_t>(std::min<size_t>(payload.size() + 1, UINT32_MAX)), frame);
-  frame.insert(frame.end(), payload.begin(), payload.end());
+  WriteMessage(message, frame);
   frame.push_back(0);
+  Bytes prefix;
+  WriteLength(static_cast<uint32_t>(std::min<size_t>(frame.size(), UINT32_MAX)), prefix);
+  frame.insert(frame.begin(), prefix.begin(), prefix.end());
   return frame;
 }
 

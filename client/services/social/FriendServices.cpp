@@ -23,6 +23,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/social/PlxSocialRequestStatus.h"
 
 namespace pelluna {
 namespace {
@@ -35,7 +36,7 @@ using Summons = PlxSummonPlayerToLocationSvc;
 constexpr int kMostFriends = 1000;
 constexpr float kSecondsBetweenSummons = 10;
 constexpr int kBlock = 0;
-constexpr int kSocialRequestAccepted = 1;
+constexpr int kSocialRequestAccepted = static_cast<int>(PlxSocialRequestStatus::ACCEPTED);
 
 Ref<MessageServices> Inbox() { return ServiceManager::GetSessionContext()->AddService<MessageServices>(); }
 
@@ -83,11 +84,13 @@ Promise<FriendServices::Records> FriendServices::GetFriendRequests() {
 }
 
 Promise<bool> FriendServices::ManageFriendRequest(PlxOID playerId, int action) {
-  if (action == FriendRequest::SEND_REQUEST && GetPendingFriendCount() >= RootConst::limit_PendingFriendsCount) co_return false;
+  if (action == FriendRequest::SEND_REQUEST && GetPendingFriendCount() >= RootConst::limit_PendingFriendsCount)
+    co_return false;
   const auto entry = (co_await Call<FriendRequest>(playerId, action, String(""), PlxOID(), String("")))->playerFriend;
   if (action == FriendRequest::DECLINE_REQUEST) Inbox()->RemoveMessage(entry ? entry->friendPlayerId : playerId);
   if (action == FriendRequest::REMOVE_REQUEST) RemoveDataObject(entry);
-  if (entry && (action == FriendRequest::SEND_REQUEST || action == FriendRequest::ACCEPT_REQUEST)) AddFriend(entry, action == FriendRequest::ACCEPT_REQUEST);
+  if (entry && (action == FriendRequest::SEND_REQUEST || action == FriendRequest::ACCEPT_REQUEST))
+    AddFriend(entry, action == FriendRequest::ACCEPT_REQUEST);
   co_return true;
 }
 
@@ -104,7 +107,8 @@ Promise<> FriendServices::BlockFriendRequest(PlxOID playerId) {
   Inbox()->RemoveMessage(playerId);
 }
 
-Promise<List<Ref<PlxOtherPlayerDetails>>> FriendServices::SuggestFriends(int16_t count, bool findableOnly, PlxOID tierId) {
+Promise<List<Ref<PlxOtherPlayerDetails>>> FriendServices::SuggestFriends(int16_t count, bool findableOnly,
+                                                                         PlxOID tierId) {
   const auto players = (co_await Call<PlxSuggestFriendsSvc>(count, findableOnly, tierId))->players;
   List<Ref<PlxPlayerItem>> clothing;
   List<Ref<PlxPlayerAvatar>> pets;
@@ -119,11 +123,15 @@ Promise<List<Ref<PlxOtherPlayerDetails>>> FriendServices::SuggestFriends(int16_t
   co_return players;
 }
 
-Promise<List<Ref<PlxPlayer>>> FriendServices::FindPlayerByWorldName(String worldName, int page, int pageSize, int sequence) { co_return (co_await Call<PlxFindPlayerByNicknameSvc>(worldName, page, pageSize, sequence))->players; }
+Promise<List<Ref<PlxPlayer>>> FriendServices::FindPlayerByWorldName(String worldName, int page, int pageSize,
+                                                                    int sequence) {
+  co_return (co_await Call<PlxFindPlayerByNicknameSvc>(worldName, page, pageSize, sequence))->players;
+}
 
 Promise<bool> FriendServices::SummonPlayerToLocation(PlxOID playerId, int action) {
   const bool isCall = action == Summons::SEND_REQUEST;
-  if (isCall && sentInvites.contains(playerId) && Time::Real() - sentInvites.at(playerId) < kSecondsBetweenSummons) co_return false;
+  if (isCall && sentInvites.contains(playerId) && Time::Real() - sentInvites.at(playerId) < kSecondsBetweenSummons)
+    co_return false;
   co_await Call<Summons>(playerId, action);
   if (isCall) sentInvites[playerId] = Time::Real();
   co_return true;
@@ -143,13 +151,19 @@ Promise<FriendServices::SocialRequests> FriendServices::GetSocialRequestsSent(Pl
 }
 
 Promise<FriendServices::SocialRequests> FriendServices::GetSocialRequestsRecieved(PlxOID socialRequestId) {
-  const auto answer = co_await Call<PlxGetSocialRequestsSvc>(PlxGetSocialRequestsSvc::RECEIVED_REQUEST, socialRequestId);
+  const auto answer =
+      co_await Call<PlxGetSocialRequestsSvc>(PlxGetSocialRequestsSvc::RECEIVED_REQUEST, socialRequestId);
   for (const auto& request : answer->socialRequests) Inbox()->AddMessage(request->oid, Action::SOCIAL_REQUEST_RECIEVED);
   co_return answer->socialRequests;
 }
 
-Promise<Ref<PlxPlayerSocialRequest>> FriendServices::ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId, PlxOID containerTypeId, PlxOID objectId, PlxOID socialRequestId) {
-  const auto request = (co_await Call<PlxManageSocialRequestSvc>(socialRequestId, friendId, action, objectId, containerInstanceId, containerTypeId))->socialRequest;
+Promise<Ref<PlxPlayerSocialRequest>> FriendServices::ManageSocialRequest(PlxOID friendId, int action,
+                                                                         PlxOID containerInstanceId,
+                                                                         PlxOID containerTypeId, PlxOID objectId,
+                                                                         PlxOID socialRequestId) {
+  const auto request = (co_await Call<PlxManageSocialRequestSvc>(socialRequestId, friendId, action, objectId,
+                                                                 containerInstanceId, containerTypeId))
+                           ->socialRequest;
   Inbox()->RemoveMessage(request ? request->oid : socialRequestId);
   co_return request;
 }
@@ -175,12 +189,8 @@ void FriendServices::OnNotification(Ref<PlxClientNotify> message) {
   const auto body = push->Body();
   const auto kind = Reference()->Notification(body->oid);
   switch (kind ? kind->notificationType : 0) {
-    case Kind::FRIEND_REQUEST_PENDING:
-      GetFriendRequests();
-      break;
-    case Kind::FRIEND_REQUEST_ACCEPTED:
-      OnRequestAccepted(body->pid);
-      break;
+    case Kind::FRIEND_REQUEST_PENDING: GetFriendRequests(); break;
+    case Kind::FRIEND_REQUEST_ACCEPTED: OnRequestAccepted(body->pid); break;
     case Kind::FRIEND_DELETED:
     case Kind::FRIEND_REQUEST_DECLINED:
       RemoveDataObject(GetFriendByFriendPlayerId(body->pid));
@@ -189,15 +199,9 @@ void FriendServices::OnNotification(Ref<PlxClientNotify> message) {
     case Kind::SUMMON_PLAYER_TO_LOCATION:
     case Kind::SUMMON_PLAYER_TO_LOCATION_ACCEPTED:
     case Kind::SUMMON_PLAYER_TO_LOCATION_REJECTED:
-    case Kind::SUMMON_PLAYER_TO_LOCATION_BLOCKED:
-      OnSummons({push, kind->notificationType});
-      break;
-    case Kind::SOCIAL_REQUEST_PENDING:
-      Inbox()->AddMessage(body->objectID, Action::SOCIAL_REQUEST_RECIEVED);
-      break;
-    case Kind::SOCIAL_REQUEST_ACCEPTED:
-      Inbox()->AddMessage(body->objectID, Action::SOCIAL_REQUEST_SENT);
-      break;
+    case Kind::SUMMON_PLAYER_TO_LOCATION_BLOCKED: OnSummons({push, kind->notificationType}); break;
+    case Kind::SOCIAL_REQUEST_PENDING: Inbox()->AddMessage(body->objectID, Action::SOCIAL_REQUEST_RECIEVED); break;
+    case Kind::SOCIAL_REQUEST_ACCEPTED: Inbox()->AddMessage(body->objectID, Action::SOCIAL_REQUEST_SENT); break;
     default:
       if (IsOfType(body->objectID, PlxZqObjectTypes::STATUS)) ResolveOnlineStatus(body->pid, body->objectID);
   }

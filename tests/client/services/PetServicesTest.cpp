@@ -303,6 +303,19 @@ TEST_F(Pets, DressingMovesTheDocksOwnRecordAndUndressingNeedsTheServersConsent) 
   EXPECT_EQ(DockNumbers(), "1");
 }
 
+TEST_F(Pets, ClothesThatAreSetAgainReportEachChangeOnce) {
+  const Pet pet = LoadPet();
+  pet->SetClothing(pet->oid, List<Ref<PlxPlayerItem>>::Create());
+  int transfers = 0;
+  pet->OnTransferClothing.Add(kNoOwner, [&] { ++transfers; });
+  const auto hat = MakeItem(1);
+  FillDock({hat});
+  server->On<PlxChangePlayerItemParentSvc>(
+      [](const auto& request, auto& answer) { answer.playerItem = New<PlxPlayerItem>(request.playerItem); });
+  Await(pet->TransferAvatarClothing(dock, hat));
+  EXPECT_EQ(transfers, 1);
+}
+
 TEST_F(Pets, OutfitItemsComeFromTheDockAndGoBack) {
   const auto hat = MakeItem(1), cap = MakeItem(2);
   FillDock({hat, cap});

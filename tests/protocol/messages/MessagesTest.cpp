@@ -8,9 +8,11 @@
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/commands/stores/PlxListStoresSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
+#include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxSession.h"
 #include "tests/protocol/Samples.h"
 #include "tests/protocol/messages/RoundTrip.h"
@@ -51,6 +53,42 @@ TEST(Messages, KnownRequestFrames) {
   EXPECT_EQ(FrameOf<PlxLogoutSvc>(1), "0720609609c18000");
   EXPECT_EQ(FrameOf<PlxHeartbeatSvc>(2, 300, 59), "0c20609638c280e009661d8000");
   EXPECT_EQ(FrameOf<PlxListStoresSvc>(3, nullptr, nullptr), "082060964ec380c000");
+}
+
+// A round trip passes whatever the order of the fields, so these bytes were not written by our codec. They hold a pet
+// and an item, each field of which has its own place in the record for a value, counted from 1 after the id.
+TEST(Messages, AKnownAnswerFillsTheRightFields) {
+  const Bytes payload = Hex::Decode(
+      "20e09418902020912340c64448d020a246810912340870403482358236000000076b994a43a24681224ca97321003133448d02722468"
+      "13f0418220000000ed7329492000000076b994a49e0a60ae0b60be0c6060da24681838891a060ea2468183c891a060fa24681840891a"
+      "0610a24681844891a0611a24681848891a0612a2468184c8087000000000000891a0614224681852c2a615b0b185ac2e617b0c1862c3"
+      "2619b0d186ac3661bb0e1872c3a61db0f187ac3e000000076b994a5fa2468188104891a06322246810612246810d1234088891a045d1"
+      "234090891a049448d0256600000003b5cca52340000001dae65291c0000000ed732948f000000076b994a4800000003b5cca52440000"
+      "001dae6529250112340c14c15c16c17c18");
+  const auto answer = PlxBitProtocolCodec(New<ZqMessageFactory>()).ReadMessage(payload).As<PlxResponseMessage>();
+  const auto body = answer->BodyAs<PlxGetPlayerAvatarsSvc::PlxResponse>();
+  const auto numbers = [](auto... ids) { return std::vector<int64_t>{ids.ObjectNumber()...}; };
+  using Places = std::vector<int64_t>;
+
+  const PlxPlayerAvatar& pet = *body->avatars[0];
+  EXPECT_EQ(numbers(pet.avatarID, pet.playerID, pet.buildingID, pet.parentID, pet.parentTemplateID, pet.accent10ID,
+                    pet.playedByID, pet.primaryParentID, pet.secondaryParentID, pet.playerAvatarItemId),
+            (Places{1, 2, 3, 14, 15, 37, 38, 40, 41, 64}));
+  EXPECT_EQ((Places{pet.x, pet.y, pet.z, pet.breed, pet.state, pet.rarity, pet.babyTasks, pet.kidTasks,
+                    pet.accent01Origin.value(), pet.accent01Rarity.value(), pet.daycareType.value()}),
+            (Places{10, 11, 12, 20, 21, 22, 23, 27, 42, 52, 62}));
+  EXPECT_EQ(pet.name, "4");
+  EXPECT_EQ(pet.birthDay, DateTime(2020, 1, 1).AddSeconds(19));
+
+  const PlxPlayerItem& item = *body->clothing[0];
+  EXPECT_EQ(numbers(item.itemID, item.parentPioId, item.slotId, item.playerAvatarOutfitId, item.playerMazeId,
+                    item.playerAvatarId, item.playerId),
+            (Places{1, 3, 4, 5, 8, 9, 10}));
+  EXPECT_EQ((Places{item.quantity, item.unitsToExpire, item.qualityIndex, item.itemState}), (Places{21, 22, 23, 24}));
+
+  Bytes written;
+  PlxBitProtocolCodec(nullptr, WireSide::Server).WriteMessage(*answer, written);
+  EXPECT_EQ(written, payload);
 }
 
 TEST(Messages, AnUnknownClassFailsAndAnUnknownCallStillReachesAServer) {

@@ -77,6 +77,11 @@ TEST(Records, AnOrientationTravelsAsSignsAndThreeMagnitudes) {
   BitInput(bytes).Record(received);
   EXPECT_EQ(received.y, 46339 / 65535.0f);
   EXPECT_NEAR(received.w, -0.7071f, 1e-4);
+
+  sent.y = 1.001f;
+  const Bytes tooLong = Written(sent);
+  BitInput(tooLong).Record(received);
+  EXPECT_EQ(received.y, 1) << "it must not wrap round to nearly 0";
 }
 
 TEST(ItemTemplate, IsKnownByItsCategoriesAndItsName) {
@@ -140,6 +145,7 @@ TEST(OwnedItem, IsInOnePlaceAtATime) {
 
 TEST(OwnedItem, ItsSizeTurnsWithIt) {
   PlxPlayerItem item;
+  EXPECT_EQ(item.GetSize(), Vector3(0.99f, 0.99f, 0.99f)) << "it has neither template nor position yet";
   item.item = New<PlxItem>();
   item.item->width = 2;
   item.item->depth = 3;

@@ -22,6 +22,7 @@ constexpr ServiceClass kSync = ServiceClass::SyncServer;
 struct FakeTransport : PlxITransport {
   void Open(const std::string&, int, CallbackDelegate<bool> handleOpen) override {
     ++opens;
+    if (std::exchange(failsToOpen, false)) throw PlxCommsException("no");
     if (handleOpen) handleOpen(false);
   }
   bool WaitToOpen() override {
@@ -48,6 +49,7 @@ struct FakeTransport : PlxITransport {
   int connection = 0;
   bool refusing = false;
   bool lost = false;
+  bool failsToOpen = false;
   bool failsToSend = false;
   std::deque<std::pair<Bytes, int>> incoming;
   Texts sent;
@@ -198,6 +200,17 @@ TEST_F(SessionTest, GivesUpAfterSixAttemptsCountedFromTheLastLogin) {
   while (heard.back() != "disconnected" && transport->opens < 10) Reconnect();
   EXPECT_EQ(transport->opens, 6);
   EXPECT_EQ(PendingWork::Count(), 0);
+}
+
+TEST_F(SessionTest, AnAttemptThatCannotEvenBeginIsFollowedByAnother) {
+  Lose();
+  transport->failsToOpen = true;
+  Reconnect();
+  EXPECT_EQ(TakeCaughtFailures(), 1);
+  EXPECT_EQ(Sent(), Texts{});
+  Reconnect();
+  Arrive(AnswerTo("relogin"));
+  EXPECT_EQ(heard.back(), "restored");
 }
 
 TEST_F(SessionTest, ExpiresWhenTheServerNoLongerKnowsIt) {

@@ -106,6 +106,16 @@ TEST_F(RupChannelTest, SplitsWaitsForTheWindowAndResendsOnAMask) {
   EXPECT_EQ(Sent(), (Texts{"ACK 1/1000+1008", "ACK 3/1000+1"}));
 }
 
+TEST_F(RupChannelTest, NeitherAnEmptyMessageNorOneAfterTheFinTakesASequence) {
+  end.Accept(999);
+  end.Send({});
+  end.channel.Close();
+  end.Send(AsBytes("late"));
+  EXPECT_EQ(Sent(), Texts{"FIN+ACK 1/1000+0"});
+  Arrive(Header::ACK, 1000, 2);
+  EXPECT_EQ(end.channel.GetProtocolState(), Ps::FinWt2);
+}
+
 TEST_F(RupChannelTest, RetransmitsSixTimesWithDoublingPauses) {
   end.Accept(999);
   end.Send(AsBytes("a"));

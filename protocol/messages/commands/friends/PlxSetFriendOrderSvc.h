@@ -16,7 +16,7 @@ struct PlxSetFriendOrderSvc : PlxClientService {
         : friendPlayerIDs(std::move(friendPlayerIDs)), friendNpcIDs(std::move(friendNpcIDs)) {}
 
     List<PlxOID> friendPlayerIDs;
-    List<PlxOID> friendNpcIDs;  // the player friends and the NPC friends in their new order
+    List<PlxOID> friendNpcIDs;  // both lists are in their new order
 
     void Fields(Wire& wire) override { wire(friendPlayerIDs, friendNpcIDs); }
   };

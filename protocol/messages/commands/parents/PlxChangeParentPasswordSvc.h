@@ -12,7 +12,7 @@ struct PlxChangeParentPasswordSvc : PlxClientService {
         : oldPassword(std::move(oldPassword)), newPassword(std::move(newPassword)) {}
 
     String oldPassword;
-    String newPassword;  // plain strings, not encrypted records
+    String newPassword;  // neither password is encrypted
 
     void Fields(Wire& wire) override { wire(oldPassword, newPassword); }
   };

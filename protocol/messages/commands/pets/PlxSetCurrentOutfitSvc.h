@@ -14,7 +14,7 @@ struct PlxSetCurrentOutfitSvc : PlxClientService {
 
     PlxOID playerAvatarId;
     PlxOID playerAvatarOutfitId;
-    int16_t outfitNo = 0;  // the chosen outfit's id and number
+    int16_t outfitNo = 0;
 
     void Fields(Wire& wire) override { wire(playerAvatarId, playerAvatarOutfitId, outfitNo); }
   };

@@ -18,7 +18,7 @@ struct PlxUpdateAvatarNameSvc : PlxClientService {
     String avatarName;
     String avatarBio;
     String avatarGender;
-    PlxOID playerAvatarID;  // the pet's new name, bio, gender and its id
+    PlxOID playerAvatarID;
 
     void Fields(Wire& wire) override { wire(avatarName, avatarBio, avatarGender, playerAvatarID); }
   };

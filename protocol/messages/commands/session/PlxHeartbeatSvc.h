@@ -12,8 +12,8 @@ struct PlxHeartbeatSvc : PlxClientService {
     PlxRequest() = default;
     PlxRequest(int activity, int64_t inactivityTime) : activity(activity), inactivityTime(inactivityTime) {}
 
-    int activity = 0;
-    int64_t inactivityTime = 0;  // whole seconds since the last such frame
+    int activity = 0;            // frames with a key, button or touch held since the last answered heartbeat
+    int64_t inactivityTime = 0;  // whole seconds since the last of those frames
 
     void Fields(Wire& wire) override { wire(activity, inactivityTime); }
   };
