@@ -29,7 +29,8 @@ Weak<ZoneLoader> ZoneLoader::LoadZone(PlxOID zoneId) {
 
 Promise<Weak<ZoneLoader>> ZoneLoader::LoadZone(Ref<Destination> destination) {
   const auto zones = co_await LocationServices::GetAllZones();
-  const auto zone = zones.Find([&](const Ref<PlxZone>& one) { return ZoneController::NameOf(*one) == destination->name; });
+  const auto zone =
+      zones.Find([&](const Ref<PlxZone>& one) { return ZoneController::NameOf(*one) == destination->name; });
   if (!zone) {
     Log::Error("This zone does not exist = {}", destination->name);
     throw Rejected();
@@ -66,7 +67,8 @@ void ZoneLoader::OnZoneChanged(const Ref<PlxZoneInstance>& instance) {
   // The pet is shown in answer to entering, which is skipped for a location that the player counts as being in.
   if (Session()->CurrentLocation() == instance->oid) Session()->ExitBuilding();
   loadingComponent->InitPostLoadProgress(instance->oid.ToString(), LoadingScreenManager::kLoadingScene);
-  loadingComponent->InitPostLoadProgress(LoadingScreenManager::kMainCharacter, LoadingScreenManager::kLoadingMainCharacter);
+  loadingComponent->InitPostLoadProgress(LoadingScreenManager::kMainCharacter,
+                                         LoadingScreenManager::kLoadingMainCharacter);
   LoadScenes(instance->zone);
 }
 
@@ -79,6 +81,7 @@ Promise<> ZoneLoader::AfterLoad(List<String>) {
   zone->previousZone = originZone;
   zone->landingPosition = landingPosition;
   zone->landingRotation = landingRotation;
+  zone->landingSeat = landingSeat;
   zone->toExecute = toExecute;
   zone->landingActionsData = landingActionsData;
 

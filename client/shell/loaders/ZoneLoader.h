@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/loaders/BaseLoader.h"
+#include "protocol/model/WirePairs.h"
 
 namespace pelluna {
 
@@ -23,6 +24,8 @@ class ZoneLoader final : public BaseLoader {
   /// Zero leaves it to the spawn points.
   Vector3 landingPosition;
   Quaternion landingRotation;
+  /// The seat that the pet arrives on, if any.
+  Ref<PlxOIDIntPair> landingSeat;
   /// Runs when the zone has read its settings and set up its interface.
   CallbackDelegate<> toExecute;
   /// Leaves the number of players that the sync server shows as it is.

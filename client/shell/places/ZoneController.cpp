@@ -54,7 +54,8 @@ void ZoneController::Start() {
 }
 
 void ZoneController::OnStart() {
-  OnEndLoading(zoneInstance->oid, zoneInstance->zone->oid, nullptr, landingPosition, landingRotation, nullptr, nullptr);
+  OnEndLoading(zoneInstance->oid, zoneInstance->zone->oid, nullptr, landingPosition, landingRotation, landingSeat,
+               nullptr);
   StartRoutine(LoadBuildings(zoneInstance->zone->buildings));
   LoadPortals().Finally(this, [this] {
     if (loadingScreenManager) loadingScreenManager->UpdatePostLoad(zoneInstance->oid.ToString());

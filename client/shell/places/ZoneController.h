@@ -35,6 +35,7 @@ class ZoneController final : public SceneController, public IDestination {
   PlxOID previousZone;
   Vector3 landingPosition;
   Quaternion landingRotation;
+  Ref<PlxOIDIntPair> landingSeat;
 
  private:
   void OnStart() override;

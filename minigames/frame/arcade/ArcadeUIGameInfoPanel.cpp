@@ -26,6 +26,7 @@
 #include "protocol/model/world/PlxBuilding.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
+#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/groups/LFGOverlay.h"
@@ -42,8 +43,12 @@ PELLUNA_COMPONENT(ArcadeUIGameInfoPanel);
 
 void ArcadeUIGameInfoPanel::Describe(Type<ArcadeUIGameInfoPanel>& type) {
   using Self = ArcadeUIGameInfoPanel;
-  type.Field("logo", &Self::logo).Field("instructionsImage", &Self::instructionsImage).Field("description", &Self::description);
-  type.Field("instructionsDetails", &Self::instructionsDetails).Field("playsLeft", &Self::playsLeft).Field("buttons", &Self::buttons);
+  type.Field("logo", &Self::logo)
+      .Field("instructionsImage", &Self::instructionsImage)
+      .Field("description", &Self::description);
+  type.Field("instructionsDetails", &Self::instructionsDetails)
+      .Field("playsLeft", &Self::playsLeft)
+      .Field("buttons", &Self::buttons);
   type.Field("gameOfTheDay", &Self::gameOfTheDay).Field("gotdAmount", &Self::gotdAmount);
 }
 
@@ -96,7 +101,11 @@ Ref<GameStartUpData> ArcadeUIGameInfoPanel::StartUpFor(const Weak<GameQuestContr
   if (!pet || !pet->avatar) return data;
   data->returnPosition = pet->avatar->Position();
   data->returnRotation = pet->avatar->Rotation();
-  if (const auto seat = pet->GetMountingScript()) data->mountingPoint = New<PlxOIDIntPair>(seat->Id(), 0);
+  if (const auto seat = pet->GetMountingScript()) {
+    data->mountingPoint = New<PlxOIDIntPair>(seat->Id(), 0);
+    // It gets off where it arrives, which must not be inside the seat.
+    data->returnPosition = pet->controller->GetStartMountPosition();
+  }
   return data;
 }
 
@@ -136,6 +145,8 @@ Routine ArcadeUIGameInfoPanel::Execute(List<Ref<Destination>>, Ref<Destination>)
   co_return;
 }
 
-Routine ArcadeUIGameInfoPanel::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent>) { return Execute(path, destination); }
+Routine ArcadeUIGameInfoPanel::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent>) {
+  return Execute(path, destination);
+}
 
 }  // namespace pelluna

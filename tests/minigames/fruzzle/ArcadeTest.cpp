@@ -3,6 +3,9 @@
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/minigames/fruzzle/FruzzleFixture.h"
 #include "tools/driver/SandboxRun.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/mounts/MountPlayer.h"
+#include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -24,7 +27,20 @@ class FruzzleInArcade : public FruzzleTest {
 };
 
 TEST_F(FruzzleInArcade, ThreeLossesAreReportedOnceAndPaidAndAReplayReportsAgain) {
-  Do("patience 30\nstart as ada\nplay Fruzzle\ntap \"Challenging\"");
+  Do(R"(patience 30
+start as ada
+tap "Map"
+tap "Town Square"
+see scene Town
+arrive
+screenshot outside
+tap ArcadeOutside/Front
+see scene Arcade
+arrive
+tap Cabinet2/Stool
+see "Game of the Day"
+play Fruzzle
+tap "Challenging")");
   FindGame();
   driver.Advance(1);
   for (int loss = 0; loss < 3; ++loss) {
@@ -54,6 +70,12 @@ see "507"
 tap GameOfTheDay
 see "4 / 5 Plays Left.")");
   EXPECT_EQ(Reported("Game.ExitFlag"), GameView::QUIT_GAME);
+  const auto seat = PlayerInstancesController::CurrentPlayerAvatar()->GetMountingScript();
+  ASSERT_TRUE(seat);
+  EXPECT_EQ(seat->Object()->Parent()->Name(), "Cabinet2");
+
+  Do("tap Close in GameInfoPanel\ntap Close in ArcadeUI\nadvance 2\nscreenshot up");
+  EXPECT_FALSE(PlayerInstancesController::CurrentPlayerAvatar()->GetMountingScript());
   driver.Finish();
 }
 

@@ -22,7 +22,9 @@ PELLUNA_COMPONENT(ExitLocationController);
 
 void ExitLocationController::Describe(Type<ExitLocationController>& type) {
   using Self = ExitLocationController;
-  type.Field("returnLocation", &Self::returnLocation).Field("returnRotation", &Self::returnRotation).Field("isLocation", &Self::isLocation);
+  type.Field("returnLocation", &Self::returnLocation)
+      .Field("returnRotation", &Self::returnRotation)
+      .Field("isLocation", &Self::isLocation);
   type.Operation("OnExit", &Self::OnExit).Operation("OnClick", &Self::OnClick);
 }
 
@@ -32,7 +34,8 @@ void ExitLocationController::OnTriggerEnter(const Weak<Collider>& other) {
 
 void ExitLocationController::OnClick() { FindInScene<GameView>()->GameOverWithoutScreen(); }
 
-void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotation, const Ref<PlxOIDIntPair>& seat, bool location) {
+void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotation, const Ref<PlxOIDIntPair>& seat,
+                                              bool location) {
   returnLocation = position;
   returnRotation = rotation;
   mountingPoint = seat;
@@ -43,10 +46,12 @@ void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotat
 void ExitLocationController::OnExit() {
   const auto loader = ZoneLoader::LoadZone(GetSession()->CurrentZoneTemplateId());
   if (landingData) loader->AddLandingAction(*landingData);
-  if (const auto interior = FindInScene<InteriorBuildingController>()) loader->targetZoneInstance = interior->zoneInstance;
+  if (const auto interior = FindInScene<InteriorBuildingController>())
+    loader->targetZoneInstance = interior->zoneInstance;
   loader->doNotRestoreVisibility = true;
   loader->landingPosition = returnLocation;
   loader->landingRotation = returnRotation;
+  if (!isLocation) loader->landingSeat = mountingPoint;
   // The callback keeps this component, whose scene is gone by then.
   loader->toExecute = {this, &ExitLocationController::AfterLoad};
 }
@@ -64,7 +69,8 @@ void ExitLocationController::AfterLoad() {
   villager->reservationState->objectOrdinalPair = mountingPoint;
   villager->reservationState->reserved = true;
 
-  const auto arrival = New<PlxAddPlayerNotify>(player->oid, 0, GetSession()->CurrentLocation(), false, 0, 0, List<Ref<PlxPlayerVillager>>{villager});
+  const auto arrival = New<PlxAddPlayerNotify>(player->oid, 0, GetSession()->CurrentLocation(), false, 0, 0,
+                                               List<Ref<PlxPlayerVillager>>{villager});
   const auto list = New<PlxInterestListNotify>();
   list->Body()->adds.Add(arrival->Body());
   NotificationService<Ref<PlxClientNotify>>::Notify(PlxInterestListNotify::kChannel, list);
