@@ -20,7 +20,8 @@ class AnalyticsUtility {
   static void TutorialStep(int step, const String& tutorialId, Json extra = Json::Object());
   static void TutorialSkip(const String& tutorialId, const String& skippedPart);
   static void TutorialComplete(const String& tutorialId, int loginType);
-  static void GameFinished(const String& name, int score, int cashWon, int ticketsAwarded, bool isTokenPlay, float seconds);
+  static void GameFinished(const String& name, int score, int cashWon, int ticketsAwarded, bool isTokenPlay,
+                           float seconds);
   static void BreedPet(const String& name, bool useTokens, const String& context);
   static void SendToDaycare(const String& name, bool isBaby);
   static void OnClick(const String& objectName, const String& type);

@@ -45,7 +45,8 @@ void RejectHeartbeat(Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequest
 
 }  // namespace
 
-Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, const String& password, const String& revision) {
+Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, const String& password,
+                                                      const String& revision) {
   return SignIn(userName, password, revision)
       .Done(this, [this](const Ref<PlxPlayer>& player) { OnLoginSucceeded.Raise(player); })
       .Fail(this, [this](const Reason& reason) { OnLoginFailed.Raise(reason.Code().value_or(kNoCode)); });
@@ -53,13 +54,19 @@ Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, co
 
 Promise<Ref<PlxPlayer>> AuthenticationServices::SignIn(String userName, String password, String revision) {
   const auto session = GetSession();
-  const auto answer = co_await Call<PlxLoginSvc>(Protect(userName), Protect(password), sitePin, kLanguageId, String(), DescribeEnvironment(revision), String(), 0, revision);
+  const auto answer = co_await Call<PlxLoginSvc>(Protect(userName), Protect(password), sitePin, kLanguageId, String(),
+                                                 DescribeEnvironment(revision), String(), 0, revision);
   const auto player = answer->player;
   const auto info = answer->playerInfoTO;
   if (!player || !info) throw Rejected("The login's answer names no player");
   session->SetSessionStatus(answer);
 
-  GetSessionContext()->AddService<CMSServices>()->GetTier(info->tierID).Done(session, [session, info](const Ref<PlxTier>& tier) { session->SetCurrentTier(tier, info->userSubscriptionExpiryDate); });
+  GetSessionContext()
+      ->AddService<CMSServices>()
+      ->GetTier(info->tierID)
+      .Done(session, [session, info](const Ref<PlxTier>& tier) {
+        session->SetCurrentTier(tier, info->userSubscriptionExpiryDate);
+      });
   if (player->activePlayerAvatar) {
     co_await Templates()->Resolve(List<Ref<PlxPlayerAvatar>>{player->activePlayerAvatar});
     co_await Templates()->Resolve(Ref<IPlayer>(player));
@@ -86,8 +93,12 @@ Promise<> AuthenticationServices::CompleteTutorial() {
   player->isTutorialCompleted = true;
 }
 
-Promise<Ref<PlxPlayerInfoTO>> AuthenticationServices::FinalizeRegisterPlayer(String oldUserName, String newUserName, String oldPassword, String newPassword, String worldName, String nickname) {
-  const auto answer = co_await Call<PlxFinalizeRegisterPlayerSvc>(Protect(oldUserName), Protect(newUserName), Protect(oldPassword), Protect(newPassword), Protect(worldName), Protect(nickname));
+Promise<Ref<PlxPlayerInfoTO>> AuthenticationServices::FinalizeRegisterPlayer(String oldUserName, String newUserName,
+                                                                             String oldPassword, String newPassword,
+                                                                             String worldName, String nickname) {
+  const auto answer =
+      co_await Call<PlxFinalizeRegisterPlayerSvc>(Protect(oldUserName), Protect(newUserName), Protect(oldPassword),
+                                                  Protect(newPassword), Protect(worldName), Protect(nickname));
   GetSession()->SetSessionStatus(answer->playerInfo);
   co_return answer->playerInfo;
 }

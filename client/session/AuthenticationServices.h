@@ -30,7 +30,8 @@ class AuthenticationServices : public ServiceManager {
 
   Promise<> CompleteTutorial();
   // Both yield the player's new information, which the session manager has by then.
-  Promise<Ref<PlxPlayerInfoTO>> FinalizeRegisterPlayer(String oldUserName, String newUserName, String oldPassword, String newPassword, String worldName, String nickname);
+  Promise<Ref<PlxPlayerInfoTO>> FinalizeRegisterPlayer(String oldUserName, String newUserName, String oldPassword,
+                                                       String newPassword, String worldName, String nickname);
   Promise<Ref<PlxPlayerInfoTO>> SetWorldName(String worldName);
 
  private:

@@ -115,7 +115,7 @@ class SessionContext : public BaseController, public ISessionRoot {
   float lastRefresh = 0;
   float lastInputActivity = 0;
   std::optional<float> inactivityQuestionTime;  ///< Set while the question is unanswered.
-  int clicks = 0;  ///< Frames with input since the last heartbeat's answer.
+  int clicks = 0;                               ///< Frames with input since the last heartbeat's answer.
 
   Weak<SessionManager> sessionMgr;
   OrderedMap<std::type_index, Ref<ServiceManager>> singletonComponents;

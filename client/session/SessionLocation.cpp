@@ -34,7 +34,8 @@ Promise<T> OrElse(Promise<T> step, LocationError error) {
 
 void RejectEntry(Ref<PlxSession>, Ref<PlxErrorMessage> refusal, Ref<PlxRequestMessage>, ViewContext context) {
   if (refusal->AppCode() == PlxSyncAC::ILG_MOVE) return context.deferred.Reject(LocationError::INVALID_POSITION);
-  if (refusal->ResultCode() == PlxResultCode::NO_DEST) return context.deferred.Reject(LocationError::CANNOT_REACH_LOCATION);
+  if (refusal->ResultCode() == PlxResultCode::NO_DEST)
+    return context.deferred.Reject(LocationError::CANNOT_REACH_LOCATION);
   context.deferred.Reject(LocationError::DEFAULT_LOCATION_ERROR);
 }
 
@@ -45,7 +46,9 @@ PlxOID SessionManager::CurrentZoneInstanceId() const {
   return currentHome ? currentHome->playerID : PlxOID();
 }
 
-PlxOID SessionManager::CurrentZoneTemplateId() const { return currentZone && currentZone->zone ? currentZone->zone->oid : PlxOID(); }
+PlxOID SessionManager::CurrentZoneTemplateId() const {
+  return currentZone && currentZone->zone ? currentZone->zone->oid : PlxOID();
+}
 
 SessionManager::LocationResult SessionManager::CurrentPlace() const {
   if (currentZone) return {.zone = currentZone};
@@ -62,7 +65,8 @@ bool SessionManager::IsIn(PlxOID place) const {
 void SessionManager::Report(const Promise<>& change, const LocationCallback& callback) {
   change.Done(this, [this, callback] { callback.InvokeGuarded(CurrentPlace()); });
   change.Fail(this, [callback](const Reason& reason) {
-    callback.InvokeGuarded({.error = reason.Code() ? static_cast<Error>(*reason.Code()) : Error::DEFAULT_LOCATION_ERROR});
+    callback.InvokeGuarded(
+        {.error = reason.Code() ? static_cast<Error>(*reason.Code()) : Error::DEFAULT_LOCATION_ERROR});
   });
 }
 
@@ -87,7 +91,8 @@ Promise<> SessionManager::Travel(PlxOID place) {
   if (!Player()) throw Rejected(Error::INIT_LOCATION_FAILED);
   const auto location = co_await OrElse(Ask<PlxInitLocationSvc>(place, PetsFor(place)), Error::INIT_LOCATION_FAILED);
   Arrive(*location);
-  if (syncServer.isSignedIn && syncServer.host == location->syncServerIP && syncServer.port == location->syncServerPort) co_return;
+  if (syncServer.isSignedIn && syncServer.host == location->syncServerIP && syncServer.port == location->syncServerPort)
+    co_return;
   co_await JoinSyncServer({location->syncServerIP, location->syncServerPort, location->syncServerToken});
 }
 
@@ -132,7 +137,10 @@ Promise<> SessionManager::SetMaxVisibility(int count) {
 
 Promise<Ref<PlxEnterBuildingSvc::PlxResponse>> SessionManager::AskToEnter(PlxOID building, const Arrivals& arrivals) {
   pendingLocation = building;
-  return New<ServiceManager>()->CallWith<PlxEnterBuildingSvc>(&RejectEntry, CurrentZoneInstanceId(), building, arrivals.petIds, CorvantaConversion::ToCorvantaPosition(arrivals.positions), CorvantaConversion::ToCorvantaQth(arrivals.rotations), arrivals.parentOrdinalPairs);
+  return New<ServiceManager>()->CallWith<PlxEnterBuildingSvc>(
+      &RejectEntry, CurrentZoneInstanceId(), building, arrivals.petIds,
+      CorvantaConversion::ToCorvantaPosition(arrivals.positions), CorvantaConversion::ToCorvantaQth(arrivals.rotations),
+      arrivals.parentOrdinalPairs);
 }
 
 void SessionManager::SetCurrentLocation(PlxOID building, const Arrivals& arrivals, const LocationCallback& callback) {
@@ -149,7 +157,8 @@ Promise<> SessionManager::GoInside(PlxOID building, Arrivals arrivals) {
 }
 
 Promise<Ref<PlxEnterBuildingSvc::PlxResponse>> SessionManager::EnterBuilding(PlxOID building, Arrivals arrivals) {
-  const auto answer = co_await AskToEnter(building, arrivals).Fail(kNoOwner, [] { Log::Error("Could not enter building"); });
+  const auto answer =
+      co_await AskToEnter(building, arrivals).Fail(kNoOwner, [] { Log::Error("Could not enter building"); });
   currentLocation = answer->buildingID;
   pendingLocation = nullptr;
   co_return answer;

@@ -50,7 +50,9 @@ bool SessionManager::GetSettings(const Ref<PlatformSettings>& settings) {
   return settings && !settings->locked && settings->supportedPlatforms.Contains(Device::PlatformName());
 }
 
-Promise<> SessionManager::CreateUserServerSession(const String& host, int port) { return OpenSession(userSession, host, port); }
+Promise<> SessionManager::CreateUserServerSession(const String& host, int port) {
+  return OpenSession(userSession, host, port);
+}
 
 Promise<> SessionManager::OpenSession(Ref<PlxSession>& slot, const String& host, int port) {
   Close(slot);
@@ -104,13 +106,16 @@ void SessionManager::OnConnectionLost(Ref<PlxSession> session) {
   }
 }
 
-void SessionManager::OnConnectionRestored(Ref<PlxSession> session) { (session == userSession ? OnUserServerConnectionRestored : OnSyncServerConnectionRestored).Raise(); }
+void SessionManager::OnConnectionRestored(Ref<PlxSession> session) {
+  (session == userSession ? OnUserServerConnectionRestored : OnSyncServerConnectionRestored).Raise();
+}
 
 void SessionManager::SupplyReLogin(Ref<PlxSession> session, Ref<PlxRequestMessage>* message) {
   if (!loginResponse) return;
   if (session == userSession) {
     const auto token = PlxEncryptedString::Create(std::to_string(Clock::UtcNow().Ticks()));
-    *message = MessageOf<PlxReLoginSvc>(loginResponse->sessionID, loginResponse->conversationID, PlxEncryptedString::Create(Username()), token);
+    *message = MessageOf<PlxReLoginSvc>(loginResponse->sessionID, loginResponse->conversationID,
+                                        PlxEncryptedString::Create(Username()), token);
   } else if (syncServer.isSignedIn) {
     *message = MessageOf<PlxSyncReLoginSvc>(Player()->oid, syncServer.token, kMaxVisibility);
   }
@@ -122,8 +127,11 @@ Ref<PlxSession> SessionManager::SessionOf(ServiceClass serviceClass) const {
   throw NotImplementedError("No server takes calls of class {}", static_cast<int>(serviceClass));
 }
 
-void SessionManager::ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request, const PlxSession::CallResponseHandler& handler, const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext) {
-  if (const auto session = SessionOf(serviceClass)) session->SendMessage(serviceClass, messageType, request, handler, errorHandler, viewContext);
+void SessionManager::ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
+                                 const PlxSession::CallResponseHandler& handler,
+                                 const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext) {
+  if (const auto session = SessionOf(serviceClass))
+    session->SendMessage(serviceClass, messageType, request, handler, errorHandler, viewContext);
 }
 
 void SessionManager::NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) {

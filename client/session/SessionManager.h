@@ -25,7 +25,16 @@ class SessionManager : public Component, public ISessionManager {
   static constexpr int kMaxVisibility = 35;
 
   /// Why a change of place failed.
-  enum class Error { CANNOT_REACH_LOCATION, INVALID_POSITION, SERVER_REFUSED_CONNECTION, INIT_LOCATION_FAILED, SYNC_LOGIN_FAILED, SYNC_LOGOUT_FAILED, NO_HANDLE, DEFAULT_LOCATION_ERROR };
+  enum class Error {
+    CANNOT_REACH_LOCATION,
+    INVALID_POSITION,
+    SERVER_REFUSED_CONNECTION,
+    INIT_LOCATION_FAILED,
+    SYNC_LOGIN_FAILED,
+    SYNC_LOGOUT_FAILED,
+    NO_HANDLE,
+    DEFAULT_LOCATION_ERROR
+  };
 
   /// Holds exactly one of the three.
   struct LocationResult {
@@ -115,7 +124,9 @@ class SessionManager : public Component, public ISessionManager {
   bool IsSyncServerOpen() const { return syncSession && syncSession->IsOpen(); }
 
   /// Without a session of that class the call is dropped, and with it the context's deferred, which rejects.
-  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request, const PlxSession::CallResponseHandler& handler, const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext);
+  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
+                           const PlxSession::CallResponseHandler& handler,
+                           const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext);
   virtual void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request);
   void QueueNotify(const Ref<PlxClientNotify>& notify) override { clientNotifyQueue.push_back(notify); }
 

@@ -15,8 +15,12 @@ struct JsonCodec<Vector2> {
 
 template <>
 struct JsonCodec<Vector3> {
-  static void Read(const Json& json, Vector3& value) { JsonFields::Reading(json)("x", value.x)("y", value.y)("z", value.z); }
-  static Json Write(const Vector3& value) { return Json::Object().Set("x", value.x).Set("y", value.y).Set("z", value.z); }
+  static void Read(const Json& json, Vector3& value) {
+    JsonFields::Reading(json)("x", value.x)("y", value.y)("z", value.z);
+  }
+  static Json Write(const Vector3& value) {
+    return Json::Object().Set("x", value.x).Set("y", value.y).Set("z", value.z);
+  }
 };
 
 }  // namespace pelluna

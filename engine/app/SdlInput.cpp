@@ -72,18 +72,13 @@ Vector2 ToScreen(float x, float y) { return {x * Screen::Size().x, (1 - y) * Scr
 std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSize) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return KeyChanged{ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN};
-    case SDL_TEXTINPUT:
-      return TextTyped{event.text.text};
+    case SDL_KEYUP: return KeyChanged{ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN};
+    case SDL_TEXTINPUT: return TextTyped{event.text.text};
     case SDL_MOUSEMOTION:
-      return MouseMoved{ToScreen((event.motion.x + 0.5f) / windowSize.x,
-                                 (event.motion.y + 0.5f) / windowSize.y)};
+      return MouseMoved{ToScreen((event.motion.x + 0.5f) / windowSize.x, (event.motion.y + 0.5f) / windowSize.y)};
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return ToButtonEvent(event.button);
-    case SDL_MOUSEWHEEL:
-      return WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_MOUSEBUTTONUP: return ToButtonEvent(event.button);
+    case SDL_MOUSEWHEEL: return WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -92,8 +87,7 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSiz
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLost{};
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -7,11 +7,11 @@
 
 #include "core/diagnostics/Error.h"
 #include "engine/app/SdlInput.h"
-#include "engine/platform/MemoryWarning.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/MemoryWarning.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -64,11 +64,10 @@ SDL_Cursor* MakeCursor(Texture& texture, Vector2 hotSpot) {
   if (picture.Pixels().empty()) return nullptr;
   picture.FlipRows();
   Owned<SDL_Surface> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels().data(), picture.Width(), picture.Height(),
-                                         32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels().data(), picture.Width(), picture.Height(), 32,
+                                         picture.Width() * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
-  return SDL_CreateColorCursor(surface.get(),
-                               std::clamp(static_cast<int>(hotSpot.x), 0, picture.Width() - 1),
+  return SDL_CreateColorCursor(surface.get(), std::clamp(static_cast<int>(hotSpot.x), 0, picture.Width() - 1),
                                std::clamp(static_cast<int>(hotSpot.y), 0, picture.Height() - 1));
 }
 
@@ -119,8 +118,8 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
   if (!state->window) throw IoError("The window cannot be opened ({})", SDL_GetError());
   SDL_SetWindowMinimumSize(state->window.get(), kSmallestWidth, kSmallestHeight);
 
@@ -132,8 +131,7 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
   state->FollowSize();
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
-  Clipboard::SetBackend(
-      {&ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+  Clipboard::SetBackend({&ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
 }
 
 Window::~Window() {

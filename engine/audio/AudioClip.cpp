@@ -64,7 +64,8 @@ class SoundFile {
 
 AudioClip::AudioClip(Shape shape, std::function<SampleList()> makeSamples)
     : shape(shape), makeSamples(std::move(makeSamples)) {
-  if (shape.sampleRate <= 0 || shape.channels < 1 || shape.channels > 2 || shape.frames < 0 || shape.frames > kMaxFrames) {
+  if (shape.sampleRate <= 0 || shape.channels < 1 || shape.channels > 2 || shape.frames < 0 ||
+      shape.frames > kMaxFrames) {
     throw FormatError("A sound of {} frames in {} channels at {} Hz cannot be played", shape.frames, shape.channels,
                       shape.sampleRate);
   }

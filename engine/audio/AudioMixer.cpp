@@ -39,7 +39,8 @@ Group* Find(std::string_view name) {
 }  // namespace
 
 void AudioMixer::AddGroup(std::string_view name, std::string_view parent) {
-  if (name.empty() || !HasGroup(parent)) throw ArgumentError("Cannot add mixer group \"{}\" below \"{}\"", name, parent);
+  if (name.empty() || !HasGroup(parent))
+    throw ArgumentError("Cannot add mixer group \"{}\" below \"{}\"", name, parent);
   if (!HasGroup(name)) mixer.groups.push_back({std::string(name), std::string(parent)});
 }
 

@@ -74,8 +74,8 @@ bool AudioOutput::OpenDevice() {
 
 bool AudioOutput::OpenForRendering() {
   Close();
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY, kRenderRate, 0};
+  constexpr ALCint kFormat[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRenderRate, 0};
   return rendering = Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 

@@ -87,7 +87,8 @@ void AudioSource::Enlist() {
 }
 
 void AudioSource::AdvanceAll() {
-  sounding.RemoveAll([](const Weak<AudioSource>& source) { return !source || (!source->paused && !source->IsPlaying()); });
+  sounding.RemoveAll(
+      [](const Weak<AudioSource>& source) { return !source || (!source->paused && !source->IsPlaying()); });
   for (const Weak<AudioSource>& source : sounding) source->Advance();
 }
 
@@ -121,7 +122,8 @@ bool AudioSource::Advance(Voice& voice, bool looping) {
     voice.channel->Apply(settings);
   } else if (AudioOutput::IsOpen() && (starting || !ended)) {
     // A sound is heard from its first sample even when its first frame was a long one.
-    voice.channel = std::make_unique<AudioChannel>(*voice.clip, starting ? 0 : static_cast<float>(voice.position), settings);
+    voice.channel =
+        std::make_unique<AudioChannel>(*voice.clip, starting ? 0 : static_cast<float>(voice.position), settings);
   }
   if (ended) AudioChannel::LetFinish(std::move(voice.channel));
   return !ended;

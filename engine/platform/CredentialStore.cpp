@@ -57,7 +57,8 @@ bool CredentialStore::Set(const String& name, const String& secret) {
 
 void CredentialStore::Delete(const String& name) {
   inMemory.Set(name, nullptr);
-  WithKeyring([&](GError** error) { secret_password_clear_sync(&kSchema, nullptr, error, kEntry, name.CStr(), nullptr); });
+  WithKeyring(
+      [&](GError** error) { secret_password_clear_sync(&kSchema, nullptr, error, kEntry, name.CStr(), nullptr); });
 }
 
 }  // namespace pelluna

@@ -4,8 +4,8 @@
 
 namespace pelluna {
 
-/// Whose files, keyring and browser the program uses; choose before anything reads them. It starts with a scratch profile, so that no test or tool can
-/// touch what belongs to a person.
+/// Whose files, keyring and browser the program uses; choose before anything reads them. It starts with a scratch
+/// profile, so that no test or tool can touch what belongs to a person.
 class Profile {
  public:
   /// The user's own: XDG folders, the desktop's keyring and its browser. The game's `main` calls this. When the

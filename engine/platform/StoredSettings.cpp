@@ -64,7 +64,8 @@ bool StoredSettings::HasKey(std::string_view key) { return Values().Has(key); }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) {
   const Json& value = Values()[key];
-  const bool fits = value.GetKind() == Json::Kind::Integer && value.AsDouble() >= INT32_MIN && value.AsDouble() <= INT32_MAX;
+  const bool fits =
+      value.GetKind() == Json::Kind::Integer && value.AsDouble() >= INT32_MIN && value.AsDouble() <= INT32_MAX;
   return fits ? value.AsInt() : fallback;
 }
 

@@ -6,8 +6,9 @@
 
 namespace pelluna {
 
-/// Small values that last from run to run, in settings.json of the profile. A key holds an int, a float or a text; asking
-/// for another kind gives the fallback. Changes are written on the next frame and at exit. Never put a secret here.
+/// Small values that last from run to run, in settings.json of the profile. A key holds an int, a float or a text;
+/// asking for another kind gives the fallback. Changes are written on the next frame and at exit. Never put a secret
+/// here.
 class StoredSettings {
  public:
   static bool HasKey(std::string_view key);

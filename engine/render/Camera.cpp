@@ -15,9 +15,13 @@ std::vector<Weak<Camera>> enabledCameras;
 PELLUNA_COMPONENT(Camera);
 
 void Camera::Describe(Type<Camera>& type) {
-  type.Field("fieldOfView", &Camera::fieldOfView).Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize);
   type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip).Field("depth", &Camera::depth);
-  type.Field("clear", &Camera::clear).Field("backgroundColor", &Camera::backgroundColor).Field("cullingMask", &Camera::cullingMask);
+  type.Field("clear", &Camera::clear)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("cullingMask", &Camera::cullingMask);
   type.Field("viewport", &Camera::viewport).Field("target", &Camera::target).Field("effects", &Camera::effects);
 }
 
@@ -32,7 +36,9 @@ std::vector<Weak<Camera>> Camera::All() {
   std::vector<Weak<Camera>> cameras;
   for (const Weak<Camera>& camera : enabledCameras) {
     if (!camera) continue;
-    cameras.insert(std::find_if(cameras.begin(), cameras.end(), [&](const Weak<Camera>& other) { return other->depth > camera->depth; }), camera);
+    cameras.insert(std::find_if(cameras.begin(), cameras.end(),
+                                [&](const Weak<Camera>& other) { return other->depth > camera->depth; }),
+                   camera);
   }
   return cameras;
 }
@@ -54,15 +60,24 @@ float Camera::ViewHeightAt(float distance) const {
 
 Matrix4 Camera::Projection() const {
   if (customProjection) return *customProjection;
-  if (!orthographic) return Matrix4::Perspective(Math::Clamp(fieldOfView, 0.01f, 179), Aspect(), std::max(nearClip, 0.001f), farClip);
+  if (!orthographic)
+    return Matrix4::Perspective(Math::Clamp(fieldOfView, 0.01f, 179), Aspect(), std::max(nearClip, 0.001f), farClip);
   const float halfWidth = orthographicSize * Aspect();
   return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }
 
-Matrix4 Camera::WorldToView() const { return Matrix4::InverseTrs(Object()->Position(), Object()->Rotation(), Vector3::One()); }
+Matrix4 Camera::WorldToView() const {
+  return Matrix4::InverseTrs(Object()->Position(), Object()->Rotation(), Vector3::One());
+}
 
 View Camera::GetView() const {
-  return {.camera = this, .position = Object()->Position(), .rotation = Object()->Rotation(), .viewProjection = Projection() * WorldToView(), .orthographic = orthographic, .viewport = PixelRect(), .cullingMask = cullingMask};
+  return {.camera = this,
+          .position = Object()->Position(),
+          .rotation = Object()->Rotation(),
+          .viewProjection = Projection() * WorldToView(),
+          .orthographic = orthographic,
+          .viewport = PixelRect(),
+          .cullingMask = cullingMask};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -32,7 +32,10 @@ PELLUNA_COMPONENT(ContactShadow);
 
 void ContactShadow::Describe(Type<ContactShadow>& type) {
   using Self = ContactShadow;
-  type.Field("size", &Self::size).Field("offset", &Self::offset).Field("roundness", &Self::roundness).Field("color", &Self::color);
+  type.Field("size", &Self::size)
+      .Field("offset", &Self::offset)
+      .Field("roundness", &Self::roundness)
+      .Field("color", &Self::color);
 }
 
 void ContactShadow::Collect(DrawQueue& queue) {
@@ -40,7 +43,9 @@ void ContactShadow::Collect(DrawQueue& queue) {
   const Weak<Renderer> caster = FindInChildren<Renderer>();
   if (caster ? !caster->IsEnabled() : !size) return;
 
-  Bounds footprint = size ? Bounds({}, {size->x, 0, size->y}) : caster->LocalBounds().Transformed(Object()->InverseWorldMatrix() * caster->Object()->WorldMatrix());
+  Bounds footprint =
+      size ? Bounds({}, {size->x, 0, size->y})
+           : caster->LocalBounds().Transformed(Object()->InverseWorldMatrix() * caster->Object()->WorldMatrix());
   footprint.center = footprint.center.WithY(kLift) + offset;
   footprint.Expand(4 * kSpread * std::min(footprint.extents.x, footprint.extents.z));
   const Matrix4& world = Object()->WorldMatrix();
@@ -50,7 +55,8 @@ void ContactShadow::Collect(DrawQueue& queue) {
   const Vector2 half = footprint.extents.XZ();
   const float rim = std::min(half.x, half.y) * Math::Lerp(0.2f, 0.8f, roundness);
   const Matrix4 onFloor = world * Matrix4::Trs(footprint.center, Quaternion::Euler(90, 0, 0), Vector3::One());
-  queue.AddQuads(SlicedQuads({-half, half * 2}, Vector4::One() * rim, {0, 0, 1, 1}, Vector4::One() / 2, color, onFloor), ShadowMaterial(), Texture::SoftDot().Get(), onFloor.Position());
+  queue.AddQuads(SlicedQuads({-half, half * 2}, Vector4::One() * rim, {0, 0, 1, 1}, Vector4::One() / 2, color, onFloor),
+                 ShadowMaterial(), Texture::SoftDot().Get(), onFloor.Position());
 }
 
 }  // namespace pelluna

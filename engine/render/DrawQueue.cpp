@@ -52,25 +52,45 @@ DrawQueue::DrawQueue(const View& view) : view(view), forward(view.rotation * Vec
 
 bool DrawQueue::Sees(const Bounds& box) const {
   for (const Vector4& side : frustum) {
-    const float reach = std::abs(side.x * box.extents.x) + std::abs(side.y * box.extents.y) + std::abs(side.z * box.extents.z);
+    const float reach =
+        std::abs(side.x * box.extents.x) + std::abs(side.y * box.extents.y) + std::abs(side.z * box.extents.z);
     if (side.x * box.center.x + side.y * box.center.y + side.z * box.center.z + side.w < -reach) return false;
   }
   return true;
 }
 
-void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld, int sortingOrder, std::span<const Matrix4> bones) {
+void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld,
+                        int sortingOrder, std::span<const Matrix4> bones) {
   if (submesh >= mesh.Data().submeshes.size() || mesh.Data().submeshes[submesh].empty()) return;
-  items.push_back({.queue = material.Queue(), .sortingOrder = sortingOrder, .distance = DistanceTo(localToWorld.MultiplyPoint(mesh.GetBounds().center)), .material = &material, .localToWorld = localToWorld, .mesh = &mesh, .submesh = submesh, .bones = bones});
+  items.push_back({.queue = material.Queue(),
+                   .sortingOrder = sortingOrder,
+                   .distance = DistanceTo(localToWorld.MultiplyPoint(mesh.GetBounds().center)),
+                   .material = &material,
+                   .localToWorld = localToWorld,
+                   .mesh = &mesh,
+                   .submesh = submesh,
+                   .bones = bones});
 }
 
 void DrawQueue::AddFlat(const FlatMesh& mesh, const Matrix4& localToWorld, int sortingOrder, bool depthTest) {
   if (mesh.batches.empty()) return;
-  items.push_back({.sortingOrder = sortingOrder, .distance = DistanceTo(localToWorld.Position()), .localToWorld = localToWorld, .flat = &mesh, .depthTest = depthTest});
+  items.push_back({.sortingOrder = sortingOrder,
+                   .distance = DistanceTo(localToWorld.Position()),
+                   .localToWorld = localToWorld,
+                   .flat = &mesh,
+                   .depthTest = depthTest});
 }
 
-void DrawQueue::AddQuads(std::span<const FlatVertex> vertices, const Material& material, Texture* texture, Vector3 center, int sortingOrder) {
+void DrawQueue::AddQuads(std::span<const FlatVertex> vertices, const Material& material, Texture* texture,
+                         Vector3 center, int sortingOrder) {
   if (vertices.size() < 4) return;
-  items.push_back({.queue = material.Queue(), .sortingOrder = sortingOrder, .distance = DistanceTo(center), .material = &material, .texture = texture, .firstVertex = static_cast<uint32_t>(quads.vertices.size()), .quadCount = static_cast<uint32_t>(vertices.size() / 4)});
+  items.push_back({.queue = material.Queue(),
+                   .sortingOrder = sortingOrder,
+                   .distance = DistanceTo(center),
+                   .material = &material,
+                   .texture = texture,
+                   .firstVertex = static_cast<uint32_t>(quads.vertices.size()),
+                   .quadCount = static_cast<uint32_t>(vertices.size() / 4)});
   quads.vertices.insert(quads.vertices.end(), vertices.begin(), vertices.end());
 }
 
@@ -89,9 +109,12 @@ void DrawQueue::Draw(const Material* sky) {
       DrawFlat(item);
     } else {
       uint32_t count = item.quadCount * 6;
-      const auto joins = [&](const Item& other) { return other.quadCount > 0 && other.material == item.material && other.texture == item.texture; };
+      const auto joins = [&](const Item& other) {
+        return other.quadCount > 0 && other.material == item.material && other.texture == item.texture;
+      };
       while (i + 1 < order.size() && joins(*order[i + 1])) count += order[++i]->quadCount * 6;
-      device.Draw(quads, firstIndex, count, {.material = *item.material, .state = item.material->State(), .mainTexture = item.texture});
+      device.Draw(quads, firstIndex, count,
+                  {.material = *item.material, .state = item.material->State(), .mainTexture = item.texture});
       firstIndex += count;
     }
   }
@@ -126,11 +149,15 @@ void DrawQueue::IndexQuads(std::span<const Item* const> order) {
 
 void DrawQueue::DrawMesh(const Item& item) const {
   gl::Device& device = gl::Device::Get();
-  gl::DrawCall call{.material = *item.material, .state = item.material->State(), .localToWorld = item.localToWorld, .bones = item.bones};
+  gl::DrawCall call{.material = *item.material,
+                    .state = item.material->State(),
+                    .localToWorld = item.localToWorld,
+                    .bones = item.bones};
   device.Draw(*item.mesh, item.submesh, call);
 
   // The outline is the inside of a slightly swollen copy, which would show through anything that is not solid.
-  const bool solid = call.state.depthWrite && call.state.destinationBlend == BlendFactor::Zero && call.state.cull == CullMode::Back;
+  const bool solid =
+      call.state.depthWrite && call.state.destinationBlend == BlendFactor::Zero && call.state.cull == CullMode::Back;
   if (!solid || Graphics::QualityLevel() == 0 || !item.material->HasOutline()) return;
   call.outline = true;
   call.state.cull = CullMode::Front;
@@ -146,8 +173,12 @@ void DrawQueue::DrawFlat(const Item& item) const {
 
   const Matrix4 toClip = view.viewProjection * item.localToWorld;
   for (const FlatBatch& batch : batches) {
-    const Material& material = isMask(batch) ? MaskMaterial() : *(batch.material ? batch.material : Material::DefaultFlat());
-    gl::DrawCall call{.material = material, .state = material.State(), .localToWorld = item.localToWorld, .mainTexture = batch.texture.Get()};
+    const Material& material =
+        isMask(batch) ? MaskMaterial() : *(batch.material ? batch.material : Material::DefaultFlat());
+    gl::DrawCall call{.material = material,
+                      .state = material.State(),
+                      .localToWorld = item.localToWorld,
+                      .mainTexture = batch.texture.Get()};
     call.state.cull = CullMode::Off;
     call.state.depthWrite = false;
     if (!item.depthTest) call.state.depthTest = Comparison::Always;

@@ -23,12 +23,14 @@ class DrawQueue {
   bool Sees(const Bounds& worldBounds) const;
 
   /// `bones` take vertices from the mesh's space to the world.
-  void AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld, int sortingOrder = 0, std::span<const Matrix4> bones = {});
+  void AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld,
+               int sortingOrder = 0, std::span<const Matrix4> bones = {});
   /// A canvas, in the transparent queue. With `depthTest` it hides behind solid things that are nearer.
   void AddFlat(const FlatMesh& mesh, const Matrix4& localToWorld, int sortingOrder, bool depthTest = true);
   /// Quads in world space, four vertices each around the rim. They are copied, and those that end up side by side
   /// with the same material and texture share a draw call.
-  void AddQuads(std::span<const FlatVertex> vertices, const Material& material, Texture* texture, Vector3 center, int sortingOrder = 0);
+  void AddQuads(std::span<const FlatVertex> vertices, const Material& material, Texture* texture, Vector3 center,
+                int sortingOrder = 0);
 
   /// Draws into the target that is bound. The sky, if any, comes between the solid and the transparent things.
   void Draw(const Material* sky = nullptr);

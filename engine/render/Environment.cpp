@@ -9,7 +9,9 @@ std::vector<Environment*> enabledEnvironments;
 
 PELLUNA_COMPONENT(Environment);
 
-void Environment::Describe(Type<Environment>& type) { type.Field("sky", &Environment::sky).Field("ambient", &Environment::ambient); }
+void Environment::Describe(Type<Environment>& type) {
+  type.Field("sky", &Environment::sky).Field("ambient", &Environment::ambient);
+}
 
 Ref<Material> Environment::Sky() { return enabledEnvironments.empty() ? nullptr : Current().sky; }
 

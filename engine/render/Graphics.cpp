@@ -31,7 +31,10 @@ RenderTarget& OfSize(Ref<RenderTarget>& target, int width, int height) {
   return *target;
 }
 
-RenderTarget& ScreenTarget() { return OfSize(screen, Math::Clamp(Screen::Width(), 1, Picture::kMaxSide), Math::Clamp(Screen::Height(), 1, Picture::kMaxSide)); }
+RenderTarget& ScreenTarget() {
+  return OfSize(screen, Math::Clamp(Screen::Width(), 1, Picture::kMaxSide),
+                Math::Clamp(Screen::Height(), 1, Picture::kMaxSide));
+}
 
 bool Antialiased() { return qualityLevel >= 2 && !gl::Device::Get().IsSoftwareWindow(); }
 
@@ -42,7 +45,8 @@ gl::Lighting LightingOf(const View& view) {
     lighting.light = light->color * light->intensity;
   } else {
     // From above and over the viewer's left shoulder, so that an unlit scene looks well from any side.
-    lighting.towardsLight = Quaternion::Euler(0, view.rotation.EulerAngles().y, 0) * Vector3(-0.45f, 0.75f, -0.5f).Normalized();
+    lighting.towardsLight =
+        Quaternion::Euler(0, view.rotation.EulerAngles().y, 0) * Vector3(-0.45f, 0.75f, -0.5f).Normalized();
     lighting.light = Light::kSunlight;
   }
   return lighting;
@@ -51,7 +55,8 @@ gl::Lighting LightingOf(const View& view) {
 /// One unit is one pixel.
 View PixelView(const RenderTarget& target) {
   const Vector2 size = target.Size();
-  return {.viewProjection = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepthRange, kOverlayDepthRange), .viewport = {{}, size}};
+  return {.viewProjection = Matrix4::Orthographic(0, size.x, 0, size.y, -kOverlayDepthRange, kOverlayDepthRange),
+          .viewport = {{}, size}};
 }
 
 void Gather(DrawQueue& queue, void (DrawSource::*collect)(DrawQueue&)) {
@@ -100,7 +105,8 @@ void Graphics::DrawCamera(const Camera& camera) {
   gl::Device& device = gl::Device::Get();
   RenderTarget& target = camera.target ? *camera.target : ScreenTarget();
   device.Begin(target, Antialiased(), view, LightingOf(view));
-  if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color) device.ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color)
+    device.ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
   if (camera.clear != CameraClear::Nothing) device.ClearDepthAndStencil();
   queue.Draw(camera.clear == CameraClear::Sky ? Environment::Sky().Get() : nullptr);
   for (const Ref<Material>& effect : camera.effects) {

@@ -33,9 +33,11 @@ class Graphics {
   static Picture CaptureScreen();
 
   /// Covers `destination` with `source`, or with what the material makes of it as "_MainTex".
-  static void Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material = nullptr);
+  static void Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination,
+                   const Ref<Material>& material = nullptr);
 
-  /// From 0 to 5, 3 at first. Outlines are drawn from level 1. Edges are smoothed from level 2, except in a window that is drawn by software.
+  /// From 0 to 5, 3 at first. Outlines are drawn from level 1. Edges are smoothed from level 2, except in a window that
+  /// is drawn by software.
   static int QualityLevel();
   static void SetQualityLevel(int level);
 

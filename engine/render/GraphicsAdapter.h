@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace pelluna {
 
 /// What the graphics driver says about itself.

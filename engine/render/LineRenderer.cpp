@@ -11,7 +11,10 @@ PELLUNA_COMPONENT(LineRenderer);
 void LineRenderer::Describe(Type<LineRenderer>& type) {
   using Self = LineRenderer;
   type.Field("points", &Self::points).Field("worldSpace", &Self::worldSpace).Field("loop", &Self::loop);
-  type.Field("width", &Self::width).Field("color", &Self::color).Field("endWidth", &Self::endWidth).Field("endColor", &Self::endColor);
+  type.Field("width", &Self::width)
+      .Field("color", &Self::color)
+      .Field("endWidth", &Self::endWidth)
+      .Field("endColor", &Self::endColor);
 }
 
 Bounds LineRenderer::WorldBounds() const {

@@ -17,7 +17,8 @@ Ref<Shader> RequireShader(std::string_view name) {
 }
 
 BlendFactor ToBlendFactor(float code) {
-  return static_cast<BlendFactor>(Math::Clamp(Math::TruncateToInt(code), 0, static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
+  return static_cast<BlendFactor>(
+      Math::Clamp(Math::TruncateToInt(code), 0, static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ const Ref<Material>& Material::DefaultFlat() {
 void Material::SetShader(Ref<Shader> value) {
   const ShaderSource& source = value->Source();
   shader = std::move(value);
-  for (const ShaderProperty& earlier : std::exchange(properties, source.properties)) FindOrAdd(earlier.name, earlier.kind) = earlier;
+  for (const ShaderProperty& earlier : std::exchange(properties, source.properties))
+    FindOrAdd(earlier.name, earlier.kind) = earlier;
   state = source.state;
   programs = {};
   for (const std::string& keyword : source.keywords) EnableKeyword(keyword);
@@ -70,7 +72,9 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 void Material::SetVector(std::string_view name, Vector4 value) { FindOrAdd(name, Kind::Vector).value = value; }
 
-void Material::SetVectorArray(std::string_view name, std::vector<Vector4> values) { FindOrAdd(name, Kind::VectorArray).array = std::move(values); }
+void Material::SetVectorArray(std::string_view name, std::vector<Vector4> values) {
+  FindOrAdd(name, Kind::VectorArray).array = std::move(values);
+}
 
 Color Material::GetColor(std::string_view name) const {
   const auto [r, g, b, a] = GetVector(name);
@@ -94,14 +98,18 @@ void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
   value = {value.x, value.y, offset.x, offset.y};
 }
 
-Vector2 Material::GetTextureScale(std::string_view name) const { return HasProperty(name) ? GetVector(name).XYZ().XY() : Vector2::One(); }
+Vector2 Material::GetTextureScale(std::string_view name) const {
+  return HasProperty(name) ? GetVector(name).XYZ().XY() : Vector2::One();
+}
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
   Vector4& value = FindOrAdd(name, Kind::Texture).value;
   value = {scale.x, scale.y, value.z, value.w};
 }
 
-bool Material::IsKeywordEnabled(std::string_view keyword) const { return std::binary_search(keywords.begin(), keywords.end(), keyword); }
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+  return std::binary_search(keywords.begin(), keywords.end(), keyword);
+}
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
   if (IsKeywordEnabled(keyword) == enabled) return;
@@ -116,7 +124,8 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
 
 bool Material::HasOutline() const {
   const ShaderProperty* width = Find("_Outline");
-  return width && width->value.x > 0 && static_cast<size_t>(width - properties.data()) < shader->Source().properties.size();
+  return width && width->value.x > 0 &&
+         static_cast<size_t>(width - properties.data()) < shader->Source().properties.size();
 }
 
 const ShaderProperty* Material::Find(std::string_view name) const {
@@ -128,7 +137,8 @@ const ShaderProperty* Material::Find(std::string_view name) const {
 
 ShaderProperty& Material::FindOrAdd(std::string_view name, Kind kind) {
   if (const ShaderProperty* found = Find(name)) return properties[found - properties.data()];
-  return properties.emplace_back(ShaderProperty{std::string(name), kind, kind == Kind::Texture ? Vector4(1, 1, 0, 0) : Vector4()});
+  return properties.emplace_back(
+      ShaderProperty{std::string(name), kind, kind == Kind::Texture ? Vector4(1, 1, 0, 0) : Vector4()});
 }
 
 }  // namespace pelluna

@@ -36,19 +36,25 @@ void Require(bool condition, const char* problem) {
 
 void MeshData::Validate() const {
   const size_t count = positions.size();
-  for (size_t size : {normals.size(), uvs.size(), colors.size(), skin.size()}) Require(size == 0 || size == count, "has vertex lists of different lengths");
-  for (const Vector3& position : positions) Require(std::isfinite(position.x + position.y + position.z), "has a vertex that is not a number");
+  for (size_t size : {normals.size(), uvs.size(), colors.size(), skin.size()})
+    Require(size == 0 || size == count, "has vertex lists of different lengths");
+  for (const Vector3& position : positions)
+    Require(std::isfinite(position.x + position.y + position.z), "has a vertex that is not a number");
   for (const std::vector<uint32_t>& indices : submeshes) {
     Require(indices.size() % 3 == 0, "has an unfinished triangle");
-    Require(indices.empty() || *std::max_element(indices.begin(), indices.end()) < count, "has a triangle with a missing vertex");
+    Require(indices.empty() || *std::max_element(indices.begin(), indices.end()) < count,
+            "has a triangle with a missing vertex");
   }
   Require(bones.size() <= kMaxBones, "has more than 64 bones");
-  for (size_t i = 0; i < bones.size(); ++i) Require(bones[i].parent >= -1 && bones[i].parent < static_cast<int>(i), "has a bone before its parent");
+  for (size_t i = 0; i < bones.size(); ++i)
+    Require(bones[i].parent >= -1 && bones[i].parent < static_cast<int>(i), "has a bone before its parent");
   for (const BoneWeights& vertex : skin) {
-    for (int i = 0; i < 4; ++i) Require(vertex.bones[i] < std::max<size_t>(bones.size(), 1), "has a vertex bound to a missing bone");
+    for (int i = 0; i < 4; ++i)
+      Require(vertex.bones[i] < std::max<size_t>(bones.size(), 1), "has a vertex bound to a missing bone");
   }
   for (const BlendShape& shape : blendShapes) {
-    for (const BlendShape::Offset& offset : shape.offsets) Require(offset.vertex < count, "has a blend shape with a missing vertex");
+    for (const BlendShape::Offset& offset : shape.offsets)
+      Require(offset.vertex < count, "has a blend shape with a missing vertex");
   }
 }
 
@@ -107,7 +113,8 @@ void MeshData::Append(const MeshData& other, size_t firstSubmesh) {
   for (const BlendShape& shape : other.blendShapes) {
     if (BlendShapeIndex(shape.name) < 0) blendShapes.push_back({shape.name});
     std::vector<BlendShape::Offset>& offsets = blendShapes[BlendShapeIndex(shape.name)].offsets;
-    for (const BlendShape::Offset& offset : shape.offsets) offsets.push_back({base + offset.vertex, offset.position, offset.normal});
+    for (const BlendShape::Offset& offset : shape.offsets)
+      offsets.push_back({base + offset.vertex, offset.position, offset.normal});
   }
 }
 

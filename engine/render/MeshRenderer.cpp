@@ -14,18 +14,23 @@ void MeshRenderer::Submit(DrawQueue& queue) {
   if (mesh) SubmitMesh(queue, *mesh, {});
 }
 
-size_t MeshRenderer::DefaultMaterialCount() const { return mesh ? std::max<size_t>(mesh->Data().submeshes.size(), 1) : 1; }
+size_t MeshRenderer::DefaultMaterialCount() const {
+  return mesh ? std::max<size_t>(mesh->Data().submeshes.size(), 1) : 1;
+}
 
 const Ref<Material>& MeshRenderer::DefaultMaterial(size_t slot) const {
-  return mesh && slot < mesh->materials.size() && mesh->materials[slot] ? mesh->materials[slot] : Material::DefaultSurface();
+  return mesh && slot < mesh->materials.size() && mesh->materials[slot] ? mesh->materials[slot]
+                                                                        : Material::DefaultSurface();
 }
 
 void MeshRenderer::SubmitMesh(DrawQueue& queue, const Mesh& shape, std::span<const Matrix4> bones) const {
   const Matrix4& matrix = Object()->WorldMatrix();
   const size_t submeshes = shape.Data().submeshes.size();
-  for (size_t submesh = 0; submesh < submeshes; ++submesh) queue.AddMesh(shape, submesh, *MaterialAt(submesh), matrix, sortingOrder, bones);
+  for (size_t submesh = 0; submesh < submeshes; ++submesh)
+    queue.AddMesh(shape, submesh, *MaterialAt(submesh), matrix, sortingOrder, bones);
   for (size_t extra = submeshes; extra < MaterialCount(); ++extra) {
-    for (size_t submesh = 0; submesh < submeshes; ++submesh) queue.AddMesh(shape, submesh, *MaterialAt(extra), matrix, sortingOrder, bones);
+    for (size_t submesh = 0; submesh < submeshes; ++submesh)
+      queue.AddMesh(shape, submesh, *MaterialAt(extra), matrix, sortingOrder, bones);
   }
 }
 

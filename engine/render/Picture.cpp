@@ -13,20 +13,25 @@
 namespace pelluna {
 
 Picture::Picture(int width, int height, Color32 fill) : width(width), height(height) {
-  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) throw ArgumentError("A picture cannot be {} by {} pixels", width, height);
+  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
+    throw ArgumentError("A picture cannot be {} by {} pixels", width, height);
   pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
 Picture Picture::Decode(std::span<const uint8_t> file) {
   // The library knows more formats; only these two are let near it.
   const std::string_view bytes = AsText(file);
-  if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) throw FormatError("The picture is neither PNG nor JPEG");
+  if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+    throw FormatError("The picture is neither PNG nor JPEG");
   const int size = static_cast<int>(std::min<size_t>(file.size(), INT_MAX));
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) throw FormatError("The picture's header is damaged");
-  if (width > kMaxSide || height > kMaxSide) throw FormatError("The picture is too large: {} by {} pixels", width, height);
+  if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels))
+    throw FormatError("The picture's header is damaged");
+  if (width > kMaxSide || height > kMaxSide)
+    throw FormatError("The picture is too large: {} by {} pixels", width, height);
 
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(stbi_load_from_memory(file.data(), size, &width, &height, &channels, 4), stbi_image_free);
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(file.data(), size, &width, &height, &channels, 4), stbi_image_free);
   if (!decoded) throw FormatError("The picture is damaged or cut short");
   Picture picture(width, height);
   std::memcpy(picture.pixels.data(), decoded.get(), picture.Pixels().size_bytes());
@@ -53,7 +58,8 @@ Bytes Picture::EncodePng(bool withAlpha) const {
     const auto* first = static_cast<const uint8_t*>(data);
     static_cast<Bytes*>(to)->insert(static_cast<Bytes*>(to)->end(), first, first + size);
   };
-  if (!stbi_write_png_to_func(append, &file, width, height, channels, topDown.data(), width * channels)) throw IoError("The picture could not be written as PNG");
+  if (!stbi_write_png_to_func(append, &file, width, height, channels, topDown.data(), width * channels))
+    throw IoError("The picture could not be written as PNG");
   return file;
 }
 
@@ -111,7 +117,8 @@ void Picture::BleedEdges() {
 }
 
 size_t Picture::IndexOf(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) throw OutOfRangeError("({}, {}) is outside a picture of {} by {}", x, y, width, height);
+  if (x < 0 || y < 0 || x >= width || y >= height)
+    throw OutOfRangeError("({}, {}) is outside a picture of {} by {}", x, y, width, height);
   return static_cast<size_t>(y) * width + x;
 }
 

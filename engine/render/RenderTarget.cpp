@@ -6,8 +6,10 @@
 
 namespace pelluna {
 
-RenderTarget::RenderTarget(int width, int height, bool withDepth) : Texture(WithoutPixels{}, width, height, {.mipmaps = false}), withDepth(withDepth) {
-  if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) throw ArgumentError("A render target cannot be {} by {} pixels", width, height);
+RenderTarget::RenderTarget(int width, int height, bool withDepth)
+    : Texture(WithoutPixels{}, width, height, {.mipmaps = false}), withDepth(withDepth) {
+  if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide)
+    throw ArgumentError("A render target cannot be {} by {} pixels", width, height);
 }
 
 Picture RenderTarget::ReadPixels() {

@@ -10,7 +10,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(Renderer);
 
 void Renderer::Describe(Type<Renderer>& type) {
-  type.Field("materials", &Renderer::materials).Property("material", &Renderer::FirstGiven, &Renderer::SetSharedMaterial);
+  type.Field("materials", &Renderer::materials)
+      .Property("material", &Renderer::FirstGiven, &Renderer::SetSharedMaterial);
   type.Field("sortingOrder", &Renderer::sortingOrder);
 }
 
@@ -43,7 +44,9 @@ void Renderer::SetSharedMaterials(std::vector<Ref<Material>> value) { materials 
 
 bool Renderer::IsVisible() const {
   const std::vector<Weak<Camera>> cameras = Camera::All();
-  return IsActiveAndEnabled() && std::any_of(cameras.begin(), cameras.end(), [this](const Weak<Camera>& camera) { return IsSeenBy(DrawQueue(camera->GetView())); });
+  return IsActiveAndEnabled() && std::any_of(cameras.begin(), cameras.end(), [this](const Weak<Camera>& camera) {
+           return IsSeenBy(DrawQueue(camera->GetView()));
+         });
 }
 
 void Renderer::Collect(DrawQueue& queue) {
@@ -52,9 +55,13 @@ void Renderer::Collect(DrawQueue& queue) {
 
 size_t Renderer::MaterialCount() const { return std::max(materials.size(), DefaultMaterialCount()); }
 
-const Ref<Material>& Renderer::MaterialAt(size_t slot) const { return slot < materials.size() && materials[slot] ? materials[slot] : DefaultMaterial(slot); }
+const Ref<Material>& Renderer::MaterialAt(size_t slot) const {
+  return slot < materials.size() && materials[slot] ? materials[slot] : DefaultMaterial(slot);
+}
 
-bool Renderer::IsSeenBy(const DrawQueue& queue) const { return queue.Sees(Object()->GetLayer()) && queue.Sees(WorldBounds()); }
+bool Renderer::IsSeenBy(const DrawQueue& queue) const {
+  return queue.Sees(Object()->GetLayer()) && queue.Sees(WorldBounds());
+}
 
 Ref<Material> Renderer::Own(size_t slot) {
   if (std::find(owned.begin(), owned.end(), MaterialAt(slot)) == owned.end()) {

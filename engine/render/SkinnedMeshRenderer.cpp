@@ -16,7 +16,9 @@ PELLUNA_COMPONENT(SkinnedMeshRenderer);
 
 void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {
   using Self = SkinnedMeshRenderer;
-  type.Field("bones", &Self::bones).Field("rootBone", &Self::rootBone).Field("blendShapeWeights", &Self::blendShapeWeights);
+  type.Field("bones", &Self::bones)
+      .Field("rootBone", &Self::rootBone)
+      .Field("blendShapeWeights", &Self::blendShapeWeights);
 }
 
 void SkinnedMeshRenderer::BindBones(const Weak<SceneObject>& root) {
@@ -40,11 +42,17 @@ void SkinnedMeshRenderer::BuildSkeleton(const Weak<SceneObject>& root) {
   rootBone = bones.empty() ? nullptr : bones.front();
 }
 
-int SkinnedMeshRenderer::BlendShapeCount() const { return mesh ? static_cast<int>(mesh->Data().blendShapes.size()) : 0; }
+int SkinnedMeshRenderer::BlendShapeCount() const {
+  return mesh ? static_cast<int>(mesh->Data().blendShapes.size()) : 0;
+}
 
-int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const { return mesh ? mesh->Data().BlendShapeIndex(name) : -1; }
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
+  return mesh ? mesh->Data().BlendShapeIndex(name) : -1;
+}
 
-float SkinnedMeshRenderer::BlendShapeWeight(int index) const { return index >= 0 && index < std::ssize(blendShapeWeights) ? blendShapeWeights[index] : 0; }
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
+  return index >= 0 && index < std::ssize(blendShapeWeights) ? blendShapeWeights[index] : 0;
+}
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   if (index < 0 || index >= BlendShapeCount()) return;
@@ -110,7 +118,8 @@ MeshData SkinnedMeshRenderer::Blended() const {
 }
 
 const Mesh& SkinnedMeshRenderer::ShapeToDraw() {
-  if (std::all_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float weight) { return weight == 0; })) return *mesh;
+  if (std::all_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float weight) { return weight == 0; }))
+    return *mesh;
   if (!blended) blended = New<Mesh>();
   if (blendedFrom != mesh || blendedRevision != mesh->Revision() || blendedWeights != blendShapeWeights) {
     blended->SetData(Blended());

@@ -9,6 +9,7 @@ namespace pelluna {
 
 /// Up to nine quads in the xy plane that show `uv` on `area`, stretching only what lies inside the borders (left,
 /// bottom, right, top). Borders that do not fit shrink.
-std::vector<FlatVertex> SlicedQuads(const Rect& area, Vector4 border, const Rect& uv, Vector4 uvBorder, Color color, const Matrix4& transform);
+std::vector<FlatVertex> SlicedQuads(const Rect& area, Vector4 border, const Rect& uv, Vector4 uvBorder, Color color,
+                                    const Matrix4& transform);
 
 }  // namespace pelluna

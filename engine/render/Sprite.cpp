@@ -4,7 +4,8 @@ namespace pelluna {
 
 Sprite::Sprite(Ref<Texture> texture) : Sprite(texture, {{}, texture->Size()}) {}
 
-Sprite::Sprite(Ref<Texture> texture, Rect area, Vector2 pivot, float pixelsPerUnit) : texture(std::move(texture)), area(area), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
+Sprite::Sprite(Ref<Texture> texture, Rect area, Vector2 pivot, float pixelsPerUnit)
+    : texture(std::move(texture)), area(area), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
 
 Rect Sprite::Uv() const {
   const Rect whole{{}, texture->Size()};

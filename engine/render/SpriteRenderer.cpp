@@ -9,7 +9,11 @@ PELLUNA_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   using Self = SpriteRenderer;
-  type.Field("sprite", &Self::sprite).Field("color", &Self::color).Field("flipX", &Self::flipX).Field("flipY", &Self::flipY).Field("size", &Self::size);
+  type.Field("sprite", &Self::sprite)
+      .Field("color", &Self::color)
+      .Field("flipX", &Self::flipX)
+      .Field("flipY", &Self::flipY)
+      .Field("size", &Self::size);
 }
 
 Bounds SpriteRenderer::LocalBounds() const {
@@ -23,9 +27,12 @@ void SpriteRenderer::Submit(DrawQueue& queue) {
   const Vector2 pixels = sprite->texture->Size() / sprite->density;
   const Vector4 uvBorder{border.x / pixels.x, border.y / pixels.y, border.z / pixels.x, border.w / pixels.y};
   const Matrix4 transform = Object()->WorldMatrix() * Matrix4::Scale(Vector3(Flip(), 1));
-  queue.AddQuads(SlicedQuads(Area(), border / sprite->pixelsPerUnit, sprite->Uv(), uvBorder, color, transform), *MaterialAt(0), sprite->texture.Get(), transform.Position(), sortingOrder);
+  queue.AddQuads(SlicedQuads(Area(), border / sprite->pixelsPerUnit, sprite->Uv(), uvBorder, color, transform),
+                 *MaterialAt(0), sprite->texture.Get(), transform.Position(), sortingOrder);
 }
 
-Rect SpriteRenderer::Area() const { return size ? Rect(-Vector2::Scale(*size, sprite->pivot), *size) : sprite->WorldRect(); }
+Rect SpriteRenderer::Area() const {
+  return size ? Rect(-Vector2::Scale(*size, sprite->pivot), *size) : sprite->WorldRect();
+}
 
 }  // namespace pelluna

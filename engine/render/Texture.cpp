@@ -27,9 +27,12 @@ Texture::Texture(Picture picture, TextureOptions options) : options(options) { S
 
 Texture::Texture(int width, int height, TextureOptions options) : Texture(Picture(width, height), options) {}
 
-Texture::Texture(WithoutPixels, int width, int height, TextureOptions options) : width(width), height(height), options(options) {}
+Texture::Texture(WithoutPixels, int width, int height, TextureOptions options)
+    : width(width), height(height), options(options) {}
 
-Ref<Texture> Texture::Decode(std::span<const uint8_t> file, TextureOptions options) { return New<Texture>(Picture::Decode(file), options); }
+Ref<Texture> Texture::Decode(std::span<const uint8_t> file, TextureOptions options) {
+  return New<Texture>(Picture::Decode(file), options);
+}
 
 const Ref<Texture>& Texture::White() {
   static Lasting<Texture> white;
@@ -61,7 +64,8 @@ void Texture::SetRows(int firstRow, std::span<const uint8_t> rgba) {
   if (rgba.empty()) return;
   Color32& first = picture.At(0, firstRow);
   const size_t rowSize = width * sizeof(Color32);
-  if (rgba.size() % rowSize != 0 || rgba.size() / rowSize > static_cast<size_t>(height - firstRow)) throw ArgumentError("The bytes are not whole rows of the texture");
+  if (rgba.size() % rowSize != 0 || rgba.size() / rowSize > static_cast<size_t>(height - firstRow))
+    throw ArgumentError("The bytes are not whole rows of the texture");
   std::memcpy(&first, rgba.data(), rgba.size());
   MarkRowsChanged(firstRow, firstRow + static_cast<int>(rgba.size() / rowSize));
 }

@@ -29,7 +29,8 @@ class SoundSheduler : public Component {
   std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
 
  private:
-  Routine VolumeLerpRoutine(Weak<AudioSource> source, float from, float to, float duration, CallbackDelegate<> onFinish);
+  Routine VolumeLerpRoutine(Weak<AudioSource> source, float from, float to, float duration,
+                            CallbackDelegate<> onFinish);
   void CancelFade();
 
   std::vector<Weak<AudioSource>> sources;

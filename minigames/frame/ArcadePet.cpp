@@ -15,7 +15,8 @@ PELLUNA_COMPONENT(ArcadePet);
 
 bool ArcadePet::FindPet() {
   if (controller) return true;
-  if (const auto portrait = FindInScene<PortraitAvatarController>()) controller = portrait->FindInChildren<PetBaseController>();
+  if (const auto portrait = FindInScene<PortraitAvatarController>())
+    controller = portrait->FindInChildren<PetBaseController>();
   return controller != nullptr;
 }
 

@@ -6,7 +6,9 @@ namespace pelluna {
 
 /// What the end of a game hands to its end screen.
 struct GameEndStateObject : Counted {
-  int GetCash(PlxOID player) const { return initialData->questController->CalculateCashForPoints(gameData->GetScore(player)); }
+  int GetCash(PlxOID player) const {
+    return initialData->questController->CalculateCashForPoints(gameData->GetScore(player));
+  }
 
   Ref<IScoreData> gameData;
   Ref<GameStartUpData> initialData;

@@ -25,7 +25,8 @@ int GameQuestController::CalculateCashForPoints(int scoreCount) {
 
 Promise<AwardList> GameQuestController::GameFinished(Ref<IScoreData> score) {
   if (std::exchange(finishing, true)) co_return {};
-  if (GetQuest()->isMultiplayer && (!score || score->GetExit() == GameView::QUIT_GAME)) co_return co_await QuitSharedGame();
+  if (GetQuest()->isMultiplayer && (!score || score->GetExit() == GameView::QUIT_GAME))
+    co_return co_await QuitSharedGame();
   if (!score) co_return {};
   co_return co_await OnEndGame(score);
 }

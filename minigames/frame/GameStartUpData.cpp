@@ -5,7 +5,8 @@
 namespace pelluna {
 
 void GameStartUpData::ReturnThrough(ExitLocationController& exit) const {
-  exit.ReturnToPosition(returnPosition, returnRotation, mountingPoint, questController && questController->IsLocation());
+  exit.ReturnToPosition(returnPosition, returnRotation, mountingPoint,
+                        questController && questController->IsLocation());
 }
 
 }  // namespace pelluna

@@ -62,15 +62,18 @@ void GameView::ShowEndScreen(Ref<GameEndStateObject> endState) {
   const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
   if (const auto scaling = canvas->GetComponent<Canvas>()) scaling->SetMatch(0.5f);
   const bool isMultiplayer = startUpData->questController->GetQuest()->isMultiplayer;
-  const auto screen = Resources::Load<Template>(isMultiplayer ? "UI/Controls/Arcade/MultiplayerGameOver" : "UI/Controls/GameOver");
+  const auto screen =
+      Resources::Load<Template>(isMultiplayer ? "UI/Controls/Arcade/MultiplayerGameOver" : "UI/Controls/GameOver");
   Instantiate(screen, canvas)->GetComponent<MinigameEndScreen>()->SetData(endState);
 }
 
 void GameView::OnReportFailed() {
   if (IsDestroyed()) return;
-  SystemMessageManager::Tell("Oops", "Your score could not be saved.", {this, [this] {
-    if (!IsDestroyed()) startUpData->ReturnThrough(*Object()->GetOrAddComponent<ExitLocationController>());
-  }});
+  SystemMessageManager::Tell("Oops", "Your score could not be saved.",
+                             {this, [this] {
+                                if (!IsDestroyed())
+                                  startUpData->ReturnThrough(*Object()->GetOrAddComponent<ExitLocationController>());
+                              }});
 }
 
 }  // namespace pelluna

@@ -54,12 +54,17 @@ void UIStat::UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String cont
   const bool isHeart = statsTypeId == PlxPlayerStatsType::PlxValue::HEART;
   if (isHeart) CallAfter(kHeartDelay, &UIStat::PlayHeartAnimation);
   const float seconds = std::abs(delta) <= kLargestSmallChange ? kSmallChangeSeconds : tweenLength;
-  const auto count = [this, from = oldValue, level](float ratio) { UpdateAmount(from + static_cast<int>(static_cast<float>(level - from) * ratio)); };
+  const auto count = [this, from = oldValue, level](float ratio) {
+    UpdateAmount(from + static_cast<int>(static_cast<float>(level - from) * ratio));
+  };
   Tween::Cancel(Object());
-  Tween::Value(this, 0, 1, seconds, count).SetEase(Ease::OutSine).SetDelay(isHeart ? kHeartDelay : 0).OnComplete(this, [this] {
-    oldValue = stat->level;
-    UpdateAmount(oldValue);
-  });
+  Tween::Value(this, 0, 1, seconds, count)
+      .SetEase(Ease::OutSine)
+      .SetDelay(isHeart ? kHeartDelay : 0)
+      .OnComplete(this, [this] {
+        oldValue = stat->level;
+        UpdateAmount(oldValue);
+      });
 
   if (delta > 0 && deltaDropDown && Text::ToUpper(contextTag.View()) == "BONUS") deltaDropDown->Show(delta);
 }

@@ -232,7 +232,8 @@ void GameController::MoveBerriesDown() {
 
 std::optional<int> GameController::DrawCupColumn() const {
   // A cup that found no room when it was due stays due, or the level could not be won.
-  const bool due = levelController->levelType == LevelType::Items && countOfSplashes <= 0 && countOfAddingItems != maxPoints - 1;
+  const bool due =
+      levelController->levelType == LevelType::Items && countOfSplashes <= 0 && countOfAddingItems != maxPoints - 1;
   if (!due) return std::nullopt;
 
   std::vector<int> columns;

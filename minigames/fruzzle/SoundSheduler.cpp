@@ -15,7 +15,9 @@ constexpr const char* kSoundStateKey = "soundsEnabled";
 
 PELLUNA_COMPONENT(SoundSheduler);
 
-void SoundSheduler::Describe(Type<SoundSheduler>& type) { type.Operation("SetSoundsState", &SoundSheduler::SetSoundsState); }
+void SoundSheduler::Describe(Type<SoundSheduler>& type) {
+  type.Operation("SetSoundsState", &SoundSheduler::SetSoundsState);
+}
 
 Weak<AudioSource> SoundSheduler::PlaySound(const String& soundName, float volume) {
   const auto found = SourcesOf(soundName);

@@ -12,8 +12,7 @@ class BitInput final : public Wire {
   /// The most elements that the collections of one message may hold together.
   static constexpr int kMaxElements = 2'000'000;
 
-  explicit BitInput(ByteView bytes, WireSide side = WireSide::Client)
-      : Wire(true, side), bitStream(bytes) {}
+  explicit BitInput(ByteView bytes, WireSide side = WireSide::Client) : Wire(true, side), bitStream(bytes) {}
 
   template <class T>
   T Read() {

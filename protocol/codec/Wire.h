@@ -75,8 +75,10 @@ class Wire {
 
  private:
   template <class T>
-  static constexpr bool kIsOptionalPlain = requires(T value) { requires std::is_arithmetic_v<typename T::value_type>;
-    value.has_value(); };
+  static constexpr bool kIsOptionalPlain = requires(T value) {
+    requires std::is_arithmetic_v<typename T::value_type>;
+    value.has_value();
+  };
 
   void Field(char16_t& value);
   void Field(std::optional<std::vector<int32_t>>& value);

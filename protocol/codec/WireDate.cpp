@@ -24,6 +24,8 @@ int64_t WireDate::ToSeconds(DateTime date) { return (date.Ticks() - kEpochTicks)
 
 DateTime WireDate::FromSeconds(int64_t seconds) { return FromUnits(seconds, kTicksPerSecond); }
 
-DateTime WireDate::FromMilliseconds(int64_t milliseconds) { return FromUnits(milliseconds, TimeSpan::kTicksPerMillisecond); }
+DateTime WireDate::FromMilliseconds(int64_t milliseconds) {
+  return FromUnits(milliseconds, TimeSpan::kTicksPerMillisecond);
+}
 
 }  // namespace pelluna

@@ -47,8 +47,7 @@ void MessageHeader::Fields(Wire& wire) {
 }
 
 std::string MessageHeader::ToString() const {
-  return fmt::format("MessageHeader(rc={}, ac={}, appString={})", resultCode, appCode,
-                     appString.Or("null"));
+  return fmt::format("MessageHeader(rc={}, ac={}, appString={})", resultCode, appCode, appString.Or("null"));
 }
 
 }  // namespace pelluna

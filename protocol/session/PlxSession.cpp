@@ -44,7 +44,9 @@ PlxSession::PlxSession(String host, int port, Ref<PlxITransport> transport, Ref<
       codec(std::move(codec)),
       parent(std::move(parent)) {}
 
-bool PlxSession::IsOpen() const { return mState == Opening || mState == ConnectionState::Open || mState == Reconnected; }
+bool PlxSession::IsOpen() const {
+  return mState == Opening || mState == ConnectionState::Open || mState == Reconnected;
+}
 
 std::string PlxSession::ToString() const { return mHost ? fmt::format(" at {}:{}", mHost, mPort) : " at NULL"; }
 
@@ -286,9 +288,8 @@ void PlxSession::ReadNext() {
   try {
     while (const auto payload = frames.Next(*codec)) Sort(codec->ReadMessage(*payload));
   } catch (const std::exception& failure) {
-    const auto error =
-        CommsError("Error in read loop:{} reader.BaseStream.Position = {} reader.BaseStream.Length{}", failure.what(),
-                   frames.Position(), frames.Length());
+    const auto error = CommsError("Error in read loop:{} reader.BaseStream.Position = {} reader.BaseStream.Length{}",
+                                  failure.what(), frames.Position(), frames.Length());
     LoseConnection();
     throw error;
   }

@@ -85,8 +85,8 @@ class PlxSession : public Counted {
     TimeSpan startTime;
   };
 
-  void Enqueue(const Ref<PlxRequestMessage>& message, CallResponseHandler successHandler,
-               CallErrorHandler errorHandler, ViewContext viewContext);
+  void Enqueue(const Ref<PlxRequestMessage>& message, CallResponseHandler successHandler, CallErrorHandler errorHandler,
+               ViewContext viewContext);
   void HandleOpen(bool connected);
   bool AdvanceConnection();
   bool PollOpening();
@@ -134,7 +134,7 @@ class PlxSession : public Counted {
 
   Bytes chunk;
   FrameDecoder frames;
-  int framesConnection = 0;          // whose bytes `frames` holds
+  int framesConnection = 0;           // whose bytes `frames` holds
   bool framesLostTheirPlace = false;  // half a frame of that connection was thrown away
 
   std::set<int> awaited;  // requests written on this connection and not yet answered

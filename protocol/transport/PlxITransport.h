@@ -24,8 +24,8 @@ class PlxITransport : public Counted {
   /// Fills or replaces `buffer` with the next received bytes and gives their number, 0 when there are none. Throws
   /// PlxDisconnectException when the connection is lost.
   virtual size_t Receive(Bytes& buffer) = 0;
-  /// For a transport that delivers an earlier connection's bytes late: the number, from 1, of the connection that the last
-  /// result of Receive came from.
+  /// For a transport that delivers an earlier connection's bytes late: the number, from 1, of the connection that the
+  /// last result of Receive came from.
   virtual int ConnectionOfLastReceive() const { return 0; }
   /// Sends one whole frame.
   virtual void Send(const PlxMessage& message, ByteView frame) = 0;

@@ -51,7 +51,8 @@ struct TcpSocket::Native {
   tcp::socket socket;
 };
 
-TcpSocket::TcpSocket(std::shared_ptr<Native> connection) : network(NetworkThread::Shared()), native(std::move(connection)) {
+TcpSocket::TcpSocket(std::shared_ptr<Native> connection)
+    : network(NetworkThread::Shared()), native(std::move(connection)) {
   error_code ignored;
   native->socket.set_option(tcp::socket::keep_alive(true), ignored);
   native->socket.non_blocking(true);
@@ -66,7 +67,8 @@ TcpSocket::~TcpSocket() {
   network->Post([native = native, rest = std::make_shared<Bytes>(std::move(unsent))] {
     const auto timer = std::make_shared<asio::steady_timer>(native->socket.get_executor(), std::chrono::seconds(1));
     timer->async_wait([native](error_code error) { native->socket.close(error); });
-    asio::async_write(native->socket, asio::buffer(*rest), [native, rest, timer](error_code, size_t) { timer->cancel(); });
+    asio::async_write(native->socket, asio::buffer(*rest),
+                      [native, rest, timer](error_code, size_t) { timer->cancel(); });
   });
 }
 

@@ -65,25 +65,27 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 
   void Connect(const std::string& host, int port) {
     StartDeadline();
-    const std::string authority = fmt::format(fmt::runtime(host.find(':') == host.npos ? "{}:{}" : "[{}]:{}"), host, port);
+    const std::string authority =
+        fmt::format(fmt::runtime(host.find(':') == host.npos ? "{}:{}" : "[{}]:{}"), host, port);
     resolver.async_resolve(host, std::to_string(port), Step([this, authority](const auto& addresses) {
-      asio::async_connect(stream.next_layer(), addresses, Step([this, authority](const tcp::endpoint&) {
-        stream.async_handshake(authority, target, Step([this] { Begin(); }));
-      }));
-    }));
+                             asio::async_connect(stream.next_layer(), addresses,
+                                                 Step([this, authority](const tcp::endpoint&) {
+                                                   stream.async_handshake(authority, target, Step([this] { Begin(); }));
+                                                 }));
+                           }));
   }
 
   void Accept(std::function<void()> onOpen, std::function<void()> activity) {
     StartDeadline();
     http::async_read(stream.next_layer(), buffer, request, Step([=, this](size_t) {
-      target = std::string(request.target());
-      buffer.clear();
-      stream.async_accept(request, Step([=, this] {
-        onActivity = activity;
-        Begin();
-        onOpen();
-      }));
-    }));
+                       target = std::string(request.target());
+                       buffer.clear();
+                       stream.async_accept(request, Step([=, this] {
+                                             onActivity = activity;
+                                             Begin();
+                                             onOpen();
+                                           }));
+                     }));
   }
 
   void Send(Bytes message) {
@@ -150,23 +152,23 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 
   void ReadNext() {
     stream.async_read(buffer, Step([this](size_t size) {
-      const auto* bytes = static_cast<const uint8_t*>(buffer.data().data());
-      {
-        const std::lock_guard lock(mutex);
-        if (!ended) received.emplace_back(bytes, bytes + size);
-      }
-      buffer.clear();
-      if (onActivity) onActivity();
-      ReadNext();
-    }));
+                        const auto* bytes = static_cast<const uint8_t*>(buffer.data().data());
+                        {
+                          const std::lock_guard lock(mutex);
+                          if (!ended) received.emplace_back(bytes, bytes + size);
+                        }
+                        buffer.clear();
+                        if (onActivity) onActivity();
+                        ReadNext();
+                      }));
   }
 
   void WriteNext() {
     if (!unsent.empty()) {
       stream.async_write(asio::buffer(unsent.front()), Step([this](size_t) {
-        unsent.pop_front();
-        WriteNext();
-      }));
+                           unsent.pop_front();
+                           WriteNext();
+                         }));
     } else if (closeReason) {
       stream.async_close(*closeReason, Step([this] { Abort(); }));
     }

@@ -23,7 +23,8 @@ ByteStream& PlxEndianBinaryReader::OpenStream() {
 ByteView PlxEndianBinaryReader::ReadExactly(size_t count) {
   const ByteView bytes = OpenStream().Read(count);
   const size_t missing = count - bytes.size();
-  if (missing > 0) throw IoError("End of stream reached with {} byte{} left to read.", missing, missing == 1 ? "" : "s");
+  if (missing > 0)
+    throw IoError("End of stream reached with {} byte{} left to read.", missing, missing == 1 ? "" : "s");
   return bytes;
 }
 

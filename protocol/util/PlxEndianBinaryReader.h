@@ -12,7 +12,8 @@ namespace pelluna {
 /// Reads typed values in a chosen byte order from a stream that it owns. Running out of bytes throws IoError.
 class PlxEndianBinaryReader {
  public:
-  PlxEndianBinaryReader(PlxEndianBitConverter bitConverter, ByteStream stream, TextEncoding encoding = TextEncoding::Utf8)
+  PlxEndianBinaryReader(PlxEndianBitConverter bitConverter, ByteStream stream,
+                        TextEncoding encoding = TextEncoding::Utf8)
       : bitConverter(bitConverter), stream(std::move(stream)), encoding(encoding) {}
 
   PlxEndianBitConverter BitConverter() const { return bitConverter; }

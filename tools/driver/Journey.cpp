@@ -17,8 +17,7 @@ void LeaveEvidence(Driver& driver) {
     Files::WriteText(path, DescribeScene());
     fmt::print(stderr, "  on screen:  {}\n  scene tree: {}\n", DescribeVisibleTexts(), path);
   });
-  Guarded("taking a screenshot",
-          [&] { fmt::print(stderr, "  screenshot: {}\n", driver.Screenshot("failure")); });
+  Guarded("taking a screenshot", [&] { fmt::print(stderr, "  screenshot: {}\n", driver.Screenshot("failure")); });
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
     return {std::nullopt, hit ? fmt::format("is covered by {}", hit->Path()) : "takes no presses"};
   }
   Weak<SceneObject> receiver = ReceiverOf(hit);
-  if (Weak<SceneObject> meant = ReceiverOf(target); meant && IsInterface(target) && !(receiver && receiver->IsInside(meant))) {
+  if (Weak<SceneObject> meant = ReceiverOf(target);
+      meant && IsInterface(target) && !(receiver && receiver->IsInside(meant))) {
     return {std::nullopt, "takes no presses"};
   }
   Weak<Control> control = receiver ? receiver->GetComponent<Control>() : nullptr;

@@ -50,8 +50,8 @@ class TreeWriter {
       Vector3 at = object->Position();
       if (at != Vector3()) lines += fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
     } else if (std::optional<Rect> area = Ui::VisibleArea(object)) {
-      lines += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", area->Center().x,
-                           Screen::Size().y - area->Center().y, area->width, area->height);
+      lines += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", area->Center().x, Screen::Size().y - area->Center().y,
+                           area->width, area->height);
     } else {
       lines += " (not showing)";
     }

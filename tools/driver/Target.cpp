@@ -37,8 +37,7 @@ bool PathEndsIn(const SceneObject* object, std::string_view path) {
   std::string_view step = path.substr(slash + 1);
   std::string_view name = object->Name().View();
   if (name.ends_with(kCloneMark) && !step.ends_with(kCloneMark)) name.remove_suffix(kCloneMark.size());
-  return Matches(step, name) &&
-         (slash == path.npos || PathEndsIn(object->ParentPointer(), path.substr(0, slash)));
+  return Matches(step, name) && (slash == path.npos || PathEndsIn(object->ParentPointer(), path.substr(0, slash)));
 }
 
 void FindByPath(SceneObject& object, std::string_view path, std::vector<Weak<SceneObject>>& found) {

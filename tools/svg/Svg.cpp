@@ -36,7 +36,8 @@ void ReadAttribute(const pugi::xml_node& root, const char* name, Vector& value, 
   std::istringstream text(attribute.value());
   std::vector<float> numbers;
   for (float number = 0; text >> number;) numbers.push_back(number);
-  if (!text.eof() || (numbers.size() != 1 && std::ssize(numbers) != count)) throw FormatError("{} takes {} number(s)", name, count);
+  if (!text.eof() || (numbers.size() != 1 && std::ssize(numbers) != count))
+    throw FormatError("{} takes {} number(s)", name, count);
   for (int i = 0; i < count; ++i) value[i] = numbers[i % numbers.size()];
 }
 
@@ -56,7 +57,8 @@ SpriteLayout LayoutOf(ByteView svg, float density) {
 
 Vector2 SizeOf(RsvgHandle* drawing) {
   double width = 0, height = 0;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(drawing, &width, &height)) return {static_cast<float>(width), static_cast<float>(height)};
+  if (rsvg_handle_get_intrinsic_size_in_pixels(drawing, &width, &height))
+    return {static_cast<float>(width), static_cast<float>(height)};
   gboolean hasViewBox = false;
   RsvgRectangle viewBox{};
   rsvg_handle_get_intrinsic_dimensions(drawing, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
@@ -77,7 +79,8 @@ void FromCairo(Picture& picture) {
 
 Picture Draw(RsvgHandle* drawing, Vector2 size) {
   Picture picture(std::max(Math::RoundToInt(size.x), 1), std::max(Math::RoundToInt(size.y), 1));
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(&picture.At(0, 0).r, CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height(), picture.Width() * 4);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      &picture.At(0, 0).r, CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height(), picture.Width() * 4);
   cairo_t* canvas = cairo_create(surface);
   // Scaling the canvas, not the viewport, also suits a drawing without a viewBox.
   const Vector2 own = SizeOf(drawing);
@@ -102,12 +105,14 @@ Bytes RasterizeSvg(ByteView svg) {
 #endif
   if (svg.empty()) throw FormatError("The SVG is empty");
   GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> drawing(rsvg_handle_new_from_data(svg.data(), svg.size(), &error), g_object_unref);
+  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> drawing(
+      rsvg_handle_new_from_data(svg.data(), svg.size(), &error), g_object_unref);
   Check(error);
   const Vector2 size = SizeOf(drawing.get());
   const float longest = std::max(size.x, size.y);
   const SpriteLayout layout = LayoutOf(svg, longest <= kLargestDense ? 2 : 1);
-  if (!(std::min(size.x, size.y) * layout.density > 0) || longest * layout.density > Picture::kMaxSide) throw FormatError("The SVG is empty or too large");
+  if (!(std::min(size.x, size.y) * layout.density > 0) || longest * layout.density > Picture::kMaxSide)
+    throw FormatError("The SVG is empty or too large");
   Bytes png = Draw(drawing.get(), size * layout.density).EncodePng();
   layout.WriteInto(png);
   return png;

@@ -31,7 +31,8 @@ double ThreadMilliseconds() {
 /// All of one category and each of a kind of its own, so that none shares a tile.
 void FillDock() {
   const auto dock = BaseController::GetSessionContext()->GetService<DockServices>();
-  const auto model = dock->GetManagedCollection().Find([](const auto& each) { return each->item->name == "Potted Fern"; });
+  const auto model =
+      dock->GetManagedCollection().Find([](const auto& each) { return each->item->name == "Potted Fern"; });
   auto items = DockServices::Records::Create();
   for (int number = 1; number <= kItems; ++number) {
     const auto owned = New<PlxPlayerItem>(model);
@@ -56,7 +57,8 @@ void Dock2000(benchmark::State& state) {
   const auto options = FindInScene<DockSearchController>();
   categories->Refresh();
   driver.Advance(2);
-  if (FindInScene<ItemCollectionController>()->StackCount() < kItems) return state.SkipWithError("The dock is not full");
+  if (FindInScene<ItemCollectionController>()->StackCount() < kItems)
+    return state.SkipWithError("The dock is not full");
 
   const std::vector<std::function<void()>> actions = {
       [&] { options->OnInputChanged("fe"); },

@@ -177,7 +177,8 @@ void OptionsController::OnConvertToQuor() {
 }
 
 void OptionsController::DeleteAccount() {
-  const auto dialog = LoadControl::Instantiate("UI/Controls/DeleteAccount", true)->GetComponent<DeleteAccountController>();
+  const auto dialog =
+      LoadControl::Instantiate("UI/Controls/DeleteAccount", true)->GetComponent<DeleteAccountController>();
   dialog->OnOKCallback(
       {this, [this, dialog] { OnConfirmDeleteChildAccount(dialog->GetUserName(), dialog->GetPassword()); }});
 }
@@ -189,7 +190,8 @@ Promise<> OptionsController::OnConfirmDeleteChildAccount(String userName, String
   account->kraUserId = password;
   const Promise<bool> deletion = Services()->DeletePlayerAccount(account);
   if (co_await deletion.Succeeds() && deletion.Value()) {
-    SystemMessageManager::Tell("Account Deleted", "This account has been deleted.", {this, &OptionsController::QuitGame});
+    SystemMessageManager::Tell("Account Deleted", "This account has been deleted.",
+                               {this, &OptionsController::QuitGame});
   } else {
     SystemMessageManager::Tell("Account Error", "Account Not Found");
   }

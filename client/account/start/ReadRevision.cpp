@@ -11,7 +11,9 @@ PELLUNA_COMPONENT(ReadRevision);
 
 void ReadRevision::Describe(Type<ReadRevision>& type) {
   using Self = ReadRevision;
-  type.Field("internalVersion", &Self::internalVersion).Field("loginPanel", &Self::loginPanel).Field("dropdownGO", &Self::dropdownGO);
+  type.Field("internalVersion", &Self::internalVersion)
+      .Field("loginPanel", &Self::loginPanel)
+      .Field("dropdownGO", &Self::dropdownGO);
 }
 
 void ReadRevision::Start() {

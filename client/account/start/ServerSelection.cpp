@@ -24,7 +24,9 @@ void ServerSelection::SetRevision(const Ref<RevisionWrapper>& revision) {
   dropdown->SetValue(StoredSettings::GetInt(kIndexKey));
 }
 
-Ref<Server> ServerSelection::GetCurrentServer() const { return availableServers.HasIndex(dropdown->Value()) ? availableServers[dropdown->Value()] : New<Server>(); }
+Ref<Server> ServerSelection::GetCurrentServer() const {
+  return availableServers.HasIndex(dropdown->Value()) ? availableServers[dropdown->Value()] : New<Server>();
+}
 
 void ServerSelection::SetServerSelection() { StoredSettings::SetInt(kIndexKey, dropdown->Value()); }
 

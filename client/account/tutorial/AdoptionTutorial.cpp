@@ -26,7 +26,8 @@ Promise<int> AdoptionTutorial::GetStateAtHome(Weak<HomeTheme> home) {
 
   const Ref<PlxItemCategory> bedroom = DockServices::GetItemCategory(String("Bedroom"));
   const auto isForBedrooms = [&](const Ref<PlxPlayerItem>& placed) {
-    return placed->item && placed->item->itemCategories.Any([&](const auto& each) { return each->oid == bedroom->oid; });
+    return placed->item &&
+           placed->item->itemCategories.Any([&](const auto& each) { return each->oid == bedroom->oid; });
   };
   if (!bedroom || !services->GetItemsImmediate().Any(isForBedrooms)) co_return HasARoom;
   if (GetSession()->GetWorldName().IsEmpty()) co_return RoomIsFurnished;
@@ -38,26 +39,18 @@ Promise<int> AdoptionTutorial::GetStateAtHome(Weak<HomeTheme> home) {
 
 Promise<int> AdoptionTutorial::GetStateAway() {
   const PlxOID game = RootConst::zap_game_OID;
-  const auto plays =
-      co_await New<PlayerQuestServices>()->GetPlayerQuestsByParent(game, game, PlayerQuestServices::kListUnlockedAction);
+  const auto plays = co_await New<PlayerQuestServices>()->GetPlayerQuestsByParent(
+      game, game, PlayerQuestServices::kListUnlockedAction);
   if (plays.IsEmpty()) co_return GetSession()->Player()->activePlayerAvatar ? HasAvatar : InitialState;
   co_return GetSession()->CurrentZoneTemplateId() == kArcadeZone ? HasFinishedArcade : HasFinishedVizedurez;
 }
 
 void AdoptionTutorial::Execute() {
   switch (CurrentState()) {
-    case InitialState:
-      Poke(*Object()->AddComponent<AdoptionLoader>());
-      break;
-    case HasAvatar:
-      ZoneLoader::LoadZone(kArcadeZone);
-      break;
-    case HasFinishedArcade:
-      GoToVizedurez();
-      break;
-    case HasFinishedVizedurez:
-      HomeLoader::GoHome();
-      break;
+    case InitialState: Poke(*Object()->AddComponent<AdoptionLoader>()); break;
+    case HasAvatar: ZoneLoader::LoadZone(kArcadeZone); break;
+    case HasFinishedArcade: GoToVizedurez(); break;
+    case HasFinishedVizedurez: HomeLoader::GoHome(); break;
     default:  // The place's own guide acts on the others.
       break;
   }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/account/tutorial/ITutorialView.h"
 #include "client/account/tutorial/TutorialStateMachine.h"
 #include "world/quests/framework/IQuestView.h"
-#include "client/account/tutorial/ITutorialView.h"
 
 namespace pelluna {
 

@@ -7,7 +7,6 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/time/Clock.h"
-#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/messages/commands/stores/PlxFindStoreByStoreItemIDSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/commands/votes/PlxUploadPictureSvc.h"
@@ -18,6 +17,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/session/PlxErrorMessage.h"
 
 namespace pelluna {
 namespace {
@@ -36,24 +36,32 @@ struct ShopServices::Upload {
   PlxOID objectId;
 };
 
-Promise<ShopServices::Offers> ShopServices::GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags) {
+Promise<ShopServices::Offers> ShopServices::GetStoreItems(PlxOID storeId, PlxOID categoryId,
+                                                          StoreItemRetrievalFlags flags) {
   currentStoreId = storeId;
   const std::pair key(storeId, categoryId);
   if (!storeItemCache.contains(key)) {
-    const Offers offers = (co_await Call<PlxGetStoreItemsSvc>(storeId, categoryId, static_cast<int>(flags), String("")))->storeItems;
+    const Offers offers =
+        (co_await Call<PlxGetStoreItemsSvc>(storeId, categoryId, static_cast<int>(flags), String("")))->storeItems;
     co_await Templates()->Resolve(offers);
     storeItemCache.try_emplace(key, offers);
   }
   co_return storeItemCache.at(key);
 }
 
-void ShopServices::GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags, const CallbackDelegate<Offers>& handler) {
+void ShopServices::GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags,
+                                 const CallbackDelegate<Offers>& handler) {
   currentStoreId = storeId;
-  if (const auto cached = storeItemCache.find({storeId, categoryId}); cached != storeItemCache.end()) return handler(Offers(cached->second));
-  GetStoreItems(storeId, categoryId, flags).Done(this, [handler](const Offers& offers) { handler.InvokeGuarded(offers); });
+  if (const auto cached = storeItemCache.find({storeId, categoryId}); cached != storeItemCache.end())
+    return handler(Offers(cached->second));
+  GetStoreItems(storeId, categoryId, flags).Done(this, [handler](const Offers& offers) {
+    handler.InvokeGuarded(offers);
+  });
 }
 
-Promise<PlxOID> ShopServices::GetStoreByStoreItem(PlxOID storeItemId) { co_return (co_await CallQuietly<PlxFindStoreByStoreItemIDSvc>(storeItemId))->storeID; }
+Promise<PlxOID> ShopServices::GetStoreByStoreItem(PlxOID storeItemId) {
+  co_return (co_await CallQuietly<PlxFindStoreByStoreItemIDSvc>(storeItemId))->storeID;
+}
 
 Promise<Ref<PlxStoreItem>> ShopServices::GetStoreItemByStoreItemId(PlxOID storeItemId) {
   const PlxOID storeId = co_await GetStoreByStoreItem(storeItemId);
@@ -61,12 +69,16 @@ Promise<Ref<PlxStoreItem>> ShopServices::GetStoreItemByStoreItemId(PlxOID storeI
   co_return offers.Find([&](const auto& offer) { return offer->oid == storeItemId; });
 }
 
-Promise<ShopServices::Offers> ShopServices::GetBuyBackStoreItems(PlxOID storeId, List<PlxOID> itemIds) { co_return (co_await Call<PlxGetBuyBackStoreItemsSvc>(storeId, itemIds))->storeItems; }
+Promise<ShopServices::Offers> ShopServices::GetBuyBackStoreItems(PlxOID storeId, List<PlxOID> itemIds) {
+  co_return (co_await Call<PlxGetBuyBackStoreItemsSvc>(storeId, itemIds))->storeItems;
+}
 
-Promise<ShopServices::Purchase> ShopServices::BuyStoreItem(PlxOID storeId, const Offers& offers, PlxOID buybackContainerId, PlxOID buybackContainerTypeId) {
+Promise<ShopServices::Purchase> ShopServices::BuyStoreItem(PlxOID storeId, const Offers& offers,
+                                                           PlxOID buybackContainerId, PlxOID buybackContainerTypeId) {
   const Deferred<Purchase> result;
   // Quiet, but with the code: the buyer explains a refusal.
-  const auto rejectWithCode = [](Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage>, ViewContext context) { context.deferred.Reject(error->AppCode()); };
+  const auto rejectWithCode = [](Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage>,
+                                 ViewContext context) { context.deferred.Reject(error->AppCode()); };
   CallWith<PlxPurchaseItemsSvc>(rejectWithCode, storeId, offers, buybackContainerId, buybackContainerTypeId)
       .Done(this, [this, result](const Ref<PlxPurchaseItemsSvc::PlxResponse>& answer) { Deliver(*answer, result); })
       .Fail(this, [result](const Reason& reason) { result.Reject(reason); });
@@ -78,10 +90,15 @@ void ShopServices::Deliver(const PlxPurchaseItemsSvc::PlxResponse& answer, const
   std::vector<PromiseBase> deliveries;
   if (!answer.avatarAdoptionItems.IsEmpty()) deliveries.push_back(DeliverItems(answer.avatarAdoptionItems, result));
   if (hasProperties) deliveries.push_back(DeliverProperties(answer.purchasedPlayerMazes, result));
-  if (!answer.purchasedPlayerItems.IsEmpty()) deliveries.push_back(DeliverItems(answer.purchasedPlayerItems, hasProperties ? std::nullopt : std::optional(result)));
-  if (!answer.purchasedPlayerAvatars.IsEmpty()) deliveries.push_back(DeliverPets(answer.purchasedPlayerAvatars, result));
-  if (!answer.returnedPlayerQuestItems.IsEmpty()) deliveries.push_back(DeliverQuestObjects(answer.returnedPlayerQuestItems, true, result));
-  if (!answer.purchasedPlayerQuestItems.IsEmpty()) deliveries.push_back(DeliverQuestObjects(answer.purchasedPlayerQuestItems, false, result));
+  if (!answer.purchasedPlayerItems.IsEmpty())
+    deliveries.push_back(
+        DeliverItems(answer.purchasedPlayerItems, hasProperties ? std::nullopt : std::optional(result)));
+  if (!answer.purchasedPlayerAvatars.IsEmpty())
+    deliveries.push_back(DeliverPets(answer.purchasedPlayerAvatars, result));
+  if (!answer.returnedPlayerQuestItems.IsEmpty())
+    deliveries.push_back(DeliverQuestObjects(answer.returnedPlayerQuestItems, true, result));
+  if (!answer.purchasedPlayerQuestItems.IsEmpty())
+    deliveries.push_back(DeliverQuestObjects(answer.purchasedPlayerQuestItems, false, result));
   if (ApplyProcessed(answer.processedStoreItems)) result.Resolve(Purchase{.soldOffers = answer.processedStoreItems});
   // Too late if any of the above has yielded.
   AllSettled(deliveries).Done(this, [result] { result.Reject(); });
@@ -108,7 +125,8 @@ Promise<> ShopServices::DeliverPets(List<Ref<PlxPlayerAvatar>> pets, Deferred<Pu
   result.Resolve(Purchase{.pets = pets});
 }
 
-Promise<> ShopServices::DeliverQuestObjects(List<Ref<PlxPlayerQuestObject>> objects, bool wereReturned, Deferred<Purchase> result) {
+Promise<> ShopServices::DeliverQuestObjects(List<Ref<PlxPlayerQuestObject>> objects, bool wereReturned,
+                                            Deferred<Purchase> result) {
   co_await Templates()->Resolve(objects);
   for (const auto& object : objects) {
     if (wereReturned) {
@@ -137,7 +155,8 @@ void ShopServices::UpdateLock(const PlxStoreItem& offer) {
   for (const auto& theme : offer.storeThemes) {
     const auto listed = storeItemCache.find({currentStoreId, theme->oid});
     if (listed == storeItemCache.end()) continue;
-    if (const auto cached = listed->second.Find([&](const auto& other) { return other->oid == offer.oid; })) cached->SetLockFlag(offer.locked);
+    if (const auto cached = listed->second.Find([&](const auto& other) { return other->oid == offer.oid; }))
+      cached->SetLockFlag(offer.locked);
   }
 }
 
@@ -167,11 +186,14 @@ void ShopServices::AnnouncePet(const PlxQuestAwardElement& award) {
   NotificationService<Ref<PlxClientNotify>>::Notify(PlxNotificationNotify::AvatarChannel(), push);
 }
 
-Promise<int64_t> ShopServices::GetRuleCount(PlxOID instanceId, PlxOID templateId, PlxOID locationId, String expression, bool evaluate, PlxOID ownerId) {
-  co_return (co_await Call<PlxGetRuleCountSvc>(instanceId, templateId, locationId, expression, ownerId, evaluate))->count;
+Promise<int64_t> ShopServices::GetRuleCount(PlxOID instanceId, PlxOID templateId, PlxOID locationId, String expression,
+                                            bool evaluate, PlxOID ownerId) {
+  co_return (co_await Call<PlxGetRuleCountSvc>(instanceId, templateId, locationId, expression, ownerId, evaluate))
+      ->count;
 }
 
-Promise<> ShopServices::UploadPicture(const String& description, Bytes picture, PlxOID playerQuestId, PlxOID questId, PlxOID objectId) {
+Promise<> ShopServices::UploadPicture(const String& description, Bytes picture, PlxOID playerQuestId, PlxOID questId,
+                                      PlxOID objectId) {
   const Deferred<> result;
   result.Follow(SendChunks({description, std::move(picture), playerQuestId, questId, objectId}, result));
   return result.GetPromise();
@@ -184,7 +206,8 @@ Promise<> ShopServices::SendChunks(Upload upload, Deferred<> progress) {
     if (start > 0) progress.ReportProgress(static_cast<float>(start) / static_cast<float>(picture.size()));
     const size_t length = std::min(picture.size() - start, kChunkSize);
     const Bytes chunk(picture.data() + start, picture.data() + start + length);
-    co_await Call<PlxUploadPictureSvc>(upload.description, chunk, length < kChunkSize, upload.objectId, upload.playerQuestId, upload.questId);
+    co_await Call<PlxUploadPictureSvc>(upload.description, chunk, length < kChunkSize, upload.objectId,
+                                       upload.playerQuestId, upload.questId);
   }
 }
 

@@ -9,9 +9,19 @@
 namespace pelluna {
 
 /// Bits that the server filters a store's offers by.
-enum class StoreItemRetrievalFlags { NONE = 0, SALES_ONLY = 1, NEW_ONLY = 2, SALES_OR_NEW = 4, EXCLUDE_BUYBACK = 8, ONLY_BUYBACK = 16, FEATURED = 32 };
+enum class StoreItemRetrievalFlags {
+  NONE = 0,
+  SALES_ONLY = 1,
+  NEW_ONLY = 2,
+  SALES_OR_NEW = 4,
+  EXCLUDE_BUYBACK = 8,
+  ONLY_BUYBACK = 16,
+  FEATURED = 32
+};
 
-constexpr StoreItemRetrievalFlags operator|(StoreItemRetrievalFlags a, StoreItemRetrievalFlags b) { return static_cast<StoreItemRetrievalFlags>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr StoreItemRetrievalFlags operator|(StoreItemRetrievalFlags a, StoreItemRetrievalFlags b) {
+  return static_cast<StoreItemRetrievalFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
 
 /// Lists the stores' offers, buys and sells, and gives the player what was bought.
 class ShopServices : public ServiceManager {
@@ -33,7 +43,8 @@ class ShopServices : public ServiceManager {
   /// Cached by store and category, whatever the flags. Every caller gets the same list.
   Promise<Offers> GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags);
   /// The same, but at once for a cached list, and not at all after a failure.
-  void GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags, const CallbackDelegate<Offers>& handler);
+  void GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags,
+                     const CallbackDelegate<Offers>& handler);
   void ClearCaches() { storeItemCache.clear(); }
   void ClearCache(PlxOID storeId, PlxOID categoryId) { storeItemCache.erase({storeId, categoryId}); }
 
@@ -44,12 +55,15 @@ class ShopServices : public ServiceManager {
 
   /// Rejected without a reason when it is refused or brings nothing. To sell, put the quantities in transit and buy a
   /// buy-back offer with a `playerItemsMap` and a negative `requestedQuantity`.
-  Promise<Purchase> BuyStoreItem(PlxOID storeId, const Offers& offers, PlxOID buybackContainerId = {}, PlxOID buybackContainerTypeId = {});
+  Promise<Purchase> BuyStoreItem(PlxOID storeId, const Offers& offers, PlxOID buybackContainerId = {},
+                                 PlxOID buybackContainerTypeId = {});
   void ProcessAwards(const List<Ref<PlxQuestAwardElement>>& awards);
 
-  Promise<int64_t> GetRuleCount(PlxOID instanceId, PlxOID templateId, PlxOID locationId, String expression, bool evaluate, PlxOID ownerId);
+  Promise<int64_t> GetRuleCount(PlxOID instanceId, PlxOID templateId, PlxOID locationId, String expression,
+                                bool evaluate, PlxOID ownerId);
   /// Sends it in chunks, and reports the fraction that has arrived.
-  Promise<> UploadPicture(const String& description, Bytes picture, PlxOID playerQuestId, PlxOID questId, PlxOID objectId);
+  Promise<> UploadPicture(const String& description, Bytes picture, PlxOID playerQuestId, PlxOID questId,
+                          PlxOID objectId);
 
  private:
   struct Upload;

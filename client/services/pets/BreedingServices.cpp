@@ -15,13 +15,16 @@ Ref<PlxBreedAvatarSvc::PlxRequest> RequestFor(const PlxPlayerAvatar& first, cons
 
 }  // namespace
 
-Promise<List<Ref<PlxOIDIntPair>>> BreedingServices::CostEstimate(Ref<PlxPlayerAvatar> first, Ref<PlxPlayerAvatar> second) {
+Promise<List<Ref<PlxOIDIntPair>>> BreedingServices::CostEstimate(Ref<PlxPlayerAvatar> first,
+                                                                 Ref<PlxPlayerAvatar> second) {
   const auto request = RequestFor(*first, *second);
   request->costOnly = true;
   co_return (co_await Call<PlxBreedAvatarSvc>(request))->cost;
 }
 
-ServiceManager::Answer<PlxBreedAvatarSvc> BreedingServices::GetPreviewAvatar(Ref<PlxPlayerAvatar> first, Ref<PlxPlayerAvatar> second, bool isPlush) {
+ServiceManager::Answer<PlxBreedAvatarSvc> BreedingServices::GetPreviewAvatar(Ref<PlxPlayerAvatar> first,
+                                                                             Ref<PlxPlayerAvatar> second,
+                                                                             bool isPlush) {
   const auto request = RequestFor(*first, *second);
   request->preview = true;
   request->isPlush = isPlush;

@@ -55,19 +55,24 @@ void PlayerQuestServices::Initialize(Weak<IQuestListController> controller) {
   if (!list->SkipInitialization()) Refresh();
 }
 
-Promise<> PlayerQuestServices::Refresh() { SetCollection(co_await GetNewCollection().Fail(this, [this] { SetCollection(nullptr); })); }
+Promise<> PlayerQuestServices::Refresh() {
+  SetCollection(co_await GetNewCollection().Fail(this, [this] { SetCollection(nullptr); }));
+}
 
 Promise<PlayerQuestServices::Records> PlayerQuestServices::GetNewCollection() {
   if (list->InstancesByInvite()) {
     const PlxOID invitation = list->InvitationPlayerQuestId();
     return invitation ? GetPlayerQuestByInvite(invitation) : Promise<Records>::Resolved(Records::Create());
   }
-  if (list->ParentInstanceId()) return GetPlayerQuestsByParent(list->ParentInstanceId(), list->ParentId(), list->RetrieveUnlocked() ? kListUnlockedAction : kListAction);
+  if (list->ParentInstanceId())
+    return GetPlayerQuestsByParent(list->ParentInstanceId(), list->ParentId(),
+                                   list->RetrieveUnlocked() ? kListUnlockedAction : kListAction);
   return list->Hierarchy().IsEmpty() ? Promise<Records>::Rejected(0) : GetPlayerQuests({list->Hierarchy()});
 }
 
 Promise<Ref<PlxPlayerQuest>> PlayerQuestServices::TryGetDataObjectImpl(PlxOID id) {
-  const auto answer = co_await Call<PlxGetPlayerQuestsByParentSvc>(list->ParentInstanceId(), collectionId, String(), String(), kListAction);
+  const auto answer = co_await Call<PlxGetPlayerQuestsByParentSvc>(list->ParentInstanceId(), collectionId, String(),
+                                                                   String(), kListAction);
   const auto playerQuest = answer->playerQuests.Find(HasId(id));
   if (!playerQuest) throw Rejected();
   co_await Templates()->Resolve(Records{playerQuest});
@@ -81,7 +86,8 @@ Promise<bool> PlayerQuestServices::TryRemoveDataObject(Ref<PlxPlayerQuest> playe
 }
 
 void PlayerQuestServices::OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
-  if (list && push->parentInstanceID && push->parentInstanceID == list->ParentInstanceId()) RemoveDataObject(push->instanceID, true);
+  if (list && push->parentInstanceID && push->parentInstanceID == list->ParentInstanceId())
+    RemoveDataObject(push->instanceID, true);
 }
 
 Promise<PlayerQuestServices::Records> PlayerQuestServices::ResolveAndSort(Records playerQuests) {
@@ -95,13 +101,18 @@ Promise<PlayerQuestServices::Records> PlayerQuestServices::GetPlayerQuests(List<
   co_return co_await ResolveAndSort(answer->playerMissions);
 }
 
-Promise<PlayerQuestServices::Records> PlayerQuestServices::GetPlayerQuestsByParent(PlxOID parentInstanceId, PlxOID parentId, int action, String childHierarchy, String childQuestType) {
-  const auto answer = co_await Call<PlxGetPlayerQuestsByParentSvc>(parentInstanceId, parentId, childHierarchy, childQuestType, action);
+Promise<PlayerQuestServices::Records> PlayerQuestServices::GetPlayerQuestsByParent(PlxOID parentInstanceId,
+                                                                                   PlxOID parentId, int action,
+                                                                                   String childHierarchy,
+                                                                                   String childQuestType) {
+  const auto answer =
+      co_await Call<PlxGetPlayerQuestsByParentSvc>(parentInstanceId, parentId, childHierarchy, childQuestType, action);
   co_return co_await ResolveAndSort(answer->playerQuests);
 }
 
 Promise<PlayerQuestServices::Records> PlayerQuestServices::GetPlayerQuestByInvite(PlxOID invitationPlayerQuestId) {
-  const auto playerQuest = (co_await Call<PlxGetInvitedPlayerQuestSvc>(PlxOID(), invitationPlayerQuestId, Here()))->playerQuest;
+  const auto playerQuest =
+      (co_await Call<PlxGetInvitedPlayerQuestSvc>(PlxOID(), invitationPlayerQuestId, Here()))->playerQuest;
   co_return co_await Templates()->Resolve(playerQuest ? Records{playerQuest} : Records::Create());
 }
 
@@ -111,17 +122,25 @@ Promise<PlayerQuestServices::Records> PlayerQuestServices::GetPlayerQuestDetails
   co_return co_await Templates()->Resolve(query.Value()->playerMissionSteps);
 }
 
-ServiceManager::Answer<PlxCreateQuestSvc> PlayerQuestServices::CreateQuest(PlxOID questId, PlxOID playerAvatarId, bool asOwner, int16_t sortType) {
-  const auto answer = co_await Call<PlxCreateQuestSvc>(questId, list->ParentInstanceId(), QuestState::AVAILABLE, playerAvatarId, asOwner, sortType);
+ServiceManager::Answer<PlxCreateQuestSvc> PlayerQuestServices::CreateQuest(PlxOID questId, PlxOID playerAvatarId,
+                                                                           bool asOwner, int16_t sortType) {
+  const auto answer = co_await Call<PlxCreateQuestSvc>(questId, list->ParentInstanceId(), QuestState::AVAILABLE,
+                                                       playerAvatarId, asOwner, sortType);
   if (!answer->playerQuest) throw Rejected("No quest was created");
   co_await Templates()->Resolve(Records{answer->playerQuest});
   AddDataObject(answer->playerQuest, false);
   co_return answer;
 }
 
-ServiceManager::Answer<PlxAcceptQuestSvc> PlayerQuestServices::AcceptQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, bool asOwner) { return Call<PlxAcceptQuestSvc>(playerQuestId, questId, locationId, asOwner); }
+ServiceManager::Answer<PlxAcceptQuestSvc> PlayerQuestServices::AcceptQuest(PlxOID playerQuestId, PlxOID questId,
+                                                                           PlxOID locationId, bool asOwner) {
+  return Call<PlxAcceptQuestSvc>(playerQuestId, questId, locationId, asOwner);
+}
 
-ServiceManager::Answer<PlxStartQuestSvc> PlayerQuestServices::StartQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId) { return Call<PlxStartQuestSvc>(playerQuestId, questId, locationId, nullptr); }
+ServiceManager::Answer<PlxStartQuestSvc> PlayerQuestServices::StartQuest(PlxOID playerQuestId, PlxOID questId,
+                                                                         PlxOID locationId) {
+  return Call<PlxStartQuestSvc>(playerQuestId, questId, locationId, nullptr);
+}
 
 void PlayerQuestServices::SetState(PlxOID playerQuestId, int state) {
   const auto held = GetDataObject(playerQuestId);
@@ -130,7 +149,8 @@ void PlayerQuestServices::SetState(PlxOID playerQuestId, int state) {
   UpdateDataObject(held);
 }
 
-ServiceManager::Answer<PlxCloseQuestSvc> PlayerQuestServices::CloseQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId) {
+ServiceManager::Answer<PlxCloseQuestSvc> PlayerQuestServices::CloseQuest(PlxOID playerQuestId, PlxOID questId,
+                                                                         PlxOID locationId) {
   const auto answer = co_await Call<PlxCloseQuestSvc>(playerQuestId, questId, locationId);
   SetState(playerQuestId, answer->playerQuestState);
   co_await ProcessAwards(answer->awardSet);
@@ -143,30 +163,52 @@ Promise<bool> PlayerQuestServices::AbandonQuest(PlxOID playerQuestId, PlxOID que
   co_return isAbandoned;
 }
 
-Promise<int> PlayerQuestServices::PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity, bool completePurchase) {
+Promise<int> PlayerQuestServices::PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity,
+                                                bool completePurchase) {
   const auto answer = co_await Call<PlxPurchaseQuestSvc>(playerQuest->oid, collectableId, quantity, completePurchase);
   if (!answer->isSuccessful) throw Rejected("The payment was declined");
   co_return answer->cost;
 }
 
-Promise<> PlayerQuestServices::SendInvitations(PlxOID playerQuestId, List<PlxOID> invitees) { co_await Call<PlxSendQuestInviteSvc>(invitees, playerQuestId); }
+Promise<> PlayerQuestServices::SendInvitations(PlxOID playerQuestId, List<PlxOID> invitees) {
+  co_await Call<PlxSendQuestInviteSvc>(invitees, playerQuestId);
+}
 
-Promise<> PlayerQuestServices::ManagePlayerQuestSubscriptions(PlxOID destinationId, PlxOID playerQuestId) { co_await Call<PlxManageStatefulSubscriptionSvc>(playerQuestId, destinationId); }
+Promise<> PlayerQuestServices::ManagePlayerQuestSubscriptions(PlxOID destinationId, PlxOID playerQuestId) {
+  co_await Call<PlxManageStatefulSubscriptionSvc>(playerQuestId, destinationId);
+}
 
-Promise<PlayerQuestServices::Pairs> PlayerQuestServices::ManageBabyState(PlxOID playerAvatarId, Pairs babyStats) { co_return (co_await Call<PlxManageBabyStateSvc>(playerAvatarId, babyStats))->states; }
+Promise<PlayerQuestServices::Pairs> PlayerQuestServices::ManageBabyState(PlxOID playerAvatarId, Pairs babyStats) {
+  co_return (co_await Call<PlxManageBabyStateSvc>(playerAvatarId, babyStats))->states;
+}
 
-Promise<AwardList> PlayerQuestServices::AddEvent(RuleEvent event) { co_return co_await ProcessAwards(co_await ReportEvent(event)); }
+Promise<AwardList> PlayerQuestServices::AddEvent(RuleEvent event) {
+  co_return co_await ProcessAwards(co_await ReportEvent(event));
+}
 
-Promise<AwardList> PlayerQuestServices::AddEvent(PlxOID instanceId, PlxOID templateId, String eventName, PlxOID) { return AddEvent({.name = eventName, .objectId = templateId, .targetId = instanceId, .targetTemplateId = templateId}); }
+Promise<AwardList> PlayerQuestServices::AddEvent(PlxOID instanceId, PlxOID templateId, String eventName, PlxOID) {
+  return AddEvent({.name = eventName, .objectId = templateId, .targetId = instanceId, .targetTemplateId = templateId});
+}
 
-ServiceManager::Answer<PlxAddQuestItemSvc> PlayerQuestServices::AddQuestItem(PlxOID playerQuestId, PlxOID questId, PlxOID itemId, int count, PlxOID itemInstanceId, String spawnPoint, Ref<PlxObjectPosition> position, PlxOID placedNpcId) {
-  const auto answer = co_await Call<PlxAddQuestItemSvc>(playerQuestId, questId, itemInstanceId, itemId, PlxEncryptedString::Create(std::to_string(count)), spawnPoint, position, /*ordinal=*/0, placedNpcId, /*returnRewards=*/true);
+ServiceManager::Answer<PlxAddQuestItemSvc> PlayerQuestServices::AddQuestItem(PlxOID playerQuestId, PlxOID questId,
+                                                                             PlxOID itemId, int count,
+                                                                             PlxOID itemInstanceId, String spawnPoint,
+                                                                             Ref<PlxObjectPosition> position,
+                                                                             PlxOID placedNpcId) {
+  const auto answer = co_await Call<PlxAddQuestItemSvc>(playerQuestId, questId, itemInstanceId, itemId,
+                                                        PlxEncryptedString::Create(std::to_string(count)), spawnPoint,
+                                                        position, /*ordinal=*/0, placedNpcId, /*returnRewards=*/true);
   co_await ProcessAwards(answer->questAwardElements);
   co_return answer;
 }
 
-Promise<PlayerQuestServices::QuestObjects> PlayerQuestServices::GetQuestItems(PlxOID playerQuestId, List<PlxOID> playerIds, std::optional<int> ordinalStart, std::optional<int> ordinalEnd, bool closedQuest) {
-  const auto answer = co_await Call<PlxGetQuestItemsSvc>(playerQuestId, playerIds, ordinalStart, ordinalEnd, closedQuest);
+Promise<PlayerQuestServices::QuestObjects> PlayerQuestServices::GetQuestItems(PlxOID playerQuestId,
+                                                                              List<PlxOID> playerIds,
+                                                                              std::optional<int> ordinalStart,
+                                                                              std::optional<int> ordinalEnd,
+                                                                              bool closedQuest) {
+  const auto answer =
+      co_await Call<PlxGetQuestItemsSvc>(playerQuestId, playerIds, ordinalStart, ordinalEnd, closedQuest);
   co_return co_await Templates()->Resolve(answer->playerQuestObjects);
 }
 
@@ -188,7 +230,8 @@ Promise<bool> PlayerQuestServices::Contribute(Ref<PlxPlayerQuest> playerQuest, P
   co_return true;
 }
 
-Promise<List<Ref<PlxOIDBooleanPair>>> PlayerQuestServices::ContributeCompetitionItem(PlxOID playerQuestId, Pairs playerItemsMap) {
+Promise<List<Ref<PlxOIDBooleanPair>>> PlayerQuestServices::ContributeCompetitionItem(PlxOID playerQuestId,
+                                                                                     Pairs playerItemsMap) {
   const auto outcomes = (co_await Call<PlxContributeCompetitionItemSvc>(playerQuestId, playerItemsMap))->playerItemsMap;
   for (const auto& outcome : outcomes) {
     if (outcome->b.value_or(false)) Dock()->UpdateInventory(outcome->a);
@@ -196,33 +239,63 @@ Promise<List<Ref<PlxOIDBooleanPair>>> PlayerQuestServices::ContributeCompetition
   co_return outcomes;
 }
 
-Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::ManageShared(PlxOID playerQuestId, PlxOID questId, SharedObjects objects, int16_t action) { co_return (co_await Call<Shared>(playerQuestId, questId, Here(), objects, action))->synchObjects; }
+Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::ManageShared(PlxOID playerQuestId, PlxOID questId,
+                                                                              SharedObjects objects, int16_t action) {
+  co_return (co_await Call<Shared>(playerQuestId, questId, Here(), objects, action))->synchObjects;
+}
 
-Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::AddSyncedItems(PlxOID playerQuestId, PlxOID questId, SharedObjects objects, bool forTrade) { return ManageShared(playerQuestId, questId, objects, forTrade ? Shared::ACTION_ADD_TRADE_OBJECTS : Shared::ACTION_REGISTER_OBJECTS); }
+Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::AddSyncedItems(PlxOID playerQuestId, PlxOID questId,
+                                                                                SharedObjects objects, bool forTrade) {
+  return ManageShared(playerQuestId, questId, objects,
+                      forTrade ? Shared::ACTION_ADD_TRADE_OBJECTS : Shared::ACTION_REGISTER_OBJECTS);
+}
 
-Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::RemoveSyncedItems(PlxOID playerQuestId, PlxOID questId, SharedObjects objects, bool forTrade) { return ManageShared(playerQuestId, questId, objects, forTrade ? Shared::ACTION_REMOVE_TRADE_OBJECTS : Shared::ACTION_REMOVE_OBJECTS); }
+Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::RemoveSyncedItems(PlxOID playerQuestId, PlxOID questId,
+                                                                                   SharedObjects objects,
+                                                                                   bool forTrade) {
+  return ManageShared(playerQuestId, questId, objects,
+                      forTrade ? Shared::ACTION_REMOVE_TRADE_OBJECTS : Shared::ACTION_REMOVE_OBJECTS);
+}
 
-Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::GetSyncedItems(PlxOID playerQuestId, PlxOID questId, SharedObjects objects, bool forTrade) { return ManageShared(playerQuestId, questId, objects, forTrade ? Shared::ACTION_GET_TRADE_OBJECTS : Shared::ACTION_GET_OBJECTS); }
+Promise<PlayerQuestServices::SharedObjects> PlayerQuestServices::GetSyncedItems(PlxOID playerQuestId, PlxOID questId,
+                                                                                SharedObjects objects, bool forTrade) {
+  return ManageShared(playerQuestId, questId, objects,
+                      forTrade ? Shared::ACTION_GET_TRADE_OBJECTS : Shared::ACTION_GET_OBJECTS);
+}
 
 Promise<Ref<PlxPlayerAvatar>> PlayerQuestServices::GetSyncedPlayerAvatar(Ref<PlxSynchronizableObject> syncedAvatar) {
-  const auto answer = co_await Call<PlxGetPlayerAvatarsSvc>(syncedAvatar->ownerID, PlxOID(), List<PlxOID>{syncedAvatar->instanceID});
+  const auto answer =
+      co_await Call<PlxGetPlayerAvatarsSvc>(syncedAvatar->ownerID, PlxOID(), List<PlxOID>{syncedAvatar->instanceID});
   co_return (co_await Templates()->Resolve(answer->avatars)).FirstOrDefault();
 }
 
-Promise<> PlayerQuestServices::AcceptTrade(PlxOID playerQuestId, PlxOID questId, bool revert) { co_await Call<PlxAcceptQuestTransactionSvc>(playerQuestId, questId, Here(), kTrade, revert); }
-
-Promise<> PlayerQuestServices::FinalizeTrade(PlxOID playerQuestId, PlxOID questId) { co_await Call<PlxFinalizeQuestTransactionSvc>(playerQuestId, questId, Here(), kTrade); }
-
-Promise<Ref<PlxPlayerSocialRequest>> PlayerQuestServices::ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId, PlxOID containerTypeId, PlxOID objectId, PlxOID socialRequestId) {
-  co_return (co_await Call<PlxManageSocialRequestSvc>(socialRequestId, friendId, action, objectId, containerInstanceId, containerTypeId))->socialRequest;
+Promise<> PlayerQuestServices::AcceptTrade(PlxOID playerQuestId, PlxOID questId, bool revert) {
+  co_await Call<PlxAcceptQuestTransactionSvc>(playerQuestId, questId, Here(), kTrade, revert);
 }
 
-Promise<AwardList> PlayerQuestServices::ClaimSocialRequest(PlxOID playerQuestId, PlxOID questId, List<PlxOID> socialRequests) {
-  const auto answer = co_await Call<PlxClaimSocialRequestsSvc>(playerQuestId, questId, socialRequests, /*returnRewards=*/true);
+Promise<> PlayerQuestServices::FinalizeTrade(PlxOID playerQuestId, PlxOID questId) {
+  co_await Call<PlxFinalizeQuestTransactionSvc>(playerQuestId, questId, Here(), kTrade);
+}
+
+Promise<Ref<PlxPlayerSocialRequest>> PlayerQuestServices::ManageSocialRequest(PlxOID friendId, int action,
+                                                                              PlxOID containerInstanceId,
+                                                                              PlxOID containerTypeId, PlxOID objectId,
+                                                                              PlxOID socialRequestId) {
+  co_return (co_await Call<PlxManageSocialRequestSvc>(socialRequestId, friendId, action, objectId, containerInstanceId,
+                                                      containerTypeId))
+      ->socialRequest;
+}
+
+Promise<AwardList> PlayerQuestServices::ClaimSocialRequest(PlxOID playerQuestId, PlxOID questId,
+                                                           List<PlxOID> socialRequests) {
+  const auto answer =
+      co_await Call<PlxClaimSocialRequestsSvc>(playerQuestId, questId, socialRequests, /*returnRewards=*/true);
   co_await ProcessAwards(answer->questAwardElements);
   co_return answer->questAwardElements;
 }
 
-Promise<List<Ref<PlxPlayerSocialRequest>>> PlayerQuestServices::GetSocialRequests(int action, PlxOID socialRequestId) { co_return (co_await Call<PlxGetSocialRequestsSvc>(action, socialRequestId))->socialRequests; }
+Promise<List<Ref<PlxPlayerSocialRequest>>> PlayerQuestServices::GetSocialRequests(int action, PlxOID socialRequestId) {
+  co_return (co_await Call<PlxGetSocialRequestsSvc>(action, socialRequestId))->socialRequests;
+}
 
 }  // namespace pelluna

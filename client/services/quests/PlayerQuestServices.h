@@ -14,7 +14,8 @@
 
 namespace pelluna {
 
-/// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for queries.
+/// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for
+/// queries.
 class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, public IRuleInstanceService {
  public:
   using Pairs = List<Ref<PlxOIDIntPair>>;
@@ -33,7 +34,8 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
 
   // These attach the templates and leave the collection as it is. The first two sort by ordinal.
   Promise<Records> GetPlayerQuests(List<String> hierarchies);
-  Promise<Records> GetPlayerQuestsByParent(PlxOID parentInstanceId, PlxOID parentId, int action, String childHierarchy = {}, String childQuestType = {});
+  Promise<Records> GetPlayerQuestsByParent(PlxOID parentInstanceId, PlxOID parentId, int action,
+                                           String childHierarchy = {}, String childQuestType = {});
   Promise<Records> GetPlayerQuestByInvite(PlxOID invitationPlayerQuestId);
   /// The steps of a quest. A refusal yields none of them.
   Promise<Records> GetPlayerQuestDetails(PlxOID parentId);
@@ -46,7 +48,8 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Answer<PlxCloseQuestSvc> CloseQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
   Promise<bool> AbandonQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, bool fail);
   /// Yields the cost. Rejected when the server declines.
-  Promise<int> PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity, bool completePurchase);
+  Promise<int> PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity,
+                             bool completePurchase);
   Promise<> SendInvitations(PlxOID playerQuestId, List<PlxOID> invitees);
   Promise<> ManagePlayerQuestSubscriptions(PlxOID destinationId, PlxOID playerQuestId);
   Promise<Pairs> ManageBabyState(PlxOID playerAvatarId, Pairs babyStats);
@@ -55,8 +58,12 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Promise<AwardList> AddEvent(RuleEvent event);
   Promise<AwardList> AddEvent(PlxOID instanceId, PlxOID templateId, String eventName, PlxOID parentItemId) override;
 
-  Answer<PlxAddQuestItemSvc> AddQuestItem(PlxOID playerQuestId, PlxOID questId, PlxOID itemId, int count, PlxOID itemInstanceId = {}, String spawnPoint = {}, Ref<PlxObjectPosition> position = nullptr, PlxOID placedNpcId = {});
-  Promise<QuestObjects> GetQuestItems(PlxOID playerQuestId, List<PlxOID> playerIds = {}, std::optional<int> ordinalStart = {}, std::optional<int> ordinalEnd = {}, bool closedQuest = false);
+  Answer<PlxAddQuestItemSvc> AddQuestItem(PlxOID playerQuestId, PlxOID questId, PlxOID itemId, int count,
+                                          PlxOID itemInstanceId = {}, String spawnPoint = {},
+                                          Ref<PlxObjectPosition> position = nullptr, PlxOID placedNpcId = {});
+  Promise<QuestObjects> GetQuestItems(PlxOID playerQuestId, List<PlxOID> playerIds = {},
+                                      std::optional<int> ordinalStart = {}, std::optional<int> ordinalEnd = {},
+                                      bool closedQuest = false);
   Promise<QuestObjects> UpdateQuestItems(QuestObjects updates);
   /// Each pair is an inventory id and a quantity, which leaves the inventory.
   Promise<bool> Contribute(Ref<PlxPlayerQuest> playerQuest, Pairs contribution);
@@ -73,7 +80,9 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Promise<> FinalizeTrade(PlxOID playerQuestId, PlxOID questId);
 
   // Requests for help between friends.
-  Promise<Ref<PlxPlayerSocialRequest>> ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId, PlxOID containerTypeId, PlxOID objectId, PlxOID socialRequestId);
+  Promise<Ref<PlxPlayerSocialRequest>> ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId,
+                                                           PlxOID containerTypeId, PlxOID objectId,
+                                                           PlxOID socialRequestId);
   Promise<AwardList> ClaimSocialRequest(PlxOID playerQuestId, PlxOID questId, List<PlxOID> socialRequests);
   Promise<List<Ref<PlxPlayerSocialRequest>>> GetSocialRequests(int action, PlxOID socialRequestId);
 

@@ -36,11 +36,13 @@ Promise<QuestServices::Records> QuestServices::GetNewCollection() {
   const String hierarchy = list->Hierarchy();
   if (!hierarchy && !list->ParentId()) throw Rejected(0);
   if (list->SingletonBehavior()) {
-    const auto quest = co_await GetQuestFromParent(hierarchy ? PlxOID() : list->ParentId(), hierarchy.Or(discoveryFilter), {}, {});
+    const auto quest =
+        co_await GetQuestFromParent(hierarchy ? PlxOID() : list->ParentId(), hierarchy.Or(discoveryFilter), {}, {});
     co_return quest ? Records{quest} : Records::Create();
   }
   if (hierarchy) co_return co_await GetCmsMissions({hierarchy}, false, {});
-  co_return co_await GetQuestAllFromParent(list->ParentInstanceId(), list->ParentId(), {}, {}, list->RetrieveUnlocked());
+  co_return co_await GetQuestAllFromParent(list->ParentInstanceId(), list->ParentId(), {}, {},
+                                           list->RetrieveUnlocked());
 }
 
 QuestServices::Records QuestServices::CacheAndSort(Records quests) {
@@ -49,16 +51,24 @@ QuestServices::Records QuestServices::CacheAndSort(Records quests) {
   return quests;
 }
 
-Promise<QuestServices::Records> QuestServices::GetCmsMissions(List<String> hierarchies, bool returnLocked, String questType) { co_return CacheAndSort((co_await Call<PlxGetCmsMissionsSvc>(questType, hierarchies, returnLocked))->missions); }
+Promise<QuestServices::Records> QuestServices::GetCmsMissions(List<String> hierarchies, bool returnLocked,
+                                                              String questType) {
+  co_return CacheAndSort((co_await Call<PlxGetCmsMissionsSvc>(questType, hierarchies, returnLocked))->missions);
+}
 
-Promise<Ref<PlxQuest>> QuestServices::GetQuestFromParent(PlxOID parentId, String hierarchy, String questType, PlxOID playerAvatarId) {
+Promise<Ref<PlxQuest>> QuestServices::GetQuestFromParent(PlxOID parentId, String hierarchy, String questType,
+                                                         PlxOID playerAvatarId) {
   const auto quest = (co_await Call<PlxGetQuestFromParentSvc>(parentId, hierarchy, questType, playerAvatarId))->quest;
   if (quest) Templates()->AddToCache({quest});
   co_return quest;
 }
 
-Promise<QuestServices::Records> QuestServices::GetQuestAllFromParent(PlxOID parentInstanceId, PlxOID parentId, String hierarchy, String questType, bool returnLocked) {
-  co_return CacheAndSort((co_await Call<PlxGetQuestAllFromParentSvc>(parentInstanceId, parentId, hierarchy, questType, returnLocked))->quests);
+Promise<QuestServices::Records> QuestServices::GetQuestAllFromParent(PlxOID parentInstanceId, PlxOID parentId,
+                                                                     String hierarchy, String questType,
+                                                                     bool returnLocked) {
+  co_return CacheAndSort(
+      (co_await Call<PlxGetQuestAllFromParentSvc>(parentInstanceId, parentId, hierarchy, questType, returnLocked))
+          ->quests);
 }
 
 Promise<bool> QuestServices::TryRemoveDataObject(Ref<PlxQuest> quest) {

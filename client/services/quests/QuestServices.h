@@ -22,7 +22,8 @@ class QuestServices : public ServiceCollectionManager<PlxQuest> {
 
   Promise<Records> GetCmsMissions(List<String> hierarchies, bool returnLocked, String questType);
   Promise<Ref<PlxQuest>> GetQuestFromParent(PlxOID parentId, String hierarchy, String questType, PlxOID playerAvatarId);
-  Promise<Records> GetQuestAllFromParent(PlxOID parentInstanceId, PlxOID parentId, String hierarchy, String questType, bool returnLocked);
+  Promise<Records> GetQuestAllFromParent(PlxOID parentInstanceId, PlxOID parentId, String hierarchy, String questType,
+                                         bool returnLocked);
 
   Promise<bool> TryRemoveDataObject(Ref<PlxQuest> quest) override;
 

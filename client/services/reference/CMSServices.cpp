@@ -28,7 +28,8 @@ template <class Svc, class T, class... Fields>
 Promise<List<Ref<T>>> CMSServices::Load(Table<T>& table, Records<T> Svc::PlxResponse::* list, const Fields&... fields) {
   if (table.request && table.request.IsResolved()) return Promise<Records<T>>::Resolved(table.records);
   if (!table.request || table.request.IsRejected()) {
-    table.request = Call<Svc>(fields...).Then(this, [&table, list](const Ref<typename Svc::PlxResponse>& answer) { table.records = (*answer).*list; });
+    table.request = Call<Svc>(fields...).Then(
+        this, [&table, list](const Ref<typename Svc::PlxResponse>& answer) { table.records = (*answer).*list; });
   }
   return table.request.Then(this, [&table] { return table.records; });
 }
@@ -41,19 +42,33 @@ Promise<> CMSServices::Initialize() {
   co_await GetCurrencies();
 }
 
-Promise<List<Ref<PlxNotification>>> CMSServices::GetNotifications() { return Load<PlxGetCmsNotificationsSvc>(notifications, &PlxGetCmsNotificationsSvc::PlxResponse::notifications); }
+Promise<List<Ref<PlxNotification>>> CMSServices::GetNotifications() {
+  return Load<PlxGetCmsNotificationsSvc>(notifications, &PlxGetCmsNotificationsSvc::PlxResponse::notifications);
+}
 
-Promise<List<Ref<PlxSlot>>> CMSServices::InitSlots() { return Load<PlxGetSlotsSvc>(slots, &PlxGetSlotsSvc::PlxResponse::slots); }
+Promise<List<Ref<PlxSlot>>> CMSServices::InitSlots() {
+  return Load<PlxGetSlotsSvc>(slots, &PlxGetSlotsSvc::PlxResponse::slots);
+}
 
-Promise<List<Ref<PlxStore>>> CMSServices::GetStores() { return Load<PlxListStoresSvc>(stores, &PlxListStoresSvc::PlxResponse::stores); }
+Promise<List<Ref<PlxStore>>> CMSServices::GetStores() {
+  return Load<PlxListStoresSvc>(stores, &PlxListStoresSvc::PlxResponse::stores);
+}
 
-Promise<List<Ref<PlxCurrency>>> CMSServices::GetCurrencies() { return Load<PlxGetCurrenciesSvc>(currencies, &PlxGetCurrenciesSvc::PlxResponse::currencies); }
+Promise<List<Ref<PlxCurrency>>> CMSServices::GetCurrencies() {
+  return Load<PlxGetCurrenciesSvc>(currencies, &PlxGetCurrenciesSvc::PlxResponse::currencies);
+}
 
-Promise<List<Ref<PlxTier>>> CMSServices::GetTiers() { return Load<PlxGetTiersSvc>(tiers, &PlxGetTiersSvc::PlxResponse::tiers); }
+Promise<List<Ref<PlxTier>>> CMSServices::GetTiers() {
+  return Load<PlxGetTiersSvc>(tiers, &PlxGetTiersSvc::PlxResponse::tiers);
+}
 
-Promise<List<Ref<PlxQuestType>>> CMSServices::GetQuestTypes() { return Load<PlxGetQuestTypesSvc>(questTypes, &PlxGetQuestTypesSvc::PlxResponse::questTypes); }
+Promise<List<Ref<PlxQuestType>>> CMSServices::GetQuestTypes() {
+  return Load<PlxGetQuestTypesSvc>(questTypes, &PlxGetQuestTypesSvc::PlxResponse::questTypes);
+}
 
-Promise<List<Ref<PlxStoreTheme>>> CMSServices::GetStoreCategories(PlxOID storeId) { return Load<PlxGetStoreThemesSvc>(storeCategories[storeId], &PlxGetStoreThemesSvc::PlxResponse::storeThemes, storeId); }
+Promise<List<Ref<PlxStoreTheme>>> CMSServices::GetStoreCategories(PlxOID storeId) {
+  return Load<PlxGetStoreThemesSvc>(storeCategories[storeId], &PlxGetStoreThemesSvc::PlxResponse::storeThemes, storeId);
+}
 
 Promise<List<Ref<PlxView>>> CMSServices::GetViews(String tag) { co_return (co_await Call<PlxGetViewsSvc>(tag))->views; }
 
@@ -81,7 +96,9 @@ Ref<PlxNotification> CMSServices::Notification(int notificationType) const {
   return notifications.records.Find([&](const auto& kind) { return kind->notificationType == notificationType; });
 }
 
-Ref<PlxNotification> CMSServices::Notification(PlxOID notificationId) const { return notifications.Find(notificationId); }
+Ref<PlxNotification> CMSServices::Notification(PlxOID notificationId) const {
+  return notifications.Find(notificationId);
+}
 
 Ref<PlxCurrency> CMSServices::GetCurrency(PlxOID currencyId) const { return currencies.Find(currencyId); }
 

@@ -8,6 +8,8 @@ namespace pelluna {
 
 Promise<String> SpeechServices::GetText(Bytes sound) { co_return (co_await Call<PlxGetSpeechToTextSvc>(sound))->text; }
 
-Promise<Bytes> SpeechServices::GetSpeech(String text, PlxOID objectId) { co_return (co_await Call<PlxGetTextToSpeechSvc>(text, objectId ? objectId : IdOfText(text)))->data.value_or(Bytes()); }
+Promise<Bytes> SpeechServices::GetSpeech(String text, PlxOID objectId) {
+  co_return (co_await Call<PlxGetTextToSpeechSvc>(text, objectId ? objectId : IdOfText(text)))->data.value_or(Bytes());
+}
 
 }  // namespace pelluna

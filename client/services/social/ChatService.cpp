@@ -53,7 +53,8 @@ Promise<> ChatService::SendPublicMessage(String message, int chatType) {
   co_await Call<PlxSendMessageSvc>(message, IdOf(ChannelType::LOCAL), List<PlxOID>(), PlxOID(), chatType);
 }
 
-Promise<> ChatService::SendPrivateGroupMessage(String message, List<PlxOID> recipientIds, PlxOID groupId, int chatType) {
+Promise<> ChatService::SendPrivateGroupMessage(String message, List<PlxOID> recipientIds, PlxOID groupId,
+                                               int chatType) {
   if (Text::IsBlank(message)) co_return;
   if (!channelTypes.contains(ChannelType::PRIVATE_GROUP)) co_await GetChatChannelTypes();
   co_await Call<PlxSendMessageSvc>(message, IdOf(ChannelType::PRIVATE_GROUP), recipientIds, groupId, chatType);

@@ -56,7 +56,9 @@ class FriendServices : public ServiceCollectionManager<PlxPlayerFriend> {
   // With no id, all of them.
   Promise<SocialRequests> GetSocialRequestsSent(PlxOID socialRequestId = {});
   Promise<SocialRequests> GetSocialRequestsRecieved(PlxOID socialRequestId = {});
-  Promise<Ref<PlxPlayerSocialRequest>> ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId, PlxOID containerTypeId, PlxOID objectId, PlxOID socialRequestId);
+  Promise<Ref<PlxPlayerSocialRequest>> ManageSocialRequest(PlxOID friendId, int action, PlxOID containerInstanceId,
+                                                           PlxOID containerTypeId, PlxOID objectId,
+                                                           PlxOID socialRequestId);
 
   /// Yields none for a player who is no friend.
   Promise<Ref<PlxPlayerFriend>> UpdatePlayerOnlineStatus(PlxOID playerId);

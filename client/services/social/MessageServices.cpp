@@ -13,7 +13,8 @@ constexpr int kSendReply = 2;
 }  // namespace
 
 Promise<> MessageServices::RefreshMessages() {
-  const auto answer = co_await Call<PlxListInboxMessagesSvc>(/*unreadOnly=*/true, /*subjectOnly=*/false, /*pageNo=*/0, kPageSize);
+  const auto answer =
+      co_await Call<PlxListInboxMessagesSvc>(/*unreadOnly=*/true, /*subjectOnly=*/false, /*pageNo=*/0, kPageSize);
   for (const auto& mail : answer->messages) AddMessage(mail->messageID, Action::INBOX_MESSAGE, mail);
 }
 
@@ -22,9 +23,11 @@ Promise<> MessageServices::MarkMessageRead(PlxOID playerMessageId) {
   RemoveMessage(playerMessageId);
 }
 
-Promise<> MessageServices::ReplyToComment(PlxOID toPlayerId, String subject, String text, Ref<PlxPlayerEmailMessage> answered) {
+Promise<> MessageServices::ReplyToComment(PlxOID toPlayerId, String subject, String text,
+                                          Ref<PlxPlayerEmailMessage> answered) {
   const PlxOID cannedId = answered->cannedMessage ? answered->cannedMessage->oid : PlxOID();
-  co_await Call<PlxSendEmailAttachmentSvc>(toPlayerId, kSendReply, subject, text, answered->attachmentObjectID, cannedId);
+  co_await Call<PlxSendEmailAttachmentSvc>(toPlayerId, kSendReply, subject, text, answered->attachmentObjectID,
+                                           cannedId);
 }
 
 void MessageServices::AddMessage(PlxOID key, Action action, const Ref<Counted>& data) {

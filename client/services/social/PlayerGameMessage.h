@@ -14,7 +14,7 @@ struct PlayerGameMessage : Counted {
     SOCIAL_REQUEST_SENT,  ///< Keyed by the request, as is the next.
     SOCIAL_REQUEST_RECIEVED,
     MAILBOX_AWARD = 6,  ///< Keyed by the player's quest, with its controller.
-    INBOX_MESSAGE,  ///< With the PlxPlayerEmailMessage.
+    INBOX_MESSAGE,      ///< With the PlxPlayerEmailMessage.
   };
 
   PlayerGameMessage(PlxOID oid, ActionType action, Ref<Counted> data) : oid(oid), action(action), data(data) {}

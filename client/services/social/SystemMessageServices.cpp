@@ -27,14 +27,16 @@ void SystemMessageServices::Cleanup() {
   friends = nullptr;
 }
 
-void SystemMessageServices::DeclineQuestInvite(PlxOID playerId, PlxOID playerQuestId) { Call<PlxDeclineQuestInviteSvc>(playerQuestId, playerId); }
+void SystemMessageServices::DeclineQuestInvite(PlxOID playerId, PlxOID playerQuestId) {
+  Call<PlxDeclineQuestInviteSvc>(playerQuestId, playerId);
+}
 
 template <class Offered, class... Details>
 void SystemMessageServices::Offer(const Notice& notice, int priority, const Offered& event, const Details&... details) {
   if (event.IsEmpty()) return queue.Enqueue(notice, priority);
   event.Raise(details..., Processed(this, [this, notice, priority](bool processed) {
-    if (!processed) queue.Enqueue(notice, priority);
-  }));
+                if (!processed) queue.Enqueue(notice, priority);
+              }));
 }
 
 void SystemMessageServices::OnNotification(Ref<PlxClientNotify> message) {
@@ -45,15 +47,12 @@ void SystemMessageServices::OnNotification(Ref<PlxClientNotify> message) {
 
   const Notice notice{push, kind->notificationType};
   switch (notice.type) {
-    case PlxNotificationTypes::SYSTEM_SHUTDOWN:
-      return Offer(notice, kUrgent, OnSystemShutdown, body->source);
-    case PlxNotificationTypes::FORCED_LOGOUT:
-      return Offer(notice, kUrgent, OnForcedLogout);
+    case PlxNotificationTypes::SYSTEM_SHUTDOWN: return Offer(notice, kUrgent, OnSystemShutdown, body->source);
+    case PlxNotificationTypes::FORCED_LOGOUT: return Offer(notice, kUrgent, OnForcedLogout);
     case PlxNotificationTypes::SCHEDULED_EVENT:
       return Offer(notice, kScheduled, OnScheduledActivity, body->objectID2, body->quantity);
     case PlxNotificationTypes::SPECIAL_EVENT:
-    case PlxNotificationTypes::SEND_QUEST_INVITE:
-      return queue.Enqueue(notice, kOrdinary);
+    case PlxNotificationTypes::SEND_QUEST_INVITE: return queue.Enqueue(notice, kOrdinary);
   }
 }
 

@@ -5,9 +5,12 @@
 
 namespace pelluna {
 
-Promise<List<Ref<PlxPlayerVoted>>> VotingServices::GetVotes(PlxOID instanceId, PlxOID templateId, int limit, int voteType) {
+Promise<List<Ref<PlxPlayerVoted>>> VotingServices::GetVotes(PlxOID instanceId, PlxOID templateId, int limit,
+                                                            int voteType) {
   const PlxOID voteTypeId(4, PlxZqObjectTypes::VOTE_TYPE, 0, voteType);
-  co_return (co_await Call<PlxGetPlayerVotedListSvc>(instanceId, templateId, voteTypeId, limit, /*retrieveBlob=*/false, /*type=*/0))->playervoteList;
+  co_return (co_await Call<PlxGetPlayerVotedListSvc>(instanceId, templateId, voteTypeId, limit, /*retrieveBlob=*/false,
+                                                     /*type=*/0))
+      ->playervoteList;
 }
 
 }  // namespace pelluna

@@ -12,13 +12,22 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(LocationServices);
 
-Promise<List<Ref<PlxZone>>> LocationServices::GetAllZones() { co_return (co_await New<ServiceManager>()->Call<PlxGetAllZonesSvc>())->zones; }
+Promise<List<Ref<PlxZone>>> LocationServices::GetAllZones() {
+  co_return (co_await New<ServiceManager>()->Call<PlxGetAllZonesSvc>())->zones;
+}
 
-Promise<Ref<PlxZone>> LocationServices::GetZoneById(PlxOID zoneId) { co_return (co_await New<ServiceManager>()->Call<PlxGetZonesSvc>(List<PlxOID>{zoneId}))->zones.FirstOrDefault(); }
+Promise<Ref<PlxZone>> LocationServices::GetZoneById(PlxOID zoneId) {
+  co_return (co_await New<ServiceManager>()->Call<PlxGetZonesSvc>(List<PlxOID>{zoneId}))->zones.FirstOrDefault();
+}
 
-Promise<List<Ref<PlxPortal>>> LocationServices::GetPortals(PlxOID zoneId, PlxOID buildingId) { co_return (co_await New<ServiceManager>()->Call<PlxGetPortalsSvc>(zoneId, buildingId))->portals; }
+Promise<List<Ref<PlxPortal>>> LocationServices::GetPortals(PlxOID zoneId, PlxOID buildingId) {
+  co_return (co_await New<ServiceManager>()->Call<PlxGetPortalsSvc>(zoneId, buildingId))->portals;
+}
 
-Promise<> LocationServices::ManageHomeInvitations(List<PlxOID> playerIds) { co_await New<ServiceManager>()->Call<PlxManageHomeInvitationsSvc>(playerIds, /*isInviteOrAccept=*/true, /*isHost=*/true, /*permanent=*/false); }
+Promise<> LocationServices::ManageHomeInvitations(List<PlxOID> playerIds) {
+  co_await New<ServiceManager>()->Call<PlxManageHomeInvitationsSvc>(playerIds, /*isInviteOrAccept=*/true,
+                                                                    /*isHost=*/true, /*permanent=*/false);
+}
 
 Promise<> LocationServices::KickFromLocation(List<PlxOID> playerIds) {
   if (!ServiceManager::GetSession()->IAmHome()) co_return;

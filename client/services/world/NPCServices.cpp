@@ -29,12 +29,17 @@ Promise<NPCServices::Records> NPCServices::GetNpcsByZoneId(PlxOID zoneId, AddCon
   co_return npcs;
 }
 
-Promise<List<Ref<PlxStore>>> NPCServices::ListNpcStores(PlxOID zoneId, PlxOID npcId) { co_return (co_await Call<PlxListStoresSvc>(zoneId, npcId))->stores; }
+Promise<List<Ref<PlxStore>>> NPCServices::ListNpcStores(PlxOID zoneId, PlxOID npcId) {
+  co_return (co_await Call<PlxListStoresSvc>(zoneId, npcId))->stores;
+}
 
-Promise<bool> NPCServices::GetObjectLockStatus(PlxOID objectId) { co_return (co_await Call<PlxGetObjectsLockInfoSvc>(objectId))->locked; }
+Promise<bool> NPCServices::GetObjectLockStatus(PlxOID objectId) {
+  co_return (co_await Call<PlxGetObjectsLockInfoSvc>(objectId))->locked;
+}
 
 Promise<AwardList> NPCServices::SendClickEvent(Ref<PlxNPC> npc) {
-  const AwardList awards = co_await ReportEvent({.name = "Do.Click", .objectId = npc->oid, .targetId = npc->oid, .targetTemplateId = npc->oid});
+  const AwardList awards = co_await ReportEvent(
+      {.name = "Do.Click", .objectId = npc->oid, .targetId = npc->oid, .targetTemplateId = npc->oid});
   ProcessAwards(awards);
   co_return awards;
 }
@@ -51,7 +56,8 @@ void NPCServices::OnRefresh(Ref<PlxRefreshQuestParentNotify::PlxRequest> push) {
 
 void NPCServices::OnUpdateNpcs(Ref<PlxUpdateNpcsNotify::PlxRequest> push) {
   for (const auto& update : push->npcs) {
-    if (!ApplyScript(*update)) GetNpcsByZoneId(collectionId, update->script).Done(this, [this, update] { ApplyScript(*update); });
+    if (!ApplyScript(*update))
+      GetNpcsByZoneId(collectionId, update->script).Done(this, [this, update] { ApplyScript(*update); });
   }
 }
 

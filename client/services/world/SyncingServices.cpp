@@ -20,10 +20,13 @@ PELLUNA_COMPONENT(SyncingServices);
 void SyncingServices::MovePlayer(PlxOID playerAvatarId, Vector3 position, Quaternion rotation, bool teleport) {
   const auto player = Sender();
   if (!player) return;
-  ServiceManager::NotificationCall(New<PlxMoveNotify>(CorvantaConversion::ToCorvantaPosition(position), CorvantaConversion::ToCorvantaQth(rotation), uint8_t{0}, player->oid, PlxOID(), playerAvatarId, teleport));
+  ServiceManager::NotificationCall(New<PlxMoveNotify>(CorvantaConversion::ToCorvantaPosition(position),
+                                                      CorvantaConversion::ToCorvantaQth(rotation), uint8_t{0},
+                                                      player->oid, PlxOID(), playerAvatarId, teleport));
 }
 
-void SyncingServices::ActionNotify(PlxOID targetId, ActionType actionType, const String& parameters, bool isState, bool clearState, int stateIndex, const Ref<PlxQth>& qth) {
+void SyncingServices::ActionNotify(PlxOID targetId, ActionType actionType, const String& parameters, bool isState,
+                                   bool clearState, int stateIndex, const Ref<PlxQth>& qth) {
   const auto player = Sender();
   if (!player) return;
   const auto message = New<PlxActionNotify>();
@@ -39,13 +42,18 @@ void SyncingServices::ActionNotify(PlxOID targetId, ActionType actionType, const
   ServiceManager::NotificationCall(message);
 }
 
-Promise<Ref<PlxOIDIntPair>> SyncingServices::ReserveObject(PlxOID playerId, PlxOID playerAvatarId, PlxOID reservedObject, List<std::optional<int>> ordinals, bool reserve, int reservationMaxTime) {
-  const auto answer = co_await New<ServiceManager>()->Call<PlxReserveObjectSvc>(playerId, playerAvatarId, reservedObject, ordinals, reserve, reservationMaxTime);
+Promise<Ref<PlxOIDIntPair>> SyncingServices::ReserveObject(PlxOID playerId, PlxOID playerAvatarId,
+                                                           PlxOID reservedObject, List<std::optional<int>> ordinals,
+                                                           bool reserve, int reservationMaxTime) {
+  const auto answer = co_await New<ServiceManager>()->Call<PlxReserveObjectSvc>(
+      playerId, playerAvatarId, reservedObject, ordinals, reserve, reservationMaxTime);
   const auto state = answer->reserveState;
   const bool isGranted = state && (reserve ? state->pid == playerId : !state->pid.IsSet());
   co_return isGranted ? state->objectOrdinalPair : nullptr;
 }
 
-Promise<Ref<PlxFindPlayerSvc::PlxResponse>> SyncingServices::FindPlayer(PlxOID playerId) { return New<ServiceManager>()->Call<PlxFindPlayerSvc>(playerId); }
+Promise<Ref<PlxFindPlayerSvc::PlxResponse>> SyncingServices::FindPlayer(PlxOID playerId) {
+  return New<ServiceManager>()->Call<PlxFindPlayerSvc>(playerId);
+}
 
 }  // namespace pelluna

@@ -18,10 +18,13 @@ class SyncingServices : public ComponentServiceManager {
 
   // Neither has an answer, and before login nothing is sent.
   static void MovePlayer(PlxOID playerAvatarId, Vector3 position, Quaternion rotation, bool teleport);
-  static void ActionNotify(PlxOID targetId, ActionType actionType, const String& parameters, bool isState, bool clearState, int stateIndex, const Ref<PlxQth>& qth = nullptr);
+  static void ActionNotify(PlxOID targetId, ActionType actionType, const String& parameters, bool isState,
+                           bool clearState, int stateIndex, const Ref<PlxQth>& qth = nullptr);
 
   /// Takes one of an object's seats, or gives it up. Yields the object and the seat, and none when that was denied.
-  static Promise<Ref<PlxOIDIntPair>> ReserveObject(PlxOID playerId, PlxOID playerAvatarId, PlxOID reservedObject, List<std::optional<int>> ordinals, bool reserve, int reservationMaxTime);
+  static Promise<Ref<PlxOIDIntPair>> ReserveObject(PlxOID playerId, PlxOID playerAvatarId, PlxOID reservedObject,
+                                                   List<std::optional<int>> ordinals, bool reserve,
+                                                   int reservationMaxTime);
   static Promise<Ref<PlxFindPlayerSvc::PlxResponse>> FindPlayer(PlxOID playerId);
 };
 

@@ -41,7 +41,8 @@ void ServerConfig::SetFolder(const String& folder) { chosenFolder = folder; }
 
 String ServerConfig::Address() {
   const String first = chosenFolder.IsEmpty() ? String(std::getenv("PELLUNA_CONFIG_FOLDER")) : chosenFolder;
-  for (const std::string& folder : {first.Str(), Files::WorkingFolder(), Files::ProgramFolder(), Profile::DataFolder()}) {
+  for (const std::string& folder :
+       {first.Str(), Files::WorkingFolder(), Files::ProgramFolder(), Profile::DataFolder()}) {
     const std::string path = Files::Join(folder, kFileName);
     if (!folder.empty() && Files::Exists(path)) return HttpRequest::FileAddress(Files::Absolute(path));
   }

@@ -8,7 +8,9 @@ namespace {
 
 /// From the most exact form to the least.
 List<String> FormsOf(const String& label) {
-  const auto piece = [](const List<String>& pieces, int index) { return pieces.HasIndex(index) ? pieces[index] : String(""); };
+  const auto piece = [](const List<String>& pieces, int index) {
+    return pieces.HasIndex(index) ? pieces[index] : String("");
+  };
   const List<String> numbers = Text::SplitAny(label, ".-");
   const String major = piece(numbers, 0);
   const String minor = major + "." + piece(numbers, 1);
@@ -17,7 +19,9 @@ List<String> FormsOf(const String& label) {
 }
 
 Ref<RevisionWrapper> FindEntry(const List<Ref<RevisionWrapper>>& entries, const String& label) {
-  const auto named = [&](const String& name) { return entries.Find([&](const auto& entry) { return entry && entry->revision == name; }); };
+  const auto named = [&](const String& name) {
+    return entries.Find([&](const auto& entry) { return entry && entry->revision == name; });
+  };
   if (!label.IsEmpty()) {
     Log::Info("Game version: {}", label);
     for (const String& form : FormsOf(label)) {

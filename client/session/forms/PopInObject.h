@@ -7,7 +7,8 @@ namespace pelluna {
 
 /// A friend's invitation that has been answered, with the pop-in that showed it.
 struct PopInObject : Counted {
-  PopInObject(Ref<PlxPlayerFriend> friend_, Weak<SceneObject> panelObject) : friend_(friend_), panelObject(panelObject) {}
+  PopInObject(Ref<PlxPlayerFriend> friend_, Weak<SceneObject> panelObject)
+      : friend_(friend_), panelObject(panelObject) {}
 
   Ref<PlxPlayerFriend> friend_;
   Weak<SceneObject> panelObject;

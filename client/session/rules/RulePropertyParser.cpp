@@ -20,7 +20,9 @@ int IntOf(const Tree& node, const char* key) { return Parse::TryInt(Value(node, 
 int64_t Int64Of(const Tree& node, const char* key) { return Parse::TryInt64(Value(node, key)).value_or(0); }
 bool IsSatisfied(const Tree& rule) { return Parse::TryBool(Value(rule, Key::SATISFIED)).value_or(false); }
 String HierarchyOf(const Tree& node) { return Text::Join(".", node->components); }
-List<String> Pieces(std::string_view text, std::string_view separators) { return Text::SplitAny(text, separators, Text::EmptyParts::Drop); }
+List<String> Pieces(std::string_view text, std::string_view separators) {
+  return Text::SplitAny(text, separators, Text::EmptyParts::Drop);
+}
 String AfterLastDot(const String& text) { return Text::Split(text, '.').Last(); }
 
 /// None when the node has no such group.
@@ -140,7 +142,8 @@ List<Ref<RuledAssetSet>> ReadAwardSets(const List<Tree>& maps, PlxOID templateId
 void AddItems(List<Ref<RuledAsset>>& items, const Tree& rule, PlxOID templateId, bool collectedOnly) {
   const String ids = Value(rule, Key::TEMPLATE_IDS);
   if (ids.IsEmpty()) return;
-  if (!ids.StartsWith("[") || !ids.EndsWith("]")) return Log::Warning("Missing item oid(s) for collection {}", templateId);
+  if (!ids.StartsWith("[") || !ids.EndsWith("]"))
+    return Log::Warning("Missing item oid(s) for collection {}", templateId);
   for (const String& piece : Pieces(ids.View().substr(1, ids.View().size() - 2), " ,")) {
     const auto item = ReadAsset(piece, "item", templateId);
     if (item && (!collectedOnly || IsSatisfied(rule))) items.Add(item);
@@ -185,9 +188,12 @@ Ref<RuleData> ParseRuleData(const Tree& node) {
 std::string Dump(const Tree& node, int level) {
   if (!node) return "";
   const std::string indent = Text::Repeat("\t", level);
-  std::string text = fmt::format("{0}Property.ID = {1}\n{0}Property.parentID = {2}\n", indent, node->ID, node->parentID);
-  text += fmt::format("{0}Property.hierarchy = {1}\n{0}Property.parentHierarchy = {2}\n", indent, HierarchyOf(node), Text::Join(".", node->parentComponents));
-  for (const auto& [key, value] : node->properties) text += fmt::format("{}Property.properties[{}]={}\n", indent, Key::Lookup(key), value);
+  std::string text =
+      fmt::format("{0}Property.ID = {1}\n{0}Property.parentID = {2}\n", indent, node->ID, node->parentID);
+  text += fmt::format("{0}Property.hierarchy = {1}\n{0}Property.parentHierarchy = {2}\n", indent, HierarchyOf(node),
+                      Text::Join(".", node->parentComponents));
+  for (const auto& [key, value] : node->properties)
+    text += fmt::format("{}Property.properties[{}]={}\n", indent, Key::Lookup(key), value);
   for (const auto& [key, children] : node->childrenGroup) {
     text += fmt::format("{}Children group:{}\n", indent, Key::Lookup(key));
     for (const Tree& child : children) text += Dump(child, level + 1);
@@ -199,7 +205,9 @@ std::string Dump(const Tree& node, int level) {
 
 String RulePropertyParser::GetHierarchy(const List<String>& components) { return Text::Join(".", components); }
 
-String RulePropertyParser::GetHierarchy(const Ref<PlxRuleContainer>& ruleContainer) { return ruleContainer->ruleProperty ? HierarchyOf(ruleContainer->ruleProperty) : ""; }
+String RulePropertyParser::GetHierarchy(const Ref<PlxRuleContainer>& ruleContainer) {
+  return ruleContainer->ruleProperty ? HierarchyOf(ruleContainer->ruleProperty) : "";
+}
 
 List<Ref<RuledAssetSet>> RulePropertyParser::GetAwards(const Tree& root, PlxOID templateId) {
   const auto maps = MapsOf(root, Key::AWARD_RULE_MAP);
@@ -207,7 +215,9 @@ List<Ref<RuledAssetSet>> RulePropertyParser::GetAwards(const Tree& root, PlxOID 
   return ReadAwardSets(maps, templateId, false);
 }
 
-List<Ref<RuledAssetSet>> RulePropertyParser::GetUnlockAwards(const Tree& root, bool includeFakeIds) { return ReadAwardSets(Group(root, Key::UNLOCK_MAPS), {}, includeFakeIds); }
+List<Ref<RuledAssetSet>> RulePropertyParser::GetUnlockAwards(const Tree& root, bool includeFakeIds) {
+  return ReadAwardSets(Group(root, Key::UNLOCK_MAPS), {}, includeFakeIds);
+}
 
 List<Ref<RuledAsset>> RulePropertyParser::GetRegisteredAwards(const Tree& root) {
   auto assets = List<Ref<RuledAsset>>::Create();
@@ -245,7 +255,8 @@ List<List<Ref<RuledAsset>>> RulePropertyParser::GetItems(const Tree& root, PlxOI
   return lists;
 }
 
-List<Ref<RuledObject>> RulePropertyParser::GetRuledObjects(const Tree& root, const String& filter, bool completionOnly) {
+List<Ref<RuledObject>> RulePropertyParser::GetRuledObjects(const Tree& root, const String& filter,
+                                                           bool completionOnly) {
   const auto maps = MapsOf(root, Key::MAPS);
   if (!maps) Log::Warning("Missing MAPS section");
   const auto isWanted = [&](const Tree& rule) {
@@ -267,7 +278,8 @@ List<Ref<RuledObject>> RulePropertyParser::GetRuledObjects(const Tree& root, con
 }
 
 List<Ref<RuleData>> RulePropertyParser::GetRuleData(const Tree& root, RuleDataSourceType sourceType) {
-  return Group(root, sourceType == RuleDataSourceType::COMMITTED_OBJECTS ? Key::COMMITTED : Key::REGISTERED).Select(ParseRuleData);
+  return Group(root, sourceType == RuleDataSourceType::COMMITTED_OBJECTS ? Key::COMMITTED : Key::REGISTERED)
+      .Select(ParseRuleData);
 }
 
 List<Ref<PlxOIDIntPair>> RulePropertyParser::GetRecipeIngredients(const Tree& root) {
@@ -275,7 +287,9 @@ List<Ref<PlxOIDIntPair>> RulePropertyParser::GetRecipeIngredients(const Tree& ro
   for (const Tree& line : FindRuleProperties(root, "Award")) {
     if (line->components.First() != "Award") continue;
     const int count = Parse::Int(Value(line, Key::COUNT));
-    if (count < 0) ingredients.Add(New<PlxOIDIntPair>(PlxOID(Parse::Int64(Text::Trim(Value(line, Key::TEMPLATE_IDS), "[]"))), count));
+    if (count < 0)
+      ingredients.Add(
+          New<PlxOIDIntPair>(PlxOID(Parse::Int64(Text::Trim(Value(line, Key::TEMPLATE_IDS), "[]"))), count));
   }
   return ingredients;
 }
@@ -287,7 +301,8 @@ DateTime RulePropertyParser::GetEndDate(const Tree& root) { return UnlockDate(ro
 int RulePropertyParser::GetTimeInterval(const Tree& root) {
   const auto rules = FindRules(Group(root, Key::UNLOCK_MAPS), kHourExpression);
   if (rules.IsEmpty()) return kNoHourRules;
-  const auto satisfied = rules.Where([](const Tree& rule) { return Parse::Bool(Value(rule, Key::SATISFIED).Or("false")); });
+  const auto satisfied =
+      rules.Where([](const Tree& rule) { return Parse::Bool(Value(rule, Key::SATISFIED).Or("false")); });
   const int64_t start = Parse::TryInt(Operand(satisfied, ">=", Key::COUNT)).value_or(0);
   const int64_t end = Parse::TryInt(Operand(satisfied, "<", Key::COUNT)).value_or(0);
   return start != 0 && end != 0 ? static_cast<int>((end - start) * 60) : 0;
@@ -304,7 +319,9 @@ List<Tree> RulePropertyParser::FindRuleProperties(const Tree& root, const String
 
 bool RulePropertyParser::HasPurchase(const Tree& root) { return !FindRules({root}, "Purchase").IsEmpty(); }
 
-List<String> RulePropertyParser::GetListFromString(std::string_view listString) { return Pieces(Text::Trim(listString, "[]"), ", "); }
+List<String> RulePropertyParser::GetListFromString(std::string_view listString) {
+  return Pieces(Text::Trim(listString, "[]"), ", ");
+}
 
 List<PlxOID> RulePropertyParser::GetOidListFromString(std::string_view listString) {
   return Pieces(listString, ", []").Select([](const String& piece) { return PlxOID(Parse::Int64(piece)); });

@@ -9,9 +9,7 @@ struct AvatarParamStructure : SettingsBase {
   String ClothingType;
   String TailType;
 
-  void Fields(JsonFields& json) override {
-    json("ClothingType", ClothingType)("TailType", TailType);
-  }
+  void Fields(JsonFields& json) override { json("ClothingType", ClothingType)("TailType", TailType); }
 };
 
 }  // namespace pelluna

@@ -8,9 +8,7 @@ struct Chatbar : Counted {
   String name;
   List<String> categories;
 
-  void Fields(JsonFields& json) {
-    json("name", name)("categories", categories);
-  }
+  void Fields(JsonFields& json) { json("name", name)("categories", categories); }
 };
 
 struct Category : Counted {

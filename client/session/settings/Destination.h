@@ -27,7 +27,8 @@ struct Destination : Counted {
 
   void Fields(JsonFields& json) {
     json("type", type)("name", name)("position", position);
-    json("arrowPointDirection", arrowPointDirection)("tutorialInfo", tutorialInfo)("tutorialInfoOffset", tutorialInfoOffset);
+    json("arrowPointDirection", arrowPointDirection)("tutorialInfo", tutorialInfo)("tutorialInfoOffset",
+                                                                                   tutorialInfoOffset);
   }
 };
 

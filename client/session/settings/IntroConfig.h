@@ -33,18 +33,14 @@ struct IntroGiftBox : Counted {
   String packageID;
   List<Ref<IntroStoreItem>> storeItems;
 
-  void Fields(JsonFields& json) {
-    json("packageName", packageName)("packageID", packageID)("storeItems", storeItems);
-  }
+  void Fields(JsonFields& json) { json("packageName", packageName)("packageID", packageID)("storeItems", storeItems); }
 };
 
 /// The gifts of a new player.
 struct IntroConfig : SettingsBase {
   List<Ref<IntroGiftBox>> introBoxes;
 
-  void Fields(JsonFields& json) override {
-    json("introBoxes", introBoxes);
-  }
+  void Fields(JsonFields& json) override { json("introBoxes", introBoxes); }
 };
 
 }  // namespace pelluna

@@ -8,9 +8,7 @@ namespace pelluna {
 struct LoadingScreenSettings : SettingsBase {
   List<String> comments;
 
-  void Fields(JsonFields& json) override {
-    json("comments", comments);
-  }
+  void Fields(JsonFields& json) override { json("comments", comments); }
 };
 
 }  // namespace pelluna

@@ -24,7 +24,8 @@ struct POISettings : SettingsBase {
   void Fields(JsonFields& json) override {
     json("poiType", poiType)("poiName", poiName)("iconName", iconName);
     json("labelName", labelName)("labelCoordinate", labelCoordinate)("iconCoordinateStart", iconCoordinateStart);
-    json("iconCoordinateEnd", iconCoordinateEnd)("landingPointCoordinate", landingPointCoordinate)("landingPointRotation", landingPointRotation);
+    json("iconCoordinateEnd", iconCoordinateEnd)("landingPointCoordinate", landingPointCoordinate)(
+        "landingPointRotation", landingPointRotation);
     json("assetRotation", assetRotation)("lockedMessage", lockedMessage)("lockedTitle", lockedTitle);
     json("askBeforeEnter", askBeforeEnter);
   }

@@ -9,9 +9,7 @@ struct PlatformSettings : SettingsBase {
   List<String> supportedPlatforms = List<String>::Create();
   bool locked = true;
 
-  void Fields(JsonFields& json) override {
-    json("supportedPlatforms", supportedPlatforms)("locked", locked);
-  }
+  void Fields(JsonFields& json) override { json("supportedPlatforms", supportedPlatforms)("locked", locked); }
 };
 
 }  // namespace pelluna

@@ -9,9 +9,7 @@ struct STTCommand : Counted {
   List<String> destinationNames;
   List<Ref<Destination>> destinations;
 
-  void Fields(JsonFields& json) {
-    json("destinationNames", destinationNames)("destinations", destinations);
-  }
+  void Fields(JsonFields& json) { json("destinationNames", destinationNames)("destinations", destinations); }
 };
 
 /// The voice commands.

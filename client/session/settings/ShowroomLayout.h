@@ -24,9 +24,7 @@ struct ShowroomItem : Counted {
 struct ShowroomLayout : SettingsBase {
   List<Ref<ShowroomItem>> items;
 
-  void Fields(JsonFields& json) override {
-    json("items", items);
-  }
+  void Fields(JsonFields& json) override { json("items", items); }
 };
 
 }  // namespace pelluna

@@ -21,9 +21,7 @@ struct TutorialVideo : Counted {
 struct TutorialVideos : SettingsBase {
   List<Ref<TutorialVideo>> videos;
 
-  void Fields(JsonFields& json) override {
-    json("videos", videos);
-  }
+  void Fields(JsonFields& json) override { json("videos", videos); }
 };
 
 }  // namespace pelluna

@@ -10,11 +10,11 @@ struct VideoPlayerSettings : SettingsBase {
   List<String> videos;
 
   /// None when there are no videos.
-  String GetRandomVideo() const { return videos.IsEmpty() ? String() : videos[Random::Shared().Range(0, videos.Count())]; }
-
-  void Fields(JsonFields& json) override {
-    json("videos", videos);
+  String GetRandomVideo() const {
+    return videos.IsEmpty() ? String() : videos[Random::Shared().Range(0, videos.Count())];
   }
+
+  void Fields(JsonFields& json) override { json("videos", videos); }
 };
 
 }  // namespace pelluna

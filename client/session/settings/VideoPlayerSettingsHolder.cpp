@@ -1,6 +1,5 @@
 #include "client/session/settings/VideoPlayerSettingsHolder.h"
 
-
 namespace pelluna {
 
 PELLUNA_COMPONENT(VideoPlayerSettingsHolder);

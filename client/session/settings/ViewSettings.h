@@ -8,9 +8,7 @@ namespace pelluna {
 struct ViewSettings : SettingsBase {
   List<Ref<Destination>> destinations;
 
-  void Fields(JsonFields& json) override {
-    json("destinations", destinations);
-  }
+  void Fields(JsonFields& json) override { json("destinations", destinations); }
 };
 
 }  // namespace pelluna

@@ -73,7 +73,8 @@ Weak<VirtualCamera> CameraModeController::FindDefaultCamera() {
 
 void CameraModeController::Start() {
   mainCamera = cameraBrain ? cameraBrain->GetComponent<Camera>() : FindInChildren<Camera>();
-  if (const auto inWorld = SceneObject::FindWithTag("InWorldUICamera")) inWorldUICamera = inWorld->FindInChildren<Camera>();
+  if (const auto inWorld = SceneObject::FindWithTag("InWorldUICamera"))
+    inWorldUICamera = inWorld->FindInChildren<Camera>();
 
   const Weak<SceneObject> map = SceneObject::Create("MapCameraLocation");
   map->SetEulerAngles({90, 0, 0});
@@ -126,7 +127,9 @@ Routine CameraModeController::AnnounceCameraChange() {
   OnCameraChanged.Raise();
 }
 
-Ref<CameraModeController::CameraState> CameraModeController::SetCameraMode(CameraMode newMode, const Weak<SceneObject>& targetObject, std::optional<Vector3> position) {
+Ref<CameraModeController::CameraState> CameraModeController::SetCameraMode(CameraMode newMode,
+                                                                           const Weak<SceneObject>& targetObject,
+                                                                           std::optional<Vector3> position) {
   const Ref<CameraState> saved = SaveState();
   if (isometricVirtualCamera) isometricVirtualCamera->lookAt = targetObject;
   SwitchCameras(newMode, targetObject, position);
@@ -137,7 +140,8 @@ Ref<CameraModeController::CameraState> CameraModeController::SetCameraMode(Camer
   return saved;
 }
 
-void CameraModeController::SwitchCameras(CameraMode mode, const Weak<SceneObject>& target, std::optional<Vector3> position) {
+void CameraModeController::SwitchCameras(CameraMode mode, const Weak<SceneObject>& target,
+                                         std::optional<Vector3> position) {
   switch (mode) {
     case CameraMode::Isometric:
       Switch(isometricVirtualCamera, true);
@@ -152,21 +156,13 @@ void CameraModeController::SwitchCameras(CameraMode mode, const Weak<SceneObject
       SetUpTargeted(target);
       mainCamera->cullingMask = layerMask;
       break;
-    case CameraMode::Map:
-      SetUpMap(position.value());
-      break;
-    case CameraMode::BabyGrowth:
-      mainCamera->cullingMask = kCloseUpMask;
-      [[fallthrough]];
+    case CameraMode::Map: SetUpMap(position.value()); break;
+    case CameraMode::BabyGrowth: mainCamera->cullingMask = kCloseUpMask; [[fallthrough]];
     case CameraMode::KidGrowth:
       if (target) SetUpTargeted(target);
       break;
-    case CameraMode::PictureView:
-      NotBuiltYet("picture mode");
-      break;
-    case CameraMode::BabyView:
-      SetUpBabyView(target);
-      break;
+    case CameraMode::PictureView: NotBuiltYet("picture mode"); break;
+    case CameraMode::BabyView: SetUpBabyView(target); break;
   }
 }
 
@@ -284,7 +280,8 @@ bool CameraModeController::ChangeFollower(const Weak<SceneObject>& newTarget) {
   return true;
 }
 
-void CameraModeController::FollowSittingObject(const Weak<SceneObject>& seat, bool isABed, const Weak<SceneObject>& alternativeTarget) {
+void CameraModeController::FollowSittingObject(const Weak<SceneObject>& seat, bool isABed,
+                                               const Weak<SceneObject>& alternativeTarget) {
   if (currentMode != CameraMode::ThirdPerson) return;
   UnfollowSittingObject();
   sittingCamera = (alternativeTarget ? alternativeTarget : seat)->FindChild("CameraTarget");
@@ -303,7 +300,8 @@ void CameraModeController::UnfollowSittingObject() {
   if (!leaving) return;
   Switch(leaving->GetComponent<VirtualCamera>(), false);
   const std::string_view name = leaving->Name().View();
-  if (name.find("SittingCamera") != name.npos || name.find("BedCamera") != name.npos) Destroy(leaving, kSittingCameraLingers);
+  if (name.find("SittingCamera") != name.npos || name.find("BedCamera") != name.npos)
+    Destroy(leaving, kSittingCameraLingers);
   Switch(previewVirtualCamera, true);
   WaitForCameraChange();
 }

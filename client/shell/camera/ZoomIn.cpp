@@ -24,7 +24,8 @@ constexpr float kStepsInRange = 20;
 PELLUNA_COMPONENT(ZoomIn);
 
 void ZoomIn::Describe(Type<ZoomIn>& type) {
-  type.Operation("FreezeZoom", &ZoomIn::FreezeZoom).Operation("HandleZoomSliderChange", &ZoomIn::HandleZoomSliderChange);
+  type.Operation("FreezeZoom", &ZoomIn::FreezeZoom)
+      .Operation("HandleZoomSliderChange", &ZoomIn::HandleZoomSliderChange);
 }
 
 bool ZoomIn::IsZooming() {

@@ -24,8 +24,9 @@ namespace {
 
 Promise<Ref<Bundle>> DownloadScene(const Ref<PlxAsset>& scene) {
   Log::Info("Downloading: {}", scene->resName);
-  return DownloadManager::LoadAsset<Bundle>(scene, true).Fail(
-      kNoOwner, [scene] { Log::Error("Error downloading scene:{}", scene->resName); });
+  return DownloadManager::LoadAsset<Bundle>(scene, true).Fail(kNoOwner, [scene] {
+    Log::Error("Error downloading scene:{}", scene->resName);
+  });
 }
 
 void TellOfFailure(const CallbackDelegate<bool>& onClosed = {}) {
@@ -75,7 +76,8 @@ void BaseLoader::ShowLoadingScreen() {
   FadeOutSounds();
 
   const auto session = Session();
-  const bool wasVisiting = session->lastSceneName == "BaseHome" && session->PreviousLocation() != session->Player()->oid;
+  const bool wasVisiting =
+      session->lastSceneName == "BaseHome" && session->PreviousLocation() != session->Player()->oid;
   AnalyticsUtility::UnloadZone(wasVisiting ? String("FriendsHome") : session->lastSceneName, Time::SinceSceneLoad());
 }
 
@@ -98,7 +100,8 @@ Promise<> BaseLoader::LoadScenes(Ref<PlxAssetContainer> place) {
     Log::Error("The place has no scene");
     co_return OnLoadFailed();
   }
-  scenes.SortBy([](const Ref<PlxAsset>& scene) { return scene->resName.View().find("Base") == std::string_view::npos; });
+  scenes.SortBy(
+      [](const Ref<PlxAsset>& scene) { return scene->resName.View().find("Base") == std::string_view::npos; });
 
   std::vector<Promise<Ref<Bundle>>> downloads;
   for (const auto& scene : scenes) {

@@ -10,7 +10,8 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(BuildingInteriorLoader);
 
-void BuildingInteriorLoader::LoadBuilding(const Ref<PlxBuilding>& target, const Ref<PlxZoneInstance>& zone, bool location) {
+void BuildingInteriorLoader::LoadBuilding(const Ref<PlxBuilding>& target, const Ref<PlxZoneInstance>& zone,
+                                          bool location) {
   building = target;
   zoneInstance = zone;
   isLocation = location;

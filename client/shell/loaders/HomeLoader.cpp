@@ -13,11 +13,11 @@
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
-#include "protocol/model/templates/PlxHomeTheme.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountingPoint.h"
 #include "world/characters/pets/IPetBehaviour.h"
@@ -117,7 +117,8 @@ Promise<> HomeLoader::Resolve(Ref<PlxPlayerHome> home) {
   if (!property) throw Rejected("The home has no property");
   if (Session()->CurrentLocation() == buildingId) Session()->ExitBuilding();
   loadingComponent->InitPostLoadProgress(buildingId.ToString(), LoadingScreenManager::kLoadingYards);
-  loadingComponent->InitPostLoadProgress(LoadingScreenManager::kMainCharacter, LoadingScreenManager::kLoadingMainCharacter);
+  loadingComponent->InitPostLoadProgress(LoadingScreenManager::kMainCharacter,
+                                         LoadingScreenManager::kLoadingMainCharacter);
 
   if (Session()->IAmHome()) co_await PlaceStrayPets();
   co_await templates->Resolve(property->GetMazePieces());

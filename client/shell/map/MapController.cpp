@@ -42,7 +42,9 @@ Promise<Ref<PlxZone>> MapController::GetZoneWithMap(const Ref<PlxZone>& zone) {
 
 Ref<PlxAsset> MapController::GetImageAsset(const PlxPoi& point, const String& name) {
   if (name.IsEmpty()) return nullptr;
-  return point.assetMap.Get(AssetKinds::kBundledPicture).Find([&](const auto& asset) { return asset->resName == name; });
+  return point.assetMap.Get(AssetKinds::kBundledPicture).Find([&](const auto& asset) {
+    return asset->resName == name;
+  });
 }
 
 Promise<> MapController::Open() {

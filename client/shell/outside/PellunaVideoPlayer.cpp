@@ -54,7 +54,8 @@ Promise<Weak<VideoPlayerSettingsHolder>> PellunaVideoPlayer::LoadSettings() {
   if (!holder) holder = SceneObject::Create("VideoPlayerConfig")->AddComponent<Holder>();
   if (holder->settings) co_return holder;
   try {
-    const auto frame = co_await BaseController::GetSessionContext()->GetService<PublicServices>()->GetSiteFrame(kVideosFrame);
+    const auto frame =
+        co_await BaseController::GetSessionContext()->GetService<PublicServices>()->GetSiteFrame(kVideosFrame);
     const auto settings = co_await DownloadManager::LoadFirst<VideoPlayerSettings>(frame, AssetKinds::kJson);
     if (!holder) throw Rejected("The place was left");
     holder->settings = settings;

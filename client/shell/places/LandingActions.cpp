@@ -3,10 +3,10 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Failure.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/pets/IPetBehaviour.h"
-#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "world/items/stores/StoreLoader.h"
 #include "world/quests/npcs/ClickOnNpc.h"
 
@@ -36,12 +36,14 @@ void BaseLandingAction::CleanUp() {
 
 void BaseLandingAction::AwaitLoadingScreen() {
   NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, [this] {
-    StopListening();
-    OnLoadingScreenFinished();
-  }});
+                                                                                          StopListening();
+                                                                                          OnLoadingScreenFinished();
+                                                                                        }});
 }
 
-void BaseLandingAction::StopListening() { NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this); }
+void BaseLandingAction::StopListening() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+}
 
 void PlaceBabyLandingAction::Execute() { NotBuiltYet("choosing a room for a baby"); }
 

@@ -1,7 +1,7 @@
 #include "client/shell/widgets/OnPointerClickHandler.h"
 
-#include "world/homes/editing/EditModeControl.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "world/homes/editing/EditModeControl.h"
 
 namespace pelluna {
 

@@ -84,7 +84,8 @@ const TblDef& Db::GetTable(std::string_view table) const {
   return found->second;
 }
 
-DbParameter Db::GetNewParameter(std::string_view table, std::string_view column, DbValue value, std::string_view name) const {
+DbParameter Db::GetNewParameter(std::string_view table, std::string_view column, DbValue value,
+                                std::string_view name) const {
   return {ParameterName(name.empty() ? column : name), std::move(value), GetTable(table).Require(column).type};
 }
 
@@ -131,7 +132,8 @@ void Db::Recoverably(const std::function<void()>& statements) {
 
 bool Db::IsWritable(const Member* member, const ColDef& column) const {
   if (!member) return false;
-  return member->mark != MemberMark::ReadOnly || std::find(forcedFields.begin(), forcedFields.end(), column.name) != forcedFields.end();
+  return member->mark != MemberMark::ReadOnly ||
+         std::find(forcedFields.begin(), forcedFields.end(), column.name) != forcedFields.end();
 }
 
 DbValue Db::ParameterValue(const IDbObj& row, const ColDef& column) const {
@@ -191,14 +193,17 @@ void Db::InsertColumns(IDbObj& row, const Columns& columns, bool forcedInsert) {
   Insert(row, GenFieldList(names), GenFieldList(values), std::move(parameters), forcedInsert);
 }
 
-void Db::Insert(IDbObj& row, std::string_view fieldList, std::string_view valueList, Parameters parameters, bool forcedInsert) {
+void Db::Insert(IDbObj& row, std::string_view fieldList, std::string_view valueList, Parameters parameters,
+                bool forcedInsert) {
   const TblDef& table = GetTable(row.Table());
-  DbCommand command{fmt::format("insert into {} ({}) values ({})", table.name, fieldList, valueList), std::move(parameters)};
+  DbCommand command{fmt::format("insert into {} ({}) values ({})", table.name, fieldList, valueList),
+                    std::move(parameters)};
 
   if (!row.KeyColumn().empty() && !row.IsIdentity()) {
     const std::string keyName = ParameterName(row.KeyColumn());
-    const auto key = std::find_if(command.parameters.begin(), command.parameters.end(),
-                                  [&](const DbParameter& parameter) { return Text::EqualsIgnoreCase(parameter.name, keyName); });
+    const auto key =
+        std::find_if(command.parameters.begin(), command.parameters.end(),
+                     [&](const DbParameter& parameter) { return Text::EqualsIgnoreCase(parameter.name, keyName); });
     if (key == command.parameters.end()) throw DbNoKeyColException(ClassNameOf(typeid(row)));
     const Member& member = KeyMember(row);
     if (!row.SetKeyValue(1)) throw DbInsertMaxTriesException(table.name, 1);
@@ -214,7 +219,8 @@ void Db::Insert(IDbObj& row, std::string_view fieldList, std::string_view valueL
 }
 
 void Db::Insert(std::string_view table, const FieldNames& fields, const FieldNames& values, Parameters parameters) {
-  Update(fmt::format("insert into {} ({}) values ({})", table, GenFieldList(fields), GenFieldList(values)), std::move(parameters));
+  Update(fmt::format("insert into {} ({}) values ({})", table, GenFieldList(fields), GenFieldList(values)),
+         std::move(parameters));
 }
 
 // Updates
@@ -254,16 +260,20 @@ int Db::Update(const IDbObj& row, const FieldNames& fields, Condition condition,
 int Db::UpdateColumns(const IDbObj& row, const Columns& columns, Condition condition) {
   FieldNames assignments;
   for (const ColDef* column : columns) {
-    assignments.push_back(fmt::format("{} = {}", Sql::Quote(column->name), ValueExpression(row, *column, condition.parameters)));
+    assignments.push_back(
+        fmt::format("{} = {}", Sql::Quote(column->name), ValueExpression(row, *column, condition.parameters)));
   }
   return Update(row, GenFieldList(assignments), std::move(condition));
 }
 
 int Db::Update(const IDbObj& row, std::string_view assignments, Condition condition) {
-  return Update(fmt::format("update {} set {} where {}", GetTable(row.Table()).name, assignments, condition.where), std::move(condition.parameters));
+  return Update(fmt::format("update {} set {} where {}", GetTable(row.Table()).name, assignments, condition.where),
+                std::move(condition.parameters));
 }
 
-int Db::Update(std::string sql, Parameters parameters) { return Fetch(std::move(sql), std::move(parameters))->RecordsAffected(); }
+int Db::Update(std::string sql, Parameters parameters) {
+  return Fetch(std::move(sql), std::move(parameters))->RecordsAffected();
+}
 
 // Deletes
 
@@ -272,9 +282,13 @@ int Db::Delete(const IDbObj& row) {
   return Delete(row, key ? key->get(row) : DbValue());
 }
 
-int Db::Delete(const IDbObj& prototype, DbValue keyValue) { return Delete(prototype, GenWhere(prototype, std::move(keyValue))); }
+int Db::Delete(const IDbObj& prototype, DbValue keyValue) {
+  return Delete(prototype, GenWhere(prototype, std::move(keyValue)));
+}
 
-int Db::Delete(const IDbObj& prototype, Condition condition) { return Delete(GetTable(prototype.Table()).name, std::move(condition)); }
+int Db::Delete(const IDbObj& prototype, Condition condition) {
+  return Delete(GetTable(prototype.Table()).name, std::move(condition));
+}
 
 int Db::Delete(std::string_view table, Condition condition) {
   return Update(fmt::format("delete from {} where {}", table, condition.where), std::move(condition.parameters));
@@ -326,7 +340,9 @@ int Db::FetchMany(const RowList& rows, const FieldNames& fields, Condition condi
   return FetchMany(rows, Select(rows.Prototype(), GenFieldList(fields), std::move(condition)));
 }
 
-int Db::FetchMany(const RowList& rows, const Join& join, BlobData blobs) { return FetchMany(rows, Select(rows.Prototype(), join, blobs)); }
+int Db::FetchMany(const RowList& rows, const Join& join, BlobData blobs) {
+  return FetchMany(rows, Select(rows.Prototype(), join, blobs));
+}
 
 int Db::FetchMany(const RowList& rows, const DbCommand& query) {
   Translating(query.text, [&] { PutRows(rows, *Execute(query)); });
@@ -363,7 +379,8 @@ DbCommand Db::Select(const IDbObj& row, const Join& join, BlobData blobs) const 
     query.text += ", " + join.joinTable;
   } else {
     if (!join.joinCondition.empty()) terms.push_back(join.joinCondition);
-    query.text += fmt::format(" {} outer join {} on {}", OuterJoinName(join.type), join.joinTable, Text::Join(" and ", terms));
+    query.text +=
+        fmt::format(" {} outer join {} on {}", OuterJoinName(join.type), join.joinTable, Text::Join(" and ", terms));
     terms.clear();
   }
 

@@ -106,7 +106,8 @@ class Db {
   /// A forced insert writes an identity key like any other column; otherwise the new key is read back.
   void Insert(IDbObj& row, BlobData blobs, bool forcedInsert = false);
   void Insert(IDbObj& row, const FieldNames& fields, BlobData blobs);
-  void Insert(IDbObj& row, std::string_view fieldList, std::string_view valueList, Parameters parameters, bool forcedInsert);
+  void Insert(IDbObj& row, std::string_view fieldList, std::string_view valueList, Parameters parameters,
+              bool forcedInsert);
   void Insert(std::string_view table, const FieldNames& fields, const FieldNames& values, Parameters parameters);
 
   // Updates and deletes return the number of rows affected. Without a condition they go by the key.
@@ -148,7 +149,8 @@ class Db {
   static std::string GenFieldList(const FieldNames& fields, std::string_view prefix = {});
 
   /// A parameter of the type of a column, named after the column unless a name is given.
-  DbParameter GetNewParameter(std::string_view table, std::string_view column, DbValue value, std::string_view name = {}) const;
+  DbParameter GetNewParameter(std::string_view table, std::string_view column, DbValue value,
+                              std::string_view name = {}) const;
   virtual DateTime GetSysDate() = 0;
   virtual std::string GetSysDateFunction() const = 0;
   virtual std::string SqlDateTimeString(DateTime time) const = 0;

@@ -18,7 +18,9 @@ DbInsertMaxTriesException::DbInsertMaxTriesException(std::string_view table, int
     : DbException(fmt::format("Unable to insert into table '{}' after {} attempts", table, attempts)) {}
 
 DbCmdException::DbCmdException(std::string_view command, std::exception_ptr failure)
-    : DbException(fmt::format("Unable to execute the following command: {} because of the following: {}'", command, MessageOf(failure)), failure) {}
+    : DbException(fmt::format("Unable to execute the following command: {} because of the following: {}'", command,
+                              MessageOf(failure)),
+                  failure) {}
 
 DbDupKeyException::DbDupKeyException(std::string_view command, std::exception_ptr failure)
     : DbException(fmt::format("Duplicate key failure on the following command: {}", command), failure) {}

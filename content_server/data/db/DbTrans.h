@@ -7,7 +7,9 @@ namespace pelluna::cms {
 /// A transaction for the length of a scope. What was not committed by then is rolled back.
 class DbTrans {
  public:
-  explicit DbTrans(Db& handle, IsolationLevel level = IsolationLevel::Default) : db(&handle) { db->BeginTransaction(level); }
+  explicit DbTrans(Db& handle, IsolationLevel level = IsolationLevel::Default) : db(&handle) {
+    db->BeginTransaction(level);
+  }
   DbTrans(const DbTrans&) = delete;
   DbTrans& operator=(const DbTrans&) = delete;
   ~DbTrans() { Dispose(); }

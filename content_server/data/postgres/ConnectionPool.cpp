@@ -28,7 +28,8 @@ std::shared_ptr<ConnectionPool> ConnectionPool::For(std::string_view connectionS
   const std::lock_guard lock(mutex);
   auto found = pools.find(connectionString);
   if (found == pools.end()) {
-    found = pools.emplace(connectionString, std::make_shared<ConnectionPool>(ConnectionString::Parse(connectionString))).first;
+    found = pools.emplace(connectionString, std::make_shared<ConnectionPool>(ConnectionString::Parse(connectionString)))
+                .first;
   }
   return found->second;
 }
@@ -54,14 +55,26 @@ void ConnectionPool::Give(Connection connection) {
 Connection ConnectionPool::Open() const {
   const std::string timeout = std::to_string(settings.timeout);
   // The reader and the parameter scanner rely on these two output and quoting styles.
-  const std::string options = fmt::format("-c statement_timeout={}s -c DateStyle=ISO -c standard_conforming_strings=on", timeout);
-  const char* const keys[] = {"host", "port", "dbname", "user", "password", "sslmode", "connect_timeout", "options", "client_encoding", nullptr};
-  const char* const values[] = {settings.server.c_str(), settings.port.c_str(), settings.database.c_str(), settings.userId.c_str(),
-                                settings.password.c_str(), settings.sslMode.c_str(), timeout.c_str(), options.c_str(), "UTF8", nullptr};
+  const std::string options =
+      fmt::format("-c statement_timeout={}s -c DateStyle=ISO -c standard_conforming_strings=on", timeout);
+  const char* const keys[] = {
+      "host", "port", "dbname", "user", "password", "sslmode", "connect_timeout", "options", "client_encoding",
+      nullptr};
+  const char* const values[] = {settings.server.c_str(),
+                                settings.port.c_str(),
+                                settings.database.c_str(),
+                                settings.userId.c_str(),
+                                settings.password.c_str(),
+                                settings.sslMode.c_str(),
+                                timeout.c_str(),
+                                options.c_str(),
+                                "UTF8",
+                                nullptr};
 
   Connection connection(PQconnectdbParams(keys, values, /*expand_dbname=*/0));
   if (PQstatus(connection.get()) != CONNECTION_OK) {
-    throw DbException(fmt::format("Unable to connect to the database: {}", Text::Trim(PQerrorMessage(connection.get()))));
+    throw DbException(
+        fmt::format("Unable to connect to the database: {}", Text::Trim(PQerrorMessage(connection.get()))));
   }
   PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
   return connection;

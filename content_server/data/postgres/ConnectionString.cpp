@@ -38,16 +38,26 @@ int Count(std::string_view value) {
 }
 
 void Apply(ConnectionString& settings, std::string_view key, std::string value) {
-  if (key == "server") settings.server = std::move(value);
-  else if (key == "port") settings.port = std::move(value);
-  else if (key == "database") settings.database = std::move(value);
-  else if (key == "user id") settings.userId = std::move(value);
-  else if (key == "password") settings.password = std::move(value);
-  else if (key == "sslmode") settings.sslMode = Text::ToLower(value);
-  else if (key == "timeout") settings.timeout = Count(value);
-  else if (key == "pooling") settings.pooling = Text::EqualsIgnoreCase(value, "true");
-  else if (key == "maxpoolsize") settings.maxPoolSize = Count(value);
-  else Malformed();
+  if (key == "server")
+    settings.server = std::move(value);
+  else if (key == "port")
+    settings.port = std::move(value);
+  else if (key == "database")
+    settings.database = std::move(value);
+  else if (key == "user id")
+    settings.userId = std::move(value);
+  else if (key == "password")
+    settings.password = std::move(value);
+  else if (key == "sslmode")
+    settings.sslMode = Text::ToLower(value);
+  else if (key == "timeout")
+    settings.timeout = Count(value);
+  else if (key == "pooling")
+    settings.pooling = Text::EqualsIgnoreCase(value, "true");
+  else if (key == "maxpoolsize")
+    settings.maxPoolSize = Count(value);
+  else
+    Malformed();
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ const DbParameter* Named(const Parameters& parameters, std::string_view name) {
   const DbParameter* found = nullptr;
   for (const DbParameter& parameter : parameters) {
     if (!Text::EqualsIgnoreCase(parameter.name, name)) continue;
-    if (found && (found->value.IsNull() != parameter.value.IsNull() || found->value.ToText() != parameter.value.ToText())) {
+    if (found &&
+        (found->value.IsNull() != parameter.value.IsNull() || found->value.ToText() != parameter.value.ToText())) {
       throw DbParamException(fmt::format("Parameter {} is given two different values", name));
     }
     found = &parameter;

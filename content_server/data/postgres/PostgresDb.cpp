@@ -15,8 +15,8 @@ namespace pelluna::cms {
 namespace {
 
 // Built-in types, whose numbers never change.
-constexpr Oid kUnspecified = 0, kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
-              kDate = 1082, kTimestamp = 1114, kTimestampWithZone = 1184;
+constexpr Oid kUnspecified = 0, kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700,
+              kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampWithZone = 1184;
 
 DbType TypeOfColumn(Oid type) {
   switch (type) {
@@ -59,7 +59,8 @@ Oid DeclaredType(const DbParameter& parameter) {
 /// What the server or the client library reported, with the five-character SQL state if there is one.
 class PostgresError : public ContentError {
  public:
-  PostgresError(std::string_view message, const char* state) : ContentError(Text::Trim(message)), state(state ? state : "") {}
+  PostgresError(std::string_view message, const char* state)
+      : ContentError(Text::Trim(message)), state(state ? state : "") {}
 
   std::string state;
 };
@@ -124,19 +125,24 @@ class PostgresReader final : public DbReader {
 
   /// "2024-05-01", "2024-05-01 12:00:00.25" or that with a zone, which is the connection's own and is dropped.
   static DateTime ParseTimestamp(std::string_view text) {
-    if (text.size() < 10 || text[4] != '-' || text.ends_with("BC")) throw FormatError("The date {} is out of range", text);
-    const auto field = [&](size_t at, size_t length) { return at < text.size() ? Number<int>(text.substr(at, length)) : 0; };
+    if (text.size() < 10 || text[4] != '-' || text.ends_with("BC"))
+      throw FormatError("The date {} is out of range", text);
+    const auto field = [&](size_t at, size_t length) {
+      return at < text.size() ? Number<int>(text.substr(at, length)) : 0;
+    };
     int64_t ticks = DateTime(field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)).Ticks();
     if (text.size() > 19 && text[19] == '.') {
       int64_t unit = TimeSpan::kTicksPerSecond;
-      for (size_t at = 20; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) ticks += (text[at] - '0') * (unit /= 10);
+      for (size_t at = 20; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        ticks += (text[at] - '0') * (unit /= 10);
     }
     return DateTime::FromTicks(ticks);
   }
 
   static Bytes Unescaped(std::string_view text) {
     size_t length = 0;
-    const std::unique_ptr<uint8_t, decltype(&PQfreemem)> bytes(PQunescapeBytea(reinterpret_cast<const uint8_t*>(text.data()), &length), &PQfreemem);
+    const std::unique_ptr<uint8_t, decltype(&PQfreemem)> bytes(
+        PQunescapeBytea(reinterpret_cast<const uint8_t*>(text.data()), &length), &PQfreemem);
     if (!bytes) throw std::bad_alloc();
     return Bytes(bytes.get(), bytes.get() + length);
   }
@@ -216,19 +222,22 @@ std::unique_ptr<DbReader> PostgresDb::Execute(const DbCommand& command) {
     const DbParameter& parameter = *statement.parameters[i];
     texts[i] = parameter.value.ToText();
     // The database would silently take the text only up to there.
-    if (texts[i].find('\0') != std::string::npos) throw DbParamException(fmt::format("Parameter {} contains a zero byte", parameter.name));
+    if (texts[i].find('\0') != std::string::npos)
+      throw DbParamException(fmt::format("Parameter {} contains a zero byte", parameter.name));
     values[i] = parameter.value.IsNull() ? nullptr : texts[i].c_str();
     types[i] = DeclaredType(parameter);
   }
 
-  PGresult* result = PQexecParams(connection.get(), statement.text.c_str(), static_cast<int>(count), types.data(), values.data(), nullptr, nullptr, 0);
+  PGresult* result = PQexecParams(connection.get(), statement.text.c_str(), static_cast<int>(count), types.data(),
+                                  values.data(), nullptr, nullptr, 0);
   return std::make_unique<PostgresReader>(Checked(connection.get(), result));
 }
 
 void PostgresDb::CommitWork() {
   const Result result = Checked(connection.get(), PQexec(connection.get(), "commit"));
   // After a failed statement the server answers a commit with a rollback, and calls that a success.
-  if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") throw DbTransException("The transaction has failed and was rolled back");
+  if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")
+    throw DbTransException("The transaction has failed and was rolled back");
 }
 
 void PostgresDb::RollbackWork() noexcept {
@@ -246,9 +255,13 @@ DateTime PostgresDb::GetSysDate() {
   return reader->GetValue(0).ToDateTime();
 }
 
-std::string PostgresDb::SqlDateTimeString(DateTime time) const { return fmt::format("timestamp '{}'", DbValue(time).ToText()); }
+std::string PostgresDb::SqlDateTimeString(DateTime time) const {
+  return fmt::format("timestamp '{}'", DbValue(time).ToText());
+}
 
-std::string PostgresDb::GetLastInsertIdFunction(const IDbObj& row) const { return " returning " + Sql::Quote(row.KeyColumn()); }
+std::string PostgresDb::GetLastInsertIdFunction(const IDbObj& row) const {
+  return " returning " + Sql::Quote(row.KeyColumn());
+}
 
 bool PostgresDb::IsDupPrimeKey(const std::exception& failure) const {
   const auto* error = dynamic_cast<const PostgresError*>(&failure);

@@ -10,9 +10,13 @@ namespace pelluna::cms {
 
 std::unique_ptr<Db> DatabaseObject::GetDb() { return GetCloneDB("default"); }
 
-std::unique_ptr<Db> DatabaseObject::GetDb(ShardNumber shard) { return PostgresDb::Open(Shard::ConnectionStringByShard(shard)); }
+std::unique_ptr<Db> DatabaseObject::GetDb(ShardNumber shard) {
+  return PostgresDb::Open(Shard::ConnectionStringByShard(shard));
+}
 
-std::unique_ptr<Db> DatabaseObject::GetCloneDB(std::string_view environment) { return PostgresDb::Open(CloneDB::ConnectionString(environment)); }
+std::unique_ptr<Db> DatabaseObject::GetCloneDB(std::string_view environment) {
+  return PostgresDb::Open(CloneDB::ConnectionString(environment));
+}
 
 std::string DatabaseObject::Table() const { return fmt::format("{}.{}", schema, table); }
 

@@ -84,7 +84,8 @@ class DatabaseObject : public IDbObj {
 /// The caller's handle or, when that is null, one of the default database for the length of a scope.
 class DbLease {
  public:
-  explicit DbLease(Db* given = nullptr) : owned(given ? nullptr : DatabaseObject::GetDb()), db(given ? given : owned.get()) {}
+  explicit DbLease(Db* given = nullptr)
+      : owned(given ? nullptr : DatabaseObject::GetDb()), db(given ? given : owned.get()) {}
 
   Db* Get() const { return db; }
   Db* operator->() const { return db; }

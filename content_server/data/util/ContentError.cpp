@@ -16,7 +16,8 @@ std::string MessageOf(const std::exception_ptr& failure) {
 }
 
 std::string ClassNameOf(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
   return name ? name.get() : type.name();
 }
 

@@ -11,7 +11,8 @@ namespace pelluna::cms {
 /// A failure of the data layer: a text for the user, and perhaps the error that caused it.
 class ContentError : public Error {
  public:
-  explicit ContentError(const std::string& message, std::exception_ptr inner = nullptr) : Error(message), inner(std::move(inner)) {}
+  explicit ContentError(const std::string& message, std::exception_ptr inner = nullptr)
+      : Error(message), inner(std::move(inner)) {}
 
   const std::exception_ptr& Inner() const { return inner; }
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMark = 0xFF, kStartOfImage = 0xD8, kEndOfImage = 0xD9, kStartOfScan = 0xDA;
 /// In the order of JPEGInfo::Enc.
-constexpr std::array<int, 13> kFrameMarkers = {0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF};
+constexpr std::array<int, 13> kFrameMarkers = {0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC6, 0xC7,
+                                               0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF};
 
 /// One marker segment.
 struct Tag {
@@ -64,7 +65,8 @@ void Process(const Tag& tag, JPEGInfo& info) {
 }  // namespace
 
 std::optional<JPEGInfo> JPEGInfo::GetInfo(std::istream& stream) {
-  if (stream.tellg() == std::streampos(-1)) throw ArgumentError("Invalid passed stream (null, non-readable, or non-seekable)");
+  if (stream.tellg() == std::streampos(-1))
+    throw ArgumentError("Invalid passed stream (null, non-readable, or non-seekable)");
   const PositionKeeper keeper(stream);
   if (stream.get() != kMark || stream.get() != kStartOfImage) return std::nullopt;
 

@@ -10,9 +10,20 @@ namespace pelluna::cms {
 struct JPEGInfo {
   /// The coding process.
   enum class Enc : uint8_t {
-    Unknown, Baseline, Sequential, Progressive, Lossless, DiffSequential, DiffProgressive, DiffLossless,
-    SequentialArithmetic, ProgressiveArithmetic, LosslessArithmetic, DiffSequentialArithmetic,
-    DiffProgressiveArithmetic, DiffLosslessArithmetic
+    Unknown,
+    Baseline,
+    Sequential,
+    Progressive,
+    Lossless,
+    DiffSequential,
+    DiffProgressive,
+    DiffLossless,
+    SequentialArithmetic,
+    ProgressiveArithmetic,
+    LosslessArithmetic,
+    DiffSequentialArithmetic,
+    DiffProgressiveArithmetic,
+    DiffLosslessArithmetic
   };
 
   /// Reads from the stream's position, and puts that back. Nothing when no whole header is found there.

@@ -40,7 +40,8 @@ std::FILE* OpenForAppending(const std::string& path) {
     std::error_code ignored;
     const bool isLasting = reason == EACCES || reason == EPERM || reason == EROFS || reason == EISDIR ||
                            (attempt == 1 && !std::filesystem::exists(path, ignored));
-    if (isLasting || attempt == kFileTries) throw IoError("Cannot open {}: {}", path, std::generic_category().message(reason));
+    if (isLasting || attempt == kFileTries)
+      throw IoError("Cannot open {}: {}", path, std::generic_category().message(reason));
     std::this_thread::sleep_for(kFileDelay);
   }
 }
@@ -147,7 +148,8 @@ void Log::Write(int type, std::string_view message) {
   const State current = Snapshot();
   const DateTime time = Clock::Now();
   if (type < 0 || type > kTrack) type = 0;
-  const std::string line = fmt::format("{} {}:{} {}", time.ToString("yyyy-MM-dd HH:mm:ss.fff"), kTypeChar[type], current.id ? current.id() : "", message);
+  const std::string line = fmt::format("{} {}:{} {}", time.ToString("yyyy-MM-dd HH:mm:ss.fff"), kTypeChar[type],
+                                       current.id ? current.id() : "", message);
 
   if ((current.destinations & kConsole) && (type & current.consoleTypes)) fmt::print("{}\n", line);
   if ((current.destinations & kFile) && (type & current.fileTypes)) AppendToFile(current.FileAt(time), line + '\n');

@@ -56,7 +56,8 @@ class Log {
   void Write(int type, std::string_view message);
   void Write(std::string_view message) { Write(kTrack, message); }
   template <typename First, typename... Rest>
-  void Write(int type, fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  void Write(int type, fmt::format_string<const First&, const Rest&...> format, const First& first,
+             const Rest&... rest) {
     Write(type, fmt::vformat(format, fmt::make_format_args(first, rest...)));
   }
   template <typename First, typename... Rest>

@@ -29,7 +29,8 @@ std::string GeneratePronounceableString(int minLength, int maxLength, bool withD
   int state = 0;
   std::string text;
   while (std::ssize(text) < length) {
-    const Step step = ChooseStep(withDigits && state >= 3, allowsConsonant, !text.empty() && std::ssize(text) < length - 1);
+    const Step step =
+        ChooseStep(withDigits && state >= 3, allowsConsonant, !text.empty() && std::ssize(text) < length - 1);
     const std::string_view choices = kCharacters[step];
     text.append(step == kDoubledConsonant ? 2 : 1, choices[GetRandRange(0, static_cast<int>(choices.size()) - 1)]);
     allowsConsonant = step == kVowel;

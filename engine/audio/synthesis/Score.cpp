@@ -78,7 +78,8 @@ void AddPartial(SampleList& sound, const std::vector<float>& frequencies, const 
 }
 
 /// White noise through a state-variable band-pass filter that stays stable at any frequency.
-void AddNoise(SampleList& sound, const std::vector<float>& frequencies, const Instrument::Partial& noise, Random& random) {
+void AddNoise(SampleList& sound, const std::vector<float>& frequencies, const Instrument::Partial& noise,
+              Random& random) {
   constexpr float kDamping = 0.8f;
   Decay level(noise);
   float bandState = 0;
@@ -87,7 +88,8 @@ void AddNoise(SampleList& sound, const std::vector<float>& frequencies, const In
     const float tuning = std::tan(kPi * std::min(frequencies[block] * noise.ratio / kRate, 0.4f));
     const float evenLoudness = 0.7f / std::sqrt(tuning);
     for (size_t i = block * kBlock; i < (block + 1) * kBlock; ++i) {
-      const float band = (bandState + tuning * (2 * random.Value() - 1 - lowState)) / (1 + tuning * (tuning + kDamping));
+      const float band =
+          (bandState + tuning * (2 * random.Value() - 1 - lowState)) / (1 + tuning * (tuning + kDamping));
       bandState = 2 * band - bandState;
       lowState += 2 * tuning * band;
       sound[i] += level.Next() * band * evenLoudness;

@@ -19,7 +19,8 @@ constexpr float kConcertPitch = 440;
 float Transposed(float hertz, float semitones) { return hertz * std::exp2(semitones / 12); }
 
 float Within(const ContentValue& value, float number, float lowest, float highest) {
-  if (!(number >= lowest && number <= highest)) value.Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+  if (!(number >= lowest && number <= highest))
+    value.Fail(fmt::format("expected a number from {} to {}", lowest, highest));
   return number;
 }
 
@@ -37,7 +38,8 @@ float ReadPitch(const ContentValue& place, std::string_view name) {
   if (step == name.npos || name.size() != (accidental ? 3 : 2) || !Text::IsDigit(name.back())) {
     place.Fail(fmt::format("\"{}\" is not a note such as C4, F#5 or Bb3", name));
   }
-  return Transposed(kConcertPitch, static_cast<float>(static_cast<int>(step) - 9 + accidental + (name.back() - '4') * 12));
+  return Transposed(kConcertPitch,
+                    static_cast<float>(static_cast<int>(step) - 9 + accidental + (name.back() - '4') * 12));
 }
 
 /// The notes of one instrument, and how long they take.
@@ -45,7 +47,9 @@ class Track {
  public:
   Track(const ContentValue& track, float beatSeconds) : source(track) {
     const ContentValue* speech = track.Find("say");
-    const std::string name = track.Get<std::string>("instrument", speech ? "voice" : track.Find("notes") ? "marimba" : "sine");
+    const std::string name = track.Get<std::string>("instrument", speech                ? "voice"
+                                                                  : track.Find("notes") ? "marimba"
+                                                                                        : "sine");
     model.instrument = Instrument::Find(name);
     if (!model.instrument) track["instrument"].Fail("the instruments are " + Instrument::Names());
     model.volume = Number(track, "volume", 1, 0, 1.5f);

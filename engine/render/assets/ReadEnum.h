@@ -11,7 +11,8 @@ void ReadEnum(const ContentValue& map, std::string_view key, E& value) {
   const ContentValue* entry = map.Find(key);
   if (!entry) return;
   const std::optional<E> parsed = ParseEnum<E>(entry->AsText(), true);
-  if (!parsed || !IsDefined(*parsed)) entry->Fail(fmt::format("\"{}\" is no {}", entry->text, EnumTableOf<E>().TypeName()));
+  if (!parsed || !IsDefined(*parsed))
+    entry->Fail(fmt::format("\"{}\" is no {}", entry->text, EnumTableOf<E>().TypeName()));
   value = *parsed;
 }
 

@@ -23,7 +23,8 @@ void BlendPreset::ApplyTo(RenderState& state) const {
 void BlendPreset::ApplyTo(Material& material) const {
   ApplyTo(material.State());
   material.SetQueue(queue);
-  for (std::string_view each : {"_ALPHATEST_ON", "_ALPHABLEND_ON", "_ALPHAPREMULTIPLY_ON"}) material.SetKeyword(each, each == keyword);
+  for (std::string_view each : {"_ALPHATEST_ON", "_ALPHABLEND_ON", "_ALPHAPREMULTIPLY_ON"})
+    material.SetKeyword(each, each == keyword);
 }
 
 Ref<Material> StockMaterial(std::string_view name) {

@@ -13,7 +13,10 @@ namespace pelluna::gl {
 namespace {
 
 void Require(bool succeeded, const char* step) {
-  if (!succeeded) throw InvalidOperationError("OpenGL ES 3 is not available: could not {} (EGL error {:#x}). Are the Mesa drivers installed?", step, eglGetError());
+  if (!succeeded)
+    throw InvalidOperationError(
+        "OpenGL ES 3 is not available: could not {} (EGL error {:#x}). Are the Mesa drivers installed?", step,
+        eglGetError());
 }
 
 }  // namespace

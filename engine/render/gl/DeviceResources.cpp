@@ -18,14 +18,17 @@ void SetSampling(const TextureOptions& options) {
   const bool smooth = options.filter == TextureFilter::Smooth;
   const GLint near = smooth ? GL_LINEAR : GL_NEAREST;
   const GLint far = smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-  const GLint wrap = options.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : (options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT);
+  const GLint wrap = options.wrap == TextureWrap::Clamp
+                         ? GL_CLAMP_TO_EDGE
+                         : (options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_MIRRORED_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? far : near);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void AttachTexture(Handle& texture, GLenum attachment, GLenum format, int width, int height, const TextureOptions& options) {
+void AttachTexture(Handle& texture, GLenum attachment, GLenum format, int width, int height,
+                   const TextureOptions& options) {
   texture.Make(Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
@@ -58,7 +61,8 @@ void BindForUpload(Geometry& geometry) {
 
 void Describe(Attribute attribute, int components, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, components, type, attribute == kColor, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(attribute, components, type, attribute == kColor, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
 }
 
 template <class T>
@@ -67,7 +71,10 @@ GLsizeiptr SizeOf(const std::vector<T>& list) {
 }
 
 void Upload(const MeshData& data) {
-  glBufferData(GL_ARRAY_BUFFER, SizeOf(data.positions) + SizeOf(data.normals) + SizeOf(data.uvs) + SizeOf(data.colors) + SizeOf(data.skin), nullptr, GL_STATIC_DRAW);
+  glBufferData(
+      GL_ARRAY_BUFFER,
+      SizeOf(data.positions) + SizeOf(data.normals) + SizeOf(data.uvs) + SizeOf(data.colors) + SizeOf(data.skin),
+      nullptr, GL_STATIC_DRAW);
   GLsizeiptr end = 0;
   const auto add = [&end](const auto& list, Attribute attribute, int components, GLenum type) {
     if (list.empty()) return glDisableVertexAttribArray(attribute);
@@ -108,7 +115,9 @@ void Device::Prepare(Texture& texture) {
 
   const int rows = texture.endChangedRow - texture.firstChangedRow;
   if (rows <= 0 && texture.uploadedOptions == texture.options) return;
-  if (rows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstChangedRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &texture.picture.At(0, texture.firstChangedRow));
+  if (rows > 0)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstChangedRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.picture.At(0, texture.firstChangedRow));
   SetSampling(texture.options);
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.uploadedOptions = texture.options;
@@ -120,7 +129,9 @@ void Device::Prepare(RenderTarget& surface) {
   surface.framebuffer.Make(Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Id());
   AttachTexture(surface.storage, GL_COLOR_ATTACHMENT0, GL_RGBA8, surface.width, surface.height, {.mipmaps = false});
-  if (surface.withDepth) AttachTexture(surface.depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height, {.mipmaps = false, .filter = TextureFilter::Nearest});
+  if (surface.withDepth)
+    AttachTexture(surface.depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height,
+                  {.mipmaps = false, .filter = TextureFilter::Nearest});
   surface.uploadedOptions.reset();
   surface.samples = 0;
   surface.resolved = true;
@@ -140,7 +151,8 @@ void Device::SetSamples(RenderTarget& surface, int samples) {
   surface.sampledFramebuffer.Make(Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface.sampledFramebuffer.Id());
   AttachSampled(surface.sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, surface.width, surface.height, samples);
-  AttachSampled(surface.sampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height, samples);
+  AttachSampled(surface.sampledDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, surface.width, surface.height,
+                samples);
   SetScissor({{}, surface.Size()});
   SetState({}, false);
   ClearEverything();
@@ -152,13 +164,17 @@ void Device::Resolve(RenderTarget& surface) {
   SetScissor({{}, surface.Size()});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.sampledFramebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer.Id());
-  glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
-void Device::BindTarget() { glBindFramebuffer(GL_FRAMEBUFFER, (target->samples > 0 ? target->sampledFramebuffer : target->framebuffer).Id()); }
+void Device::BindTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, (target->samples > 0 ? target->sampledFramebuffer : target->framebuffer).Id());
+}
 
 void Device::Bind(const Mesh& mesh) {
-  if (mesh.geometry.layout && mesh.uploadedRevision == mesh.revision) return glBindVertexArray(mesh.geometry.layout.Id());
+  if (mesh.geometry.layout && mesh.uploadedRevision == mesh.revision)
+    return glBindVertexArray(mesh.geometry.layout.Id());
   BindForUpload(mesh.geometry);
   Upload(mesh.data);
   mesh.uploadedRevision = mesh.revision;
@@ -189,7 +205,8 @@ void Device::Present(RenderTarget& source) {
   SetScissor({{}, source.Size()});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, source.width, source.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, source.width, source.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 }  // namespace pelluna::gl

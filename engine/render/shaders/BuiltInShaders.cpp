@@ -46,9 +46,9 @@ ShaderSource Toon() {
 #endif
   return Finish(color, albedo.a);)",
           .functions = kSurfaceFunctions,
-          .properties = {Number("_Outline", 2), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"),
-                         Number("_Cutoff", 0.5f), Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF),
-                         Number("_EmissionAmount", 0), Sampler("_EmissionMap")},
+          .properties = {Number("_Outline", 2), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f),
+                         Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF), Number("_EmissionAmount", 0),
+                         Sampler("_EmissionMap")},
           .keywords = {"_EMISSION"}};
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/Screen.h"
-#include "engine/render/DrawQueue.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/layout/Layouts.h"
@@ -112,7 +112,8 @@ void Canvas::PlaceOnScreen(const Rect& viewport, float scale) {
     const auto onPlane = [&](Vector2 pixel) { return viewer->ScreenToWorldPoint({pixel.x, pixel.y, planeDistance}); };
     position = onPlane(pivot);
     rotation = viewer->Object()->Rotation();
-    scale *= Vector3::Distance(position, onPlane(pivot + Vector2(0, viewport.height))) / std::max(viewport.height, 1.0f);
+    scale *=
+        Vector3::Distance(position, onPlane(pivot + Vector2(0, viewport.height))) / std::max(viewport.height, 1.0f);
   }
   SceneObject& owner = *Object();
   if (owner.Position() != position || owner.Rotation() != rotation) owner.SetPositionAndRotation(position, rotation);
@@ -143,7 +144,8 @@ std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
   const Weak<Camera> viewer = GetCamera();
   if (viewer && viewer->WorldToScreenPoint(inWorld(area.Center())).z <= 0) return std::nullopt;
-  const Rect onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
+  const Rect onScreen =
+      Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
   const Rect visible = onScreen.Intersection(Viewport());
   return visible.IsEmpty() ? std::nullopt : std::optional(visible);
 }

@@ -88,9 +88,14 @@ void CanvasPainter::PaintNode(const Node& node, FlatBatch::Mask role) {
 
     for (auto first = quads.begin(); first != quads.end();) {
       Texture* texture = first->paint.texture;
-      const auto end = std::find_if(first, quads.end(), [&](const UiQuad& quad) { return quad.paint.texture != texture; });
+      const auto end =
+          std::find_if(first, quads.end(), [&](const UiQuad& quad) { return quad.paint.texture != texture; });
       PaintQuads(node, {first, end}, tint, box,
-                 {.texture = texture, .material = graphic->GetMaterial(), .clip = node.clip, .mask = role, .maskDepth = maskDepth});
+                 {.texture = texture,
+                  .material = graphic->GetMaterial(),
+                  .clip = node.clip,
+                  .mask = role,
+                  .maskDepth = maskDepth});
       first = end;
     }
   }

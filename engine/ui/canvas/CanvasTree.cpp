@@ -34,7 +34,8 @@ Rect CanvasTree::BoxAround(const Matrix4& transform, const Rect& area) {
   const Vector4& up = transform.columns[1];
   const Vector4& origin = transform.columns[3];
   const Vector2 middle = area.Center();
-  const Vector2 center(right.x * middle.x + up.x * middle.y + origin.x, right.y * middle.x + up.y * middle.y + origin.y);
+  const Vector2 center(right.x * middle.x + up.x * middle.y + origin.x,
+                       right.y * middle.x + up.y * middle.y + origin.y);
   const Vector2 size(std::abs(right.x * area.width) + std::abs(up.x * area.height),
                      std::abs(right.y * area.width) + std::abs(up.y * area.height));
   return {center - size / 2, size};
@@ -89,8 +90,9 @@ bool CanvasTree::ReadPoses() {
   bool moved = false;
   for (Node& node : nodes) {
     const SceneObject& object = *node.object;
-    if (node.parent < 0 || !(Differs(node.position, object.LocalPosition()) ||
-                             Differs(node.rotation, object.LocalRotation()) || Differs(node.scale, object.LocalScale()))) {
+    if (node.parent < 0 ||
+        !(Differs(node.position, object.LocalPosition()) || Differs(node.rotation, object.LocalRotation()) ||
+          Differs(node.scale, object.LocalScale()))) {
       continue;
     }
     node.position = object.LocalPosition();

@@ -4,7 +4,9 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(Button);
 
-void Button::Describe(Type<Button>& type) { type.Field("onClick", &Button::onClick).Operation("Click", &Button::Click); }
+void Button::Describe(Type<Button>& type) {
+  type.Field("onClick", &Button::onClick).Operation("Click", &Button::Click);
+}
 
 void Button::Click() {
   if (IsUsable()) onClick.Raise();

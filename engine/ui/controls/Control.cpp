@@ -115,7 +115,10 @@ void Control::OnPointerUp(const Ref<PointerEvent>&) {
 
 void Control::ShowState() {
   if (const Weak<Graphic> graphic = Target()) {
-    graphic->SetStateTint(!interactable ? colors.disabled : pressed ? colors.pressed : hovered ? colors.hovered : colors.normal);
+    graphic->SetStateTint(!interactable ? colors.disabled
+                          : pressed     ? colors.pressed
+                          : hovered     ? colors.hovered
+                                        : colors.normal);
   }
   if (pressed && pressedScale != 1 && !squashing.IsRunning()) squashing = StartRoutine(Squash());
 }

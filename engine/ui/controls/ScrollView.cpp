@@ -103,7 +103,8 @@ void ScrollView::Reveal(const UiRect& item) {
   const Rect area = AreaIn(item, Viewport()->Object().Get());
   Vector2 shift;
   for (const int axis : {0, 1}) {
-    if (Scrolls(axis)) shift[axis] = Math::Clamp(0.0f, (view.Min() - area.Min())[axis], (view.Max() - area.Max())[axis]);
+    if (Scrolls(axis))
+      shift[axis] = Math::Clamp(0.0f, (view.Min() - area.Min())[axis], (view.Max() - area.Max())[axis]);
   }
   MoveContent(shift + Overshoot(shift));
   StopMovement();
@@ -132,7 +133,8 @@ void ScrollView::OnBeginDrag(const Ref<PointerEvent>& event) {
 }
 
 void ScrollView::OnDrag(const Ref<PointerEvent>& event) {
-  const std::optional<Vector2> point = dragging && Viewport() ? Viewport()->ScreenToLocal(event->position) : std::nullopt;
+  const std::optional<Vector2> point =
+      dragging && Viewport() ? Viewport()->ScreenToLocal(event->position) : std::nullopt;
   if (!point) return;
   Vector2 shift = contentStart + (*point - pointerStart) - content->AnchoredPosition();
   const Vector2 back = Overshoot(shift);

@@ -43,9 +43,13 @@ void Slider::SetHandleSize(float fraction) {
   if (Change(handleSize, Math::Clamp01(fraction))) ShowValue();
 }
 
-int Slider::Axis() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1; }
+int Slider::Axis() const {
+  return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+}
 
-bool Slider::IsReversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+bool Slider::IsReversed() const {
+  return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+}
 
 void Slider::ShowValue() const {
   const float start = NormalizedValue() * (1 - handleSize);

@@ -21,7 +21,9 @@ PELLUNA_COMPONENT(GraphicEffect);
 PELLUNA_COMPONENT(UiOutline);
 PELLUNA_COMPONENT(UiShadow);
 
-void GraphicEffect::Describe(Type<GraphicEffect>& type) { type.Field("color", &GraphicEffect::color).Field("matchPanel", &GraphicEffect::matchPanel); }
+void GraphicEffect::Describe(Type<GraphicEffect>& type) {
+  type.Field("color", &GraphicEffect::color).Field("matchPanel", &GraphicEffect::matchPanel);
+}
 
 void GraphicEffect::SetColor(Color value) {
   if (Change(color, value)) InvalidateGraphics();
@@ -86,6 +88,8 @@ void UiShadow::SetOffset(Vector2 value) {
   if (Change(offset, value)) InvalidateGraphics();
 }
 
-void UiShadow::AddBehind(const UiQuad& quad, std::vector<UiQuad>& behind) const { behind.push_back(Moved(quad, offset)); }
+void UiShadow::AddBehind(const UiQuad& quad, std::vector<UiQuad>& behind) const {
+  behind.push_back(Moved(quad, offset));
+}
 
 }  // namespace pelluna

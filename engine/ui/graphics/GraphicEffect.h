@@ -23,7 +23,6 @@ class GraphicEffect : public UiComponent {
 
   /// Adds what goes behind one quad, which has been given the effect's colour.
   virtual void AddBehind(const UiQuad& quad, std::vector<UiQuad>& behind) const = 0;
-  
 
  private:
   Color CurrentColor() const;

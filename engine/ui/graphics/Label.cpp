@@ -145,7 +145,8 @@ void Label::SlideToCaret() {
 void Label::Build(UiMesh& mesh, const Rect&) const {
   const TextLayout& arranged = Arranged();
   if (marks) {
-    for (const Rect& area : arranged.AreasOf(std::min(marks->anchor, marks->caret), std::max(marks->anchor, marks->caret))) {
+    for (const Rect& area :
+         arranged.AreasOf(std::min(marks->anchor, marks->caret), std::max(marks->anchor, marks->caret))) {
       mesh.AddSolid({area.Min() + slide, area.Size()}, kCaretColor.WithAlpha(0.3f));
     }
   }
@@ -177,7 +178,8 @@ void Label::AddGlyph(UiMesh& mesh, const TextLayout::Glyph& glyph) const {
     return;
   }
   const float edge = UiAtlas::kEdge - (style.bold ? kBoldWeight : kRegularWeight) * Fonts::kDistancePerEm;
-  UiQuad& quad = mesh.Add(area, entry.uv, ink, {UiAtlas::TextureOf(entry), edge, 0, Fonts::kDistancePerEm / glyph.size});
+  UiQuad& quad =
+      mesh.Add(area, entry.uv, ink, {UiAtlas::TextureOf(entry), edge, 0, Fonts::kDistancePerEm / glyph.size});
   if (!style.italic) return;
   for (UiVertex& corner : quad.corners) corner.position.x += (corner.position.y - pen.y) * kSlant;
 }

@@ -18,7 +18,8 @@ Color Shade(Color color) {
 /// Blends the colour of the quads from `first` on into `bottom`, down the area.
 void ShadeDownward(UiMesh& mesh, size_t first, const Rect& area, Color bottom) {
   for (UiQuad& quad : std::span(mesh.quads).subspan(first)) {
-    for (UiVertex& corner : quad.corners) corner.color = Color::Lerp(bottom, corner.color, area.Normalize(corner.position).y);
+    for (UiVertex& corner : quad.corners)
+      corner.color = Color::Lerp(bottom, corner.color, area.Normalize(corner.position).y);
   }
 }
 
@@ -62,7 +63,8 @@ void Panel::BuildPlain(UiMesh& mesh, const Rect& whole) const {
     mesh.AddRounded(cast, outerRadius, kInk.WithAlpha(kShadowOpacity * fillColor.a), shadow);
   }
   if (border > 0 || lip != 0) {
-    mesh.AddRounded(area, outerRadius, borderColor ? borderColor->WithAlpha(borderColor->a * fillColor.a) : Shade(fillColor));
+    mesh.AddRounded(area, outerRadius,
+                    borderColor ? borderColor->WithAlpha(borderColor->a * fillColor.a) : Shade(fillColor));
   }
 
   const Rect face = Insets{border, border + std::max(-lip, 0.0f), border, border + std::max(lip, 0.0f)}.Shrink(area);

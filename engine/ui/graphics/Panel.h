@@ -18,7 +18,7 @@ class Panel final : public Image {
   /// Of border and lip. None is a deeper shade of the panel's colour.
   void SetBorderColor(std::optional<Color> value);
 
- /// For lettering on the panel: deeper still than its border.
+  /// For lettering on the panel: deeper still than its border.
   Color LetteringShade() const;
 
  private:

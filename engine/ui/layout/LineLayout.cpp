@@ -45,7 +45,9 @@ LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items
   return heights;
 }
 
-float LineLayout::GapAfter(const UiRect& item, float size) const { return size > 0 || GrowthOf(item) > 0 ? spacing : 0; }
+float LineLayout::GapAfter(const UiRect& item, float size) const {
+  return size > 0 || GrowthOf(item) > 0 ? spacing : 0;
+}
 
 float LineLayout::Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const {
   if (sizes.empty()) return 0;
@@ -75,8 +77,10 @@ LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<Ui
   return sizes;
 }
 
-std::optional<float> LineLayout::ContentWidth() const { const std::vector<UiRect*> items = Items();
-  return Extent(items, PreferredWidths(items), 0) + Padding().Total().x; }
+std::optional<float> LineLayout::ContentWidth() const {
+  const std::vector<UiRect*> items = Items();
+  return Extent(items, PreferredWidths(items), 0) + Padding().Total().x;
+}
 
 std::optional<float> LineLayout::ContentHeight(float width) const {
   const std::vector<UiRect*> items = Items();

@@ -4,8 +4,6 @@
 
 namespace pelluna {
 
-
-
 // A component hears of the pointer by deriving from these. An event goes to the object that was hit or else to its
 // nearest ancestor with such a handler, and there to every enabled component that has one.
 

@@ -108,7 +108,8 @@ void Pointers::SortHits(std::vector<PointerHit>& hits) {
     const float depth = hit.camera ? hit.camera->depth : Math::kInfinity;
     return std::tuple(depth, hit.order, std::isnan(hit.distance) ? -Math::kInfinity : -hit.distance);
   };
-  std::stable_sort(hits.begin(), hits.end(), [&](const PointerHit& a, const PointerHit& b) { return rank(a) > rank(b); });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [&](const PointerHit& a, const PointerHit& b) { return rank(a) > rank(b); });
 }
 
 bool Pointers::IsOverInterface() {

@@ -21,8 +21,10 @@ Promise<QuestController::QuestItems> ArcadeBuildingGameListController::GetParent
   return playerQuestServices->GetQuestItems(building->oid);
 }
 
-Promise<List<Ref<RuleData>>> ArcadeBuildingGameListController::GetParentQuestData(List<String> expressions, std::optional<int> sourceType) {
-  return playerQuestServices->GetInstanceData(building->oid, building->oid, GetSession()->CurrentZoneInstanceId(), expressions, true, sourceType);
+Promise<List<Ref<RuleData>>> ArcadeBuildingGameListController::GetParentQuestData(List<String> expressions,
+                                                                                  std::optional<int> sourceType) {
+  return playerQuestServices->GetInstanceData(building->oid, building->oid, GetSession()->CurrentZoneInstanceId(),
+                                              expressions, true, sourceType);
 }
 
 void ArcadeBuildingGameListController::FinalizeInitialization(bool) {

@@ -22,7 +22,9 @@ void ArcadeListItem::Describe(Type<ArcadeListItem>& type) {
 }
 
 Ref<PlxAsset> ArcadeListItem::PictureOf(const PlxBuilding& building, std::string_view ending) {
-  return building.assetMap.Get(AssetKinds::kBundledPicture).Find([&](const auto& asset) { return Text::ToLower(asset->resName.View()).ends_with(ending); });
+  return building.assetMap.Get(AssetKinds::kBundledPicture).Find([&](const auto& asset) {
+    return Text::ToLower(asset->resName.View()).ends_with(ending);
+  });
 }
 
 Promise<> ArcadeListItem::SetData(Ref<PlxBuilding> game, Weak<SceneObject> window) {
@@ -38,7 +40,9 @@ Promise<> ArcadeListItem::SetData(Ref<PlxBuilding> game, Weak<SceneObject> windo
   picture->SetEnabled(true);
   questionMark->SetActive(false);
 
-  const auto settings = building->assetMap.Get(AssetKinds::kJson).Find([](const auto& json) { return json->groupName != "Configuration"; });
+  const auto settings = building->assetMap.Get(AssetKinds::kJson).Find([](const auto& json) {
+    return json->groupName != "Configuration";
+  });
   arcadeObj = co_await DownloadManager::LoadAsset<ArcadeSceneSettings>(settings);
   if (IsDestroyed()) co_return;
   if (!promoSlot) SendDataUp();
@@ -46,7 +50,8 @@ Promise<> ArcadeListItem::SetData(Ref<PlxBuilding> game, Weak<SceneObject> windo
 }
 
 String ArcadeListItem::Hierarchy() const {
-  return building && building->ruleProperty ? RulePropertyParser::GetHierarchy(building->ruleProperty->components) : String();
+  return building && building->ruleProperty ? RulePropertyParser::GetHierarchy(building->ruleProperty->components)
+                                            : String();
 }
 
 void ArcadeListItem::LogMissingPicture() const {

@@ -16,7 +16,8 @@ struct ArcadeSceneSettings : SceneSettings {
 
   void Fields(JsonFields& json) override {
     SceneSettings::Fields(json);
-    json("description", description)("instructions", instructions)("category", category)("players", players)("tokenBlocked", tokenBlocked);
+    json("description", description)("instructions", instructions)("category", category)("players", players)(
+        "tokenBlocked", tokenBlocked);
   }
 };
 

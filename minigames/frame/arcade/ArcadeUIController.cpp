@@ -39,7 +39,9 @@ Ref<PlxBuilding> AnyOf(const Buildings& buildings) {
 
 PELLUNA_COMPONENT(ArcadeUIController);
 
-void ArcadeUIController::Row::Describe(Type<Row>& type) { type.Field("scroll", &Row::scroll).Field("left", &Row::left).Field("right", &Row::right); }
+void ArcadeUIController::Row::Describe(Type<Row>& type) {
+  type.Field("scroll", &Row::scroll).Field("left", &Row::left).Field("right", &Row::right);
+}
 
 void ArcadeUIController::Describe(Type<ArcadeUIController>& type) {
   using Self = ArcadeUIController;
@@ -64,7 +66,8 @@ void ArcadeUIController::OnCreate() {
 void ArcadeUIController::Start() {
   if (Object()->IsMarkedForDestruction()) return;
   LocationServices::GetZoneById(kArcadeZone).Done(this, &ArcadeUIController::GetGameList);
-  permissions = GUIStackController::Current()->AddPermissions({GUIElement::DressButton, GUIElement::MyPets, GUIElement::ChatMenu, GUIElement::ZoomButton});
+  permissions = GUIStackController::Current()->AddPermissions(
+      {GUIElement::DressButton, GUIElement::MyPets, GUIElement::ChatMenu, GUIElement::ZoomButton});
   NotificationService<bool>::Notify("ArcadeUIOpen", true);
 }
 
@@ -104,7 +107,8 @@ void ArcadeUIController::GetGameList(Ref<PlxZone> arcadeZone) {
 }
 
 void ArcadeUIController::FillPromoSlots() {
-  Buildings general = zone->buildings.Where([](const auto& game) { return game->spotlight != 1 && game->spotlight != 2; });
+  Buildings general =
+      zone->buildings.Where([](const auto& game) { return game->spotlight != 1 && game->spotlight != 2; });
   const auto featured = AnyOf(zone->buildings.Where([](const auto& game) { return game->featured == 1; }));
   general.Remove(featured);
   SetFeatured(featured);
@@ -159,10 +163,11 @@ Routine ArcadeUIController::Fling(Weak<ScrollView> scroll, float speed) {
 }
 
 void ArcadeUIController::TileClicked(Weak<ArcadeListItem> tile) {
-  const auto panel = LoadControl::Instantiate("UI/Controls/GameInfoPanel", false)->GetComponent<ArcadeUIGameInfoPanel>();
+  const auto panel =
+      LoadControl::Instantiate("UI/Controls/GameInfoPanel", false)->GetComponent<ArcadeUIGameInfoPanel>();
   panel->OnCancelCallback({this, [this] {
-    if (mainCloseBtn) mainCloseBtn->SetActive(true);
-  }});
+                             if (mainCloseBtn) mainCloseBtn->SetActive(true);
+                           }});
   panel->SetData(*tile);
   mainCloseBtn->SetActive(false);
 }
@@ -205,6 +210,8 @@ Routine ArcadeUIController::Execute(List<Ref<Destination>>, Ref<Destination> cur
   co_return;
 }
 
-Routine ArcadeUIController::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent>) { return Execute(path, destination); }
+Routine ArcadeUIController::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent>) {
+  return Execute(path, destination);
+}
 
 }  // namespace pelluna

@@ -12,8 +12,8 @@ class ArcadeListItem;
 class Button;
 class Label;
 
-/// The arcade's catalogue. Every building of the arcade's zone is a game with a tile in one of three rows; three of them
-/// are advertised as well.
+/// The arcade's catalogue. Every building of the arcade's zone is a game with a tile in one of three rows; three of
+/// them are advertised as well.
 class ArcadeUIController : public NodeController, public IDestination {
  public:
   static constexpr PlxOID kArcadeZone{4, 16, 0, 9229096};

@@ -13,7 +13,9 @@ PELLUNA_COMPONENT(GameDetailsController);
 void GameDetailsController::Describe(Type<GameDetailsController>& type) {
   using Self = GameDetailsController;
   type.Field("button", &Self::button).Field("tokenButton", &Self::tokenButton).Field("pvpButton", &Self::pvpButton);
-  type.Field("noMoneyPVP", &Self::noMoneyPVP).Field("tokenAmount", &Self::tokenAmount).Field("tokenButtonText", &Self::tokenButtonText);
+  type.Field("noMoneyPVP", &Self::noMoneyPVP)
+      .Field("tokenAmount", &Self::tokenAmount)
+      .Field("tokenButtonText", &Self::tokenButtonText);
   type.Operation("OnClick", &Self::OnClick);
 }
 
@@ -43,7 +45,8 @@ void GameDetailsController::OnClick() {
   if (buttonClicked || !gameQuestController || !gameQuestController->parent) return;
   buttonClicked = true;
   const auto panel = FindInParents<ArcadeUIGameInfoPanel>();
-  (isTokenPlay ? panel->OnTokenPlay(gameQuestController) : panel->OnPlay(gameQuestController, false)).Fail(this, [this] { buttonClicked = false; });
+  (isTokenPlay ? panel->OnTokenPlay(gameQuestController) : panel->OnPlay(gameQuestController, false))
+      .Fail(this, [this] { buttonClicked = false; });
 }
 
 }  // namespace pelluna

@@ -1,7 +1,7 @@
 #include "minigames/frame/endscreens/MinigameEndScreen.h"
 
-#include "engine/ui/graphics/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 
 #include <algorithm>
 
@@ -36,7 +36,9 @@ PELLUNA_COMPONENT(MinigameEndScreen);
 
 void MinigameEndScreen::Describe(Type<MinigameEndScreen>& type) {
   using Self = MinigameEndScreen;
-  type.Field("replayButton", &Self::replayButton).Field("tokenButton", &Self::tokenButton).Field("moreTokenScreen", &Self::moreTokenScreen);
+  type.Field("replayButton", &Self::replayButton)
+      .Field("tokenButton", &Self::tokenButton)
+      .Field("moreTokenScreen", &Self::moreTokenScreen);
   type.Field("scoreButtons", &Self::scoreButtons).Field("title", &Self::title).Field("scorePanel", &Self::scorePanel);
   type.Field("playsLeft", &Self::playsLeft).Field("playsLeftContainer", &Self::playsLeftContainer);
   type.Field("freePlay", &Self::freePlay).Field("numTokens", &Self::numTokens);
@@ -50,11 +52,13 @@ void MinigameEndScreen::SetData(const Ref<GameEndStateObject>& data) {
   gameController = StartUp().questController;
   arcadePet = Object()->AddComponent<ArcadePet>();
   CountAwards();
-  if (const auto interior = FindInScene<InteriorBuildingController>()) interior->LoadGameOverComponents(Object()->Parent());
+  if (const auto interior = FindInScene<InteriorBuildingController>())
+    interior->LoadGameOverComponents(Object()->Parent());
 
   const Ref<PlxRuleProperty> rules = gameController->GetQuest()->ruleProperty;
   const String name = rules && !rules->components.IsEmpty() ? rules->components.Last() : String();
-  AnalyticsUtility::GameFinished(name, data->gameData->GetScore({}), cash, ticketsAwarded, StartUp().isToken, Time::SinceSceneLoad());
+  AnalyticsUtility::GameFinished(name, data->gameData->GetScore({}), cash, ticketsAwarded, StartUp().isToken,
+                                 Time::SinceSceneLoad());
 
   CountPlay();
   TrophyOkClicked();
@@ -74,10 +78,12 @@ void MinigameEndScreen::CountAwards() {
 }
 
 void MinigameEndScreen::CountPlay() {
-  const bool quitAnOpponent = gameController->GetQuest()->isMultiplayer && gameEndData->gameData->GetExit() == GameView::QUIT_GAME;
+  const bool quitAnOpponent =
+      gameController->GetQuest()->isMultiplayer && gameEndData->gameData->GetExit() == GameView::QUIT_GAME;
   if (cash > 0 || quitAnOpponent) --StartUp().replays;
   if (playsLeftContainer) playsLeftContainer->SetActive(true);
-  playsLeft->SetText(fmt::format("{} / {}", std::max(StartUp().replays, 0), gameController->GetGameStat("Game.MaxPlays")));
+  playsLeft->SetText(
+      fmt::format("{} / {}", std::max(StartUp().replays, 0), gameController->GetGameStat("Game.MaxPlays")));
 }
 
 /// Goes on to the next of the award windows, and after the last to the score.
@@ -135,6 +141,8 @@ void MinigameEndScreen::KillAndExitGame(const std::optional<LandingActionData>& 
   exit->ReturnToPosition(Vector3::Zero(), StartUp().returnRotation, nullptr, gameController->IsLocation());
 }
 
-void MinigameEndScreen::ShowLeaderboard() { LeaderboardController::Open(gameController->GetQuest()->oid, LeaderboardController::kArcadeVotes); }
+void MinigameEndScreen::ShowLeaderboard() {
+  LeaderboardController::Open(gameController->GetQuest()->oid, LeaderboardController::kArcadeVotes);
+}
 
 }  // namespace pelluna

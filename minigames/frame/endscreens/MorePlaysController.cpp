@@ -1,10 +1,10 @@
 #include "minigames/frame/endscreens/MorePlaysController.h"
 
-#include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/LandingActionData.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
+#include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
 
 namespace pelluna {
 
@@ -16,7 +16,9 @@ constexpr PlxOID kAdoptionZone{4, 16, 0, 9220084};
 /// Pets earn plays up to this many grown ones.
 constexpr int kPetsThatEarnPlays = 2;
 
-LandingActionData StoreOpening(Tag tag) { return {.actionType = LandingActionData::LandingActionType::Open_Store, .storeLandingTag = tag}; }
+LandingActionData StoreOpening(Tag tag) {
+  return {.actionType = LandingActionData::LandingActionType::Open_Store, .storeLandingTag = tag};
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ PELLUNA_COMPONENT(MorePlaysController);
 
 void MorePlaysController::Describe(Type<MorePlaysController>& type) {
   using Self = MorePlaysController;
-  type.Field("adoptionButton", &Self::adoptionButton).Field("adoptionText", &Self::adoptionText).Field("endScreen", &Self::endScreen);
+  type.Field("adoptionButton", &Self::adoptionButton)
+      .Field("adoptionText", &Self::adoptionText)
+      .Field("endScreen", &Self::endScreen);
   type.Operation("AdoptionButton", &Self::AdoptionButton).Operation("BuyGameTokenButton", &Self::BuyGameTokenButton);
   type.Operation("CloseButton", &Self::CloseButton);
 }
@@ -43,7 +47,8 @@ Promise<> MorePlaysController::OfferAdoption() {
 void MorePlaysController::AdoptionButton() { OpenStore(kAdoptionZone, Tag::AdoptionTable); }
 
 void MorePlaysController::BuyGameTokenButton() {
-  if (!OpenStore(ArcadeUIController::kArcadeZone, Tag::TokenStore) && endScreen) endScreen->KillAndExitGame(StoreOpening(Tag::TokenStore));
+  if (!OpenStore(ArcadeUIController::kArcadeZone, Tag::TokenStore) && endScreen)
+    endScreen->KillAndExitGame(StoreOpening(Tag::TokenStore));
 }
 
 bool MorePlaysController::OpenStore(PlxOID zoneId, Tag tag) {

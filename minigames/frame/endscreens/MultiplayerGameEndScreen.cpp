@@ -32,7 +32,10 @@ constexpr float kPetScale = 420;
 PELLUNA_COMPONENT(MultiplayerGameEndScreen);
 
 void MultiplayerGameEndScreen::Side::Describe(Type<Side>& type) {
-  type.Field("name", &Side::name).Field("cash", &Side::cash).Field("winner", &Side::winner).Field("avatar", &Side::avatar);
+  type.Field("name", &Side::name)
+      .Field("cash", &Side::cash)
+      .Field("winner", &Side::winner)
+      .Field("avatar", &Side::avatar);
   type.Field("petCamera", &Side::petCamera).Field("petImage", &Side::petImage);
 }
 
@@ -54,7 +57,9 @@ void MultiplayerGameEndScreen::Side::Show(const Ref<IPlayer>& player, int cashWo
   avatar->InitPlayerAvatar(player);
 }
 
-Ref<IPlayer> MultiplayerGameEndScreen::Opponent() const { return gameController.As<LFGTurnbaseGameQuestController>()->OtherPlayer(); }
+Ref<IPlayer> MultiplayerGameEndScreen::Opponent() const {
+  return gameController.As<LFGTurnbaseGameQuestController>()->OtherPlayer();
+}
 
 void MultiplayerGameEndScreen::ShowScore() {
   MinigameEndScreen::ShowScore();
@@ -65,7 +70,8 @@ void MultiplayerGameEndScreen::ShowScore() {
   const PlxOID opponentId = Opponent()->PlayerId();
   host.Show(GetSession()->Player(), cash, hasWon);
   other.Show(Opponent(), gameEndData->GetCash(opponentId), !hasWon);
-  friendsButton->SetInteractable(!GetSessionContext()->AddService<FriendServices>()->DoesFriendExistInCollection(opponentId));
+  friendsButton->SetInteractable(
+      !GetSessionContext()->AddService<FriendServices>()->DoesFriendExistInCollection(opponentId));
 }
 
 void MultiplayerGameEndScreen::InitPet(Weak<BaseGameAvatar> pet) {
@@ -78,12 +84,14 @@ void MultiplayerGameEndScreen::Replay() {
   gameController->gameRuleData = List<Ref<RuleData>>::Create();
   Destroy(PlayerInstancesController::Instance());
   LoadControl::Instantiate("UI/Controls/Arcade/GameInfoPvPSearching", false)
-      ->GetComponent<LFGOverlay>()->SetData(gameEndData->initialData, {this, &MinigameEndScreen::KillGame});
+      ->GetComponent<LFGOverlay>()
+      ->SetData(gameEndData->initialData, {this, &MinigameEndScreen::KillGame});
 }
 
 Promise<> MultiplayerGameEndScreen::MakeFriends() {
   const auto friends = GetSessionContext()->AddService<FriendServices>();
-  const bool sent = co_await friends->ManageFriendRequest(Opponent()->PlayerId(), PlxManageFriendRequestSvc::SEND_REQUEST);
+  const bool sent =
+      co_await friends->ManageFriendRequest(Opponent()->PlayerId(), PlxManageFriendRequestSvc::SEND_REQUEST);
   if (friendsButton) friendsButton->SetInteractable(false);
   if (sent) SystemMessageManager::Tell("Make Friends", "A friend request was sent to your opponent!");
 }

@@ -20,7 +20,9 @@ PELLUNA_COMPONENT(SinglePlayerEndScreen);
 void SinglePlayerEndScreen::Describe(Type<SinglePlayerEndScreen>& type) {
   using Self = SinglePlayerEndScreen;
   type.Field("scoreText", &Self::scoreText).Field("cashText", &Self::cashText).Field("ticketText", &Self::ticketText);
-  type.Field("gameOfDay", &Self::gameOfDay).Field("gameOfDayPercent", &Self::gameOfDayPercent).Field("greatScore", &Self::greatScore);
+  type.Field("gameOfDay", &Self::gameOfDay)
+      .Field("gameOfDayPercent", &Self::gameOfDayPercent)
+      .Field("greatScore", &Self::greatScore);
   type.Field("highscoreText", &Self::highscoreText).Field("highScoreObject", &Self::highScoreObject);
 }
 
@@ -35,7 +37,9 @@ void SinglePlayerEndScreen::Replay() { BaseLoader::Add<GameLoader>()->LoadGame(g
 void SinglePlayerEndScreen::ShowScore() {
   MinigameEndScreen::ShowScore();
   const int score = gameEndData->gameData->GetScore({});
-  Tween::Value(this, 0, 1, kCountSeconds, [this, score](float ratio) { scoreText->SetText(static_cast<int>(score * static_cast<double>(ratio))); });
+  Tween::Value(this, 0, 1, kCountSeconds, [this, score](float ratio) {
+    scoreText->SetText(static_cast<int>(score * static_cast<double>(ratio)));
+  });
   cashText->SetText(cash);
   ticketText->SetText(ticketsAwarded);
 
@@ -48,7 +52,8 @@ void SinglePlayerEndScreen::ShowScore() {
     arcadePet->PetAnimationAccent(AnimationAccent::Dance);
   }
 
-  if (const Ref<PlxBuilding>& building = gameController->parent; building && building->featured == 1 && building->bonus > 0) {
+  if (const Ref<PlxBuilding>& building = gameController->parent;
+      building && building->featured == 1 && building->bonus > 0) {
     gameOfDayPercent->SetText(building->bonus);
     gameOfDay->SetActive(true);
   }

@@ -7,8 +7,6 @@
 
 namespace pelluna::Fruzzle {
 
-
-
 /// Brings a board to rest after a pop, in four phases: fall, side slides, slides under obstacles and refill. A phase
 /// begins with a pass that moves pieces in the grid at once, and lasts until those pieces have arrived on screen.
 /// Every move gets two rounds of them.

@@ -42,10 +42,16 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("youWon", &Self::youWon);
   type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
   type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
-  type.Field("scores", &Self::scores).Field("scoresSidePanel", &Self::scoresSidePanel).Field("pibbCash", &Self::pibbCash);
+  type.Field("scores", &Self::scores)
+      .Field("scoresSidePanel", &Self::scoresSidePanel)
+      .Field("pibbCash", &Self::pibbCash);
   type.Field("level", &Self::level).Field("timer", &Self::timer).Field("transparentTime", &Self::transparentTime);
-  type.Field("pointsLevel", &Self::pointsLevel).Field("dirtsLevel", &Self::dirtsLevel).Field("cupsLevel", &Self::cupsLevel);
-  type.Field("levelNumber", &Self::levelNumber).Field("levelInfo_1", &Self::levelInfo1).Field("levelInfo_2", &Self::levelInfo2);
+  type.Field("pointsLevel", &Self::pointsLevel)
+      .Field("dirtsLevel", &Self::dirtsLevel)
+      .Field("cupsLevel", &Self::cupsLevel);
+  type.Field("levelNumber", &Self::levelNumber)
+      .Field("levelInfo_1", &Self::levelInfo1)
+      .Field("levelInfo_2", &Self::levelInfo2);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
 }
 
@@ -69,7 +75,9 @@ void GameUIController::SetLevelTypeUI(LevelType type) {
   dirtsType->SetActive(type == LevelType::Dirts);
 }
 
-void GameUIController::SetLevelPoints(int points) { SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points)); }
+void GameUIController::SetLevelPoints(int points) {
+  SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
+}
 
 void GameUIController::SetLevelPoints(const String& text) { levelPoints->SetText(text); }
 

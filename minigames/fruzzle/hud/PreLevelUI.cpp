@@ -7,7 +7,9 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(PreLevelUI);
 
 void PreLevelUI::Describe(Type<PreLevelUI>& type) {
-  type.Field("images", &PreLevelUI::images).Field("levelElemet", &PreLevelUI::levelElemet).Field("bird", &PreLevelUI::bird);
+  type.Field("images", &PreLevelUI::images)
+      .Field("levelElemet", &PreLevelUI::levelElemet)
+      .Field("bird", &PreLevelUI::bird);
 }
 
 }  // namespace pelluna::Fruzzle

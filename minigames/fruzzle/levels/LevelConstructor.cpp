@@ -57,11 +57,18 @@ void LevelConstructor::Describe(Type<LevelConstructor>& type) {
   using Self = LevelConstructor;
   type.Field("gameController", &Self::gameController).Field("levelController", &Self::levelController);
   type.Field("gameUIController", &Self::gameUIController).Field("levels", &Self::levels).Field("train", &Self::train);
-  type.Field("RedBerry", &Self::redBerry).Field("YellowBerry", &Self::yellowBerry).Field("GreenBerry", &Self::greenBerry);
+  type.Field("RedBerry", &Self::redBerry)
+      .Field("YellowBerry", &Self::yellowBerry)
+      .Field("GreenBerry", &Self::greenBerry);
   type.Field("PurpleBerry", &Self::purpleBerry).Field("BlueBerry", &Self::blueBerry);
-  type.Field("Box", &Self::box).Field("Box1", &Self::box1).Field("square1", &Self::square1).Field("square2", &Self::square2);
+  type.Field("Box", &Self::box)
+      .Field("Box1", &Self::box1)
+      .Field("square1", &Self::square1)
+      .Field("square2", &Self::square2);
   type.Field("dirt", &Self::dirt).Field("cup", &Self::cup).Field("bug", &Self::bug).Field("scaler", &Self::scaler);
-  type.Field("background_1", &Self::background1).Field("background_2", &Self::background2).Field("background_3", &Self::background3);
+  type.Field("background_1", &Self::background1)
+      .Field("background_2", &Self::background2)
+      .Field("background_3", &Self::background3);
 }
 
 const Level& LevelConstructor::CurrentLevel() const { return levels->levels.at(currentLevel); }

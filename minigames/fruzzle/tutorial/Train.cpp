@@ -27,8 +27,12 @@ void Train::Describe(Type<Train>& type) {
   using Self = Train;
   type.Field("finger", &Self::finger).Field("pushed", &Self::pushed).Field("clear", &Self::clear);
   type.Field("gameController", &Self::gameController).Field("levelController", &Self::levelController);
-  type.Field("levelConstructor", &Self::levelConstructor).Field("message", &Self::message).Field("trainUI", &Self::trainUI);
-  type.Field("moveSpeed", &Self::moveSpeed).Field("moveBackSpeed", &Self::moveBackSpeed).Field("animTime", &Self::animTime);
+  type.Field("levelConstructor", &Self::levelConstructor)
+      .Field("message", &Self::message)
+      .Field("trainUI", &Self::trainUI);
+  type.Field("moveSpeed", &Self::moveSpeed)
+      .Field("moveBackSpeed", &Self::moveBackSpeed)
+      .Field("animTime", &Self::animTime);
   type.Field("animationCurve", &Self::animationCurve).Field("animationCurveBack", &Self::animationCurveBack);
 }
 
@@ -37,7 +41,9 @@ void Train::InitiateTrains() {
   // A second chain lies where its berries stand after the first has popped.
   levelTrains[0].lessons = {
       {{{2, 6}, {3, 6}, {4, 6}}, "Connect the \r\nberries to squish \r\nand clear them", kUp},
-      {{{1, 2}, {2, 3}, {3, 3}, {3, 2}, {4, 2}}, "Nice Work! \r\nMake longer chains to \r\nfill the meter faster", kDown},
+      {{{1, 2}, {2, 3}, {3, 3}, {3, 2}, {4, 2}},
+       "Nice Work! \r\nMake longer chains to \r\nfill the meter faster",
+       kDown},
   };
   levelTrains[3].lessons = {
       {{{0, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {5, 7}}, "Try a combo \r\nof 7+ berries!", kUp},
@@ -51,7 +57,9 @@ void Train::InitiateTrains() {
       {{{1, 6}, {1, 7}, {1, 8}}, "Collect jam jars \r\nby letting them \r\nfall to the bottom!", kUp},
   };
   levelTrains[20].lessons = {
-      {{{2, 3}, {3, 3}, {4, 3}}, "Connect berries next \r\nto the flies blocking \r\n your way to clear \r\nthem out!", kDown},
+      {{{2, 3}, {3, 3}, {4, 3}},
+       "Connect berries next \r\nto the flies blocking \r\n your way to clear \r\nthem out!",
+       kDown},
   };
 }
 
@@ -142,7 +150,8 @@ void Train::Pause() {
 
 void Train::MoveFinger(Cell toward, const Curve& curve, float speed) {
   curveTime += Time::Delta();
-  finger->SetPosition(Vector3::MoveTowards(finger->Position(), PointOf(toward), curve.Evaluate(curveTime / animTime) * speed));
+  finger->SetPosition(
+      Vector3::MoveTowards(finger->Position(), PointOf(toward), curve.Evaluate(curveTime / animTime) * speed));
 }
 
 Vector3 Train::PointOf(Cell cell) const { return levelConstructor->WorldPosition(cell) + Vector3(0, 0, -5); }

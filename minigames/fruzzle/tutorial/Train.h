@@ -17,7 +17,6 @@ class GameController;
 class LevelConstructor;
 class LevelController;
 
-
 /// The chains that the tutorial shows on one level.
 struct LevelTrain {
   struct Lesson {

@@ -69,7 +69,9 @@ void PlxRupChannel::SendHeader(const PlxRupHeader& header) {
   output.Send(false);
 }
 
-bool PlxRupChannel::IsWindowFull() const { return SequenceDistance(sndSequence, sndAcknowledge) >= congestion.Window(); }
+bool PlxRupChannel::IsWindowFull() const {
+  return SequenceDistance(sndSequence, sndAcknowledge) >= congestion.Window();
+}
 
 void PlxRupChannel::QueueData(PlxRupHeader::Command command, ByteView payload) {
   if (!IsWindowFull() && sndPend.IsEmpty()) return QueueInSequence(PlxRupHeader(command), payload);
@@ -112,7 +114,9 @@ bool PlxRupChannel::QueueAgain(const Packet& packet) {
   return true;
 }
 
-int PlxRupChannel::SizeSQ(const Packet& packet) const { return packet->unsent ? static_cast<int>(packet->buffer.size()) : 0; }
+int PlxRupChannel::SizeSQ(const Packet& packet) const {
+  return packet->unsent ? static_cast<int>(packet->buffer.size()) : 0;
+}
 
 bool PlxRupChannel::SendSQ(Packet& packet) {
   // A mask is relative to its acknowledge, so only a datagram without one can be brought up to date.
@@ -126,7 +130,8 @@ bool PlxRupChannel::SendSQ(Packet& packet) {
 // `trueAck` says that the packet carries no payload.
 void PlxRupChannel::AcknowledgeSends(const PlxRupHeader& header, bool trueAck) {
   const Packet newest = sntQueue.Get(SequenceAfter(header.acknowledge, -1));
-  if (newest && newest->resent == 0 && PlxRupHeader::HasData(newest->buffer)) congestion.OnRoundTrip(Now() - newest->qts);
+  if (newest && newest->resent == 0 && PlxRupHeader::HasData(newest->buffer))
+    congestion.OnRoundTrip(Now() - newest->qts);
   sntQueue.Accept(header.acknowledge);
 
   const std::vector<uint32_t>& mask = header.Options();

@@ -42,7 +42,8 @@ struct PlayRecords : PlxTransportObject {
 
 /// None when the player has no token.
 Ref<PlxQuestAwardElement> TakeToken(Inventory& inventory, PlxOID sender) {
-  const auto token = inventory.items.Find([](const auto& item) { return item->itemID == kToken && !item->IsItemPlaced(); });
+  const auto token =
+      inventory.items.Find([](const auto& item) { return item->itemID == kToken && !item->IsItemPlaced(); });
   if (!token) return nullptr;
   inventory.Take(token->oid, 1);
   const auto element = New<PlxQuestAwardElement>();
@@ -63,8 +64,10 @@ List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOI
   if (!quest) return stats;
 
   const PlayRecord& played = sandbox.Saved().Of<PlayRecords>(player).Of(parent);
-  const std::pair<const char*, int> values[] = {{"Game.PointRatio", quest->game->pointRatio}, {"Game.MaxPlays", quest->game->playsPerDay}, {"Game.GoodScore", quest->game->goodScore},
-                                                {"Game.Play", played.PlaysToday()}, {"Game.TotalPlays", played.totalPlays}, {"Game.TopScore", played.topScore}};
+  const std::pair<const char*, int> values[] = {
+      {"Game.PointRatio", quest->game->pointRatio}, {"Game.MaxPlays", quest->game->playsPerDay},
+      {"Game.GoodScore", quest->game->goodScore},   {"Game.Play", played.PlaysToday()},
+      {"Game.TotalPlays", played.totalPlays},       {"Game.TopScore", played.topScore}};
   for (const auto& [name, value] : values) {
     const auto stat = New<PlxPlayerQuestObject>();
     stat->objectId = catalogue.IdOf(kItems, name);

@@ -21,8 +21,11 @@ struct Filter {
   String type;
 
   bool Matches(const QuestType& quest) const {
-    const auto holds = [&](const String& above) { return above.IsEmpty() || quest.hierarchy == above || quest.hierarchy.StartsWith(above + "."); };
-    return (!parent || quest.parentId == parent) && (type.IsEmpty() || quest.questType == type) && (hierarchies.IsEmpty() || hierarchies.Any(holds));
+    const auto holds = [&](const String& above) {
+      return above.IsEmpty() || quest.hierarchy == above || quest.hierarchy.StartsWith(above + ".");
+    };
+    return (!parent || quest.parentId == parent) && (type.IsEmpty() || quest.questType == type) &&
+           (hierarchies.IsEmpty() || hierarchies.Any(holds));
   }
 };
 
@@ -44,13 +47,15 @@ List<Ref<PlxPlayerQuest>> Taken(Call& call, const Filter& filter, int action) {
   auto records = List<Ref<PlxPlayerQuest>>::Create();
   for (const auto& attempt : journal.attempts) {
     const auto quest = call.GetCatalogue().Find(kQuests, attempt->record->questID);
-    if (quest && filter.Matches(*quest) && (!attempt->IsClosed() || (withDone && journal.IsUsedUp(*quest)))) records.Add(attempt->record);
+    if (quest && filter.Matches(*quest) && (!attempt->IsClosed() || (withDone && journal.IsUsedUp(*quest))))
+      records.Add(attempt->record);
   }
   return records;
 }
 
 const Handler<PlxGetQuestAllFromParentSvc> kGetOfParent([](Call& call, auto& request, auto& answer) {
-  answer.quests = Offered(call, {request.parentId, {request.childHierarchy}, request.childQuestType}, request.returnLocked);
+  answer.quests =
+      Offered(call, {request.parentId, {request.childHierarchy}, request.childQuestType}, request.returnLocked);
 });
 
 const Handler<PlxGetQuestFromParentSvc> kGetFirst([](Call& call, auto& request, auto& answer) {
@@ -62,11 +67,13 @@ const Handler<PlxGetCmsMissionsSvc> kGetByHierarchy([](Call& call, auto& request
 });
 
 const Handler<PlxGetPublicQuestsByOIDsSvc> kGetByIds([](Call& call, auto& request, auto& answer) {
-  for (const auto& quest : call.GetCatalogue().FindAll(kQuests, request.oids)) answer.quests.Add(DescribeQuest(call.GetCatalogue(), quest, call.My<Journal>()));
+  for (const auto& quest : call.GetCatalogue().FindAll(kQuests, request.oids))
+    answer.quests.Add(DescribeQuest(call.GetCatalogue(), quest, call.My<Journal>()));
 });
 
 const Handler<PlxGetPlayerQuestsByParentSvc> kGetTakenOfParent([](Call& call, auto& request, auto& answer) {
-  answer.playerQuests = Taken(call, {request.parentID, {request.childHierarchy}, request.childQuestType}, request.action);
+  answer.playerQuests =
+      Taken(call, {request.parentID, {request.childHierarchy}, request.childQuestType}, request.action);
 });
 
 const Handler<PlxGetPlayerMissionsSvc> kGetTakenByHierarchy([](Call& call, auto& request, auto& answer) {
@@ -75,7 +82,8 @@ const Handler<PlxGetPlayerMissionsSvc> kGetTakenByHierarchy([](Call& call, auto&
 
 const Handler<PlxGetPlayerMissionDetailSvc> kGetSteps([](Call& call, auto& request, auto& answer) {
   answer.playerMission = call.My<Journal>().Get(request.playerMissionID)->record;
-  answer.playerMissionSteps = Taken(call, {answer.playerMission->questID}, static_cast<int>(PlxGetPlayerQuestAction::ACTIVE_AND_CLOSED));
+  answer.playerMissionSteps =
+      Taken(call, {answer.playerMission->questID}, static_cast<int>(PlxGetPlayerQuestAction::ACTIVE_AND_CLOSED));
 });
 
 // No quest here runs on a schedule, so there is never one to announce.

@@ -76,9 +76,11 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
 
 const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto& answer) {
   const PlxOID id = request.playerQuestId;
-  const auto objects = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST ? call.My<Journal>().Get(id)->objects : GameStats(call.sandbox, call.player, id);
+  const auto objects = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST ? call.My<Journal>().Get(id)->objects
+                                                                         : GameStats(call.sandbox, call.player, id);
   answer.playerQuestObjects = objects.Where([&](const auto& object) {
-    return object->ordinal >= request.ordinalStart.value_or(object->ordinal) && object->ordinal <= request.ordinalEnd.value_or(object->ordinal);
+    return object->ordinal >= request.ordinalStart.value_or(object->ordinal) &&
+           object->ordinal <= request.ordinalEnd.value_or(object->ordinal);
   });
 });
 

@@ -14,7 +14,9 @@
 namespace pelluna::sandbox {
 namespace {
 
-bool IsOpen(QuestState state) { return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED; }
+bool IsOpen(QuestState state) {
+  return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED;
+}
 
 /// What the client's lists call the quest's parent instance. None for a step of a quest that has not been taken.
 PlxOID ParentInstanceOf(Call& call, const QuestType& quest) {

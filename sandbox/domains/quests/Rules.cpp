@@ -43,12 +43,18 @@ String ListOf(PlxOID id) { return fmt::format("[{}]", id.ToLong()); }
 Tree AwardNode(Catalogue& catalogue, const Award& award) {
   std::string expression(catalogue.NameOf(award.what).View());
   for (const String& attribute : award.attributes) expression += fmt::format("@Attribute:{}", attribute);
-  return Node("Award", {{Key::COUNT, std::to_string(award.count)}, {Key::TEMPLATE_IDS, ListOf(award.what)}, {Key::TEMPLATE_EXRESSION, expression}});
+  return Node("Award", {{Key::COUNT, std::to_string(award.count)},
+                        {Key::TEMPLATE_IDS, ListOf(award.what)},
+                        {Key::TEMPLATE_EXRESSION, expression}});
 }
 
 Tree GoalNode(const Goal& goal, int progress) {
-  const Tree rule = Node("Rule", {{Key::EXPRESSION, goal.expression}, {Key::IDS, ListOf(goal.object)}, {Key::OPERATOR, ">="}, {Key::COUNT, std::to_string(goal.count)},
-                                  {Key::CURRENT_COUNT, std::to_string(progress)}, {Key::SATISFIED, progress >= goal.count ? "true" : "false"}});
+  const Tree rule = Node("Rule", {{Key::EXPRESSION, goal.expression},
+                                  {Key::IDS, ListOf(goal.object)},
+                                  {Key::OPERATOR, ">="},
+                                  {Key::COUNT, std::to_string(goal.count)},
+                                  {Key::CURRENT_COUNT, std::to_string(progress)},
+                                  {Key::SATISFIED, progress >= goal.count ? "true" : "false"}});
   if (goal.kind == Goal::Kind::Item) rule->properties[Key::TEMPLATE_IDS] = ListOf(goal.object);
   return rule;
 }
@@ -77,10 +83,12 @@ bool IsAskedFor(const String& name, const List<String>& expressions) {
 }
 
 /// Without an attempt, nothing has been reached.
-Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& journal, const Ref<Attempt>& attempt, const List<String>& expressions) {
+Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& journal, const Ref<Attempt>& attempt,
+               const List<String>& expressions) {
   auto rules = List<Tree>::Create();
   for (const Goal& goal : GoalsOf(catalogue, quest)) {
-    if (IsAskedFor(goal.expression, expressions)) rules.Add(GoalNode(goal, attempt ? journal.Progress(*attempt, goal) : 0));
+    if (IsAskedFor(goal.expression, expressions))
+      rules.Add(GoalNode(goal, attempt ? journal.Progress(*attempt, goal) : 0));
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
@@ -91,7 +99,8 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
 
 Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const List<String>& expressions) {
   Catalogue& catalogue = call.GetCatalogue();
-  if (const auto quest = catalogue.Find(kQuests, templateId)) return QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+  if (const auto quest = catalogue.Find(kQuests, templateId))
+    return QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
   const auto rules = RulesOfItem(catalogue, templateId);
   return NodeAbove(catalogue.NameOf(templateId), Key::MAPS, rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
 }
@@ -126,7 +135,8 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   for (const auto& object : ObjectsOf(call, request.instanceID)) {
     const String name = call.GetCatalogue().NameOf(object->objectId);
     if (!IsAskedFor(name, request.expressions)) continue;
-    committed.Add(Node(name, {{Key::TEMPLATE_ID, std::to_string(object->objectId.ToLong())}, {Key::COUNT, std::to_string(object->quantity)}}));
+    committed.Add(Node(name, {{Key::TEMPLATE_ID, std::to_string(object->objectId.ToLong())},
+                              {Key::COUNT, std::to_string(object->quantity)}}));
     committed.Last()->ID = object->oid;
     committed.Last()->parentID = request.instanceID;
   }
@@ -140,7 +150,8 @@ const Handler<PlxGetRuleCountSvc> kGetCount([](Call& call, auto& request, auto& 
 });
 
 const Handler<PlxGetRuleCountListSvc> kGetCounts([](Call& call, auto& request, auto& answer) {
-  answer.itemPairs = request.items.Select([&](PlxOID instance) { return New<PlxOIDLongPair>(instance, CountOf(call, instance, request.expression)); });
+  answer.itemPairs = request.items.Select(
+      [&](PlxOID instance) { return New<PlxOIDLongPair>(instance, CountOf(call, instance, request.expression)); });
 });
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 using QuestPayment = ServiceFixture;
 
 TEST_F(QuestPayment, ADeclinedOneIsRejectedAndAFreeOneIsNot) {
-  server->On<PlxPurchaseQuestSvc>([](const auto& request, auto& answer) { answer.isSuccessful = request.completePurchase; });
+  server->On<PlxPurchaseQuestSvc>(
+      [](const auto& request, auto& answer) { answer.isSuccessful = request.completePurchase; });
   const auto services = New<PlayerQuestServices>();
   const auto quest = WithId<PlxPlayerQuest>(IdOf(ObjectTypes::PLAYER_QUEST, 1));
   EXPECT_TRUE(Rejects(services->PayToComplete(quest, {}, 1, false)));

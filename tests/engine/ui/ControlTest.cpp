@@ -131,9 +131,10 @@ TEST_F(ControlTest, AFieldEditsWholeSymbolsAtItsCaret) {
 }
 
 TEST_F(ControlTest, AFieldTakesOnlyWhatSuitsItsKind) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"kind: Text", "-1a.2 @é.3@-"}, {"maxLength: 8", "-1a.2 @é"}, {"kind: Integer", "-123"},     {"kind: Decimal", "-1.23"},
-      {"kind: Pin", "123"},           {"kind: Alphanumeric", "1a23"}, {"kind: Email", "-1a.2@é.3-"}};
+  const std::pair<const char*, const char*> cases[] = {{"kind: Text", "-1a.2 @é.3@-"}, {"maxLength: 8", "-1a.2 @é"},
+                                                       {"kind: Integer", "-123"},      {"kind: Decimal", "-1.23"},
+                                                       {"kind: Pin", "123"},           {"kind: Alphanumeric", "1a23"},
+                                                       {"kind: Email", "-1a.2@é.3-"}};
   for (const auto& [keys, text] : cases) {
     Show(std::string("/F: {from: Kit/InputField, ") + keys + "}");
     Get<InputField>("F")->Insert("-1a.2 @é.3@-\n");

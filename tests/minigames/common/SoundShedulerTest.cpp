@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "minigames/common/SoundSheduler.h"
 #include "engine/audio/AudioSource.h"
+#include "minigames/common/SoundSheduler.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 

@@ -110,7 +110,8 @@ TEST_F(FruzzleTest, EveryRotLevelHasAsMuchRotAsItAsksFor) {
   const std::vector<Level>& table = FindInScene<Levels>()->levels;
   for (int index = 0; index < std::ssize(table); ++index) {
     int rot = 0;
-    for (const Cell cell : kAllCells) rot += table[index].elements[cell] && table[index].elements[cell]->type == ElementType::Dirt;
+    for (const Cell cell : kAllCells)
+      rot += table[index].elements[cell] && table[index].elements[cell]->type == ElementType::Dirt;
     const bool asksForRot = table[index].levelType == LevelType::Dirts && index != kRotListedApart;
     EXPECT_EQ(rot, asksForRot ? table[index].points : 0) << index;
   }

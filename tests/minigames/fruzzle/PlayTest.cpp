@@ -12,7 +12,8 @@ namespace {
 constexpr int kOpenLevel = 11;
 
 int CountOf(const Berries& berries, bool (*test)(const Berry&)) {
-  return static_cast<int>(std::count_if(berries.begin(), berries.end(), [&](const auto& berry) { return test(*berry); }));
+  return static_cast<int>(
+      std::count_if(berries.begin(), berries.end(), [&](const auto& berry) { return test(*berry); }));
 }
 
 TEST_F(FruzzleTest, OnlyNeighboursOfOneColourChainAndALinkCanBeTakenBack) {
@@ -36,7 +37,9 @@ TEST_F(FruzzleTest, OnlyNeighboursOfOneColourChainAndALinkCanBeTakenBack) {
 
 TEST_F(FruzzleTest, LongChainsAndEveryFifthMoveEarnBonuses) {
   StartLevel(kOpenLevel);
-  const auto bonuses = [this] { return CountOf(game->board.AllBerries(), [](const Berry& berry) { return berry.IsBonus(); }); };
+  const auto bonuses = [this] {
+    return CountOf(game->board.AllBerries(), [](const Berry& berry) { return berry.IsBonus(); });
+  };
   Lay({"rrrrrrr", "rrrrrrr"});
   std::vector<Cell> snake;
   for (int step = 0; step < 14; ++step) snake.push_back(step < 7 ? Cell{step, 0} : Cell{13 - step, 1});

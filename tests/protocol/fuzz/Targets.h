@@ -107,7 +107,8 @@ inline std::vector<Bytes> FrameSeeds() {
     for (const CallClass& call : calls) {
       PlxRequestMessage request(serviceClass, call.type, filled(call.newRequest()));
       seeds.push_back(client.EncodeFrame(request));
-      seeds.push_back(server.EncodeFrame(*New<PlxResponseMessage>(request.Header().Answer(), filled(call.newResponse()))));
+      seeds.push_back(
+          server.EncodeFrame(*New<PlxResponseMessage>(request.Header().Answer(), filled(call.newResponse()))));
     }
   };
   addCalls(ServiceClass::UserServer, MessageTables::Commands());

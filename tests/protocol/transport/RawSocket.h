@@ -39,7 +39,8 @@ class RawSocket {
   std::string Read() {
     char buffer[65'536];
     peerLength = sizeof peer;
-    const ssize_t count = recvfrom(descriptor, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+    const ssize_t count =
+        recvfrom(descriptor, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
     return count > 0 ? std::string(buffer, count) : "";
   }
 

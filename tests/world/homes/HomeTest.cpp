@@ -8,8 +8,8 @@
 #include "engine/platform/MemoryWarning.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "world/homes/property/HomeSettings.h"
@@ -33,13 +33,18 @@ class HomeTest : public testing::Test {
   static Weak<HomeTheme> Property() { return FindInScene<HomeTheme>(); }
   static Weak<Room> Entrance() { return Property()->RoomAt(PropertyGrid::kEntrance); }
   static Item Placed(std::string_view name) {
-    return Property()->Services()->GetMazeItemsImmediate().Find([&](const Item& each) { return each->item->name.View() == name; });
+    return Property()->Services()->GetMazeItemsImmediate().Find(
+        [&](const Item& each) { return each->item->name.View() == name; });
   }
   static Item Loose(std::string_view name) {
-    return BaseController::GetSessionContext()->GetService<DockServices>()
-        ->GetInventoryByPredicate([&](const Item& each) { return each->item->name.View() == name; }).First();
+    return BaseController::GetSessionContext()
+        ->GetService<DockServices>()
+        ->GetInventoryByPredicate([&](const Item& each) { return each->item->name.View() == name; })
+        .First();
   }
-  static Weak<MeshRenderer> PaperOf(Side side) { return Entrance()->InteriorWall(side)->MobileComponent()->GetComponent<MeshRenderer>(); }
+  static Weak<MeshRenderer> PaperOf(Side side) {
+    return Entrance()->InteriorWall(side)->MobileComponent()->GetComponent<MeshRenderer>();
+  }
   void LogInAgain() {
     for (const char* line : {"log out", "start as ada"}) Run(line);
   }
@@ -56,7 +61,8 @@ TEST_F(HomeTest, AWallStyleCoversAllFourWallsAndLasts) {
   const auto starry = vertices(Side::BackRight);
   EXPECT_NE(starry, plain);
   EXPECT_EQ(vertices(Side::FrontLeft), starry);
-  EXPECT_EQ(PaperOf(Side::BackRight)->SharedMaterial()->Queue(), Wall::kQueue - Entrance()->InteriorWall(Side::BackRight)->Depth());
+  EXPECT_EQ(PaperOf(Side::BackRight)->SharedMaterial()->Queue(),
+            Wall::kQueue - Entrance()->InteriorWall(Side::BackRight)->Depth());
   Run("room 1 3 folds \"FrontLeft FrontRight\"");
   Run("screenshot starry");
   LogInAgain();
@@ -69,7 +75,8 @@ TEST_F(HomeTest, WallsFoldForTheViewAndStandInThirdPerson) {
   Property()->SetCameraView(RoomView::South, CameraMode::Isometric);
   Run("room 1 3 folds \"BackLeft BackRight\"");
   Run("room 2 3 folds \"BackLeft FrontLeft\"");
-  EXPECT_EQ(Entrance()->InteriorWall(Side::BackRight)->Depth(), Property()->RoomAt({2, 3})->InteriorWall(Side::FrontLeft)->Depth());
+  EXPECT_EQ(Entrance()->InteriorWall(Side::BackRight)->Depth(),
+            Property()->RoomAt({2, 3})->InteriorWall(Side::FrontLeft)->Depth());
   Property()->SetCameraView(RoomView::South, CameraMode::ThirdPerson);
   Run("room 1 3 folds none");
 }

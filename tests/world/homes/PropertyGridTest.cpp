@@ -50,8 +50,15 @@ TEST(HomeController, KnowsHowManyPetsAYardNeedsToGrow) {
   struct Case {
     int pets, acquired, required, rooms;
   };
-  for (const Case c : {Case{0, 0, 3, 4}, {1, 0, 2, 4}, {2, 0, 3, 6}, {3, 0, 4, 10}, {5, 0, 6, 15}, {10, 0, 11, 20},
-                       {11, 0, 0, 25}, {12, 1, 13, 6}, {4, 1, 13, 4}}) {
+  for (const Case c : {Case{0, 0, 3, 4},
+                       {1, 0, 2, 4},
+                       {2, 0, 3, 6},
+                       {3, 0, 4, 10},
+                       {5, 0, 6, 15},
+                       {10, 0, 11, 20},
+                       {11, 0, 0, 25},
+                       {12, 1, 13, 6},
+                       {4, 1, 13, 4}}) {
     const auto needs = HomeController::NeedsOf(c.pets, c.acquired, c.rooms);
     EXPECT_EQ(needs.requiredAvatars, c.required) << c.pets;
     EXPECT_FALSE(needs.roomToGrow) << c.pets;

@@ -58,9 +58,11 @@ class DockFilters : public ServiceFixture {
     const auto seats = Category(2, "Seats", furniture->oid);
     const auto food = Category(3, "Food", nullptr);
     const auto fruit = Category(4, "Fruit", food->oid);
-    server->On<PlxGetItemCategoriesSvc>([=](const auto&, auto& answer) { answer.itemCategories = {furniture, seats, food, fruit}; });
+    server->On<PlxGetItemCategoriesSvc>(
+        [=](const auto&, auto& answer) { answer.itemCategories = {furniture, seats, food, fruit}; });
     Await(dock->GetItemCategories());
-    dock->SetCollection({Owned(1, "Blue Chair", seats), Owned(2, "Red Bench", seats), Owned(3, "Blue Plum", fruit), Owned(4, "Blue Table", furniture)});
+    dock->SetCollection({Owned(1, "Blue Chair", seats), Owned(2, "Red Bench", seats), Owned(3, "Blue Plum", fruit),
+                         Owned(4, "Blue Table", furniture)});
   }
 
   static Ref<PlxItemCategory> Category(int number, const char* name, PlxOID parent) {
@@ -82,7 +84,8 @@ class DockFilters : public ServiceFixture {
 
 TEST_F(DockFilters, ASearchAppliesItsKeywordsAndTheRootsOfItsBase) {
   const auto search = New<ItemNameFilter>("", New<DefaultItemCategoriesFilter>(List<String>{"Furniture"}, true));
-  const std::pair<const char*, const char*> cases[] = {{"", "1 2"}, {"bLU", "1"}, {"chair x ben", "1 2"}, {"b", "1"}, {"r chair", "2"}, {"air", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"", "1 2"}, {"bLU", "1"},     {"chair x ben", "1 2"},
+                                                       {"b", "1"},  {"r chair", "2"}, {"air", ""}};
   for (const auto& [text, found] : cases) {
     search->SetFilterText(text);
     EXPECT_EQ(Numbers(search->GetPlayerItems({})), found) << text;

@@ -33,7 +33,8 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
 
 const JourneyStep kBegins("game begins", "", [](Driver& driver, StepWords&) {
   const auto previous = FindInScene<GameView>();
-  driver.WaitUntil([&] { return !previous && FindInScene<GameView>() && !DownloadManager::GetLoadingScreen(); }, "the game has loaded");
+  driver.WaitUntil([&] { return !previous && FindInScene<GameView>() && !DownloadManager::GetLoadingScreen(); },
+                   "the game has loaded");
 });
 
 }  // namespace

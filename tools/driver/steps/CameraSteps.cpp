@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
@@ -8,7 +9,6 @@
 #include "tools/driver/Player.h"
 #include "tools/driver/StepWords.h"
 #include "tools/driver/Target.h"
-#include "engine/input/Screen.h"
 
 namespace pelluna {
 namespace {

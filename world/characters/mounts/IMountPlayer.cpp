@@ -114,13 +114,15 @@ bool IMountPlayer::IsCurrentPet(const Weak<BaseController>& avatar) {
 }
 
 int IMountPlayer::GetAvailableMountCount() const {
-  return std::count_if(mountingPoints.begin(), mountingPoints.end(), [](const auto& seat) { return !seat->IsOccupied(); });
+  return std::count_if(mountingPoints.begin(), mountingPoints.end(),
+                       [](const auto& seat) { return !seat->IsOccupied(); });
 }
 
 bool IMountPlayer::HasValidOccupiedMount() const {
   return std::any_of(mountingPoints.begin(), mountingPoints.end(), [](const Weak<MountingPoint>& seat) {
     const auto pet = seat->occupant ? seat->occupant->controller.As<PetController>() : nullptr;
-    return pet && pet->GetState() != PetController::ControllerState::UnMounting && !seat->occupant->PlayerAvatar->InDaycare();
+    return pet && pet->GetState() != PetController::ControllerState::UnMounting &&
+           !seat->occupant->PlayerAvatar->InDaycare();
   });
 }
 

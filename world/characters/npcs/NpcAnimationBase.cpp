@@ -87,7 +87,8 @@ bool NpcAnimationBase::TurnToEndRotation(float arrivalDistance) {
   const float distance = Vector3::Distance(Object()->Position(), targetDestination);
   if (distance < turnDistance) {
     navAgent->updateRotation = false;
-    Object()->SetRotation(Quaternion::Lerp(Object()->Rotation(), endRotation, Math::Clamp01(Time::Delta() * turnSpeed)));
+    Object()->SetRotation(
+        Quaternion::Lerp(Object()->Rotation(), endRotation, Math::Clamp01(Time::Delta() * turnSpeed)));
   }
   hasEndRotation = distance >= arrivalDistance;
   return !hasEndRotation;

@@ -147,7 +147,8 @@ void PetAppearance::HandleAccentTextureAssets(const Pictures& pictures) {
   std::optional<ReflectionMergers> mergers;
 
   for (const auto& [id, ofAccent] : pictures) {
-    const Ref<PlxAvatarAccent> accent = avatarAccents.Find([&](const auto& known) { return known && known->oid == id; });
+    const Ref<PlxAvatarAccent> accent =
+        avatarAccents.Find([&](const auto& known) { return known && known->oid == id; });
     const std::string layer = GetAccentTypeName(accent->accentType).Str();
     const Ref<Texture> picture = PictureOfGroup(ofAccent, "");
     const Ref<Texture> fabricPicture = PictureOfGroup(ofAccent, "Accent_Fabric");

@@ -86,9 +86,7 @@ bool PetBaseController::IsActivePet() const {
   return pet && ParentController() && ParentController()->Id() == pet->oid;
 }
 
-bool PetBaseController::IsPortrait() const {
-  return false;
-}
+bool PetBaseController::IsPortrait() const { return false; }
 
 void PetBaseController::InitializeRuntimeAnimationController() {
   if (!animator) animator = FindInChildren<Animator>();

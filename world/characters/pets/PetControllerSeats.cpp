@@ -103,7 +103,8 @@ void PetController::MountImmediately(const Weak<SceneObject>& itemOn, Vector3 st
   StopSlideIn();
   itemMountedOn = itemOn;
   startMountPosition = startPosition;
-  const bool isStrollerSeat = itemOn->FindInParents<Stroller>() && itemOn->Name().Str().find("Sit") != std::string::npos;
+  const bool isStrollerSeat =
+      itemOn->FindInParents<Stroller>() && itemOn->Name().Str().find("Sit") != std::string::npos;
   SetSeated(itemOn->FindInParents<MobileObject>() && !isStrollerSeat);
   SetAnimationState(animation);
   SetCurrentTarget(nullptr);

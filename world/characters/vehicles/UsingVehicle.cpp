@@ -23,7 +23,8 @@ void UsingVehicle::Describe(Type<UsingVehicle>& type) {
   type.Operation("OnClick", &Self::OnClick);
 }
 
-void UsingVehicle::SetController(const Weak<PlayerAvatarController>& rider, const Ref<PlxPlayerItem>& vehicle, bool enabled) {
+void UsingVehicle::SetController(const Weak<PlayerAvatarController>& rider, const Ref<PlxPlayerItem>& vehicle,
+                                 bool enabled) {
   controller = rider;
   playerItem = vehicle;
   button->SetInteractable(enabled);

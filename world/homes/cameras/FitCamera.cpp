@@ -98,7 +98,8 @@ void FitCamera::ChangeViewForCamera() {
 
 void FitCamera::ChangeViewForPerspectiveCamera() {
   float& angle = aspectCamera->fieldOfView;
-  angle = adjustMode == Mode::FixedWidth ? AngleConversionByRatio(horizontalFOV, 1 / aspectCamera->Aspect()) : verticalFOV;
+  angle =
+      adjustMode == Mode::FixedWidth ? AngleConversionByRatio(horizontalFOV, 1 / aspectCamera->Aspect()) : verticalFOV;
   if (adjustMode == Mode::Dynamic) {
     if (ScreenToArea() < 1) angle = AngleConversionByRatio(verticalFOV, 1 / ScreenToArea());
     SetScissorRectForAllModes();
@@ -122,8 +123,10 @@ void FitCamera::SetScissorRectForAllModes() {
   const float spareHeight = 0.5f - std::min(ScreenToArea(), 1.0f) / 2;
   const float spareWidth = 0.5f - std::min(1 / ScreenToArea(), 1.0f) / 2;
   Rect area(0, 0, 1, 1);
-  if (verticalSnapMode != VecticalSnapMode::Middle) area.y = verticalSnapMode == VecticalSnapMode::Top ? -spareHeight : spareHeight;
-  if (horizontalSnapMode != HorizontalSnapMode::Center) area.x = horizontalSnapMode == HorizontalSnapMode::Right ? -spareWidth : spareWidth;
+  if (verticalSnapMode != VecticalSnapMode::Middle)
+    area.y = verticalSnapMode == VecticalSnapMode::Top ? -spareHeight : spareHeight;
+  if (horizontalSnapMode != HorizontalSnapMode::Center)
+    area.x = horizontalSnapMode == HorizontalSnapMode::Right ? -spareWidth : spareWidth;
   if (area.x != 0 || area.y != 0) aspectCamera->SetProjection(SetScissorRect(area, aspectCamera->Projection()));
 }
 
@@ -157,7 +160,8 @@ void FitCamera::LateUpdate() {
   const Rect pixels = aspectCamera->PixelRect();
   if (pixels.width == 0 || pixels.height == 0) return;
   const Rect before = std::exchange(cameraPrevPixels, pixels);
-  const bool projectionChanged = std::exchange(wasOrthographic, aspectCamera->orthographic) != aspectCamera->orthographic;
+  const bool projectionChanged =
+      std::exchange(wasOrthographic, aspectCamera->orthographic) != aspectCamera->orthographic;
   if (projectionChanged || before.width != pixels.width || before.height != pixels.height) ChangeViewForCamera();
   AdoptOutsideChange();
 }

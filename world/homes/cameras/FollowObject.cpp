@@ -91,7 +91,8 @@ Routine FollowObject::TransitionTo(float delay) {
   while (followed) {
     const Vector3 goal = followed->Position() + offset;
     if (Vector3::Distance(Object()->Position(), goal) <= kArrivalDistance) break;
-    Object()->SetPosition(Vector3::SmoothDamp(Object()->Position(), goal, velocity, smoothTime, Time::Delta(), maxSpeed));
+    Object()->SetPosition(
+        Vector3::SmoothDamp(Object()->Position(), goal, velocity, smoothTime, Time::Delta(), maxSpeed));
     co_await NextFrame();
   }
   controller = followed && followed->HasTag("Player") ? followed->GetComponent<IPetBehaviour>() : nullptr;

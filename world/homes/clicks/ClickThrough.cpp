@@ -29,7 +29,8 @@ std::vector<Weak<SceneObject>> ClickThrough::RaycastAllPointers(Vector2 screenPo
   std::vector<Weak<SceneObject>> objects;
   for (const RayHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(screenPosition), kReach)) {
     const Weak<SceneObject> object = hit.collider->Object();
-    if (object->GetComponent<Handler>() && std::count(objects.begin(), objects.end(), object) == 0) objects.push_back(object);
+    if (object->GetComponent<Handler>() && std::count(objects.begin(), objects.end(), object) == 0)
+      objects.push_back(object);
   }
   return objects;
 }

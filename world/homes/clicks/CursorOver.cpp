@@ -12,7 +12,8 @@ PELLUNA_COMPONENT(CursorOver);
 void CursorOver::Describe(Type<CursorOver>& type) { type.Field("hasCursor", &CursorOver::hasCursor); }
 
 void CursorOver::OnPointerEnter(const Ref<PointerEvent>&) {
-  if (hasCursor && !EditModeControl::EditMode()) Cursor::Set(Resources::Load<Texture>("UI/Skins/cursors/Icon CursorOver"));
+  if (hasCursor && !EditModeControl::EditMode())
+    Cursor::Set(Resources::Load<Texture>("UI/Skins/cursors/Icon CursorOver"));
 }
 
 void CursorOver::OnPointerExit(const Ref<PointerEvent>&) {

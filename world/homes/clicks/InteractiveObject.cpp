@@ -16,7 +16,8 @@ namespace {
 bool Overlap(const Weak<Collider>& a, const Weak<Collider>& b) {
   const SceneObject& first = *a->Object();
   const SceneObject& second = *b->Object();
-  return Physics::ComputePenetration(a, first.Position(), first.Rotation(), b, second.Position(), second.Rotation()).has_value();
+  return Physics::ComputePenetration(a, first.Position(), first.Rotation(), b, second.Position(), second.Rotation())
+      .has_value();
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "protocol/model/templates/PlxMazePiece.h"
 #include "world/homes/editing/PropertyPreview.h"
 #include "world/homes/property/HomeController.h"
-#include "world/items/dock/filters/ItemFilters.h"
 #include "world/items/dock/NonDockItemCollectionController.h"
+#include "world/items/dock/filters/ItemFilters.h"
 
 namespace pelluna {
 namespace {
@@ -87,8 +87,10 @@ Promise<> EditProperty::FillTabs() {
     co_await loaded.GetPromise();
     if (!Object()) co_return;
 
-    const auto picture = tab.plainPicture ? PropertyPreview::PictureOf(currentPlayerMaze->homeTheme, tab.plainPicture) : nullptr;
-    const auto plain = list->AddDefaultItem(AssetKinds::kBundledPicture, picture ? picture : New<PlxAsset>(), tab.plainCaption);
+    const auto picture =
+        tab.plainPicture ? PropertyPreview::PictureOf(currentPlayerMaze->homeTheme, tab.plainPicture) : nullptr;
+    const auto plain =
+        list->AddDefaultItem(AssetKinds::kBundledPicture, picture ? picture : New<PlxAsset>(), tab.plainCaption);
     SelectStyleInUse(controllers[i], plain->GetComponent<StyleItemController>());
   }
   initialized = true;
@@ -100,7 +102,9 @@ void EditProperty::SelectStyleInUse(const Weak<ScrollView>& tab, const Weak<Styl
   Weak<StyleItemController> chosen = plain;
   for (const auto& entry : EntriesOf(tab)) {
     const PlxOID style = entry->GetItem(true)->item->oid;
-    const auto isMadeByStyle = [&](const auto& piece) { return piece->mazePiece && piece->mazePiece->styleID == style; };
+    const auto isMadeByStyle = [&](const auto& piece) {
+      return piece->mazePiece && piece->mazePiece->styleID == style;
+    };
     if (entry != plain && currentPlayerMaze->GetMazePieces().Any(isMadeByStyle)) chosen = entry;
   }
   chosen->itemToggle->SetOn(true);
@@ -145,7 +149,9 @@ void EditProperty::EnableEditing(bool enable) {
 void EditProperty::OnEditNameOK() {
   EnableEditing(false);
   const String name = editProperty->Text();
-  FindInScene<HomeController>()->PlayerHome()->UpdatePropertyName(currentPlayerMaze->oid, name)
+  FindInScene<HomeController>()
+      ->PlayerHome()
+      ->UpdatePropertyName(currentPlayerMaze->oid, name)
       .Done(this, [this, name] { currentPlayerMaze->name = name; })
       .Fail(this, [this] { editProperty->SetText(currentPlayerMaze->name); });
 }

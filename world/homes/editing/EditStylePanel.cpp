@@ -39,7 +39,8 @@ void EditStyleItem::Describe(Type<EditStyleItem>& type) {
 
 void EditStyleItem::OnDestroy() { Release(imageAsset); }
 
-void EditStyleItem::SetData(const Ref<PlxPlayerItem>& style, const Weak<EditStylePanel>& owner, const Weak<ToggleGroup>& group) {
+void EditStyleItem::SetData(const Ref<PlxPlayerItem>& style, const Weak<EditStylePanel>& owner,
+                            const Weak<ToggleGroup>& group) {
   item = style;
   panel = owner;
   itemToggle->SetGroup(group);
@@ -47,7 +48,8 @@ void EditStyleItem::SetData(const Ref<PlxPlayerItem>& style, const Weak<EditStyl
   if (item) LoadAsset();
 }
 
-void EditStyleItem::SetData(const Ref<Texture>& defaultImage, const Weak<EditStylePanel>& owner, const Weak<ToggleGroup>& group) {
+void EditStyleItem::SetData(const Ref<Texture>& defaultImage, const Weak<EditStylePanel>& owner,
+                            const Weak<ToggleGroup>& group) {
   SetData(Ref<PlxPlayerItem>(), owner, group);
   rawImage->SetTexture(defaultImage);
   rawImage->SetColor(Color::White());
@@ -76,7 +78,9 @@ void EditStylePreview::SetPreviewAsset(const Ref<PlxItem>& item, int rawImageInd
   LoadAsset(item, rawImageIndex);
 }
 
-void EditStylePreview::SetPreviewAsset(const Ref<Texture>& texture, int rawImageIndex) { images[rawImageIndex]->SetTexture(texture); }
+void EditStylePreview::SetPreviewAsset(const Ref<Texture>& texture, int rawImageIndex) {
+  images[rawImageIndex]->SetTexture(texture);
+}
 
 void EditStylePreview::ReleaseAsset() { Release(imageAsset); }
 
@@ -86,7 +90,9 @@ void EditStylePreview::LoadAsset(const Ref<PlxItem>& item, int rawImageIndex) {
 
 void EditStylePanel::Describe(Type<EditStylePanel>& type) {
   using Self = EditStylePanel;
-  type.Field("firstToggle", &Self::firstToggle).Field("stylePreview", &Self::stylePreview).Field("controllers", &Self::controllers);
+  type.Field("firstToggle", &Self::firstToggle)
+      .Field("stylePreview", &Self::stylePreview)
+      .Field("controllers", &Self::controllers);
   type.Field("inputBlocker", &Self::inputBlocker).Field("itemTemplate", &Self::itemTemplate);
   type.Operation("OnControlToggle", &Self::OnControlToggle);
 }
@@ -111,7 +117,8 @@ void EditStylePanel::OnControlToggle(Weak<SceneObject> target) {
 }
 
 Weak<EditStyleItem> EditStylePanel::GetSelectedToggle(int controllerIndex) const {
-  for (const auto& choice : controllers[controllerIndex]->Content()->FindAllInChildren<EditStyleItem>(Inactive::Include)) {
+  for (const auto& choice :
+       controllers[controllerIndex]->Content()->FindAllInChildren<EditStyleItem>(Inactive::Include)) {
     if (choice->IsOn()) return choice;
   }
   return nullptr;
@@ -127,11 +134,13 @@ Weak<SceneObject> EditStylePanel::AddChoice(const Data& data, const Weak<SceneOb
   return object;
 }
 
-Weak<SceneObject> EditStylePanel::Instantiate(const Ref<PlxPlayerItem>& item, const Weak<SceneObject>& root, bool selected) {
+Weak<SceneObject> EditStylePanel::Instantiate(const Ref<PlxPlayerItem>& item, const Weak<SceneObject>& root,
+                                              bool selected) {
   return AddChoice(item, root, selected);
 }
 
-Weak<SceneObject> EditStylePanel::AddDefaultItem(const Ref<Texture>& defaultTexture, const Weak<SceneObject>& root, bool selected) {
+Weak<SceneObject> EditStylePanel::AddDefaultItem(const Ref<Texture>& defaultTexture, const Weak<SceneObject>& root,
+                                                 bool selected) {
   return AddChoice(defaultTexture, root, selected);
 }
 

@@ -81,7 +81,8 @@ class EditStylePanel : public OkCancelUIScript {
   /// Fills the tabs, once. False closes the panel.
   virtual bool OnInitialized() = 0;
   virtual Weak<SceneObject> Instantiate(const Ref<PlxPlayerItem>& item, const Weak<SceneObject>& root, bool selected);
-  virtual Weak<SceneObject> AddDefaultItem(const Ref<Texture>& defaultTexture, const Weak<SceneObject>& root, bool selected);
+  virtual Weak<SceneObject> AddDefaultItem(const Ref<Texture>& defaultTexture, const Weak<SceneObject>& root,
+                                           bool selected);
   virtual void SortChildrens(const Weak<ScrollView>& view, const Comparison& comparison);
 
   Weak<EditStylePreview> stylePreview;

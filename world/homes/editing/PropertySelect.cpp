@@ -21,7 +21,9 @@ PELLUNA_COMPONENT(PropertySelect);
 void PropertyListItem::Describe(Type<PropertyListItem>& type) {
   using Self = PropertyListItem;
   type.Field("propertyName", &Self::propertyName).Field("propertyPreview", &Self::propertyPreview);
-  type.Field("jumpButton", &Self::jumpButton).Field("editButton", &Self::editButton).Field("currentMaze", &Self::currentMaze);
+  type.Field("jumpButton", &Self::jumpButton)
+      .Field("editButton", &Self::editButton)
+      .Field("currentMaze", &Self::currentMaze);
   type.Operation("OnClick", &Self::OnClick).Operation("OnEditClick", &Self::OnEditClick);
 }
 

@@ -10,7 +10,9 @@ class Floor : public Component, public IVisibilityFilter, public IMeshReplacemen
   static void Describe(Type<Floor>& type);
 
   const Weak<FloorController>& GetFloorController() const { return floorContainer; }
-  std::optional<Bounds> FindEmptySpace(int width, int height) const { return floorContainer->FindEmptySpace(width, height); }
+  std::optional<Bounds> FindEmptySpace(int width, int height) const {
+    return floorContainer->FindEmptySpace(width, height);
+  }
 
   void EnableComponents(bool active) override;
   void EnableSharedComponents(int, int, const Ref<Tile>&, DisplayMode) override {}

@@ -45,7 +45,8 @@ Bounds FloorController::ComputeBounds(const Weak<SceneObject>& object3D, bool av
   if (const auto collider = object3D->GetComponent<BoxCollider>(); collider && !avoidColliders) {
     box.Encapsulate(collider->GetBounds());
   } else {
-    for (const auto& renderer : object3D->FindAllInChildren<MeshRenderer>(Inactive::Include)) box.Encapsulate(renderer->WorldBounds());
+    for (const auto& renderer : object3D->FindAllInChildren<MeshRenderer>(Inactive::Include))
+      box.Encapsulate(renderer->WorldBounds());
   }
   object3D->SetPosition(position);
   return box;
@@ -173,7 +174,8 @@ void FloorController::EnableComponents(bool active) {
   }
 }
 
-void FloorController::TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& destination) {
+void FloorController::TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D,
+                                                 const Weak<FloorController>& destination) {
   const auto copy = Instantiate(object3D);
   FloorController::RestoreTemporaryReplacement(this);
   temporaryReplacement = destination->FindInParents<IMeshReplacement>();
@@ -190,7 +192,8 @@ void FloorController::RestoreTemporaryReplacement(const Weak<FloorController>&) 
   temporaryReplacement = nullptr;
 }
 
-void FloorController::FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>&, bool active) {
+void FloorController::FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>&,
+                                                       bool active) {
   if (temporaryReplacement) temporaryReplacement->FinalizeReplacement(active);
   replacementObject = playerItem;
   temporaryReplacement = nullptr;

@@ -59,7 +59,8 @@ class FloorController : public PlacementContainer {
   /// Previews a covering with the meshes of a copy of its object.
   virtual void TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& destination);
   virtual void RestoreTemporaryReplacement(const Weak<FloorController>& source);
-  virtual void FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source, bool active);
+  virtual void FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source,
+                                                bool active);
 
   /// None in a yard.
   Weak<Room> roomParent;

@@ -4,9 +4,9 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/places/SpawnPoints.h"
-#include "client/shell/dialogs/SystemMessageManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/MemoryWarning.h"
 #include "engine/scene/Template.h"
@@ -35,7 +35,8 @@ constexpr const char* kPlayerInstantiated = "PlayerInstantiated";
 void WarnOfLowMemory(std::string_view view) {
   SystemMessageManager::DoSystemMessage(
       "Not enough memory!",
-      fmt::format("Your device is running out of memory. We’ve switched you to {} view to improve your experience.", view),
+      fmt::format("Your device is running out of memory. We’ve switched you to {} view to improve your experience.",
+                  view),
       "Okay", 2);
 }
 
@@ -44,8 +45,9 @@ void WarnOfLowMemory(std::string_view view) {
 PELLUNA_COMPONENT(HomeController);
 
 void HomeController::Describe(Type<HomeController>& type) {
-  type.Operation("SetActiveHomeTheme", +[](HomeController& self, Ref<PlxPlayerMaze> property, Vector3 position,
-                                           Ref<PlxPlayerAvatar> pet) { self.SetActiveHomeTheme(property, position, pet); });
+  type.Operation(
+      "SetActiveHomeTheme", +[](HomeController& self, Ref<PlxPlayerMaze> property, Vector3 position,
+                                Ref<PlxPlayerAvatar> pet) { self.SetActiveHomeTheme(property, position, pet); });
 }
 
 void HomeController::Start() { MemoryWarning::Received().Add(this, &HomeController::OnLowMemory); }
@@ -135,7 +137,8 @@ Promise<Weak<HomeTheme>> HomeController::SetActiveHomeTheme(Ref<PlxPlayerMaze> p
 Promise<> HomeController::SwitchActiveHomeTheme(Ref<PlxPlayerAvatar> newPlayerAvatar, bool) {
   const Vector3 position = CorvantaConversion::ToVexoVector3(newPlayerAvatar);
   const auto before = CurrentPlayerMaze();
-  const auto theme = co_await SetActiveHomeTheme(FindLandingYard(newPlayerAvatar->buildingID), position, newPlayerAvatar);
+  const auto theme =
+      co_await SetActiveHomeTheme(FindLandingYard(newPlayerAvatar->buildingID), position, newPlayerAvatar);
   theme->MoveCamera(position, CurrentPlayerMaze() != before);
 }
 
@@ -235,7 +238,8 @@ void HomeController::DisplayUnplacedBabies(Pets pets) {
 
 void HomeController::OnAddObjectNotify(Ref<PlxClientNotify> notify) {
   const auto push = notify.As<PlxAddObjectNotify>()->Body();
-  const bool isNewPet = push->pid == playerHome->playerID && push->instanceID.ObjectType() == PlxZqObjectTypes::PLAYER_AVATAR;
+  const bool isNewPet =
+      push->pid == playerHome->playerID && push->instanceID.ObjectType() == PlxZqObjectTypes::PLAYER_AVATAR;
   if (!isNewPet || playerHome->playerID == GetSession()->Player()->oid) return;
   const auto theme = CurrentHomeTheme();
   if (theme && theme->Id() == push->parentInstanceID) theme->UpdateHomeSpace(++playerHome->playerAvatarCount);

@@ -1,7 +1,7 @@
 #include "world/homes/property/HomeSettings.h"
 
-#include "client/shell/places/SceneController.h"
 #include "client/session/settings/SceneSettings.h"
+#include "client/shell/places/SceneController.h"
 #include "core/math/Math.h"
 #include "engine/platform/StoredSettings.h"
 

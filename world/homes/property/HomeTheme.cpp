@@ -47,7 +47,8 @@ void HomeTheme::OnDestroy() {
   if (!playerMaze) return;
   StopListening();
   const auto context = GetSessionContext();
-  if (context && context->GetService<HomeServices>(playerMaze->oid) == services) context->RemoveService(playerMaze->oid);
+  if (context && context->GetService<HomeServices>(playerMaze->oid) == services)
+    context->RemoveService(playerMaze->oid);
   playerMaze->Cleanup();
   services->Cleanup();
 }

@@ -98,7 +98,8 @@ class HomeTheme : public BaseController {
   Promise<Item> UpdateItemParent(Item item, PlxOID newParentId, int newOrdinal, Ref<PlxInventoryPosition> position,
                                  Weak<SceneObject> transferred);
   Promise<Item> ChangeItemParent(Item item, int newOrdinal, Ref<PlxInventoryPosition> position,
-                                 Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred);
+                                 Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
+                                 Weak<SceneObject> transferred);
   /// Yields false, and sends nothing, in another player's home.
   Promise<bool> TriggerRemoveItem(Item item);
 

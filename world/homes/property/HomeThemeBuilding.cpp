@@ -209,7 +209,8 @@ Promise<> HomeTheme::BuildExteriorWalls() {
   const Ref<Template> walls = co_await LoadPiece(PieceCategory::ExteriorWalls);
   if (!walls) co_return;
   std::vector<PromiseBase> replacements;
-  for (const auto& room : Rooms()) replacements.push_back(room->SetExteriorWall(walls->GetComponent<ExteriorWallGroup>()));
+  for (const auto& room : Rooms())
+    replacements.push_back(room->SetExteriorWall(walls->GetComponent<ExteriorWallGroup>()));
   co_await AllSettled(replacements);
 }
 

@@ -31,7 +31,8 @@ class IContainerUpdate {
                                          Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
                                          Weak<SceneObject> transferred) = 0;
   virtual Promise<Item> UpdateItemParent(Item playerItem, PlxOID newParentId, int newOrdinal,
-                                         Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) = 0;
+                                         Ref<PlxInventoryPosition> inventoryPosition,
+                                         Weak<SceneObject> transferred) = 0;
 };
 
 }  // namespace pelluna

@@ -65,8 +65,8 @@ bool PropertyGrid::IsOnLot(Cell cell) const {
 }
 
 bool PropertyGrid::HasNeighbours(Cell cell) const {
-  return IsRoom(cell.BackLeft()) || IsRoom(cell.BackRight()) || IsRoom(cell.FrontLeft()) ||
-         IsRoom(cell.FrontRight()) || cell == kEntrance;
+  return IsRoom(cell.BackLeft()) || IsRoom(cell.BackRight()) || IsRoom(cell.FrontLeft()) || IsRoom(cell.FrontRight()) ||
+         cell == kEntrance;
 }
 
 void PropertyGrid::BuildRoomIndex(const std::vector<Cell>& rooms, bool isOwner) {

@@ -4,8 +4,8 @@
 #include "client/services/items/DockServices.h"
 #include "client/services/items/ShopServices.h"
 #include "client/session/SessionContext.h"
-#include "client/shell/nodes/SingletonRegistry.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/nodes/SingletonRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/messages/PlxUserAC.h"
@@ -75,7 +75,8 @@ Promise<RoomPurchase::Item> RoomPurchase::ObtainRoom(Ref<PlxStoreItem> offer) {
 
 Promise<bool> RoomPurchase::Confirm(int64_t price) {
   const Deferred<bool> answer;
-  const auto panel = Instantiate(Resources::Load<Template>("UI/Controls/PurchaseRoomPanel"))->GetComponent<PurchaseRoom>();
+  const auto panel =
+      Instantiate(Resources::Load<Template>("UI/Controls/PurchaseRoomPanel"))->GetComponent<PurchaseRoom>();
   panel->SetPrice(price);
   panel->OnOKCallback({this, [answer] { answer.Resolve(true); }});
   panel->OnCancelCallback({this, [answer] { answer.Resolve(false); }});

@@ -13,8 +13,8 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/Time.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/editing/EditModeControl.h"
 #include "world/homes/placement/FloorController.h"
@@ -97,10 +97,11 @@ bool Door::IsBlockedOn(const Ref<Tile>& tile) const {
   using Container = FloorController::ContainerType;
   return FindInParents<HomeTheme>()->Services()->GetItemsImmediate().Any([&](const Ref<PlxPlayerItem>& item) {
     const auto container = static_cast<Container>(item->GetContainerOrdinal());
-    const bool standsHere = (container == Container::FloorRegular || container == Container::Yard) &&
-                            item->GetRoomOrdinal() == tile->index;
+    const bool standsHere =
+        (container == Container::FloorRegular || container == Container::Yard) && item->GetRoomOrdinal() == tile->index;
     if (!standsHere || !item->item || !item->inventoryPosition) return false;
-    const Bounds box(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + tile->parent->Position(), item->GetSize());
+    const Bounds box(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + tile->parent->Position(),
+                     item->GetSize());
     return box.Contains(StartPoint()) || box.Contains(EndPoint());
   });
 }

@@ -59,7 +59,8 @@ Promise<Weak<SceneObject>> DoorController::AddItem(Item playerItem, bool active,
   co_return object;
 }
 
-void DoorController::EnableSharedComponents(int row, int column, const Ref<Tile>& currentTile, DisplayMode displayMode) {
+void DoorController::EnableSharedComponents(int row, int column, const Ref<Tile>& currentTile,
+                                            DisplayMode displayMode) {
   const bool shown = GetComponent<SharedObject>()->IsSharedComponentEnabled(row, column, currentTile, displayMode);
   SharedObject::EnableSharedComponent(shown, Object());
 }

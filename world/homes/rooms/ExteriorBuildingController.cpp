@@ -7,10 +7,13 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(ExteriorBuildingController);
 
-void ExteriorBuildingController::Describe(Type<ExteriorBuildingController>& type) { type.Operation("EnterBuilding", &ExteriorBuildingController::EnterBuilding); }
+void ExteriorBuildingController::Describe(Type<ExteriorBuildingController>& type) {
+  type.Operation("EnterBuilding", &ExteriorBuildingController::EnterBuilding);
+}
 
 void ExteriorBuildingController::EnterBuilding() {
-BaseLoader::Add<BuildingInteriorLoader>()->LoadBuilding(building, ParentController().As<ZoneController>()->ZoneInstance(), false);
+  BaseLoader::Add<BuildingInteriorLoader>()->LoadBuilding(
+      building, ParentController().As<ZoneController>()->ZoneInstance(), false);
 }
 
 }  // namespace pelluna

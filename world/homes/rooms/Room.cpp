@@ -74,7 +74,9 @@ void MatchPlace(const Wall& old, Wall& wall) {
 PELLUNA_COMPONENT(Room);
 
 void RoomSide::Describe(Type<RoomSide>& type) {
-  type.Field("interior", &RoomSide::interior).Field("exterior", &RoomSide::exterior).Field("opening", &RoomSide::opening);
+  type.Field("interior", &RoomSide::interior)
+      .Field("exterior", &RoomSide::exterior)
+      .Field("opening", &RoomSide::opening);
 }
 
 void Room::Describe(Type<Room>& type) {

@@ -14,7 +14,8 @@ void WalkInOutOfBuild::Describe(Type<WalkInOutOfBuild>& type) {
 void WalkInOutOfBuild::OnPointerClick(const Ref<PointerEvent>& event) {
   if (EditModeControl::EditMode() || event->used) return;
   event->used = true;
-  if (const auto pet = SceneObject::FindWithTag("Player")) pet->GetComponent<IPetBehaviour>()->Move(enterDoorsFromFront->Position());
+  if (const auto pet = SceneObject::FindWithTag("Player"))
+    pet->GetComponent<IPetBehaviour>()->Move(enterDoorsFromFront->Position());
 }
 
 }  // namespace pelluna

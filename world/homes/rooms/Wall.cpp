@@ -28,7 +28,8 @@ PELLUNA_COMPONENT(Wall);
 
 void Wall::Describe(Type<Wall>& type) {
   type.Field("fixedComponent", &Wall::fixedComponent).Field("mobileComponent", &Wall::mobileComponent);
-  type.Field("cornerComponentLeft", &Wall::cornerComponentLeft).Field("cornerComponentRight", &Wall::cornerComponentRight);
+  type.Field("cornerComponentLeft", &Wall::cornerComponentLeft)
+      .Field("cornerComponentRight", &Wall::cornerComponentRight);
   type.Field("wallContainer", &Wall::wallContainer);
 }
 
@@ -69,7 +70,8 @@ void Wall::EnableComponents(bool active) {
 void Wall::EnableSharedComponents(int row, int column, const Ref<Tile>& currentTile, DisplayMode displayMode) {
   const auto shared = GetComponent<SharedObject>();
   if (!shared) return;
-  SharedObject::EnableSharedComponent(shared->IsSharedComponentEnabled(row, column, currentTile, displayMode), Object());
+  SharedObject::EnableSharedComponent(shared->IsSharedComponentEnabled(row, column, currentTile, displayMode),
+                                      Object());
 }
 
 void Wall::StandIn::Show(const Weak<SceneObject>& replacement, const Weak<SceneObject>& own) {

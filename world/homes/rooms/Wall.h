@@ -26,7 +26,9 @@ class Wall : public Component, public IVisibilityFilter, public IMeshReplacement
   bool IsSlided() const;
   void SetDepth(int value);
   int Depth() const { return depth; }
-  const Weak<SceneObject>& Corner(End end) const { return end == End::Left ? cornerComponentLeft : cornerComponentRight; }
+  const Weak<SceneObject>& Corner(End end) const {
+    return end == End::Left ? cornerComponentLeft : cornerComponentRight;
+  }
   const Weak<SceneObject>& MobileComponent() const { return mobileComponent; }
   const Weak<PlacementContainer>& Container() const { return wallContainer; }
 

@@ -12,7 +12,9 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(WallController);
 
-void WallController::Describe(Type<WallController>& type) { type.Field("adjacentWalls", &WallController::adjacentWalls); }
+void WallController::Describe(Type<WallController>& type) {
+  type.Field("adjacentWalls", &WallController::adjacentWalls);
+}
 
 void WallController::OnCreate() {
   FloorController::OnCreate();
@@ -48,7 +50,8 @@ List<Weak<WallController>> WallController::Followers(const Weak<FloorController>
   return adjacentWalls.Where([](const auto& wall) { return wall && wall->Object()->IsActive(); });
 }
 
-void WallController::TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& source) {
+void WallController::TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D,
+                                                const Weak<FloorController>& source) {
   FloorController::TemporaryReplaceObjectMesh(object3D, this);
   for (const auto& wall : Followers(source)) wall->TemporaryReplaceObjectMesh(object3D, this);
 }
@@ -58,7 +61,8 @@ void WallController::RestoreTemporaryReplacement(const Weak<FloorController>& so
   for (const auto& wall : Followers(source)) wall->RestoreTemporaryReplacement(this);
 }
 
-void WallController::FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source, bool active) {
+void WallController::FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source,
+                                                      bool active) {
   FloorController::FinalizeTemporaryMeshReplacement(playerItem, source, active);
   for (const auto& wall : Followers(source)) wall->FinalizeTemporaryMeshReplacement(playerItem, this, active);
 }

@@ -23,7 +23,8 @@ class WallController : public FloorController {
 
   void TemporaryReplaceObjectMesh(const Weak<SceneObject>& object3D, const Weak<FloorController>& source) override;
   void RestoreTemporaryReplacement(const Weak<FloorController>& source) override;
-  void FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source, bool active) override;
+  void FinalizeTemporaryMeshReplacement(const Item& playerItem, const Weak<FloorController>& source,
+                                        bool active) override;
 
  protected:
   bool InterractsWithNavMesh(const Item&) override { return false; }

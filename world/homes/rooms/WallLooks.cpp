@@ -23,7 +23,8 @@ PELLUNA_COMPONENT(DissolveWall);
 PELLUNA_COMPONENT(TransparencyChange);
 
 void ShrinkObject::Describe(Type<ShrinkObject>& type) {
-  type.Field("shrinkedPercentage", &ShrinkObject::shrinkedPercentage).Field("collidersList", &ShrinkObject::collidersList);
+  type.Field("shrinkedPercentage", &ShrinkObject::shrinkedPercentage)
+      .Field("collidersList", &ShrinkObject::collidersList);
   type.Operation("StartShrinking", &ShrinkObject::StartShrinking);
 }
 
@@ -78,6 +79,8 @@ void TransparencyChange::FadeTo(float amount) {
   Tween::Value(this, now, amount, kFadeSeconds, &TransparencyChange::SetAmount);
 }
 
-void TransparencyChange::SetAmount(float amount) { GetComponent<Renderer>()->GetMaterial()->SetFloat(kTransparency, amount); }
+void TransparencyChange::SetAmount(float amount) {
+  GetComponent<Renderer>()->GetMaterial()->SetFloat(kTransparency, amount);
+}
 
 }  // namespace pelluna

@@ -23,7 +23,8 @@ struct Fences {
   template <class Holder>
   static void DescribeIn(Type<Holder>& type) {
     using Piece = Weak<SceneObject> Holder::*;
-    type.Field("frontRightFence", Piece(&Holder::frontRightFence)).Field("backLeftFence", Piece(&Holder::backLeftFence));
+    type.Field("frontRightFence", Piece(&Holder::frontRightFence))
+        .Field("backLeftFence", Piece(&Holder::backLeftFence));
     type.Field("backRightFenceLeft", Piece(&Holder::backRightFenceLeft));
     type.Field("backRightFenceRight", Piece(&Holder::backRightFenceRight));
   }

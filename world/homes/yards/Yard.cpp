@@ -33,11 +33,15 @@ void Yard::Describe(Type<Yard>& type) {
   type.Field("path", &Yard::path).Field("roadPiece", &Yard::roadPiece);
   type.Field("halfRoadLeft", &Yard::halfRoadLeft).Field("halfRoadRight", &Yard::halfRoadRight);
   type.Field("previousRowPad", &Yard::previousRowPad).Field("nextColumnPad", &Yard::nextColumnPad);
-  type.Field("floor", &Yard::floor).Field("halfFloorLeft", &Yard::halfFloorLeft).Field("halfFloorRight", &Yard::halfFloorRight);
+  type.Field("floor", &Yard::floor)
+      .Field("halfFloorLeft", &Yard::halfFloorLeft)
+      .Field("halfFloorRight", &Yard::halfFloorRight);
   type.Field("rugsContainer", &Yard::rugsContainer).Field("grassPatches", &Yard::grassPatches);
 }
 
-Weak<FloorController> Yard::GetFloorController() const { return floor ? floor->FindInChildren<YardController>() : nullptr; }
+Weak<FloorController> Yard::GetFloorController() const {
+  return floor ? floor->FindInChildren<YardController>() : nullptr;
+}
 
 std::vector<Weak<FloorController>> Yard::Surfaces() const {
   const auto surfaces = FindAllInChildren<YardController>();

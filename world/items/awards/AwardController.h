@@ -15,8 +15,8 @@ class AwardController : public NodeController {
                NPCEvent);
 
   static Weak<AwardController> Instantiate(const List<Ref<PlxQuestAwardElement>>& elements, AwardDisplayType windowType,
-                          PlxOID playerQuestId = {}, const String& optionalText = {},
-                          const List<Ref<PlxAsset>>& background = {}, bool appendToQueue = true) {
+                                           PlxOID playerQuestId = {}, const String& optionalText = {},
+                                           const List<Ref<PlxAsset>>& background = {}, bool appendToQueue = true) {
     NotBuiltYet("award windows");
     return nullptr;
   }

@@ -11,7 +11,9 @@ class HomeServices;
 class HarvestableItem : public BaseController {
  public:
   /// Asks in one request how often these items can be harvested.
-  static void TriggerStateUpdate(const List<PlxOID>& ids, const Ref<HomeServices>& services) { NotBuiltYet("harvesting"); }
+  static void TriggerStateUpdate(const List<PlxOID>& ids, const Ref<HomeServices>& services) {
+    NotBuiltYet("harvesting");
+  }
 };
 
 }  // namespace pelluna

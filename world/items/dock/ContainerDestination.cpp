@@ -39,7 +39,8 @@ PELLUNA_COMPONENT(ContainerDestination);
 
 int64_t ContainerDestination::PriceToPay(const PlxStoreItem& offer, int tierDiscount) {
   int64_t amount = offer.salePrice.value_or(offer.price);
-  if (offer.currencyID == kDiamonds) amount = std::lrint(static_cast<float>(amount) * (1 - static_cast<float>(tierDiscount) / 100));
+  if (offer.currencyID == kDiamonds)
+    amount = std::lrint(static_cast<float>(amount) * (1 - static_cast<float>(tierDiscount) / 100));
   return offer.salePrice ? amount : static_cast<int64_t>(static_cast<double>(amount) * offer.skillPriceAdjustment);
 }
 
@@ -49,16 +50,21 @@ void ContainerDestination::CheckValidStoreItemDestination(PlxOID, const Ref<PlxS
   if (!currency) return;
   const auto tier = GetSession()->GetCurrentTier();
   const int64_t price = PriceToPay(*storeItem, tier ? tier->purchaseDiscount : 0);
-  isValidStoreItem = !currency->statsTypeId || context->GetService<StatsService>()->GetStat(GetSession()->Player()->oid, currency->statsTypeId)->level >= price;
+  isValidStoreItem =
+      !currency->statsTypeId ||
+      context->GetService<StatsService>()->GetStat(GetSession()->Player()->oid, currency->statsTypeId)->level >= price;
 }
 
-bool ContainerDestination::DestinationFound(const Ref<Destination>& destination) { return destination->name == Object()->Name(); }
+bool ContainerDestination::DestinationFound(const Ref<Destination>& destination) {
+  return destination->name == Object()->Name();
+}
 
 Routine ContainerDestination::Execute(List<Ref<Destination>>, Ref<Destination>) {
   throw NotImplementedError("Only the player can pick an offer");
 }
 
-Routine ContainerDestination::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> pointerData) {
+Routine ContainerDestination::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination,
+                                       Ref<PointerEvent> pointerData) {
   const auto below = DestinationAt(pointerData->position);
   if (below && below.Get() != this) co_await below->Tutorial(path, destination, pointerData);
   if (isValidStoreItem) Reached();

@@ -44,7 +44,8 @@ void QuestItemDragHandler::OnHandlerEndDrag(const Ref<PointerEvent>& event) {
   const auto target = GetCorrectTargetForCategory(data, hit, event, localGraphicsRaycaster, this);
   const bool isFromDock = originContainer && originContainer->IsExactly<EmojiDockDataContainer>();
   if (!target) {
-    if (isFromDock && originContainer->HaveObject(data->oid)) originContainer.As<EmojiDockDataContainer>()->RemoveFromDock(data);
+    if (isFromDock && originContainer->HaveObject(data->oid))
+      originContainer.As<EmojiDockDataContainer>()->RemoveFromDock(data);
   } else if (originContainer && !isFromDock && target.Get() == originContainer->GetDropTarget().Get()) {
     target->OnDropCancel(nullptr);
   } else {

@@ -11,8 +11,11 @@ PELLUNA_COMPONENT(SellPanelController);
 
 void SellPanelController::Describe(Type<SellPanelController>& type) {
   using Self = SellPanelController;
-  type.Field("totalSaleAmount", &Self::totalSaleAmount).Field("totalSaleAmountDiamonds", &Self::totalSaleAmountDiamonds);
-  type.Field("sellPanel", &Self::sellPanel).Field("item3dModel", &Self::item3dModel).Field("extension", &Self::extension);
+  type.Field("totalSaleAmount", &Self::totalSaleAmount)
+      .Field("totalSaleAmountDiamonds", &Self::totalSaleAmountDiamonds);
+  type.Field("sellPanel", &Self::sellPanel)
+      .Field("item3dModel", &Self::item3dModel)
+      .Field("extension", &Self::extension);
   type.Field("numberOfSellCells", &Self::numberOfSellCells).Field("slotTemplatePath", &Self::slotTemplatePath);
   type.Operation("SellItems", &Self::SellItems).Operation("OnPanelClose", &Self::OnPanelClose);
 }

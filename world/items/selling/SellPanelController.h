@@ -22,7 +22,9 @@ class SellPanelController : public NodeController, public IStoreView {
 
   /// The first slot that holds this kind of item, whose display it refreshes.
   Weak<ShopSellPanelSlot> FindSlotHolding(const Ref<PlxPlayerItem>& playerItem);
-  bool DoesItemAlreadyExist(const Ref<PlxPlayerItem>& playerItem) { return static_cast<bool>(FindSlotHolding(playerItem)); }
+  bool DoesItemAlreadyExist(const Ref<PlxPlayerItem>& playerItem) {
+    return static_cast<bool>(FindSlotHolding(playerItem));
+  }
   /// What the limit leaves for one slot.
   int GetAllowedQuantity(const Weak<ShopSellPanelSlot>& exclude) const;
 

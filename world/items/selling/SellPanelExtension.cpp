@@ -14,7 +14,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(SellPanelExtension);
 PELLUNA_COMPONENT(SendPanelExtension);
 
-Promise<SellPanelExtension::Slots> SellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath, int numberOfSellCells, PlxOID) {
+Promise<SellPanelExtension::Slots> SellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath,
+                                                                    int numberOfSellCells, PlxOID) {
   for (const auto& slot : oldSlots) Destroy(slot->Object());
   oldSlots.Clear();
   Slots slots = Slots::Create();
@@ -40,7 +41,8 @@ Promise<> SendPanelExtension::SellItems(Slots slots, bool keep, bool useDiamonds
     co_await GetSessionContext()->GetService<DockServices>()->SendToHeirloom(sent->a, keep, useDiamonds);
   } catch (const Rejected& refusal) {
     const bool isTooDear = refusal.reason.IsCode(PlxUserAC::INSUFFICIENT_FUNDS);
-    SystemMessageManager::Tell("Send To Heirloom", isTooDear ? "Insufficient funds." : "Unknown error. Please try again tomorrow!");
+    SystemMessageManager::Tell("Send To Heirloom",
+                               isTooDear ? "Insufficient funds." : "Unknown error. Please try again tomorrow!");
     throw;
   }
   if (const auto dock = FindInScene<ItemCategoriesController>()) dock->Refresh();

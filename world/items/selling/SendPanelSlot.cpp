@@ -23,12 +23,16 @@ bool SendPanelSlot::IsDropObjectPositionValid(const Item& playerItem) {
     isValid = isValid && holds;
   };
   require(playerItem->item->IsHeirloom(), "This item cannot be sent to Pelluna Heirloom.");
-  require(!playerItem->isItemUsed, "This item has already been copied to Pelluna Heirloom. Items can only be copied or sent once.");
-  require(!playerItem->HasAttachments(), "This item has other items inside. It cannot be sent until it has been emptied.");
+  require(!playerItem->isItemUsed,
+          "This item has already been copied to Pelluna Heirloom. Items can only be copied or sent once.");
+  require(!playerItem->HasAttachments(),
+          "This item has other items inside. It cannot be sent until it has been emptied.");
   require(held.items.IsEmpty(), "Please remove the current item before adding a different item.");
   return isValid;
 }
 
-int SendPanelSlot::GetSubtotal(bool useDiamonds) const { return GetItem() ? GetPrice(*GetItem(), useDiamonds) * held.InTransit() : 0; }
+int SendPanelSlot::GetSubtotal(bool useDiamonds) const {
+  return GetItem() ? GetPrice(*GetItem(), useDiamonds) * held.InTransit() : 0;
+}
 
 }  // namespace pelluna

@@ -15,7 +15,8 @@ void SendToHeirloomController::Describe(Type<SendToHeirloomController>& type) {
   using Self = SendToHeirloomController;
   type.Field("pibbcashCopy", &Self::pibbcashCopy).Field("diamondsCopy", &Self::diamondsCopy);
   type.Field("toggle", &Self::toggle).Field("copyText", &Self::copyText).Operation("OnFilterDock", &Self::OnFilterDock);
-  type.Operation("CopyItemsForPibbCash", &Self::CopyItemsForPibbCash).Operation("CopyItemsForDiamonds", &Self::CopyItemsForDiamonds);
+  type.Operation("CopyItemsForPibbCash", &Self::CopyItemsForPibbCash)
+      .Operation("CopyItemsForDiamonds", &Self::CopyItemsForDiamonds);
 }
 
 void SendToHeirloomController::Start() {
@@ -48,14 +49,16 @@ void SendToHeirloomController::CopyItemsForDiamonds() {
   const auto answered = [this](bool agreed) {
     if (agreed && Object()) Begin(true, true);
   };
-  SystemMessageManager::Ask("Send To Heirloom", "Are you sure you would like to copy this item for Diamonds?", {this, answered}, "Okay", "Cancel");
+  SystemMessageManager::Ask("Send To Heirloom", "Are you sure you would like to copy this item for Diamonds?",
+                            {this, answered}, "Okay", "Cancel");
 }
 
 Promise<bool> SendToHeirloomController::KeepItems() {
   if (keepItems) co_return true;
   Deferred<bool> answer;
   const auto answered = [answer](bool agreed) mutable { answer.Resolve(agreed); };
-  SystemMessageManager::Ask("Are you sure?", "Item will be removed from this account and sent to Pelluna Heirloom!", {this, answered}, "Send!", "Cancel");
+  SystemMessageManager::Ask("Are you sure?", "Item will be removed from this account and sent to Pelluna Heirloom!",
+                            {this, answered}, "Send!", "Cancel");
   if (!co_await answer.GetPromise()) throw Rejected();
   co_return false;
 }

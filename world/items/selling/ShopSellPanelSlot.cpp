@@ -28,7 +28,9 @@ PELLUNA_COMPONENT(ShopSellPanelSlot);
 
 void ShopSellPanelSlot::Describe(Type<ShopSellPanelSlot>& type) {
   using Self = ShopSellPanelSlot;
-  type.Field("cashAmount", &Self::cashAmount).Field("itemName", &Self::itemName).Field("quantityField", &Self::quantityField);
+  type.Field("cashAmount", &Self::cashAmount)
+      .Field("itemName", &Self::itemName)
+      .Field("quantityField", &Self::quantityField);
   type.Field("InventoryAmountText", &Self::InventoryAmountText).Field("amountPanel", &Self::amountPanel);
   type.Operation("IncreaseClicked", &Self::IncreaseClicked).Operation("DecreaseClicked", &Self::DecreaseClicked);
   type.Operation("AmountTyped", &Self::AmountTyped);
@@ -57,7 +59,8 @@ List<ShopSellPanelSlot::Item> ShopSellPanelSlot::GetCurrentItems() const {
 }
 
 ShopSellPanelSlot::Pairs ShopSellPanelSlot::GetPlayerItemsInTransit() const {
-  return GetCurrentItems().Select([](const Item& item) { return New<PlxOIDIntPair>(item->oid, item->QuantityInTransit()); });
+  return GetCurrentItems().Select(
+      [](const Item& item) { return New<PlxOIDIntPair>(item->oid, item->QuantityInTransit()); });
 }
 
 int ShopSellPanelSlot::CurrentQuantity() const {
@@ -68,7 +71,8 @@ int ShopSellPanelSlot::GetSubtotal(bool) const {
   const auto pet = GetSession()->Player()->activePlayerAvatar;
   const float factor = 1 + (pet ? pet->GetBonusLevel(PlxPlayerAvatar::SkillType::Negotiating) : 0.0f);
   double sum = 0;
-  for (const Item& item : held.items) sum += factor * static_cast<float>(item->item->sellPrice) * static_cast<float>(item->QuantityInTransit());
+  for (const Item& item : held.items)
+    sum += factor * static_cast<float>(item->item->sellPrice) * static_cast<float>(item->QuantityInTransit());
   return static_cast<int>(sum);
 }
 
@@ -78,7 +82,8 @@ bool ShopSellPanelSlot::IncreaseIsAllowed(int totalQuantity) {
 
 bool ShopSellPanelSlot::ContainerValidItem(const Item& playerItem) {
   if (locked) return false;
-  return held.items.IsEmpty() || (held.items.First()->itemID == playerItem->itemID && IncreaseIsAllowed(held.Quantity()));
+  return held.items.IsEmpty() ||
+         (held.items.First()->itemID == playerItem->itemID && IncreaseIsAllowed(held.Quantity()));
 }
 
 bool ShopSellPanelSlot::IsDropObjectPositionValid(const Item& playerItem) {
@@ -109,7 +114,8 @@ void ShopSellPanelSlot::AddPlayerItem(const List<Item>& items) {
 
 Promise<> ShopSellPanelSlot::LoadIcon(Ref<PlxItem> item) {
   const auto bundled = DownloadManager::FirstAsset(item, AssetKinds::kBundledPicture);
-  const auto picture = co_await DownloadManager::LoadTexture(bundled ? bundled : DownloadManager::FirstAsset(item, AssetKinds::kPng));
+  const auto picture =
+      co_await DownloadManager::LoadTexture(bundled ? bundled : DownloadManager::FirstAsset(item, AssetKinds::kPng));
   if (!Object() || GetItem() != item) co_return;
   categoryImage->SetTexture(picture);
   categoryImage->SetAlpha(1);
@@ -154,7 +160,8 @@ void ShopSellPanelSlot::DecreaseClicked() {
 void ShopSellPanelSlot::AmountTyped() {
   const auto typed = Parse::TryInt(quantityField->Text());
   if (!typed || *typed == held.InTransit()) return;
-  if (locked || *typed > std::min(held.Quantity(), sellPanelController->GetAllowedQuantity(this))) return UpdateQuantity();
+  if (locked || *typed > std::min(held.Quantity(), sellPanelController->GetAllowedQuantity(this)))
+    return UpdateQuantity();
   ItemController::CancelTransaction(held.items);
   ReserveMore(*typed);
   sellPanelController->SellItemChanged();
@@ -183,13 +190,16 @@ void ShopSellPanelSlot::ResetIcon() {
   if (amountPanel) amountPanel->SetActive(false);
 }
 
-Weak<DropTarget> ShopSellPanelSlot::GetCorrectTargetForCategory(const Item& playerItem, const Weak<SceneObject>& hitObject) {
+Weak<DropTarget> ShopSellPanelSlot::GetCorrectTargetForCategory(const Item& playerItem,
+                                                                const Weak<SceneObject>& hitObject) {
   const auto target = hitObject ? hitObject->FindInParents<DropTarget>() : nullptr;
   return target && target->ContainerValidItem(playerItem) ? target : nullptr;
 }
 
 // Not by what the slot would accept: a full one accepts nothing, yet its item may be put back.
-bool ShopSellPanelSlot::IsUnder(const PointerEvent& pointer) { return pointer.hit.object && pointer.hit.object->IsInside(Object()); }
+bool ShopSellPanelSlot::IsUnder(const PointerEvent& pointer) {
+  return pointer.hit.object && pointer.hit.object->IsInside(Object());
+}
 
 void ShopSellPanelSlot::OnBeginDrag(const Ref<PointerEvent>& event) {
   if (locked || held.items.IsEmpty()) return;

@@ -16,9 +16,12 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(TobinSellPanelExtension);
 
-void TobinSellPanelExtension::Describe(Type<TobinSellPanelExtension>& type) { type.Field("extension", &TobinSellPanelExtension::extension); }
+void TobinSellPanelExtension::Describe(Type<TobinSellPanelExtension>& type) {
+  type.Field("extension", &TobinSellPanelExtension::extension);
+}
 
-Promise<SellPanelExtension::Slots> TobinSellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath, int numberOfSellCells, PlxOID store) {
+Promise<SellPanelExtension::Slots> TobinSellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath,
+                                                                         int numberOfSellCells, PlxOID store) {
   storeId = store;
   extension->StoreOpened(storeId);
   auto offers = co_await GetSessionContext()->GetService<ShopServices>()->GetBuyBackStoreItems(storeId, nullptr);

@@ -38,7 +38,8 @@ bool TobinSellPanelSlot::IsDropObjectPositionValid(const Item& playerItem) {
 
 int TobinSellPanelSlot::GetSubtotal(bool) const {
   double sum = 0;
-  for (const Item& item : held.items) sum += storeItem->skillPriceAdjustment * static_cast<double>(storeItem->price) * item->QuantityInTransit();
+  for (const Item& item : held.items)
+    sum += storeItem->skillPriceAdjustment * static_cast<double>(storeItem->price) * item->QuantityInTransit();
   return static_cast<int>(sum);
 }
 

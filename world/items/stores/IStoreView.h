@@ -9,7 +9,8 @@ namespace pelluna {
 class IStoreView {
  public:
   virtual ~IStoreView() = default;
-  virtual void Initialize(PlxOID parentId, const String& defaultCategory, const String& defaultSubcategory, const String& defaultItem) = 0;
+  virtual void Initialize(PlxOID parentId, const String& defaultCategory, const String& defaultSubcategory,
+                          const String& defaultItem) = 0;
 };
 
 }  // namespace pelluna

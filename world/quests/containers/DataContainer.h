@@ -10,7 +10,9 @@ class PlxPlayerQuestObject;
 /// A panel of quest objects, such as emoji.
 class DataContainer : public NodeController {
  public:
-  Weak<IDropTarget<PlxPlayerQuestObject>> GetDropTarget() const { return FindInChildren<IDropTarget<PlxPlayerQuestObject>>(); }
+  Weak<IDropTarget<PlxPlayerQuestObject>> GetDropTarget() const {
+    return FindInChildren<IDropTarget<PlxPlayerQuestObject>>();
+  }
 };
 
 /// The emoji that the player keeps at hand.

@@ -15,7 +15,9 @@ void ParentQuestController::Start() {
   childrenController = Object()->AddComponent<StepQuestListController>();
   // A step that an earlier one unlocks comes after the list is built.
   childrenController->OnAddPlayerQuest.Add(this, &ParentQuestController::Follow);
-  childrenController->SetParent(this, ChildrenCreateUnlockedElements(), ChildrenRedeemOnCompletion(), ChildrenRetrieveUnlocked(), ChildrenAcceptOnCreate(), ChildrenCapacity(), ChildrenPlayerQuestComparer(), ChildrenQuestComparer());
+  childrenController->SetParent(this, ChildrenCreateUnlockedElements(), ChildrenRedeemOnCompletion(),
+                                ChildrenRetrieveUnlocked(), ChildrenAcceptOnCreate(), ChildrenCapacity(),
+                                ChildrenPlayerQuestComparer(), ChildrenQuestComparer());
 }
 
 void ParentQuestController::FinalizeLoading(const List<Weak<SceneObject>>& children) {
@@ -26,7 +28,8 @@ void ParentQuestController::FinalizeLoading(const List<Weak<SceneObject>>& child
 }
 
 void ParentQuestController::Follow(Weak<SceneObject> child) {
-  child->GetComponent<QuestController>()->OnQuestClosed.Add(this, &ParentQuestController::ChildController_OnQuestClosed);
+  child->GetComponent<QuestController>()->OnQuestClosed.Add(this,
+                                                            &ParentQuestController::ChildController_OnQuestClosed);
 }
 
 void ParentQuestController::ChildController_OnQuestClosed(AwardList granted, Ref<PlxPlayerQuest> child) {
@@ -37,7 +40,8 @@ void ParentQuestController::ChildController_OnQuestClosed(AwardList granted, Ref
 void ParentQuestController::NotifyChildren(bool success) {
   if (!childrenController) return;
   for (const auto& child : childrenController->GetObjects()) {
-    if (const auto dependent = child->GetComponent<LocationDependentQuestController>()) dependent->OnZoneChange(this, success);
+    if (const auto dependent = child->GetComponent<LocationDependentQuestController>())
+      dependent->OnZoneChange(this, success);
   }
 }
 

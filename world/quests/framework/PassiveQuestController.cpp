@@ -6,6 +6,7 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(PassiveQuestController);
 
-const QuestKind<PassiveQuestController> kPassiveKinds({"Passive", "Award", "AutoConsumeAward", "InteractiveAward", "Recipe"});
+const QuestKind<PassiveQuestController> kPassiveKinds({"Passive", "Award", "AutoConsumeAward", "InteractiveAward",
+                                                       "Recipe"});
 
 }  // namespace pelluna

@@ -18,7 +18,9 @@ PELLUNA_COMPONENT(QuestController);
 QuestController::QuestController() = default;
 QuestController::~QuestController() = default;
 
-Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest, Ref<PlayerQuestListController> list, bool acceptOnCreate, bool redeemOnCompletion, bool fromInstance) {
+Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest,
+                                                            Ref<PlayerQuestListController> list, bool acceptOnCreate,
+                                                            bool redeemOnCompletion, bool fromInstance) {
   const QuestKinds::Factory addController = QuestKinds::Find(quest->questType);
   if (!addController) {
     Log::Error("Quest type not defined:{}", quest->questType);
@@ -37,7 +39,8 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   controller->isNew = true;
   controller->questName = RulePropertyParser::GetHierarchy(quest);
 
-  if (!co_await controller->LoadSettings().Succeeds()) Log::Warning("The quest {} goes without its settings", quest->ToString());
+  if (!co_await controller->LoadSettings().Succeeds())
+    Log::Warning("The quest {} goes without its settings", quest->ToString());
   if (controller && !fromInstance) {
     controller->SetEnabled(true);
     parent->SetActive(true);
@@ -45,12 +48,15 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   co_return controller;
 }
 
-Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> parent, Ref<PlxPlayerQuest> playerQuest, Ref<PlayerQuestListController> list, bool acceptOnCreate, bool redeemOnCompletion) {
+Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> parent, Ref<PlxPlayerQuest> playerQuest,
+                                                            Ref<PlayerQuestListController> list, bool acceptOnCreate,
+                                                            bool redeemOnCompletion) {
   if (!playerQuest->quest) {
     Log::Warning("No template for {}", playerQuest->ToString());
     co_return nullptr;
   }
-  const auto controller = co_await Instantiate(parent, playerQuest->quest, list, acceptOnCreate, redeemOnCompletion, true);
+  const auto controller =
+      co_await Instantiate(parent, playerQuest->quest, list, acceptOnCreate, redeemOnCompletion, true);
   if (!controller) co_return nullptr;
   controller->playerQuest = playerQuest;
   controller->SetId(playerQuest->oid);
@@ -61,28 +67,34 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   co_return controller;
 }
 
-List<Weak<SceneObject>> QuestController::GetSortedList(const List<Weak<SceneObject>>& objects, const NodeController::Comparison& comparer) {
+List<Weak<SceneObject>> QuestController::GetSortedList(const List<Weak<SceneObject>>& objects,
+                                                       const NodeController::Comparison& comparer) {
   auto sorted = List<Weak<SceneObject>>::Create();
   sorted.AddRange(objects);
   if (comparer) {
     sorted.Sort(comparer);
   } else {
-    sorted.SortBy([](const Weak<SceneObject>& object) { return object->GetComponent<QuestController>()->GetQuest()->ordinal; });
+    sorted.SortBy(
+        [](const Weak<SceneObject>& object) { return object->GetComponent<QuestController>()->GetQuest()->ordinal; });
   }
   return sorted;
 }
 
 PlxOID QuestController::CurrentLocationId() { return GetSession() ? GetSession()->CurrentZoneInstanceId() : PlxOID(); }
 
-Ref<TemplateCacheService> QuestController::Templates() { return GetSessionContext()->AddService<TemplateCacheService>(); }
+Ref<TemplateCacheService> QuestController::Templates() {
+  return GetSessionContext()->AddService<TemplateCacheService>();
+}
 
 Promise<> QuestController::LoadSettings() {
-  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson)) settings = co_await DownloadManager::LoadAsset<QuestSettings>(asset);
+  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson))
+    settings = co_await DownloadManager::LoadAsset<QuestSettings>(asset);
 }
 
 void QuestController::Start() {
   if (!services) {
-    if (const auto container = FindInParents<ServiceContainer>()) services = container->GetService<PlayerQuestServices>();
+    if (const auto container = FindInParents<ServiceContainer>())
+      services = container->GetService<PlayerQuestServices>();
   }
   SubscribeToCompletion();
   if (!playerQuest) return;
@@ -171,7 +183,8 @@ Promise<> QuestController::RestartInstance(PlxOID, bool asOwner, int16_t sortTyp
 
 Promise<> QuestController::AcceptQuest(bool asOwner) {
   SubscibeToNotifications();
-  const auto answer = co_await services->AcceptQuest(playerQuest->oid, playerQuest->questID, CurrentLocationId(), asOwner);
+  const auto answer =
+      co_await services->AcceptQuest(playerQuest->oid, playerQuest->questID, CurrentLocationId(), asOwner);
   canPlay = answer->canPlay;
   canStart = answer->canStart;
   isAccepted = answer->isAccepted;
@@ -209,7 +222,8 @@ void QuestController::AnnounceStart() {
 
 Promise<> QuestController::EnterAsLocation() {
   const Deferred<> entered;
-  const SessionManager::Arrivals arrivals = {{GetSession()->Player()->activePlayerAvatar->oid}, {Vector3()}, {Quaternion::Identity()}, {}};
+  const SessionManager::Arrivals arrivals = {
+      {GetSession()->Player()->activePlayerAvatar->oid}, {Vector3()}, {Quaternion::Identity()}, {}};
   const auto onArrival = [this, entered](const SessionManager::LocationResult& result) {
     if (result.error) {
       OnQuestStarted.Raise(spawnedItems);
@@ -224,9 +238,10 @@ Promise<> QuestController::EnterAsLocation() {
 
 Promise<AwardList> QuestController::CloseQuest() {
   const Ref<PlxPlayerQuest> closing = playerQuest;
-  const auto answer = co_await services->CloseQuest(closing->oid, closing->questID, CurrentLocationId()).Fail(this, [this](const Reason& reason) {
-    if (completionAwaitsClose) FailCompletion(reason);
-  });
+  const auto answer = co_await services->CloseQuest(closing->oid, closing->questID, CurrentLocationId())
+                          .Fail(this, [this](const Reason& reason) {
+                            if (completionAwaitsClose) FailCompletion(reason);
+                          });
   closing->questState = answer->playerQuestState;
   OnQuestClosed.Raise(answer->awardSet, closing);
   if (completionAwaitsClose) {
@@ -268,13 +283,18 @@ void QuestController::PayToComplete(PlxOID collectibleID, int quantity, bool com
       .Fail(this, [] { SystemMessageManager::Tell("Purchasing", "Insufficient funds."); });
 }
 
-void QuestController::Contribute(const PlayerQuestServices::Pairs& contribution) { services->Contribute(playerQuest, contribution); }
+void QuestController::Contribute(const PlayerQuestServices::Pairs& contribution) {
+  services->Contribute(playerQuest, contribution);
+}
 
-Promise<List<Ref<PlxOIDBooleanPair>>> QuestController::ContributeQuestItem(const PlayerQuestServices::Pairs& contributionItems) {
+Promise<List<Ref<PlxOIDBooleanPair>>> QuestController::ContributeQuestItem(
+    const PlayerQuestServices::Pairs& contributionItems) {
   return services->ContributeCompetitionItem(playerQuest->oid, contributionItems);
 }
 
-Promise<> QuestController::SendInvitation(const List<PlxOID>& invitees) { return services->SendInvitations(playerQuest->oid, invitees); }
+Promise<> QuestController::SendInvitation(const List<PlxOID>& invitees) {
+  return services->SendInvitations(playerQuest->oid, invitees);
+}
 
 Promise<AwardList> QuestController::ClaimSocialRequest() {
   const auto claim = services->ClaimSocialRequest(playerQuest->oid, quest->oid, {});
@@ -288,10 +308,16 @@ Promise<AwardList> QuestController::ClaimSocialRequest() {
   return caller.GetPromise();
 }
 
-Promise<List<Ref<PlxPlayerSocialRequest>>> QuestController::GetSocialRequests() { return services->GetSocialRequests(0, {}); }
+Promise<List<Ref<PlxPlayerSocialRequest>>> QuestController::GetSocialRequests() {
+  return services->GetSocialRequests(0, {});
+}
 
-Promise<> QuestController::ManageSubscriptions(PlxOID destinationId) { return services->ManagePlayerQuestSubscriptions(destinationId, playerQuest->oid); }
+Promise<> QuestController::ManageSubscriptions(PlxOID destinationId) {
+  return services->ManagePlayerQuestSubscriptions(destinationId, playerQuest->oid);
+}
 
-Promise<Ref<PlxPlayerAvatar>> QuestController::GetSyncedPlayerAvatar(const Ref<PlxSynchronizableObject>& syncedAvatar) { return services->GetSyncedPlayerAvatar(syncedAvatar); }
+Promise<Ref<PlxPlayerAvatar>> QuestController::GetSyncedPlayerAvatar(const Ref<PlxSynchronizableObject>& syncedAvatar) {
+  return services->GetSyncedPlayerAvatar(syncedAvatar);
+}
 
 }  // namespace pelluna

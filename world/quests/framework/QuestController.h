@@ -29,11 +29,16 @@ class QuestController : public BaseController, public Instance {
 
   // Both add the controller of the quest's kind to `parent`, which is inactive until the settings are loaded. They
   // yield none for an unknown kind, and when `parent` is destroyed meanwhile.
-  static Promise<Weak<QuestController>> Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest, Ref<PlayerQuestListController> list, bool acceptOnCreate, bool redeemOnCompletion, bool fromInstance);
-  static Promise<Weak<QuestController>> Instantiate(Weak<SceneObject> parent, Ref<PlxPlayerQuest> playerQuest, Ref<PlayerQuestListController> list, bool acceptOnCreate, bool redeemOnCompletion);
+  static Promise<Weak<QuestController>> Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest,
+                                                    Ref<PlayerQuestListController> list, bool acceptOnCreate,
+                                                    bool redeemOnCompletion, bool fromInstance);
+  static Promise<Weak<QuestController>> Instantiate(Weak<SceneObject> parent, Ref<PlxPlayerQuest> playerQuest,
+                                                    Ref<PlayerQuestListController> list, bool acceptOnCreate,
+                                                    bool redeemOnCompletion);
 
   /// A new list of objects that carry a controller, by their quests' ordinals unless a comparison is given.
-  static List<Weak<SceneObject>> GetSortedList(const List<Weak<SceneObject>>& objects, const NodeController::Comparison& comparer = nullptr);
+  static List<Weak<SceneObject>> GetSortedList(const List<Weak<SceneObject>>& objects,
+                                               const NodeController::Comparison& comparer = nullptr);
   /// Whether a push is of that one of PlxNotificationTypes.
   static bool IsOfKind(const Notice& notice, int notificationType);
 
@@ -86,7 +91,9 @@ class QuestController : public BaseController, public Instance {
   bool IsFailed() const { return GetQuestStatus() == State::FAILED; }
   bool IsAborted() const { return GetQuestStatus() == State::ABORTED; }
   bool IsClosedSuccessfully() const { return GetQuestStatus() == State::CLOSED; }
-  bool IsClosedUnSuccessfully() const { return GetQuestStatus() == State::CLOSED_FAIL || GetQuestStatus() == State::CLOSED_ABORT; }
+  bool IsClosedUnSuccessfully() const {
+    return GetQuestStatus() == State::CLOSED_FAIL || GetQuestStatus() == State::CLOSED_ABORT;
+  }
   bool IsClosed() const { return IsClosedSuccessfully() || IsClosedUnSuccessfully(); }
 
   // The instance's life, in QuestController.cpp.
@@ -123,8 +130,10 @@ class QuestController : public BaseController, public Instance {
 
   // Progress and awards, in QuestControllerEvents.cpp.
 
-  Promise<AwardList> SendEvent(String eventType, PlxOID itemId, List<String> dynamicAttributes = {}, int quantity = 1, bool broadcast = false, List<PlxOID> contextIds = {});
-  Promise<AwardList> SendQuestEvent(const String& eventId, PlxOID eventObjectId, int count = 1, bool broadcast = false, const List<String>& dynamicAttributes = {});
+  Promise<AwardList> SendEvent(String eventType, PlxOID itemId, List<String> dynamicAttributes = {}, int quantity = 1,
+                               bool broadcast = false, List<PlxOID> contextIds = {});
+  Promise<AwardList> SendQuestEvent(const String& eventId, PlxOID eventObjectId, int count = 1, bool broadcast = false,
+                                    const List<String>& dynamicAttributes = {});
   /// Raises no award event.
   Promise<AwardList> SendUseEvent();
   /// Yields the event's awards, or with `subscribeToCloseEvent` those of the close that follows.
@@ -137,9 +146,11 @@ class QuestController : public BaseController, public Instance {
 
   // Rules and quest items, in QuestControllerQueries.cpp. A `ruleType` is one of RuleType.
 
-  Promise<Ref<PlxRuleProperty>> GetQuestInfo(const List<String>& expressions, std::optional<int> ruleType, bool details);
+  Promise<Ref<PlxRuleProperty>> GetQuestInfo(const List<String>& expressions, std::optional<int> ruleType,
+                                             bool details);
   Promise<Ref<PlxRuleProperty>> GetPlayerQuestInfo(const List<String>& expressions, std::optional<int> ruleType = {});
-  Promise<List<Ref<RuleData>>> GetPlayerQuestData(const List<String>& expressions, RuleDataSourceType sourceType, bool details);
+  Promise<List<Ref<RuleData>>> GetPlayerQuestData(const List<String>& expressions, RuleDataSourceType sourceType,
+                                                  bool details);
   Promise<int64_t> GetPlayerQuestRuleCount(const String& expression, bool evaluation);
   /// Asks once.
   Promise<List<Ref<RuledAssetSet>>> GetAwardsSets();
@@ -148,11 +159,14 @@ class QuestController : public BaseController, public Instance {
   /// Yields the template's tree, with its unlock rules in it.
   Promise<Ref<PlxRuleProperty>> GetUnlockRules(List<String> expressions);
   /// The template's objectives. It asks only when none of them is known.
-  virtual Promise<List<Ref<RuledObject>>> GetQuestRuledObjects(List<String> expressions, bool details, std::optional<int> ruleType = {});
+  virtual Promise<List<Ref<RuledObject>>> GetQuestRuledObjects(List<String> expressions, bool details,
+                                                               std::optional<int> ruleType = {});
   /// The objectives with the player's progress. It always asks.
-  virtual Promise<List<Ref<RuledObject>>> GetPlayerQuestRuledObjects(List<String> expressions, std::optional<int> ruleType = {});
+  virtual Promise<List<Ref<RuledObject>>> GetPlayerQuestRuledObjects(List<String> expressions,
+                                                                     std::optional<int> ruleType = {});
   /// The first answer, filtered or not, fills a cache that awards and pushes keep current.
-  Promise<QuestItems> GetQuestItems(List<PlxOID> playerIds = {}, std::optional<int> ordinalStart = {}, std::optional<int> ordinalEnd = {}, bool closedQuest = false);
+  Promise<QuestItems> GetQuestItems(List<PlxOID> playerIds = {}, std::optional<int> ordinalStart = {},
+                                    std::optional<int> ordinalEnd = {}, bool closedQuest = false);
   Promise<QuestItems> UpdateQuestItems(QuestItems updates);
   /// The sum of the items whose name contains the text.
   Promise<int> GetQuestItemsCount(String hierarchy);
@@ -178,7 +192,9 @@ class QuestController : public BaseController, public Instance {
   void HandleSubscriptions(bool subscribe);
 
   void QuestController_OnPlayerJoined(PlxOID player) { OnPlayerJoined.Raise(player); }
-  void QuestController_OnSpawnedItemCollected(Ref<PlxSpawnedItem> item, PlxOID collector) { OnSpawnedItemCollected.Raise(item, collector); }
+  void QuestController_OnSpawnedItemCollected(Ref<PlxSpawnedItem> item, PlxOID collector) {
+    OnSpawnedItemCollected.Raise(item, collector);
+  }
   void QuestController_OnQuestAccepted(Ref<PlxPlayerQuest> accepted) { OnQuestAccepted.Raise(accepted); }
 
   Ref<PlayerQuestServices> services;

@@ -27,28 +27,35 @@ PlxOID NotificationId(int notificationType) {
   return definition ? definition->oid : PlxOID();
 }
 
-Ref<PlxNotificationNotify> LocalPush(int notificationType, PlxOID player, PlxOID object, PlxOID objectTemplate, PlxOID sender, int quantity, int ordinal) {
+Ref<PlxNotificationNotify> LocalPush(int notificationType, PlxOID player, PlxOID object, PlxOID objectTemplate,
+                                     PlxOID sender, int quantity, int ordinal) {
   const DateTime now = PibbTime::Time();
-  return New<PlxNotificationNotify>(NotificationId(notificationType), player, PlxOID::Unset(), object, objectTemplate, "Internal", sender, quantity, now, now, ordinal);
+  return New<PlxNotificationNotify>(NotificationId(notificationType), player, PlxOID::Unset(), object, objectTemplate,
+                                    "Internal", sender, quantity, now, now, ordinal);
 }
 
 }  // namespace
 
-bool QuestController::IsOfKind(const Notice& notice, int notificationType) { return notice->oid && notice->oid == NotificationId(notificationType); }
+bool QuestController::IsOfKind(const Notice& notice, int notificationType) {
+  return notice->oid && notice->oid == NotificationId(notificationType);
+}
 
 RuleEvent QuestController::OwnEvent(const char* name) const {
   return {.name = name, .objectId = quest->oid, .targetId = playerQuest->oid, .targetTemplateId = quest->oid};
 }
 
-Promise<AwardList> QuestController::SendEvent(String eventType, PlxOID itemId, List<String> dynamicAttributes, int quantity, bool broadcast, List<PlxOID> contextIds) {
+Promise<AwardList> QuestController::SendEvent(String eventType, PlxOID itemId, List<String> dynamicAttributes,
+                                              int quantity, bool broadcast, List<PlxOID> contextIds) {
   if (!services) throw Rejected();
-  const AwardList granted = co_await services->AddEvent({eventType, itemId, playerQuest->oid, quest->oid, quantity, true, dynamicAttributes, broadcast, contextIds});
+  const AwardList granted = co_await services->AddEvent(
+      {eventType, itemId, playerQuest->oid, quest->oid, quantity, true, dynamicAttributes, broadcast, contextIds});
   ProcessStats(granted);
   ProcessAwards(granted);
   co_return granted;
 }
 
-Promise<AwardList> QuestController::SendQuestEvent(const String& eventId, PlxOID eventObjectId, int count, bool broadcast, const List<String>& dynamicAttributes) {
+Promise<AwardList> QuestController::SendQuestEvent(const String& eventId, PlxOID eventObjectId, int count,
+                                                   bool broadcast, const List<String>& dynamicAttributes) {
   return SendEvent(eventId, eventObjectId, dynamicAttributes, count, broadcast);
 }
 
@@ -81,8 +88,10 @@ void QuestController::FailCompletion(const Reason& reason) {
   if (const auto pending = std::exchange(completionEventWork, nullptr)) pending.Reject(reason);
 }
 
-Promise<AwardList> QuestController::AddQuestItem(PlxOID itemId, int quantity, PlxOID placedNpcId, PlxOID itemInstanceId) {
-  const auto answer = co_await services->AddQuestItem(playerQuest->oid, quest->oid, itemId, quantity, itemInstanceId, {}, nullptr, placedNpcId);
+Promise<AwardList> QuestController::AddQuestItem(PlxOID itemId, int quantity, PlxOID placedNpcId,
+                                                 PlxOID itemInstanceId) {
+  const auto answer = co_await services->AddQuestItem(playerQuest->oid, quest->oid, itemId, quantity, itemInstanceId,
+                                                      {}, nullptr, placedNpcId);
   ProcessQuestItems(answer->questInventory, false);
   ProcessStats(answer->questAwardElements);
   ProcessAwards(answer->questAwardElements);
@@ -90,7 +99,8 @@ Promise<AwardList> QuestController::AddQuestItem(PlxOID itemId, int quantity, Pl
 }
 
 void QuestController::ProcessStats(const AwardList& granted) {
-  const AwardList stats = granted.Where([](const auto& award) { return award->objectType == Types::STATS_TYPE && award->delta > 0; });
+  const AwardList stats =
+      granted.Where([](const auto& award) { return award->objectType == Types::STATS_TYPE && award->delta > 0; });
   if (!stats.IsEmpty()) OnStatsAwarded.Raise(stats);
 }
 
@@ -115,7 +125,8 @@ void QuestController::ProcessQuestItems(const QuestItems& questItems, bool appen
       SendAsNotification(item);
     } else if (item->collectedDate && *item->collectedDate < questItemCacheRefreshDate) {
       Log::Error("QuestItem too old. Item skipped");
-    } else if (const auto cached = questItemsCache.Find([&](const auto& each) { return each->objectId == item->objectId; })) {
+    } else if (const auto cached =
+                   questItemsCache.Find([&](const auto& each) { return each->objectId == item->objectId; })) {
       const int change = append ? item->quantity : item->quantity - cached->quantity;
       cached->quantity += change;
       OnQuestItemUpdated.Raise(cached, change);
@@ -143,18 +154,23 @@ void QuestController::ProcessQuestItemFromNotification(const Notice& notice) {
   item->playerId = notice->pid;
   item->collectedDate = notice->currentServerTime;
   item->createDate = notice->targetTime;
-  Templates()->Resolve(QuestItems{item}).Done(this, [this](const QuestItems& resolved) { ProcessQuestItems(resolved, true); });
+  Templates()->Resolve(QuestItems{item}).Done(this, [this](const QuestItems& resolved) {
+    ProcessQuestItems(resolved, true);
+  });
 }
 
 void QuestController::SendAsNotification(const Ref<PlxPlayerQuestObject>& item) {
-  const auto push = LocalPush(Kinds::QUEST_ITEM_COLLECTED, item->playerId, item->objectId, item->item ? item->item->oid : PlxOID(), item->playerQuestId, item->quantity, item->ordinal);
+  const auto push =
+      LocalPush(Kinds::QUEST_ITEM_COLLECTED, item->playerId, item->objectId, item->item ? item->item->oid : PlxOID(),
+                item->playerQuestId, item->quantity, item->ordinal);
   PushBus::Notify(PlxNotificationNotify::ChannelOf(item->playerQuestId), push, NotificationMode::QUEUED);
 }
 
 void QuestController::SendAsNotification(const Ref<RuleData>& data) {
   const int kind = data->hierarchy == "Complete.Success" ? Kinds::QUEST_COMPLETED : Kinds::QUEST_FAILED;
   const PlxOID id = playerQuest->oid;
-  PushBus::Notify(PlxNotificationNotify::ChannelOf(id), LocalPush(kind, GetSession()->Player()->oid, id, playerQuest->questID, id, data->count, 0));
+  PushBus::Notify(PlxNotificationNotify::ChannelOf(id),
+                  LocalPush(kind, GetSession()->Player()->oid, id, playerQuest->questID, id, data->count, 0));
 }
 
 void QuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {
@@ -237,7 +253,9 @@ void QuestController::OnPlayerConfirmed(PlxOID player) {
 }
 
 void QuestController::OnItemRegistered(const Notice& notice) {
-  if (!spawnedItems || !notice->objectID || spawnedItems.Any([&](const auto& item) { return item->instanceID == notice->objectID; })) return;
+  if (!spawnedItems || !notice->objectID ||
+      spawnedItems.Any([&](const auto& item) { return item->instanceID == notice->objectID; }))
+    return;
   const auto item = New<PlxSpawnedItem>();
   item->instanceID = notice->objectID;
   item->itemID = notice->objectID2;

@@ -5,25 +5,32 @@
 
 namespace pelluna {
 
-Promise<Ref<PlxRuleProperty>> QuestController::GetQuestInfo(const List<String>& expressions, std::optional<int> ruleType, bool details) {
+Promise<Ref<PlxRuleProperty>> QuestController::GetQuestInfo(const List<String>& expressions,
+                                                            std::optional<int> ruleType, bool details) {
   return services->GetTemplateInfo(quest->oid, {}, details, expressions, ruleType);
 }
 
-Promise<Ref<PlxRuleProperty>> QuestController::GetPlayerQuestInfo(const List<String>& expressions, std::optional<int> ruleType) {
+Promise<Ref<PlxRuleProperty>> QuestController::GetPlayerQuestInfo(const List<String>& expressions,
+                                                                  std::optional<int> ruleType) {
   return services->GetInstanceInfo(playerQuest->oid, playerQuest->questID, CurrentLocationId(), expressions, ruleType);
 }
 
-Promise<List<Ref<RuleData>>> QuestController::GetPlayerQuestData(const List<String>& expressions, RuleDataSourceType sourceType, bool details) {
+Promise<List<Ref<RuleData>>> QuestController::GetPlayerQuestData(const List<String>& expressions,
+                                                                 RuleDataSourceType sourceType, bool details) {
   if (!services) return nullptr;
-  return services->GetInstanceData(playerQuest->oid, playerQuest->questID, CurrentLocationId(), expressions, details, static_cast<int>(sourceType));
+  return services->GetInstanceData(playerQuest->oid, playerQuest->questID, CurrentLocationId(), expressions, details,
+                                   static_cast<int>(sourceType));
 }
 
 Promise<int64_t> QuestController::GetPlayerQuestRuleCount(const String& expression, bool evaluation) {
   if (!services) return nullptr;
-  return services->GetRuleCount(playerQuest->oid, playerQuest->questID, CurrentLocationId(), expression, evaluation, {});
+  return services->GetRuleCount(playerQuest->oid, playerQuest->questID, CurrentLocationId(), expression, evaluation,
+                                {});
 }
 
-bool QuestController::HasRuleGroup(const char* key) const { return quest->ruleProperty && quest->ruleProperty->childrenGroup.Contains(key); }
+bool QuestController::HasRuleGroup(const char* key) const {
+  return quest->ruleProperty && quest->ruleProperty->childrenGroup.Contains(key);
+}
 
 void QuestController::AdoptRuleGroup(const Ref<PlxRuleProperty>& source, const char* key) {
   if (HasRuleGroup(key) || !source || !source->childrenGroup.Contains(key)) return;
@@ -33,7 +40,8 @@ void QuestController::AdoptRuleGroup(const Ref<PlxRuleProperty>& source, const c
 
 Promise<List<Ref<RuledAssetSet>>> QuestController::GetAwardsSets() {
   if (!awards) {
-    if (!HasRuleGroup(PlxRuleProperty::MAPS)) AdoptRuleGroup(co_await GetQuestInfo({}, RuleType::RegularRules, true), PlxRuleProperty::MAPS);
+    if (!HasRuleGroup(PlxRuleProperty::MAPS))
+      AdoptRuleGroup(co_await GetQuestInfo({}, RuleType::RegularRules, true), PlxRuleProperty::MAPS);
     auto sets = List<Ref<RuledAssetSet>>::Create();
     if (HasRuleGroup(PlxRuleProperty::MAPS)) {
       sets = RulePropertyParser::GetAwards(quest->ruleProperty);
@@ -59,29 +67,37 @@ Promise<List<Ref<RuledAssetSet>>> QuestController::GetNotCompletedAwardSets() {
 }
 
 Promise<Ref<PlxRuleProperty>> QuestController::GetUnlockRules(List<String> expressions) {
-  if (!HasRuleGroup(PlxRuleProperty::UNLOCK_MAPS)) AdoptRuleGroup(co_await GetQuestInfo(expressions, RuleType::UnlockRules, true), PlxRuleProperty::UNLOCK_MAPS);
+  if (!HasRuleGroup(PlxRuleProperty::UNLOCK_MAPS))
+    AdoptRuleGroup(co_await GetQuestInfo(expressions, RuleType::UnlockRules, true), PlxRuleProperty::UNLOCK_MAPS);
   co_return quest->ruleProperty;
 }
 
-Promise<List<Ref<RuledObject>>> QuestController::GetQuestRuledObjects(List<String> expressions, bool details, std::optional<int> ruleType) {
+Promise<List<Ref<RuledObject>>> QuestController::GetQuestRuledObjects(List<String> expressions, bool details,
+                                                                      std::optional<int> ruleType) {
   auto known = expressions ? List<Ref<RuledObject>>::Create() : ruledObjects.Clone();
-  for (const String& expression : expressions) known.AddRange(ruledObjects.Where([&](const auto& objective) { return objective->expression == expression; }));
+  for (const String& expression : expressions)
+    known.AddRange(ruledObjects.Where([&](const auto& objective) { return objective->expression == expression; }));
   if (!known.IsEmpty()) co_return known;
 
-  const auto fetched = RulePropertyParser::GetRuledObjects(co_await GetQuestInfo(expressions, ruleType, details), {}, false);
+  const auto fetched =
+      RulePropertyParser::GetRuledObjects(co_await GetQuestInfo(expressions, ruleType, details), {}, false);
   ruledObjects.AddRange(fetched);
   co_return fetched;
 }
 
-Promise<List<Ref<RuledObject>>> QuestController::GetPlayerQuestRuledObjects(List<String> expressions, std::optional<int> ruleType) {
+Promise<List<Ref<RuledObject>>> QuestController::GetPlayerQuestRuledObjects(List<String> expressions,
+                                                                            std::optional<int> ruleType) {
   co_return RulePropertyParser::GetRuledObjects(co_await GetPlayerQuestInfo(expressions, ruleType), {}, false);
 }
 
-Promise<QuestController::QuestItems> QuestController::GetQuestItems(List<PlxOID> playerIds, std::optional<int> ordinalStart, std::optional<int> ordinalEnd, bool closedQuest) {
+Promise<QuestController::QuestItems> QuestController::GetQuestItems(List<PlxOID> playerIds,
+                                                                    std::optional<int> ordinalStart,
+                                                                    std::optional<int> ordinalEnd, bool closedQuest) {
   if (!playerQuest) co_return QuestItems::Create();
   const auto isCached = [this] { return questItemCacheLoaded && UseCaching(); };
   if (!isCached()) {
-    const QuestItems fetched = co_await services->GetQuestItems(playerQuest->oid, playerIds, ordinalStart, ordinalEnd, closedQuest);
+    const QuestItems fetched =
+        co_await services->GetQuestItems(playerQuest->oid, playerIds, ordinalStart, ordinalEnd, closedQuest);
     if (!isCached()) {
       questItemsCache.Clear();
       questItemsCache.AddRange(fetched);

@@ -28,7 +28,8 @@ template <class Controller>
 class QuestKind : QuestKinds {
  public:
   explicit QuestKind(std::initializer_list<const char*> questTypes)
-      : QuestKinds(questTypes, [](SceneObject& parent) -> Weak<QuestController> { return parent.AddComponent<Controller>(); }) {}
+      : QuestKinds(questTypes,
+                   [](SceneObject& parent) -> Weak<QuestController> { return parent.AddComponent<Controller>(); }) {}
 };
 
 }  // namespace pelluna

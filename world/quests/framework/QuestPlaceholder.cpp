@@ -9,7 +9,8 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(QuestPlaceholder);
 
-Weak<SceneObject> QuestPlaceholder::Instantiate(const Ref<PlxPlayerQuestObject>& questItem, const String& templatePath, const Weak<SceneObject>& parent) {
+Weak<SceneObject> QuestPlaceholder::Instantiate(const Ref<PlxPlayerQuestObject>& questItem, const String& templatePath,
+                                                const Weak<SceneObject>& parent) {
   const auto instance = pelluna::Instantiate(Resources::Load<Template>(templatePath), parent ? parent : Object());
   instance->GetComponent<IQuestData>()->SetData(questItem);
   AddObject(questItem->oid, instance);

@@ -13,7 +13,8 @@ class QuestPlaceholder : public NodeController, public IQuestView {
   Weak<QuestController> GetQuestController() const override { return questController; }
   void Initialize(const Weak<QuestController>& controller, bool) override { questController = controller; }
   /// Under this object, unless a parent is given.
-  virtual Weak<SceneObject> Instantiate(const Ref<PlxPlayerQuestObject>& questItem, const String& templatePath, const Weak<SceneObject>& parent = nullptr);
+  virtual Weak<SceneObject> Instantiate(const Ref<PlxPlayerQuestObject>& questItem, const String& templatePath,
+                                        const Weak<SceneObject>& parent = nullptr);
 
  protected:
   Weak<QuestController> questController;

@@ -1,6 +1,5 @@
 #include "world/quests/groups/GroupGameQuestController.h"
 
-#include "world/quests/framework/IQuestView.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "protocol/messages/world/PlxClientNotify.h"
@@ -10,6 +9,7 @@
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
 #include "world/items/awards/AwardController.h"
+#include "world/quests/framework/IQuestView.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/social/leaderboards/LeaderboardController.h"
 
@@ -25,7 +25,8 @@ PELLUNA_COMPONENT(GroupGameQuestController);
 const QuestKind<GroupGameQuestController> kGroupGameKind({"GroupGame"});
 
 Promise<> GroupGameQuestController::LoadSettings() {
-  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson)) settings = co_await DownloadManager::LoadAsset<GroupGameSettings>(asset);
+  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson))
+    settings = co_await DownloadManager::LoadAsset<GroupGameSettings>(asset);
 }
 
 void GroupGameQuestController::Start() {
@@ -46,7 +47,8 @@ Promise<> GroupGameQuestController::RemoveSyncedAvatar(Ref<PlxPlayerAvatar> pet,
   co_await services->RemoveSyncedItems(playerQuest->oid, quest->oid, {AsShared(*pet, attribute)}, false);
 }
 
-Ref<PlxSynchronizableObject> GroupGameQuestController::AsShared(const PlxPlayerAvatar& pet, const String& attribute) const {
+Ref<PlxSynchronizableObject> GroupGameQuestController::AsShared(const PlxPlayerAvatar& pet,
+                                                                const String& attribute) const {
   const auto shared = New<PlxSynchronizableObject>();
   shared->instanceID = pet.oid;
   shared->templateID = pet.avatarID;

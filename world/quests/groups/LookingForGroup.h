@@ -31,7 +31,8 @@ class LookingForGroup : public Quest {
       this->AbandonQuest(false);
       return;
     }
-    this->StartQuest().Fail(kNoOwner, [](const Reason& error) { Log::Error("OnMinPlayersToStartReached : {}", error.ToString()); });
+    this->StartQuest().Fail(
+        kNoOwner, [](const Reason& error) { Log::Error("OnMinPlayersToStartReached : {}", error.ToString()); });
   }
 };
 

@@ -53,7 +53,8 @@ void MultiplayerQuestController::OnEnoughPlayers() {
 }
 
 void MultiplayerQuestController::OnItemCollected(const Notice& notice) {
-  const auto item = spawnedItems.Find([&](const Ref<PlxSpawnedItem>& spawn) { return spawn->instanceID == notice->objectID; });
+  const auto item =
+      spawnedItems.Find([&](const Ref<PlxSpawnedItem>& spawn) { return spawn->instanceID == notice->objectID; });
   if (item && spawnedItems.Remove(item)) OnSpawnedItemCollected.Raise(item, notice->pid);
 }
 
@@ -71,9 +72,13 @@ void MultiplayerQuestController::RemoveSubscriptions() {
   UnSubscribe(PlxInterestListNotify::kChannel, {this, &Self::OnInterestList});
 }
 
-void MultiplayerQuestController::OnAddPlayer(Ref<PlxClientNotify> push) { Arrive(*push.As<PlxAddPlayerNotify>()->Body()); }
+void MultiplayerQuestController::OnAddPlayer(Ref<PlxClientNotify> push) {
+  Arrive(*push.As<PlxAddPlayerNotify>()->Body());
+}
 
-void MultiplayerQuestController::OnRemovePlayer(Ref<PlxClientNotify> push) { Depart(*push.As<PlxRemovePlayerNotify>()->Body()); }
+void MultiplayerQuestController::OnRemovePlayer(Ref<PlxClientNotify> push) {
+  Depart(*push.As<PlxRemovePlayerNotify>()->Body());
+}
 
 void MultiplayerQuestController::OnInterestList(Ref<PlxClientNotify> push) {
   const auto list = push.As<PlxInterestListNotify>()->Body();
@@ -86,7 +91,8 @@ void MultiplayerQuestController::Arrive(const PlxAddPlayerNotify::PlxRequest& ar
 }
 
 void MultiplayerQuestController::Depart(const PlxRemovePlayerNotify::PlxRequest& departure) {
-  const bool isGone = departure.lid == GetSession()->CurrentLocation() && departure.type != PlxRemovePlayerNotify::EXIT_TYPE_FILTER;
+  const bool isGone =
+      departure.lid == GetSession()->CurrentLocation() && departure.type != PlxRemovePlayerNotify::EXIT_TYPE_FILTER;
   if (IsShared() && isGone) OnPlayerRemoved.Raise(departure.pid);
 }
 

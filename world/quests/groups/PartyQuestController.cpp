@@ -15,7 +15,8 @@ PELLUNA_COMPONENT(PartyQuestController);
 const QuestKind<PartyQuestController> kPartyKind({"Party"});
 
 Promise<> PartyQuestController::LoadSettings() {
-  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson)) settings = co_await DownloadManager::LoadAsset<PartyQuestSettings>(asset);
+  if (const auto asset = DownloadManager::FirstAsset(quest, AssetKinds::kJson))
+    settings = co_await DownloadManager::LoadAsset<PartyQuestSettings>(asset);
 }
 
 void PartyQuestController::SetOwnerId(PlxOID owner) {
@@ -26,7 +27,8 @@ void PartyQuestController::SetOwnerId(PlxOID owner) {
 Promise<> PartyQuestController::AcceptQuest(bool asOwner) {
   co_await GroupGameQuestController::AcceptQuest(asOwner);
   if (OwnerId()) co_return SetOwnerId(OwnerId());
-  const auto owners = co_await GetPlayerQuestData({"Character.Player.Owner"}, RuleDataSourceType::COMMITTED_OBJECTS, true);
+  const auto owners =
+      co_await GetPlayerQuestData({"Character.Player.Owner"}, RuleDataSourceType::COMMITTED_OBJECTS, true);
   if (!owners.IsEmpty()) playerQuest->ownerId = owners[0]->groupPlayers.FirstOrDefault();
 }
 
@@ -34,7 +36,8 @@ void PartyQuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {
   GroupGameQuestController::HandleNotificationNotify(push);
   const Notice notice = push.As<PlxNotificationNotify>()->Body();
   const bool isAnother = notice->pid != GetSession()->Player()->oid;
-  if (playerQuest && isAnother && IsOfKind(notice, PlxNotificationTypes::QUEST_OWNERSHIP_ACQUIRED)) SetOwnerId(notice->pid);
+  if (playerQuest && isAnother && IsOfKind(notice, PlxNotificationTypes::QUEST_OWNERSHIP_ACQUIRED))
+    SetOwnerId(notice->pid);
 }
 
 }  // namespace pelluna

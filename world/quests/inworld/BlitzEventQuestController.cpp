@@ -1,10 +1,7 @@
 #include "world/quests/inworld/BlitzEventQuestController.h"
 
-
 namespace pelluna {
 
 PELLUNA_COMPONENT(BlitzEventQuestController);
-
-
 
 }  // namespace pelluna

@@ -1,10 +1,7 @@
 #include "world/quests/inworld/InworldQuestController.h"
 
-
 namespace pelluna {
 
 PELLUNA_COMPONENT(InworldQuestController);
-
-
 
 }  // namespace pelluna

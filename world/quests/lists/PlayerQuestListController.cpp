@@ -36,7 +36,9 @@ String PlayerQuestListController::ToString() const {
   return ParentId() ? ParentId().ToString() : "GenericPlayerListController";
 }
 
-bool PlayerQuestListController::IsInitialized() const { return questServices && questServices->IsInitialized() && playerQuestServices->IsInitialized(); }
+bool PlayerQuestListController::IsInitialized() const {
+  return questServices && questServices->IsInitialized() && playerQuestServices->IsInitialized();
+}
 
 bool PlayerQuestListController::IsAlive() const { return static_cast<bool>(Weak<const Self>(this)); }
 
@@ -58,7 +60,8 @@ Weak<SceneObject> PlayerQuestListController::SharedRoot() const {
     const auto query = child->GetComponent<QuestListQuery>();
     if (!query || child->Name() != ToString() || child->IsMarkedForDestruction()) continue;
     const auto container = child->GetComponent<ServiceContainer>();
-    const bool hasFailed = container->GetService<QuestServices>()->HasDataError() || container->GetService<PlayerQuestServices>()->HasDataError();
+    const bool hasFailed = container->GetService<QuestServices>()->HasDataError() ||
+                           container->GetService<PlayerQuestServices>()->HasDataError();
     if (query->IsInUse() || (!hasFailed && query->ParentInstanceId() == ParentInstanceId())) return child;
     // What an earlier list left behind is of no use to this one.
     Destroy(child);
@@ -135,7 +138,9 @@ void PlayerQuestListController::OnDestroy() {
   UnSubscribe(PlxAddObjectNotify::kChannel, {this, &Self::OnAddObjectNotify});
 }
 
-Ref<Template> PlayerQuestListController::LoadElementTemplate() const { return Resources::Load<Template>(ResourcePath()); }
+Ref<Template> PlayerQuestListController::LoadElementTemplate() const {
+  return Resources::Load<Template>(ResourcePath());
+}
 
 List<Ref<PlxPlayerQuest>> PlayerQuestListController::SortedPlayerQuests() const {
   const auto comparer = PlayerQuestComparer();
@@ -148,7 +153,8 @@ List<Ref<PlxQuest>> PlayerQuestListController::SortedQuests() const {
 }
 
 bool PlayerQuestListController::HasInstance(PlxOID questId) const {
-  return playerQuestServices->GetManagedCollection().Any([&](const auto& playerQuest) { return playerQuest->questID == questId; });
+  return playerQuestServices->GetManagedCollection().Any(
+      [&](const auto& playerQuest) { return playerQuest->questID == questId; });
 }
 
 Promise<> PlayerQuestListController::InitializeQuests(bool instancesOnly) {
@@ -159,7 +165,8 @@ Promise<> PlayerQuestListController::InitializeQuests(bool instancesOnly) {
     elements.push_back(InstantiateElement(playerQuest, elementTemplate, AlternativeParent()));
   }
   if (!instancesOnly) {
-    const auto started = StartUnlockedElements(elementTemplate, Capacity() - static_cast<int>(elements.size()), AlternativeParent());
+    const auto started =
+        StartUnlockedElements(elementTemplate, Capacity() - static_cast<int>(elements.size()), AlternativeParent());
     elements.insert(elements.end(), started.begin(), started.end());
   }
   if (!elements.empty()) co_await All(elements).Succeeds();
@@ -188,10 +195,13 @@ Element PlayerQuestListController::NewElement(const Ref<Template>& elementTempla
   return element;
 }
 
-Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQuest> playerQuest, Ref<Template> elementTemplate, Weak<SceneObject> questParent) {
+Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQuest> playerQuest,
+                                                               Ref<Template> elementTemplate,
+                                                               Weak<SceneObject> questParent) {
   if (const Element known = GetObject(playerQuest->questID, playerQuest->oid)) co_return known;
   const Element element = NewElement(elementTemplate);
-  const auto controller = co_await QuestController::Instantiate(questParent ? questParent : element, playerQuest, this, AcceptOnCreate(), RedeemOnCompletion());
+  const auto controller = co_await QuestController::Instantiate(questParent ? questParent : element, playerQuest, this,
+                                                                AcceptOnCreate(), RedeemOnCompletion());
 
   const Element rival = GetObject(playerQuest->questID, playerQuest->oid);
   if (rival || !controller || !element || !IsAlive()) {
@@ -204,9 +214,11 @@ Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQues
   co_return element;
 }
 
-Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent, bool asOwner) {
+Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate,
+                                                         Weak<SceneObject> questParent, bool asOwner) {
   const Element element = NewElement(elementTemplate);
-  const auto controller = co_await QuestController::Instantiate(questParent ? questParent : element, quest, this, AcceptOnCreate(), RedeemOnCompletion(), false);
+  const auto controller = co_await QuestController::Instantiate(questParent ? questParent : element, quest, this,
+                                                                AcceptOnCreate(), RedeemOnCompletion(), false);
   if (!controller || !element || !IsAlive()) {
     Destroy(controller);
     Destroy(element);
@@ -228,12 +240,16 @@ Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Re
   co_return element;
 }
 
-Promise<Element> PlayerQuestListController::StartUnlockedElement(const Ref<Template>& elementTemplate, const Ref<PlxQuest>& quest, const Weak<SceneObject>& questParent) {
+Promise<Element> PlayerQuestListController::StartUnlockedElement(const Ref<Template>& elementTemplate,
+                                                                 const Ref<PlxQuest>& quest,
+                                                                 const Weak<SceneObject>& questParent) {
   if (HasInstance(quest->oid)) return nullptr;
   return StartElement(quest, elementTemplate, questParent, false);
 }
 
-std::vector<Promise<Element>> PlayerQuestListController::StartUnlockedElements(const Ref<Template>& elementTemplate, int remaining, const Weak<SceneObject>& questParent) {
+std::vector<Promise<Element>> PlayerQuestListController::StartUnlockedElements(const Ref<Template>& elementTemplate,
+                                                                               int remaining,
+                                                                               const Weak<SceneObject>& questParent) {
   std::vector<Promise<Element>> started;
   for (const auto& quest : SortedQuests()) {
     if (std::ssize(started) >= remaining) break;
@@ -242,7 +258,9 @@ std::vector<Promise<Element>> PlayerQuestListController::StartUnlockedElements(c
   return started;
 }
 
-Promise<Element> PlayerQuestListController::StartNewInstance(const Ref<PlxQuest>& quest, bool asOwner) { return StartElement(quest, LoadElementTemplate(), AlternativeParent(), asOwner); }
+Promise<Element> PlayerQuestListController::StartNewInstance(const Ref<PlxQuest>& quest, bool asOwner) {
+  return StartElement(quest, LoadElementTemplate(), AlternativeParent(), asOwner);
+}
 
 void PlayerQuestListController::AnnounceWhenMade(const Promise<Element>& element) {
   element.Done(this, [this](const Element& made) {
@@ -251,7 +269,8 @@ void PlayerQuestListController::AnnounceWhenMade(const Promise<Element>& element
 }
 
 void PlayerQuestListController::OnPlayerQuestAdded(Ref<PlxPlayerQuest> playerQuest, AddContext) {
-  if (!IsSignedInPlayer(playerQuest->playerId) && HasRoom()) AnnounceWhenMade(InstantiateElement(playerQuest, LoadElementTemplate(), AlternativeParent()));
+  if (!IsSignedInPlayer(playerQuest->playerId) && HasRoom())
+    AnnounceWhenMade(InstantiateElement(playerQuest, LoadElementTemplate(), AlternativeParent()));
 }
 
 void PlayerQuestListController::OnQuestAdded(Ref<PlxQuest> quest, AddContext) {
@@ -288,12 +307,14 @@ void PlayerQuestListController::OnEventUpdated(Ref<PlxClientNotify> push) {
   const auto notice = push->BodyAs<PlxNotificationNotify::PlxRequest>();
   if (!IsOwnParent(notice->sendingObjectID)) return;
   if (QuestController::IsOfKind(notice, PlxNotificationTypes::EVENT_IN_PROGRESS)) Refresh(false, false);
-  if (QuestController::IsOfKind(notice, PlxNotificationTypes::EVENT_ENDED)) questServices->TryRemoveDataObject(questServices->GetDataObject(notice->objectID2));
+  if (QuestController::IsOfKind(notice, PlxNotificationTypes::EVENT_ENDED))
+    questServices->TryRemoveDataObject(questServices->GetDataObject(notice->objectID2));
 }
 
 void PlayerQuestListController::OnAddObjectNotify(Ref<PlxClientNotify> push) {
   const auto added = push->BodyAs<PlxAddObjectNotify::PlxRequest>();
-  if (!IsSignedInPlayer(added->pid) && IsOwnParent(added->parentInstanceID)) playerQuestServices->TryGetDataObject(added->instanceID, -1);
+  if (!IsSignedInPlayer(added->pid) && IsOwnParent(added->parentInstanceID))
+    playerQuestServices->TryGetDataObject(added->instanceID, -1);
 }
 
 Promise<bool> PlayerQuestListController::Refresh(bool clean, bool instancesOnly) {
@@ -304,7 +325,9 @@ Promise<bool> PlayerQuestListController::Refresh(bool clean, bool instancesOnly)
 }
 
 void PlayerQuestListController::RemoveQuestAndRefresh(PlxOID questId) {
-  questServices->TryRemoveDataObject(questServices->GetDataObject(questId)).Done(this, [this] { Refresh(false, false); });
+  questServices->TryRemoveDataObject(questServices->GetDataObject(questId)).Done(this, [this] {
+    Refresh(false, false);
+  });
 }
 
 }  // namespace pelluna

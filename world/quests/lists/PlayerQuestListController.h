@@ -77,11 +77,15 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   void InitializeQuest();
 
   // These yield none for a quest that is skipped because its kind is unknown.
-  Promise<Element> InstantiateElement(Ref<PlxPlayerQuest> playerQuest, Ref<Template> elementTemplate, Weak<SceneObject> questParent);
-  virtual Promise<Element> StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent, bool asOwner);
+  Promise<Element> InstantiateElement(Ref<PlxPlayerQuest> playerQuest, Ref<Template> elementTemplate,
+                                      Weak<SceneObject> questParent);
+  virtual Promise<Element> StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate,
+                                        Weak<SceneObject> questParent, bool asOwner);
   /// No promise for a template that has an instance.
-  Promise<Element> StartUnlockedElement(const Ref<Template>& elementTemplate, const Ref<PlxQuest>& quest, const Weak<SceneObject>& questParent);
-  std::vector<Promise<Element>> StartUnlockedElements(const Ref<Template>& elementTemplate, int remaining, const Weak<SceneObject>& questParent);
+  Promise<Element> StartUnlockedElement(const Ref<Template>& elementTemplate, const Ref<PlxQuest>& quest,
+                                        const Weak<SceneObject>& questParent);
+  std::vector<Promise<Element>> StartUnlockedElements(const Ref<Template>& elementTemplate, int remaining,
+                                                      const Weak<SceneObject>& questParent);
   Promise<Element> StartNewInstance(const Ref<PlxQuest>& quest, bool asOwner);
 
   virtual Promise<bool> Refresh(bool clean) { return Refresh(clean, false); }

@@ -12,7 +12,10 @@ void QuestListQuery::Leave(const IQuestListController& list) {
 QuestListQuery::Answers QuestListQuery::Current() const {
   const auto list = lists.FirstOrDefault();
   if (!list) return last;
-  return {list->ParentInstanceId(), list->ParentId(), list->Hierarchy(), list->RetrieveUnlocked(), list->SkipInitialization(), list->SingletonBehavior(), list->InstancesByInvite(), list->InvitationPlayerQuestId()};
+  return {list->ParentInstanceId(),   list->ParentId(),
+          list->Hierarchy(),          list->RetrieveUnlocked(),
+          list->SkipInitialization(), list->SingletonBehavior(),
+          list->InstancesByInvite(),  list->InvitationPlayerQuestId()};
 }
 
 }  // namespace pelluna

@@ -14,11 +14,16 @@ int QuestCompare(const Ref<PlxQuest>& a, const Ref<PlxQuest>& b) {
   return first < second ? -1 : first > second;
 }
 
-int PlayerQuestCompare(const Ref<PlxPlayerQuest>& a, const Ref<PlxPlayerQuest>& b) { return QuestCompare(a->quest, b->quest); }
+int PlayerQuestCompare(const Ref<PlxPlayerQuest>& a, const Ref<PlxPlayerQuest>& b) {
+  return QuestCompare(a->quest, b->quest);
+}
 
 }  // namespace
 
-void StepQuestListController::SetParent(const Weak<ParentQuestController>& parent, bool createsUnlocked, bool redeems, bool retrievesUnlocked, bool accepts, int mostSteps, const PlayerQuestComparison& playerQuestOrder, const QuestComparison& questOrder) {
+void StepQuestListController::SetParent(const Weak<ParentQuestController>& parent, bool createsUnlocked, bool redeems,
+                                        bool retrievesUnlocked, bool accepts, int mostSteps,
+                                        const PlayerQuestComparison& playerQuestOrder,
+                                        const QuestComparison& questOrder) {
   parentQuest = parent;
   SetCreateUnlockedElements(createsUnlocked);
   SetRedeemOnCompletion(redeems);
@@ -32,7 +37,9 @@ void StepQuestListController::SetParent(const Weak<ParentQuestController>& paren
 
 PlxOID StepQuestListController::ParentId() const { return parentQuest ? parentQuest->GetQuest()->oid : PlxOID(); }
 
-PlxOID StepQuestListController::ParentInstanceId() const { return parentQuest && parentQuest->playerQuest ? parentQuest->playerQuest->oid : PlxOID(); }
+PlxOID StepQuestListController::ParentInstanceId() const {
+  return parentQuest && parentQuest->playerQuest ? parentQuest->playerQuest->oid : PlxOID();
+}
 
 void StepQuestListController::FinalizeInitialization(bool) { parentQuest->FinalizeLoading(GetObjects()); }
 

@@ -10,7 +10,9 @@ class ParentQuestController;
 class StepQuestListController : public PlayerQuestListController {
  public:
   /// Starts the list. Without a comparison, steps come by ordinal.
-  void SetParent(const Weak<ParentQuestController>& parent, bool createsUnlocked, bool redeems, bool retrievesUnlocked, bool accepts, int mostSteps, const PlayerQuestComparison& playerQuestOrder, const QuestComparison& questOrder);
+  void SetParent(const Weak<ParentQuestController>& parent, bool createsUnlocked, bool redeems, bool retrievesUnlocked,
+                 bool accepts, int mostSteps, const PlayerQuestComparison& playerQuestOrder,
+                 const QuestComparison& questOrder);
 
   String ResourcePath() const override { return "Placeholders/Helpers/Collection"; }
   String Hierarchy() const override { return {}; }

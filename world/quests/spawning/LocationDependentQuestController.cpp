@@ -6,6 +6,8 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(LocationDependentQuestController);
 
-void LocationDependentQuestController::OnZoneChange(const Weak<QuestController>&, bool) { NotBuiltYet("quests that depend on the place"); }
+void LocationDependentQuestController::OnZoneChange(const Weak<QuestController>&, bool) {
+  NotBuiltYet("quests that depend on the place");
+}
 
 }  // namespace pelluna

@@ -6,6 +6,8 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(TimedEvent);
 
-Weak<QuestController> TimedEvent::GetQuestController() const { throw NotImplementedError("A timed event does not keep its quest"); }
+Weak<QuestController> TimedEvent::GetQuestController() const {
+  throw NotImplementedError("A timed event does not keep its quest");
+}
 
 }  // namespace pelluna

@@ -14,7 +14,9 @@ namespace {
 using Self = TimedEventListController;
 
 template <class T>
-Weak<T> ControllerOf(const Weak<SceneObject>& element) { return element ? element->GetComponent<T>() : nullptr; }
+Weak<T> ControllerOf(const Weak<SceneObject>& element) {
+  return element ? element->GetComponent<T>() : nullptr;
+}
 
 }  // namespace
 
@@ -25,12 +27,15 @@ void TimedEventListController::OnCreate() {
 
 void TimedEventListController::OnDestroy() {
   PlayerQuestListController::OnDestroy();
-  NotificationService<bool>::RemoveListener(LoadingScreenManager::kPreloadScreenCompleted, {this, &Self::OnZoneChanged});
+  NotificationService<bool>::RemoveListener(LoadingScreenManager::kPreloadScreenCompleted,
+                                            {this, &Self::OnZoneChanged});
   Unregister();
 }
 
-Promise<Self::Element> TimedEventListController::StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent, bool asOwner) {
-  const Element element = co_await PlayerQuestListController::StartElement(quest, elementTemplate, questParent, asOwner);
+Promise<Self::Element> TimedEventListController::StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate,
+                                                              Weak<SceneObject> questParent, bool asOwner) {
+  const Element element =
+      co_await PlayerQuestListController::StartElement(quest, elementTemplate, questParent, asOwner);
   if (const auto timed = ControllerOf<TimeSpawnableItemsQuestController>(element)) timed->CheckSpawningFlag();
   co_return element;
 }

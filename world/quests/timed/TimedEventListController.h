@@ -22,7 +22,8 @@ class TimedEventListController : public PlayerQuestListController, public ISingl
   void ClickEventComplete(PlxOID questId);
   void OnZoneChanged(bool success);
 
-  Promise<Element> StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent, bool asOwner) override;
+  Promise<Element> StartElement(Ref<PlxQuest> quest, Ref<Template> elementTemplate, Weak<SceneObject> questParent,
+                                bool asOwner) override;
 
   void Register() override { SingletonRegistry::Register<TimedEventListController>(this); }
   void Unregister() override { SingletonRegistry::UnRegister<TimedEventListController>(this); }

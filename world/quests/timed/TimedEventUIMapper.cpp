@@ -10,7 +10,8 @@ PELLUNA_COMPONENT(TimedEventUIMapper);
 void TimedEventUIMapper::Start() {
   constexpr const char* kListName = "TimedEvents";
   const auto session = GetSessionContext();
-  if (session && !session->Object()->FindChild(kListName)) SceneObject::Create(kListName, session->Object())->AddComponent<TimedEventListController>();
+  if (session && !session->Object()->FindChild(kListName))
+    SceneObject::Create(kListName, session->Object())->AddComponent<TimedEventListController>();
 }
 
 }  // namespace pelluna

@@ -19,8 +19,10 @@ struct ChallengeSettings : QuestSettings {
   void Fields(JsonFields& json) override {
     QuestSettings::Fields(json);
     json("chain", chain)("title", title)("subtitle", subtitle);
-    json("autoOpen", autoOpen)("challengeStepListResource", challengeStepListResource)("challengeDetails", challengeDetails);
-    json("showChallengeCounterIcon", showChallengeCounterIcon)("petSpeechList", petSpeechList)("disableIconBg", disableIconBg);
+    json("autoOpen", autoOpen)("challengeStepListResource", challengeStepListResource)("challengeDetails",
+                                                                                       challengeDetails);
+    json("showChallengeCounterIcon", showChallengeCounterIcon)("petSpeechList", petSpeechList)("disableIconBg",
+                                                                                               disableIconBg);
   }
 };
 

@@ -13,7 +13,8 @@ struct PetRequestSettings : QuestSettings {
 
   void Fields(JsonFields& json) override {
     QuestSettings::Fields(json);
-    json("introductionPhrases", introductionPhrases)("completionPhrases", completionPhrases)("failPhrases", failPhrases);
+    json("introductionPhrases", introductionPhrases)("completionPhrases", completionPhrases)("failPhrases",
+                                                                                             failPhrases);
     json("abortPhrases", abortPhrases);
   }
 };

@@ -26,7 +26,8 @@ struct QuestSettings : ItemDescriptor {
     ItemDescriptor::Fields(json);
     json("description", description)("help", help)("min_time", min_time);
     json("max_time", max_time)("duration", duration)("schedulingMessage", schedulingMessage);
-    json("schedulingMessageEnd", schedulingMessageEnd)("notTooLateToJoinMessage", notTooLateToJoinMessage)("tooLateToJoinMessage", tooLateToJoinMessage);
+    json("schedulingMessageEnd", schedulingMessageEnd)("notTooLateToJoinMessage", notTooLateToJoinMessage)(
+        "tooLateToJoinMessage", tooLateToJoinMessage);
     json("npcUI", npcUI)("joinUI", joinUI)("instructionsUI", instructionsUI);
     json("destinations", destinations)("awardWindowType", awardWindowType);
   }

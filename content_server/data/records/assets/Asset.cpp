@@ -57,15 +57,20 @@ const MemberList& Asset::Members() const {
 }
 
 std::vector<Asset> Asset::GetAllAssetsByObjectId(int64_t objectId, bool orderByName, Db* db) {
-  return GetMany<Asset>({fmt::format(
-      "select a.assetid, a.assettypeid, l.assetgroupid, a.blobstoreid, a.resname, a.comments, a.url, a.assetstring, "
-      "a.langlocalepairid, a.islanglocale, a.isapproved, a.isdeleted, a.iscurrentversion, a.createdate, l.objectid, "
-      "t.extension, b.filename, b.fspath, "
-      "exists (select from cms.scheduledobjects s where s.objectid = a.assetid) as isscheduled "
-      "from cms.objectassets l join cms.assets a using (assetid) left join cms.assettypes t using (assettypeid) "
-      "left join cms.blobstore b using (blobstoreid) "
-      "where l.objectid = @objectid and not l.isdeleted and not a.isdeleted order by {}, a.assetid desc",
-      orderByName ? "b.filename" : "a.createdate desc"), {{"@objectid", objectId}}}, db);
+  return GetMany<Asset>(
+      {fmt::format(
+           "select a.assetid, a.assettypeid, l.assetgroupid, a.blobstoreid, a.resname, a.comments, a.url, "
+           "a.assetstring, "
+           "a.langlocalepairid, a.islanglocale, a.isapproved, a.isdeleted, a.iscurrentversion, a.createdate, "
+           "l.objectid, "
+           "t.extension, b.filename, b.fspath, "
+           "exists (select from cms.scheduledobjects s where s.objectid = a.assetid) as isscheduled "
+           "from cms.objectassets l join cms.assets a using (assetid) left join cms.assettypes t using (assettypeid) "
+           "left join cms.blobstore b using (blobstoreid) "
+           "where l.objectid = @objectid and not l.isdeleted and not a.isdeleted order by {}, a.assetid desc",
+           orderByName ? "b.filename" : "a.createdate desc"),
+       {{"@objectid", objectId}}},
+      db);
 }
 
 Asset Asset::DuplicateAsset(const Asset& original, int64_t newObjectId, int64_t loginId, Db& db) {
@@ -77,8 +82,10 @@ Asset Asset::DuplicateAsset(const Asset& original, int64_t newObjectId, int64_t 
   copy.createDate = Db::kDtSysDate;
   copy.Insert(&db);
   if (copy.assetId == 0) throw ContentError("Asset Insertion failed due to AssetId = 0");
-  db.Update("update cms.assets set filedata = (select filedata from cms.assets where assetid = @original) where assetid = @copy",
-            {{"@original", original.assetId}, {"@copy", copy.assetId}});
+  db.Update(
+      "update cms.assets set filedata = (select filedata from cms.assets where assetid = @original) where assetid = "
+      "@copy",
+      {{"@original", original.assetId}, {"@copy", copy.assetId}});
 
   ObjectAsset link;
   link.objectId = newObjectId;

@@ -13,7 +13,10 @@ const MemberList& ObjectAsset::Members() const {
 }
 
 std::vector<ObjectAsset> ObjectAsset::GetByAssetId(int64_t assetId, Db* db) {
-  return GetMany<ObjectAsset>({"select * from cms.objectassets where assetid = @assetid and not isdeleted order by objectassetid", {{"@assetid", assetId}}}, db);
+  return GetMany<ObjectAsset>(
+      {"select * from cms.objectassets where assetid = @assetid and not isdeleted order by objectassetid",
+       {{"@assetid", assetId}}},
+      db);
 }
 
 void ObjectAsset::Replicate(Db& db) {

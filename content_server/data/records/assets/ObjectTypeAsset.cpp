@@ -20,9 +20,12 @@ std::vector<ObjectTypeAsset> ObjectTypeAsset::GetObjectTypeAssetByObjectTypeId(i
   using Kinds = std::vector<ObjectTypeAsset>;
   if (const Kinds* known = db ? std::any_cast<Kinds>(db->GetCache().GetObject(objectTypeId)) : nullptr) return *known;
 
-  Kinds kinds = GetMany<ObjectTypeAsset>({"select k.*, t.name as mapname from cms.objecttypeassets k join cms.assettypes t using (assettypeid) "
-      "left join cms.objectinfo o on o.objectid = k.objecttypeassetid "
-      "where k.objecttypeid = @objecttypeid and o.isdeleted is not true order by k.ordinal, k.objecttypeassetid", {{"@objecttypeid", objectTypeId}}}, db);
+  Kinds kinds = GetMany<ObjectTypeAsset>(
+      {"select k.*, t.name as mapname from cms.objecttypeassets k join cms.assettypes t using (assettypeid) "
+       "left join cms.objectinfo o on o.objectid = k.objecttypeassetid "
+       "where k.objecttypeid = @objecttypeid and o.isdeleted is not true order by k.ordinal, k.objecttypeassetid",
+       {{"@objecttypeid", objectTypeId}}},
+      db);
   if (db) db->GetCache().SetObject(objectTypeId, kinds);
   return kinds;
 }

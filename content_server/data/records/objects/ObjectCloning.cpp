@@ -25,7 +25,8 @@ ObjectInfo ObjectInfo::Copy(const String& newName, int64_t loginId) const {
   return copy;
 }
 
-std::optional<ObjectInfo> ObjectInfo::Clone(int64_t originalObjectId, bool cloneAssets, int64_t loginId, const String& comments, std::vector<std::string>& errors, Db& db) {
+std::optional<ObjectInfo> ObjectInfo::Clone(int64_t originalObjectId, bool cloneAssets, int64_t loginId,
+                                            const String& comments, std::vector<std::string>& errors, Db& db) {
   const ObjectInfo original = Load(originalObjectId);
   if (original.objectId == 0) return std::nullopt;
 
@@ -36,7 +37,8 @@ std::optional<ObjectInfo> ObjectInfo::Clone(int64_t originalObjectId, bool clone
   copy.Insert(copy.objectTypeId, loginId, Text::Trim(comments), &db);
   copy.CreateMappingsForCopy(originalObjectId, db);
   if (cloneAssets) {
-    for (const Asset& asset : Asset::GetAllAssetsByObjectId(originalObjectId, false)) Asset::DuplicateAsset(asset, copy.objectId, loginId, db);
+    for (const Asset& asset : Asset::GetAllAssetsByObjectId(originalObjectId, false))
+      Asset::DuplicateAsset(asset, copy.objectId, loginId, db);
   }
   return copy;
 }

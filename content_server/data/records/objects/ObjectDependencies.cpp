@@ -14,7 +14,8 @@ void Append(Objects& objects, Objects more) { std::move(more.begin(), more.end()
 
 /// Empty when the object has no such property.
 std::string ValueOf(const ObjectProperty& definition, const ObjectInfo& object) {
-  const auto* own = FindFirst(object.properties, [&](const ObjectProperty& p) { return p.objectPropertyId == definition.objectPropertyId; });
+  const auto* own = FindFirst(
+      object.properties, [&](const ObjectProperty& p) { return p.objectPropertyId == definition.objectPropertyId; });
   return own ? own->Value() : "";
 }
 
@@ -39,7 +40,8 @@ std::vector<std::string> LinksInRuleText(const ObjectProperty& property, int64_t
 Objects HierarchiesNamed(const std::string& link, Db* db) {
   if (ObjectInfo::IsHarcodedHierarchy(link)) return {};
   const ObjectProperties definitions = ObjectProperty::GetByObjectTypeId(Hierarchy::kObjectTypeId);
-  if (const auto* name = FindFirst(definitions, [](const ObjectProperty& p) { return p.DisplayName() == "Hierarchy"; })) {
+  if (const auto* name =
+          FindFirst(definitions, [](const ObjectProperty& p) { return p.DisplayName() == "Hierarchy"; })) {
     Objects exact = ObjectInfo::SearchByObjectProperty(true, *name, link, db, link, true);
     if (!exact.empty() || !ObjectProperty::SearchByProperty(true, *name, link, db, link, false).empty()) return exact;
   }
@@ -60,7 +62,8 @@ Objects ObjectInfo::GetObjectsPointingToObject(int64_t objectId, Db* db) {
     if (parent && pointer.objectPropertyId == parent->objectPropertyId && !pointer.isParent) continue;
     Append(pointing, SearchByObjectProperty(false, pointer, id, db, ValueOf(pointer, object), false));
   }
-  for (const ObjectMapping& mapping : ObjectMapping::GetByMappedObjectTypeId(type.objectTypeId)) Append(pointing, SearchByMapping(mapping, id));
+  for (const ObjectMapping& mapping : ObjectMapping::GetByMappedObjectTypeId(type.objectTypeId))
+    Append(pointing, SearchByMapping(mapping, id));
   return pointing;
 }
 
@@ -71,13 +74,15 @@ Objects ObjectInfo::GetDependencies(int64_t objectId, Db* db) {
 
   Objects needed;
   if (const ObjectProperty* parent = type.ParentProperty()) {
-    Append(needed, SearchByObjectProperty(true, *parent, std::to_string(objectId), db, ValueOf(*parent, object), false));
+    Append(needed,
+           SearchByObjectProperty(true, *parent, std::to_string(objectId), db, ValueOf(*parent, object), false));
   }
   for (const ObjectProperty& property : object.properties) {
     const std::optional<int64_t> target = Parse::TryInt64(property.Value());
     if (target && !property.isParent && property.IsForeignKey(type.Key())) needed.push_back(Load(*target, db));
     if (property.displayType != DisplayTypes::TextWithRegexValidation) continue;
-    for (const std::string& link : LinksInRuleText(property, type.objectTypeId)) Append(needed, HierarchiesNamed(link, db));
+    for (const std::string& link : LinksInRuleText(property, type.objectTypeId))
+      Append(needed, HierarchiesNamed(link, db));
   }
   for (const ObjectMapping& mapping : ObjectMapping::GetByObjectTypeId(type.objectTypeId)) {
     for (const MappedObjects& link : mapping.GetObjectMappings(objectId, db)) needed.push_back(Load(link.objectId, db));

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || Text::IsDigit(c) || c == '_' || c == '.'; }
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || Text::IsDigit(c) || c == '_' || c == '.';
+}
 
 class Parser {
  public:
@@ -67,7 +69,8 @@ class Parser {
 
   std::string Test() {
     for (const char* comparison : {"<>", "!=", "<=", ">=", "=", "<", ">"}) {
-      if (Take(comparison)) return fmt::format(" {} {}", comparison, table.Find(PeekWord()) ? Sql::Quote(Column().name) : Constant());
+      if (Take(comparison))
+        return fmt::format(" {} {}", comparison, table.Find(PeekWord()) ? Sql::Quote(Column().name) : Constant());
     }
     if (Take("is")) {
       const bool isNegated = Take("not");
@@ -148,7 +151,9 @@ class Parser {
     if (!Text::IsBlank(rest)) Reject();
   }
 
-  [[noreturn]] void Reject() const { throw ArgumentError("This is not a filter or sort order that can be used: {}", source); }
+  [[noreturn]] void Reject() const {
+    throw ArgumentError("This is not a filter or sort order that can be used: {}", source);
+  }
 
   const std::string_view source;
   std::string_view rest;
@@ -158,8 +163,12 @@ class Parser {
 
 }  // namespace
 
-Condition ParseCondition(std::string_view filter, const TblDef& table) { return Text::IsBlank(filter) ? Condition("true") : Parser(filter, table).WholeFilter(); }
+Condition ParseCondition(std::string_view filter, const TblDef& table) {
+  return Text::IsBlank(filter) ? Condition("true") : Parser(filter, table).WholeFilter();
+}
 
-std::string ParseOrder(std::string_view sortOrder, const TblDef& table) { return Text::IsBlank(sortOrder) ? "" : Parser(sortOrder, table).WholeOrder(); }
+std::string ParseOrder(std::string_view sortOrder, const TblDef& table) {
+  return Text::IsBlank(sortOrder) ? "" : Parser(sortOrder, table).WholeOrder();
+}
 
 }  // namespace pelluna::cms::ObjectFilter

@@ -24,7 +24,8 @@ const MemberList& ObjectHistory::Members() const {
   return members;
 }
 
-int64_t ObjectHistory::CreateObjectHistory(int64_t objectId, int objectTypeNumber, int64_t loginId, const String& comment, Operations operation, Db* db) {
+int64_t ObjectHistory::CreateObjectHistory(int64_t objectId, int objectTypeNumber, int64_t loginId,
+                                           const String& comment, Operations operation, Db* db) {
   ObjectHistory entry;
   entry.objectId = objectId;
   entry.objectTypeNumber = objectTypeNumber;
@@ -36,18 +37,24 @@ int64_t ObjectHistory::CreateObjectHistory(int64_t objectId, int objectTypeNumbe
 }
 
 std::vector<ObjectHistory> ObjectHistory::GetRecentChanges(const User& currentUser, bool byAll) {
-  return GetMany<ObjectHistory>({"select * from cms.getrecentchanges where @all or loginid = @loginid "
-                                 "order by createdate desc, objecthistoryid desc limit 1000", {{"@all", byAll}, {"@loginid", currentUser.loginId}}});
+  return GetMany<ObjectHistory>(
+      {"select * from cms.getrecentchanges where @all or loginid = @loginid "
+       "order by createdate desc, objecthistoryid desc limit 1000",
+       {{"@all", byAll}, {"@loginid", currentUser.loginId}}});
 }
 
 std::vector<ObjectHistory> ObjectHistory::GetObjectHistory(int64_t objectId) {
-  return GetMany<ObjectHistory>({"select h.*, l.loginname from cms.objecthistory h join system.logins l using (loginid) "
-                                 "where h.objectid = @objectid order by h.createdate desc, h.objecthistoryid desc", {{"@objectid", objectId}}});
+  return GetMany<ObjectHistory>(
+      {"select h.*, l.loginname from cms.objecthistory h join system.logins l using (loginid) "
+       "where h.objectid = @objectid order by h.createdate desc, h.objecthistoryid desc",
+       {{"@objectid", objectId}}});
 }
 
 std::vector<ObjectHistory> ObjectHistory::GetObjectAssetsHistory(int64_t objectId) {
-  return GetMany<ObjectHistory>({"select * from cms.get_assets_history where objectid = @objectid "
-                                 "order by createdate desc, objecthistoryid desc limit 3", {{"@objectid", objectId}}});
+  return GetMany<ObjectHistory>(
+      {"select * from cms.get_assets_history where objectid = @objectid "
+       "order by createdate desc, objecthistoryid desc limit 3",
+       {{"@objectid", objectId}}});
 }
 
 }  // namespace pelluna::cms

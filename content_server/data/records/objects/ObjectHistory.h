@@ -17,7 +17,8 @@ class ObjectHistory : public DatabaseObject {
   const MemberList& Members() const override;
 
   /// Returns the new entry's id.
-  static int64_t CreateObjectHistory(int64_t objectId, int objectTypeNumber, int64_t loginId, const String& comment, Operations operation, Db* db);
+  static int64_t CreateObjectHistory(int64_t objectId, int objectTypeNumber, int64_t loginId, const String& comment,
+                                     Operations operation, Db* db);
 
   /// At most 1000: the user's own, or everybody's.
   static std::vector<ObjectHistory> GetRecentChanges(const User& currentUser, bool byAll);

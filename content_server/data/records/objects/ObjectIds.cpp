@@ -22,7 +22,8 @@ constexpr int64_t kContentClass = 4;
 
 /// The type number of each class type.
 constexpr std::array<int, 256> kDbTypes = [] {
-  std::array<int, 256> numbers = {0, 1, 2, 12, 13, 14, 15, 16, 22, 32, 52, 53, 55, 58, 59, 61, 63, 64, 65, 68, 70, 81, 82, 83, 86, 92, 94, 98, 99, 101, 102, 105, 106, 111, 128, 129, 139};
+  std::array<int, 256> numbers = {0,  1,  2,  12, 13, 14, 15, 16, 22, 32, 52,  53,  55,  58,  59,  61,  63,  64, 65,
+                                  68, 70, 81, 82, 83, 86, 92, 94, 98, 99, 101, 102, 105, 106, 111, 128, 129, 139};
   constexpr std::array skipped = {1111, 1124, 1134, 1145, 1178, 1195, 1262, 1263, 1278};
   for (int classType = 37, number = 1100; classType < 256; ++number) {
     const bool isSkipped = std::count(skipped.begin(), skipped.end(), number) > 0 || (number >= 1291 && number <= 1299);
@@ -51,13 +52,15 @@ std::string ObjectInfo::GetOID(int64_t objectId) {
   const int64_t classType = ClassTypeOf(objectId);
   const int64_t shard = objectId >> kDbShardShift & kByteMask;
   const int64_t number = objectId >> kDbObjectShift & kNumberMask;
-  const int64_t gameId = kContentClass << kClassShift | (classType & kByteMask) << kTypeShift | shard << kServerShift | number;
+  const int64_t gameId =
+      kContentClass << kClassShift | (classType & kByteMask) << kTypeShift | shard << kServerShift | number;
   if (classType == 0) return std::to_string(gameId);
   return fmt::format("{4} ({0}-{1}-{2}-{3})", kContentClass, classType, shard, number, gameId);
 }
 
 int64_t ObjectInfo::GetIDFromOid(int64_t oid) {
-  return (oid & kNumberMask) << kDbObjectShift | (oid >> kServerShift & kByteMask) << kDbShardShift | kDbTypes[oid >> kTypeShift & kByteMask];
+  return (oid & kNumberMask) << kDbObjectShift | (oid >> kServerShift & kByteMask) << kDbShardShift |
+         kDbTypes[oid >> kTypeShift & kByteMask];
 }
 
 int64_t ObjectInfo::GetObjectTypeIdByObjectId(int64_t objectId) {
@@ -66,7 +69,8 @@ int64_t ObjectInfo::GetObjectTypeIdByObjectId(int64_t objectId) {
 }
 
 int ObjectInfo::GetObjectTypeNumber(int64_t objectId) {
-  return GetScalar({"select objecttype from cms.objectinfo where objectid = @objectid", {{"@objectid", objectId}}}).ToInt32();
+  return GetScalar({"select objecttype from cms.objectinfo where objectid = @objectid", {{"@objectid", objectId}}})
+      .ToInt32();
 }
 
 }  // namespace pelluna::cms

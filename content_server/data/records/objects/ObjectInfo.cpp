@@ -16,7 +16,9 @@
 namespace pelluna::cms {
 namespace {
 
-DateTime WholeSeconds(DateTime time) { return DateTime::FromTicks(time.Ticks() - time.Ticks() % TimeSpan::kTicksPerSecond); }
+DateTime WholeSeconds(DateTime time) {
+  return DateTime::FromTicks(time.Ticks() - time.Ticks() % TimeSpan::kTicksPerSecond);
+}
 
 /// One step of a save. Its failure is logged, and passed on inside an error with a text for the editor.
 void Step(const char* failureText, const std::function<void()>& step) {
@@ -46,7 +48,8 @@ bool UpdateRowIfUnchanged(const ObjectInfo& object, int64_t loginId, DateTime ne
   row.Set("releasenumber", object.releaseNumber);
   row.Set("moddate", newStamp);
   row.Set("modloginid", loginId);
-  const Condition unchanged("objectinfoid = @id and moddate = @stamp", {{"@id", object.id}, {"@stamp", WholeSeconds(object.origModifiedOnDate)}});
+  const Condition unchanged("objectinfoid = @id and moddate = @stamp",
+                            {{"@id", object.id}, {"@stamp", WholeSeconds(object.origModifiedOnDate)}});
   try {
     return db.Update(row.Update(unchanged)) > 0;
   } catch (const std::exception& error) {
@@ -112,12 +115,16 @@ const ObjectProperty* ObjectInfo::FindProperty(std::string_view sqlColumn) const
   return FindFirst(properties, [&](const ObjectProperty& property) { return property.SqlColumn() == sqlColumn; });
 }
 
-ObjectProperty* ObjectInfo::FindProperty(std::string_view sqlColumn) { return const_cast<ObjectProperty*>(std::as_const(*this).FindProperty(sqlColumn)); }
+ObjectProperty* ObjectInfo::FindProperty(std::string_view sqlColumn) {
+  return const_cast<ObjectProperty*>(std::as_const(*this).FindProperty(sqlColumn));
+}
 
 void ObjectInfo::Get(int64_t wantedId, Db* db, bool populateOptions) {
   const DbLease handle(db);
-  const DbCommand row{"select o.*, t.objecttypeid, t.name as objecttypename "
-                      "from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype where o.objectid = @objectid", {{"@objectid", wantedId}}};
+  const DbCommand row{
+      "select o.*, t.objecttypeid, t.name as objecttypename "
+      "from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype where o.objectid = @objectid",
+      {{"@objectid", wantedId}}};
   if (!GetFirst(row, handle.Get())) objectId = 0;
   properties = ObjectProperty::GetByObjectId(objectId, objectTypeId, populateOptions, handle.Get());
   schedules = ScheduledObjects::GetSchedulesByObjectId(objectId, handle.Get());
@@ -143,7 +150,9 @@ std::optional<ObjectInfo> ObjectInfo::GetFullObject(int64_t objectId, Db* db, bo
 bool ObjectInfo::Exists(int64_t objectId, Db* db, bool allowDeleted) {
   if (objectId <= 0) return false;
   return GetScalar({"select true from cms.objectinfo where objectid = @objectid and (@deleted or not isdeleted)",
-                    {{"@objectid", objectId}, {"@deleted", allowDeleted}}}, db).ToBool();
+                    {{"@objectid", objectId}, {"@deleted", allowDeleted}}},
+                   db)
+      .ToBool();
 }
 
 void ObjectInfo::Insert(int64_t typeId, int64_t loginId, const String& comment, Db* db) {
@@ -161,7 +170,8 @@ void ObjectInfo::Insert(int64_t typeId, int64_t loginId, const String& comment, 
 
   Step("Failed to insert object info.", [&] { Insert(handle.Get()); });
   Step("Failed to insert the workflow for object.", [&] {
-    WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, loginId, "", WorkflowStatus::None, handle.Get());
+    WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, loginId, "", WorkflowStatus::None,
+                                                    handle.Get());
   });
   Step("Failed to insert the object history record for object.", [&] {
     ObjectHistory::CreateObjectHistory(objectId, objectTypeNumber, loginId, comment, Operations::Add, handle.Get());
@@ -175,17 +185,21 @@ void ObjectInfo::InsertDefaultSchedule(int64_t loginId, Db* db) const {
 
 void ObjectInfo::Update(int64_t typeId, int64_t loginId, const String& comment, Db* db) {
   ObjectProperty::RequireFullyRead(properties);
-  if (const auto problems = ValidateProperties(true); !problems.empty()) throw ContentError("Error updating parameter" + problems.front());
+  if (const auto problems = ValidateProperties(true); !problems.empty())
+    throw ContentError("Error updating parameter" + problems.front());
 
   // Later than the old stamp even within its second, or a second editor who holds that would still get through.
   const DateTime newStamp = std::max(WholeSeconds(modifiedOn), WholeSeconds(origModifiedOnDate).AddSeconds(1));
   const DbLease handle(db);
   if (!UpdateRowIfUnchanged(*this, loginId, newStamp, *handle)) {
-    throw ContentError("Failed to update objectinfo because the record has been changed since the last update. Please reload the page.");
+    throw ContentError(
+        "Failed to update objectinfo because the record has been changed since the last update. Please reload the "
+        "page.");
   }
   origModifiedOnDate = newStamp;
 
-  Step("Failed to update object properties.", [&] { ObjectProperty::UpdateValues(properties, objectId, typeId, *handle); });
+  Step("Failed to update object properties.",
+       [&] { ObjectProperty::UpdateValues(properties, objectId, typeId, *handle); });
   Step("Failed to insert record for object history.", [&] {
     ObjectHistory::CreateObjectHistory(objectId, objectTypeNumber, loginId, comment, Operations::Update, handle.Get());
   });
@@ -194,9 +208,11 @@ void ObjectInfo::Update(int64_t typeId, int64_t loginId, const String& comment, 
 bool ObjectInfo::Delete(int64_t loginId, const String& comment, std::string& errorDescription) {
   const auto mark = [&](Db& db) {
     // The stamp moves on, so that an editor who still has the object open cannot bring it back by saving.
-    const std::string sql = "update cms.objectinfo set isdeleted = true, modloginid = @loginid, "
-                            "moddate = greatest(@now, moddate + interval '1 second') where objectinfoid = @id";
-    if (db.Update(sql, {{"@loginid", loginId}, {"@now", WholeSeconds(Clock::Now())}, {"@id", id}}) == 0) throw DbNotFoundException(sql);
+    const std::string sql =
+        "update cms.objectinfo set isdeleted = true, modloginid = @loginid, "
+        "moddate = greatest(@now, moddate + interval '1 second') where objectinfoid = @id";
+    if (db.Update(sql, {{"@loginid", loginId}, {"@now", WholeSeconds(Clock::Now())}, {"@id", id}}) == 0)
+      throw DbNotFoundException(sql);
     ObjectHistory::CreateObjectHistory(objectId, objectTypeNumber, loginId, comment, Operations::Delete, &db);
   };
   if (!TryInTransaction(mark, &errorDescription)) return false;
@@ -204,7 +220,8 @@ bool ObjectInfo::Delete(int64_t loginId, const String& comment, std::string& err
   return true;
 }
 
-std::vector<int64_t> ObjectInfo::Insert(Objects& objects, int64_t loginId, const String& comment, std::string& errorDescription) {
+std::vector<int64_t> ObjectInfo::Insert(Objects& objects, int64_t loginId, const String& comment,
+                                        std::string& errorDescription) {
   const auto insert = [&](ObjectInfo& object, Db& db) { object.Insert(object.objectTypeId, loginId, comment, &db); };
   if (!SaveAll(objects, errorDescription, insert)) return {};
   std::vector<int64_t> ids;
@@ -212,7 +229,8 @@ std::vector<int64_t> ObjectInfo::Insert(Objects& objects, int64_t loginId, const
   return ids;
 }
 
-std::map<int64_t, int64_t> ObjectInfo::Update(Objects& objects, int64_t loginId, const String& comment, std::string& errorDescription) {
+std::map<int64_t, int64_t> ObjectInfo::Update(Objects& objects, int64_t loginId, const String& comment,
+                                              std::string& errorDescription) {
   const auto update = [&](ObjectInfo& object, Db& db) {
     object.modifiedOn = Clock::Now();
     object.Update(object.objectTypeId, loginId, comment, &db);

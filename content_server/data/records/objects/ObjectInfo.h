@@ -81,9 +81,11 @@ class ObjectInfo : public DatabaseObject {
 
   // All or nothing. After a failure the result is empty and the records are as they were.
   /// Returns the new object ids.
-  static std::vector<int64_t> Insert(Objects& objects, int64_t loginId, const String& comment, std::string& errorDescription);
+  static std::vector<int64_t> Insert(Objects& objects, int64_t loginId, const String& comment,
+                                     std::string& errorDescription);
   /// Returns the new stamps by object id.
-  static std::map<int64_t, int64_t> Update(Objects& objects, int64_t loginId, const String& comment, std::string& errorDescription);
+  static std::map<int64_t, int64_t> Update(Objects& objects, int64_t loginId, const String& comment,
+                                           std::string& errorDescription);
 
   /// The concurrency stamp as editors carry it: ticks since 1970.
   int64_t OrigModifiedOn() const { return (origModifiedOnDate - DateTime::UnixEpoch()).Ticks(); }
@@ -116,8 +118,9 @@ class ObjectInfo : public DatabaseObject {
 
   /// One page, counted from 0. Filter and order may come from an editor: see ObjectFilter.h. The records carry only
   /// their ids unless `fullObjects` is set, and then an object of no known type leaves a gap.
-  static std::vector<std::optional<ObjectInfo>> GetAllObjects(int pageNo, int pageSize, bool fullObjects, bool populateProperties,
-                                                              std::string_view filter, std::string_view sortOrder, Db* db);
+  static std::vector<std::optional<ObjectInfo>> GetAllObjects(int pageNo, int pageSize, bool fullObjects,
+                                                              bool populateProperties, std::string_view filter,
+                                                              std::string_view sortOrder, Db* db);
   static Objects GetSearchedObjects(const ObjectSearch& search);
   static Objects GetObjectInfoByObjectType(int typeNumber);
   static Objects GetNoDeletedObjectsByObjectType(int64_t typeId);
@@ -131,7 +134,8 @@ class ObjectInfo : public DatabaseObject {
   /// The earliest start among the schedules of the objects that use an asset.
   static DateTime GetScheduleByObjectId(int64_t assetId);
   /// Loads what ObjectProperty::SearchByProperty finds.
-  static Objects SearchByObjectProperty(bool asParent, const ObjectProperty& property, std::string_view value, Db* db, std::string_view propertyValue, bool exactMatch);
+  static Objects SearchByObjectProperty(bool asParent, const ObjectProperty& property, std::string_view value, Db* db,
+                                        std::string_view propertyValue, bool exactMatch);
   static Objects SearchByMapping(const ObjectMapping& mapping, std::string_view linkedId);
 
   // Copies (ObjectCloning.cpp, ObjectReplication.cpp)
@@ -140,7 +144,8 @@ class ObjectInfo : public DatabaseObject {
   ObjectInfo Copy(const String& newName, int64_t loginId) const;
   /// Inserts a copy with the same links. Nothing when the original is missing, or `errors` is not empty after the
   /// copy's validation messages have been added to it.
-  static std::optional<ObjectInfo> Clone(int64_t originalObjectId, bool cloneAssets, int64_t loginId, const String& comments, std::vector<std::string>& errors, Db& db);
+  static std::optional<ObjectInfo> Clone(int64_t originalObjectId, bool cloneAssets, int64_t loginId,
+                                         const String& comments, std::vector<std::string>& errors, Db& db);
   void CreateMappingsForCopy(int64_t originalObjectId, Db& db) const;
 
   /// Makes the object in the destination equal to that in the source, and returns it. Nothing when it is not there.
@@ -167,7 +172,8 @@ class ObjectInfo : public DatabaseObject {
   /// Ascending, each rounded to 7 digits.
   static std::vector<double> GetReleases();
   /// The objects of this release and, unless `onlyThisRevision`, of later ones.
-  static Objects GetObjectsByRelease(float releaseNumber, std::optional<bool> approved = std::nullopt, bool onlyThisRevision = false);
+  static Objects GetObjectsByRelease(float releaseNumber, std::optional<bool> approved = std::nullopt,
+                                     bool onlyThisRevision = false);
   /// The workflows. A failure is logged and gives none.
   static Objects GetWorkflowLists(std::string_view search, int typeNumber);
   static void RemoveDefaultWorkflowFromList(Objects& workflows);

@@ -8,7 +8,8 @@
 namespace pelluna::cms {
 namespace {
 
-constexpr std::string_view kWithTypeId = "select o.*, t.objecttypeid from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype";
+constexpr std::string_view kWithTypeId =
+    "select o.*, t.objecttypeid from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype";
 
 const char* NameOf(SearchColumns column) {
   switch (column) {
@@ -28,8 +29,9 @@ Objects LoadEach(const std::vector<Identity>& ids, Db* db) {
 
 }  // namespace
 
-std::vector<std::optional<ObjectInfo>> ObjectInfo::GetAllObjects(int pageNo, int pageSize, bool fullObjects, bool populateProperties,
-                                                                 std::string_view filter, std::string_view sortOrder, Db* db) {
+std::vector<std::optional<ObjectInfo>> ObjectInfo::GetAllObjects(int pageNo, int pageSize, bool fullObjects,
+                                                                 bool populateProperties, std::string_view filter,
+                                                                 std::string_view sortOrder, Db* db) {
   const DbLease handle(db);
   const TblDef& table = handle->GetTable("cms.objectinfo");
   Condition condition = ObjectFilter::ParseCondition(filter, table);
@@ -38,12 +40,16 @@ std::vector<std::optional<ObjectInfo>> ObjectInfo::GetAllObjects(int pageNo, int
   order += order.empty() ? "objectid" : ", objectid";
   condition.parameters.push_back({"@limit", pageSize});
   condition.parameters.push_back({"@offset", int64_t{pageNo} * pageSize});
-  const DbCommand query{fmt::format("select objectid from cms.objectinfo where {} order by {} limit @limit offset @offset", condition.where, order), std::move(condition.parameters)};
+  const DbCommand query{
+      fmt::format("select objectid from cms.objectinfo where {} order by {} limit @limit offset @offset",
+                  condition.where, order),
+      std::move(condition.parameters)};
 
   Objects rows = GetMany<ObjectInfo>(query, handle.Get());
   std::vector<std::optional<ObjectInfo>> page;
   page.reserve(rows.size());
-  for (ObjectInfo& row : rows) page.push_back(fullObjects ? GetFullObject(row.objectId, handle.Get(), populateProperties) : std::move(row));
+  for (ObjectInfo& row : rows)
+    page.push_back(fullObjects ? GetFullObject(row.objectId, handle.Get(), populateProperties) : std::move(row));
   return page;
 }
 
@@ -57,26 +63,35 @@ Objects ObjectInfo::GetSearchedObjects(const ObjectSearch& search) {
                       {"@scheduled", DbValue(search.isScheduleSearch).ToText()}};
   };
   if (Util::IsLong(search.text)) {
-    return GetMany<ObjectInfo>({"select * from cms.getcmsobjectidsearch(@search, @types, @column, @fulltext, @scheduled)", arguments(search.text)});
+    return GetMany<ObjectInfo>(
+        {"select * from cms.getcmsobjectidsearch(@search, @types, @column, @fulltext, @scheduled)",
+         arguments(search.text)});
   }
 
-  Parameters parameters = arguments(search.isFullText ? Util::FullTextString(search.text) : Util::Fix(search.text, false));
+  Parameters parameters =
+      arguments(search.isFullText ? Util::FullTextString(search.text) : Util::Fix(search.text, false));
   if (search.releaseNumber.empty()) {
-    return GetMany<ObjectInfo>({"select * from cms.getcmssearch(@search, @types, @column, @fulltext, @scheduled)", std::move(parameters)});
+    return GetMany<ObjectInfo>(
+        {"select * from cms.getcmssearch(@search, @types, @column, @fulltext, @scheduled)", std::move(parameters)});
   }
   parameters.push_back({"@release", Parse::Float(search.releaseNumber)});
-  return GetMany<ObjectInfo>({"select * from cms.getcmssearch(@search, @types, @column, @fulltext, @scheduled, @release)", std::move(parameters)});
+  return GetMany<ObjectInfo>(
+      {"select * from cms.getcmssearch(@search, @types, @column, @fulltext, @scheduled, @release)",
+       std::move(parameters)});
 }
 
 Objects ObjectInfo::GetObjectInfoByObjectType(int typeNumber) {
   if (typeNumber <= 0) return {};
-  return GetMany<ObjectInfo>({"select * from cms.objectinfo where objecttype = @type and not isdeleted order by name", {{"@type", typeNumber}}});
+  return GetMany<ObjectInfo>({"select * from cms.objectinfo where objecttype = @type and not isdeleted order by name",
+                              {{"@type", typeNumber}}});
 }
 
 Objects ObjectInfo::GetNoDeletedObjectsByObjectType(int64_t typeId) {
   if (typeId <= 0) return {};
-  return GetMany<ObjectInfo>({"select o.* from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype "
-                              "where t.objecttypeid = @type and not o.isdeleted order by o.name", {{"@type", typeId}}});
+  return GetMany<ObjectInfo>(
+      {"select o.* from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype "
+       "where t.objecttypeid = @type and not o.isdeleted order by o.name",
+       {{"@type", typeId}}});
 }
 
 Objects ObjectInfo::GetActiveList(int typeNumber) { return GetListByState(typeNumber, {.activeAndApproved = true}); }
@@ -95,32 +110,43 @@ Objects ObjectInfo::GetListByState(int typeNumber, const StateFilter& states) {
 
 Objects ObjectInfo::GetObjectsByAssetId(int64_t assetId) {
   return GetMany<ObjectInfo>({fmt::format("{} join cms.objectassets l on l.objectid = o.objectid "
-                                          "where l.assetid = @assetid and not l.isdeleted and not o.isdeleted", kWithTypeId), {{"@assetid", assetId}}});
+                                          "where l.assetid = @assetid and not l.isdeleted and not o.isdeleted",
+                                          kWithTypeId),
+                              {{"@assetid", assetId}}});
 }
 
 Objects ObjectInfo::GetLinkedObjectByObjectId(int64_t objectId, std::string_view table, std::string_view column) {
   if (objectId <= 0) return {};
   const DbLease handle;
   const TblDef& links = handle->GetTable("cms." + Text::ToLower(table));
-  return GetMany<ObjectInfo>({fmt::format("{} join {} l on l.{} = o.objectid where o.objectid = @objectid and not o.isdeleted order by o.name",
-                                          kWithTypeId, links.name, Sql::Quote(links.Require(column).name)), {{"@objectid", objectId}}}, handle.Get());
+  return GetMany<ObjectInfo>(
+      {fmt::format("{} join {} l on l.{} = o.objectid where o.objectid = @objectid and not o.isdeleted order by o.name",
+                   kWithTypeId, links.name, Sql::Quote(links.Require(column).name)),
+       {{"@objectid", objectId}}},
+      handle.Get());
 }
 
 ObjectInfo ObjectInfo::GetObjectTypeId(int typeNumber, int64_t objectId) {
   ObjectInfo object;
-  object.GetFirst({fmt::format("{} where o.objecttype = @type and o.objectid = @objectid", kWithTypeId), {{"@type", typeNumber}, {"@objectid", objectId}}});
+  object.GetFirst({fmt::format("{} where o.objecttype = @type and o.objectid = @objectid", kWithTypeId),
+                   {{"@type", typeNumber}, {"@objectid", objectId}}});
   return object;
 }
 
 DateTime ObjectInfo::GetScheduleByObjectId(int64_t assetId) {
   return GetScalar({"select min(c.startdate) from cms.calendar c join cms.scheduledobjects s using (scheduleid) "
-                    "join cms.objectassets l using (objectid) where l.assetid = @assetid", {{"@assetid", assetId}}}).ToDateTime();
+                    "join cms.objectassets l using (objectid) where l.assetid = @assetid",
+                    {{"@assetid", assetId}}})
+      .ToDateTime();
 }
 
-Objects ObjectInfo::SearchByObjectProperty(bool asParent, const ObjectProperty& property, std::string_view value, Db* db, std::string_view propertyValue, bool exactMatch) {
+Objects ObjectInfo::SearchByObjectProperty(bool asParent, const ObjectProperty& property, std::string_view value,
+                                           Db* db, std::string_view propertyValue, bool exactMatch) {
   return LoadEach(ObjectProperty::SearchByProperty(asParent, property, value, db, propertyValue, exactMatch), db);
 }
 
-Objects ObjectInfo::SearchByMapping(const ObjectMapping& mapping, std::string_view linkedId) { return LoadEach(mapping.SearchByMapping(linkedId), nullptr); }
+Objects ObjectInfo::SearchByMapping(const ObjectMapping& mapping, std::string_view linkedId) {
+  return LoadEach(mapping.SearchByMapping(linkedId), nullptr);
+}
 
 }  // namespace pelluna::cms

@@ -17,7 +17,8 @@ auto* WithSame(Items& items, Field Item::* field, const Item& model) {
 void RequireAllLinks(const ObjectInfo& object) {
   for (const ObjectMapping& mapping : object.mappedObjects) {
     if (mapping.isPartlyRead) {
-      throw ContentError(fmt::format("The object cannot be replicated because its {} links could not be read.", mapping.displayName));
+      throw ContentError(
+          fmt::format("The object cannot be replicated because its {} links could not be read.", mapping.displayName));
     }
   }
 }
@@ -25,7 +26,8 @@ void RequireAllLinks(const ObjectInfo& object) {
 /// One object's way from one database to another.
 class Replication {
  public:
-  Replication(ObjectInfo& object, Db& source, Db& destination) : object(object), source(source), destination(destination) {}
+  Replication(ObjectInfo& object, Db& source, Db& destination)
+      : object(object), source(source), destination(destination) {}
 
   void Run() {
     ObjectProperty::RequireFullyRead(object.properties);
@@ -37,7 +39,8 @@ class Replication {
     }
 
     std::optional<ObjectInfo> replica = ObjectInfo::GetFullObject(object.objectId, &destination, false);
-    if (!replica || replica->objectId == 0) throw ContentError(fmt::format("The destination has no object type {}.", object.objectTypeName));
+    if (!replica || replica->objectId == 0)
+      throw ContentError(fmt::format("The destination has no object type {}.", object.objectTypeName));
     RequireAllLinks(*replica);
     for (const ObjectMapping& mapping : replica->mappedObjects) RemoveStaleLinks(mapping);
     MatchSchedules(*replica);
@@ -64,7 +67,8 @@ class Replication {
     const ObjectMapping* original = WithSame(object.mappedObjects, &ObjectMapping::objectMappingId, replicated);
     if (!original) return replicated.DeleteObjectMappingList(object.objectId, destination);
     for (const MappedObjects& link : replicated.mappedObjectList) {
-      if (!WithSame(original->mappedObjectList, &MappedObjects::name, link)) replicated.DeleteObjectMappingItem(object.objectId, link, destination);
+      if (!WithSame(original->mappedObjectList, &MappedObjects::name, link))
+        replicated.DeleteObjectMappingItem(object.objectId, link, destination);
     }
   }
 
@@ -96,7 +100,8 @@ class Replication {
         AddAsset(asset);
       }
       if (asset.isScheduled && !(replica && replica->isScheduled)) {
-        for (ScheduledObjects& link : ScheduledObjects::GetSchedulesByObjectId(asset.assetId, &source)) link.Replicate(destination);
+        for (ScheduledObjects& link : ScheduledObjects::GetSchedulesByObjectId(asset.assetId, &source))
+          link.Replicate(destination);
       }
     }
     for (Asset& replica : replicas) {
@@ -107,8 +112,10 @@ class Replication {
   void UpdateAsset(Asset& asset, const Asset& replica) {
     const bool hasNewFile = asset.blobStoreId != replica.blobStoreId;
     if (hasNewFile) BlobStore::GetBlobByID(asset.blobStoreId, &source).Replicate(destination);
-    if (hasNewFile || asset.resName != replica.resName || asset.isApproved != replica.isApproved) asset.Replicate(destination);
-    if (asset.assetGroupId != replica.assetGroupId) OwnLink(ObjectAsset::GetByAssetId(asset.assetId, &source)).Replicate(destination);
+    if (hasNewFile || asset.resName != replica.resName || asset.isApproved != replica.isApproved)
+      asset.Replicate(destination);
+    if (asset.assetGroupId != replica.assetGroupId)
+      OwnLink(ObjectAsset::GetByAssetId(asset.assetId, &source)).Replicate(destination);
   }
 
   void AddAsset(Asset& asset) {
@@ -135,7 +142,8 @@ class Replication {
   }
 
   ObjectAsset OwnLink(const std::vector<ObjectAsset>& links) const {
-    if (const auto* own = FindFirst(links, [&](const ObjectAsset& link) { return link.objectId == object.objectId; })) return *own;
+    if (const auto* own = FindFirst(links, [&](const ObjectAsset& link) { return link.objectId == object.objectId; }))
+      return *own;
     throw ContentError("The object's assets changed while it was being replicated.");
   }
 

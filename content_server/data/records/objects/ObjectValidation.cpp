@@ -49,12 +49,14 @@ class Validator {
     const ObjectType* assetKinds = ObjectType::GetByTableName("objecttypeassets");
     if (!assetKinds || assetKinds->objectTypeId != object.objectTypeId) return;
     const auto idIn = [&](std::string_view column) {
-      const auto* property = FindFirst(object.properties, [&](const ObjectProperty& p) { return p.sqlColumn.Contains(column); });
+      const auto* property =
+          FindFirst(object.properties, [&](const ObjectProperty& p) { return p.sqlColumn.Contains(column); });
       return Parse::Int64(property ? property->Value() : "");
     };
     if (ObjectTypeAsset::Exists(idIn("assettypeid"), idIn("objecttypeid"))) {
-      Report("Sorry, An Object-Asset association already exists for the Object Type and Asset Type that you have "
-             "selected. Please select a different Asset Type or Object Type.");
+      Report(
+          "Sorry, An Object-Asset association already exists for the Object Type and Asset Type that you have "
+          "selected. Please select a different Asset Type or Object Type.");
     }
   }
 
@@ -70,7 +72,8 @@ class Validator {
       case DisplayTypes::TextBox:
       case DisplayTypes::TextArea:
         if (const int length = Text::Length(value); length < property.minimum || length > property.maximum) {
-          Report("The value of {0} field must be less than {1} characters and greater than {2} characters", label, property.maximum, property.minimum);
+          Report("The value of {0} field must be less than {1} characters and greater than {2} characters", label,
+                 property.maximum, property.minimum);
         }
         break;
       case DisplayTypes::DropDownList:
@@ -82,10 +85,12 @@ class Validator {
         break;
       case DisplayTypes::NumericBox: CheckPair(property); break;
       case DisplayTypes::YYMMTextBox:
-        if (!Util::IsYYMMDate(value)) Report("Please enter a valid date between range of  2001/01-2099/12 for {0}.", label);
+        if (!Util::IsYYMMDate(value))
+          Report("Please enter a valid date between range of  2001/01-2099/12 for {0}.", label);
         break;
       case DisplayTypes::TextWithRegexValidation:
-        if (!IsMadeOfMatches(value, ValidationPatternOf(property, object.objectTypeId))) Report("Please enter a valid string {0}.", label);
+        if (!IsMadeOfMatches(value, ValidationPatternOf(property, object.objectTypeId)))
+          Report("Please enter a valid string {0}.", label);
         break;
       default: break;
     }
@@ -97,10 +102,12 @@ class Validator {
     const int64_t own = Parse::TryInt64(bound.Value()).value_or(0);
     const int64_t other = Parse::TryInt64(partner->Value()).value_or(0);
     if (bound.maximum == kMaximumOfLowerBound && own > other) {
-      Report("The value of {0} field must be less than or equal to value of {1}", bound.DisplayName(), partner->DisplayName());
+      Report("The value of {0} field must be less than or equal to value of {1}", bound.DisplayName(),
+             partner->DisplayName());
       hasReportedPair = true;
     } else if (bound.minimum == kMinimumOfUpperBound && own < other) {
-      Report("The value of {0} field must be greater than or equal to value of {1}", bound.DisplayName(), partner->DisplayName());
+      Report("The value of {0} field must be greater than or equal to value of {1}", bound.DisplayName(),
+             partner->DisplayName());
       hasReportedPair = true;
     }
   }
@@ -115,13 +122,16 @@ class Validator {
 
 std::vector<std::string> ObjectInfo::ValidateProperties(bool isUpdate) const { return Validator(*this).Run(isUpdate); }
 
-bool ObjectInfo::NameExists(std::string_view objectName, int typeNumber) const { return GetByName(objectName, typeNumber, objectId).objectId >= 1; }
+bool ObjectInfo::NameExists(std::string_view objectName, int typeNumber) const {
+  return GetByName(objectName, typeNumber, objectId).objectId >= 1;
+}
 
 ObjectInfo ObjectInfo::GetByName(std::string_view objectName, int typeNumber, int64_t excludeObjectId) {
   ObjectInfo namesake;
-  namesake.GetFirst({"select objectid from cms.objectinfo "
-                     "where not isdeleted and objecttype = @type and objectid <> @excluded and upper(name) = upper(@name)",
-                     {{"@type", typeNumber}, {"@excluded", excludeObjectId}, {"@name", Text::Trim(objectName)}}});
+  namesake.GetFirst(
+      {"select objectid from cms.objectinfo "
+       "where not isdeleted and objecttype = @type and objectid <> @excluded and upper(name) = upper(@name)",
+       {{"@type", typeNumber}, {"@excluded", excludeObjectId}, {"@name", Text::Trim(objectName)}}});
   return namesake;
 }
 

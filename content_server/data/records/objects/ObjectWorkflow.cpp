@@ -18,9 +18,11 @@ std::vector<double> ObjectInfo::GetReleases() {
 
 Objects ObjectInfo::GetObjectsByRelease(float releaseNumber, std::optional<bool> approved, bool onlyThisRevision) {
   if (!(releaseNumber > 0)) return {};
-  const std::string sql = fmt::format("select o.*, t.objecttypeid, t.description as objecttypename "
+  const std::string sql = fmt::format(
+      "select o.*, t.objecttypeid, t.description as objecttypename "
       "from cms.objectinfo o join cms.objecttypes t on t.typenumber = o.objecttype "
-      "where not o.isdeleted and o.releasenumber {} @release{}", onlyThisRevision ? "=" : ">=", approved ? " and o.isapproved = @approved" : "");
+      "where not o.isdeleted and o.releasenumber {} @release{}",
+      onlyThisRevision ? "=" : ">=", approved ? " and o.isapproved = @approved" : "");
 
   const DbLease handle;
   Objects objects = GetMany<ObjectInfo>({sql, {{"@release", releaseNumber}, {"@approved", approved}}}, handle.Get());
@@ -32,7 +34,8 @@ Objects ObjectInfo::GetObjectsByRelease(float releaseNumber, std::optional<bool>
 }
 
 Objects ObjectInfo::GetWorkflowLists(std::string_view search, int typeNumber) {
-  const std::string sql = fmt::format("select o.workflowcount, o.workflowstepid, o.name, o.description, o.tags, o.objectid, w.createdate "
+  const std::string sql = fmt::format(
+      "select o.workflowcount, o.workflowstepid, o.name, o.description, o.tags, o.objectid, w.createdate "
       "from cms.objectinfo o join cms.workflow w on w.workflowid = o.objectid "
       "where not o.isdeleted and o.objecttype = @type{} order by upper(o.name)",
       search.empty() ? "" : " and (o.name ilike @search or o.description ilike @search or o.tags ilike @search)");
@@ -47,7 +50,8 @@ Objects ObjectInfo::GetWorkflowLists(std::string_view search, int typeNumber) {
 
 void ObjectInfo::RemoveDefaultWorkflowFromList(Objects& workflows) {
   const std::string defaultName = Util::GetConfig("defaultworkflow");
-  const auto found = std::find_if(workflows.begin(), workflows.end(), [&](const ObjectInfo& workflow) { return workflow.name == defaultName; });
+  const auto found = std::find_if(workflows.begin(), workflows.end(),
+                                  [&](const ObjectInfo& workflow) { return workflow.name == defaultName; });
   if (found != workflows.end()) workflows.erase(found);
 }
 
@@ -59,12 +63,17 @@ void ObjectInfo::ByPassWorkflow(int64_t objectId) {
 
 void ObjectInfo::RestartWorkflow(const User& currentUser, Db& db) {
   isApproved = false;
-  WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, currentUser.loginId, "Workflow Restarted By " + currentUser.userName, WorkflowStatus::Rejected, &db);
-  WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, currentUser.loginId, "", WorkflowStatus::None, &db);
+  WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, currentUser.loginId,
+                                                  "Workflow Restarted By " + currentUser.userName,
+                                                  WorkflowStatus::Rejected, &db);
+  WorkflowHistory::CreateWorkFlowHistoryForObject(*this, std::nullopt, currentUser.loginId, "", WorkflowStatus::None,
+                                                  &db);
 }
 
 void ObjectInfo::RestartWorkflow(int typeNumber, const User& user, Db& db) {
-  const DbCommand unapproved{"select * from cms.objectinfo where objecttype = @type and not isdeleted and not isapproved", {{"@type", typeNumber}}};
+  const DbCommand unapproved{
+      "select * from cms.objectinfo where objecttype = @type and not isdeleted and not isapproved",
+      {{"@type", typeNumber}}};
   for (ObjectInfo& object : GetMany<ObjectInfo>(unapproved)) object.RestartWorkflow(user, db);
 }
 
@@ -75,7 +84,9 @@ bool ObjectInfo::RestartWorkflow(const User& currentUser) {
 bool ObjectInfo::DirectlyApprove(const User& currentUser) {
   return TryInTransaction([&](Db& db) {
     isApproved = true;
-    WorkflowHistory::CreateWorkFlowHistoryForObject(*this, workflowStepId, currentUser.loginId, "Directly Approved By " + currentUser.userName, WorkflowStatus::Approved, &db);
+    WorkflowHistory::CreateWorkFlowHistoryForObject(*this, workflowStepId, currentUser.loginId,
+                                                    "Directly Approved By " + currentUser.userName,
+                                                    WorkflowStatus::Approved, &db);
   });
 }
 

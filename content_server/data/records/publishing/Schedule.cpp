@@ -7,7 +7,8 @@
 namespace pelluna::cms {
 
 const MemberList& Schedule::Members() const {
-  static const MemberList members = WithId({Column<&Schedule::name>("name"), Column<&Schedule::description>("description")});
+  static const MemberList members =
+      WithId({Column<&Schedule::name>("name"), Column<&Schedule::description>("description")});
   return members;
 }
 

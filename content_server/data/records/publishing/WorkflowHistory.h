@@ -18,10 +18,12 @@ class WorkflowHistory : public DatabaseObject {
 
   /// Puts the object on a step of its type's workflow, the first unless one is given, and saves its row. A comment
   /// also goes into the object's history. False when there is no workflow with steps.
-  static bool CreateWorkFlowHistoryForObject(ObjectInfo& object, std::optional<int64_t> stepId, int64_t loginId, const String& comment, WorkflowStatus status, Db* db);
+  static bool CreateWorkFlowHistoryForObject(ObjectInfo& object, std::optional<int64_t> stepId, int64_t loginId,
+                                             const String& comment, WorkflowStatus status, Db* db);
 
   /// Writes the entry alone, and returns its step.
-  static std::optional<int64_t> CreateEntry(int64_t objectId, std::optional<int64_t> stepId, int64_t loginId, const String& comment, WorkflowStatus status, Db& db);
+  static std::optional<int64_t> CreateEntry(int64_t objectId, std::optional<int64_t> stepId, int64_t loginId,
+                                            const String& comment, WorkflowStatus status, Db& db);
 
   int64_t objectId = 0;
   int32_t objectTypeNumber = 0;

@@ -27,7 +27,8 @@ std::vector<std::string> Hierarchy::GetAllHierarchy() {
 std::vector<std::string> Hierarchy::GetHierarchychildren(std::string_view parentHierarchy) {
   if (parentHierarchy.empty()) throw Error("The parent hierarchy is empty");
   std::vector<std::string> levels;
-  for (const auto& [objectId, property] : ObjectProperty::GetByObjectIdFiltered(kObjectTypeId, "hierarchy", parentHierarchy)) {
+  for (const auto& [objectId, property] :
+       ObjectProperty::GetByObjectIdFiltered(kObjectTypeId, "hierarchy", parentHierarchy)) {
     std::string level = FirstLevel(Text::Replace(property.Value(), parentHierarchy, ""));
     if (Utf8::Length(level) >= 2) levels.push_back(std::move(level));
   }

@@ -23,9 +23,11 @@ constexpr Membership kAwardSetsOfAwardRule{"rule.award_rule_award_set_map", "awa
 /// A query for the sets that have these members and no others.
 std::string SetsOfExactly(const Objects& members, const Membership& membership, Parameters& parameters) {
   const std::string ids = Sql::Bind(parameters, '{' + Text::Join(",", GetStringIds(members)) + '}');
-  return fmt::format("select {1} from {0} where {1} in (select {1} from {0} where {2} = any ({3})) group by {1} "
-                     "having count(*) = {4} and count(*) filter (where {2} = any ({3})) = {4}",
-                     membership.table, membership.setColumn, membership.memberColumn, ids, Sql::Bind(parameters, static_cast<int64_t>(members.size())));
+  return fmt::format(
+      "select {1} from {0} where {1} in (select {1} from {0} where {2} = any ({3})) group by {1} "
+      "having count(*) = {4} and count(*) filter (where {2} = any ({3})) = {4}",
+      membership.table, membership.setColumn, membership.memberColumn, ids,
+      Sql::Bind(parameters, static_cast<int64_t>(members.size())));
 }
 
 ObjectInfo LoadFirst(DbCommand query, Db& db) {
@@ -68,27 +70,34 @@ ObjectInfo CreateAwardSet(const Objects& awards, Db& db, int64_t loginId, float 
   return set;
 }
 
-ObjectInfo CreateAwarRuleMap(const Objects& ruleSets, const Objects& awardSets, const Node* node, Db& db, int64_t loginId, float releaseNumber) {
-  ObjectInfo awardRule = CreateMainObject(awardSets.empty() ? ruleSets : awardSets, "award_rule", node, db, loginId, releaseNumber);
+ObjectInfo CreateAwarRuleMap(const Objects& ruleSets, const Objects& awardSets, const Node* node, Db& db,
+                             int64_t loginId, float releaseNumber) {
+  ObjectInfo awardRule =
+      CreateMainObject(awardSets.empty() ? ruleSets : awardSets, "award_rule", node, db, loginId, releaseNumber);
   CreateAssociation(awardRule, GetIds(ruleSets), kRuleSetsOfAwardRule.table, db, loginId);
   CreateAssociation(awardRule, GetIds(awardSets), kAwardSetsOfAwardRule.table, db, loginId);
   return awardRule;
 }
 
-void AttachAwardRuleMap(int64_t ruledObjectId, bool isUnlock, const std::vector<int64_t>& awardRules, Db& db, int64_t loginId, float releaseNumber) {
+void AttachAwardRuleMap(int64_t ruledObjectId, bool isUnlock, const std::vector<int64_t>& awardRules, Db& db,
+                        int64_t loginId, float releaseNumber) {
   ObjectInfo target = ObjectInfo::Load(isUnlock ? ruledObjectId : GetStatefulFromRuledObject(ruledObjectId), &db);
   target.releaseNumber = releaseNumber;
   target.modifiedOn = Clock::Now();
   target.Update(target.objectTypeId, loginId, "Attaching new award set: ", &db);
-  CreateAssociation(target, awardRules, isUnlock ? "rule.ruled_object_award_rule_map" : "rule.state_object_award_rule_map", db, loginId);
+  CreateAssociation(target, awardRules,
+                    isUnlock ? "rule.ruled_object_award_rule_map" : "rule.state_object_award_rule_map", db, loginId);
 }
 
 int64_t GetStatefulFromRuledObject(int64_t ruledObjectId) {
   return GetScalar({"select s.state_object_id from rule.state_object s join rule.ruled_object r using (object_id) "
-                    "where r.ruled_object_id = @id", {{"@id", ruledObjectId}}}).ToInt64();
+                    "where r.ruled_object_id = @id",
+                    {{"@id", ruledObjectId}}})
+      .ToInt64();
 }
 
-ObjectInfo CreateMainObject(const Objects& members, std::string_view tableName, const Node* node, Db& db, int64_t loginId, float releaseNumber) {
+ObjectInfo CreateMainObject(const Objects& members, std::string_view tableName, const Node* node, Db& db,
+                            int64_t loginId, float releaseNumber) {
   const ObjectType* type = ObjectType::GetByTableName(tableName);
   if (!type) throw ArgumentError("No object type has the table {}", tableName);
   ObjectInfo set(type->objectTypeId);
@@ -99,9 +108,11 @@ ObjectInfo CreateMainObject(const Objects& members, std::string_view tableName, 
   return set;
 }
 
-void CreateAssociation(const ObjectInfo& set, const std::vector<int64_t>& memberIds, std::string_view mappingTable, Db& db, int64_t loginId) {
+void CreateAssociation(const ObjectInfo& set, const std::vector<int64_t>& memberIds, std::string_view mappingTable,
+                       Db& db, int64_t loginId) {
   const auto mappings = ObjectMapping::GetByObjectTypeId(set.objectTypeId);
-  const ObjectMapping* mapping = FindFirst(mappings, [&](const ObjectMapping& m) { return m.mappingTable == mappingTable; });
+  const ObjectMapping* mapping =
+      FindFirst(mappings, [&](const ObjectMapping& m) { return m.mappingTable == mappingTable; });
   if (!mapping) throw ArgumentError("The type {} has no mapping in {}", set.objectTypeName, mappingTable);
   for (const int64_t memberId : memberIds) {
     if (!ObjectMapping::SaveObjectMapping(mapping->objectMappingId, set, 0, memberId, loginId, &db)) {

@@ -19,16 +19,20 @@ std::optional<ObjectInfo> FindAwardRuleMap(const Objects& ruleSets, const Object
 
 ObjectInfo CreateRuleSet(const Objects& rules, Db& db, int64_t loginId, float releaseNumber);
 ObjectInfo CreateAwardSet(const Objects& awards, Db& db, int64_t loginId, float releaseNumber);
-ObjectInfo CreateAwarRuleMap(const Objects& ruleSets, const Objects& awardSets, const Node* node, Db& db, int64_t loginId, float releaseNumber);
+ObjectInfo CreateAwarRuleMap(const Objects& ruleSets, const Objects& awardSets, const Node* node, Db& db,
+                             int64_t loginId, float releaseNumber);
 
 /// Links award rules to a ruled object if they unlock it, else to its state object, and moves that to the release.
-void AttachAwardRuleMap(int64_t ruledObjectId, bool isUnlock, const std::vector<int64_t>& awardRules, Db& db, int64_t loginId, float releaseNumber);
+void AttachAwardRuleMap(int64_t ruledObjectId, bool isUnlock, const std::vector<int64_t>& awardRules, Db& db,
+                        int64_t loginId, float releaseNumber);
 /// The id of a ruled object's state object, or 0.
 int64_t GetStatefulFromRuledObject(int64_t ruledObjectId);
 
 /// Inserts an object of the type with that main table, named after the members.
-ObjectInfo CreateMainObject(const Objects& members, std::string_view tableName, const Node* node, Db& db, int64_t loginId, float releaseNumber);
-void CreateAssociation(const ObjectInfo& set, const std::vector<int64_t>& memberIds, std::string_view mappingTable, Db& db, int64_t loginId);
+ObjectInfo CreateMainObject(const Objects& members, std::string_view tableName, const Node* node, Db& db,
+                            int64_t loginId, float releaseNumber);
+void CreateAssociation(const ObjectInfo& set, const std::vector<int64_t>& memberIds, std::string_view mappingTable,
+                       Db& db, int64_t loginId);
 /// Gives a new object the values that the node asks for.
 void ProcessPropertyChanges(const Node& node, ObjectInfo& object);
 

@@ -21,7 +21,8 @@ const MemberList& Config::Members() const {
 
 void Config::Get(Db* db) {
   try {
-    const Condition named("name = @name and application = @application", {{"@name", name}, {"@application", application}});
+    const Condition named("name = @name and application = @application",
+                          {{"@name", name}, {"@application", application}});
     DbLease(db)->Fetch(*this, named, BlobData::NoBlobs);
   } catch (const DbNotFoundException&) {
     id = 0;
@@ -52,7 +53,8 @@ DateTime Config::GetDateTime(const String& group, const String& name, const Stri
   return DateTime::Parse(GetString(group, name, application, server));
 }
 
-void Config::Set(const String& group, const String& name, const String& application, const String& server, const DbValue& value) {
+void Config::Set(const String& group, const String& name, const String& application, const String& server,
+                 const DbValue& value) {
   Config setting = Read(group, name, application, server);
   setting.value = value.ToText();
   if (setting.configId != 0) {
@@ -70,20 +72,25 @@ bool Config::UpdateConfigValue(int64_t configId, const String& value) {
 }
 
 std::vector<Config> Config::GetByGroupApplicationServer(const String& group, const String& application) {
-  return GetMany<Config>({"select * from system.config where groupname = @group and application = @application and server is null",
-                          {{"@group", group}, {"@application", application}}});
+  return GetMany<Config>(
+      {"select * from system.config where groupname = @group and application = @application and server is null",
+       {{"@group", group}, {"@application", application}}});
 }
 
 std::vector<Config> Config::GetReleaseNumbers() {
-  return GetMany<Config>({"select * from system.config where name like 'ReleaseNumber%' or name = 'AllowedReleases' order by name"});
+  return GetMany<Config>(
+      {"select * from system.config where name like 'ReleaseNumber%' or name = 'AllowedReleases' order by name"});
 }
 
 std::vector<Config> Config::APIDefaults(const String& group) {
-  return GetMany<Config>({"select * from system.config where upper(application) = 'API' and upper(groupname) = upper(@group)", {{"@group", group}}});
+  return GetMany<Config>(
+      {"select * from system.config where upper(application) = 'API' and upper(groupname) = upper(@group)",
+       {{"@group", group}}});
 }
 
 std::vector<Config> Config::GetUserConfigs(int64_t loginId) {
-  return GetMany<Config>({"select * from system.get_user_config_keys where loginid = @loginid order by name", {{"@loginid", loginId}}});
+  return GetMany<Config>(
+      {"select * from system.get_user_config_keys where loginid = @loginid order by name", {{"@loginid", loginId}}});
 }
 
 }  // namespace pelluna::cms

@@ -19,12 +19,15 @@ class Config : public DatabaseObject {
   void Get(Db* db = nullptr) override;
 
   // These throw when the setting is missing or does not parse.
-  static String GetString(const String& group, const String& name, const String& application, const String& server = {});
+  static String GetString(const String& group, const String& name, const String& application,
+                          const String& server = {});
   static int32_t GetInt(const String& group, const String& name, const String& application, const String& server = {});
-  static DateTime GetDateTime(const String& group, const String& name, const String& application, const String& server = {});
+  static DateTime GetDateTime(const String& group, const String& name, const String& application,
+                              const String& server = {});
 
   /// Changes the setting, or creates it.
-  static void Set(const String& group, const String& name, const String& application, const String& server, const DbValue& value);
+  static void Set(const String& group, const String& name, const String& application, const String& server,
+                  const DbValue& value);
   /// False when nothing was saved; the reason is in the log.
   static bool UpdateConfigValue(int64_t configId, const String& value);
 

@@ -14,7 +14,9 @@ const MemberList& LoginRoleMap::Members() const {
 }
 
 std::vector<LoginRoleMap> LoginRoleMap::GetLoginRoleMapByLoginId(int64_t loginId) {
-  return GetMany<LoginRoleMap>({"select loginrolemapid, loginid, roleid, createdate from system.loginrolemap where loginid = @loginid", {{"@loginid", loginId}}});
+  return GetMany<LoginRoleMap>(
+      {"select loginrolemapid, loginid, roleid, createdate from system.loginrolemap where loginid = @loginid",
+       {{"@loginid", loginId}}});
 }
 
 void LoginRoleMap::SaveLoginRoleMap(std::vector<LoginRoleMap>& roles, int64_t loginId, Db& db) {
@@ -28,9 +30,11 @@ void LoginRoleMap::DeleteLoginRoleMaps(int64_t loginId, Db& db) {
 
 std::vector<User> LoginRoleMap::GetUsersByRoleId(std::string_view roleId) {
   if (roleId.empty()) return {};
-  return GetMany<User>({"select l.username, l.email, l.loginid, l.loginname, l.isenabled, l.createdate "
-                        "from system.logins l join system.loginrolemap m using (loginid) "
-                        "where m.roleid = @roleid and l.isenabled order by upper(l.username)", {{"@roleid", Parse::Int64(roleId)}}});
+  return GetMany<User>(
+      {"select l.username, l.email, l.loginid, l.loginname, l.isenabled, l.createdate "
+       "from system.logins l join system.loginrolemap m using (loginid) "
+       "where m.roleid = @roleid and l.isenabled order by upper(l.username)",
+       {{"@roleid", Parse::Int64(roleId)}}});
 }
 
 }  // namespace pelluna::cms

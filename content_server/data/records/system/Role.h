@@ -10,8 +10,9 @@ class Role : public DatabaseObject {
   Role() : DatabaseObject("system", "roles", "roleid") {}
 
   const MemberList& Members() const override {
-    static const MemberList members = WithId({Column<&Role::name>("name"), Column<&Role::description>("description"),
-        Column<&Role::isDeleted>("isdeleted"), ReadOnly<&Role::createDate>("createdate")});
+    static const MemberList members =
+        WithId({Column<&Role::name>("name"), Column<&Role::description>("description"),
+                Column<&Role::isDeleted>("isdeleted"), ReadOnly<&Role::createDate>("createdate")});
     return members;
   }
 

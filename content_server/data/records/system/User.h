@@ -10,9 +10,10 @@ class User : public DatabaseObject {
   User() : DatabaseObject("system", "logins", "loginid") {}
 
   const MemberList& Members() const override {
-    static const MemberList members = WithId({Column<&User::loginId>("loginid"), Column<&User::loginName>("loginname"),
-        Column<&User::userName>("username"), Column<&User::email>("email"), Column<&User::isEnabled>("isenabled"),
-        ReadOnly<&User::createDate>("createdate")});
+    static const MemberList members =
+        WithId({Column<&User::loginId>("loginid"), Column<&User::loginName>("loginname"),
+                Column<&User::userName>("username"), Column<&User::email>("email"),
+                Column<&User::isEnabled>("isenabled"), ReadOnly<&User::createDate>("createdate")});
     return members;
   }
 

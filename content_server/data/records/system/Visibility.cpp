@@ -18,12 +18,16 @@ std::vector<Visibility> Visibility::GetAllVisibilities() {
 }
 
 int64_t Visibility::GetDefaultVisibilityId() {
-  return GetScalar({"select systemvisibilityid from system.systemvisibility where name = 'Default visibility for all the keys'"}).ToInt64();
+  return GetScalar({"select systemvisibilityid from system.systemvisibility where name = 'Default visibility for all "
+                    "the keys'"})
+      .ToInt64();
 }
 
 std::vector<Role> Visibility::GetRolesByVisibility(int64_t visibility) {
-  return GetMany<Role>({"select r.* from system.configpermission p join system.roles r using (roleid) "
-                        "where p.systemvisibilityid = @visibility", {{"@visibility", visibility}}});
+  return GetMany<Role>(
+      {"select r.* from system.configpermission p join system.roles r using (roleid) "
+       "where p.systemvisibilityid = @visibility",
+       {{"@visibility", visibility}}});
 }
 
 bool Visibility::SaveRelantionship(int64_t roleId, int64_t visibility) {
@@ -35,7 +39,8 @@ bool Visibility::SaveRelantionship(int64_t roleId, int64_t visibility) {
 
 bool Visibility::DeleteRelantionship(int64_t visibility) {
   return TryInTransaction([&](Db& db) {
-    db.Update("delete from system.configpermission where systemvisibilityid = @visibility", {{"@visibility", visibility}});
+    db.Update("delete from system.configpermission where systemvisibilityid = @visibility",
+              {{"@visibility", visibility}});
   });
 }
 

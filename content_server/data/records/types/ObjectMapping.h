@@ -38,13 +38,16 @@ class ObjectMapping : public DatabaseObject {
   void LoadLinks(int64_t ownerId, Db& db);
 
   /// Adds the link, or updates its values. A forced save keeps the link's key and leaves no history entry.
-  void SaveObjectMapping(const ObjectInfo& owner, const MappedObjects& link, int64_t loginId, Db& db, bool forcedInsert) const;
+  void SaveObjectMapping(const ObjectInfo& owner, const MappedObjects& link, int64_t loginId, Db& db,
+                         bool forcedInsert) const;
   /// Saves the link and moves the owner to the release, in one transaction. False after a failure, which is logged.
   bool SaveObjectMapping(int64_t ownerId, float releaseNumber, const MappedObjects& link, int64_t loginId) const;
   /// Adds a link with the mapping's default values: by the first form on a handle, by the second without one.
   /// False also when the owner's type has no such mapping.
-  static bool SaveObjectMapping(int64_t mappingId, const ObjectInfo& owner, float releaseNumber, int64_t linkedId, int64_t loginId, Db* db);
-  void SaveObjectMappingList(const ObjectInfo& owner, const Links& links, int64_t loginId, Db& db, bool forcedInsert) const;
+  static bool SaveObjectMapping(int64_t mappingId, const ObjectInfo& owner, float releaseNumber, int64_t linkedId,
+                                int64_t loginId, Db* db);
+  void SaveObjectMappingList(const ObjectInfo& owner, const Links& links, int64_t loginId, Db& db,
+                             bool forcedInsert) const;
   /// Inserts the links for an owner that has none yet, without history.
   void CloneObjectMappingList(const ObjectInfo& owner, const Links& links, Db& db) const;
 

@@ -44,7 +44,8 @@ const MemberList& ObjectProperty::Members() const {
 }
 
 ObjectProperties ObjectProperty::GetObjectPropertiesTable(const std::function<bool(const ObjectProperty&)>& test) {
-  static const ObjectProperties cache = GetMany<ObjectProperty>({"SELECT  * FROM cms.objectproperties ORDER BY ordinal"});
+  static const ObjectProperties cache =
+      GetMany<ObjectProperty>({"SELECT  * FROM cms.objectproperties ORDER BY ordinal"});
   ObjectProperties copies;
   for (const ObjectProperty& definition : cache) {
     if (test(definition)) copies.push_back(definition.Clone());
@@ -53,10 +54,12 @@ ObjectProperties ObjectProperty::GetObjectPropertiesTable(const std::function<bo
 }
 
 ObjectProperties ObjectProperty::GetByObjectTypeId(int64_t objectTypeId) {
-  return GetObjectPropertiesTable([&](const ObjectProperty& definition) { return definition.objectTypeId == objectTypeId; });
+  return GetObjectPropertiesTable(
+      [&](const ObjectProperty& definition) { return definition.objectTypeId == objectTypeId; });
 }
 
-ObjectProperties ObjectProperty::GetByForeignKeyAndObjectInfo(std::string_view foreignTable, std::string_view foreignColumn) {
+ObjectProperties ObjectProperty::GetByForeignKeyAndObjectInfo(std::string_view foreignTable,
+                                                              std::string_view foreignColumn) {
   ObjectProperties pointers = Selecting(foreignTable, foreignColumn);
   for (ObjectProperty& pointer : Selecting("cms.objectinfo", "objectid")) pointers.push_back(std::move(pointer));
   return pointers;
@@ -97,7 +100,9 @@ std::string ObjectProperty::GetForeignTable() const {
   return {};
 }
 
-bool ObjectProperty::IsTreeRelationship(std::string_view key) const { return Text::EqualsIgnoreCase(key, GetForeignTable() + '.' + GetForeignKey()); }
+bool ObjectProperty::IsTreeRelationship(std::string_view key) const {
+  return Text::EqualsIgnoreCase(key, GetForeignTable() + '.' + GetForeignKey());
+}
 
 bool ObjectProperty::IsForeignKey(std::string_view key) const {
   return !GetForeignKey().empty() && !GetForeignTable().empty() && !IsTreeRelationship(key);
@@ -109,7 +114,8 @@ void ObjectProperty::PopulateOptions() {
 
 const ObjectProperty::Options& ObjectProperty::PopulateOptions(std::string_view controllingValue) {
   optionList.emplace();
-  if (!SqlSelection().empty() && !controllingValue.empty()) ReadOptions(Sql::FillMarker(SqlSelection(), std::string(controllingValue)));
+  if (!SqlSelection().empty() && !controllingValue.empty())
+    ReadOptions(Sql::FillMarker(SqlSelection(), std::string(controllingValue)));
   return *optionList;
 }
 
@@ -134,11 +140,13 @@ void ObjectProperty::PopulateOptionsAmong(const ObjectProperties& siblings) {
   }
 }
 
-std::optional<ObjectProperty::Options> ObjectProperty::GetPropertyOptionByObjectTypeId(const String& objectTypeId, const String& propertyId) {
+std::optional<ObjectProperty::Options> ObjectProperty::GetPropertyOptionByObjectTypeId(const String& objectTypeId,
+                                                                                       const String& propertyId) {
   if (objectTypeId.IsNone() || propertyId.IsNone()) return Options();
   ObjectProperties definitions = GetByObjectTypeId(Parse::Int64(objectTypeId));
   const int64_t wanted = Parse::Int64(propertyId);
-  ObjectProperty* property = FindFirst(definitions, [&](const ObjectProperty& p) { return p.objectPropertyId == wanted; });
+  ObjectProperty* property =
+      FindFirst(definitions, [&](const ObjectProperty& p) { return p.objectPropertyId == wanted; });
   if (!property) return Options();
   property->PopulateOptionsAmong(definitions);
   return property->optionList;

@@ -75,7 +75,9 @@ class ObjectProperty : public DatabaseObject {
   static ObjectProperties GetByObjectId(int64_t objectId, int64_t objectTypeId, bool populateOptions, Db* db = nullptr);
   static ObjectProperties GetByObjectIdDB(int64_t objectId, int64_t objectTypeId, bool populateOptions, Db& db);
   /// The property with that display name for every object whose value has the prefix, by decimal object id.
-  static OrderedMap<std::string, ObjectProperty> GetByObjectIdFiltered(int64_t objectTypeId, std::string_view displayName, std::string_view prefix);
+  static OrderedMap<std::string, ObjectProperty> GetByObjectIdFiltered(int64_t objectTypeId,
+                                                                       std::string_view displayName,
+                                                                       std::string_view prefix);
 
   /// Throws when a value could not be read, since saving would then erase it.
   static void RequireFullyRead(const ObjectProperties& values);
@@ -85,13 +87,15 @@ class ObjectProperty : public DatabaseObject {
   static bool UpdateValues(const ObjectProperties& values, int64_t objectId, int64_t objectTypeId);
   static void InsertValuesByObjectId(int64_t objectId, const ObjectProperties& values, int64_t objectTypeId, Db& db);
   /// Inserts the rows of a new object and returns its id, which the database makes unless one is forced.
-  static int64_t InsertValues(const ObjectProperties& values, int64_t objectTypeId, Db& db, std::optional<int64_t> forcedId = std::nullopt);
+  static int64_t InsertValues(const ObjectProperties& values, int64_t objectTypeId, Db& db,
+                              std::optional<int64_t> forcedId = std::nullopt);
 
   /// Whether the object has a row in its type's main table.
   static bool Exists(const ObjectInfo& object, Db* db = nullptr);
   /// The objects whose property holds `value` or, for a text without `exactMatch`, contains it. With `asParent`, a
   /// parent property finds the object whose id is `propertyValue` instead.
-  static std::vector<Identity> SearchByProperty(bool asParent, const ObjectProperty& property, std::string_view value, Db* db, std::string_view propertyValue, bool exactMatch);
+  static std::vector<Identity> SearchByProperty(bool asParent, const ObjectProperty& property, std::string_view value,
+                                                Db* db, std::string_view propertyValue, bool exactMatch);
 
   int64_t objectPropertyId = 0;
   int64_t objectTypeId = 0;

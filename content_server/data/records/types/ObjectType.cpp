@@ -53,7 +53,8 @@ const std::vector<ObjectType>& ObjectType::GetAllObjectTypes() {
 }
 
 const ObjectType* ObjectType::GetByNumber(int typeNumber, bool withProperties) {
-  const ObjectType* found = FindFirst(GetAllObjectTypes(), [&](const ObjectType& type) { return type.typeNumber == typeNumber; });
+  const ObjectType* found =
+      FindFirst(GetAllObjectTypes(), [&](const ObjectType& type) { return type.typeNumber == typeNumber; });
   if (found && withProperties) found->Adopt(ObjectProperty::GetByObjectTypeIdLite(found->objectTypeId));
   return found;
 }
@@ -141,7 +142,9 @@ const ObjectProperty* ObjectType::ParentProperty() const {
   if (!lazy.isTreeKnown) {
     if (!lazy.properties) throw InvalidOperationError("The properties of type {} have not been loaded", name);
     const std::string key = Key();
-    if (const auto* found = FindFirst(*lazy.properties, [&](const ObjectProperty& p) { return p.IsTreeRelationship(key); })) lazy.parent = *found;
+    if (const auto* found =
+            FindFirst(*lazy.properties, [&](const ObjectProperty& p) { return p.IsTreeRelationship(key); }))
+      lazy.parent = *found;
     lazy.isTreeKnown = true;
   }
   return lazy.parent ? &*lazy.parent : nullptr;
@@ -149,7 +152,9 @@ const ObjectProperty* ObjectType::ParentProperty() const {
 
 std::string ObjectType::Key() const { return fmt::format("{}.{}.{}", sqlSchemaName, sqlTableName, sqlIdColumnName); }
 
-std::string ObjectType::QuotedTable(std::string_view tableName) const { return Sql::Name(sqlSchemaName) + '.' + Sql::Name(tableName); }
+std::string ObjectType::QuotedTable(std::string_view tableName) const {
+  return Sql::Name(sqlSchemaName) + '.' + Sql::Name(tableName);
+}
 
 std::string ObjectType::QuotedIdColumn() const { return Sql::Name(sqlIdColumnName); }
 

@@ -34,13 +34,17 @@ Condition OfObject(const ObjectType& type, int64_t objectId) {
   return Condition(type.QuotedIdColumn() + " = @objectid", {{"@objectid", objectId}});
 }
 
-void ReadGroup(const TableGroup& group, ObjectProperties& properties, const ObjectType& type, int64_t objectId, Db& db) {
+void ReadGroup(const TableGroup& group, ObjectProperties& properties, const ObjectType& type, int64_t objectId,
+               Db& db) {
   FieldNames columns;
   for (const size_t place : group.places) columns.push_back(Sql::Name(properties[place].sqlColumn));
   const Condition ofObject = OfObject(type, objectId);
-  const auto row = db.Fetch(fmt::format("select {} from {} where {}", Db::GenFieldList(columns), type.QuotedTable(group.table), ofObject.where), ofObject.parameters);
+  const auto row = db.Fetch(fmt::format("select {} from {} where {}", Db::GenFieldList(columns),
+                                        type.QuotedTable(group.table), ofObject.where),
+                            ofObject.parameters);
   if (!row->Read()) return;
-  for (int column = 0; column < row->FieldCount(); ++column) properties[group.places[column]].value = row->GetText(column);
+  for (int column = 0; column < row->FieldCount(); ++column)
+    properties[group.places[column]].value = row->GetText(column);
 }
 
 /// Properties come back from editors with their table and column names, so those are not taken on trust.
@@ -65,7 +69,8 @@ DbValue StoredValue(const ObjectProperty& property) {
 
 std::string NowWithOffset() {
   const TimeSpan offset = Clock::UtcOffset();
-  return fmt::format("{}{}{}", Clock::Now().ToIsoString(), offset < TimeSpan::Zero() ? '-' : '+', offset.ToString("hh:mm"));
+  return fmt::format("{}{}{}", Clock::Now().ToIsoString(), offset < TimeSpan::Zero() ? '-' : '+',
+                     offset.ToString("hh:mm"));
 }
 
 RowWriter RowOf(const TableGroup& group, const ObjectProperties& values, const ObjectType& type) {
@@ -74,7 +79,8 @@ RowWriter RowOf(const TableGroup& group, const ObjectProperties& values, const O
   return row;
 }
 
-void InsertGroup(const TableGroup& group, const ObjectProperties& values, const ObjectType& type, int64_t objectId, Db& db) {
+void InsertGroup(const TableGroup& group, const ObjectProperties& values, const ObjectType& type, int64_t objectId,
+                 Db& db) {
   db.Update(RowOf(group, values, type).Set(type.sqlIdColumnName, objectId).Insert());
 }
 
@@ -89,7 +95,10 @@ auto LoggingFailure(Work work) {
 }
 
 std::vector<Identity> SelectIds(const ObjectType& type, const Condition& condition, Db* db) {
-  return GetMany<Identity>({fmt::format("select {} as id from {} where {}", type.QuotedIdColumn(), type.QuotedMainTable(), condition.where), condition.parameters}, db);
+  return GetMany<Identity>(
+      {fmt::format("select {} as id from {} where {}", type.QuotedIdColumn(), type.QuotedMainTable(), condition.where),
+       condition.parameters},
+      db);
 }
 
 }  // namespace
@@ -114,11 +123,14 @@ ObjectProperties ObjectProperty::GetByObjectIdDB(int64_t objectId, int64_t objec
   return properties;
 }
 
-OrderedMap<std::string, ObjectProperty> ObjectProperty::GetByObjectIdFiltered(int64_t objectTypeId, std::string_view displayName, std::string_view prefix) {
+OrderedMap<std::string, ObjectProperty> ObjectProperty::GetByObjectIdFiltered(int64_t objectTypeId,
+                                                                              std::string_view displayName,
+                                                                              std::string_view prefix) {
   OrderedMap<std::string, ObjectProperty> values;
   try {
     ObjectProperties definitions = GetByObjectTypeId(objectTypeId);
-    ObjectProperty* property = FindFirst(definitions, [&](const ObjectProperty& p) { return Text::EqualsIgnoreCase(p.DisplayName(), displayName); });
+    ObjectProperty* property = FindFirst(
+        definitions, [&](const ObjectProperty& p) { return Text::EqualsIgnoreCase(p.DisplayName(), displayName); });
     if (!property) return values;
 
     const ObjectType& type = ObjectType::Require(objectTypeId);
@@ -137,8 +149,11 @@ OrderedMap<std::string, ObjectProperty> ObjectProperty::GetByObjectIdFiltered(in
 }
 
 void ObjectProperty::RequireFullyRead(const ObjectProperties& values) {
-  if (const ObjectProperty* unread = FindFirst(values, [](const ObjectProperty& property) { return property.isUnread; })) {
-    throw ContentError(fmt::format("The object cannot be saved because its {} field could not be read. Please reload the page.", unread->DisplayName()));
+  if (const ObjectProperty* unread =
+          FindFirst(values, [](const ObjectProperty& property) { return property.isUnread; })) {
+    throw ContentError(
+        fmt::format("The object cannot be saved because its {} field could not be read. Please reload the page.",
+                    unread->DisplayName()));
   }
 }
 
@@ -148,7 +163,8 @@ void ObjectProperty::UpdateValues(const ObjectProperties& values, int64_t object
     RowWriter row(type.QuotedTable(group.table));
     for (const size_t place : group.places) {
       const ObjectProperty& property = values[place];
-      row.Set(property.sqlColumn, property.displayType == DisplayTypes::Hidden ? NowWithOffset() : StoredValue(property));
+      row.Set(property.sqlColumn,
+              property.displayType == DisplayTypes::Hidden ? NowWithOffset() : StoredValue(property));
     }
     if (db.Update(row.Update(OfObject(type, objectId))) == 0) {
       LoggingFailure([&] { InsertGroup(group, values, type, objectId, db); });
@@ -160,20 +176,23 @@ bool ObjectProperty::UpdateValues(const ObjectProperties& values, int64_t object
   return TryInTransaction([&](Db& db) { UpdateValues(values, objectId, objectTypeId, db); });
 }
 
-void ObjectProperty::InsertValuesByObjectId(int64_t objectId, const ObjectProperties& values, int64_t objectTypeId, Db& db) {
+void ObjectProperty::InsertValuesByObjectId(int64_t objectId, const ObjectProperties& values, int64_t objectTypeId,
+                                            Db& db) {
   LoggingFailure([&] {
     const ObjectType& type = TypeForSaving(values, objectTypeId);
     for (const TableGroup& group : GroupByTable(values)) InsertGroup(group, values, type, objectId, db);
   });
 }
 
-int64_t ObjectProperty::InsertValues(const ObjectProperties& values, int64_t objectTypeId, Db& db, std::optional<int64_t> forcedId) {
+int64_t ObjectProperty::InsertValues(const ObjectProperties& values, int64_t objectTypeId, Db& db,
+                                     std::optional<int64_t> forcedId) {
   return LoggingFailure([&] {
     const ObjectType& type = TypeForSaving(values, objectTypeId);
     const std::string mainTable = Text::Trim(type.sqlTableName);
     const std::vector<TableGroup> groups = GroupByTable(values);
     const TableGroup* main = FindFirst(groups, [&](const TableGroup& group) { return group.table == mainTable; });
-    if (!main && !groups.empty()) throw DbException(fmt::format("There is no value for the main table '{}'", mainTable));
+    if (!main && !groups.empty())
+      throw DbException(fmt::format("There is no value for the main table '{}'", mainTable));
 
     RowWriter row = main ? RowOf(*main, values, type) : RowWriter(type.QuotedMainTable());
     if (forcedId) row.Set(type.sqlIdColumnName, *forcedId);
@@ -194,7 +213,9 @@ bool ObjectProperty::Exists(const ObjectInfo& object, Db* db) {
   return !SelectIds(type, OfObject(type, object.objectId), db).empty();
 }
 
-std::vector<Identity> ObjectProperty::SearchByProperty(bool asParent, const ObjectProperty& property, std::string_view value, Db* db, std::string_view propertyValue, bool exactMatch) {
+std::vector<Identity> ObjectProperty::SearchByProperty(bool asParent, const ObjectProperty& property,
+                                                       std::string_view value, Db* db, std::string_view propertyValue,
+                                                       bool exactMatch) {
   RequireDefined(property, GetByObjectTypeId(property.objectTypeId));
   const ObjectType& type = ObjectType::Require(property.objectTypeId);
   const std::string column = Sql::Name(property.sqlColumn);
@@ -202,7 +223,8 @@ std::vector<Identity> ObjectProperty::SearchByProperty(bool asParent, const Obje
                       property.displayType == DisplayTypes::TextBoxWithPopUp;
 
   if (isText && !exactMatch) {
-    return SelectIds(type, Condition(column + "::text like @value", {{"@value", '%' + Sql::EscapeLike(value) + '%'}}), db);
+    return SelectIds(type, Condition(column + "::text like @value", {{"@value", '%' + Sql::EscapeLike(value) + '%'}}),
+                     db);
   }
   if (!isText && asParent && property.isParent) {
     if (propertyValue.empty()) return {};

@@ -55,7 +55,8 @@ TEST_F(LoadingScreen, GivesUpOnAPetAfterTenQuietSeconds) {
 
 TEST(SpawnPoints, TheMiddleOfThreeActivePointsComesTwiceAsOften) {
   TestContent content;
-  const auto points = content.Instantiate("{SpawnPoints: , /A: {/B: }, /Off: {active: false}, /C: }")->GetComponent<SpawnPoints>();
+  const auto points =
+      content.Instantiate("{SpawnPoints: , /A: {/B: }, /Off: {active: false}, /C: }")->GetComponent<SpawnPoints>();
   Random::Shared().Seed(1);
   std::map<std::string, int> draws;
   for (int i = 0; i < 4000; ++i) ++draws[points->GetRandomSpawnPoint()->Name().Str()];
@@ -65,9 +66,11 @@ TEST(SpawnPoints, TheMiddleOfThreeActivePointsComesTwiceAsOften) {
 
 TEST(MineSceneController, PutsOneRockOnAsManyPointsAsItCan) {
   TestContent content;
-  for (const char* rock : {"resources/Mine/MineableRock1.yaml", "resources/Mine/MineableRock2.yaml"}) content.Add(rock, "tag: Rock");
+  for (const char* rock : {"resources/Mine/MineableRock1.yaml", "resources/Mine/MineableRock2.yaml"})
+    content.Add(rock, "tag: Rock");
   for (const auto& [points, rocks] : {std::pair(50, 40), std::pair(7, 7)}) {
-    const auto mine = content.Instantiate(fmt::format("{{MineSceneController: {{MiningPointsRoot: .}}, /P$n: {{each: {}}}}}", points));
+    const auto mine = content.Instantiate(
+        fmt::format("{{MineSceneController: {{MiningPointsRoot: .}}, /P$n: {{each: {}}}}}", points));
     mine->Send("PopulateMiningPoints");
     EXPECT_EQ(List(mine->Children()).Count([](const auto& point) { return point->ChildCount() == 1; }), rocks);
   }

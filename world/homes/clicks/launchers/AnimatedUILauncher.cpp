@@ -38,7 +38,8 @@ void AnimatedUILauncher::LaunchWhenReady() {
   if (!timeExpired || !HasArrived() || std::exchange(isUILaunched, true)) return;
   const Weak<SceneObject> panel = CombinerLauncher::OpenPanel(prefabPath, this);
   if (!panel) return UIWasClosed();
-  if (const auto dialog = panel->GetComponent<OkCancelUIScript>()) dialog->Closed.Add(this, &AnimatedUILauncher::UIWasClosed);
+  if (const auto dialog = panel->GetComponent<OkCancelUIScript>())
+    dialog->Closed.Add(this, &AnimatedUILauncher::UIWasClosed);
 }
 
 void AnimatedUILauncher::UIWasClosed() {
@@ -47,7 +48,8 @@ void AnimatedUILauncher::UIWasClosed() {
 }
 
 void AnimatedUILauncher::SetOpen(bool open) {
-  if (std::exchange(isItemInOpenState, open) != open && animator) animator->SetTrigger((open ? onAnim : offAnim).View());
+  if (std::exchange(isItemInOpenState, open) != open && animator)
+    animator->SetTrigger((open ? onAnim : offAnim).View());
 }
 
 }  // namespace pelluna

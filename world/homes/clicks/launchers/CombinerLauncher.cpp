@@ -9,7 +9,9 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(CombinerLauncher);
 
-void CombinerLauncher::Describe(Type<CombinerLauncher>& type) { type.Field("prefabName", &CombinerLauncher::prefabName); }
+void CombinerLauncher::Describe(Type<CombinerLauncher>& type) {
+  type.Field("prefabName", &CombinerLauncher::prefabName);
+}
 
 Weak<SceneObject> CombinerLauncher::OpenPanel(const String& path, const Weak<InteractiveObject>& launcher) {
   const Ref<Template> source = Resources::Load<Template>(path.View());
@@ -20,7 +22,8 @@ Weak<SceneObject> CombinerLauncher::OpenPanel(const String& path, const Weak<Int
   }
   const Weak<SceneObject> panel = Instantiate(source, launcher->Object());
   panel->SetParent(SceneObject::FindWithTag("MainCanvas"), Keep::Local);
-  if (const auto dialog = panel->GetComponent<OkCancelUIScript>()) dialog->Closed.Add(launcher.Get(), &InteractiveObject::OnExit);
+  if (const auto dialog = panel->GetComponent<OkCancelUIScript>())
+    dialog->Closed.Add(launcher.Get(), &InteractiveObject::OnExit);
   return panel;
 }
 

@@ -6,7 +6,9 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(LoadLeaderboardOnTarget);
 
-void LoadLeaderboardOnTarget::Describe(Type<LoadLeaderboardOnTarget>& type) { type.Field("oid", &LoadLeaderboardOnTarget::oid); }
+void LoadLeaderboardOnTarget::Describe(Type<LoadLeaderboardOnTarget>& type) {
+  type.Field("oid", &LoadLeaderboardOnTarget::oid);
+}
 
 void LoadLeaderboardOnTarget::Initialize(const Weak<QuestController>& parent, bool) {
   quest = parent;

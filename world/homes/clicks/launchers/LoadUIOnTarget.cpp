@@ -16,7 +16,8 @@ void LoadUIOnTarget::Initialize(const Weak<QuestController>& parent, bool) {
 void LoadUIOnTarget::ZoomInReached() {
   CameraSwingInteractiveObject::ZoomInReached();
   // However the dialog closes, the pet must be let go.
-  GUIDialogController::Current()->QueueDialog(uiComponent, {this, &LoadUIOnTarget::OnOpened}, {this, [this](Weak<SceneObject>) { OnExit(); }});
+  GUIDialogController::Current()->QueueDialog(uiComponent, {this, &LoadUIOnTarget::OnOpened},
+                                              {this, [this](Weak<SceneObject>) { OnExit(); }});
 }
 
 void LoadUIOnTarget::OnOpened(Weak<SceneObject> panel) {

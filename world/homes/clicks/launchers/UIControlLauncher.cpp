@@ -6,7 +6,9 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(UIControlLauncher);
 
-void UIControlLauncher::Describe(Type<UIControlLauncher>& type) { type.Field("controlPath", &UIControlLauncher::controlPath); }
+void UIControlLauncher::Describe(Type<UIControlLauncher>& type) {
+  type.Field("controlPath", &UIControlLauncher::controlPath);
+}
 
 void UIControlLauncher::TargetReached(const Weak<Collider>& target) {
   InteractiveObject::TargetReached(target);
