@@ -13,6 +13,9 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+// Pango also uses Fontconfig on threads of its own, which the disabler below does not reach.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango"; }
 #endif
 
 namespace pelluna {
