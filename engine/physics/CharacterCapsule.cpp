@@ -19,6 +19,7 @@ PELLUNA_COMPONENT(CharacterCapsule);
 void CharacterCapsule::Move(Vector3 offset) {
   const Vector3 start = Object()->Position();
   const int steps = std::min(Math::CeilToInt(offset.Magnitude() / kLongestStep), kMostSteps);
+  grounded = false;
   for (int step = 0; step < steps; ++step) {
     Object()->Translate(offset / static_cast<float>(steps), Axes::World);
     LeaveSolids();
@@ -33,7 +34,9 @@ void CharacterCapsule::LeaveSolids() {
     if (other->Object()->IsInside(Object())) continue;
     const auto way = Physics::ComputePenetration(this, Object()->Position(), Object()->Rotation(), other,
                                                  other->Object()->Position(), other->Object()->Rotation());
-    if (way) Object()->Translate(way->direction * way->distance, Axes::World);
+    if (!way) continue;
+    Object()->Translate(way->direction * way->distance, Axes::World);
+    grounded = grounded || way->direction.y > 0.5f;
   }
 }
 

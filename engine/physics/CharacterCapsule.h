@@ -10,11 +10,14 @@ class CharacterCapsule : public CapsuleCollider {
   void Move(Vector3 offset);
   /// Of the last move, as far as it got.
   Vector3 Velocity() const { return velocity; }
+  /// Whether the last move ended on something solid.
+  bool IsGrounded() const { return grounded; }
 
  private:
   void LeaveSolids();
 
   Vector3 velocity;
+  bool grounded = false;
 };
 
 }  // namespace pelluna

@@ -83,7 +83,7 @@ void PlayerAvatarController::SitDownAtStart(const Weak<SceneObject>& seat, int o
 void PlayerAvatarController::LeaveSeatImmediately() {
   const Weak<SceneObject> body = BehaviourObject();
   if (!body || !body->Parent()) return;
-  for (const auto& seat : body->FindAllInParents<MountPlayer>()) seat->OnUnmountImmediate(body->Parent(), this);
+  body->Parent()->SendUp("OnUnmountImmediate", body->Parent(), Weak<PlayerAvatarController>(this));
 }
 
 void PlayerAvatarController::OnSeatReleased(const PlxOIDIntPair& released) {

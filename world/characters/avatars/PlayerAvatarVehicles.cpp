@@ -133,7 +133,9 @@ Promise<> PlayerAvatarController::GetOutOfVehicle() {
   co_await landing;
   if (!avatar) co_return;
 
-  avatar->GetOrAddComponent<RigidBody>()->SetUseGravity(false);
+  const auto body = avatar->GetOrAddComponent<RigidBody>();
+  body->SetUseGravity(false);
+  body->SetKinematic(true);
   EnableColliders(*avatar);
   avatar->SetTag(IsSyncPlayer ? "SyncedPlayer" : "Player");
   if (!IsSyncPlayer) PointCameraAt(avatar);

@@ -126,6 +126,8 @@ Promise<> MountPlayer::Release(PlxOID playerAvatarId, int ordinal) {
 }
 
 void MountPlayer::OnTriggerEnter(const Weak<Collider>& other) {
+  // A stroller's baby seat has the id of the pusher's place, and nobody walks into it.
+  if (GetComponent<MountOnMobileObject>()) return;
   const auto pet = other->GetComponent<PetController>();
   if (!pet || EditModeControl::EditMode() || !TargetSeatOf(*pet) || !pet->IsOnMeshState()) return;
   const auto rider = pet->ParentController().As<PlayerAvatarController>();

@@ -33,9 +33,7 @@ Weak<SetTarget> current;
 
 bool IsEmptyStroller(const Weak<IPetBehaviour>& mover) {
   const Weak<Stroller> stroller = mover.As<Stroller>();
-  if (!stroller) return false;
-  const auto seats = stroller->FindInChildren<IMountPlayer>();
-  return !seats || !seats->HasValidOccupiedMount();
+  return stroller && !stroller->MountPlayerScript()->HasValidOccupiedMount();
 }
 
 }  // namespace

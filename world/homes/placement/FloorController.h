@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/collections/ICollectionManager.h"
 #include "world/homes/placement/IMeshReplacement.h"
 #include "world/homes/placement/PlacementContainer.h"
 
@@ -49,6 +50,7 @@ class FloorController : public PlacementContainer {
   void AddItem(Item playerItem, Weak<SceneObject> transferred) { AddItem(playerItem, true, transferred); }
   Weak<SceneObject> RemoveItem(const Item& playerItem, bool preserveObject);
   void RemoveReferences(const Item& playerItem) override { RemoveItem(playerItem, true); }
+  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred);
   void RemoveItems(bool exceptShared);
   void UpdateItem(const Item& playerItem);
   std::optional<Vector3> GetObjectPosition(PlxOID playerItemId) const;

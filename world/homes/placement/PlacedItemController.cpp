@@ -1,5 +1,7 @@
 #include "world/homes/placement/PlacedItemController.h"
 
+#include "client/services/homes/HomeServices.h"
+#include "world/homes/property/HomeTheme.h"
 #include "core/diagnostics/Failure.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -11,6 +13,10 @@ void PlacedItemController::SetPlayerItem(const Ref<PlxPlayerItem>& item, const W
   playerItem = item;
   SetId(item->oid);
 }
+
+Ref<ICollectionManager<PlxPlayerItem>> PlacedItemController::GetParentCollection() const { return FindInParents<HomeTheme>()->Services(); }
+
+void PlacedItemController::RemoveReferences() { FindInParents<PlacementContainer>()->RemoveReferences(playerItem); }
 
 void PlacedItemController::EnableCollider(bool active) {
   if (const auto collider = GetComponent<BoxCollider>()) collider->SetEnabled(active);

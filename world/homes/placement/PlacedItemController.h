@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/collections/ICollectionManager.h"
 #include "world/homes/placement/PlacementContainer.h"
 
 namespace pelluna {
@@ -11,6 +12,8 @@ class PlacedItemController : public BaseController {
   const Ref<PlxPlayerItem>& GetPlayerItem() const { return playerItem; }
   bool AllowEditing() const { return allowEditing; }
   void SetAllowEditing(bool value) { allowEditing = value; }
+  Ref<ICollectionManager<PlxPlayerItem>> GetParentCollection() const;
+  void RemoveReferences();
   void EnableCollider(bool active);
   /// Finishes its editing, unless it is the given item.
   Promise<> RemoveMenu(Ref<PlxPlayerItem> except);
