@@ -23,14 +23,16 @@ const JourneyStep kSeatOf("seat of", "PLAYER is OBJECT|none", [](Driver& driver,
   const PlxOID owner = SandboxRun::Of(driver).PlayerId(words.Text());
   words.Expect("is");
   const auto target = words.Accept("none") ? std::nullopt : std::optional(Target::Read(words));
-  driver.WaitUntil([&] {
-    const auto pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
-    if (!pet || !pet->HasAvatar()) return false;
-    const auto seat = pet->avatar->FindInParents<MountingPoint>();
-    if (!target) return !seat && pet->controller->IsOnMeshState();
-    const auto objects = target->Objects();
-    return seat && seat->occupant == pet && !objects.empty() && seat->Object()->IsInside(objects.front());
-  }, "the pet's seat");
+  driver.WaitUntil(
+      [&] {
+        const auto pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
+        if (!pet || !pet->HasAvatar()) return false;
+        const auto seat = pet->avatar->FindInParents<MountingPoint>();
+        if (!target) return !seat && pet->controller->IsOnMeshState();
+        const auto objects = target->Objects();
+        return seat && seat->occupant == pet && !objects.empty() && seat->Object()->IsInside(objects.front());
+      },
+      "the pet's seat");
 });
 
 const JourneyStep kBook("book", "seat|no seat ORDINAL of OBJECT for PLAYER", [](Driver& driver, StepWords& words) {
@@ -42,7 +44,8 @@ const JourneyStep kBook("book", "seat|no seat ORDINAL of OBJECT for PLAYER", [](
   if (objects.empty()) throw JourneyError("there is no such object");
   words.Expect("for");
   sandbox::ScriptedPlayer& player = SandboxRun::Of(driver).Scripted(words.Text());
-  player.Call<PlxReserveObjectSvc>(player.Id(), player.Pet(), objects.front()->GetComponent<MountPlayer>()->Id(), seats, reserve, 0);
+  player.Call<PlxReserveObjectSvc>(player.Id(), player.Pet(), objects.front()->GetComponent<MountPlayer>()->Id(), seats,
+                                   reserve, 0);
 });
 
 const JourneyStep kPlaces("sandbox places", "PLAYER ITEM at X Z", [](Driver& driver, StepWords& words) {

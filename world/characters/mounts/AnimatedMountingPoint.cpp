@@ -12,7 +12,9 @@ PELLUNA_COMPONENT(AnimatedMountingPoint);
 
 void AnimatedMountingPoint::Describe(Type<AnimatedMountingPoint>& type) {
   using Self = AnimatedMountingPoint;
-  type.Field("inTimeline", &Self::inTimeline).Field("outTimeline", &Self::outTimeline).Field("animator", &Self::animator);
+  type.Field("inTimeline", &Self::inTimeline)
+      .Field("outTimeline", &Self::outTimeline)
+      .Field("animator", &Self::animator);
   type.Field("onMounted", &Self::onMounted).Field("onDismouted", &Self::onDismouted);
   type.Field("onPartyStarted", &Self::onPartyStarted).Field("onPartyStopped", &Self::onPartyStopped);
   type.Field("delayBeforeStart", &Self::delayBeforeStart);

@@ -18,12 +18,15 @@ namespace {
 
 constexpr const char* kResetAnimation = "ResetAnimation";
 
-Weak<PlayerAvatarController> AvatarOf(const PetController& pet) { return pet.ParentController().As<PlayerAvatarController>(); }
+Weak<PlayerAvatarController> AvatarOf(const PetController& pet) {
+  return pet.ParentController().As<PlayerAvatarController>();
+}
 
 /// The stroller that the baby's record names.
 Weak<Stroller> StrollerOf(const PetController& baby) {
   for (const auto& stroller : FindAllInScene<Stroller>()) {
-    if (stroller->PlayerItem() && stroller->PlayerItem()->oid == AvatarOf(baby)->PlayerAvatar->parentID) return stroller;
+    if (stroller->PlayerItem() && stroller->PlayerItem()->oid == AvatarOf(baby)->PlayerAvatar->parentID)
+      return stroller;
   }
   return nullptr;
 }
@@ -110,14 +113,16 @@ void MountBaby::HandBack(const Weak<PetController>& baby, const Weak<Stroller>& 
 }
 
 void MountBaby::NotifyResetAnimation() {
-  if (GetBaby()) SyncingServices::ActionNotify(Id(), SyncingServices::ActionType::SyncTarget, kResetAnimation, false, false, 0);
+  if (GetBaby())
+    SyncingServices::ActionNotify(Id(), SyncingServices::ActionType::SyncTarget, kResetAnimation, false, false, 0);
 }
 
 void MountBaby::OnPlayerActionNotify(Ref<PlxClientNotify> push) {
   const auto action = push->BodyAs<PlxPlayerActionNotify::PlxRequest>()->actionState;
   if (!action || action->pid == GetSession()->Player()->oid || action->targetID != Id()) return;
   if (static_cast<SyncingServices::ActionType>(action->actionType) != SyncingServices::ActionType::SyncTarget) return;
-  if (const auto ride = GetComponent<MountedAnimation>(); ride && action->parameters == kResetAnimation) ride->Restart();
+  if (const auto ride = GetComponent<MountedAnimation>(); ride && action->parameters == kResetAnimation)
+    ride->Restart();
 }
 
 }  // namespace pelluna

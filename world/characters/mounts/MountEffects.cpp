@@ -65,7 +65,8 @@ void MountEffects::SetEmission(bool glows) {
   if (!isEmission) return;
   for (const auto& renderer : FindAllInChildren<Renderer>()) {
     // A pet has left by the time that the glow ends, and would keep it.
-    if (!renderer->FindInParents<IPetBehaviour>()) renderer->GetMaterial()->SetFloat(kGlow, glows ? originalEmissionValue : 0);
+    if (!renderer->FindInParents<IPetBehaviour>())
+      renderer->GetMaterial()->SetFloat(kGlow, glows ? originalEmissionValue : 0);
   }
 }
 

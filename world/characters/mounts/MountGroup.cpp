@@ -37,7 +37,8 @@ void MountGroup::Start() {
   OnMount.Add(this, &MountGroup::MountGroup_OnMount);
   OnUnMount.Add(this, &MountGroup::MountGroup_OnUnMount);
   OnMountImmediately.Add(this, &MountGroup::MountGroup_OnMountImmediately);
-  if (const auto player = GetSession() ? GetSession()->Player() : nullptr) player->OnCurrentAvatarChanged.Add(this, &MountGroup::Player_OnCurrentAvatarChanged);
+  if (const auto player = GetSession() ? GetSession()->Player() : nullptr)
+    player->OnCurrentAvatarChanged.Add(this, &MountGroup::Player_OnCurrentAvatarChanged);
 }
 
 void MountGroup::OnDestroy() {
@@ -71,7 +72,9 @@ void MountGroup::MountGroup_OnUnMount(Weak<IPetBehaviour> pet) {
 }
 
 void MountGroup::Player_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar>, Ref<PlxPlayerAvatar> newPet) {
-  const auto holdsIt = [&](const auto& seat) { return newPet && seat->occupant && seat->occupant->Id() == newPet->oid; };
+  const auto holdsIt = [&](const auto& seat) {
+    return newPet && seat->occupant && seat->occupant->Id() == newPet->oid;
+  };
   if (anchorRoutine.IsRunning() && std::none_of(Seats().begin(), Seats().end(), holdsIt)) ClearAnchor();
 }
 
@@ -139,10 +142,14 @@ void MountGroup::CacheLocals() {
   for (const auto& object : PlayerInstancesController::GetPlayerController(GetSession()->Player()->oid)->GetObjects()) {
     const auto avatar = object ? object->GetComponent<PlayerAvatarController>() : nullptr;
     if (!avatar || avatar->PlayerAvatar->state == PlxAvatar::STATE_BABY || IsCurrentPet(avatar)) continue;
-    if (avatar->controller.Is<PetController>() && avatar->controller != currentMounted) localControllers.push_back(avatar);
+    if (avatar->controller.Is<PetController>() && avatar->controller != currentMounted)
+      localControllers.push_back(avatar);
   }
-  const auto distanceOf = [this](const auto& avatar) { return Vector3::Distance(avatar->GetPosition(), Object()->Position()); };
-  std::stable_sort(localControllers.begin(), localControllers.end(), [&](const auto& a, const auto& b) { return distanceOf(a) < distanceOf(b); });
+  const auto distanceOf = [this](const auto& avatar) {
+    return Vector3::Distance(avatar->GetPosition(), Object()->Position());
+  };
+  std::stable_sort(localControllers.begin(), localControllers.end(),
+                   [&](const auto& a, const auto& b) { return distanceOf(a) < distanceOf(b); });
 }
 
 void MountGroup::InvokeLocals() {
@@ -168,7 +175,8 @@ Promise<> MountGroup::InvokeLocalRoutine(Weak<PetController> pet, Weak<MountingP
 }
 
 Promise<bool> MountGroup::ShortenPath(Weak<PetController> pet, Vector3 finalPosition) {
-  NavPath path = Navigation::FindPath(pet->Object()->Position(), Navigation::NearestPoint(finalPosition, kMeshReach).value_or(finalPosition));
+  NavPath path = Navigation::FindPath(pet->Object()->Position(),
+                                      Navigation::NearestPoint(finalPosition, kMeshReach).value_or(finalPosition));
   if (path.status == PathStatus::Invalid) co_return false;
   const float longestWalk = Random::Shared().Range(13, 15);
   if (path.IsComplete() && path.Length() <= longestWalk) co_return false;

@@ -13,7 +13,9 @@ PELLUNA_COMPONENT(MountedAnimationInOut);
 
 void MountedAnimationInOut::Describe(Type<MountedAnimationInOut>& type) {
   using Self = MountedAnimationInOut;
-  type.Field("inTimeline", &Self::inTimeline).Field("outTimeline", &Self::outTimeline).Field("animator", &Self::animator);
+  type.Field("inTimeline", &Self::inTimeline)
+      .Field("outTimeline", &Self::outTimeline)
+      .Field("animator", &Self::animator);
   type.Field("inAnimation", &Self::inAnimation).Field("outAnimation", &Self::outAnimation);
   type.Field("inSound", &Self::inSound).Field("outSound", &Self::outSound);
   type.Field("onPartyStarted", &Self::onPartyStarted).Field("onPartyStopped", &Self::onPartyStopped);

@@ -7,7 +7,8 @@ PELLUNA_COMPONENT(BaseVehicleHandler);
 void BaseVehicleHandler::Describe(Type<BaseVehicleHandler>& type) {
   using Self = BaseVehicleHandler;
   type.Field("idleActiveList", &Self::idleActiveList).Field("stoppedActiveList", &Self::stoppedActiveList);
-  type.Field("movingSlowActiveList", &Self::movingSlowActiveList).Field("movingFastActiveList", &Self::movingFastActiveList);
+  type.Field("movingSlowActiveList", &Self::movingSlowActiveList)
+      .Field("movingFastActiveList", &Self::movingFastActiveList);
 }
 
 void BaseVehicleHandler::OnStateChange(MobileObjectState newState) {

@@ -46,7 +46,9 @@ PELLUNA_COMPONENT(MobileObject);
 void MobileObject::Describe(Type<MobileObject>& type) {
   using Self = MobileObject;
   type.Field("slowSpeed", &Self::slowSpeed).Field("fastSpeed", &Self::fastSpeed).Field("agent", &Self::agent);
-  type.Field("animation", &Self::animation).Field("ObjectAnimator", &Self::ObjectAnimator).Field("wheels", &Self::wheels);
+  type.Field("animation", &Self::animation)
+      .Field("ObjectAnimator", &Self::ObjectAnimator)
+      .Field("wheels", &Self::wheels);
 }
 
 void MobileObject::OnCreate() {
@@ -61,7 +63,8 @@ void MobileObject::SetObjectState(MobileObjectState newState) {
   state = newState;
 }
 
-void MobileObject::SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item, const Weak<PlayerAvatarController>& avatar) {
+void MobileObject::SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item,
+                               const Weak<PlayerAvatarController>& avatar) {
   playerItem = item;
   parent = avatar;
   redirect = rider;
@@ -107,7 +110,8 @@ void MobileObject::SetVisible(bool visible) {
 
 void MobileObject::OnPointerClick(const Ref<PointerEvent>& event) {
   if (!redirect || !parent) return;
-  if (parent->PlayerAvatar->state == PlxAvatar::STATE_ADULT || !parent->PlayerAvatar->InDaycare()) redirect->OnPointerClick(event);
+  if (parent->PlayerAvatar->state == PlxAvatar::STATE_ADULT || !parent->PlayerAvatar->InDaycare())
+    redirect->OnPointerClick(event);
 }
 
 // Drops
@@ -196,7 +200,8 @@ bool MobileObject::CanPlaceInCurrentHome(bool) const {
   return parent && parent->PlayerAvatar->playerID == GetSession()->CurrentZoneInstanceId();
 }
 
-Promise<bool> MobileObject::Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation, float speedDemultiplier) {
+Promise<bool> MobileObject::Unmount(std::optional<Vector3> endPosition, Quaternion endRotation,
+                                    AnimationAccent transitionAnimation, float speedDemultiplier) {
   GetSession()->Player()->OnCurrentAvatarChanged.RemoveAll(this);
   // It must not roll on without its rider.
   agent->ResetPath();
@@ -239,7 +244,8 @@ Promise<> MobileObject::PlaceObjectInHome() {
   const auto floor = FindClosestFloor(Object()->Position());
   if (!floor) throw Rejected("No floor takes the vehicle");
   const auto position = CorvantaConversion::ToCorvantaInventoryPosition(Object()->Position(), Object()->Rotation());
-  const auto placed = co_await floor->ContainerChangeParent(playerItem, position, parent->PlayerAvatar->GetClothesContainer(), Object());
+  const auto placed = co_await floor->ContainerChangeParent(playerItem, position,
+                                                            parent->PlayerAvatar->GetClothesContainer(), Object());
   if (!placed) throw Rejected("The vehicle was not placed");
   playerItem = placed;
   if (Object()) Object()->SetLayer(Layer::kDefault);

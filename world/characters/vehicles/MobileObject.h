@@ -27,7 +27,8 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   MobileObjectState State() const { return state; }
 
   /// Binds the vehicle to the pet whose own behaviour is `rider`.
-  virtual void SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item, const Weak<PlayerAvatarController>& avatar);
+  virtual void SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item,
+                           const Weak<PlayerAvatarController>& avatar);
   void OnMounted();
   void DisplayVehicleIcon(const Ref<PlxPlayerItem>& item, const Weak<PlayerAvatarController>& avatar);
   void RemoveVehicleIcon();
@@ -51,7 +52,8 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   Promise<> Teleport(Vector3 position, Quaternion rotation) override;
   void TeleportImmediately(Vector3 position, Quaternion rotation) override;
   /// In its owner's home the vehicle stays as a placed item; elsewhere it goes.
-  Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation, float speedDemultiplier) override;
+  Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation,
+                        float speedDemultiplier) override;
   void SetSkilledVelocity(float factor) override { slowSpeed *= factor + 1; }
   void SetNavAgentObstacleAvoidance(AvoidanceQuality quality) override { agent->avoidance = quality; }
   void SetBaseOffset(float offset) override { agent->baseOffset = offset; }
@@ -70,19 +72,26 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   void PlayAnimationAccent(AnimationAccent accent) override { redirect->PlayAnimationAccent(accent); }
   void TriggerAnimationAccent(AnimationAccent accent, bool) override { redirect->TriggerAnimationAccent(accent, true); }
   void RestoreIdleAnimation() override { redirect->RestoreIdleAnimation(); }
-  void SetAnimationBooleanParameter(const String& name, bool value) override { redirect->SetAnimationBooleanParameter(name, value); }
+  void SetAnimationBooleanParameter(const String& name, bool value) override {
+    redirect->SetAnimationBooleanParameter(name, value);
+  }
   void SetMood(PlxPlayerAvatar::Mood mood) override { redirect->SetMood(mood); }
   Event<String>& AnimationAccentCompleteEvent() override { return redirect->AnimationAccentCompleteEvent(); }
   Event<AnimationState>& AnimationStateChanged() override { return redirect->AnimationStateChanged(); }
   void Animate(Vector3 position, const Weak<NavAgent>& navAgent) override { redirect->Animate(position, navAgent); }
   bool IsOnMeshState() const override { return redirect->IsOnMeshState(); }
   Ref<PlxOIDIntPair> CurrentTarget() const override { return redirect->CurrentTarget(); }
-  void SetTarget(const Ref<PlxOIDIntPair>& target, bool checkCollisions) override { redirect->SetTarget(target, checkCollisions); }
-  void MountImmediately(const Weak<SceneObject>& itemOn, Vector3 startPosition, bool parented, AnimationState pose) override {
+  void SetTarget(const Ref<PlxOIDIntPair>& target, bool checkCollisions) override {
+    redirect->SetTarget(target, checkCollisions);
+  }
+  void MountImmediately(const Weak<SceneObject>& itemOn, Vector3 startPosition, bool parented,
+                        AnimationState pose) override {
     redirect->MountImmediately(itemOn, startPosition, parented, pose);
   }
   Vector3 GetStartMountPosition() const override { return redirect->GetStartMountPosition(); }
-  Promise<> ReplacePetTexture(List<Ref<PlxAvatarAccent>> accents) override { return redirect->ReplacePetTexture(accents); }
+  Promise<> ReplacePetTexture(List<Ref<PlxAvatarAccent>> accents) override {
+    return redirect->ReplacePetTexture(accents);
+  }
   void TintPetTexture(Color color) override { redirect->TintPetTexture(color); }
   void SetAvatarParams(const String& json) override { redirect->SetAvatarParams(json); }
   void HideBottomOutfit(bool hide, bool hideDiaper) override { redirect->HideBottomOutfit(hide, hideDiaper); }

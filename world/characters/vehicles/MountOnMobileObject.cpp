@@ -74,14 +74,16 @@ Promise<> MountOnMobileObject::Mount(Weak<PetController> controller, Weak<Player
   const auto placed = GetComponent<PlacedItemController>();
   if (!seat || seat->IsOccupied() || !placed || playerAvatar->IsSyncPlayer) co_return;
   if (const auto icon = FindInScene<UsingVehicle>(); icon && icon->GetPlayerItem()->oid != Id()) {
-    SystemMessageManager::Tell("Not allowed", "You have a vehicle put away. Please remove that vehicle before entering another vehicle.");
+    SystemMessageManager::Tell(
+        "Not allowed", "You have a vehicle put away. Please remove that vehicle before entering another vehicle.");
     co_return;
   }
   if (IsBaby(*playerAvatar) && !parentItem->item->IsACrib()) co_return;
 
   seat->occupant = playerAvatar;
   const auto pet = GetSession()->Player()->GetAvatar(playerAvatar->Id());
-  const bool isWorn = co_await pet->TransferAvatarClothing(parentCollection, placed->GetPlayerItem(), Object()).Succeeds();
+  const bool isWorn =
+      co_await pet->TransferAvatarClothing(parentCollection, placed->GetPlayerItem(), Object()).Succeeds();
   if (!seat) co_return;
   if (isWorn) {
     GetComponent<MobileObject>()->OnMounted();
@@ -120,7 +122,8 @@ Routine MountOnMobileObject::TakeRider(Weak<PetController> pet, Weak<PlayerAvata
   ResetPlayerProperties(*pet);
 }
 
-void MountOnMobileObject::MountImmediately(const Weak<PetController>& controller, Vector3 initialPosition, int ordinal, const Ref<PlxPlayerItem>& playerItem) {
+void MountOnMobileObject::MountImmediately(const Weak<PetController>& controller, Vector3 initialPosition, int ordinal,
+                                           const Ref<PlxPlayerItem>& playerItem) {
   UpdateMountingPoints();
   const Weak<MountingPoint> seat = SeatAt(ordinal);
   seat->occupant = controller->ParentController().As<PlayerAvatarController>();

@@ -21,7 +21,8 @@ class MountOnMobileObject : public IMountPlayer {
   /// Moves the item from the home onto the pet, whose slide follows from that on every client.
   Promise<> Mount(Weak<PetController> controller, Weak<PlayerAvatarController> playerAvatar) override;
   using IMountPlayer::MountImmediately;
-  void MountImmediately(const Weak<PetController>& controller, Vector3 initialPosition, int ordinal, const Ref<PlxPlayerItem>& playerItem);
+  void MountImmediately(const Weak<PetController>& controller, Vector3 initialPosition, int ordinal,
+                        const Ref<PlxPlayerItem>& playerItem);
   void OnUnMounted(const Weak<SceneObject>& mountPoint);
   /// Follows the home's items again, once the vehicle is one of them.
   void RestoreSubscription() { StartRoutine(WaitUntilPlaced()); }

@@ -26,7 +26,8 @@ constexpr float kRampSeconds = 1;
 PELLUNA_COMPONENT(Stroller);
 
 void Stroller::Describe(Type<Stroller>& type) {
-  type.Field("mountPlayerScript", &Stroller::mountPlayerScript).Field("minRunnableDistance", &Stroller::minRunnableDistance);
+  type.Field("mountPlayerScript", &Stroller::mountPlayerScript)
+      .Field("minRunnableDistance", &Stroller::minRunnableDistance);
   type.Operation("OnMounted", &Stroller::OnBabyMounted);
 }
 
@@ -40,7 +41,8 @@ void Stroller::OnPointerClick(const Ref<PointerEvent>& event) {
   if ((!redirect || !parent->IsSyncPlayer) && GetSession()->IAmHome()) toBeOccupied = true;
 }
 
-void Stroller::SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item, const Weak<PlayerAvatarController>& avatar) {
+void Stroller::SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item,
+                           const Weak<PlayerAvatarController>& avatar) {
   MobileObject::SetRedirect(rider, item, avatar);
   mountPlayerScript->SetEnabled(true);
   SetAnimationBooleanParameter(kIsPush, true);
@@ -90,7 +92,8 @@ void Stroller::SetTarget(const Ref<PlxOIDIntPair>& target, bool checkCollisions)
   MobileObject::SetTarget(target, checkCollisions);
 }
 
-Promise<bool> Stroller::Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation, float speedDemultiplier) {
+Promise<bool> Stroller::Unmount(std::optional<Vector3> endPosition, Quaternion endRotation,
+                                AnimationAccent transitionAnimation, float speedDemultiplier) {
   const auto seat = mountPlayerScript->SeatAt(0);
   const Weak<PlayerAvatarController> baby = seat ? seat->occupant : nullptr;
   SetAnimationBooleanParameter(kIsPush, false);
@@ -108,7 +111,8 @@ Promise<bool> Stroller::Unmount(std::optional<Vector3> endPosition, Quaternion e
 
 void Stroller::SetObjectState(MobileObjectState newState) {
   MobileObject::SetObjectState(newState);
-  if (newState != MobileObjectState::Stopped && !movementRoutine.IsRunning()) movementRoutine = StartRoutine(KeepPace());
+  if (newState != MobileObjectState::Stopped && !movementRoutine.IsRunning())
+    movementRoutine = StartRoutine(KeepPace());
 }
 
 Routine Stroller::KeepPace() {
@@ -120,7 +124,8 @@ Routine Stroller::KeepPace() {
       SetAnimationState(AnimationState::Idle);
       break;
     }
-    const bool isLastStretch = state == MobileObjectState::MovingFast && agent->RemainingDistance() <= minRunnableDistance;
+    const bool isLastStretch =
+        state == MobileObjectState::MovingFast && agent->RemainingDistance() <= minRunnableDistance;
     if (agent->Destination() != destination || isLastStretch) {
       destination = agent->Destination();
       SetMovementSpeedAndState(destination);
@@ -135,7 +140,8 @@ void Stroller::SetMovementSpeedAndState(Vector3 destination) {
   const bool runs = Vector3::Distance(Object()->Position(), destination) >= minRunnableDistance;
   state = runs ? MobileObjectState::MovingFast : MobileObjectState::MovingSlow;
   if (tween.IsActive()) return;
-  tween = Tween::Value(this, 0, runs ? fastSpeed : slowSpeed, kRampSeconds, [this](float speed) { agent->speed = speed; });
+  tween =
+      Tween::Value(this, 0, runs ? fastSpeed : slowSpeed, kRampSeconds, [this](float speed) { agent->speed = speed; });
 }
 
 }  // namespace pelluna

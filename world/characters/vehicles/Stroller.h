@@ -18,10 +18,12 @@ class Stroller : public MobileObject {
   /// The pet in that seat, if any.
   Weak<PetController> Baby() const;
 
-  void SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item, const Weak<PlayerAvatarController>& avatar) override;
+  void SetRedirect(const Weak<IPetBehaviour>& rider, const Ref<PlxPlayerItem>& item,
+                   const Weak<PlayerAvatarController>& avatar) override;
   void SetTarget(const Ref<PlxOIDIntPair>& target, bool checkCollisions) override;
   /// At home, the baby is set down first.
-  Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation, float speedDemultiplier) override;
+  Promise<bool> Unmount(std::optional<Vector3> endPosition, Quaternion endRotation, AnimationAccent transitionAnimation,
+                        float speedDemultiplier) override;
   void OnPointerClick(const Ref<PointerEvent>& event) override;
 
  protected:

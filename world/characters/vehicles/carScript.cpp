@@ -17,7 +17,9 @@ constexpr std::pair<Key, const char*> kTriggers[] = {
 PELLUNA_COMPONENT(carScript);
 
 void carScript::Describe(Type<carScript>& type) {
-  type.Field("speed", &carScript::speed).Field("jumpSpeed", &carScript::jumpSpeed).Field("gravity", &carScript::gravity);
+  type.Field("speed", &carScript::speed)
+      .Field("jumpSpeed", &carScript::jumpSpeed)
+      .Field("gravity", &carScript::gravity);
 }
 
 void carScript::Start() {

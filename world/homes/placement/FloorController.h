@@ -50,7 +50,9 @@ class FloorController : public PlacementContainer {
   void AddItem(Item playerItem, Weak<SceneObject> transferred) { AddItem(playerItem, true, transferred); }
   Weak<SceneObject> RemoveItem(const Item& playerItem, bool preserveObject);
   void RemoveReferences(const Item& playerItem) override { RemoveItem(playerItem, true); }
-  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred);
+  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
+                                      Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
+                                      Weak<SceneObject> transferred);
   void RemoveItems(bool exceptShared);
   void UpdateItem(const Item& playerItem);
   std::optional<Vector3> GetObjectPosition(PlxOID playerItemId) const;

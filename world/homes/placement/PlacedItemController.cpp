@@ -1,9 +1,9 @@
 #include "world/homes/placement/PlacedItemController.h"
 
 #include "client/services/homes/HomeServices.h"
-#include "world/homes/property/HomeTheme.h"
 #include "core/diagnostics/Failure.h"
 #include "engine/physics/BoxCollider.h"
+#include "world/homes/property/HomeTheme.h"
 
 namespace pelluna {
 
@@ -14,7 +14,9 @@ void PlacedItemController::SetPlayerItem(const Ref<PlxPlayerItem>& item, const W
   SetId(item->oid);
 }
 
-Ref<ICollectionManager<PlxPlayerItem>> PlacedItemController::GetParentCollection() const { return FindInParents<HomeTheme>()->Services(); }
+Ref<ICollectionManager<PlxPlayerItem>> PlacedItemController::GetParentCollection() const {
+  return FindInParents<HomeTheme>()->Services();
+}
 
 void PlacedItemController::RemoveReferences() { FindInParents<PlacementContainer>()->RemoveReferences(playerItem); }
 
