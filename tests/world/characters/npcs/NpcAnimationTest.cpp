@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
+#include "world/characters/npcs/NPCAnimationController.h"
+
+namespace pelluna {
+namespace {
+
+class NpcAnimationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    content.Instantiate("{NavSurface: , /Floor: {position: [0, -0.5, 0], BoxCollider: [60, 1, 10]}}");
+    body = content.Instantiate("{from: Npcs/Keeper, NavAgent: }");
+    npc = body->GetComponent<NPCAnimationController>();
+    animator = body->FindInChildren<Animator>();
+    RunSeconds(0.6f);
+  }
+
+  TestContent content;
+  Weak<SceneObject> body;
+  Weak<NPCAnimationController> npc;
+  Weak<Animator> animator;
+};
+
+TEST_F(NpcAnimationTest, EachDelayOfASequenceFollowsItsOwnTrigger) {
+  npc->PlayTriggerSequence({{"LookAroundTrigger", 1}, {"DanceTrigger", 2}, {"WaveTrigger", 50}});
+  for (const auto& [seconds, state] : {std::pair(0.9f, "LookAround"), {0.2f, "Dance"}, {1.8f, "Dance"}, {0.2f, "Wave"}}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(animator->CurrentState().name, state);
+  }
+}
+
+TEST_F(NpcAnimationTest, HurriesThenWalksAndEndsInTheGivenFacing) {
+  const Quaternion facing = Quaternion::Euler(0, 200, 0);
+  npc->MoveLongDistance({25, 0, 0}, facing, 2, 40, 1000);
+  npc->MoveLongDistance({25, 0, 0}, facing, 2, 40, 1000);
+  RunSeconds(1.2f);
+  EXPECT_NEAR(body->Position().x, 24, 0.9f);
+  EXPECT_NEAR(animator->GetFloat("Speed"), 1.5f, 0.1f);
+  EXPECT_EQ(body->GetComponent<NavAgent>()->acceleration, 5);
+  RunSeconds(3);
+  EXPECT_NEAR(body->Position().x, 25, 0.1f);
+  EXPECT_EQ(body->Rotation(), facing);
+}
+
+TEST_F(NpcAnimationTest, SpeaksALineUntilToldToStop) {
+  const auto line = body->FindDescendant("hello")->GetComponent<AudioSource>();
+  npc->Speech("no_such_line");
+  EXPECT_FALSE(line->IsPlaying());
+  npc->Speech("hello");
+  EXPECT_TRUE(line->IsPlaying());
+  npc->StopTalking();
+  EXPECT_FALSE(line->IsPlaying());
+}
+
+}  // namespace
+}  // namespace pelluna
