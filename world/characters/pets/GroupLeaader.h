@@ -1,10 +1,17 @@
 #pragma once
 
-#include "protocol/components/BaseController.h"
+#include "engine/scene/Component.h"
 
 namespace pelluna {
 
-/// Makes the player's other pets follow the current one.
-class GroupLeaader : public BaseController {};
+/// Every ten seconds, lines a player's other pets up behind the current one. It sits beside a PlayerController.
+class GroupLeaader : public Component {
+ public:
+  void Start() override;
+
+ private:
+  Routine KeepFormation();
+  void LineUp();
+};
 
 }  // namespace pelluna

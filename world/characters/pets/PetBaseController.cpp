@@ -14,6 +14,7 @@
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/IHHEStats.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "world/characters/avatars/PortraitAvatarController.h"
 #include "world/characters/pets/PetAppearance.h"
 #include "world/items/awards/AwardController.h"
 
@@ -86,7 +87,9 @@ bool PetBaseController::IsActivePet() const {
   return pet && ParentController() && ParentController()->Id() == pet->oid;
 }
 
-bool PetBaseController::IsPortrait() const { return false; }
+bool PetBaseController::IsPortrait() const {
+  return ParentController() && ParentController()->IsExactly<PortraitAvatarController>();
+}
 
 void PetBaseController::InitializeRuntimeAnimationController() {
   if (!animator) animator = FindInChildren<Animator>();
@@ -95,6 +98,7 @@ void PetBaseController::InitializeRuntimeAnimationController() {
 
   if (statsService) statsService->OnHHEStatsUpdated.RemoveAll(this);
   idleRoutine.Stop();
+  if (const auto view = ParentController().As<BaseAvatarController>()) statsService = view->StatsService;
   // Another animation set starts with its parameters afresh, so the mood is applied even if it is the same.
   if (!disableAI) currentMood = Mood::None;
   SetPetEmotionalState();

@@ -10,8 +10,11 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "world/characters/avatars/HeadLookController.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/ChatBubble.h"
 #include "world/characters/pets/LinkStep.h"
+#include "world/characters/players/PlayerController.h"
 #include "world/homes/placement/PlacementContainer.h"
 
 namespace pelluna {
@@ -40,6 +43,7 @@ void PetController::OnCreate() {
   PetBaseController::OnCreate();
   agent = GetComponent<NavAgent>();
   if (agent) agent->speed = 0;
+  headLookAtController = GetComponent<HeadLookController>();
 }
 
 void PetController::OnEnable() {
@@ -56,6 +60,10 @@ void PetController::OnDisable() {
 void PetController::OnDestroy() {
   PetBaseController::OnDestroy();
   Destroy(busyIcon);
+  const auto view = ParentController().As<PlayerAvatarController>();
+  if (!view || !view->ParentController() || !view->PlayerAvatar || view->PlayerAvatar->InDaycare()) return;
+  if (itemMountedOn) itemMountedOn->SendUp("OnUnMounted", itemMountedOn);
+  if (const auto owner = view->FindInParents<PlayerController>()) owner->RemovePlayerAvatar(view->PlayerAvatar->oid);
 }
 
 void PetController::Update() {
@@ -64,8 +72,11 @@ void PetController::Update() {
 
 void PetController::GiveWayToPushes() {
   if (!isBeingPushed) {
-    if (state != ControllerState::Idle || agent->Velocity().Magnitude() <= kStoppedVelocityThreshold) return;
+    // In the frame after a walk, the velocity is still that of its last step.
+    const bool wasStanding = std::exchange(isStanding, state == ControllerState::Idle);
+    if (!wasStanding || !isStanding || agent->Velocity().Magnitude() <= kStoppedVelocityThreshold) return;
     SetAnimationState(AnimationState::Shuffle);
+    isStanding = false;
     isBeingPushed = true;
   } else if (agent->RemainingDistance() == 0 || agent->RemainingDistance() == distancePushed) {
     Move(agent->Destination());
@@ -98,9 +109,7 @@ void PetController::SetSkilledVelocity(float factor) {
 void PetController::SetNavAgentObstacleAvoidance(AvoidanceQuality quality) {
   if (!agent) return;
   agent->avoidance = quality;
-  const auto drawPriority = [](float from, float to) {
-    return static_cast<int>(Random::Shared().Range(from, to) * 100);
-  };
+  const auto drawPriority = [](float from, float to) { return static_cast<int>(Random::Shared().Range(from, to) * 100); };
   if (quality == AvoidanceQuality::None) agent->avoidancePriority = drawPriority(0.01f, 0.3f);
   if (quality == AvoidanceQuality::Medium) agent->avoidancePriority = drawPriority(0.3f, 1);
 }
@@ -121,6 +130,7 @@ Promise<> PetController::Move(Vector3 position) {
 void PetController::Animate(Vector3 position, const Weak<NavAgent>& navAgent) {
   ChoosePace(position, *navAgent);
   if (!movementRoutine.IsRunning()) movementRoutine = StartRoutine(MonitorMovement(navAgent));
+  if (headLookAtController) headLookAtController->LookAtTarget(position);
 }
 
 void PetController::ChoosePace(Vector3 destination, NavAgent& navAgent) {
@@ -134,13 +144,12 @@ void PetController::ShowSpeed(float speed) {
 }
 
 Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
-  co_await Until([navAgent] { return !navAgent || (navAgent->IsOnMesh() && navAgent->RemainingDistance() > 0); });
+  co_await Until([navAgent] { return !navAgent || navAgent->IsOnMesh(); });
   Vector3 destination = navAgent ? navAgent->Destination() : Vector3();
   while (true) {
     co_await FrameEnd();
     if (!IsMoving() || !navAgent || !navAgent->IsEnabled() || navAgent->RemainingDistance() <= 0) break;
-    const bool isLastStretch =
-        state == ControllerState::Running && navAgent->RemainingDistance() <= minRunnableDistance;
+    const bool isLastStretch = state == ControllerState::Running && navAgent->RemainingDistance() <= minRunnableDistance;
     if (navAgent->Destination() != destination || isLastStretch) {
       destination = navAgent->Destination();
       ChoosePace(destination, *navAgent);
@@ -243,6 +252,7 @@ void PetController::Preview(bool, Vector3 cameraAnchor) {
 void PetController::OnPointerClick(const Ref<PointerEvent>& event) {
   if (!event->canClick || event->clickCount > 1) return;
   event->Use();
+  if (const auto view = ParentController().As<PlayerAvatarController>()) view->ActOnPetClicked(event);
 }
 
 }  // namespace pelluna

@@ -107,6 +107,7 @@ class PetController : public PetBaseController {
   RoutineHandle meshLinkHandler;
   float distancePushed = 0;
   bool isBeingPushed = false;
+  bool isStanding = false;
 };
 
 }  // namespace pelluna

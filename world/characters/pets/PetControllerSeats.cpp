@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/vehicles/Stroller.h"
@@ -32,6 +33,12 @@ void PetController::SetTarget(const Ref<PlxOIDIntPair>& target, bool checkCollis
 }
 
 void PetController::SetTargetFromStroller(const Ref<PlxOIDIntPair>& target) {
+  const auto view = ParentController().As<PlayerAvatarController>();
+  if (view && view->IsSyncPlayer) {
+    const Weak<SceneObject> seat = MountPlayer::TargetByOID(target->a, target->b.value_or(0));
+    if (const auto mount = seat ? seat->FindInParents<IMountPlayer>() : nullptr) mount->Mount(this, view);
+    return;
+  }
   const Weak<IMountPlayer> mount = OnTarget(target);
   if (!mount) return;
   const Weak<SceneObject> strollerSeat = Object()->Parent();

@@ -6,6 +6,7 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 #include "world/characters/npcs/NPCAnimationController.h"
+#include "world/characters/npcs/NPCAnimationControllerOrrin.h"
 
 namespace pelluna {
 namespace {
@@ -55,6 +56,15 @@ TEST_F(NpcAnimationTest, SpeaksALineUntilToldToStop) {
   EXPECT_TRUE(line->IsPlaying());
   npc->StopTalking();
   EXPECT_FALSE(line->IsPlaying());
+}
+
+TEST_F(NpcAnimationTest, TheSimpleWalkerStopsShortOfItsGoal) {
+  const auto walker = content.Instantiate(R"({from: Npcs/Keeper, position: [-10, 0, 0], remove: [NPCAnimationController],
+      NPCAnimationControllerOrrin: {npcAnimator: Model, npcMesh: Model}})")->GetComponent<NPCAnimationControllerOrrin>();
+  RunFrames(2);
+  walker->Move({-15, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return !walker->IsMoving(); }, 6));
+  EXPECT_NEAR(walker->Object()->Position().x, -14, 0.1f);
 }
 
 }  // namespace

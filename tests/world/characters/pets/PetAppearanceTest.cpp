@@ -74,7 +74,7 @@ TEST_F(PetAppearanceTest, LaysPicturesOnTheCoatAndDyesThoseThatInheritColour) {
 
   EXPECT_EQ(DownloadManager::GetCachedObjects()[partId].refCount, 2);
   DestroyNow(body);
-  for (const auto& [id, entry] : DownloadManager::GetCachedObjects()) EXPECT_EQ(entry.refCount, 1) << id;
+  for (const auto& [id, entry] : DownloadManager::GetCachedObjects()) EXPECT_EQ(entry.refCount, 1) << id.View();
 }
 
 TEST_F(PetAppearanceTest, MergesReflectiveLayersInOrder) {

@@ -73,7 +73,7 @@ TEST_F(PetMovementTest, RunsToAFarPointWalksTheLastStretchAndIdles) {
 
 TEST_F(PetMovementTest, WalksAcrossALinkUnlessItIsTeleportedOffIt) {
   content.Instantiate("{position: [17, -0.5, 0], BoxCollider: [8, 1, 8]}", land);
-  content.Instantiate("{NavLink: {startPoint: [9, 0, 0], endPoint: [14, 0, 0]}}");
+  content.Instantiate("{NavLink: {startPoint: [9, 0, 1], endPoint: [14, 0, 1]}}");
   land->GetComponent<NavSurface>()->Build();
   const auto isOverTheGap = [&] { return std::abs(body->Position().x - 11.5f) < 0.5f; };
 
