@@ -164,10 +164,13 @@ void Walker::FollowPath(float distance) {
   for (int count = 0; count < kMostCornersAFrame && goal && !link && distance > 0; ++count) {
     const Corner corner = corners.front();
     const float gap = Vector3::Distance(Position(), corner.point);
+    const float wayBefore = RemainingDistance();
     MoveTo(Vector3::MoveTowards(Position(), corner.point, distance));
     distance -= gap;
     if (distance >= 0 && corner.link) return EnterLink(corner);
     FindCorners();
+    // A step from a polygon's corner exactly along its edge can leave a corridor that leads back round that corner.
+    if (goal && RemainingDistance() > wayBefore + kReached) Plan();
   }
 }
 

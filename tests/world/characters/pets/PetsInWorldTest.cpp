@@ -25,7 +25,7 @@ class PetsInWorldTest : public WorldTest {
     if (stage == PlxAvatar::STATE_BABY) pet->parentID = first->oid;
     pet->Initialize(List<Ref<PlxPlayerItem>>::Create());
     const auto shown = MyPet()->FindInParents<PlayerController>()->InstantiatePlayerAvatar(
-        pet, MyPet()->GetPosition() + Vector3(number, 0, 1), {});
+        pet, MyPet()->GetPosition() + Vector3(-number, 0, 1), {});
     driver.Advance(1);
     return shown.Value();
   }
