@@ -109,7 +109,9 @@ void PetController::SetSkilledVelocity(float factor) {
 void PetController::SetNavAgentObstacleAvoidance(AvoidanceQuality quality) {
   if (!agent) return;
   agent->avoidance = quality;
-  const auto drawPriority = [](float from, float to) { return static_cast<int>(Random::Shared().Range(from, to) * 100); };
+  const auto drawPriority = [](float from, float to) {
+    return static_cast<int>(Random::Shared().Range(from, to) * 100);
+  };
   if (quality == AvoidanceQuality::None) agent->avoidancePriority = drawPriority(0.01f, 0.3f);
   if (quality == AvoidanceQuality::Medium) agent->avoidancePriority = drawPriority(0.3f, 1);
 }
@@ -149,7 +151,8 @@ Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
   while (true) {
     co_await FrameEnd();
     if (!IsMoving() || !navAgent || !navAgent->IsEnabled() || navAgent->RemainingDistance() <= 0) break;
-    const bool isLastStretch = state == ControllerState::Running && navAgent->RemainingDistance() <= minRunnableDistance;
+    const bool isLastStretch =
+        state == ControllerState::Running && navAgent->RemainingDistance() <= minRunnableDistance;
     if (navAgent->Destination() != destination || isLastStretch) {
       destination = navAgent->Destination();
       ChoosePace(destination, *navAgent);

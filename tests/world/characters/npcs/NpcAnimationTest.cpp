@@ -29,7 +29,8 @@ class NpcAnimationTest : public testing::Test {
 
 TEST_F(NpcAnimationTest, EachDelayOfASequenceFollowsItsOwnTrigger) {
   npc->PlayTriggerSequence({{"LookAroundTrigger", 1}, {"DanceTrigger", 2}, {"WaveTrigger", 50}});
-  for (const auto& [seconds, state] : {std::pair(0.9f, "LookAround"), {0.2f, "Dance"}, {1.8f, "Dance"}, {0.2f, "Wave"}}) {
+  for (const auto& [seconds, state] :
+       {std::pair(0.9f, "LookAround"), {0.2f, "Dance"}, {1.8f, "Dance"}, {0.2f, "Wave"}}) {
     RunSeconds(seconds);
     EXPECT_EQ(animator->CurrentState().name, state);
   }
@@ -59,8 +60,10 @@ TEST_F(NpcAnimationTest, SpeaksALineUntilToldToStop) {
 }
 
 TEST_F(NpcAnimationTest, TheSimpleWalkerStopsShortOfItsGoal) {
-  const auto walker = content.Instantiate(R"({from: Npcs/Keeper, position: [-10, 0, 0], remove: [NPCAnimationController],
-      NPCAnimationControllerOrrin: {npcAnimator: Model, npcMesh: Model}})")->GetComponent<NPCAnimationControllerOrrin>();
+  const auto walker = content
+                          .Instantiate(R"({from: Npcs/Keeper, position: [-10, 0, 0], remove: [NPCAnimationController],
+      NPCAnimationControllerOrrin: {npcAnimator: Model, npcMesh: Model}})")
+                          ->GetComponent<NPCAnimationControllerOrrin>();
   RunFrames(2);
   walker->Move({-15, 0, 0});
   EXPECT_TRUE(RunUntil([&] { return !walker->IsMoving(); }, 6));

@@ -38,9 +38,8 @@ class PetCareTest : public PetFixture {
     food = dock->GetDataObject(ItemId(7));
     server->On<PlxAddEventSvc>();
     NotificationService<ThoughtBubble::Thought, String>::AddListener(
-        ThoughtBubble::kChannel, {kNoOwner, [this](ThoughtBubble::Thought thought, const String&) {
-                                    thoughts += EnumName(thought) + " ";
-                                  }});
+        ThoughtBubble::kChannel,
+        {kNoOwner, [this](ThoughtBubble::Thought thought, const String&) { thoughts += EnumName(thought) + " "; }});
   }
 
   /// The view never starts, so it loads nothing.

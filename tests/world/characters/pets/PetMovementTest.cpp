@@ -36,7 +36,9 @@ class PetMovementTest : public PetFixture {
     seat->SetPositionAndRotation({2, 0.6f, 0}, Quaternion::Euler(0, 90, 0));
   }
 
-  bool Reaches(State state) { return RunUntil([&] { return pet->GetState() == state; }, 10); }
+  bool Reaches(State state) {
+    return RunUntil([&] { return pet->GetState() == state; }, 10);
+  }
   Promise<bool> SitDown() { return pet->Mount({1, 0, 0}, seat, true, seat, AnimationState::Sit); }
 
   Weak<SeatProbe> probe;
