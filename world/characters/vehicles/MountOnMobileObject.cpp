@@ -48,6 +48,7 @@ void MountOnMobileObject::Init(const Ref<PlxPlayerItem>& playerItem) {
 void MountOnMobileObject::FollowHome() {
   const auto placed = GetComponent<PlacedItemController>();
   Init(placed->GetPlayerItem());
+  if (const auto obstacle = GetComponent<NavObstacle>()) obstacle->SetEnabled(true);
   parentCollection = placed->GetParentCollection();
   parentCollection->SubscribeToTransfers({this, &MountOnMobileObject::OnChangeObjectParent});
 }
@@ -59,7 +60,6 @@ void MountOnMobileObject::LeaveHome() {
 
 Routine MountOnMobileObject::WaitUntilPlaced() {
   co_await Until([this] { return static_cast<bool>(GetComponent<PlacedItemController>()); });
-  if (const auto obstacle = GetComponent<NavObstacle>()) obstacle->SetEnabled(true);
   FollowHome();
 }
 
