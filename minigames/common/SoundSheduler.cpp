@@ -1,54 +1,162 @@
 #include "minigames/common/SoundSheduler.h"
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Math.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace pelluna {
 
+namespace {
+
+constexpr const char* kSoundStateKey = "soundsEnabled";
+constexpr const char* kMusicStateKey = "musicEnabled";
+/// A fade-out jumps from here to silence.
+constexpr float kFaintestVolume = 0.1f;
+
+}  // namespace
+
 PELLUNA_COMPONENT(SoundSheduler);
 
+void SoundSheduler::Describe(Type<SoundSheduler>& type) {
+  using Self = SoundSheduler;
+  type.Field("switches", &Self::switches).Field("startsWhenOff", &Self::startsWhenOff);
+  type.Field("namedByObject", &Self::namedByObject).Field("reportsMissing", &Self::reportsMissing);
+  type.Field("keepsLoops", &Self::keepsLoops).Field("loopFadeSeconds", &Self::loopFadeSeconds);
+  type.Field("theme", &Self::theme).Field("waitsForGame", &Self::waitsForGame);
+  type.Field("drivesListener", &Self::drivesListener);
+  type.Operation("PlaySound", +[](Self& self, String soundName) { self.PlaySound(soundName); });
+  type.Operation("SetSoundsState", &Self::SetSoundsState).Operation("SetMusicState", &Self::SetMusicState);
+}
+
 void SoundSheduler::OnCreate() { sources = FindAllInChildren<AudioSource>(); }
+
+void SoundSheduler::Update() {
+  if (drivesListener) AudioMixer::SetListenerVolume(music ? 1 : 0);
+  if (gameStarted) RepeatTheme();
+  StepFadeOuts();
+}
+
+void SoundSheduler::OnDestroy() {
+  // The world must not stay silent after the game.
+  if (drivesListener) AudioMixer::SetListenerVolume(1);
+}
+
+// Playing
+
+String SoundSheduler::NameOf(const AudioSource& source) const {
+  return namedByObject ? source.Object()->Name() : source.Clip()->Name();
+}
 
 std::vector<Weak<AudioSource>> SoundSheduler::SourcesOf(const String& soundName) const {
   std::vector<Weak<AudioSource>> found;
   for (const Weak<AudioSource>& source : sources) {
-    if (source && source->Clip() && source->Clip()->Name() == soundName) found.push_back(source);
+    if (source && source->Clip() && NameOf(*source) == soundName) found.push_back(source);
   }
   return found;
 }
 
 Weak<AudioSource> SoundSheduler::PlaySound(const String& soundName, float volume) {
-  const auto found = SourcesOf(soundName);
-  if (found.empty()) return nullptr;
-  found.front()->SetVolume(volume);
-  found.front()->Play();
-  return found.front();
+  return Play(soundName, volume, false);
 }
 
 Weak<AudioSource> SoundSheduler::PlayMusic(const String& soundName, float volume) {
-  const Weak<AudioSource> source = PlaySound(soundName, volume);
-  if (source) source->SetLoop(true);
+  return Play(soundName, volume, true);
+}
+
+Weak<AudioSource> SoundSheduler::Play(const String& soundName, float volume, bool asMusic) {
+  if (waitsForGame && !gameStarted) return nullptr;
+  if (!(soundName == theme ? musicSetting : soundSetting)) return nullptr;
+  const auto found = SourcesOf(soundName);
+  if (found.empty()) {
+    if (reportsMissing) Log::Error("Can't find {} sound", soundName);
+    return nullptr;
+  }
+
+  const Weak<AudioSource>& source = found.front();
+  if (asMusic && !loopMusicSounds.Contains(soundName)) loopMusicSounds.Add(soundName);
+  std::erase(fadingOut, source);
+  source->SetVolume(volume);
+  if (asMusic || !keepsLoops) source->SetLoop(asMusic);
+  if (startsWhenOff || IsSwitchedOn(asMusic)) source->Play();
   return source;
 }
 
-void SoundSheduler::StopSound(const String& soundName) {
-  if (lerpSoundName == soundName) CancelFade();
-  for (const Weak<AudioSource>& source : SourcesOf(soundName)) source->Stop();
+void SoundSheduler::StartGame() {
+  gameStarted = true;
+  PlaySound(theme);
+}
+
+void SoundSheduler::RepeatTheme() {
+  const auto found = SourcesOf(theme);
+  if (!found.empty() && !found.front()->IsPlaying()) PlaySound(theme);
+}
+
+// Stopping
+
+void SoundSheduler::StopSound(const String& soundName, bool continueOnSoundEnable) {
+  if (lerpSoundName == soundName) CancelLerp();
+  if (!continueOnSoundEnable) loopMusicSounds.Remove(soundName);
+  for (const Weak<AudioSource>& source : SourcesOf(soundName)) {
+    std::erase(fadingOut, source);
+    source->Loop() && loopFadeSeconds > 0 ? fadingOut.push_back(source) : source->Stop();
+  }
 }
 
 void SoundSheduler::StopAllSounds() {
-  CancelFade();
+  CancelLerp();
   for (const Weak<AudioSource>& source : sources) {
     if (source && source->Clip()) source->Stop();
   }
 }
 
+void SoundSheduler::StepFadeOuts() {
+  for (const Weak<AudioSource>& source : fadingOut) {
+    if (!source) continue;
+    const float volume = source->Volume() - Time::Delta() / loopFadeSeconds;
+    source->SetVolume(volume > kFaintestVolume ? volume : 0);
+  }
+  std::erase_if(fadingOut, [](const Weak<AudioSource>& source) { return !source || source->Volume() == 0; });
+}
+
+// The stored switches
+
+bool SoundSheduler::SoundsEnabled() { return StoredSettings::GetInt(kSoundStateKey, 1) == 1; }
+
+bool SoundSheduler::MusicEnabled() { return StoredSettings::GetInt(kMusicStateKey, 1) == 1; }
+
+bool SoundSheduler::IsSwitchedOn(bool asMusic) const {
+  if (switches == Switches::None) return true;
+  return asMusic && switches == Switches::SoundsAndMusic ? MusicEnabled() : SoundsEnabled();
+}
+
+void SoundSheduler::SetSoundsState(bool enabled) {
+  StoredSettings::SetInt(kSoundStateKey, enabled ? 1 : 0);
+  if (!enabled && switches == Switches::Single) StopAllSounds();
+  OnSoundStateChange.Raise();
+}
+
+void SoundSheduler::SetMusicState(bool enabled) {
+  StoredSettings::SetInt(kMusicStateKey, enabled ? 1 : 0);
+  if (switches != Switches::SoundsAndMusic) return;
+  for (const String& soundName : loopMusicSounds) {
+    if (enabled) {
+      PlayMusic(soundName);
+    } else {
+      StopSound(soundName, true);
+    }
+  }
+}
+
+// Fades between two volumes
+
 void SoundSheduler::LerpVolume(const Weak<AudioSource>& source, float from, float to, float duration,
                                CallbackDelegate<> onFinish) {
   if (!source || !source->Clip()) return;
-  if (lerpSoundName == source->Clip()->Name()) CancelFade();
+  if (lerpSoundName == NameOf(*source)) CancelLerp();
   if (volumeLerpCoroutine.IsRunning()) return;
-  lerpSoundName = source->Clip()->Name();
+  lerpSoundName = NameOf(*source);
   volumeLerpCoroutine = StartRoutine(VolumeLerpRoutine(source, from, to, duration, std::move(onFinish)));
 }
 
@@ -62,7 +170,7 @@ Routine SoundSheduler::VolumeLerpRoutine(Weak<AudioSource> source, float from, f
   if (onFinish) onFinish();
 }
 
-void SoundSheduler::CancelFade() {
+void SoundSheduler::CancelLerp() {
   volumeLerpCoroutine.Stop();
   volumeLerpCoroutine = {};
   lerpSoundName = {};

@@ -2,38 +2,83 @@
 
 #include <vector>
 
+#include "core/collections/List.h"
 #include "core/object/CallbackDelegate.h"
+#include "core/object/Event.h"
+#include "core/text/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace pelluna {
 
 class AudioSource;
 
-/// Plays the audio sources on and below its object by the names of their clips.
+/// Plays the audio sources on and below its object by name. Games differ in its settings; see docs/adding-a-game.md.
 class SoundSheduler : public Component {
  public:
-  void OnCreate() override;
+  /// The stored switches that it obeys. `Single` is the sounds switch for everything, and turning it off stops all.
+  PELLUNA_ENUM(Switches, None, Single, SoundsAndMusic);
 
-  /// Starts the first source with that clip. None when there is no such source.
-  virtual Weak<AudioSource> PlaySound(const String& soundName, float volume = 1);
+  static void Describe(Type<SoundSheduler>& type);
+  void OnCreate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  /// Starts the first source of that name and returns it, also when a stored switch keeps it silent.
+  Weak<AudioSource> PlaySound(const String& soundName, float volume = 1);
+  /// The same in a loop, which follows the music switch until it is stopped.
   Weak<AudioSource> PlayMusic(const String& soundName, float volume = 1);
-  /// Stops every source with that clip, and its fade.
-  virtual void StopSound(const String& soundName);
+  /// Stops every source of that name, and its LerpVolume.
+  void StopSound(const String& soundName, bool continueOnSoundEnable = false);
   void StopAllSounds();
-  /// One fade runs at a time: a new one replaces a fade of the same sound, and is dropped during any other.
+  /// One runs at a time: a new one replaces that of the same sound, and is dropped during any other.
   void LerpVolume(const Weak<AudioSource>& source, float from, float to, float duration,
                   CallbackDelegate<> onFinish = {});
+  /// Ends the silence of `waitsForGame`, and keeps the theme playing from now on.
+  void StartGame();
 
- protected:
-  /// In hierarchy order.
-  std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
+  // The stored switches, which all games share.
+  static bool SoundsEnabled();
+  static bool MusicEnabled();
+  void SetSoundsState(bool enabled);
+  void SetMusicState(bool enabled);
+  /// After SetSoundsState.
+  Event<> OnSoundStateChange;
+
+  // Switches that last as long as the scene: all audio (with `drivesListener`), the theme, and every other sound.
+  bool music = true;
+  bool musicSetting = true;
+  bool soundSetting = true;
 
  private:
+  Weak<AudioSource> Play(const String& soundName, float volume, bool asMusic);
+  bool IsSwitchedOn(bool asMusic) const;
+  String NameOf(const AudioSource& source) const;
+  /// In hierarchy order.
+  std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
+  void RepeatTheme();
+  void StepFadeOuts();
   Routine VolumeLerpRoutine(Weak<AudioSource> source, float from, float to, float duration,
                             CallbackDelegate<> onFinish);
-  void CancelFade();
+  void CancelLerp();
+
+  Switches switches = Switches::None;
+  /// Whether a sound starts although its stored switch is off.
+  bool startsWhenOff = false;
+  /// Sounds are named after their objects, not their clips.
+  bool namedByObject = false;
+  bool reportsMissing = false;
+  /// Whether PlaySound leaves a looping source looping.
+  bool keepsLoops = true;
+  /// Above 0, a loop that is stopped fades from full volume in these seconds, and runs on silently.
+  float loopFadeSeconds = 0;
+  String theme;
+  bool waitsForGame = false;
+  bool drivesListener = false;
 
   std::vector<Weak<AudioSource>> sources;
+  std::vector<Weak<AudioSource>> fadingOut;
+  List<String> loopMusicSounds = List<String>::Create();
+  bool gameStarted = false;
   String lerpSoundName;
   RoutineHandle volumeLerpCoroutine;
 };

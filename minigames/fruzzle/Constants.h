@@ -2,6 +2,9 @@
 
 namespace pelluna::Fruzzle {
 
+/// The name of the music.
+inline constexpr const char* kTheme = "theme";
+
 struct Constants {
   static constexpr int CELLS_IN_COLUMN = 9;
   static constexpr int CELLS_IN_ROW = 7;

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "minigames/fruzzle/SoundSheduler.h"
+#include "minigames/fruzzle/Constants.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Bug.h"
 #include "minigames/fruzzle/board/Dirt.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/IScoreData.h"
 #include "minigames/fruzzle/board/Chain.h"
@@ -16,7 +17,6 @@ class GameUIController;
 class LevelConstructor;
 class LevelController;
 class PointHighlights;
-class SoundSheduler;
 class Train;
 
 /// The berry chain puzzle: join three or more neighbours of one colour, and let go to pop them. This component owns

@@ -9,6 +9,7 @@
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -187,8 +188,11 @@ bool ArcadeUIController::DestinationFound(const Ref<Destination>& destination) {
 
   const Weak<ArcadeListItem> tile = sortedItemsCount < 1 ? FindTile(destination->name) : nullptr;
   const Weak<ScrollView> row = tile ? tile->FindInParents<ScrollView>() : nullptr;
-  if (row) UIUtility::SnapTo(row, tile->Object());
-  return row != nullptr;
+  if (!row) return false;
+  UIUtility::SnapTo(row, tile->Object());
+  // The rows themselves lie in a list that is taller than the window.
+  if (const auto list = row->Object()->Parent()->FindInParents<ScrollView>()) list->Reveal(*UiRect::Of(row->Object()));
+  return true;
 }
 
 /// The prize wheel covers the game of the day, and the destination becomes its tile.

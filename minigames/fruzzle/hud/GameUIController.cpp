@@ -3,7 +3,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/fruzzle/GameController.h"
-#include "minigames/fruzzle/SoundSheduler.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
 #include "minigames/fruzzle/hud/PreLevelUI.h"

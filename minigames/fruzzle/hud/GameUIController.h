@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/object/Event.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/levels/Level.h"
 #include "protocol/components/BaseController.h"
 
@@ -16,7 +17,6 @@ class BlackoutMainMenuController;
 class GameController;
 class LevelConstructor;
 class PreLevelUI;
-class SoundSheduler;
 
 /// What shows around the board: the counters, the clock, and the panel before and after a level.
 class GameUIController : public BaseController {

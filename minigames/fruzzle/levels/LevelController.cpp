@@ -3,7 +3,6 @@
 #include "core/diagnostics/Log.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/fruzzle/GameController.h"
-#include "minigames/fruzzle/SoundSheduler.h"
 #include "minigames/fruzzle/hud/GameUIController.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 #include "minigames/fruzzle/tutorial/Train.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/levels/Level.h"
 
 namespace pelluna {
@@ -12,7 +13,6 @@ namespace pelluna::Fruzzle {
 class GameController;
 class GameUIController;
 class LevelConstructor;
-class SoundSheduler;
 class Train;
 
 /// Leads from level to level. Play begins when it is enabled.

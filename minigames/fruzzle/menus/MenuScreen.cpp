@@ -1,6 +1,5 @@
 #include "minigames/fruzzle/menus/MenuScreen.h"
 
-#include "minigames/fruzzle/SoundSheduler.h"
 #include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
 
 namespace pelluna::Fruzzle {

@@ -2,11 +2,11 @@
 
 #include "core/object/CallbackDelegate.h"
 #include "engine/scene/Component.h"
+#include "minigames/common/SoundSheduler.h"
 
 namespace pelluna::Fruzzle {
 
 class BlackoutMainMenuController;
-class SoundSheduler;
 
 /// Base of the screens before play, whose buttons change screens behind a fade.
 class MenuScreen : public Component {

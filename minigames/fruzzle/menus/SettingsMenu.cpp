@@ -1,7 +1,6 @@
 #include "minigames/fruzzle/menus/SettingsMenu.h"
 
 #include "minigames/fruzzle/GameController.h"
-#include "minigames/fruzzle/SoundSheduler.h"
 #include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
 
 namespace pelluna::Fruzzle {

@@ -1,6 +1,6 @@
 #include "minigames/fruzzle/menus/YouWon.h"
 
-#include "minigames/fruzzle/SoundSheduler.h"
+#include "minigames/fruzzle/Constants.h"
 #include "minigames/fruzzle/hud/GameUIController.h"
 
 namespace pelluna::Fruzzle {

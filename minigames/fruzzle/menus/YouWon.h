@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "minigames/common/SoundSheduler.h"
 
 namespace pelluna::Fruzzle {
 
 class GameUIController;
-class SoundSheduler;
 
 /// The screen after the last level.
 class YouWon : public Component {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/ui/graphics/Image.h"
+#include "minigames/common/SoundButton.h"
 #include "minigames/common/SoundSheduler.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
@@ -31,6 +35,94 @@ TEST(SoundSheduler, OneFadeRunsAtATime) {
   EXPECT_EQ(finished, "coin ");
   EXPECT_TRUE(coin->IsPlaying());
   EXPECT_FALSE(pop->IsPlaying());
+}
+
+class SoundSettings : public testing::Test {
+ protected:
+  ~SoundSettings() override { StoredSettings::DeleteAll(); }
+
+  void Make(const std::string& settings) {
+    DestroyNow(root);
+    root = content.Instantiate("{SoundSheduler: {" + settings +
+                               "}, /A: {AudioSource: Sounds/Coin}, /B: {AudioSource: Sounds/Pop}}");
+    sounds = root->GetComponent<SoundSheduler>();
+    coin = root->FindChild("A")->GetComponent<AudioSource>();
+  }
+
+  TestContent content;
+  Weak<SceneObject> root;
+  Weak<SoundSheduler> sounds;
+  Weak<AudioSource> coin;
+};
+
+TEST_F(SoundSettings, DecideWhichStoredSwitchSilencesWhat) {
+  const struct {
+    const char* settings;
+    const char* keyOff;
+    bool effect, music;
+  } cases[] = {
+      {"switches: None", "soundsEnabled", true, true},
+      {"switches: Single", "soundsEnabled", false, false},
+      {"switches: Single", "musicEnabled", true, true},
+      {"switches: SoundsAndMusic", "soundsEnabled", false, true},
+      {"switches: SoundsAndMusic", "musicEnabled", true, false},
+      {"switches: SoundsAndMusic, startsWhenOff: true", "musicEnabled", true, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.settings) + " without " + each.keyOff);
+    StoredSettings::DeleteAll();
+    StoredSettings::SetInt(each.keyOff, 2);
+    Make(each.settings);
+    EXPECT_EQ(sounds->PlaySound("Pop")->IsPlaying(), each.effect);
+    EXPECT_EQ(sounds->PlayMusic("Coin")->IsPlaying(), each.music);
+  }
+}
+
+TEST_F(SoundSettings, MusicFadesWithItsButtonAndComesBackUnlessItWasStopped) {
+  Make("switches: SoundsAndMusic, keepsLoops: false, loopFadeSeconds: 2, namedByObject: true");
+  const auto button = content.Instantiate("{Image: , SoundButton: {flips: Music, image: ., onSprite: Kit/Icons/Left}}");
+  const auto click = [&](float seconds) {
+    button->GetComponent<SoundButton>()->OnClick();
+    RunSeconds(seconds);
+  };
+  EXPECT_FALSE(sounds->PlayMusic("Coin"));
+  sounds->PlayMusic("A");
+  click(1);
+  EXPECT_NEAR(coin->Volume(), 0.5f, 0.02f);
+  EXPECT_FALSE(button->GetComponent<Image>()->GetSprite());
+  EXPECT_TRUE(SoundSheduler::SoundsEnabled());
+  click(2);
+  EXPECT_EQ(coin->Volume(), 1) << "the fade that was running must not silence it again";
+  EXPECT_TRUE(button->GetComponent<Image>()->GetSprite());
+
+  sounds->StopSound("A");
+  click(0.9f);
+  click(1);
+  EXPECT_EQ(coin->Volume(), 0);
+  EXPECT_FALSE(sounds->PlaySound("A")->Loop());
+}
+
+TEST_F(SoundSettings, TheThemeWaitsForTheGameAndThenRepeatsWhileSoundsAreOn) {
+  Make("switches: Single, theme: Coin, waitsForGame: true");
+  EXPECT_FALSE(sounds->PlaySound("Pop"));
+  sounds->StartGame();
+  sounds->SetSoundsState(false);
+  RunSeconds(0.05f);
+  EXPECT_FALSE(coin->IsPlaying());
+  sounds->SetSoundsState(true);
+  RunSeconds(0.05f);
+  EXPECT_TRUE(coin->IsPlaying());
+}
+
+TEST_F(SoundSettings, TheSwitchesOfASceneEndWithIt) {
+  Make("theme: Coin, drivesListener: true");
+  sounds->music = sounds->musicSetting = false;
+  EXPECT_FALSE(sounds->PlaySound("Coin"));
+  EXPECT_TRUE(sounds->PlaySound("Pop"));
+  RunSeconds(0.05f);
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
+  DestroyNow(root);
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
 }
 
 }  // namespace

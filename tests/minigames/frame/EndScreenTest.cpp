@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "core/object/Counted.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/synthesis/Score.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "minigames/frame/BaseGameAvatar.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameTokens.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/IScoreData.h"
+#include "minigames/frame/UIStat.h"
+#include "minigames/frame/endscreens/GameOverTrophy.h"
 #include "minigames/frame/endscreens/MinigameEndScreen.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "sandbox/domains/players/Stats.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
@@ -120,6 +129,36 @@ TEST_F(EndScreens, TheMoneyCounterCountsToEachNewAmount) {
   for (const char* step : {"sandbox pays ada Coins 2000", "advance 1", "see no \"500\"", "see no \"2,500\"",
                            "sandbox pays ada Coins -1", "see \"2,499\""})
     Do(step);
+}
+
+TEST_F(EndScreens, OnlyABonusGainDropsOutOfTheCounter) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const auto pay = [&](int coins, const char* context) {
+    run.Server().Transact(
+        [&] { sandbox::AddToStat(run.Server(), run.PlayerId("ada"), run.IdOf("stats", "Coins"), coins, {}, context); });
+    driver.Advance(0.4f);
+    return !Target::Path("Gain").Sightings().empty();
+  };
+  EXPECT_FALSE(pay(5, "quest"));
+  EXPECT_FALSE(pay(-5, "BONUS"));
+  EXPECT_TRUE(pay(1500, "bonus"));
+  for (const char* step : {"see \"1,500\" in Gain", "screenshot bonus", "see no Gain", "see \"2,000\""}) Do(step);
+}
+
+TEST_F(EndScreens, ATrophyCardShowsItsItemAndTellsTheScreenWhenDismissed) {
+  const auto tokens =
+      BaseController::GetSessionContext()->GetService<DockServices>()->GetInventoryByItemId(GameTokens::kItem);
+  driver.WaitUntil([&] { return !tokens.IsPending(); }, "an item");
+  Show("UI/Controls/GameOver", 1, {});
+  const Weak<SceneObject> screen = FindInScene<MinigameEndScreen>()->Object();
+  screen->FindChild("Panel")->SetActive(false);
+
+  const auto card = Instantiate(Resources::Load<Template>("UI/Controls/Arcade/GameOverTrophy"), screen);
+  card->GetComponent<GameOverTrophy>()->SetData(tokens.Value()[0]);
+  for (const char* step : {"see \"Game Token\"", "advance 1", "screenshot trophy", "tap \"Okay\"",
+                           "see no GameOverTrophy", "see \"Your score\""})
+    Do(step);
+  driver.Finish();
 }
 
 }  // namespace

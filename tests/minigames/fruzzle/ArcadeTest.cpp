@@ -1,11 +1,22 @@
 // The game as a player reaches it: through the arcade, its quest and the loader.
 
+#include "client/account/guidance/DestinationController.h"
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "client/session/settings/Destination.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameTokens.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/placement/ExitLocationController.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -76,6 +87,113 @@ see "4 / 5 Plays Left.")");
 
   Do("tap Close in GameInfoPanel\ntap Close in ArcadeUI\nadvance 2\nscreenshot up");
   EXPECT_FALSE(PlayerInstancesController::CurrentPlayerAvatar()->GetMountingScript());
+  driver.Finish();
+}
+
+TEST_F(FruzzleInArcade, AGameThatEndsWithoutAScreenIsReportedOnceAndLeft) {
+  Do("patience 30\nstart as ada\nplay Fruzzle\ntap \"Challenging\"");
+  FindGame();
+  driver.Advance(1);
+  MakeAMove();
+  game->Object()->AddComponent<ExitLocationController>();
+  const auto end = game->GameOverWithoutScreen(game);
+  const auto second = game->GameOverWithoutScreen(game);
+  game->ShowGameOverScreen(game);
+  Do("see scene Arcade\narrive\nsandbox received AddQuestItem 4\nsee \"502\"");
+  EXPECT_EQ(end.Value()->awards.Count(), 1);
+  EXPECT_FALSE(second.Value()->initialData);
+  driver.Finish();
+}
+
+/// Seven puzzles, of which the last pays with things as well.
+class FullArcade : public FruzzleInArcade {
+ protected:
+  void SetUp() override {
+    Do("patience 30\nsandbox adds world \"tests/minigames/fruzzle/world\"\nstart as ada");
+    Do("tap \"Arcade\"\nsee scene Arcade\narrive\ntap Cabinet2/Stool\nsee Puzzle/Right");
+  }
+
+  std::string TileOf(const char* building) { return SandboxRun::Of(driver).IdOf("buildings", building).ToString(); }
+
+  /// Where the tutorial points must be where the target shows.
+  void TapThroughHole(const Target& target, const std::string& screenshot) {
+    Do("advance 2\nscreenshot " + screenshot);
+    const auto shown = target.Sightings();
+    ASSERT_EQ(shown.size(), 1u) << screenshot;
+    EXPECT_TRUE(Target::Path("InputLayer").Sightings().at(0).area.Contains(shown[0].area.Center())) << screenshot;
+    Do("tap InputLayer");
+  }
+
+  static void Lead(const String& tile, bool isTutorial) {
+    const auto step = [](const char* type, const String& name) {
+      const auto destination = New<Destination>();
+      destination->type = type;
+      destination->name = name;
+      return destination;
+    };
+    DestinationController::AddNewDestination(
+        {step(Destination::TYPE_SELECT_ARCADE_GAME, tile), step(Destination::TYPE_PLAY_ARCADE_GAME, "PlayButton")},
+        isTutorial);
+  }
+};
+
+TEST_F(FullArcade, ArrowsScrollALongRowAndAPathStartsAGame) {
+  const auto row = SceneObject::Find("Puzzle/Games")->GetComponent<ScrollView>()->Content()->Object();
+  driver.Advance(1);
+  const float start = row->LocalPosition().x;
+  Do("tap Puzzle/Right\nadvance 2\nscreenshot arrows");
+  EXPECT_LT(row->LocalPosition().x, start - 100);
+  Do("tap Puzzle/Left\nadvance 2");
+  EXPECT_NEAR(row->LocalPosition().x, start, 10);
+
+  Lead(TileOf("Last"), false);
+  Do("game begins");
+  EXPECT_EQ(FindInScene<GameView>()->startUpData->replays, 1);
+  driver.Finish();
+}
+
+TEST_F(FullArcade, ATutorialPointsAtATileAndThenAtItsPlayButton) {
+  // The puzzles become the lowest of three rows, out of sight.
+  const auto puzzles = SceneObject::Find("Puzzle");
+  for (const char* other : {"Action", "Casual"}) puzzles->Parent()->FindChild(other)->SetActive(true);
+  puzzles->SetAsLastSibling();
+
+  Lead(TileOf("Last"), true);
+  TapThroughHole(Target::Path(TileOf("Last")), "tile");
+  TapThroughHole(Target::Text("Play"), "play");
+  Do("game begins");
+  driver.Finish();
+}
+
+TEST_F(FullArcade, TheIntroductionCoversTheGameOfTheDay) {
+  Lead("ZapIntro", true);
+  Do("advance 2\nscreenshot intro");
+  EXPECT_EQ(SceneObject::Find("GameOfTheDay(Clone)")->Position(), SceneObject::Find("GameOfTheDay")->Position());
+  Do("tap InputLayer\nsee \"2 / 2 Plays Left.\"");
+  driver.Finish();
+}
+
+TEST_F(FullArcade, ThingsWonLeadOnToTheScoreAndAMissingTokenToTheStore) {
+  Do("play Last\ntap \"Challenging\"");
+  FindGame();
+  driver.Advance(1);
+  MakeAMove();
+  Do(R"(tap "Quit"
+see "0 / 1"
+sandbox holds ada "Berry Cup" 1
+see "1" in Token)");
+  // The token is spent elsewhere while its button shows.
+  const auto dock = BaseController::GetSessionContext()->GetService<DockServices>();
+  dock->GetInventoryByItemIdImmediate(GameTokens::kItem)[0]->quantity = 0;
+  Do(R"(tap "Play with Token"
+see "More plays"
+advance 1
+screenshot more-plays
+tap Close in MorePlays
+tap "Play with Token"
+tap "Get tokens"
+see scene Arcade
+arrive)");
   driver.Finish();
 }
 

@@ -4,15 +4,20 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "core/diagnostics/Failure.h"
+#include "minigames/frame/GameStartUpData.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/framework/ParentQuestController.h"
+#include "world/quests/groups/LFGOverlay.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"
 #include "world/quests/groups/PartyQuestController.h"
 
@@ -272,6 +277,49 @@ TEST_F(SharedQuests, APartyNeedsNeitherSettingsNorAnOwner) {
   Await(party->SendCompletionEvent(true));
   AwaitClose(party);
   EXPECT_EQ(Coins(server, "ada"), 125);
+}
+
+TEST_F(SharedQuests, AGroupGameSurvivesAnAwardWindowThatDoesNotExist) {
+  struct Opened : QuestController {
+    using QuestController::settings;
+  };
+  const auto party = Join<PartyQuestController>("Party");
+  const auto settings = New<GroupGameSettings>();
+  settings->awardUIType = "NoSuchWindow";
+  party.Get()->*& Opened::settings = settings;
+
+  const auto failures = CaughtFailureCount();
+  Await(party->SendCompletionEvent(true));
+  AwaitClose(party);
+  EXPECT_EQ(CaughtFailureCount(), failures);
+}
+
+TEST_F(SharedQuests, ASearchThatCannotBeginIsCancelled) {
+  const auto data = New<GameStartUpData>();
+  data->questController = Join<LFGTurnbaseGameQuestController>("Checkers");
+  server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = 1});
+  bool cancelled = false;
+  const auto overlay = SceneObject::Create("Searching")->AddComponent<LFGOverlay>();
+  overlay->SetData(data, {kNoOwner, [&] { cancelled = true; }});
+  driver.WaitUntil([&] { return !overlay; }, "the overlay to close");
+  EXPECT_TRUE(cancelled);
+}
+
+TEST_F(SharedQuests, OnlyWhatOthersShareInThisGameIsHeard) {
+  const auto party = Join<PartyQuestController>("Party");
+  List<PlxOID> owners;
+  party->OnAddSyncedItem.Add(kNoOwner,
+                             [&](const Ref<PlxSynchronizableObject>& shared) { owners.Add(shared->ownerID); });
+  const auto share = [&](PlxOID game, PlxOID player) {
+    const auto push = New<PlxAddObjectNotify>();
+    push->Body()->parentInstanceID = game;
+    push->Body()->pid = player;
+    Post(PlxAddObjectNotify::kChannel, push);
+  };
+  share(party->GetInstanceId(), BaseController::GetSession()->Player()->oid);
+  share(party->GetQuest()->oid, kBen);
+  share(party->GetInstanceId(), kBen);
+  EXPECT_EQ(owners, List<PlxOID>{kBen});
 }
 
 }  // namespace

@@ -17,7 +17,12 @@ void LFGOverlay::SetData(const Ref<GameStartUpData>& data, const CallbackDelegat
   gameStartupData = data;
   onCancel = cancelled;
   data->questController->OnQuestStarted.Add(this, [this](const auto&) { LoadGame(); });
-  data->questController->CreateQuest(false, 0);
+  // Without an instance there is no queue to leave, so the button could never close the overlay.
+  data->questController->CreateQuest(false, 0).Fail(this, [this] {
+    if (IsDestroyed()) return;
+    if (onCancel) onCancel();
+    Destroy(Object());
+  });
 }
 
 Promise<> LFGOverlay::LoadGame() {

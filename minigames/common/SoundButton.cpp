@@ -1,0 +1,30 @@
+#include "minigames/common/SoundButton.h"
+
+#include "engine/ui/graphics/Image.h"
+#include "minigames/common/SoundSheduler.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(SoundButton);
+
+void SoundButton::Describe(Type<SoundButton>& type) {
+  type.Field("flips", &SoundButton::flips).Field("image", &SoundButton::image);
+  type.Field("onSprite", &SoundButton::onSprite).Field("offSprite", &SoundButton::offSprite);
+  type.Operation("OnClick", &SoundButton::OnClick);
+}
+
+void SoundButton::OnClick() {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  const bool on = !IsOn();
+  if (flips != Flips::Music) sounds->SetSoundsState(on);
+  if (flips != Flips::Sounds) sounds->SetMusicState(on);
+  ShowState();
+}
+
+bool SoundButton::IsOn() const {
+  return flips == Flips::Music ? SoundSheduler::MusicEnabled() : SoundSheduler::SoundsEnabled();
+}
+
+void SoundButton::ShowState() { image->SetSprite(IsOn() ? onSprite : offSprite); }
+
+}  // namespace pelluna
