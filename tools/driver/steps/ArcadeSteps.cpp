@@ -1,4 +1,5 @@
 #include "client/session/SessionManager.h"
+#include "client/session/settings/Destination.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "minigames/frame/GameView.h"
@@ -25,6 +26,11 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
     Run(driver, "arrive");
   }
   if (!FindInScene<ArcadeUIController>()) ArcadeUIController::Open();
+  // As for a guided path, the window scrolls the tile into view.
+  const auto tile = New<Destination>();
+  tile->type = Destination::TYPE_SELECT_ARCADE_GAME;
+  tile->name = building.ToString();
+  driver.WaitUntil([&] { return FindInScene<ArcadeUIController>()->DestinationFound(tile); }, "the game's tile");
   Player::Of(driver).Tap(Target::Path(building.ToString()).In("Games"));
   Run(driver, "see \"* Plays Left.\"");
   Run(driver, "tap \"Play*\" in Buttons");
