@@ -1,8 +1,16 @@
 #include "world/homes/placement/FloorController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "client/services/homes/HomeServices.h"
 #include "client/session/SessionManager.h"
+#include "engine/navigation/NavAgent.h"
+#include "world/characters/pets/PetController.h"
+#include "world/homes/placement/ContainerItem.h"
+#include "world/homes/placement/PresentablesController.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/items/awards/HarvestableItem.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "core/diagnostics/Failure.h"
@@ -26,6 +34,38 @@ void PutInPlace(const Ref<PlxPlayerItem>& item, const Weak<SceneObject>& object)
   if (!item->inventoryPosition) return;
   object->SetLocalPosition(CorvantaConversion::ToVexoVector3(item->inventoryPosition));
   object->SetRotation(CorvantaConversion::QuaternionFromString(item->inventoryPosition->rotation.View()).Normalized());
+}
+
+/// The object of each box collider below the carrier or, if it has none but its own, the carrier itself.
+std::vector<Weak<SceneObject>> ShelvesOf(const Weak<SceneObject>& carrier) {
+  const auto boxes = carrier->FindAllInChildren<BoxCollider>();
+  if (boxes.empty() || (boxes.size() == 1 && boxes.front()->Object() == carrier)) return {carrier};
+  std::vector<Weak<SceneObject>> shelves;
+  for (const auto& box : boxes) {
+    if (box->Object() != carrier && box->Object()->GetLayer() != Layer::kCameraCollider) shelves.push_back(box->Object());
+  }
+  return shelves;
+}
+
+/// Gives the promises of the objects on all of them.
+std::vector<PromiseBase> AddShelves(const Ref<PlxPlayerItem>& item, const Weak<SceneObject>& object, bool active) {
+  std::vector<PromiseBase> added;
+  const bool isContainer3D = item->item->IsContainer3D();
+  if (!isContainer3D && !item->item->acceptsPresentable) return added;
+  int index = 0;
+  for (const auto& holder : ShelvesOf(object)) {
+    const Weak<PresentablesController> shelf = isContainer3D ? Weak<PresentablesController>(holder->AddComponent<Container3DController>()) : holder->AddComponent<PresentablesController>();
+    for (const PromiseBase& each : shelf->SetParent(item, index++, active)) added.push_back(each);
+  }
+  return added;
+}
+
+/// 0, 1, -1, 2, -2 and so on, while something of that size stays within the extent.
+std::vector<float> OffsetsWithin(float extent, int size) {
+  std::vector<float> offsets;
+  const float reach = extent - static_cast<float>(size) / 2;
+  for (float offset = 0; std::abs(offset) <= reach; offset = (offset <= 0 ? 1.0f : 0.0f) - offset) offsets.push_back(offset);
+  return offsets;
 }
 
 }  // namespace
@@ -54,6 +94,11 @@ Bounds FloorController::ComputeBounds(const Weak<SceneObject>& object3D, bool av
 
 Weak<TileContents> FloorController::Contents() const { return FindInParents<TileContents>(); }
 
+Ref<HomeServices> FloorController::Services() const {
+  const auto property = FindInParents<HomeTheme>();
+  return property ? property->Services() : nullptr;
+}
+
 Bounds FloorController::ContainerBounds() const { return GetComponent<Collider>()->GetBounds(); }
 
 void FloorController::SetLocalDepth(int value) {
@@ -72,38 +117,34 @@ bool FloorController::InterractsWithNavMesh(const Item& playerItem) {
   return !HomePieces::HasCategory(playerItem, "Passthrough");
 }
 
-bool FloorController::AllowRemoval(const Item&) {
-  NotBuiltYet("moving placed items");
-  return false;
+bool FloorController::AllowRemoval(const Item& playerItem) {
+  const auto object = GetObject(playerItem->oid);
+  return !playerItem->item->returnToDockNotAllowed && !(object && object->FindInChildren<PetController>());
 }
 
-bool FloorController::BoundsCheck(const Bounds&, const Bounds&) {
-  NotBuiltYet("moving placed items");
-  return false;
-}
-
-Vector3 FloorController::ComputeFootprint(Vector3 size) {
-  NotBuiltYet("moving placed items");
-  return size;
-}
-
-float FloorController::Metric1(float oldValue) { return std::nearbyint(oldValue); }
-
-Vector3 FloorController::SnapToGrid(Vector3 point, Vector3) {
-  NotBuiltYet("moving placed items");
-  return point;
-}
-
-std::optional<Bounds> FloorController::FindEmptySpace(int, int) {
-  NotBuiltYet("the search for free space");
+std::optional<Bounds> FloorController::SearchEmptySpace(const Bounds& area, const std::vector<Bounds>& taken, int length, int width) {
+  for (const bool turned : {false, true}) {
+    const Vector3 along = turned ? Vector3::Forward() : Vector3::Right();
+    const Vector3 across = turned ? Vector3::Right() : Vector3::Forward();
+    const Vector3 size = along * static_cast<float>(length) + across * static_cast<float>(width) + Vector3::Up();
+    for (const float row : OffsetsWithin(Vector3::Dot(area.extents, across), width)) {
+      for (const float place : OffsetsWithin(Vector3::Dot(area.extents, along), length)) {
+        const Bounds candidate(Vector3(area.center.x, 0, area.center.z) + across * row + along * place, size);
+        if (std::none_of(taken.begin(), taken.end(), [&](const Bounds& box) { return box.Intersects(candidate); })) return candidate;
+      }
+    }
+  }
   return std::nullopt;
 }
 
-Promise<bool> FloorController::PlaceItem(Item playerItem, Vector3 position, Quaternion rotation) {
-  const auto converted = CorvantaConversion::ToCorvantaInventoryPosition(position, rotation);
-  if (!co_await Contents()->PlaceItem(playerItem, converted, GetOrdinal())) throw Rejected("Placement refused");
-  playerItem->inventoryPosition = converted;
-  co_return true;
+std::optional<Bounds> FloorController::FindEmptySpace(int length, int width) {
+  const auto contents = Contents();
+  std::vector<Bounds> taken;
+  for (const Item& item : Services()->GetItemsImmediate()) {
+    if (item->GetRoomOrdinal() != contents->GetTile()->index || !item->inventoryPosition) continue;
+    taken.emplace_back(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + contents->Object()->Position(), item->GetSize());
+  }
+  return SearchEmptySpace(ContainerBounds(), taken, length, width);
 }
 
 Promise<Weak<SceneObject>> FloorController::AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) {
@@ -113,7 +154,11 @@ Promise<Weak<SceneObject>> FloorController::AddItem(Item playerItem, bool active
     co_return nullptr;
   }
   if (!Object()) co_return nullptr;
-  if (!transferred && HaveObject(playerItem->oid)) co_return GetObject(playerItem->oid);
+  if (const auto present = GetObject(playerItem->oid)) {
+    if (!transferred) co_return present;
+    // A shelf builds a new attachment before it is handed the dragged object.
+    if (present != transferred) RemoveObject(playerItem->oid);
+  }
 
   const auto object = transferred ? transferred : Instantiate(loading.Value());
   if (IsReplacement(playerItem)) {
@@ -126,12 +171,30 @@ Promise<Weak<SceneObject>> FloorController::AddItem(Item playerItem, bool active
   object->SetParent(Object(), Keep::Local);
   PutInPlace(playerItem, object);
   const auto placed = object->GetOrAddComponent<PlacedItemController>();
+  const auto onShelves = transferred ? std::vector<PromiseBase>() : AddShelves(playerItem, object, active);
   placed->SetPlayerItem(playerItem, this, LetsClicksThrough());
   placed->EnableCollider(active);
   placed->SetParentController(this);
   HomePieces::ShowAllRenderers(object, active);
   AddObject(playerItem->oid, object);
+  if (!transferred) {
+    AddBehaviours(playerItem, object);
+  } else if (const auto agent = object->GetComponent<NavAgent>()) {
+    agent->SetEnabled(false);
+  }
+  if (!onShelves.empty()) co_await AllSettled(onShelves);
   co_return object;
+}
+
+void FloorController::AddItem(Item playerItem, Weak<SceneObject> transferred) {
+  AddItem(playerItem, true, transferred);
+  EndEdit();
+}
+
+void FloorController::AddBehaviours(const Item& playerItem, const Weak<SceneObject>& object) {
+  if (playerItem->item->IsHarvestable()) object->AddComponent<HarvestableItem>()->Initialize(Services(), playerItem);
+  if (playerItem->item->IsCompetitionFood()) NotBuiltYet("competition food");
+  if (playerItem->item->isContainer) object->GetOrAddComponent<ContainerItem>()->Initialize(playerItem);
 }
 
 void FloorController::GiveBody(const Item& playerItem, const Weak<SceneObject>& object, const Ref<Template>& model) {
@@ -143,15 +206,53 @@ void FloorController::GiveBody(const Item& playerItem, const Weak<SceneObject>& 
     collider->SetSize(box.Size());
     collider->SetTrigger(true);
   }
-  if (!InterractsWithNavMesh(playerItem) || object->FindInChildren<NavObstacle>()) return;
+  if (!InterractsWithNavMesh(playerItem)) return;
+  if (const auto own = object->FindInChildren<NavObstacle>()) return own->SetEnabled(true);
   const auto obstacle = object->AddComponent<NavObstacle>();
   obstacle->SetCenter(collider->Center());
   obstacle->SetSize(collider->Size());
 }
 
+Promise<bool> FloorController::ContainerRemoveItem(Item playerItem) {
+  std::vector<PromiseBase> detached;
+  if (const auto object = GetObject(playerItem->oid)) {
+    for (const auto& shelf : object->FindAllInChildren<PresentablesController>()) {
+      for (const PromiseBase& request : shelf->TriggerRemoveItems()) detached.push_back(request);
+    }
+  }
+  if (!detached.empty() && (!co_await All(detached).Succeeds() || !Object())) co_return false;
+  if (!co_await Contents()->TriggerRemoveItem(playerItem)) co_return false;
+  OnRemoveItem(playerItem);
+  co_return true;
+}
+
+void FloorController::ContainerUpdateItem(Item playerItem, Weak<SceneObject>) {
+  SendStoredPosition(playerItem).Finally(this, [this] { EndEdit(); });
+}
+
+Promise<> FloorController::SendStoredPosition(Item playerItem) {
+  if (!co_await Contents()->PlaceItem(playerItem, playerItem->inventoryPosition, GetOrdinal())) RemoveObject(playerItem->oid);
+}
+
+Promise<FloorController::Item> FloorController::ContainerChangeParent(Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) {
+  const auto contents = Contents();
+  return contents->UpdateItemParent(playerItem, contents->ParentYard()->Id(), GetOrdinal(), inventoryPosition, transferred);
+}
+
+Promise<FloorController::Item> FloorController::ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) {
+  const auto contents = Contents();
+  const auto onTile = CorvantaConversion::ToCorvantaInventoryPosition(CorvantaConversion::ToVexoVector3(inventoryPosition) - contents->GetTile()->GetCenterTile(), CorvantaConversion::QuaternionFromString(inventoryPosition->rotation.View()));
+  return contents->ChangeItemParent(playerItem, GetOrdinal(), onTile, sourceCollection, transferred);
+}
+
 Weak<SceneObject> FloorController::RemoveItem(const Item& playerItem, bool preserveObject) {
   Weak<SceneObject> object;
-  preserveObject ? RemoveObject(playerItem->oid, object) : RemoveObject(playerItem->oid);
+  if (preserveObject) {
+    RemoveObject(playerItem->oid, object);
+  } else {
+    RemoveObject(playerItem->oid);
+    EndEdit();
+  }
   return object;
 }
 
@@ -189,7 +290,7 @@ void FloorController::TemporaryReplaceObjectMesh(const Weak<SceneObject>& object
   FloorController::RestoreTemporaryReplacement(this);
   temporaryReplacement = destination->FindInParents<IMeshReplacement>();
   for (const auto& part : copy->FindAllInChildren<IMeshReplacement>()) {
-    if (part->GetOrdinal() != temporaryReplacement->GetOrdinal()) continue;
+    if (!temporaryReplacement || part->GetOrdinal() != temporaryReplacement->GetOrdinal()) continue;
     temporaryReplacement->TemporaryReplace(part);
     break;
   }
