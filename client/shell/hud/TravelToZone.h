@@ -21,12 +21,14 @@ class TravelToZone : public BaseController, public IDestination {
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;
   Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> press) override;
 
+ protected:
+  /// The packed id of the zone's template.
+  int64_t zoneId = 0;
+
  private:
   /// None when the player is there already.
   Weak<ZoneLoader> Travel();
 
-  /// The packed id of the zone's template.
-  int64_t zoneId = 0;
   String destinationName;
 };
 

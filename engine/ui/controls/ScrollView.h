@@ -24,6 +24,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void SetHorizontal(bool value) { horizontal = value; }
   bool IsVertical() const { return vertical; }
   void SetVertical(bool value) { vertical = value; }
+  ScrollEnds Ends() const { return ends; }
   void SetEnds(ScrollEnds value) { ends = value; }
 
   /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end.

@@ -45,7 +45,7 @@ void ContainerController::Initialize(const Item& containerItem, int kinds, const
   containerServices->SubscribeToAdds({this, &ContainerController::OnItemAdded});
   containerServices->SubscribeToRemoves({this, &ContainerController::OnItemRemoved});
   for (const PlxOID slotId : container->item->slotIds) {
-    const auto slot = GetSessionContext()->CMS_SERVICES->GetSlot(slotId);
+    const auto slot = GetSessionContext()->GetService<CMSServices>()->GetSlot(slotId);
     if (slot && slot->ordinal <= kLastContainerSlot) containerCategories.Add(GetCategory(slot->ordinal));
   }
   for (const Item& item : attachments) OnItemAdded(item, {});

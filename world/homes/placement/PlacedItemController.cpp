@@ -126,7 +126,7 @@ void PlacedItemController::OnDestroy() {
   DestroyProgressBar();
   if (editMode && inTransitParent) inTransitParent->OnDropCancel(nullptr);
   if (!playerItem) return;
-  if (const auto model = DownloadManager::FirstAsset(playerItem->item, AssetKinds::kTemplate)) DownloadManager::ReleaseResource(model->CDN_ID);
+  if (const auto model = DownloadManager::FirstAsset(playerItem->item, AssetKinds::kTemplate)) DownloadManager::ReleaseResource(model->cdnId);
 }
 
 template <class Handler>

@@ -21,7 +21,7 @@ namespace pelluna {
 namespace {
 
 bool IsPresentableSlot(PlxOID slotId) {
-  const auto slot = BaseController::GetSessionContext()->CMS_SERVICES->GetSlot(slotId);
+  const auto slot = BaseController::GetSessionContext()->GetService<CMSServices>()->GetSlot(slotId);
   return slot && slot->ordinal > PresentablesController::PRESENTABLE_SLOTS_LOW_LIMIT;
 }
 

@@ -7,6 +7,7 @@
 
 namespace pelluna {
 
+struct RuleData;
 /// The window that shows what the player has been awarded.
 class AwardController : public NodeController {
  public:
@@ -21,6 +22,14 @@ class AwardController : public NodeController {
     return nullptr;
   }
 
+  /// A window in which one of the objects is chosen.
+  static Promise<Weak<AwardController>> Instantiate(const List<Ref<RuleData>>& choices, AwardDisplayType windowType) {
+    NotBuiltYet("award windows");
+    return Promise<Weak<AwardController>>::Resolved(nullptr);
+  }
+
+  /// Runs when the player has chosen.
+  CallbackDelegate<Ref<RuleData>> selectionDelegate;
   /// Runs when the player claims the awards.
   CallbackDelegate<> callbackDelegate;
 };

@@ -15,7 +15,7 @@
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
-#include "world/homes/objects/ContainerController.h"
+#include "world/homes/placement/ContainerController.h"
 #include "world/homes/placement/FloorController.h"
 #include "world/items/dock/InventoryDragHandler.h"
 

@@ -1,0 +1,62 @@
+#include "world/homes/objects/ExplodeItemByChildren.h"
+
+#include "core/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/particles/ParticleSystem.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(ExplodeItemByChildren);
+
+void ExplodeItemByChildren::Describe(Type<ExplodeItemByChildren>& type) {
+using Self = ExplodeItemByChildren;
+type.Field("explosionForce", &Self::explosionForce).Field("explosionUpForce", &Self::explosionUpForce);
+type.Field("twinkle", &Self::twinkle).Operation("GoBoom", &Self::GoBoom);
+type.Operation("StopPhysics", &Self::StopPhysics).Operation("Reform", &Self::Reform);
+}
+
+void ExplodeItemByChildren::Start() {
+  Physics::IgnoreLayers(Layer::kDebris, Layer::kDebris);
+  StopPhysics();
+  BuildReformDictionary(Object());
+}
+
+void ExplodeItemByChildren::BuildReformDictionary(const Weak<SceneObject>& piece) {
+  childObjectsInitialTransform.push_back({piece, piece->Position(), piece->Rotation()});
+  for (const auto& child : piece->Children()) BuildReformDictionary(child);
+}
+
+void ExplodeItemByChildren::GoBoom() {
+  for (const auto& body : FindAllInChildren<RigidBody>()) {
+    body->Object()->SetLayer(Layer::kDebris);
+    if (body->Object() == Object()) continue;
+    body->Object()->AddComponent<BoxCollider>()->FitToRenderer();
+    body->SetContinuous(true);
+    body->SetKinematic(false);
+    body->SetUseGravity(true);
+    const auto sideways = [this] { return Random::Shared().Range(-explosionForce, explosionForce); };
+    body->AddForce({sideways(), sideways(), -explosionUpForce}, ForceKind::Impulse);
+    if (twinkle) twinkle->Play();
+  }
+}
+
+void ExplodeItemByChildren::StopPhysics() {
+  for (const auto& body : FindAllInChildren<RigidBody>()) {
+    body->Object()->SetLayer(Layer::kDefault);
+    if (body->Object() == Object()) continue;
+    if (const auto collider = body->GetComponent<BoxCollider>()) Destroy(collider);
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+  }
+}
+
+void ExplodeItemByChildren::Reform() {
+  StopPhysics();
+  for (const auto& [piece, position, rotation] : childObjectsInitialTransform) {
+    if (piece) piece->SetPositionAndRotation(position, rotation);
+  }
+}
+
+}  // namespace pelluna

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/math/Quaternion.h"
+#include "core/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+class ParticleSystem;
+
+/// Blows a model apart into the bodies below it, and puts it together again.
+class ExplodeItemByChildren : public Component {
+ public:
+  static void Describe(Type<ExplodeItemByChildren>& type);
+
+  void GoBoom();
+  /// Leaves the pieces where they are.
+  void StopPhysics();
+  void Reform();
+  void Start() override;
+
+ private:
+  struct ExplodableInitialState {
+    Weak<SceneObject> piece;
+    Vector3 initialVector;
+    Quaternion initialQuaternion;
+  };
+
+  void BuildReformDictionary(const Weak<SceneObject>& piece);
+
+  /// The greatest impulse along x and y.
+  float explosionForce = 10;
+  /// The impulse along -z.
+  float explosionUpForce = 15;
+  Weak<ParticleSystem> twinkle;
+  /// Parents come before their children.
+  std::vector<ExplodableInitialState> childObjectsInitialTransform;
+};
+
+}  // namespace pelluna
