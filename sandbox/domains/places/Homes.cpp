@@ -92,17 +92,35 @@ const Handler<PlxUpdatePlayerMazeStylesSvc> kRestyle([](Call& call, auto& reques
 const Section<HomeTheme> kHomeThemes("homeThemes", Types::HOME_THEME, [](const Entry& entry, HomeTheme& theme) {
   theme.name = entry.Name();
   theme.pieces = ResolveAll(kPieces, entry["pieces"]);
-  for (const Entry& furnishing : entry["furnishings"].Items()) {
+  theme.furnishings = ReadFurnishings(entry["furnishings"]);
+});
+
+List<Ref<PlxPlayerItem>> ReadFurnishings(const Entry& list) {
+  auto furnishings = List<Ref<PlxPlayerItem>>::Create();
+  for (const Entry& furnishing : list.Items()) {
     const auto item = New<PlxPlayerItem>();
     const Ref<PlxPosition> at = furnishing["at"].Position();
     const Quaternion turn = Quaternion::Euler(0, static_cast<float>(furnishing["turn"].Number()), 0);
     item->itemID = kItems.Id(furnishing["item"]);
     item->ordinal = furnishing["ordinal"].Int();
-    item->inventoryPosition = New<PlxInventoryPosition>(
-        at->x, at->y, at->z, furnishing["rotation"].Text(CorvantaConversion::QuaternionToString(turn)));
-    theme.furnishings.Add(item);
+    item->itemState = furnishing["state"].Int();
+    item->inventoryPosition = New<PlxInventoryPosition>(at->x, at->y, at->z, furnishing["rotation"].Text(CorvantaConversion::QuaternionToString(turn)));
+    item->attachedItems = ReadFurnishings(furnishing["carries"]);
+    furnishings.Add(item);
   }
-});
+  return furnishings;
+}
+
+void Furnish(Sandbox& sandbox, PlxOID player, PlxOID holder, const List<Ref<PlxPlayerItem>>& furnishings) {
+  for (const auto& furnishing : furnishings) {
+    const auto item = GiveItem(sandbox, player, *sandbox.GetCatalogue().Find(kItems, furnishing->itemID)).First();
+    holder.ObjectType() == Types::PLAYER_MAZE ? item->ChangePlayerMaze(holder, 0) : item->ChangeParent(holder);
+    item->ordinal = furnishing->ordinal;
+    item->itemState = furnishing->itemState;
+    item->inventoryPosition = PlxInventoryPosition::Copy(furnishing->inventoryPosition);
+    Furnish(sandbox, player, item->oid, furnishing->attachedItems);
+  }
+}
 
 Ref<PlxPlayerMaze> GiveProperty(Sandbox& sandbox, PlxOID player, const HomeTheme& theme) {
   auto& properties = sandbox.Saved().Of<Home>(player).properties;
@@ -115,11 +133,7 @@ Ref<PlxPlayerMaze> GiveProperty(Sandbox& sandbox, PlxOID player, const HomeTheme
   property->createDate = Clock::UtcNow();
   property->mazePieces = List<Ref<PlxPlayerMazePiece>>::Create();
   for (const auto& piece : theme.pieces) AddPiece(sandbox, *property, *piece);
-  for (const auto& furnishing : theme.furnishings) {
-    const auto item = GiveItem(sandbox, player, *sandbox.GetCatalogue().Find(kItems, furnishing->itemID)).First();
-    item->ChangePlayerMaze(property->oid, furnishing->ordinal);
-    item->inventoryPosition = PlxInventoryPosition::Copy(furnishing->inventoryPosition);
-  }
+  Furnish(sandbox, player, property->oid, theme.furnishings);
   properties.Add(property);
   return property;
 }

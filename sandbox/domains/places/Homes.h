@@ -33,4 +33,9 @@ Ref<PlxPlayerMaze> GiveProperty(Sandbox& sandbox, PlxOID player, const HomeTheme
 /// What a client needs to enter a player's home.
 Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner);
 
+/// Entries of `item`, `ordinal`, `at`, `turn` or `rotation`, `state`, and more of them under `carries`.
+List<Ref<PlxPlayerItem>> ReadFurnishings(const Entry& list);
+/// Gives the player these items, placed in a property or on an item.
+void Furnish(Sandbox& sandbox, PlxOID player, PlxOID holder, const List<Ref<PlxPlayerItem>>& furnishings);
+
 }  // namespace pelluna::sandbox

@@ -24,6 +24,8 @@ struct Starter : PlxZqObject {
   OrderedMap<PlxOID, int> stats;
   List<Ref<PlxPlayerAvatar>> pets;
   List<Ref<HomeTheme>> homes;
+  /// For the first home, besides what its theme brings.
+  List<Ref<PlxPlayerItem>> furnishings;
 };
 
 Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
@@ -46,6 +48,7 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
                                    for (const Entry& pet : entry["pets"].Items()) starter.pets.Add(ReadPet(pet));
                                    starter.homes = ResolveAll(kHomeThemes, entry["homes"]);
+starter.furnishings = ReadFurnishings(entry["furnishings"]);
                                  });
 
 void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
@@ -56,6 +59,7 @@ void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
   for (const auto& [stat, level] : starter.stats) AddToStat(sandbox, player, stat, level);
   for (const auto& theme : starter.homes) GiveProperty(sandbox, player, *theme);
   const auto property = sandbox.Saved().Of<Home>(player).properties.FirstOrDefault();
+  if (property) Furnish(sandbox, player, property->oid, starter.furnishings);
   for (const auto& draft : starter.pets) {
     const Ref<PlxPlayerAvatar> pet = GivePet(sandbox, player, draft);
     GiveOutfit(sandbox, *pet);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/text/Parse.h"
+#include "sandbox/domains/places/Presence.h"
+#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
@@ -32,8 +34,19 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   return granted;
 }
 
+void UseUp(Call& call, const PlxPlayerItem& item) {
+  const PlxOID holder = item.parentPioId ? item.parentPioId : item.playerMazeId;
+  const auto push = New<PlxDestroyObjectNotify>(holder, item.oid, item.itemID, call.player, nullptr, item.playerMazeId, 0);
+  call.My<Inventory>().Take(item.oid, 1);
+  if (!holder) return;
+  call.sandbox.Push(call.player, push);
+  PushToVisitors(call.sandbox, call.player, push);
+}
+
 Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
-  const auto rules = RulesOfItem(call.GetCatalogue(), call.My<Inventory>().Item(itemId)->itemID);
+  const Ref<PlxPlayerItem> item = call.My<Inventory>().Item(itemId);
+  const auto rules = RulesOfItem(call.GetCatalogue(), item->itemID);
+  if (rules && event == "Do.FullDecay") UseUp(call, *item);
   return Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
 }
 

@@ -1,4 +1,5 @@
 #include "world/homes/objects/EnableDisableObject.h"
+#include "engine/audio/AudioSource.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"

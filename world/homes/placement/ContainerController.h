@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "protocol/model/collections/ICollectionManager.h"
 #include "core/collections/List.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"

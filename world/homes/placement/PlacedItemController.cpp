@@ -1,4 +1,5 @@
 #include "world/homes/placement/PlacedItemController.h"
+#include "core/diagnostics/Failure.h"
 
 #include <algorithm>
 #include <cmath>

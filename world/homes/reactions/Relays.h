@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "core/math/Vector2.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
@@ -9,7 +10,6 @@
 namespace pelluna {
 
 class Animator;
-class ScrollView;
 
 /// Lets content make the pet below it play an accent, by its exact name.
 class PlayAccentAnimation : public Component {
