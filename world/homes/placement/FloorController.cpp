@@ -256,15 +256,6 @@ Weak<SceneObject> FloorController::RemoveItem(const Item& playerItem, bool prese
   return object;
 }
 
-Promise<FloorController::Item> FloorController::ContainerChangeParent(
-    Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
-    Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) {
-  const Vector3 local = CorvantaConversion::ToVexoVector3(inventoryPosition) - Contents()->GetTile()->GetCenterTile();
-  const auto position = CorvantaConversion::ToCorvantaInventoryPosition(
-      local, CorvantaConversion::QuaternionFromString(inventoryPosition->rotation.View()));
-  return Contents()->ChangeItemParent(playerItem, GetOrdinal(), position, sourceCollection, transferred);
-}
-
 void FloorController::RemoveItems(bool exceptShared) {
   if (!exceptShared || !GetComponent<SharedObject>()) ClearObjectCollection();
 }

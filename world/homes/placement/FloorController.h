@@ -74,9 +74,6 @@ class FloorController : public PlacementContainer {
   virtual void OnRemoveItem(const Item& playerItem) { RemoveItem(playerItem, false); }
   Weak<SceneObject> RemoveItem(const Item& playerItem, bool preserveObject);
   void RemoveReferences(const Item& playerItem) override { RemoveItem(playerItem, true); }
-  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
-                                      Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
-                                      Weak<SceneObject> transferred);
   void RemoveItems(bool exceptShared);
   void UpdateItem(const Item& playerItem);
   std::optional<Vector3> GetObjectPosition(PlxOID playerItemId) const;

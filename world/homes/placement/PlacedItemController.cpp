@@ -97,12 +97,6 @@ void PlacedItemController::SetPlayerItem(const Item& item, const Weak<PlacementC
   SetLayerRecursive(Object(), isLarge ? Layer::kLargeItems : Layer::kItems, isLarge);
 }
 
-Ref<ICollectionManager<PlxPlayerItem>> PlacedItemController::GetParentCollection() const {
-  return FindInParents<HomeTheme>()->Services();
-}
-
-void PlacedItemController::RemoveReferences() { FindInParents<PlacementContainer>()->RemoveReferences(playerItem); }
-
 void PlacedItemController::EnableCollider(bool active) {
   if (boxCollider) boxCollider->SetEnabled(active);
 }

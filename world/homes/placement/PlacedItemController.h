@@ -35,8 +35,6 @@ class PlacedItemController : public BaseController, public PointerDownHandler, p
   const Weak<BoxCollider>& PlacedBounds() const { return boxCollider; }
   bool AllowEditing() const { return allowEditing; }
   void SetAllowEditing(bool value) { allowEditing = value; }
-  Ref<ICollectionManager<PlxPlayerItem>> GetParentCollection() const;
-  void RemoveReferences();
   void EnableCollider(bool active);
   void SetLayer(float layer) { Object()->SetLayerWithChildren(static_cast<int>(layer)); }
   /// The items of the property that it is in, if any.

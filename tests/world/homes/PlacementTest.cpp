@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "client/services/homes/HomeServices.h"
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/Target.h"
+#include "world/homes/games/SkeeBallController.h"
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/placement/PresentablesController.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Room.h"
+
+namespace pelluna {
+namespace {
+
+using Item = Ref<PlxPlayerItem>;
+
+TEST(FreeSpace, GoesOutFromTheMiddleAndTurnsLast) {
+  const Bounds floor({10, 3, 20}, {4, 0, 4});
+  const auto search = [&](const std::vector<Bounds>& taken) { return FloorController::SearchEmptySpace(floor, taken, 2, 1); };
+  EXPECT_EQ(search({}), Bounds({10, 0, 20}, {2, 1, 1}));
+  EXPECT_EQ(search({{{10, 0, 20}, {0.9f, 1, 0.9f}}}), Bounds({10, 0, 21}, {2, 1, 1}));
+  EXPECT_EQ(search({{{10, 0, 20}, {0.9f, 1, 4}}}), Bounds({11, 0, 20}, {1, 1, 2}));
+  EXPECT_FALSE(search({{{10, 0, 20}, {4, 1, 4}}}));
+}
+
+/// Ada's first room, in the real client.
+class PlacementTest : public testing::Test {
+ protected:
+  void SetUp() override { Run({"start as ada", "tap FrontDoor", "advance 4", "walk to 33 20", "advance 3"}); }
+  void TearDown() override { driver.Finish(); }
+
+  void Run(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) JourneyStep::Run(driver, line);
+  }
+  static Weak<HomeTheme> Property() { return FindInScene<HomeTheme>(); }
+  static Weak<FloorController> Surface() { return Property()->RoomAt(PropertyGrid::kEntrance)->GetFloorController(); }
+  static Vector3 InRoom(float x, float y, float z) { return Surface()->Object()->Position() + Vector3(x, y, z); }
+  static std::string Pixel(Vector3 point) {
+    const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(point);
+    return fmt::format("{:.0f},{:.0f}", onScreen.x, Screen::Size().y - onScreen.y);
+  }
+  static Weak<PlacedItemController> Placed(std::string_view name) {
+    for (const auto& placed : FindAllInScene<PlacedItemController>()) {
+      if (placed->GetPlayerItem()->item->name.View() == name) return placed;
+    }
+    return nullptr;
+  }
+  static Item Loose(std::string_view name) {
+    const auto dock = BaseController::GetSessionContext()->GetService<DockServices>();
+    return dock->GetInventoryByPredicate([&](const Item& each) { return each->item->name.View() == name; }).FirstOrDefault();
+  }
+  void Place(std::string_view name, Vector3 at) {
+    Surface()->PlaceItem(Loose(name), at, {});
+    Run({"advance 1"});
+  }
+  static bool IsAt(std::string_view name, Vector3 point) { return Vector3::Distance(Placed(name)->Object()->Position(), point) < 0.03f; }
+
+  Driver driver{{.name = std::string("placement-") + testing::UnitTest::GetInstance()->current_test_info()->name()}};
+};
+
+TEST_F(PlacementTest, TheFootprintSnapsAndIsValidOnlyOnFreeFloor) {
+  const Item chair = Loose("Armchair");
+  const auto model = SceneObject::Create();
+  model->AddComponent<BoxCollider>()->SetSize({0.9f, 1, 0.9f});
+  ASSERT_TRUE(Surface()->OnDragEnter(chair, InRoom(0, 0, 0), {}, model));
+  EXPECT_FALSE(Surface()->OnDragEnter(chair, InRoom(0, 0, 0), {}, model));
+  const struct {
+    float x, z;
+    bool valid;
+  } spots[] = {{0.3f, 0.4f, true}, {4.2f, 0, true}, {-2, -4.2f, true}, {4.7f, 0, false}, {-4, 1, false}, {-3, 1, true}};
+  for (const auto& [x, z, valid] : spots) {
+    Surface()->OnDragOver(chair, InRoom(x, 0, z));
+    EXPECT_LT(Vector3::Distance(Surface()->GetDropObjectLocalPosition(), {std::round(x), 0, std::round(z)}), 0.001f);
+    EXPECT_EQ(Surface()->IsDropObjectPositionValid(chair), valid) << x << " " << z;
+  }
+  Surface()->OnDragExit(chair);
+  Run({"see Footprint"});
+  Surface()->OnDragExit(chair);
+  Run({"see no Footprint"});
+}
+
+TEST_F(PlacementTest, AMoveIsSentWhenDoneAndABadOneGoesBack) {
+  Place("Armchair", {2, 0, 0});
+  Run({"tap \"Edit\"", "drag Furniture/Armchair to " + Pixel(InRoom(-2.5f, 0, 4))});
+  EXPECT_LT(Vector3::Distance(Placed("Armchair")->Object()->Position(), InRoom(2, 0, 0)), 0.11f);
+  Run({"drag " + Pixel(InRoom(2, 0.3f, 0)) + " to " + Pixel(InRoom(-2.2f, 0, 0.1f)), "tap TurnRight", "sandbox received PlaceMazeItem 1",
+       "tap Done in EditMenu", "sandbox received PlaceMazeItem 2", "log out", "start as ada"});
+  EXPECT_TRUE(IsAt("Armchair", InRoom(-2, 0, 0)));
+  EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 270, 0.1f);
+}
+
+TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {
+  Place("Side Table", {-2, 0, 0});
+  Place("Flower Vase", {2, 0, 0});
+  Run({"tap \"Edit\"", "drag Furniture/FlowerVase to " + Pixel(InRoom(-2, 0.77f, 0)), "tap Done in EditMenu", "advance 1"});
+  const auto vase = Placed("Flower Vase");
+  const auto table = vase->FindInParents<PresentablesController>();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Object()->FindAllInChildren<PlacedItemController>().size(), 1u);
+  EXPECT_TRUE(IsAt("Flower Vase", InRoom(-2, 0.77f, 0)));
+  EXPECT_FALSE(table->ContainerValidItem(Loose("Armchair")));
+
+  Run({"tap " + Pixel(InRoom(-2, 0.2f, -0.4f)), "tap PutAway", "advance 1"});
+  EXPECT_FALSE(vase);
+  EXPECT_TRUE(Loose("Flower Vase"));
+  EXPECT_TRUE(Loose("Side Table"));
+}
+
+TEST_F(PlacementTest, AFloorCoveringGoesOnlyWhenItsSuccessorIsAccepted) {
+  const std::string drop = "drag object \"Dotted Carpet\" in ItemDock to " + Pixel(InRoom(2, 0, 0)) + " for 1";
+  Run({"sandbox awards ada \"Checked Floor\" 1", "advance 1"});
+  Place("Checked Floor", {});
+  Run({"sandbox awards ada \"Dotted Carpet\" 1", "advance 1", "sandbox refuses PlaceMazeItem", drop, "sandbox received PlaceMazeItem 2", "advance 1"});
+  EXPECT_FALSE(Loose("Checked Floor"));
+  EXPECT_FALSE(Surface()->IsDropObjectPositionValid(nullptr)) << "the preview has stayed";
+  Run({drop, "sandbox received RemoveMazeItem 1", "advance 1"});
+  EXPECT_TRUE(Loose("Checked Floor"));
+}
+
+TEST_F(PlacementTest, AMissingModelIsSkippedAndAnItemIsBuiltOnce) {
+  const Item chair = Loose("Armchair");
+  const auto first = Surface()->AddItem(chair, true, nullptr);
+  const auto second = Surface()->AddItem(chair, true, nullptr);
+  const auto shapeless = Surface()->AddItem(Loose("Berry Muffin"), true, nullptr);
+  Run({"advance 1"});
+  ASSERT_TRUE(first.Value());
+  EXPECT_EQ(first.Value(), second.Value());
+  EXPECT_FALSE(shapeless.Value());
+}
+
+TEST_F(PlacementTest, ALampChangesOnlyWithTheServersAnswerAndOnlyForItsOwner) {
+  Run({"see FloorLamp/Glow", "sandbox refuses ChangePlayerItemState", "tap FloorLamp/Shade", "advance 1", "see FloorLamp/Glow", "tap FloorLamp/Shade", "see no FloorLamp/Glow"});
+  Placed("Floor Lamp")->GetPlayerItem()->playerId = nullptr;
+  Run({"tap FloorLamp/Shade", "advance 1", "sandbox received ChangePlayerItemState 2"});
+}
+
+TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {
+  const auto machine = FindInScene<SkeeBallController>();
+  const auto text = [&](const char* name) { return machine->Object()->FindChild(name)->GetComponent<Label>()->Text(); };
+  const auto land = [&](int points) {
+    const auto hole = SceneObject::Create("Hole", machine->Object());
+    hole->AddComponent<BoxCollider>();
+    const auto target = hole->AddComponent<SkeeBallTarget>();
+    target->score = points;
+    target->SkeeBallTargetEnter();
+    return fmt::format("{} {}", text("Score"), text("Balls"));
+  };
+  EXPECT_EQ(land(100), "100 2");
+  EXPECT_EQ(land(0), "100 2");
+  EXPECT_EQ(land(300), "400 1");
+  EXPECT_EQ(land(50), "450 0");
+  EXPECT_EQ(land(50), "50 2");
+
+  Run({"tap GenericDoor", "advance 4", "tap BallToss", "see BallToss/Ball", "screenshot thrown", "see no BallToss/Ball", "tap BallToss", "advance 6", "tap BallToss", "advance 6"});
+  EXPECT_NE(text("Score"), "50");
+}
+
+TEST_F(PlacementTest, AGiftBoxIsUsedUpAndAChestStoresThings) {
+  Place("Gift Box", {-2, 0, 1});
+  Run({"tap ToyChest", "see 2X3-0-Container", "drag object \"Flower Vase\" in ItemDock to Inside for 1", "see object \"Flower Vase\" in Inside", "screenshot chest"});
+  EXPECT_FALSE(Loose("Flower Vase"));
+  Run({"drag object \"Flower Vase\" in Inside to 640,660 for 1", "see no object \"Flower Vase\" in Inside", "tap Close in 2X3-0-Container", "advance 2"});
+  EXPECT_TRUE(Loose("Flower Vase"));
+  Run({"tap Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 0", "see no Furniture/GiftBox", "sandbox holds ada \"Teddy Bear\" 2"});
+}
+
+}  // namespace
+}  // namespace pelluna
