@@ -104,7 +104,8 @@ List<Ref<PlxPlayerItem>> ReadFurnishings(const Entry& list) {
     item->itemID = kItems.Id(furnishing["item"]);
     item->ordinal = furnishing["ordinal"].Int();
     item->itemState = furnishing["state"].Int();
-    item->inventoryPosition = New<PlxInventoryPosition>(at->x, at->y, at->z, furnishing["rotation"].Text(CorvantaConversion::QuaternionToString(turn)));
+    item->inventoryPosition = New<PlxInventoryPosition>(
+        at->x, at->y, at->z, furnishing["rotation"].Text(CorvantaConversion::QuaternionToString(turn)));
     item->attachedItems = ReadFurnishings(furnishing["carries"]);
     furnishings.Add(item);
   }

@@ -48,7 +48,7 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
                                    for (const Entry& pet : entry["pets"].Items()) starter.pets.Add(ReadPet(pet));
                                    starter.homes = ResolveAll(kHomeThemes, entry["homes"]);
-starter.furnishings = ReadFurnishings(entry["furnishings"]);
+                                   starter.furnishings = ReadFurnishings(entry["furnishings"]);
                                  });
 
 void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {

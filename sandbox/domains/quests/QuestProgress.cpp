@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "core/text/Parse.h"
-#include "sandbox/domains/places/Presence.h"
-#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxUpdateQuestItemSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseQuestSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Rules.h"
@@ -36,7 +36,8 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
 
 void UseUp(Call& call, const PlxPlayerItem& item) {
   const PlxOID holder = item.parentPioId ? item.parentPioId : item.playerMazeId;
-  const auto push = New<PlxDestroyObjectNotify>(holder, item.oid, item.itemID, call.player, nullptr, item.playerMazeId, 0);
+  const auto push =
+      New<PlxDestroyObjectNotify>(holder, item.oid, item.itemID, call.player, nullptr, item.playerMazeId, 0);
   call.My<Inventory>().Take(item.oid, 1);
   if (!holder) return;
   call.sandbox.Push(call.player, push);

@@ -19,18 +19,20 @@ namespace pelluna {
 PELLUNA_COMPONENT(BallPitBall);
 PELLUNA_COMPONENT(BallPitController);
 
-void BallPitBall::SetMaterial(const Ref<Material>& material) const { GetComponent<MeshRenderer>()->SetSharedMaterial(material); }
+void BallPitBall::SetMaterial(const Ref<Material>& material) const {
+  GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+}
 
 void BallPitBall::Start() { GetComponent<RigidBody>()->sleepThreshold = 0.25f; }
 
 void BallPitController::Describe(Type<BallPitController>& type) {
-using Self = BallPitController;
-type.Field("ballContainer", &Self::ballContainer).Field("ballTemplate", &Self::ballTemplate);
-type.Field("numberOfBalls", &Self::numberOfBalls).Field("width", &Self::width);
-type.Field("depth", &Self::depth).Field("wallThickness", &Self::wallThickness);
-type.Field("floorHeight", &Self::floorHeight).Field("colors", &Self::colors);
-type.Operation("ExitOuterBounds", &Self::ExitOuterBounds).Operation("OnMounted", &Self::OnMounted);
-type.Operation("OnUnMounted", &Self::OnUnMounted);
+  using Self = BallPitController;
+  type.Field("ballContainer", &Self::ballContainer).Field("ballTemplate", &Self::ballTemplate);
+  type.Field("numberOfBalls", &Self::numberOfBalls).Field("width", &Self::width);
+  type.Field("depth", &Self::depth).Field("wallThickness", &Self::wallThickness);
+  type.Field("floorHeight", &Self::floorHeight).Field("colors", &Self::colors);
+  type.Operation("ExitOuterBounds", &Self::ExitOuterBounds).Operation("OnMounted", &Self::OnMounted);
+  type.Operation("OnUnMounted", &Self::OnUnMounted);
 }
 
 void BallPitController::Start() {
@@ -42,7 +44,9 @@ void BallPitController::Start() {
 }
 
 Vector3 BallPitController::GetPosition() const {
-  const auto within = [this](float size) { return Random::Shared().Range(wallThickness - size / 2, size / 2 - wallThickness); };
+  const auto within = [this](float size) {
+    return Random::Shared().Range(wallThickness - size / 2, size / 2 - wallThickness);
+  };
   return {within(width), floorHeight, within(depth)};
 }
 

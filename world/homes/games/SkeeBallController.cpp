@@ -21,9 +21,9 @@ PELLUNA_COMPONENT(SkeeBallTarget);
 PELLUNA_COMPONENT(SkeeBallController);
 
 void SkeeBallBall::Describe(Type<SkeeBallBall>& type) {
-using Self = SkeeBallBall;
-type.Field("randomAngleRange", &Self::randomAngleRange).Field("randomForceRange", &Self::randomForceRange);
-type.Operation("Disable", &Self::Disable);
+  using Self = SkeeBallBall;
+  type.Field("randomAngleRange", &Self::randomAngleRange).Field("randomForceRange", &Self::randomForceRange);
+  type.Operation("Disable", &Self::Disable);
 }
 
 void SkeeBallBall::OnEnable() {
@@ -37,8 +37,8 @@ void SkeeBallBall::OnEnable() {
 void SkeeBallBall::OnDisable() { GetComponent<RigidBody>()->SetKinematic(true); }
 
 void SkeeBallTarget::Describe(Type<SkeeBallTarget>& type) {
-using Self = SkeeBallTarget;
-type.Field("score", &Self::score).Field("delay", &Self::delay);
+  using Self = SkeeBallTarget;
+  type.Field("score", &Self::score).Field("delay", &Self::delay);
 }
 
 void SkeeBallTarget::OnCreate() { GetComponent<Collider>()->SetTrigger(true); }
@@ -56,10 +56,10 @@ void SkeeBallTarget::OnTriggerExit(const Weak<Collider>& other) {
 }
 
 void SkeeBallController::Describe(Type<SkeeBallController>& type) {
-using Self = SkeeBallController;
-type.Field("objectToActOn", &Self::objectToActOn).Field("shotPosition", &Self::shotPosition);
-type.Field("sources", &Self::sources).Field("scoreText", &Self::scoreText);
-type.Field("attemptsText", &Self::attemptsText).Operation("OnSkeeBallTargetEnter", &Self::OnSkeeBallTargetEnter);
+  using Self = SkeeBallController;
+  type.Field("objectToActOn", &Self::objectToActOn).Field("shotPosition", &Self::shotPosition);
+  type.Field("sources", &Self::sources).Field("scoreText", &Self::scoreText);
+  type.Field("attemptsText", &Self::attemptsText).Operation("OnSkeeBallTargetEnter", &Self::OnSkeeBallTargetEnter);
 }
 
 void SkeeBallController::Start() {

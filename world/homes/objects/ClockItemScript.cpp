@@ -13,7 +13,9 @@ namespace {
 constexpr int kLastChimingSecond = 9;
 
 void Point(const Weak<SceneObject>& hand, int value, int range) {
-  if (hand) hand->SetLocalRotation(Quaternion::Euler(0, static_cast<float>(value % range) * 360 / static_cast<float>(range), 0));
+  if (hand)
+    hand->SetLocalRotation(
+        Quaternion::Euler(0, static_cast<float>(value % range) * 360 / static_cast<float>(range), 0));
 }
 
 }  // namespace
@@ -21,9 +23,9 @@ void Point(const Weak<SceneObject>& hand, int value, int range) {
 PELLUNA_COMPONENT(ClockItemScript);
 
 void ClockItemScript::Describe(Type<ClockItemScript>& type) {
-using Self = ClockItemScript;
-type.Field("hourHand", &Self::hourHand).Field("minuteHand", &Self::minuteHand);
-type.Field("secondHand", &Self::secondHand).Field("onEveryHour", &Self::onEveryHour);
+  using Self = ClockItemScript;
+  type.Field("hourHand", &Self::hourHand).Field("minuteHand", &Self::minuteHand);
+  type.Field("secondHand", &Self::secondHand).Field("onEveryHour", &Self::onEveryHour);
 }
 
 void ClockItemScript::Start() {

@@ -17,13 +17,13 @@ constexpr const char* kGlow = "_EmissionAmount";
 PELLUNA_COMPONENT(EnableDisableObject);
 
 void EnableDisableObject::Describe(Type<EnableDisableObject>& type) {
-using Self = EnableDisableObject;
-type.Field("objectToActOn", &Self::objectToActOn).Field("particleGameObject", &Self::particleGameObject);
-type.Field("particles", &Self::particles).Field("emittingObject", &Self::emittingObject);
-type.Field("isEmission", &Self::isEmission).Field("hasTurnOnSound", &Self::hasTurnOnSound);
-type.Field("hasTurnOffSound", &Self::hasTurnOffSound).Field("animator", &Self::animator);
-type.Field("onAnim", &Self::onAnim).Field("offAnim", &Self::offAnim);
-type.Field("audioOnList", &Self::audioOnList).Field("audioOffList", &Self::audioOffList);
+  using Self = EnableDisableObject;
+  type.Field("objectToActOn", &Self::objectToActOn).Field("particleGameObject", &Self::particleGameObject);
+  type.Field("particles", &Self::particles).Field("emittingObject", &Self::emittingObject);
+  type.Field("isEmission", &Self::isEmission).Field("hasTurnOnSound", &Self::hasTurnOnSound);
+  type.Field("hasTurnOffSound", &Self::hasTurnOffSound).Field("animator", &Self::animator);
+  type.Field("onAnim", &Self::onAnim).Field("offAnim", &Self::offAnim);
+  type.Field("audioOnList", &Self::audioOnList).Field("audioOffList", &Self::audioOffList);
 }
 
 void EnableDisableObject::Start() {
@@ -40,7 +40,8 @@ void EnableDisableObject::OnDestroy() {
 
 void EnableDisableObject::GetEmissionValue() {
   if (!isEmission || emittingObject.IsEmpty() || originalEmissionValue > 0) return;
-  if (const auto renderer = emittingObject.First()->GetComponent<Renderer>()) originalEmissionValue = renderer->SharedMaterial()->GetFloat(kGlow);
+  if (const auto renderer = emittingObject.First()->GetComponent<Renderer>())
+    originalEmissionValue = renderer->SharedMaterial()->GetFloat(kGlow);
 }
 
 void EnableDisableObject::PlacedItemStateController_OnStateChanged(int state) {

@@ -11,10 +11,10 @@ namespace pelluna {
 PELLUNA_COMPONENT(ExplodeItemByChildren);
 
 void ExplodeItemByChildren::Describe(Type<ExplodeItemByChildren>& type) {
-using Self = ExplodeItemByChildren;
-type.Field("explosionForce", &Self::explosionForce).Field("explosionUpForce", &Self::explosionUpForce);
-type.Field("twinkle", &Self::twinkle).Operation("GoBoom", &Self::GoBoom);
-type.Operation("StopPhysics", &Self::StopPhysics).Operation("Reform", &Self::Reform);
+  using Self = ExplodeItemByChildren;
+  type.Field("explosionForce", &Self::explosionForce).Field("explosionUpForce", &Self::explosionUpForce);
+  type.Field("twinkle", &Self::twinkle).Operation("GoBoom", &Self::GoBoom);
+  type.Operation("StopPhysics", &Self::StopPhysics).Operation("Reform", &Self::Reform);
 }
 
 void ExplodeItemByChildren::Start() {

@@ -26,8 +26,8 @@ PELLUNA_COMPONENT(GiftboxController);
 PELLUNA_COMPONENT(GiftPickBoxController);
 
 void GiftboxController::Describe(Type<GiftboxController>& type) {
-using Self = GiftboxController;
-type.Field("consumptionDelay", &Self::consumptionDelay);
+  using Self = GiftboxController;
+  type.Field("consumptionDelay", &Self::consumptionDelay);
 }
 
 void GiftboxController::OnCreate() {
@@ -53,7 +53,8 @@ void GiftboxController::OnPointerUp(const Ref<PointerEvent>& event) {
 }
 
 Promise<> GiftboxController::ConsumeItem(Ref<PlxPlayerItem> item) {
-  const auto opening = FindInParents<HomeTheme>()->Services()->AddEvent(item->oid, item->itemID, "Do.FullDecay", item->parentPioId);
+  const auto opening =
+      FindInParents<HomeTheme>()->Services()->AddEvent(item->oid, item->itemID, "Do.FullDecay", item->parentPioId);
   if (!co_await opening.Succeeds()) {
     Log::Error("Failed to consume item:{}", item->oid.ToString());
   } else if (!opening.Value().IsEmpty()) {
@@ -63,7 +64,8 @@ Promise<> GiftboxController::ConsumeItem(Ref<PlxPlayerItem> item) {
 
 Promise<> GiftPickBoxController::ConsumeItem(Ref<PlxPlayerItem> item) {
   playerItem = item;
-  const auto choices = co_await FindInParents<HomeTheme>()->Services()->GetInstanceData(item->oid, item->itemID, GetSession()->CurrentZoneInstanceId(), {}, true, 0);
+  const auto choices = co_await FindInParents<HomeTheme>()->Services()->GetInstanceData(
+      item->oid, item->itemID, GetSession()->CurrentZoneInstanceId(), {}, true, 0);
   const auto window = co_await AwardController::Instantiate(choices, AwardController::AwardDisplayType::PickItem);
   if (!window) {
     Log::Error("Missing registered objects or wrong script!");
@@ -73,7 +75,8 @@ Promise<> GiftPickBoxController::ConsumeItem(Ref<PlxPlayerItem> item) {
 }
 
 Promise<> GiftPickBoxController::OnSelection(Ref<RuleData> selection) {
-  co_await FindInParents<HomeTheme>()->Services()->CommitRegisteredObject(playerItem->oid, playerItem->itemID, selection->id);
+  co_await FindInParents<HomeTheme>()->Services()->CommitRegisteredObject(playerItem->oid, playerItem->itemID,
+                                                                          selection->id);
   co_await GiftboxController::ConsumeItem(playerItem);
 }
 

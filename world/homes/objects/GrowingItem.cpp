@@ -14,8 +14,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(GrowingItem);
 
 void GrowingItem::Describe(Type<GrowingItem>& type) {
-using Self = GrowingItem;
-type.Field("itemStatePiece", &Self::itemStatePiece).Field("additiveStates", &Self::additiveStates);
+  using Self = GrowingItem;
+  type.Field("itemStatePiece", &Self::itemStatePiece).Field("additiveStates", &Self::additiveStates);
 }
 
 void GrowingItem::Start() {
@@ -37,12 +37,15 @@ void GrowingItem::OnDestroy() {
   homeServices->OnAttachmentUpdated.RemoveAll(this);
 }
 
-void GrowingItem::ShowBase(const Ref<PlxPlayerItem>& item) const { HomePieces::SetActive(Object()->FindChild("plantbase"), !item->parentPioId); }
+void GrowingItem::ShowBase(const Ref<PlxPlayerItem>& item) const {
+  HomePieces::SetActive(Object()->FindChild("plantbase"), !item->parentPioId);
+}
 
 void GrowingItem::StateChanged(int itemState, bool stateZero) {
   if (const auto harvest = GetComponent<HarvestableItem>(); harvest && !stateZero) harvest->CheckStatus();
   const int stage = std::min(itemStatePiece.Count(), itemState);
-  for (int piece = 1; piece <= itemStatePiece.Count(); ++piece) HomePieces::SetActive(itemStatePiece[piece - 1], additiveStates ? piece <= stage : piece == stage);
+  for (int piece = 1; piece <= itemStatePiece.Count(); ++piece)
+    HomePieces::SetActive(itemStatePiece[piece - 1], additiveStates ? piece <= stage : piece == stage);
 }
 
 void GrowingItem::UpdateItem(Ref<PlxPlayerItem> oldItem, Ref<PlxPlayerItem> newItem) {

@@ -7,8 +7,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(LockedObject);
 
 void LockedObject::Describe(Type<LockedObject>& type) {
-using Self = LockedObject;
-type.Field("activeOnLock", &Self::activeOnLock).Field("inactiveOnLock", &Self::inactiveOnLock);
+  using Self = LockedObject;
+  type.Field("activeOnLock", &Self::activeOnLock).Field("inactiveOnLock", &Self::inactiveOnLock);
 }
 
 void LockedObject::SetLockedStatus(bool active) {

@@ -10,8 +10,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(PlayTriggerOnClick);
 
 void PlayTriggerOnClick::Describe(Type<PlayTriggerOnClick>& type) {
-using Self = PlayTriggerOnClick;
-type.Field("triggerName", &Self::triggerName).Field("playSound", &Self::playSound);
+  using Self = PlayTriggerOnClick;
+  type.Field("triggerName", &Self::triggerName).Field("playSound", &Self::playSound);
 }
 
 void PlayTriggerOnClick::OnPointerClick(const Ref<PointerEvent>& event) {

@@ -16,9 +16,9 @@ constexpr int kMostSongs = 4;
 PELLUNA_COMPONENT(RadioItem);
 
 void RadioItem::Describe(Type<RadioItem>& type) {
-using Self = RadioItem;
-type.Field("songList", &Self::songList).Field("buttonEmissionList", &Self::buttonEmissionList);
-type.Field("animator", &Self::animator).Field("emittingObject", &Self::emittingObject);
+  using Self = RadioItem;
+  type.Field("songList", &Self::songList).Field("buttonEmissionList", &Self::buttonEmissionList);
+  type.Field("animator", &Self::animator).Field("emittingObject", &Self::emittingObject);
 }
 
 void RadioItem::OnDestroy() {

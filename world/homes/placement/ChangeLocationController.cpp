@@ -10,8 +10,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(ChangeLocationController);
 
 void ChangeLocationController::Describe(Type<ChangeLocationController>& type) {
-using Self = ChangeLocationController;
-type.Field("locationId", &Self::locationId).Operation("AskTheQuestion", &Self::AskTheQuestion);
+  using Self = ChangeLocationController;
+  type.Field("locationId", &Self::locationId).Operation("AskTheQuestion", &Self::AskTheQuestion);
 }
 
 void ChangeLocationController::OnTriggerEnter(const Weak<Collider>& other) {

@@ -35,7 +35,8 @@ String ContainerController::GetCategory(int slotOrdinal) {
   return "Any";
 }
 
-void ContainerController::Initialize(const Item& containerItem, int kinds, const List<Item>& attachments, const Weak<InteractiveObject>& opener) {
+void ContainerController::Initialize(const Item& containerItem, int kinds, const List<Item>& attachments,
+                                     const Weak<InteractiveObject>& opener) {
   SetId(containerItem->oid);
   container = containerItem;
   capacity = kinds;
@@ -89,7 +90,9 @@ void ContainerController::OnQuantityInTransitChange(Item item) {
   TriggerRemoveItem(item);
 }
 
-bool ContainerController::ContainerValidItem(const Item& playerItem) { return GetSession()->IAmHome() && DropTarget::ContainerValidItem(playerItem); }
+bool ContainerController::ContainerValidItem(const Item& playerItem) {
+  return GetSession()->IAmHome() && DropTarget::ContainerValidItem(playerItem);
+}
 
 bool ContainerController::IsDropObjectPositionValid(const Item&) {
   if (!container->item->slotIds.IsEmpty()) return true;
@@ -98,7 +101,8 @@ bool ContainerController::IsDropObjectPositionValid(const Item&) {
 }
 
 bool ContainerController::HasRoomFor(const Item& item) const {
-  return containerServices->GetUniqueCount() < capacity || containerServices->GetManagedCollection().Any([&](const Item& held) { return held->itemID == item->itemID; });
+  return containerServices->GetUniqueCount() < capacity ||
+         containerServices->GetManagedCollection().Any([&](const Item& held) { return held->itemID == item->itemID; });
 }
 
 Promise<bool> ContainerController::OnDrop(List<Item> playerItems, int, Vector3, Quaternion) {
@@ -117,7 +121,8 @@ Promise<> ContainerController::Request(Item item, PlxPlaceItemAction action) {
   if (co_await request.Succeeds() && request.Value()) co_return;
   item->CancelTransaction();
   // It is still inside, so the player may drag it out again.
-  if (action == PlxPlaceItemAction::DETACH && Object()) item->OnQuantityInTransitChange.Add(this, &ContainerController::OnQuantityInTransitChange);
+  if (action == PlxPlaceItemAction::DETACH && Object())
+    item->OnQuantityInTransitChange.Add(this, &ContainerController::OnQuantityInTransitChange);
 }
 
 }  // namespace pelluna

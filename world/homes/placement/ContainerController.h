@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "protocol/model/collections/ICollectionManager.h"
 #include "core/collections/List.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"
+#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/items/PlxPlaceItemAction.h"
 #include "world/homes/placement/DropTarget.h"
 
@@ -22,7 +22,8 @@ class ContainerController : public DropTarget {
   static String GetCategory(int slotOrdinal);
 
   /// `kinds` is the number of different items that fit. `opener` is left when the window closes.
-  void Initialize(const Item& containerItem, int kinds, const List<Item>& attachments, const Weak<InteractiveObject>& opener);
+  void Initialize(const Item& containerItem, int kinds, const List<Item>& attachments,
+                  const Weak<InteractiveObject>& opener);
 
   List<String> RequiredItemCategories() override { return containerCategories; }
   bool ContainerValidItem(const Item& playerItem) override;

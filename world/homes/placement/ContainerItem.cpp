@@ -20,9 +20,9 @@ namespace pelluna {
 PELLUNA_COMPONENT(ContainerItem);
 
 void ContainerItem::Describe(Type<ContainerItem>& type) {
-using Self = ContainerItem;
-type.Field("minDelayToOpen", &Self::minDelayToOpen).Field("animator", &Self::animator);
-type.Field("onAnim", &Self::onAnim).Field("offAnim", &Self::offAnim);
+  using Self = ContainerItem;
+  type.Field("minDelayToOpen", &Self::minDelayToOpen).Field("animator", &Self::animator);
+  type.Field("onAnim", &Self::onAnim).Field("offAnim", &Self::offAnim);
 }
 
 void ContainerItem::OnPointerUp(const Ref<PointerEvent>& event) {
@@ -56,11 +56,13 @@ void ContainerItem::LaunchContainerUI() {
 Promise<> ContainerItem::OpenWindow() {
   const Ref<ItemDescriptor> layout = co_await DownloadManager::LoadItemDescriptor(parentPlayerItem->item);
   if (!Object()) co_return;
-  const auto path = fmt::format("UI/Controls/{}X{}-{}-Container", layout->containerRows, layout->containerColumns, layout->containerType);
+  const auto path = fmt::format("UI/Controls/{}X{}-{}-Container", layout->containerRows, layout->containerColumns,
+                                layout->containerType);
   const auto window = Instantiate(Resources::Load<Template>(path));
   window->SetParent(SceneObject::Find("Canvas"), Keep::Local);
   if (!parentPlayerItem->attachedItems) parentPlayerItem->attachedItems = List<Ref<PlxPlayerItem>>::Create();
-  window->FindInChildren<ContainerController>()->Initialize(parentPlayerItem, layout->containerRows * layout->containerColumns, parentPlayerItem->attachedItems, this);
+  window->FindInChildren<ContainerController>()->Initialize(
+      parentPlayerItem, layout->containerRows * layout->containerColumns, parentPlayerItem->attachedItems, this);
   window->FindInChildren<OkCancelUIScript>()->OnCancelCallback({this, &ContainerItem::OnUIClosed});
 }
 

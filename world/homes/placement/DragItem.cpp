@@ -17,8 +17,8 @@ PELLUNA_COMPONENT(DragItem);
 PELLUNA_COMPONENT(DragPlayerQuestObject);
 
 void DraggedCopy::Describe(Type<DraggedCopy>& type) {
-using Self = DraggedCopy;
-type.Field("targetParent", &Self::targetParent);
+  using Self = DraggedCopy;
+  type.Field("targetParent", &Self::targetParent);
 }
 
 void DraggedCopy::OnPointerDown(const Ref<PointerEvent>& event) { startPosition = event->position; }
@@ -45,14 +45,17 @@ void DraggedCopy::OnDrag(const Ref<PointerEvent>& event) {
 
 void DragItem::OnEndDrag(const Ref<PointerEvent>& event) {
   RayHit hit;
-  const auto target = DragHandlerBase<PlxPlayerItem>::GetCorrectTargetForCategory(data, hit, event, localGraphicsRaycaster);
+  const auto target =
+      DragHandlerBase<PlxPlayerItem>::GetCorrectTargetForCategory(data, hit, event, localGraphicsRaycaster);
   if (target) target->OnDragExit(data);
 }
 
 void DragPlayerQuestObject::OnEndDrag(const Ref<PointerEvent>& event) {
   RayHit hit;
-  const auto target = DragHandlerBase<PlxPlayerQuestObject>::GetCorrectTargetForCategory(data, hit, event, localGraphicsRaycaster);
-  Log::Info("END DRAG {} {} {}", static_cast<bool>(objectToDrag), static_cast<bool>(target), localGraphicsRaycaster.size());
+  const auto target =
+      DragHandlerBase<PlxPlayerQuestObject>::GetCorrectTargetForCategory(data, hit, event, localGraphicsRaycaster);
+  Log::Info("END DRAG {} {} {}", static_cast<bool>(objectToDrag), static_cast<bool>(target),
+            localGraphicsRaycaster.size());
   if (target && objectToDrag) target->OnDrop({data}, 0, hit.point, Quaternion::Identity());
   Destroy(std::exchange(objectToDrag, nullptr));
 }

@@ -40,7 +40,8 @@ class DraggedCopy : public Component, public PointerDownHandler, public PointerU
 };
 
 /// An interface element that stands for a record and can be dragged out as a copy.
-template <typename T> class DragItemBase : public DraggedCopy {
+template <typename T>
+class DragItemBase : public DraggedCopy {
  public:
   virtual void Initialize(const Ref<T>& value) { data = value; }
 

@@ -26,7 +26,9 @@ const char* RandomEatingSound() {
 
 PELLUNA_COMPONENT(EatingController);
 
-Promise<bool> EatingController::OnDrop(List<Item> playerItems, int, Vector3, Quaternion) { return Promise<bool>::Resolved(Feed(playerItems.First())); }
+Promise<bool> EatingController::OnDrop(List<Item> playerItems, int, Vector3, Quaternion) {
+  return Promise<bool>::Resolved(Feed(playerItems.First()));
+}
 
 bool EatingController::Feed(const Item& food) {
   const auto pet = ParentController().As<BaseAvatarController>();

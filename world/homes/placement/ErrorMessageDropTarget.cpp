@@ -7,8 +7,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(ErrorMessageDropTarget);
 
 void ErrorMessageDropTarget::Describe(Type<ErrorMessageDropTarget>& type) {
-using Self = ErrorMessageDropTarget;
-type.Field("errorMessage", &Self::errorMessage);
+  using Self = ErrorMessageDropTarget;
+  type.Field("errorMessage", &Self::errorMessage);
 }
 
 bool ErrorMessageDropTarget::IsDropObjectPositionValid(const Item&) {

@@ -5,16 +5,11 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionManager.h"
-#include "engine/navigation/NavAgent.h"
-#include "world/characters/pets/PetController.h"
-#include "world/homes/placement/ContainerItem.h"
-#include "world/homes/placement/PresentablesController.h"
-#include "world/homes/property/HomeTheme.h"
-#include "world/items/awards/HarvestableItem.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,10 +17,15 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "world/characters/pets/PetController.h"
+#include "world/homes/placement/ContainerItem.h"
 #include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/placement/PresentablesController.h"
 #include "world/homes/property/HomePieces.h"
+#include "world/homes/property/HomeTheme.h"
 #include "world/homes/rooms/Room.h"
 #include "world/homes/rooms/SharedObject.h"
+#include "world/items/awards/HarvestableItem.h"
 
 namespace pelluna {
 namespace {
@@ -42,7 +42,8 @@ std::vector<Weak<SceneObject>> ShelvesOf(const Weak<SceneObject>& carrier) {
   if (boxes.empty() || (boxes.size() == 1 && boxes.front()->Object() == carrier)) return {carrier};
   std::vector<Weak<SceneObject>> shelves;
   for (const auto& box : boxes) {
-    if (box->Object() != carrier && box->Object()->GetLayer() != Layer::kCameraCollider) shelves.push_back(box->Object());
+    if (box->Object() != carrier && box->Object()->GetLayer() != Layer::kCameraCollider)
+      shelves.push_back(box->Object());
   }
   return shelves;
 }
@@ -54,7 +55,9 @@ std::vector<PromiseBase> AddShelves(const Ref<PlxPlayerItem>& item, const Weak<S
   if (!isContainer3D && !item->item->acceptsPresentable) return added;
   int index = 0;
   for (const auto& holder : ShelvesOf(object)) {
-    const Weak<PresentablesController> shelf = isContainer3D ? Weak<PresentablesController>(holder->AddComponent<Container3DController>()) : holder->AddComponent<PresentablesController>();
+    const Weak<PresentablesController> shelf =
+        isContainer3D ? Weak<PresentablesController>(holder->AddComponent<Container3DController>())
+                      : holder->AddComponent<PresentablesController>();
     for (const PromiseBase& each : shelf->SetParent(item, index++, active)) added.push_back(each);
   }
   return added;
@@ -64,7 +67,8 @@ std::vector<PromiseBase> AddShelves(const Ref<PlxPlayerItem>& item, const Weak<S
 std::vector<float> OffsetsWithin(float extent, int size) {
   std::vector<float> offsets;
   const float reach = extent - static_cast<float>(size) / 2;
-  for (float offset = 0; std::abs(offset) <= reach; offset = (offset <= 0 ? 1.0f : 0.0f) - offset) offsets.push_back(offset);
+  for (float offset = 0; std::abs(offset) <= reach; offset = (offset <= 0 ? 1.0f : 0.0f) - offset)
+    offsets.push_back(offset);
   return offsets;
 }
 
@@ -122,7 +126,8 @@ bool FloorController::AllowRemoval(const Item& playerItem) {
   return !playerItem->item->returnToDockNotAllowed && !(object && object->FindInChildren<PetController>());
 }
 
-std::optional<Bounds> FloorController::SearchEmptySpace(const Bounds& area, const std::vector<Bounds>& taken, int length, int width) {
+std::optional<Bounds> FloorController::SearchEmptySpace(const Bounds& area, const std::vector<Bounds>& taken,
+                                                        int length, int width) {
   for (const bool turned : {false, true}) {
     const Vector3 along = turned ? Vector3::Forward() : Vector3::Right();
     const Vector3 across = turned ? Vector3::Right() : Vector3::Forward();
@@ -130,7 +135,8 @@ std::optional<Bounds> FloorController::SearchEmptySpace(const Bounds& area, cons
     for (const float row : OffsetsWithin(Vector3::Dot(area.extents, across), width)) {
       for (const float place : OffsetsWithin(Vector3::Dot(area.extents, along), length)) {
         const Bounds candidate(Vector3(area.center.x, 0, area.center.z) + across * row + along * place, size);
-        if (std::none_of(taken.begin(), taken.end(), [&](const Bounds& box) { return box.Intersects(candidate); })) return candidate;
+        if (std::none_of(taken.begin(), taken.end(), [&](const Bounds& box) { return box.Intersects(candidate); }))
+          return candidate;
       }
     }
   }
@@ -142,7 +148,8 @@ std::optional<Bounds> FloorController::FindEmptySpace(int length, int width) {
   std::vector<Bounds> taken;
   for (const Item& item : Services()->GetItemsImmediate()) {
     if (item->GetRoomOrdinal() != contents->GetTile()->index || !item->inventoryPosition) continue;
-    taken.emplace_back(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + contents->Object()->Position(), item->GetSize());
+    taken.emplace_back(CorvantaConversion::ToVexoVector3(item->inventoryPosition) + contents->Object()->Position(),
+                       item->GetSize());
   }
   return SearchEmptySpace(ContainerBounds(), taken, length, width);
 }
@@ -231,17 +238,25 @@ void FloorController::ContainerUpdateItem(Item playerItem, Weak<SceneObject>) {
 }
 
 Promise<> FloorController::SendStoredPosition(Item playerItem) {
-  if (!co_await Contents()->PlaceItem(playerItem, playerItem->inventoryPosition, GetOrdinal())) RemoveObject(playerItem->oid);
+  if (!co_await Contents()->PlaceItem(playerItem, playerItem->inventoryPosition, GetOrdinal()))
+    RemoveObject(playerItem->oid);
 }
 
-Promise<FloorController::Item> FloorController::ContainerChangeParent(Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) {
+Promise<FloorController::Item> FloorController::ContainerChangeParent(Item playerItem, PlxOID,
+                                                                      Ref<PlxInventoryPosition> inventoryPosition,
+                                                                      Weak<SceneObject> transferred) {
   const auto contents = Contents();
-  return contents->UpdateItemParent(playerItem, contents->ParentYard()->Id(), GetOrdinal(), inventoryPosition, transferred);
+  return contents->UpdateItemParent(playerItem, contents->ParentYard()->Id(), GetOrdinal(), inventoryPosition,
+                                    transferred);
 }
 
-Promise<FloorController::Item> FloorController::ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) {
+Promise<FloorController::Item> FloorController::ContainerChangeParent(
+    Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
+    Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) {
   const auto contents = Contents();
-  const auto onTile = CorvantaConversion::ToCorvantaInventoryPosition(CorvantaConversion::ToVexoVector3(inventoryPosition) - contents->GetTile()->GetCenterTile(), CorvantaConversion::QuaternionFromString(inventoryPosition->rotation.View()));
+  const auto onTile = CorvantaConversion::ToCorvantaInventoryPosition(
+      CorvantaConversion::ToVexoVector3(inventoryPosition) - contents->GetTile()->GetCenterTile(),
+      CorvantaConversion::QuaternionFromString(inventoryPosition->rotation.View()));
   return contents->ChangeItemParent(playerItem, GetOrdinal(), onTile, sourceCollection, transferred);
 }
 

@@ -25,7 +25,8 @@ class FloorController : public PlacementContainer {
   /// The box around an object and the origin, were the object at the origin.
   static Bounds ComputeBounds(const Weak<SceneObject>& object3D, bool avoidColliders);
   /// The free rectangle nearest the middle of the area, lying along x if it can and else along z.
-  static std::optional<Bounds> SearchEmptySpace(const Bounds& area, const std::vector<Bounds>& taken, int length, int width);
+  static std::optional<Bounds> SearchEmptySpace(const Bounds& area, const std::vector<Bounds>& taken, int length,
+                                                int width);
 
   int GetOrdinal() const override { return static_cast<int>(ordinal); }
   Vector3 GetNormal() const override { return normal; }
@@ -48,7 +49,8 @@ class FloorController : public PlacementContainer {
   virtual Vector3 SnapToGrid(Vector3 point, Vector3 previous);
   std::optional<Bounds> FindEmptySpace(int length, int width) override;
 
-  bool OnDragEnter(const Item& playerItem, Vector3 point, Vector3 cameraNormal, const Weak<SceneObject>& object3D) override;
+  bool OnDragEnter(const Item& playerItem, Vector3 point, Vector3 cameraNormal,
+                   const Weak<SceneObject>& object3D) override;
   bool OnDragOver(const Item& playerItem, Vector3 point) override;
   bool OnDragExit(const Item& playerItem) override;
   /// Places the first item only.
@@ -69,8 +71,11 @@ class FloorController : public PlacementContainer {
   void AddItem(Item playerItem, Weak<SceneObject> transferred);
   void ContainerUpdateItem(Item playerItem, Weak<SceneObject> object3D) override;
   Promise<bool> ContainerRemoveItem(Item playerItem) override;
-  Promise<Item> ContainerChangeParent(Item playerItem, PlxOID newParentId, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) override;
-  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) override;
+  Promise<Item> ContainerChangeParent(Item playerItem, PlxOID newParentId, Ref<PlxInventoryPosition> inventoryPosition,
+                                      Weak<SceneObject> transferred) override;
+  Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
+                                      Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
+                                      Weak<SceneObject> transferred) override;
   virtual void OnRemoveItem(const Item& playerItem) { RemoveItem(playerItem, false); }
   Weak<SceneObject> RemoveItem(const Item& playerItem, bool preserveObject);
   void RemoveReferences(const Item& playerItem) override { RemoveItem(playerItem, true); }

@@ -35,13 +35,14 @@ constexpr float kRounding = 0.00002f;
 
 /// 1 for the two axes of a surface's plane, 0 for the third.
 Vector3 PlaneMask(Vector3 normal) {
-  const auto isAlong = [&](Vector3 axis) { return (normal - axis).SqrMagnitude() < 1e-10f || (normal + axis).SqrMagnitude() < 1e-10f; };
+  const auto isAlong = [&](Vector3 axis) {
+    return (normal - axis).SqrMagnitude() < 1e-10f || (normal + axis).SqrMagnitude() < 1e-10f;
+  };
   if (isAlong(Vector3::Up())) return {1, 0, 1};
   return isAlong(Vector3::Right()) ? Vector3(0, 1, 1) : Vector3(1, 1, 0);
 }
 
 }  // namespace
-
 
 Vector3 FloorController::ComputeFootprint(Vector3 size) {
   if (AdvancedEditingEvent::IsOn()) return {size.x, kFootprintThickness, size.z};
@@ -76,7 +77,8 @@ bool FloorController::BoundsCheck(const Bounds& container, const Bounds& contain
 }
 
 bool FloorController::CheckPositionValidity(const Weak<SceneObject>& footprint, PlxOID itemId) {
-  for (const auto& collider : Physics::OverlapBox(footprint->Position(), footprint->LocalScale() / 2, footprint->Rotation())) {
+  for (const auto& collider :
+       Physics::OverlapBox(footprint->Position(), footprint->LocalScale() / 2, footprint->Rotation())) {
     const auto placed = collider->GetComponent<PlacedItemController>();
     if (!placed || placed->Id() == itemId) continue;
     if (HaveObject(placed->Id())) return false;
@@ -101,9 +103,13 @@ bool FloorController::IsDropObjectPositionValid(const Item&) {
   return currentDragObjectRenderer->GetColor() == kValid;
 }
 
-Vector3 FloorController::GetDropObjectPosition() const { return currentDragObject ? currentDragObject->Position() : Vector3::Zero(); }
+Vector3 FloorController::GetDropObjectPosition() const {
+  return currentDragObject ? currentDragObject->Position() : Vector3::Zero();
+}
 
-Vector3 FloorController::GetDropObjectLocalPosition() const { return currentDragObject ? currentDragObject->LocalPosition() : Vector3::Zero(); }
+Vector3 FloorController::GetDropObjectLocalPosition() const {
+  return currentDragObject ? currentDragObject->LocalPosition() : Vector3::Zero();
+}
 
 bool FloorController::OnDragEnter(const Item& playerItem, Vector3 point, Vector3, const Weak<SceneObject>& object3D) {
   if (!object3D || !ContainerValidItem(playerItem) || colliderCount++ != 0) return false;
@@ -164,7 +170,7 @@ Promise<bool> FloorController::OnDrop(List<Item> playerItems, int, Vector3 point
     if (temporaryReplacement) RestoreTemporaryReplacement(this);
     co_return false;
   }
-  if (!currentDragObject) co_return temporaryReplacement && co_await DropCovering(item);
+  if (!currentDragObject) co_return temporaryReplacement&& co_await DropCovering(item);
 
   MoveFootprint(item, point);
   const auto footprint = currentDragObject;

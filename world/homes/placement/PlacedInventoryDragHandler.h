@@ -13,7 +13,8 @@ class PlacedInventoryDragHandler : public Component {
   static void Describe(Type<PlacedInventoryDragHandler>& type);
 
   /// The buttons send their messages to `object`.
-  void SetContext(const Ref<PlxPlayerItem>& item, const Weak<PlacementContainer>& dropTarget, const Weak<SceneObject>& object);
+  void SetContext(const Ref<PlxPlayerItem>& item, const Weak<PlacementContainer>& dropTarget,
+                  const Weak<SceneObject>& object);
   void MessageRemoveItem() { edited->Send("RemovePlacedItem", playerItem); }
   void MessageRemoveMenu() { edited->Send("RemoveMenuItem", playerItem); }
   void MessageRoatateItemLeft() { edited->SendUp("RotateItemLeft", playerItem); }

@@ -60,7 +60,8 @@ template <class T>
 std::vector<Weak<SceneObject>> RaycastAllPointers(Vector2 screenPosition) {
   std::vector<Weak<SceneObject>> objects;
   for (const RayHit& hit : Physics::RaycastAll(Camera::Main()->ScreenPointToRay(screenPosition), kPassThroughReach)) {
-    if (hit.object->GetComponent<T>() && std::find(objects.begin(), objects.end(), hit.object) == objects.end()) objects.push_back(hit.object);
+    if (hit.object->GetComponent<T>() && std::find(objects.begin(), objects.end(), hit.object) == objects.end())
+      objects.push_back(hit.object);
   }
   return objects;
 }
@@ -77,10 +78,12 @@ bool IsSceneUnder(Vector2 screenPosition) {
 PELLUNA_COMPONENT(PlacedItemController);
 
 void PlacedItemController::Describe(Type<PlacedItemController>& type) {
-using Self = PlacedItemController;
-type.Operation("RotateItemLeft", &Self::RotateItemLeft).Operation("RotateItemRight", &Self::RotateItemRight);
-type.Operation("UpdateItemPosition", &Self::UpdateItemPosition);
-type.Operation("RemovePlacedItem", +[](Self& self, Item item) { self.RemovePlacedItem(item); }); type.Operation("RemoveMenuItem", +[](Self& self, Item item) { self.RemoveMenuItem(item); });}
+  using Self = PlacedItemController;
+  type.Operation("RotateItemLeft", &Self::RotateItemLeft).Operation("RotateItemRight", &Self::RotateItemRight);
+  type.Operation("UpdateItemPosition", &Self::UpdateItemPosition);
+  type.Operation("RemovePlacedItem", +[](Self& self, Item item) { self.RemovePlacedItem(item); });
+  type.Operation("RemoveMenuItem", +[](Self& self, Item item) { self.RemoveMenuItem(item); });
+}
 
 void PlacedItemController::SetLayerRecursive(const Weak<SceneObject>& head, int layer, bool onlyMeshes) {
   if (!onlyMeshes || head->GetComponent<MeshRenderer>()) head->SetLayer(layer);
@@ -121,14 +124,17 @@ void PlacedItemController::OnDestroy() {
   DestroyProgressBar();
   if (editMode && inTransitParent) inTransitParent->OnDropCancel(nullptr);
   if (!playerItem) return;
-  if (const auto model = DownloadManager::FirstAsset(playerItem->item, AssetKinds::kTemplate)) DownloadManager::ReleaseResource(model->cdnId);
+  if (const auto model = DownloadManager::FirstAsset(playerItem->item, AssetKinds::kTemplate))
+    DownloadManager::ReleaseResource(model->cdnId);
 }
 
 template <class Handler>
-void PlacedItemController::PassThrough(const Ref<PointerEvent>& event, void (Handler::*method)(const Ref<PointerEvent>&)) {
+void PlacedItemController::PassThrough(const Ref<PointerEvent>& event,
+                                       void (Handler::*method)(const Ref<PointerEvent>&)) {
   if (!clickThrough) return;
   // The event's own list is left alone: the pointer needs it to tell what it leaves.
-  const auto behind = event->hit.object == Object() ? RaycastAllPointers<PointerUpHandler>(event->position) : event->hovered;
+  const auto behind =
+      event->hit.object == Object() ? RaycastAllPointers<PointerUpHandler>(event->position) : event->hovered;
   static bool passing = false;
   // Of two rugs that overlap, each would hand the press back to the other.
   if (std::exchange(passing, true)) return;
@@ -161,7 +167,9 @@ void PlacedItemController::OnPointerUp(const Ref<PointerEvent>& event) {
 Routine PlacedItemController::EditItem(Ref<PointerEvent> event) {
   if (!allowEditing) co_return;
   co_await Seconds(kHoldSeconds);
-  if (event->used || ZoomIn::IsZooming() || GetSessionContext()->systemIsBlockingClicks || !IsSceneUnder(event->position)) co_return;
+  if (event->used || ZoomIn::IsZooming() || GetSessionContext()->systemIsBlockingClicks ||
+      !IsSceneUnder(event->position))
+    co_return;
   event->Use();
   InstantiateProgressBar();
   do {
@@ -175,7 +183,8 @@ Weak<SceneObject> PlacedItemController::AddFollower(const char* path) {
   const auto canvas = SceneObject::Find("Canvas");
   const auto element = Instantiate(Resources::Load<Template>(path));
   element->SetParent(canvas, Keep::Local);
-  element->GetComponent<UIObjectFollower>()->SetUIProperties(Object(), canvas->GetComponent<Canvas>(), boxCollider->GetBounds());
+  element->GetComponent<UIObjectFollower>()->SetUIProperties(Object(), canvas->GetComponent<Canvas>(),
+                                                             boxCollider->GetBounds());
   return element;
 }
 
@@ -240,7 +249,8 @@ void PlacedItemController::OnDrag(const Ref<PointerEvent>& event) {
   Object()->SetPosition(hit.point + hit.normal * kLift);
   if (surface && surface != inTransitParent) {
     inTransitParent->OnDragExit(playerItem);
-    if (surface->GetNormal() != Vector3::Up()) Object()->SetRotation(Quaternion::LookRotation(Vector3::Down(), surface->GetNormal()));
+    if (surface->GetNormal() != Vector3::Up())
+      Object()->SetRotation(Quaternion::LookRotation(Vector3::Down(), surface->GetNormal()));
     surface->OnDragEnter(playerItem, hit.point, hit.normal, Object());
     inTransitParent = surface;
   }
@@ -271,7 +281,8 @@ void PlacedItemController::Turn(const Item& item, float direction) {
   if (item != playerItem) return;
   const float step = AdvancedEditingEvent::IsOn() ? 10 : 90;
   const Vector3 axis = currentParent->GetNormal().y != 0 ? Vector3::Forward() : Vector3::Up();
-  const float heading = std::atan2(Vector3::Dot(axis, Object()->Right()), Vector3::Dot(axis, Object()->Forward())) * Math::kRadToDeg;
+  const float heading =
+      std::atan2(Vector3::Dot(axis, Object()->Right()), Vector3::Dot(axis, Object()->Forward())) * Math::kRadToDeg;
   const float amount = step - std::fmod(heading + 360, step);
   Object()->Rotate(Vector3::Up(), direction * (amount < 0.01f ? step : amount));
   UpdateObject();
@@ -301,7 +312,8 @@ Promise<> PlacedItemController::RemoveMenuItem(Item item, bool reset) {
 
 Promise<> PlacedItemController::MoveToOtherSurface() {
   const auto surface = inTransitParent;
-  const auto position = CorvantaConversion::ToCorvantaInventoryPosition(surface->GetDropObjectLocalPosition(), Object()->Rotation());
+  const auto position =
+      CorvantaConversion::ToCorvantaInventoryPosition(surface->GetDropObjectLocalPosition(), Object()->Rotation());
   surface->OnDropCancel(nullptr);
   co_await surface->ContainerChangeParent(playerItem, nullptr, position, Object());
   if (!Object()) co_return;
@@ -325,7 +337,8 @@ Promise<> PlacedItemController::RemovePlacedItem(Item item) {
 }
 
 void PlacedItemController::UpdateItemPosition() {
-  playerItem->inventoryPosition = CorvantaConversion::ToCorvantaInventoryPosition(Object()->LocalPosition(), Object()->Rotation());
+  playerItem->inventoryPosition =
+      CorvantaConversion::ToCorvantaInventoryPosition(Object()->LocalPosition(), Object()->Rotation());
   inTransitParent->ContainerUpdateItem(playerItem, Object());
   MusicController::PlayEffect(kPutDownSound);
 }

@@ -19,7 +19,11 @@ class Slider;
 
 /// On the object of every item that stands on a placement surface. It lets the owner pick the item up, by holding it or
 /// in edit mode by pressing it, and then move, turn or remove it. Nothing is sent before "done".
-class PlacedItemController : public BaseController, public PointerDownHandler, public PointerUpHandler, public PointerDragHandler, public ContactHandler {
+class PlacedItemController : public BaseController,
+                             public PointerDownHandler,
+                             public PointerUpHandler,
+                             public PointerDragHandler,
+                             public ContactHandler {
  public:
   using Item = Ref<PlxPlayerItem>;
 

@@ -27,9 +27,13 @@ class PlacementContainer : public DropTarget, public IVisibilityFilter {
   /// Takes the item back to the dock, what stands on it first. Yields whether the server agreed.
   virtual Promise<bool> ContainerRemoveItem(Item playerItem) = 0;
   /// Moves an item here from another surface of the property. The position is local.
-  virtual Promise<Item> ContainerChangeParent(Item playerItem, PlxOID newParentId, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) = 0;
+  virtual Promise<Item> ContainerChangeParent(Item playerItem, PlxOID newParentId,
+                                              Ref<PlxInventoryPosition> inventoryPosition,
+                                              Weak<SceneObject> transferred) = 0;
   /// Moves an item here from another collection. The position is in the world.
-  virtual Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition, Ref<ICollectionManager<PlxPlayerItem>> sourceCollection, Weak<SceneObject> transferred) = 0;
+  virtual Promise<Item> ContainerChangeParent(Item playerItem, Ref<PlxInventoryPosition> inventoryPosition,
+                                              Ref<ICollectionManager<PlxPlayerItem>> sourceCollection,
+                                              Weak<SceneObject> transferred) = 0;
   /// Forgets the item's object without destroying it.
   virtual void RemoveReferences(const Item& playerItem) = 0;
   /// Whether the item replaces the surface's mesh instead of standing on it.

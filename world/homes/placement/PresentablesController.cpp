@@ -31,7 +31,8 @@ PELLUNA_COMPONENT(PresentablesController);
 PELLUNA_COMPONENT(Container3DController);
 
 bool PresentablesController::HasMatchingSlots(const Item& playerItem1, const Item& playerItem2) {
-  return playerItem1->item->slotIds.Any([&](PlxOID id) { return playerItem2->item->slotIds.Contains(id) && IsPresentableSlot(id); });
+  return playerItem1->item->slotIds.Any(
+      [&](PlxOID id) { return playerItem2->item->slotIds.Contains(id) && IsPresentableSlot(id); });
 }
 
 bool PresentablesController::HavePresentableSlots(const Item& playerItem1, const Item& playerItem2) {
@@ -80,7 +81,8 @@ bool PresentablesController::ContainerValidItem(const Item& playerItem) {
   if (!playerItem || !playerItem->item || playerItem->oid == Id()) return false;
   if (parentPlayerItem->item->IsContainer3D()) return FloorController::ContainerValidItem(playerItem);
   if (!playerItem->item->isPresentable) return false;
-  if (playerItem->item->slotIds.IsEmpty() || parentPlayerItem->item->slotIds.IsEmpty()) return !HavePresentableSlots(parentPlayerItem, playerItem);
+  if (playerItem->item->slotIds.IsEmpty() || parentPlayerItem->item->slotIds.IsEmpty())
+    return !HavePresentableSlots(parentPlayerItem, playerItem);
   return HasMatchingSlots(playerItem, parentPlayerItem);
 }
 
@@ -125,11 +127,13 @@ void PresentablesController::ContainerUpdateItem(Item playerItem, Weak<SceneObje
     currentDragObject->SetLocalScale(size);
     currentDragObject->SetPosition(SnapToGrid(object3D->Position(), Vector3::Zero()));
   }
-  const auto position = CorvantaConversion::ToCorvantaInventoryPosition(object3D->LocalPosition(), object3D->Rotation());
+  const auto position =
+      CorvantaConversion::ToCorvantaInventoryPosition(object3D->LocalPosition(), object3D->Rotation());
   services->AttachItem(Id(), playerItem, GetOrdinal(), position).Finally(this, [this] { EndEdit(); });
 }
 
-Promise<PresentablesController::Item> PresentablesController::ContainerChangeParent(Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) {
+Promise<PresentablesController::Item> PresentablesController::ContainerChangeParent(
+    Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) {
   return FindInParents<HomeTheme>()->UpdateItemParent(playerItem, Id(), GetOrdinal(), inventoryPosition, transferred);
 }
 
@@ -149,7 +153,8 @@ std::vector<PromiseBase> PresentablesController::TriggerRemoveItems() {
 }
 
 bool Container3DController::ContainerValidItem(const Item& playerItem) {
-  return PresentablesController::ContainerValidItem(playerItem) && !playerItem->item->IsACrib() && !playerItem->item->IsContainer3D();
+  return PresentablesController::ContainerValidItem(playerItem) && !playerItem->item->IsACrib() &&
+         !playerItem->item->IsContainer3D();
 }
 
 }  // namespace pelluna

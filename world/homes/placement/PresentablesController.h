@@ -41,7 +41,8 @@ class PresentablesController : public FloorController {
   void ContainerUpdateItem(Item playerItem, Weak<SceneObject> object3D) override;
   Promise<bool> ContainerRemoveItem(Item playerItem) override;
   using FloorController::ContainerChangeParent;
-  Promise<Item> ContainerChangeParent(Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition, Weak<SceneObject> transferred) override;
+  Promise<Item> ContainerChangeParent(Item playerItem, PlxOID, Ref<PlxInventoryPosition> inventoryPosition,
+                                      Weak<SceneObject> transferred) override;
 
   /// It stays on its collider's layer.
   void OnCreate() override {}

@@ -13,14 +13,14 @@ PELLUNA_COMPONENT(ChangeObjectScale);
 PELLUNA_COMPONENT(ChangeShaderFloat);
 
 void ReversibleChange::Describe(Type<ReversibleChange>& type) {
-using Self = ReversibleChange;
-type.Field("duration", &Self::duration).Operation("Change", &Self::Change);
-type.Operation("Reset", &Self::Reset);
+  using Self = ReversibleChange;
+  type.Field("duration", &Self::duration).Operation("Change", &Self::Change);
+  type.Operation("Reset", &Self::Reset);
 }
 
 void ChangeMaterialColor::Describe(Type<ChangeMaterialColor>& type) {
-using Self = ChangeMaterialColor;
-type.Field("changedValue", &Self::changedValue);
+  using Self = ChangeMaterialColor;
+  type.Field("changedValue", &Self::changedValue);
 }
 
 void ChangeMaterialColor::Start() {
@@ -44,12 +44,14 @@ void ChangeMaterialColor::Reset() {
 
 void ChangeMaterialColor::AdjustRenderingMode(float alpha) const {
   if (!renderer->SharedMaterial()->HasProperty("_Mode")) return;
-  StandardShaderUtils::ChangeRenderMode(renderer->GetMaterial(), alpha >= 1 ? StandardShaderUtils::BlendMode::Opaque : StandardShaderUtils::BlendMode::Transparent);
+  StandardShaderUtils::ChangeRenderMode(renderer->GetMaterial(), alpha >= 1
+                                                                     ? StandardShaderUtils::BlendMode::Opaque
+                                                                     : StandardShaderUtils::BlendMode::Transparent);
 }
 
 void ChangeObjectScale::Describe(Type<ChangeObjectScale>& type) {
-using Self = ChangeObjectScale;
-type.Field("changedScale", &Self::changedScale).Field("target", &Self::target);
+  using Self = ChangeObjectScale;
+  type.Field("changedScale", &Self::changedScale).Field("target", &Self::target);
 }
 
 void ChangeObjectScale::ScaleTo(Vector3 scale) const {
@@ -58,8 +60,8 @@ void ChangeObjectScale::ScaleTo(Vector3 scale) const {
 }
 
 void ChangeShaderFloat::Describe(Type<ChangeShaderFloat>& type) {
-using Self = ChangeShaderFloat;
-type.Field("propertyName", &Self::propertyName).Field("changedValue", &Self::changedValue);
+  using Self = ChangeShaderFloat;
+  type.Field("propertyName", &Self::propertyName).Field("changedValue", &Self::changedValue);
 }
 
 void ChangeShaderFloat::Start() {
@@ -71,7 +73,8 @@ void ChangeShaderFloat::BlendTo(float value) {
   if (!renderer) return;
   Tween::Cancel(Object());
   const auto material = renderer->GetMaterial();
-  Tween::Value(this, material->GetFloat(propertyName), value, duration, [this, material](float now) { material->SetFloat(propertyName, now); });
+  Tween::Value(this, material->GetFloat(propertyName), value, duration,
+               [this, material](float now) { material->SetFloat(propertyName, now); });
 }
 
 }  // namespace pelluna

@@ -15,9 +15,9 @@ float WholeNumber(int from, int below) { return static_cast<float>(Random::Share
 PELLUNA_COMPONENT(FallingItemScript);
 
 void FallingItemScript::Describe(Type<FallingItemScript>& type) {
-using Self = FallingItemScript;
-type.Field("rotationChild", &Self::rotationChild).Field("speed", &Self::speed);
-type.Operation("OnSetRadius", &Self::OnSetRadius);
+  using Self = FallingItemScript;
+  type.Field("rotationChild", &Self::rotationChild).Field("speed", &Self::speed);
+  type.Operation("OnSetRadius", &Self::OnSetRadius);
 }
 
 void FallingItemScript::Start() {
@@ -70,7 +70,9 @@ void FallingItemScript::Squash(float height, float width, float stepSeconds) {
 }
 
 void FallingItemScript::AppendScaling(const TweenSequence& steps, float height, float width, float stepSeconds) const {
-  steps.Append(Tween::ScaleY(Object(), height, stepSeconds)).Append(Tween::ScaleX(Object(), width, stepSeconds)).Append(Tween::ScaleZ(Object(), width, stepSeconds));
+  steps.Append(Tween::ScaleY(Object(), height, stepSeconds))
+      .Append(Tween::ScaleX(Object(), width, stepSeconds))
+      .Append(Tween::ScaleZ(Object(), width, stepSeconds));
 }
 
 }  // namespace pelluna

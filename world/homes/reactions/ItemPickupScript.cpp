@@ -11,9 +11,9 @@ namespace pelluna {
 PELLUNA_COMPONENT(ItemPickupScript);
 
 void ItemPickupScript::Describe(Type<ItemPickupScript>& type) {
-using Self = ItemPickupScript;
-type.Field("pickingEnabled", &Self::pickingEnabled).Field("speed", &Self::speed);
-type.Operation("EnablePicking", &Self::EnablePicking);
+  using Self = ItemPickupScript;
+  type.Field("pickingEnabled", &Self::pickingEnabled).Field("speed", &Self::speed);
+  type.Operation("EnablePicking", &Self::EnablePicking);
 }
 
 void ItemPickupScript::OnTriggerEnter(const Weak<Collider>& other) {
@@ -25,10 +25,18 @@ void ItemPickupScript::OnTriggerEnter(const Weak<Collider>& other) {
   GetComponent<Collider>()->SetEnabled(false);
   const float ground = Object()->Position().y;
   const Vector3 size = Object()->WorldScale();
-  const auto stretch = [&](float width, float height) { return Tween::Scale(Object(), {size.x * width, size.y * height, size.z * width}, speed); };
+  const auto stretch = [&](float width, float height) {
+    return Tween::Scale(Object(), {size.x * width, size.y * height, size.z * width}, speed);
+  };
   const auto moveTo = [&](float height) { return Tween::MoveY(Object(), height, speed); };
-  TweenSequence(this).Append(stretch(1.25f, 0.1f)).Append(moveTo(ground)).Append(moveTo(Random::Shared().Range(0.85f, 1.25f)))
-      .Append(stretch(0.75f, 1.5f)).Append(stretch(1, 1)).Append(moveTo(ground)).Append(stretch(0.01f, 0.01f));
+  TweenSequence(this)
+      .Append(stretch(1.25f, 0.1f))
+      .Append(moveTo(ground))
+      .Append(moveTo(Random::Shared().Range(0.85f, 1.25f)))
+      .Append(stretch(0.75f, 1.5f))
+      .Append(stretch(1, 1))
+      .Append(moveTo(ground))
+      .Append(stretch(0.01f, 0.01f));
 }
 
 }  // namespace pelluna

@@ -16,8 +16,8 @@ PELLUNA_COMPONENT(MiningGear);
 PELLUNA_COMPONENT(ProximitySparkle);
 
 void MiningGear::Describe(Type<MiningGear>& type) {
-using Self = MiningGear;
-type.Field("searchRadius", &Self::searchRadius).Field("offset", &Self::offset);
+  using Self = MiningGear;
+  type.Field("searchRadius", &Self::searchRadius).Field("offset", &Self::offset);
 }
 
 void MiningGear::Start() {
@@ -29,8 +29,10 @@ void MiningGear::Start() {
 }
 
 void MiningGear::Update() {
-  const List<Weak<Collider>> near = Physics::OverlapSphere(Object()->Position() + Object()->Forward() * offset, searchRadius);
-  const auto before = std::exchange(inViewColliders, near.Where([](const auto& collider) { return collider->Object()->HasTag("Mineable"); }));
+  const List<Weak<Collider>> near =
+      Physics::OverlapSphere(Object()->Position() + Object()->Forward() * offset, searchRadius);
+  const auto before = std::exchange(
+      inViewColliders, near.Where([](const auto& collider) { return collider->Object()->HasTag("Mineable"); }));
   for (const auto& collider : before) {
     if (collider && !near.Contains(collider)) collider->Object()->Send("InRange", false);
   }
@@ -40,9 +42,9 @@ void MiningGear::Update() {
 }
 
 void ProximitySparkle::Describe(Type<ProximitySparkle>& type) {
-using Self = ProximitySparkle;
-type.Field("particles", &Self::particles).Field("color", &Self::color);
-type.Operation("InRange", &Self::InRange);
+  using Self = ProximitySparkle;
+  type.Field("particles", &Self::particles).Field("color", &Self::color);
+  type.Operation("InRange", &Self::InRange);
 }
 
 void ProximitySparkle::Start() {

@@ -9,7 +9,8 @@ namespace pelluna {
 
 class Collider;
 
-/// Carried by the player's active pet, it sends "InRange" to the objects tagged "Mineable" that come and go ahead of it.
+/// Carried by the player's active pet, it sends "InRange" to the objects tagged "Mineable" that come and go ahead of
+/// it.
 class MiningGear : public BaseController {
  public:
   static void Describe(Type<MiningGear>& type);

@@ -26,9 +26,9 @@ PELLUNA_COMPONENT(UVOffset);
 PELLUNA_COMPONENT(FootprintSwitch);
 
 void RotationAnimation::Describe(Type<RotationAnimation>& type) {
-using Self = RotationAnimation;
-type.Field("rotationSpeed", &Self::rotationSpeed).Operation("OnMounted", &Self::OnMounted);
-type.Operation("OnUnMounted", &Self::OnUnMounted).Operation("OnUnmountImmediate", &Self::OnUnmountImmediate);
+  using Self = RotationAnimation;
+  type.Field("rotationSpeed", &Self::rotationSpeed).Operation("OnMounted", &Self::OnMounted);
+  type.Operation("OnUnMounted", &Self::OnUnMounted).Operation("OnUnmountImmediate", &Self::OnUnmountImmediate);
 }
 
 void RotationAnimation::OnUnMounted() {
@@ -44,35 +44,37 @@ void RotationAnimation::Update() {
 }
 
 void RotateObject::Describe(Type<RotateObject>& type) {
-using Self = RotateObject;
-type.Field("orbitCenter", &Self::orbitCenter).Field("rotationDirection", &Self::rotationDirection);
-type.Field("convertedTime", &Self::convertedTime).Field("smoothTime", &Self::smoothTime);
+  using Self = RotateObject;
+  type.Field("orbitCenter", &Self::orbitCenter).Field("rotationDirection", &Self::rotationDirection);
+  type.Field("convertedTime", &Self::convertedTime).Field("smoothTime", &Self::smoothTime);
 }
 
 void RotateObject::Update() {
-  if (orbitCenter) Object()->RotateAround(orbitCenter->Position(), rotationDirection, Time::Delta() * smoothTime * convertedTime);
+  if (orbitCenter)
+    Object()->RotateAround(orbitCenter->Position(), rotationDirection, Time::Delta() * smoothTime * convertedTime);
 }
 
 void ScrollingUV::Describe(Type<ScrollingUV>& type) {
-using Self = ScrollingUV;
-type.Field("scrollSpeed", &Self::scrollSpeed);
+  using Self = ScrollingUV;
+  type.Field("scrollSpeed", &Self::scrollSpeed);
 }
 
 void ScrollingUV::Update() { SetOffset(GetComponent<Renderer>(), "_EmissionMap", {-Time::Now() * scrollSpeed, 0}); }
 
 void UVOffset::Describe(Type<UVOffset>& type) {
-using Self = UVOffset;
-type.Field("xScrollSpeed", &Self::xScrollSpeed).Field("yScrollSpeed", &Self::yScrollSpeed);
+  using Self = UVOffset;
+  type.Field("xScrollSpeed", &Self::xScrollSpeed).Field("yScrollSpeed", &Self::yScrollSpeed);
 }
 
 void UVOffset::Update() {
-  SetOffset(GetComponent<Renderer>(), "_MainTex", {std::fmod(Time::Now() * xScrollSpeed, 1.0f), std::fmod(Time::Now() * yScrollSpeed, 1.0f)});
+  SetOffset(GetComponent<Renderer>(), "_MainTex",
+            {std::fmod(Time::Now() * xScrollSpeed, 1.0f), std::fmod(Time::Now() * yScrollSpeed, 1.0f)});
 }
 
 void FootprintSwitch::Describe(Type<FootprintSwitch>& type) {
-using Self = FootprintSwitch;
-type.Field("system", &Self::system).Field("delta", &Self::delta);
-type.Field("gap", &Self::gap).Field("dir", &Self::dir);
+  using Self = FootprintSwitch;
+  type.Field("system", &Self::system).Field("delta", &Self::delta);
+  type.Field("gap", &Self::gap).Field("dir", &Self::dir);
 }
 
 void FootprintSwitch::Update() {

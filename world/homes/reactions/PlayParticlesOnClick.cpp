@@ -12,8 +12,8 @@ PELLUNA_COMPONENT(PlayParticlesOnClick);
 PELLUNA_COMPONENT(PlayParticlesOnOffClick);
 
 void PlayParticlesOnClick::Describe(Type<PlayParticlesOnClick>& type) {
-using Self = PlayParticlesOnClick;
-type.Field("particles", &Self::particles).Field("notifyParent", &Self::notifyParent);
+  using Self = PlayParticlesOnClick;
+  type.Field("particles", &Self::particles).Field("notifyParent", &Self::notifyParent);
 }
 
 void PlayParticlesOnClick::OnPointerClick(const Ref<PointerEvent>& event) {
@@ -32,8 +32,8 @@ Routine PlayParticlesOnClick::NotifyParent(Ref<PointerEvent> event) {
 }
 
 void PlayParticlesOnOffClick::Describe(Type<PlayParticlesOnOffClick>& type) {
-using Self = PlayParticlesOnOffClick;
-type.Field("playStop", &Self::playStop);
+  using Self = PlayParticlesOnOffClick;
+  type.Field("playStop", &Self::playStop);
 }
 
 void PlayParticlesOnOffClick::Play(const Weak<ParticleSystem>& system) {

@@ -16,7 +16,9 @@ namespace {
 
 bool IsObjectValid(const Weak<Collider>& collider) { return collider->Object()->HasTag("Player"); }
 
-bool Overlap(const Weak<Collider>& zone, const Weak<Collider>& other) { return zone->GetBounds().Intersects(other->GetBounds()); }
+bool Overlap(const Weak<Collider>& zone, const Weak<Collider>& other) {
+  return zone->GetBounds().Intersects(other->GetBounds());
+}
 
 Ref<PlxPlayerAvatar> FindBaby(const Weak<Collider>& collider) {
   const auto stroller = collider->GetComponent<Stroller>();
@@ -31,10 +33,10 @@ Ref<PlxPlayerAvatar> FindBaby(const Weak<Collider>& collider) {
 PELLUNA_COMPONENT(ProximityDetection);
 
 void ProximityDetection::Describe(Type<ProximityDetection>& type) {
-using Self = ProximityDetection;
-type.Field("iconAnchor", &Self::iconAnchor).Field("iconTarget", &Self::iconTarget);
-type.Field("innerCollider", &Self::innerCollider).Field("outerCollider", &Self::outerCollider);
-type.Field("babiesOnly", &Self::babiesOnly);
+  using Self = ProximityDetection;
+  type.Field("iconAnchor", &Self::iconAnchor).Field("iconTarget", &Self::iconTarget);
+  type.Field("innerCollider", &Self::innerCollider).Field("outerCollider", &Self::outerCollider);
+  type.Field("babiesOnly", &Self::babiesOnly);
 }
 
 void ProximityDetection::OnCreate() {
@@ -52,7 +54,9 @@ void ProximityDetection::OnTriggerEnter(const Weak<Collider>& other) {
   if (!babiesOnly) return;
   CleanUp();
   lastBaby = FindBaby(other);
-  if (lastBaby) lastBaby->OnPlayerAvatarBonusAvailableChanged.Add(this, &ProximityDetection::LastBaby_OnPlayerAvatarBonusAvailableChanged);
+  if (lastBaby)
+    lastBaby->OnPlayerAvatarBonusAvailableChanged.Add(
+        this, &ProximityDetection::LastBaby_OnPlayerAvatarBonusAvailableChanged);
   SetIconState(lastBaby && lastBaby->bonusAvailable);
 }
 

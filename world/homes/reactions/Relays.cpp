@@ -18,8 +18,8 @@ PELLUNA_COMPONENT(SetScrollVelocity);
 PELLUNA_COMPONENT(StringHolder);
 
 void PlayAccentAnimation::Describe(Type<PlayAccentAnimation>& type) {
-using Self = PlayAccentAnimation;
-type.Operation("Play", &Self::Play);
+  using Self = PlayAccentAnimation;
+  type.Operation("Play", &Self::Play);
 }
 
 void PlayAccentAnimation::Play(String accent) {
@@ -29,9 +29,9 @@ void PlayAccentAnimation::Play(String accent) {
 }
 
 void RedirectAnimationMessages::Describe(Type<RedirectAnimationMessages>& type) {
-using Self = RedirectAnimationMessages;
-type.Field("animatorsToControl", &Self::animatorsToControl).Operation("TriggerAnimation", &Self::TriggerAnimation);
-type.Operation("ResetTriggerAnimation", &Self::ResetTriggerAnimation);
+  using Self = RedirectAnimationMessages;
+  type.Field("animatorsToControl", &Self::animatorsToControl).Operation("TriggerAnimation", &Self::TriggerAnimation);
+  type.Operation("ResetTriggerAnimation", &Self::ResetTriggerAnimation);
 }
 
 void RedirectAnimationMessages::TriggerAnimation(String trigger) {
@@ -43,8 +43,8 @@ void RedirectAnimationMessages::ResetTriggerAnimation(String trigger) {
 }
 
 void GameObjectButtonPress::Describe(Type<GameObjectButtonPress>& type) {
-using Self = GameObjectButtonPress;
-type.Field("sendUpOnClick", &Self::sendUpOnClick).Field("onClick", &Self::onClick);
+  using Self = GameObjectButtonPress;
+  type.Field("sendUpOnClick", &Self::sendUpOnClick).Field("onClick", &Self::onClick);
 }
 
 void GameObjectButtonPress::OnPointerClick(const Ref<PointerEvent>&) {
@@ -53,8 +53,8 @@ void GameObjectButtonPress::OnPointerClick(const Ref<PointerEvent>&) {
 }
 
 void RenderCameraOutput::Describe(Type<RenderCameraOutput>& type) {
-using Self = RenderCameraOutput;
-type.Field("renderingTarget", &Self::renderingTarget);
+  using Self = RenderCameraOutput;
+  type.Field("renderingTarget", &Self::renderingTarget);
 }
 
 void RenderCameraOutput::OnEnable() { HomePieces::SetActive(renderingTarget, true); }
@@ -64,10 +64,10 @@ void RenderCameraOutput::Update() {
 }
 
 void SetScrollVelocity::Describe(Type<SetScrollVelocity>& type) {
-using Self = SetScrollVelocity;
-type.Field("scrollRect", &Self::scrollRect).Field("velocity", &Self::velocity);
-type.Operation("MoveLeft", &Self::MoveLeft).Operation("MoveRight", &Self::MoveRight);
-type.Operation("MoveUp", &Self::MoveUp).Operation("MoveDown", &Self::MoveDown);
+  using Self = SetScrollVelocity;
+  type.Field("scrollRect", &Self::scrollRect).Field("velocity", &Self::velocity);
+  type.Operation("MoveLeft", &Self::MoveLeft).Operation("MoveRight", &Self::MoveRight);
+  type.Operation("MoveUp", &Self::MoveUp).Operation("MoveDown", &Self::MoveDown);
 }
 
 void SetScrollVelocity::OnCreate() {
@@ -85,8 +85,8 @@ Routine SetScrollVelocity::Fling(Vector2 push) {
 }
 
 void StringHolder::Describe(Type<StringHolder>& type) {
-using Self = StringHolder;
-type.Field("string1", &Self::string1).Field("string2", &Self::string2);
+  using Self = StringHolder;
+  type.Field("string1", &Self::string1).Field("string2", &Self::string2);
 }
 
 void StringHolder::OnCreate() {

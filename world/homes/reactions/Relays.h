@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/collections/List.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "core/math/Vector2.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 
 namespace pelluna {
@@ -32,7 +32,10 @@ class RedirectAnimationMessages : public Component {
 };
 
 /// Makes a collider a button.
-class GameObjectButtonPress : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class GameObjectButtonPress : public Component,
+                              public PointerDownHandler,
+                              public PointerUpHandler,
+                              public PointerClickHandler {
  public:
   static void Describe(Type<GameObjectButtonPress>& type);
 

@@ -11,27 +11,32 @@ PELLUNA_COMPONENT(SetMixer);
 PELLUNA_COMPONENT(SetMixerAndPlayOnLoadComplete);
 
 void SetMixer::Describe(Type<SetMixer>& type) {
-using Self = SetMixer;
-type.Field("channel", &Self::channel);
+  using Self = SetMixer;
+  type.Field("channel", &Self::channel);
 }
 
 void SetMixer::OnCreate() {
   if (channel < 0 || channel > AudioMixerController::NOTIFICATION_MIXER) return;
-  for (const auto& source : GetComponents<AudioSource>()) source->SetGroup(AudioMixerController::GetMixer(static_cast<MixerChannel>(channel)));
+  for (const auto& source : GetComponents<AudioSource>())
+    source->SetGroup(AudioMixerController::GetMixer(static_cast<MixerChannel>(channel)));
 }
 
 void SetMixerAndPlayOnLoadComplete::Describe(Type<SetMixerAndPlayOnLoadComplete>& type) {
-using Self = SetMixerAndPlayOnLoadComplete;
-type.Field("source", &Self::source).Field("autoPlay", &Self::autoPlay);
-type.Field("loop", &Self::loop).Operation("AutoPlay", &Self::AutoPlay);
+  using Self = SetMixerAndPlayOnLoadComplete;
+  type.Field("source", &Self::source).Field("autoPlay", &Self::autoPlay);
+  type.Field("loop", &Self::loop).Operation("AutoPlay", &Self::AutoPlay);
 }
 
 void SetMixerAndPlayOnLoadComplete::OnCreate() {
   SetMixer::OnCreate();
-  if (autoPlay) NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &SetMixerAndPlayOnLoadComplete::Play});
+  if (autoPlay)
+    NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
+                                           {this, &SetMixerAndPlayOnLoadComplete::Play});
 }
 
-void SetMixerAndPlayOnLoadComplete::StopListening() { NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this); }
+void SetMixerAndPlayOnLoadComplete::StopListening() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+}
 
 void SetMixerAndPlayOnLoadComplete::AutoPlay() {
   StopListening();

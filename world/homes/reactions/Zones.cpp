@@ -19,8 +19,8 @@ PELLUNA_COMPONENT(PlayOnCollisionEnter);
 PELLUNA_COMPONENT(PlayOnOffCollisionEnterExit);
 
 void ProximityTrigger::Describe(Type<ProximityTrigger>& type) {
-using Self = ProximityTrigger;
-type.Field("onEnter", &Self::onEnter).Field("onExit", &Self::onExit);
+  using Self = ProximityTrigger;
+  type.Field("onEnter", &Self::onEnter).Field("onExit", &Self::onExit);
 }
 
 void ProximityTrigger::OnCreate() {
@@ -36,8 +36,8 @@ void ProximityTrigger::OnTriggerExit(const Weak<Collider>& other) {
 }
 
 void FillZoneEntered::Describe(Type<FillZoneEntered>& type) {
-using Self = FillZoneEntered;
-type.Field("isQuestStarted", &Self::isQuestStarted);
+  using Self = FillZoneEntered;
+  type.Field("isQuestStarted", &Self::isQuestStarted);
 }
 
 void FillZoneEntered::OnTriggerEnter(const Weak<Collider>& other) {
@@ -45,9 +45,9 @@ void FillZoneEntered::OnTriggerEnter(const Weak<Collider>& other) {
 }
 
 void ZoneSwitch::Describe(Type<ZoneSwitch>& type) {
-using Self = ZoneSwitch;
-type.Field("animator", &Self::animator).Field("turnOn", &Self::turnOn);
-type.Field("defaultOn", &Self::defaultOn);
+  using Self = ZoneSwitch;
+  type.Field("animator", &Self::animator).Field("turnOn", &Self::turnOn);
+  type.Field("defaultOn", &Self::defaultOn);
 }
 
 void ZoneSwitch::Switch(bool on, const String& trigger) const {
@@ -57,13 +57,13 @@ void ZoneSwitch::Switch(bool on, const String& trigger) const {
 }
 
 void PlayOnCollisionEnter::Describe(Type<PlayOnCollisionEnter>& type) {
-using Self = PlayOnCollisionEnter;
-type.Field("triggerName", &Self::triggerName);
+  using Self = PlayOnCollisionEnter;
+  type.Field("triggerName", &Self::triggerName);
 }
 
 void PlayOnOffCollisionEnterExit::Describe(Type<PlayOnOffCollisionEnterExit>& type) {
-using Self = PlayOnOffCollisionEnterExit;
-type.Field("triggerStart", &Self::triggerStart).Field("triggerEnd", &Self::triggerEnd);
+  using Self = PlayOnOffCollisionEnterExit;
+  type.Field("triggerStart", &Self::triggerStart).Field("triggerEnd", &Self::triggerEnd);
 }
 
 }  // namespace pelluna
