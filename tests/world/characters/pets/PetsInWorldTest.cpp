@@ -60,8 +60,8 @@ TEST_F(PetsInWorldTest, OtherPetsLineUpBehindTheCurrentOneButABabyStaysInItsDiap
   const auto baby = ShowSibling(2, PlxAvatar::STATE_BABY);
   const auto adult = ShowSibling(3, PlxAvatar::STATE_ADULT);
   const Vector3 babyPlace = baby->GetPosition();
-  Do("walk to 37 17");
-  Do("pet of ada stands at 37 17");
+  Do("walk to 31 14");
+  Do("pet of ada stands at 31 14");
   driver.Advance(13);
   const Vector3 back = -MyPet()->avatar->Forward();
   EXPECT_LT(Vector3::Distance(child->GetPosition(), MyPet()->GetPosition() + back), 0.2f);
