@@ -175,5 +175,17 @@ TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {
   EXPECT_NE(text("Score"), "50");
 }
 
+TEST_F(PlacementTest, AGiftBoxIsUsedUpAndAChestStoresThings) {
+  Place("Gift Box", {-2, 0, 1});
+  Run({"tap Categories/Furniture/Ornaments", "tap ToyChest", "see 2X3-0-Container",
+       "grab object \"Flower Vase\" in ItemDock", "move to 200,500", "move to Inside", "release", "see Inside/Item",
+       "screenshot chest"});
+  EXPECT_FALSE(Loose("Flower Vase"));
+  Run({"drag Inside/Item to 640,660 for 1", "see no Inside/Item", "tap Close in 2X3-0-Container", "advance 2"});
+  EXPECT_TRUE(Loose("Flower Vase"));
+  Run({"tap Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 0", "see no Furniture/GiftBox",
+       "sandbox holds ada \"Teddy Bear\" 2"});
+}
+
 }  // namespace
 }  // namespace pelluna
