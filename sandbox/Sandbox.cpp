@@ -188,7 +188,13 @@ std::optional<Mishap> Sandbox::TakeMishap(Connection& connection, const MessageH
 Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap) {
   const MessageHeader& header = request.Header();
   const Ref<Login> login = header.IsNotify() ? nullptr : connection.login;
-  if (login && !login->ended && login->answers.contains(header.requestId)) return login->answers.at(header.requestId);
+  if (login && !login->ended && login->answers.contains(header.requestId)) {
+    // The client asks again because the first answer was lost, and the pushes that left with it were lost too.
+    Login::Remembered& earlier = login->answers.at(header.requestId);
+    Bytes again = earlier.answer;
+    Append(again, std::exchange(earlier.pushes, {}));
+    return again;
+  }
 
   Bytes answer;
   try {
@@ -201,7 +207,11 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
     answer = Refuse(header, PlxAC::ERR);
   }
   if (login) {
-    login->answers[header.requestId] = answer;
+    Login::Remembered& remembered = login->answers[header.requestId];
+    remembered = {answer, {}};
+    for (const auto& [receiver, frame] : pushes) {
+      if (receiver.Get() == &connection) Append(remembered.pushes, frame);
+    }
     if (login->answers.size() > kRememberedAnswers) login->answers.erase(login->answers.begin());
   }
   return answer;

@@ -17,8 +17,14 @@ struct Login : Counted {
   PlxOID player;
   /// Once set, its calls are refused as those of an expired session.
   bool ended = false;
+  /// What a call sent back: its answer, and the pushes that followed it on the same connection.
+  struct Remembered {
+    Bytes answer;
+    /// Delivered again with the first repeat only, so that no push is applied twice.
+    Bytes pushes;
+  };
   /// The latest answers by request id, so that a request that is sent again is not carried out again.
-  std::map<int, Bytes> answers;
+  std::map<int, Remembered> answers;
 };
 
 /// A client's connection. The same port takes both kinds; the first call shows which this one is.

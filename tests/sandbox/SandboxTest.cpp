@@ -97,12 +97,18 @@ TEST_F(SandboxTest, ARefusedCallLeavesNoTrace) {
   EXPECT_TRUE(ada.TakePushes<PlxChangePlayerStatNotify>().IsEmpty());
 }
 
-TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnce) {
+// A client sends a request again when the connection was lost before the answer came, and with the answer it lost the
+// pushes that followed it. The first repeat brings both; later ones bring the answer alone.
+TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnceAndItsPushesComeOnceMore) {
   const auto purchase = Purchase(sandbox, {{"Chair", 1}});
-  for (int i = 0; i < 2; ++i)
+  List<int> levels;
+  for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(ada.Ask(purchase).As<PlxPurchaseItemsSvc::PlxResponse>()->purchasedPlayerItems.Count(), 1);
+    levels.Add(ada.TakePushes<PlxChangePlayerStatNotify>().Count());
+  }
+  EXPECT_EQ(levels, (List<int>{1, 1, 0}));
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
-  EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Last()->newLevel, 70);
+  EXPECT_EQ(Coins(sandbox, "ada"), 70);
 }
 
 TEST_F(SandboxTest, AnItemCannotHoldItself) {

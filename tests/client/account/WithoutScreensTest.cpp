@@ -71,8 +71,14 @@ TEST_F(WithoutScreens, APurchaseWhoseAnswerIsLostBringsExactlyOneItem) {
 
   EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxPurchaseItemsSvc::kType), 2);
   EXPECT_EQ(InDock("Chair"), 1);
+  EXPECT_EQ(CoinsShown(), 70);
   EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
   EXPECT_EQ(Coins(server, "ada"), 70);
+
+  LogOut();
+  LogIn();
+  EXPECT_EQ(InDock("Chair"), 1);
+  EXPECT_EQ(CoinsShown(), 70);
 }
 
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {
