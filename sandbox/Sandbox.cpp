@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "core/time/Clock.h"
+#include "protocol/messages/MessageTables.h"
 #include "protocol/messages/ServerMessageFactory.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
@@ -98,6 +99,10 @@ Ref<Connection> Sandbox::ConnectionOf(PlxOID player, ServiceClass kind) const {
 }
 
 void Sandbox::Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass kind) {
+  // A client cannot skip a push that it does not know: it takes the connection for broken.
+  const MessageHeader& header = push->Header();
+  if (!MessageTables::FindNotify(header.svcClass, header.msgType))
+    throw InvalidOperationError("A client knows no push of type {}", header.msgType);
   if (const Ref<Connection> connection = ConnectionOf(player, kind))
     pushes.emplace_back(connection, codec.EncodeFrame(*push));
 }

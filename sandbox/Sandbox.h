@@ -56,7 +56,8 @@ class Sandbox {
 
   /// The player's signed-in connection of that kind, if there is one.
   Ref<Connection> ConnectionOf(PlxOID player, ServiceClass kind) const;
-  /// Sends a push after the answer to the current call. It is lost when the player has no such connection.
+  /// Sends a push after the answer to the current call. It is lost when the player has no such connection. Throws for
+  /// a push that a client cannot read.
   void Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass kind = ServiceClass::UserServer);
   /// Runs a change that no client asked for as a call runs: saved and pushed as a whole, or undone when it throws.
   void Transact(const std::function<void()>& change);

@@ -11,7 +11,9 @@
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
+#include "protocol/messages/queries/messages/PlxGetCmsNotificationsSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
+#include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetGamesSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
@@ -50,6 +52,11 @@ Ref<PlxRequestMessage> Purchase(Sandbox& sandbox, const std::vector<std::pair<co
   const auto body = New<PlxPurchaseItemsSvc::PlxRequest>(IdOf(sandbox, "stores", "Shop"), offers, nullptr, nullptr);
   return New<PlxRequestMessage>(PlxPurchaseItemsSvc::kClass, PlxPurchaseItemsSvc::kType, body);
 }
+
+/// A push of any type, as no server of the game sends some of them.
+struct AnyPush : PlxClientNotify {
+  explicit AnyPush(int type) : PlxClientNotify(type, New<PlxChangePlayerStatNotify::PlxRequest>()) {}
+};
 
 struct SandboxTest : testing::Test {
   SandboxTest() {
@@ -109,6 +116,35 @@ TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnceAndItsPushesComeOnceM
   EXPECT_EQ(levels, (List<int>{1, 1, 0}));
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
   EXPECT_EQ(Coins(sandbox, "ada"), 70);
+}
+
+TEST_F(SandboxTest, StoredThingsAndAnswersHaveTheFormsThatTheClientReliesOn) {
+  ada.Ask(Purchase(sandbox, {{"Chair", 1}}));
+  const auto home = ada.Call<PlxInitLocationSvc>(ada.Id(), nullptr)->home;
+  List<PlxOID> stored = {ada.Id(), ada.Pet(), home->defaultPlayerMazeID, AdasItem("Chair"), AdasItem("Apple")};
+  for (const PlxOID id : stored) EXPECT_NE(id.Server(), 0) << id.ToString();
+
+  const List<PlxOID> asked = {IdOf(sandbox, "items", "Hat"), PlxOID(4, 1, 0, 12345), IdOf(sandbox, "items", "Apple")};
+  const auto assets = ada.Call<PlxGetAssetsByOIDsSvc>(asked)->assets;
+  EXPECT_EQ(assets.Select([](const auto& each) { return each->oid; }), asked);
+}
+
+TEST_F(SandboxTest, ListsEveryKindOfNotificationWithTheIdsThatTheClientKnows) {
+  const auto kinds = ada.Call<PlxGetCmsNotificationsSvc>()->notifications;
+  List<int> everyKind;
+  for (int kind = 1; kind <= PlxNotificationTypes::QUEST_OWNERSHIP_ACQUIRED; ++kind) everyKind.Add(kind);
+  EXPECT_EQ(kinds.Select([](const auto& kind) { return kind->notificationType; }), everyKind);
+  const auto idOf = [&](int type) { return kinds[type - 1]->oid; };
+  EXPECT_EQ(idOf(PlxNotificationTypes::AWARD_OFFERRED), PlxOID(4, 28, 0, 2994747));
+  EXPECT_EQ(idOf(PlxNotificationTypes::SEND_QUEST_INVITE), PlxOID(4, 28, 0, 2994761));
+}
+
+TEST_F(SandboxTest, SendsNoPushThatAClientCannotRead) {
+  for (const int type : {2, 5, 9, 10, 13, 14, 17, 18, 27, 28}) {
+    EXPECT_THROW(sandbox.Transact([&] { sandbox.Push(ada.Id(), New<AnyPush>(type)); }), InvalidOperationError) << type;
+  }
+  sandbox.Transact([&] { sandbox.Push(ada.Id(), New<AnyPush>(PlxChangePlayerStatNotify::kType)); });
+  EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Count(), 1);
 }
 
 TEST_F(SandboxTest, AnItemCannotHoldItself) {
