@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <chrono>
+#include <thread>
 
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/DevicePassword.h"
@@ -9,6 +15,8 @@
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
 #include "core/text/Parse.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/AnalyticsFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Profile.h"
@@ -62,6 +70,50 @@ TEST(ServerConfig, ReadsTheChosenFolderFirstAndSurvivesABrokenFile) {
   EXPECT_EQ(load()->port, 2);
   Files::WriteText(Files::Join(chosen.Path(), "ServerConfig.json"), "{");
   EXPECT_TRUE(load()->url.IsEmpty());
+}
+
+/// A port on which connections are made but never answered.
+class SilentServer {
+ public:
+  SilentServer() {
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof local;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&local), size), 0);
+    listen(listener, 4);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&local), &size);
+    port = ntohs(local.sin_port);
+  }
+  ~SilentServer() { close(listener); }
+
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  int port = 0;
+};
+
+TEST(ServerConfig, AnEndpointThatNeverAnswersGivesWayToTheBuiltInConfiguration) {
+  const SilentServer endpoint;
+  const TemporaryFolder empty;
+  ServerConfig::SetFolder(empty.Path());
+  const auto resources = New<Bundle>();
+  const auto add = [&](std::string path, std::string text) {
+    resources->Add(std::move(path), [text] { return Bytes(text.begin(), text.end()); });
+  };
+  add("resources/ConfigurationEndpoint.txt", fmt::format("http://127.0.0.1:{}/ServerConfig.json", endpoint.port));
+  add("resources/DefaultServerConfig.json", R"({"revisions": [{"revision": "default", "Servers": [{"port": 7}]}]})");
+  Resources::Mount(resources);
+  ASSERT_TRUE(ServerConfig::Address().Contains("?")) << ServerConfig::Address().Str();
+
+  // The transfer's limit is in real time.
+  const auto start = std::chrono::steady_clock::now();
+  const auto waited = [&] { return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(); };
+  const auto loading = ServerConfig::Load();
+  while (loading.IsPending() && waited() < 3 * ServerConfig::kTimeoutSeconds) {
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(loading.IsPending());
+  EXPECT_GE(waited(), ServerConfig::kTimeoutSeconds - 1);
+  EXPECT_EQ(loading.Value()->Match("")->servers.First()->port, 7);
+  Resources::Mount(nullptr);
 }
 
 TEST(Settings, ReadTheirBasesAndNestedRecords) {

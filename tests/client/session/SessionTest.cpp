@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "client/session/AuthenticationServices.h"
 #include "client/session/PibbTime.h"
@@ -8,11 +9,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
+#include "protocol/codec/PlxCommsException.h"
 #include "protocol/messages/ServerMessageFactory.h"
+#include "protocol/messages/commands/pets/PlxUpdatePlayerAvatarSvc.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
+#include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
+#include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxResultCode.h"
 #include "tests/client/support/ServiceFixture.h"
@@ -49,6 +54,8 @@ struct Script {
   std::map<std::pair<ServiceClass, int>, std::pair<int, int>> refusals;
   List<Ref<PlxService::PlxRequest>> sent;
   std::string connections;  ///< "+1 -1" for a port that is opened and closed.
+  std::set<int> refused;    ///< Ports where nobody listens.
+  std::set<int> cut;        ///< Ports whose connection is lost at the next read.
 };
 
 class ScriptedTransport : public PlxITransport {
@@ -58,12 +65,17 @@ class ScriptedTransport : public PlxITransport {
   void Open(const std::string&, int toPort, CallbackDelegate<bool> handleOpen) override {
     port = toPort;
     script->connections += fmt::format("+{} ", port);
-    handleOpen(true);
+    // As a socket does, a refused connection reports itself only later.
+    if (handleOpen) handleOpen(!script->refused.contains(port));
   }
-  bool WaitToOpen() override { return true; }
+  bool WaitToOpen() override {
+    if (script->refused.contains(port)) throw PlxDisconnectException("Connection refused");
+    return true;
+  }
   void Close() override { script->connections += fmt::format("-{} ", port); }
 
   size_t Receive(Bytes& buffer) override {
+    if (script->cut.erase(port)) throw PlxDisconnectException("Connection reset");
     buffer = std::exchange(incoming, {});
     return buffer.size();
   }
@@ -96,6 +108,8 @@ class RootListener : public Component {
     type.Operation("SystemMessage", +[](RootListener& self) { self.heard += "ended "; });
     type.Operation("ProcessInactivityTimeout", +[](RootListener& self) { self.heard += "asked "; });
     type.Operation("Logout", +[](RootListener& self) { self.heard += "logout "; });
+    type.Operation("ConnectionLost", +[](RootListener& self) { self.heard += "lost "; });
+    type.Operation("ConnectionRestored", +[](RootListener& self) { self.heard += "restored "; });
   }
 
   std::string heard;
@@ -103,13 +117,26 @@ class RootListener : public Component {
 
 PELLUNA_COMPONENT(RootListener);
 
+/// Stands in for the player's controller, which saves where the current pet stands.
+class PositionKeeper : public Component {
+ public:
+  static void Describe(Type<PositionKeeper>& type) {
+    type.Operation(
+        "SaveCurrentAvatarPosition", +[](PositionKeeper&) { New<ServiceManager>()->Call<PlxUpdatePlayerAvatarSvc>(); });
+  }
+};
+
+PELLUNA_COMPONENT(PositionKeeper);
+
 constexpr PlxOID kPark(4, 16, 0, 1);
 constexpr PlxOID kBeach(4, 16, 0, 2);
 constexpr PlxOID kShop(4, 17, 0, 1);
+constexpr PlxOID kSessionId(4, 30, 1, 9);
 
 class SessionTest : public testing::Test {
  protected:
   void SetUp() override {
+    UseServerKey();
     context = Spawn<SessionContext>();
     listener = context->Object()->AddComponent<RootListener>();
     session = context->SessionMgr();
@@ -125,6 +152,10 @@ class SessionTest : public testing::Test {
     const auto login = New<PlxLoginSvc::PlxResponse>();
     login->player = WithId<PlxPlayer>(kAda);
     login->player->activePlayerAvatar = MakePet(1);
+    login->playerInfoTO = New<PlxPlayerInfoTO>();
+    login->playerInfoTO->playerName = "ada";
+    login->sessionID = kSessionId;
+    login->conversationID = 77;
     session->SetSessionStatus(login);
     context->AddService<AuthenticationServices>();
     script->Answer<PlxSyncLoginSvc>();
@@ -155,13 +186,27 @@ class SessionTest : public testing::Test {
     return results.FirstOrDefault().error;
   }
 
-  std::optional<LocationError> Enter(PlxOID zoneId, int syncPort) {
+  void AnswerLocation(PlxOID zoneId, int syncPort) {
     const auto answer = script->Answer<PlxInitLocationSvc>();
     answer->zoneInstance = WithId<PlxZoneInstance>(PlxOID(4, 15, 1, zoneId.ObjectNumber()));
     answer->zoneInstance->zone = WithId<PlxZone>(zoneId);
     answer->syncServerIP = "sync";
     answer->syncServerPort = syncPort;
+    answer->syncServerToken = "pass";
+  }
+
+  std::optional<LocationError> Enter(PlxOID zoneId, int syncPort) {
+    AnswerLocation(zoneId, syncPort);
     return Outcome([&](const auto& callback) { session->EnterZone(zoneId, callback); });
+  }
+
+  std::optional<LocationError> EnterHome() {
+    const auto answer = script->Answer<PlxInitLocationSvc>();
+    answer->home = New<PlxPlayerHome>();
+    answer->home->playerID = kAda;
+    answer->syncServerIP = "sync";
+    answer->syncServerPort = 2;
+    return Outcome([&](const auto& callback) { session->EnterZone(kAda, callback); });
   }
 
   std::optional<LocationError> EnterShop() {
@@ -238,6 +283,86 @@ TEST_F(SessionTest, AfterAFailureTheNextMoveSignsInAgain) {
   EXPECT_FALSE(session->IsSyncServerOpen());
   EXPECT_EQ(Enter(kBeach, 2), std::nullopt);
   EXPECT_TRUE(session->IsSyncServerOpen());
+}
+
+TEST_F(SessionTest, ASyncServerThatCannotBeReachedEndsTheMoveOnce) {
+  ManualClock clock;
+  script->refused = {2};
+  AnswerLocation(kPark, 2);
+  auto results = List<SessionManager::LocationResult>::Create();
+  session->EnterZone(kPark, {kNoOwner, [results](const auto& result) mutable { results.Add(result); }});
+  // Every attempt fails, until the session gives up.
+  for (int second = 0; second < 90; ++second) {
+    clock.AdvanceSeconds(1);
+    RunFrames(2);
+  }
+  ASSERT_EQ(results.Count(), 1) << script->connections;
+  EXPECT_EQ(results[0].error, LocationError::SERVER_REFUSED_CONNECTION);
+  EXPECT_FALSE(session->IsSyncServerOpen());
+  EXPECT_TRUE(script->Sent<PlxSyncLoginSvc>().IsEmpty());
+
+  script->refused.clear();
+  EXPECT_EQ(Enter(kPark, 2), std::nullopt) << "The next move tries again";
+  EXPECT_TRUE(session->IsSyncServerOpen());
+}
+
+TEST_F(SessionTest, ALostConnectionSignsInAgainBeforeAnythingElse) {
+  ManualClock clock;
+  ASSERT_EQ(Enter(kPark, 2), std::nullopt);
+  script->Answer<PlxReLoginSvc>();
+  script->Answer<PlxSyncReLoginSvc>();
+  script->sent.Clear();
+  script->connections.clear();
+
+  script->cut = {1, 2};
+  RunFrames(2);
+  EXPECT_EQ(listener->heard, "lost ");
+  clock.AdvanceSeconds(6);
+  const int64_t reconnectedAt = Clock::UtcNow().Ticks();
+  RunFrames(5);
+  EXPECT_EQ(listener->heard, "lost restored ");
+  EXPECT_EQ(script->connections, "-1 -2 +1 +2 ");
+
+  ASSERT_EQ(script->sent.Count(), 2);
+  const auto relogin = script->Sent<PlxReLoginSvc>().First();
+  EXPECT_EQ(relogin->sessionId, kSessionId);
+  EXPECT_EQ(relogin->originalConversationId, 77);
+  EXPECT_EQ(Decrypt(relogin->loginName), "ada");
+  EXPECT_EQ(Decrypt(relogin->token), std::to_string(reconnectedAt));
+  const auto syncRelogin = script->Sent<PlxSyncReLoginSvc>().First();
+  EXPECT_EQ(syncRelogin->uid, kAda);
+  EXPECT_EQ(syncRelogin->token, "pass");
+  EXPECT_EQ(syncRelogin->maxVisSize, SessionManager::kMaxVisibility);
+}
+
+TEST_F(SessionTest, BeforeLoginAReconnectionNeedsNoSignIn) {
+  ManualClock clock;
+  session->SetSessionStatus(Ref<PlxLoginSvc::PlxResponse>());
+  script->cut = {1};
+  RunFrames(2);
+  clock.AdvanceSeconds(6);
+  RunFrames(3);
+  EXPECT_EQ(listener->heard, "lost restored ");
+  EXPECT_TRUE(script->sent.IsEmpty());
+}
+
+TEST_F(SessionTest, QuittingAtHomeSavesThePetsPlaceBeforeTheSessionsClose) {
+  ASSERT_EQ(EnterHome(), std::nullopt);
+  ASSERT_TRUE(session->IAmHome());
+  Spawn<PositionKeeper>(kAda.ToString());
+  script->connections.clear();
+  World::Quit();
+  EXPECT_EQ(script->Sent<PlxUpdatePlayerAvatarSvc>().Count(), 1);
+  EXPECT_EQ(script->connections, "-2 -1 ");
+}
+
+TEST_F(SessionTest, QuittingElsewhereOnlyClosesTheSessions) {
+  ASSERT_EQ(Enter(kPark, 2), std::nullopt);
+  Spawn<PositionKeeper>(kAda.ToString());
+  script->connections.clear();
+  World::Quit();
+  EXPECT_TRUE(script->Sent<PlxUpdatePlayerAvatarSvc>().IsEmpty());
+  EXPECT_EQ(script->connections, "-2 -1 ");
 }
 
 TEST_F(SessionTest, EnteringABuildingTellsWhyItFailed) {

@@ -47,8 +47,11 @@ class FakeSession : public SessionManager {
   void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
                    const PlxSession::CallResponseHandler& handler, const PlxSession::CallErrorHandler& errorHandler,
                    const ViewContext& viewContext) override;
+  void NotificationCall(ServiceClass, const Ref<PlxRequestMessage>& message) override { notified.Add(message); }
 
   List<Ref<PlxService::PlxRequest>> sent;
+  /// The one-way messages so far.
+  List<Ref<PlxRequestMessage>> notified;
   /// What handlers are given as the session that answered. It is connected to nothing.
   Ref<PlxSession> connection = New<PlxSession>("nowhere", 0, nullptr, nullptr, nullptr);
 

@@ -57,8 +57,17 @@ Ref<PlxQuestAwardElement> MakeAward(Ref<PlxPlayerItem> item, int delta) {
   return award;
 }
 
-void ServiceFixture::SetUp() {
+void UseServerKey() {
   PlxTextUtils::Configure(Base64::Encode(ServerKey().Modulus()), Base64::Encode(ServerKey().Exponent()), 1);
+}
+
+std::string Decrypt(const Ref<PlxEncryptedString>& text) {
+  const Bytes plain = ServerKey().Decrypt(text->text.value());
+  return {plain.begin(), plain.end()};
+}
+
+void ServiceFixture::SetUp() {
+  UseServerKey();
   context = Spawn<SessionContext>();
   server = Spawn<FakeSession>();
   ServiceManager::SetSession(server, context);
@@ -85,11 +94,6 @@ void ServiceFixture::SetUp() {
 void ServiceFixture::FillDock(List<Ref<PlxPlayerItem>> items) {
   server->On<PlxGetInventoryObjectsSvc>(&PlxGetInventoryObjectsSvc::PlxResponse::playerItems, items);
   Await(dock->GetInventory());
-}
-
-std::string ServiceFixture::Decrypt(const Ref<PlxEncryptedString>& text) {
-  const Bytes plain = ServerKey().Decrypt(text->text.value());
-  return {plain.begin(), plain.end()};
 }
 
 }  // namespace pelluna

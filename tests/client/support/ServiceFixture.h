@@ -34,6 +34,11 @@ Ref<Record> WithId(PlxOID id) {
   return record;
 }
 
+/// Makes the scripted server's key the one that credentials are sent under.
+void UseServerKey();
+/// What the scripted server reads in an encrypted text.
+std::string Decrypt(const Ref<PlxEncryptedString>& text);
+
 /// An owned item whose template has the same number.
 Ref<PlxPlayerItem> MakeItem(int number, int quantity = 1);
 Ref<PlxPlayerAvatar> MakePet(int number, PlxOID ownerId = kAda, PlxOID propertyId = {});
@@ -89,7 +94,6 @@ class ServiceFixture : public testing::Test {
 
   void FillDock(List<Ref<PlxPlayerItem>> items);
   std::string DockNumbers() const { return Numbers(dock->GetManagedCollection()); }
-  static std::string Decrypt(const Ref<PlxEncryptedString>& text);
 
   Weak<SessionContext> context;
   Weak<FakeSession> server;
