@@ -29,15 +29,15 @@ Promise<Ref<Bundle>> DownloadScene(const Ref<PlxAsset>& scene) {
   });
 }
 
-void TellOfFailure(const CallbackDelegate<bool>& onClosed = {}) {
-  SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed);
-}
-
 }  // namespace
 
 PELLUNA_COMPONENT(BaseLoader);
 
 void BaseLoader::Describe(Type<BaseLoader>& type) { type.Operation("PreloadCompleted", &BaseLoader::PreloadCompleted); }
+
+void BaseLoader::TellOfFailure(const CallbackDelegate<bool>& onClosed) {
+  SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed);
+}
 
 Weak<SceneObject> BaseLoader::SessionRootObject() { return BaseController::GetSessionContext()->Object(); }
 
@@ -188,12 +188,12 @@ void BaseLoader::Stay() {
 
 void BaseLoader::GoBack() {
   if (originZone) {
-    ZoneLoader::LoadZone(originZone)->isWayBack = true;
+    ZoneLoader::LoadZone(originZone)->MarkAsWayBack();
     return;
   }
   const auto loader = originInstance == Session()->Player()->oid ? HomeLoader::GoHome() : Add<HomeLoader>();
   loader->targetHomeId = originInstance;
-  loader->isWayBack = true;
+  loader->MarkAsWayBack();
   Session()->ExitBuilding();
 }
 

@@ -25,7 +25,13 @@ class BaseLoader : public Component {
   /// Instantiates those of the templates that exist, in order. Does nothing without a parent.
   static void LoadCanvasComponents(const List<String>& paths, const Weak<SceneObject>& parent = MainCanvas());
 
+  /// Tells the player that a place could not be entered, and calls back when the message is closed.
+  static void TellOfFailure(const CallbackDelegate<bool>& onClosed = {});
+
   void AddLandingAction(const LandingActionData& action) { landingActionsData.Add(action); }
+  /// Makes this load the way back from one that failed: should it fail too, the way leads to the login screen.
+  void MarkAsWayBack() { isWayBack = true; }
+  bool IsWayBack() const { return isWayBack; }
 
   void OnCreate() override;
 

@@ -84,6 +84,7 @@ Promise<> ZoneLoader::AfterLoad(List<String>) {
   zone->landingSeat = landingSeat;
   zone->toExecute = toExecute;
   zone->landingActionsData = landingActionsData;
+  zone->isWayBack = IsWayBack();
 
   if (const auto follower = FindInScene<FollowObject>(); follower && follower->IsEnabled()) {
     follower->Object()->SetPosition(landingPosition + follower->offset);

@@ -1,8 +1,11 @@
 #include "client/shell/places/InteriorBuildingController.h"
 
 #include "client/session/settings/SceneSettings.h"
+#include "client/shell/loaders/ZoneLoader.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/world/PlxBuilding.h"
+#include "protocol/model/world/PlxZone.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 
 namespace pelluna {
 
@@ -20,6 +23,13 @@ void InteriorBuildingController::LoadGameOverComponents(const Weak<SceneObject>&
 void InteriorBuildingController::OnStart() {
   OnEndLoading(parentBuilding->oid, parentBuilding->oid, nullptr, Vector3(), Quaternion::Identity(), nullptr, nullptr);
   LoadBackgroundMusic();
+}
+
+void InteriorBuildingController::GoBack() {
+  if (!zoneInstance) return SceneController::GoBack();
+  const auto loader = ZoneLoader::LoadZone(zoneInstance->zone->oid);
+  loader->targetZoneInstance = zoneInstance;
+  loader->MarkAsWayBack();
 }
 
 }  // namespace pelluna

@@ -19,6 +19,8 @@ class InteriorBuildingController final : public SceneController {
 
  private:
   void OnStart() override;
+  /// Out into the zone again.
+  void GoBack() override;
 
   Ref<PlxBuilding> parentBuilding;
 };

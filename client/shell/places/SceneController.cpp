@@ -8,6 +8,9 @@
 #include "client/shell/camera/CameraModeController.h"
 #include "client/shell/followers/SafeAreaController.h"
 #include "client/shell/loaders/BaseLoader.h"
+#include "client/shell/loaders/HomeLoader.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/loaders/LogoutLoader.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/SpawnPoints.h"
@@ -126,9 +129,23 @@ void SceneController::StartPlayerInstances(PlxOID locationId, PlxOID yardId, Vec
   const auto yard = yardId ? SceneObject::Find(yardId.ToString()) : nullptr;
   const auto points = yard ? yard->FindInChildren<SpawnPoints>() : FindInScene<SpawnPoints>();
   if (!points) return Log::Warning("SpawnPoint = null");
+  points->onRefused = {this, [this] { OnLandingRefused(); }};
   points->SetContext(GetSessionContext(), locationId, yardId, landingPosition, landingRotation, landingParent,
                      landingParentId);
 }
+
+void SceneController::OnLandingRefused() {
+  if (loadingScreenManager) Destroy(loadingScreenManager->Object());
+  if (isWayBack) {
+    return BaseLoader::TellOfFailure({GetSessionContext(), [] {
+                                        if (GetSessionContext()) BaseLoader::Add<LogoutLoader>();
+                                      }});
+  }
+  BaseLoader::TellOfFailure();
+  GoBack();
+}
+
+void SceneController::GoBack() { HomeLoader::GoHome()->MarkAsWayBack(); }
 
 void SceneController::LoadCanvasComponents(const List<String>& paths, const Weak<SceneObject>& parent) {
   if (parent) return BaseLoader::LoadCanvasComponents(paths, parent);

@@ -43,11 +43,15 @@ class SceneController : public NodeController {
   Weak<LoadingScreenManager> loadingScreenManager;
   CallbackDelegate<> toExecute;
   List<LandingActionData> landingActionsData;
+  /// The place was itself the way back from a failed move.
+  bool isWayBack = false;
 
  protected:
   virtual void OnStart() = 0;
   /// Runs `toExecute` and then the landing actions.
   virtual void LoadingDone();
+  /// Leaves a place that the pet could not enter: the player's home, unless a subclass knows better.
+  virtual void GoBack();
 
   Promise<> LoadSettings();
   void CreateRoot();
@@ -67,6 +71,8 @@ class SceneController : public NodeController {
   void SetDefaultDockState();
   void UpdateCameraMode();
   Weak<BaseLandingAction> InstantiateLandingAction(const LandingActionData& data);
+  /// The server would not let the pet in: the loading screen goes, the player is told, and taken back.
+  void OnLandingRefused();
 
   Ref<NPCServices> services;
   Weak<SceneObject> npcInstancesRoot;

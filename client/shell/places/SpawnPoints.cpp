@@ -84,6 +84,7 @@ void SpawnPoints::EnterLocation() {
       if (updatedAvatar) player->UpdateAvatar(updatedAvatar);
     } else if ((result.error != CANNOT_REACH_LOCATION && result.error != INVALID_POSITION) || !Retry()) {
       Log::Error("Location error {}", static_cast<int>(*result.error));
+      if (onRefused && !IsDestroyed()) onRefused.InvokeGuarded();
     }
   };
   context->SessionMgr()->SetCurrentLocation(buildingId ? buildingId : locationId, arrivals, {this, onEntered});

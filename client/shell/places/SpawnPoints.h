@@ -20,6 +20,9 @@ class SpawnPoints final : public Component {
 
   void OnCreate() override;
 
+  /// Called when the server will not have the pet here, wherever it is tried.
+  CallbackDelegate<> onRefused;
+
  private:
   void Collect(const Weak<SceneObject>& parent);
   void EnterLocation();

@@ -7,6 +7,7 @@
 #include "client/session/settings/SceneSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/PoiController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/scene/Time.h"
@@ -62,6 +63,11 @@ void ZoneController::OnStart() {
   });
   LoadEvents();
   LoadBackgroundMusic();
+}
+
+void ZoneController::GoBack() {
+  if (!previousZone || previousZone == zoneInstance->zone->oid) return SceneController::GoBack();
+  ZoneLoader::LoadZone(previousZone)->MarkAsWayBack();
 }
 
 void ZoneController::OnEndLoading(PlxOID locationId, PlxOID locationTemplateId, PlxOID yardId, Vector3 position,

@@ -39,6 +39,7 @@ class ZoneController final : public SceneController, public IDestination {
 
  private:
   void OnStart() override;
+  void GoBack() override;
   Routine LoadBuildings(List<Ref<PlxBuilding>> buildings);
   void InstantiateBuilding(const Ref<Template>& exterior, const Ref<PlxBuilding>& building);
   Promise<> LoadPortals();

@@ -236,6 +236,12 @@ void MusicController::StopAllSound() {
   CleanLoops();
 }
 
+void MusicController::OnDestroy() {
+  Unregister();
+  globalFader.Cancel();
+  AudioMixer::SetListenerVolume(1);
+}
+
 void MusicController::FadeGlobalSound(float targetVolume) {
   globalFader.Cancel();
   globalFader =

@@ -71,7 +71,8 @@ class MusicController : public Component, public ISingleton {
   void Unregister() override;
   void OnCreate() override;
   void Start() override { Register(); }
-  void OnDestroy() override { Unregister(); }
+  /// The master volume outlives the session: a load that a logout overtook would leave it silent.
+  void OnDestroy() override;
 
  private:
   struct ExternalAudioSource {

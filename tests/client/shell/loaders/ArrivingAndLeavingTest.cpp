@@ -7,6 +7,8 @@
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/PoiController.h"
 #include "client/shell/places/SpawnPoints.h"
+#include "client/shell/sound/MusicController.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -50,6 +52,19 @@ TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
   EXPECT_TRUE(Scenes::Find("Login"));
   EXPECT_EQ(server->Sent<PlxLogoutSvc>().Count(), 1);
   EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(Places, ALogoutDuringALoadGivesTheSoundBack) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  const auto music = context->Object()->AddComponent<MusicController>();
+  Settle();
+  music->FadeGlobalOut();  // as a load does when its loading screen goes up
+  Settle();
+  ASSERT_EQ(AudioMixer::ListenerVolume(), 0);
+  BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  EXPECT_TRUE(Scenes::Find("Login"));
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
 }
 
 TEST_F(Places, WithoutTipsTheLoadingScreenKeepsItsOwn) {
