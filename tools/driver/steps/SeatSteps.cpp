@@ -35,6 +35,20 @@ const JourneyStep kSeatOf("seat of", "PLAYER is OBJECT|none", [](Driver& driver,
       "the pet's seat");
 });
 
+const JourneyStep kSeatsTaken("seats taken on", "OBJECT COUNT", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  const int count = words.Int();
+  int taken = -1;
+  driver.WaitUntil(
+      [&] {
+        const auto objects = target.Objects();
+        const auto mount = objects.empty() ? nullptr : objects.front()->GetComponent<IMountPlayer>();
+        taken = mount ? static_cast<int>(mount->Seats().size()) - mount->GetAvailableMountCount() : -1;
+        return taken == count;
+      },
+      fmt::format("{} seats taken", count));
+});
+
 const JourneyStep kBook("book", "seat|no seat ORDINAL of OBJECT for PLAYER", [](Driver& driver, StepWords& words) {
   const bool reserve = !words.Accept("no");
   words.Expect("seat");

@@ -99,6 +99,7 @@ void PlayerAvatarController::CreateAvatar() {
   babyTaskCount.before = PlayerAvatar->babyTasks;
   kidTaskCount.before = PlayerAvatar->kidTasks;
   seatRoutine.Stop();
+  LeaveVehicleForRebuild();
   BuildAvatar(creation).Finally(this, [this, creation] {
     if (creation == creationCount && waitToInstantiate) std::exchange(waitToInstantiate, nullptr).Resolve(this);
   });

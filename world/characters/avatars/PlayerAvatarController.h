@@ -155,6 +155,8 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   Promise<> GetIntoVehicle(Ref<Template> model, Ref<PlxPlayerItem> playerItem);
   void ShowVehicleIcon(const Ref<Template>& model, const Ref<PlxPlayerItem>& playerItem);
   Promise<> GetOutOfVehicle();
+  /// Before the model is built again: the new one gets into a vehicle of its own.
+  void LeaveVehicleForRebuild();
 
   void OnPlayerAvatarGrowthPointsChanged(int previous, int current, PlxOID source);
   void OnPlayerAvatarBabyTasksChanged(int oldCount, int newCount, PlxOID source);

@@ -141,6 +141,16 @@ Promise<> PlayerAvatarController::GetOutOfVehicle() {
   if (!IsSyncPlayer) PointCameraAt(avatar);
 }
 
+void PlayerAvatarController::LeaveVehicleForRebuild() {
+  const auto vehicle = controller.As<MobileObject>();
+  if (!vehicle) return;
+  // The old model hangs from the vehicle's seat, and the new one would be built there.
+  if (avatar) avatar->SetParent(Object());
+  controller->Clear();
+  Destroy(vehicle->Object());
+  controller = OwnBehaviour();
+}
+
 void PlayerAvatarController::RestoreAvatarItem(const Ref<PlxPlayerItem>& playerItem) {
   StoreItemState(*PlayerAvatar, playerItem, kRidden);
 }

@@ -1,0 +1,34 @@
+#include "engine/scene/ComponentSearch.h"
+#include "tests/world/characters/avatars/WorldTest.h"
+#include "world/characters/pets/PetController.h"
+#include "world/characters/players/PlayerController.h"
+#include "world/characters/vehicles/MobileObject.h"
+
+namespace pelluna {
+namespace {
+
+class VehicleTest : public WorldTest {};
+
+TEST_F(VehicleTest, APetThatIsBuiltAgainGetsIntoOneCarNotTwo) {
+  Do("start");
+  Do("sandbox places ada \"Toy Car\" at -2 -1");
+  Do("start as ada");
+  Do("tap ToyCar");
+  Do("see UsingVehicle");
+  Do("seat of ada is ToyCar");
+  ASSERT_EQ(FindAllInScene<MobileObject>().size(), 1u);
+
+  // As a second list of who is here would.
+  MyPet()->FindInParents<PlayerController>()->InstantiatePlayerAvatar(MyPet()->PlayerAvatar, MyPet()->GetPosition(),
+                                                                      MyPet()->GetRotation());
+  driver.Advance(2);
+  EXPECT_EQ(FindAllInScene<MobileObject>().size(), 1u);
+  Do("seat of ada is ToyCar");
+  EXPECT_TRUE(MyPet()->controller.Is<MobileObject>());
+  Do("walk to 33 18");
+  Do("pet of ada stands at 33 18");
+  driver.Finish();
+}
+
+}  // namespace
+}  // namespace pelluna
