@@ -40,14 +40,16 @@ class WithoutScreens : public OnlineFixture {
 
   int CoinsShown() { return ada->GetStatsService()->GetStat(ada->oid, IdOf(server, "stats", "Coins"))->level; }
 
-  void BuyChair() {
+  Promise<ShopServices::Purchase> StartBuyingChair() {
     const PlxOID store = IdOf(server, "stores", "Shop");
     const auto shop = root->AddService<ShopServices>();
     const auto offers = Await(shop->GetStoreItems(store, IdOf(server, "storeCategories", "Everything"), {}));
     const auto chair = offers.Find([&](const auto& offer) { return offer->oid == IdOf(server, "offers", "Chair"); });
     chair->requestedQuantity = 1;
-    Await(shop->BuyStoreItem(store, {chair}));
+    return shop->BuyStoreItem(store, {chair});
   }
+
+  void BuyChair() { Await(StartBuyingChair()); }
 };
 
 TEST_F(WithoutScreens, BuyingAndSellingPartOfAStackMoveItemsAndMoney) {
@@ -64,21 +66,31 @@ TEST_F(WithoutScreens, BuyingAndSellingPartOfAStackMoveItemsAndMoney) {
   EXPECT_EQ(Coins(server, "ada"), 74);
 }
 
-TEST_F(WithoutScreens, APurchaseWhoseAnswerIsLostBringsExactlyOneItem) {
-  server.Plan({.serviceClass = ServiceClass::UserServer, .type = PlxPurchaseItemsSvc::kType, .losesAnswer = true});
+// The connection breaks once after the sandbox has bought the chair, and once while the request waits to be handled.
+TEST_F(WithoutScreens, APurchaseCutOffInTheMiddleBringsExactlyOneItem) {
+  constexpr int kPurchase = PlxPurchaseItemsSvc::kType;
   driver.SetPatience(60);
+  server.Plan({.serviceClass = ServiceClass::UserServer, .type = kPurchase, .losesAnswer = true});
   BuyChair();
-
-  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxPurchaseItemsSvc::kType), 2);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kPurchase), 2);
   EXPECT_EQ(InDock("Chair"), 1);
   EXPECT_EQ(CoinsShown(), 70);
-  EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
-  EXPECT_EQ(Coins(server, "ada"), 70);
+
+  server.Plan({.serviceClass = ServiceClass::UserServer, .type = kPurchase, .delay = TimeSpan::FromSeconds(1)});
+  const auto purchase = StartBuyingChair();
+  driver.WaitUntil([&] { return server.IsDelaying(); }, "the purchase to arrive");
+  server.Cut(ada->oid);
+  Await(purchase);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kPurchase), 4);
+  EXPECT_EQ(InDock("Chair"), 2);
+  EXPECT_EQ(CoinsShown(), 20);
+  EXPECT_EQ(Owned(server, "ada", "Chair"), 2);
+  EXPECT_EQ(Coins(server, "ada"), 20);
 
   LogOut();
   LogIn();
-  EXPECT_EQ(InDock("Chair"), 1);
-  EXPECT_EQ(CoinsShown(), 70);
+  EXPECT_EQ(InDock("Chair"), 2);
+  EXPECT_EQ(CoinsShown(), 20);
 }
 
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {

@@ -12,6 +12,8 @@ namespace pelluna {
 
 void OnlineFixture::SetUp() {
   driver.OnFrame([this] { server.Poll(); });
+  // A call that the sandbox holds back is answered after simulated time, which waiting for its answer would stop.
+  driver.LetTimePassWhile([this] { return server.IsDelaying(); });
   LogIn();
 }
 
