@@ -125,6 +125,21 @@ TEST_F(LoginTest, ARecoveryKeyMakesThisTheAccountsDeviceUntilTheGameIsReset) {
   EXPECT_TRUE(StoredSettings::HasKey("serverSelectionIndex"));
 }
 
+TEST_F(LoginTest, AnAccountIsDeletedOnlyWithItsPasswordAndTheGameThenEnds) {
+  Play(R"(start as ada; tap "Options"; tap MeTab)");
+  const auto attempt = [&](const char* password, const char* answer) {
+    Play(R"(tap "Delete account"; type "ada" into UserName)");
+    Play(fmt::format(R"(type "{}" into Password; tap "Delete"; see "{}"; tap "Okay")", password, answer));
+  };
+  attempt("moonshine", "Account Not Found");
+  EXPECT_FALSE(World::QuitRequested());
+  EXPECT_TRUE(sandbox::FindPlayer(Sandbox(), "ada"));
+
+  attempt("sunshine", "This account has been deleted.");
+  EXPECT_TRUE(World::QuitRequested());
+  EXPECT_FALSE(sandbox::FindPlayer(Sandbox(), "ada"));
+}
+
 TEST_F(LoginTest, TheBirthdayListsOfferOnlyTheDaysOfTheMonth) {
   Play(R"(start; tap "Play!"; see "Month")");
   const auto dialog = FindInScene<SystemConfirmBirthMessageController>();
