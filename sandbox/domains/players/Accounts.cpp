@@ -35,6 +35,7 @@
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Starters.h"
 #include "sandbox/domains/social/Friends.h"
+#include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/things/Inventory.h"
 
 namespace pelluna::sandbox {
@@ -119,6 +120,7 @@ const Handler<PlxLoginSvc> kLogin(
       answer.assetDeliveryURL = call.sandbox.Assets().Address();
       answer.player = DescribePlayer(call.sandbox, player);
       answer.playerInfoTO = InfoOf(AccountOf(call.sandbox, player));
+      answer.playerInfoTO->dodirDataTO = call.sandbox.Saved().Of<Moderation>(player).notice;
       answer.maxOutfit = 1;
       answer.currentServerTime = Clock::UtcNow();
       answer.clientInactivityTimeout = kInactivitySeconds;

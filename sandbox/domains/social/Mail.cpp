@@ -7,6 +7,7 @@
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/commands/moderation/PlxChatChannelType.h"
 #include "protocol/messages/commands/moderation/PlxDodirAction.h"
+#include "protocol/messages/commands/moderation/PlxProcessDodirMessageSvc.h"
 #include "protocol/messages/queries/messages/PlxGetChatChannelTypesSvc.h"
 #include "protocol/messages/queries/messages/PlxGetDodirActionsSvc.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
@@ -67,9 +68,13 @@ const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answe
   }
 });
 
-// Nobody is moderated here.
+// A notice carries its own text, so no action needs a template.
 const Handler<PlxGetDodirActionsSvc> kGetModerationActions([](Call&, auto&, auto& answer) {
   answer.dodirActions = List<Ref<PlxDodirAction>>::Create();
+});
+
+const Handler<PlxProcessDodirMessageSvc> kAcknowledgeModeration([](Call& call, auto&, auto&) {
+  if (const Ref<PlxDodirDataTO> notice = call.My<Moderation>().notice) notice->dodirConfirmed = true;
 });
 
 }  // namespace

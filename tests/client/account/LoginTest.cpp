@@ -6,12 +6,16 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/scrolling/VerticalScrollSnap.h"
+#include "core/time/Clock.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/DropDown.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "sandbox/domains/Site.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/social/Mail.h"
 #include "tests/client/account/Playing.h"
 
 namespace pelluna {
@@ -123,6 +127,25 @@ TEST_F(LoginTest, ARecoveryKeyMakesThisTheAccountsDeviceUntilTheGameIsReset) {
   Play(R"(tap "Yes"; see "I have an account")");
   EXPECT_FALSE(StoredSettings::HasKey("Master"));
   EXPECT_TRUE(StoredSettings::HasKey("serverSelectionIndex"));
+}
+
+TEST_F(LoginTest, AModerationNoticeIsShownOnceItHasRunOutUntilItIsAcknowledged) {
+  const PlxOID ada = SandboxRun::Of(driver).PlayerId("ada");
+  const auto moderate = [&](double days) {
+    Sandbox().Transact([&] {
+      const auto notice = New<PlxDodirDataTO>();
+      notice->dodirActionID = PlxOID(4, PlxZqObjectTypes::DODIR_ACTION, 1, 1);
+      notice->dodirMessage = "Please be kind in the chat.";
+      notice->dodirExpiryDate = Clock::Now().AddDays(days);
+      Sandbox().Saved().Of<sandbox::Moderation>(ada).notice = notice;
+    });
+  };
+  moderate(1);
+  Play(R"(start as ada; see no "Please be kind*"; sandbox received ProcessDodirMessage 0; log out)");
+
+  moderate(-1);
+  Play(R"(start as ada; see "Chat System Notification"; see "Please be kind in the chat."; tap "Okay")");
+  Play("sandbox received ProcessDodirMessage 1; log out; start as ada; see no \"Please be kind*\"");
 }
 
 TEST_F(LoginTest, AnAccountIsDeletedOnlyWithItsPasswordAndTheGameThenEnds) {
