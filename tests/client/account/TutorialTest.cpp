@@ -37,5 +37,23 @@ TEST_F(TutorialTest, DerivesItsStateFromThePlayersDataAndActsOnEachChangeOnce) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(TutorialTest, AtHomeTheBedroomTheWorldNameAndTheTwoMarksTellWhereTheIntroStands) {
+  Play("sandbox adds world tests/client/account/world");
+  const auto derived = [&](const char* steps) {
+    Play(steps);
+    Play("start as ada");
+    return DerivedState(*BaseController::GetSessionContext()->Object()->AddComponent<AdoptionTutorial>());
+  };
+  using enum AdoptionTutorial::State;
+  EXPECT_EQ(derived("start"), HasARoom);
+  // Furnished and named, but with neither mark the first request is still to come.
+  EXPECT_EQ(derived(R"(log out; sandbox places ada "Bunk Bed" at 31 19)"), HasARoom);
+  EXPECT_EQ(derived(R"(log out; sandbox gives ada "Sleep Tee" 1)"), RequestCompleted);
+  EXPECT_EQ(derived(R"(log out; sandbox gives ada "Water Bottle" 1)"), WorldNameSet);
+
+  BaseController::GetSession()->PlayerInfoTO()->worldName = "";
+  EXPECT_EQ(DerivedState(*FindInScene<AdoptionTutorial>()), RoomIsFurnished);
+}
+
 }  // namespace
 }  // namespace pelluna
