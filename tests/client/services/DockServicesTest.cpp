@@ -1,6 +1,7 @@
 #include "client/services/items/ContainerServices.h"
 #include "protocol/messages/commands/crafting/PlxCreateRecipeSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
+#include "protocol/messages/commands/parents/PlxSendItemToHeirloomSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
@@ -65,6 +66,23 @@ TEST_F(Dock, SellingConsumesWhatIsInTransitAndARefusalNothing) {
   Await(dock->SellPlayerItem(sale));
   EXPECT_EQ(changes, "~1 -2");
   EXPECT_EQ(items[0]->quantity, 3);
+}
+
+TEST_F(Dock, AnItemSentToTheOlderEditionIsKeptAsUsedOrGoes) {
+  const Items items = {MakeItem(1, 3), MakeItem(2, 3)};
+  FillDock(items.Clone());
+  for (const auto& item : items) item->SetQuantityInTransit(1);
+  Watch(dock);
+  server->On<PlxSendItemToHeirloomSvc>();
+
+  Await(dock->SendToHeirloom(ItemId(1), /*keep=*/true, false));
+  Await(dock->SendToHeirloom(ItemId(2), /*keep=*/false, false));
+  EXPECT_EQ(changes, "~1 -2");
+  EXPECT_TRUE(items[0]->isItemUsed);
+  EXPECT_EQ(std::pair(items[0]->quantity, items[0]->QuantityInTransit()), std::pair(3, 0));
+  server->RefuseNext<PlxSendItemToHeirloomSvc>(1);
+  EXPECT_TRUE(Rejects(dock->SendToHeirloom(ItemId(1), false, false)));
+  EXPECT_EQ(DockNumbers(), "1");
 }
 
 TEST_F(Dock, RemovingTakesPartOfAStackAllOfItOrAnAttachment) {
