@@ -4,13 +4,14 @@
 #include <string>
 
 #include "core/math/Color.h"
+#include "core/text/Enum.h"
 #include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 /// Constants and small lookups shared by the whole game.
 struct RootConst {
-  enum class storeLandingTag { None, AdoptionTable, TokenStore };
+  PELLUNA_ENUM(storeLandingTag, None, AdoptionTable, TokenStore);
 
   /// The rarity name of an item quality index from 1 to 12; empty for any other.
   static std::string GetItemQualityIndexRarity(int index);

@@ -1,5 +1,7 @@
 // Stores, their offers, and buying.
 
+#include <cmath>
+
 #include "protocol/messages/commands/stores/PlxFindStoreByStoreItemIDSvc.h"
 #include "protocol/messages/commands/stores/PlxListStoresSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
@@ -71,13 +73,24 @@ List<Ref<PlxStoreItem>> OffersOf(Call& call, PlxOID store) {
   return call.GetCatalogue().All(kOffers).Where([&](const auto& offer) { return offer->storeID == store; });
 }
 
+/// What the client shows on the offer's tile: the sale price when there is one, and in Diamonds the tier's discount
+/// in single precision, rounded half to even.
+int64_t PriceOf(Call& call, const PlxStoreItem& offer, int discount) {
+  int64_t amount = offer.salePrice.value_or(0) > 0 ? *offer.salePrice : offer.price;
+  if (amount < 1) return 0;
+  const auto stat = call.GetCatalogue().Find(kStats, offer.currency->statsTypeId);
+  if (stat && stat->v == PlxPlayerStatsType::PlxValue::ESTORE)
+    amount = static_cast<int32_t>(
+        std::nearbyint(static_cast<float>(amount) * (1.0f - static_cast<float>(discount) / 100.0f)));
+  return static_cast<int64_t>(offer.skillPriceAdjustment * static_cast<double>(amount));
+}
+
 void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purchase& purchase) {
   Require(!offer.locked, PlxUserAC::LOCKED);
   Require(asked.requestedQuantity > 0 && asked.requestedQuantity <= kMostUnitsAtOnce, PlxUserAC::INVALID_PURCHASES);
   const int quantity = static_cast<int>(asked.requestedQuantity);
   const int discount = call.GetCatalogue().Find(kTiers, call.My<Account>().tier)->purchaseDiscount;
-  AddToStat(call.sandbox, call.player, offer.currency->statsTypeId,
-            -offer.salePrice.value_or(offer.price) * (100 - discount) / 100 * quantity);
+  AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, -PriceOf(call, offer, discount) * quantity);
 
   if (offer.item)
     purchase.purchasedPlayerItems.AddRange(GiveItem(call.sandbox, call.player, *offer.item.As<ItemType>(), quantity));

@@ -61,7 +61,10 @@ Routine ArcadeMountPlayer::Tutorial(List<Ref<Destination>>, Ref<Destination>, Re
 }
 
 void ShowroomMountPlayer::Open() {
-  if (const auto store = FindInScene<StoreLoader>()) store->OnClick();
+  // Its own store first: a place may have shops as well.
+  Weak<StoreLoader> store = FindInChildren<StoreLoader>(Inactive::Include);
+  if (!store) store = FindInScene<StoreLoader>();
+  if (store) store->OnClick();
 }
 
 }  // namespace pelluna

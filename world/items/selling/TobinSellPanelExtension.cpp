@@ -49,7 +49,7 @@ Promise<> TobinSellPanelExtension::SellItems(Slots slots, bool, bool) {
     for (const auto& pair : offer->playerItemsMap) offer->requestedQuantity -= *pair->b;
     if (offer->playerItemsMap.IsEmpty()) continue;
     sales.Add(offer);
-    extension->ItemPurchased(offer);
+    extension->ItemPurchased();
   }
   co_await GetSessionContext()->GetService<ShopServices>()->BuyStoreItem(storeId, sales);
 }

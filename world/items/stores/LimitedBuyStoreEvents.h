@@ -1,17 +1,33 @@
 #pragma once
 
-#include "protocol/components/BaseController.h"
+#include "world/items/stores/BaseStoreEventScript.h"
 
 namespace pelluna {
 
-class PlxStoreItem;
+class Label;
 
-/// The event script of a store that deals with a player only so often.
-class LimitedBuyStoreEvents : public BaseController {
+/// The event script of a store that deals with a player only so often: it shows how many purchases were made, and
+/// hides the buy button and the sell panel at the limit.
+class LimitedBuyStoreEvents : public BaseStoreEventScript {
  public:
-  void StoreOpened(PlxOID storeId);
-  void ItemPurchased(const Ref<PlxStoreItem>& offer);
+  static void Describe(Type<LimitedBuyStoreEvents>& type);
+
+  void StoreOpened(PlxOID id) override;
+  void ItemPurchased() override;
+  void UpdateCheckState();
+  void EnableCheckState(int64_t status);
+  /// How many may still be bought.
   int GetLimit() const;
+
+ private:
+  List<Weak<SceneObject>> checkStatus = List<Weak<SceneObject>>::Create();
+  Weak<Label> checkStatusText;
+  Weak<Label> limitText;
+  Weak<SceneObject> limitReached;
+  Weak<SceneObject> buyButton;
+  int limit = 0;
+  Weak<SceneObject> sellPanel;
+  int currentStatus = 0;
 };
 
 }  // namespace pelluna

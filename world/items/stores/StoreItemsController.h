@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+
+#include "client/services/items/ShopServices.h"
+#include "client/shell/nodes/NodeController.h"
+#include "core/time/DateTime.h"
+#include "core/time/TimeSpan.h"
+
+namespace pelluna {
+
+class BaseStoreEventScript;
+class InputField;
+class Label;
+class PlxAssetContainer;
+class PlxStoreTheme;
+class StoreItem;
+class StoreItemBuyController;
+class StoreItemFavouritesController;
+class Template;
+class Texture;
+
+/// The grid of one store category: a tile for each offer, the selected offer's details, a search, the countdown of a
+/// store whose offers change, and what follows a purchase.
+class StoreItemsController : public NodeController {
+ public:
+  using Offers = List<Ref<PlxStoreItem>>;
+
+  /// Where the countdown shows that the offers are being changed.
+  static constexpr const char* kRefreshing = "Refreshing";
+
+  static void Describe(Type<StoreItemsController>& type);
+
+  void SetCurrentCategory(PlxOID storeId, const Ref<PlxStoreTheme>& category, const String& defaultItemName);
+  void DisplayStoreItems(const String& defaultItemName);
+  void SetCurrentStoreItem(const Ref<PlxStoreItem>& item);
+  void CompleteItemPurchase(const ShopServices::Purchase& result);
+  void RestoreFocus();
+  void AllowedItems(const List<PlxOID>& ids) { allowedItems = ids; }
+  Promise<Ref<PlxStoreItem>> SortItemsByName(Offers list);
+  Ref<PlxStoreItem> SortItemsByCurrencyPair(const Offers& list);
+  Promise<Offers> AddItemRow(Offers list);
+  Weak<SceneObject> AddStoreItem(const Ref<PlxStoreItem>& item, const Ref<Template>& tile,
+                                 const Ref<Texture>& currencyTexture);
+  void DisplayDetails(const Ref<PlxAssetContainer>& container);
+  void SearchFilter();
+  static bool SearchForStringInCategories(const PlxStoreItem& item, std::string_view upperCaseText);
+  Routine CountTimePeriodDown();
+  void UpdateTimer();
+  void OnBuyItemAnimationComplete();
+
+  PlxOID StoreId() const { return storeId; }
+  PlxOID CurrentStoreItemId() const { return currentStoreItemId; }
+  Weak<StoreItem> CurrentTile() const;
+  Weak<StoreItemBuyController> BuyController() const { return buyController; }
+  /// The text that a remaining time shows: hours, minutes and seconds, with days in front from one day on.
+  static String FormatRemaining(TimeSpan remaining);
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowOffers(const Offers& offers, const String& defaultItemName, int load);
+  void RemoveTiles();
+  void FlyToDock(int count);
+  Routine HandOverPet(Ref<PlxPlayerAvatar> pet);
+
+  bool disableStore = false;
+  String storeItemControlPath = "UI/Controls/StoreItem";
+  Weak<StoreItemBuyController> buyController;
+  /// The object of the selected offer's rendered view.
+  Weak<SceneObject> itemPanelDisplay;
+  Weak<Label> ItemPanelName;
+  Weak<Label> ItemPanelDescription;
+  Weak<Label> FunctionalSummary;
+  Weak<InputField> SearchField;
+  Weak<SceneObject> RegularPricePanel;
+  Weak<Label> RegularPriceText;
+  Weak<SceneObject> DiscountedPricePanel;
+  Weak<StoreItemFavouritesController> favouritesController;
+  Weak<Label> timerText;
+  Weak<BaseStoreEventScript> storeEventScript;
+  bool requiresCaching = true;
+  PlxOID storeId;
+  PlxOID currentStoreItemId;
+  bool isNewCategory = false;
+  List<PlxOID> allowedItems = List<PlxOID>::Create();
+  RoutineHandle countDownTimer;
+  std::optional<DateTime> itemResetDate;
+  bool initialized = false;
+  /// Counts the loads, so that an answer for a category that is no longer on show is dropped.
+  int loadCount = 0;
+  /// The display that the selected offer's descriptor is for.
+  int detailsCount = 0;
+};
+
+}  // namespace pelluna
