@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "tests/client/support/ServiceFixture.h"
+#include "world/items/prices/PayToWin.h"
+#include "world/items/stores/LimitedBuyStoreEvents.h"
+#include "world/items/stores/StoreCategoriesController.h"
+#include "world/items/stores/StoreController.h"
+#include "world/items/stores/StoreItem.h"
+#include "world/items/stores/StoreItemBuyController.h"
+#include "world/items/stores/StoreItemsController.h"
+
+namespace pelluna {
+namespace {
+
+constexpr PlxOID kCash{4, 89, 0, 9220210};
+constexpr PlxOID kDiamonds{4, 89, 0, 9253128};
+
+/// The built content, for the templates.
+void MountContent() {
+  if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
+}
+
+Ref<PlxStoreItem> Priced(int64_t price, std::optional<int64_t> salePrice, PlxOID currency, double skill = 1) {
+  const auto offer = New<PlxStoreItem>();
+  offer->price = price;
+  offer->salePrice = salePrice;
+  offer->currencyID = currency;
+  offer->skillPriceAdjustment = skill;
+  return offer;
+}
+
+TEST(StoreItem, ShowsThePriceThatIsPaid) {
+  const struct {
+    const char* what;
+    Ref<PlxStoreItem> offer;
+    int discount;
+    std::optional<int64_t> beforeSkill;
+    int64_t shown;
+  } cases[] = {
+      {"no sale", Priced(100, 0, kCash), 0, 100, 100},
+      {"on sale", Priced(100, 75, kCash), 0, 75, 75},
+      {"Diamonds, half to even", Priced(150, std::nullopt, kDiamonds), 25, 112, 112},
+      {"Diamonds, no discount", Priced(150, std::nullopt, kDiamonds), 0, 150, 150},
+      {"coins keep their price", Priced(150, std::nullopt, kCash), 25, 150, 150},
+      {"skill, truncated", Priced(105, std::nullopt, kCash, 0.9), 0, 105, 94},
+      {"free", Priced(0, std::nullopt, kCash), 0, std::nullopt, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(StoreItem::PriceBeforeSkill(*row.offer, row.discount), row.beforeSkill);
+    EXPECT_EQ(StoreItem::PriceShown(*row.offer, row.discount), row.shown);
+  }
+}
+
+TEST(StoreItemBuyController, FindsACurrencyByItsExactExpression) {
+  EXPECT_EQ(StoreItemBuyController::GetCurrencyFromExpression("Money")->name, "PibbCash");
+  EXPECT_EQ(StoreItemBuyController::GetCurrencyFromExpression("GameTicket")->name, "Game Ticket");
+  EXPECT_EQ(StoreItemBuyController::GetCurrencyFromExpression("PibbCash"), nullptr);
+  EXPECT_EQ(StoreItemBuyController::GetCurrencyFromExpression("money"), nullptr);
+  EXPECT_EQ(StoreItemBuyController::diamondId(), kDiamonds);
+}
+
+TEST(StoreItemsController, CountsDownWithDaysOnlyFromOneDay) {
+  EXPECT_EQ(StoreItemsController::FormatRemaining(TimeSpan::FromDays(1) + TimeSpan::FromHours(2) +
+                                                  TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4)),
+            "1:02:03:04");
+  EXPECT_EQ(StoreItemsController::FormatRemaining(TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) +
+                                                  TimeSpan::FromSeconds(4)),
+            "02:03:04");
+}
+
+TEST(PayToWin, WritesThePriceAndTheNameOfWhatIsBought) {
+  MountContent();
+  const auto dialog = Instantiate(Resources::Load<Template>("UI/Controls/GemUseConfirm"));
+  const auto price = dialog->FindInChildren<PayToWin>();
+  const auto shown = dialog->FindDescendant("Price")->FindChild("Text")->GetComponent<Label>();
+  for (const int value : {0, -5, 112}) {
+    price->SetPrice(value);
+    EXPECT_EQ(shown->Text(), std::to_string(value));
+  }
+  const auto message = dialog->FindDescendant("Body")->FindChild("Text")->GetComponent<Label>();
+  message->SetText("[ITEM] or [ITEM]?");
+  price->ReplaceTokenInMessage("[ITEM]", "Red Lamp");
+  EXPECT_EQ(message->Text(), "Red Lamp or Red Lamp?");
+  price->ReplaceTokenInMessage("[ITEM]", "Blue Lamp");
+  EXPECT_EQ(message->Text(), "Red Lamp or Red Lamp?");
+  DestroyNow(dialog);
+}
+
+/// Sets a field as a scene would.
+template <class T>
+void SetField(Component& component, std::string_view name, T value) {
+  component.GetType().FindField(name)->Edit(&component, [&](void* field) { *static_cast<T*>(field) = value; });
+}
+
+class LimitedBuys : public testing::Test {
+ protected:
+  Weak<SceneObject> Make(const char* name) {
+    const Weak<SceneObject> made = SceneObject::Create(name);
+    made->SetParent(root);
+    return made;
+  }
+  static bool Shows(const Weak<SceneObject>& object) { return object->IsActiveSelf(); }
+
+  Weak<SceneObject> root = SceneObject::Create("Store");
+  Weak<LimitedBuyStoreEvents> script = root->AddComponent<LimitedBuyStoreEvents>();
+  Weak<SceneObject> buy = Make("Buy");
+  Weak<SceneObject> reached = Make("LimitReached");
+};
+
+TEST_F(LimitedBuys, FollowTheCheckMarks) {
+  const List<Weak<SceneObject>> marks{Make("Check1"), Make("Check2"), Make("Check3")};
+  SetField(*script, "checkStatus", marks);
+  SetField(*script, "buyButton", buy);
+  SetField(*script, "limitReached", reached);
+  script->EnableCheckState(3);
+  EXPECT_TRUE(Shows(marks[2]) && Shows(reached));
+  EXPECT_FALSE(Shows(buy));
+  script->EnableCheckState(2);
+  EXPECT_TRUE(Shows(marks[1]) && Shows(buy));
+  EXPECT_FALSE(Shows(marks[2]) || Shows(reached));
+  EXPECT_EQ(script->GetLimit(), 1);
+  DestroyNow(root);
+}
+
+TEST_F(LimitedBuys, WithoutMarksFollowTheLimit) {
+  SetField(*script, "limit", 5);
+  SetField(*script, "buyButton", buy);
+  SetField(*script, "limitReached", reached);
+  script->EnableCheckState(7);
+  EXPECT_TRUE(Shows(reached));
+  EXPECT_FALSE(Shows(buy));
+  EXPECT_EQ(script->GetLimit(), -2);
+  DestroyNow(root);
+}
+
+/// The general store's own dialog, over a scripted server.
+class GeneralStore : public ServiceFixture {
+ protected:
+  static constexpr PlxOID kStore{StoreController::cZMart};
+
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    const auto home = Category(1, "Home", 1);
+    const auto lamps = Category(2, "Lamps", 1, home);
+    const auto chairs = Category(3, "Chairs", 2, home);
+    const auto food = Category(4, "Food", 2);
+    const auto fruit = Category(5, "Fruit", 1, food);
+    const auto hidden = Category(6, "Default Sale", 3);
+    server->On<PlxGetStoreThemesSvc>(
+        [=](const auto&, auto& answer) { answer.storeThemes = {food, fruit, hidden, chairs, lamps, home}; });
+    offers[2] = {Offer(11, "Red Lamp", lamps, 100, 75), Offer(12, "Star Rug", lamps, 60),
+                 Offer(13, "Blue Lamp", lamps, 80)};
+    offers[3] = {Offer(14, "Blue Chair", chairs, 90)};
+    server->On<PlxGetAssetsByOIDsSvc>();
+    server->On<PlxGetStoreItemsSvc>(
+        [this](const auto& request, auto& answer) { answer.storeItems = offers[request.categoryID.ObjectNumber()]; });
+    MountContent();
+    canvas->SetName("Canvas");
+    dialog = Instantiate(Resources::Load<Template>("UI/Controls/ZMart"), canvas);
+    Settle();
+    grid = dialog->FindInChildren<StoreItemsController>();
+    panel = dialog->FindInChildren<StoreCategoriesController>();
+  }
+
+  void TearDown() override { DestroyNow(canvas); }
+
+  static Ref<PlxStoreTheme> Category(int number, const char* name, int ordinal, const Ref<PlxStoreTheme>& parent = {}) {
+    const auto category = WithId<PlxStoreTheme>(IdOf(ObjectTypes::STORE_THEME, number));
+    category->name = name;
+    category->ordinal = ordinal;
+    if (parent) category->parentStoreThemeId = parent->oid;
+    return category;
+  }
+
+  static Ref<PlxStoreItem> Offer(int number, const char* name, const Ref<PlxStoreTheme>& category, int64_t price,
+                                 std::optional<int64_t> salePrice = {}) {
+    const auto offer = WithId<PlxStoreItem>(IdOf(ObjectTypes::STORE_ITEM, number));
+    offer->storeItemName = name;
+    offer->item = WithId<PlxItem>(TemplateId(number));
+    offer->item->name = name;
+    offer->storeThemes = {category};
+    offer->price = price;
+    offer->salePrice = salePrice;
+    offer->currencyID = kCash;
+    offer->skillPriceAdjustment = 1;
+    return offer;
+  }
+
+  /// The names of the buttons or tiles that show, in order.
+  static std::string Shown(const Weak<SceneObject>& parent) {
+    std::string names;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+      const auto child = parent->Child(i);
+      if (!child->IsActiveSelf()) continue;
+      const auto label = child->FindInChildren<Label>();
+      names += fmt::format("{}{}", names.empty() ? "" : " ",
+                           label && !label->Text().IsEmpty() ? label->Text() : child->Name());
+    }
+    return names;
+  }
+  std::string Buttons() const { return Shown(panel->Object()); }
+  std::string Tiles() const {
+    std::string names;
+    for (const auto& tile : grid->GetObjects()) {
+      if (tile->IsActiveSelf()) names += fmt::format("{}{}", names.empty() ? "" : " ", tile->Name());
+    }
+    return names;
+  }
+  String Selected() const {
+    const auto tile = grid->CurrentTile();
+    return tile ? tile->GetStoreItemName() : String();
+  }
+
+  std::map<int64_t, List<Ref<PlxStoreItem>>> offers;
+  Weak<SceneObject> canvas = SceneObject::Create("Canvas");
+  Weak<SceneObject> dialog;
+  Weak<StoreItemsController> grid;
+  Weak<StoreCategoriesController> panel;
+};
+
+TEST_F(GeneralStore, OpensTheFirstCategoryAndItsFirstOffer) {
+  EXPECT_EQ(Buttons(), "Home Lamps Chairs Food");
+  EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+  EXPECT_EQ(Selected(), "Blue Lamp");
+  EXPECT_FALSE(dialog->FindDescendant("Regular")->IsActiveSelf());
+  grid->SetCurrentStoreItem(offers[2][0]);
+  EXPECT_TRUE(dialog->FindDescendant("Regular")->IsActiveSelf());
+  EXPECT_EQ(dialog->FindDescendant("Regular")->FindChild("Text")->GetComponent<Label>()->Text(), "100");
+}
+
+TEST_F(GeneralStore, PressingTheOpenCategoryClosesIt) {
+  const auto home = panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>();
+  home->Click();
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Food");
+  home->Click();
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Lamps Chairs Food");
+  EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+}
+
+TEST_F(GeneralStore, ShowsOnlyTheCategoryChosenLast) {
+  const auto chairs = Category(3, "Chairs", 2);
+  const auto fruit = Category(5, "Fruit", 1);
+  grid->SetCurrentCategory(kStore, chairs, {});
+  grid->SetCurrentCategory(kStore, fruit, {});
+  Settle();
+  EXPECT_EQ(Tiles(), "");
+  EXPECT_TRUE(Selected().IsEmpty());
+  grid->SetCurrentCategory(kStore, chairs, {});
+  grid->SetCurrentCategory(kStore, nullptr, {});
+  Settle();
+  EXPECT_EQ(grid->GetObjectsCount(), 0);
+}
+
+TEST_F(GeneralStore, KeepsTheOrderOfAnAllowList) {
+  grid->SetCurrentCategory(kStore, nullptr, {});
+  grid->AllowedItems(
+      {IdOf(ObjectTypes::STORE_ITEM, 12), IdOf(ObjectTypes::STORE_ITEM, 99), IdOf(ObjectTypes::STORE_ITEM, 11)});
+  grid->SetCurrentCategory(kStore, Category(2, "Lamps", 1), {});
+  Settle();
+  EXPECT_EQ(Tiles(), "Star Rug Red Lamp");
+}
+
+TEST_F(GeneralStore, SearchesNamesAndCategoriesInAnyCase) {
+  offers[2][1]->storeThemes = {Category(7, "Lamps and Rugs", 4)};
+  const auto search = dialog->FindDescendant("Search")->GetComponent<InputField>();
+  search->SetText("rug");
+  EXPECT_EQ(Tiles(), "Star Rug");
+  search->SetText("lamp");
+  EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+  search->SetText("");
+  EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+}
+
+}  // namespace
+}  // namespace pelluna
