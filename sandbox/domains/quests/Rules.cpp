@@ -10,6 +10,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "sandbox/domains/things/Stores.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -113,6 +114,8 @@ List<Ref<PlxPlayerQuestObject>> ObjectsOf(Call& call, PlxOID instance) {
 
 int64_t CountOf(Call& call, PlxOID instance, const String& expression) {
   const String name = NameIn(expression);
+  if (instance.ObjectType() == PlxZqObjectTypes::STORE && name == "Store.Purchases")
+    return call.My<StorePurchases>().In(instance);
   for (const auto& object : ObjectsOf(call, instance)) {
     if (call.GetCatalogue().NameOf(object->objectId) == name) return object->quantity;
   }

@@ -18,21 +18,37 @@
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "sandbox/domains/things/Stores.h"
 #include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {
+
+const Section<StoreType> kStores("stores", PlxZqObjectTypes::STORE, [](const Entry& entry, StoreType& store) {
+  store.zoneId = kZones.Id(entry["zone"]);
+  store.npcId = kNpcs.Id(entry["npc"]);
+  store.spawnPoint = entry["spawnPoint"].Text();
+  store.purchaseLimit = entry["purchaseLimit"].Int(-1);
+});
+
+int64_t StorePurchases::In(PlxOID store) const {
+  const auto found = counts.Find([&](const auto& pair) { return pair->a == store; });
+  return found ? found->b.value_or(0) : 0;
+}
+
+void StorePurchases::Count(PlxOID store) {
+  if (const auto found = counts.Find([&](const auto& pair) { return pair->a == store; })) {
+    found->b = found->b.value_or(0) + 1;
+  } else {
+    counts.Add(New<PlxOIDLongPair>(store, 1));
+  }
+}
+
 namespace {
 
 using Types = PlxZqObjectTypes;
 using Purchase = PlxPurchaseItemsSvc::PlxResponse;
 
 constexpr int kMostUnitsAtOnce = 999;
-
-const Section<PlxStore> kStores("stores", Types::STORE, [](const Entry& entry, PlxStore& store) {
-  store.zoneId = kZones.Id(entry["zone"]);
-  store.npcId = kNpcs.Id(entry["npc"]);
-  store.spawnPoint = entry["spawnPoint"].Text();
-});
 
 extern const Section<PlxStoreTheme> kStoreCategories;
 const Section<PlxStoreTheme> kStoreCategories("storeCategories", Types::STORE_THEME,
@@ -87,6 +103,8 @@ int64_t PriceOf(Call& call, const PlxStoreItem& offer, int discount) {
 
 void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purchase& purchase) {
   Require(!offer.locked, PlxUserAC::LOCKED);
+  const int64_t limit = call.GetCatalogue().Find(kStores, offer.storeID)->purchaseLimit;
+  Require(limit < 0 || call.My<StorePurchases>().In(offer.storeID) < limit, PlxUserAC::OVER_LIMIT);
   Require(asked.requestedQuantity > 0 && asked.requestedQuantity <= kMostUnitsAtOnce, PlxUserAC::INVALID_PURCHASES);
   const int quantity = static_cast<int>(asked.requestedQuantity);
   const int discount = call.GetCatalogue().Find(kTiers, call.My<Account>().tier)->purchaseDiscount;
@@ -94,6 +112,7 @@ void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purch
 
   if (offer.item)
     purchase.purchasedPlayerItems.AddRange(GiveItem(call.sandbox, call.player, *offer.item.As<ItemType>(), quantity));
+  call.My<StorePurchases>().Count(offer.storeID);
   for (int i = 0; i < quantity; ++i) {
     if (offer.avatar) purchase.purchasedPlayerAvatars.Add(GivePet(call.sandbox, call.player, DraftPet(*offer.avatar)));
     if (offer.homeTheme)
@@ -111,8 +130,10 @@ void SellBack(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked) 
 }
 
 const Handler<PlxListStoresSvc> kListStores([](Call& call, auto& request, auto& answer) {
-  answer.stores = call.GetCatalogue().All(kStores).Where(
-      [&](const auto& store) { return !request.npcID || store->npcId == request.npcID; });
+  answer.stores = call.GetCatalogue()
+                      .All(kStores)
+                      .Where([&](const auto& store) { return !request.npcID || store->npcId == request.npcID; })
+                      .Select([](const Ref<StoreType>& store) -> Ref<PlxStore> { return store; });
 });
 
 const Handler<PlxGetStoreThemesSvc> kGetCategories([](Call& call, auto& request, auto& answer) {
