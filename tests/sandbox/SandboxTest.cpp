@@ -15,6 +15,7 @@
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetGamesSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
@@ -145,6 +146,25 @@ TEST_F(SandboxTest, SendsNoPushThatAClientCannotRead) {
   }
   sandbox.Transact([&] { sandbox.Push(ada.Id(), New<AnyPush>(PlxChangePlayerStatNotify::kType)); });
   EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Count(), 1);
+}
+
+TEST_F(SandboxTest, AStoreWithALimitCountsAndRefusesPurchases) {
+  const PlxOID store = IdOf(sandbox, "stores", "Corner Shop");
+  const auto buy = [&] {
+    const auto offer = New<PlxStoreItem>();
+    offer->oid = IdOf(sandbox, "offers", "Corner Apple");
+    offer->requestedQuantity = 1;
+    ada.Call<PlxPurchaseItemsSvc>(store, List<Ref<PlxStoreItem>>{offer}, nullptr, nullptr);
+  };
+  const auto count = [&] {
+    return ada.Call<PlxGetRuleCountSvc>(store, store, nullptr, "Store.Purchases", nullptr, true)->count;
+  };
+  EXPECT_EQ(count(), 0);
+  buy();
+  buy();
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(RefusalOf(buy), PlxUserAC::OVER_LIMIT);
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 7);
 }
 
 TEST_F(SandboxTest, AnItemCannotHoldItself) {
