@@ -29,6 +29,7 @@ Promise<> BuildingInteriorLoader::AfterLoad(List<String>) {
   interior->SetParentBuilding(building);
   interior->zoneInstance = zoneInstance;
   interior->SetParentController(sessionContext);
+  interior->originZone = originZone;
   interior->isWayBack = IsWayBack();
   return BaseLoader::AfterLoad(nullptr);
 }

@@ -149,6 +149,8 @@ Weak<HomeController> HomeLoader::CreateHomeRoot() {
   const auto home = SceneObject::Create("HomeRoot")->AddComponent<HomeController>();
   home->landingActionsData = landingActionsData;
   home->loadingScreenManager = loadingComponent;
+  home->originZone = originZone;
+  home->isWayBack = IsWayBack();
   home->SetId(targetPlayerHome->playerID);
   home->SetPlayerHome(targetPlayerHome);
   home->SetParentController(sessionContext);

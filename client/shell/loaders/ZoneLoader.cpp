@@ -78,7 +78,7 @@ Promise<> ZoneLoader::AfterLoad(List<String>) {
   zone->loadingScreenManager = loadingComponent;
   zone->SetZoneInstance(targetZoneInstance);
   zone->SetParentController(sessionContext);
-  zone->previousZone = originZone;
+  zone->previousZone = zone->originZone = originZone;
   zone->landingPosition = landingPosition;
   zone->landingRotation = landingRotation;
   zone->landingSeat = landingSeat;

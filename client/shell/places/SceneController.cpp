@@ -11,6 +11,7 @@
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
+#include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/SpawnPoints.h"
@@ -145,7 +146,10 @@ void SceneController::OnLandingRefused() {
   GoBack();
 }
 
-void SceneController::GoBack() { HomeLoader::GoHome()->MarkAsWayBack(); }
+void SceneController::GoBack() {
+  if (originZone) return ZoneLoader::LoadZone(originZone)->MarkAsWayBack();
+  HomeLoader::GoHome()->MarkAsWayBack();
+}
 
 void SceneController::LoadCanvasComponents(const List<String>& paths, const Weak<SceneObject>& parent) {
   if (parent) return BaseLoader::LoadCanvasComponents(paths, parent);

@@ -43,6 +43,8 @@ class SceneController : public NodeController {
   Weak<LoadingScreenManager> loadingScreenManager;
   CallbackDelegate<> toExecute;
   List<LandingActionData> landingActionsData;
+  /// The zone that the player came from, if any.
+  PlxOID originZone;
   /// The place was itself the way back from a failed move.
   bool isWayBack = false;
 
@@ -50,7 +52,7 @@ class SceneController : public NodeController {
   virtual void OnStart() = 0;
   /// Runs `toExecute` and then the landing actions.
   virtual void LoadingDone();
-  /// Leaves a place that the pet could not enter: the player's home, unless a subclass knows better.
+  /// Leaves a place that the pet could not enter: for the zone that the player came from, or else for home.
   virtual void GoBack();
 
   Promise<> LoadSettings();

@@ -6,6 +6,7 @@
 #include "client/session/settings/Destination.h"
 #include "client/session/settings/SceneSettings.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/PoiController.h"
@@ -66,8 +67,9 @@ void ZoneController::OnStart() {
 }
 
 void ZoneController::GoBack() {
-  if (!previousZone || previousZone == zoneInstance->zone->oid) return SceneController::GoBack();
-  ZoneLoader::LoadZone(previousZone)->MarkAsWayBack();
+  // Out of a building, the zone that was left is this one, which will not have the pet.
+  if (originZone == zoneInstance->zone->oid) return HomeLoader::GoHome()->MarkAsWayBack();
+  SceneController::GoBack();
 }
 
 void ZoneController::OnEndLoading(PlxOID locationId, PlxOID locationTemplateId, PlxOID yardId, Vector3 position,
