@@ -47,7 +47,9 @@ void UseUp(Call& call, const PlxPlayerItem& item) {
 Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
   const Ref<PlxPlayerItem> item = call.My<Inventory>().Item(itemId);
   const auto rules = RulesOfItem(call.GetCatalogue(), item->itemID);
-  if (rules && event == "Do.FullDecay") UseUp(call, *item);
+  // Food that a pet has eaten is gone, whether or not it has rules.
+  const bool isConsumable = call.GetCatalogue().Find(kItems, item->itemID)->isConsumable;
+  if ((rules || isConsumable) && event == "Do.FullDecay") UseUp(call, *item);
   return Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
 }
 

@@ -10,6 +10,7 @@
 #include "tools/driver/Target.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/SlotController.h"
+#include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {
@@ -25,7 +26,7 @@ bool Wears(const Avatar& pet, PlxOID item) {
 }
 
 const JourneyStep kPetOf(
-    "pet of", "PLAYER stands at X Z | wears [no] ITEM | is gone", [](Driver& driver, StepWords& words) {
+    "pet of", "PLAYER stands at X Z | wears [no] ITEM | is gone | is STATE", [](Driver& driver, StepWords& words) {
       SandboxRun& run = SandboxRun::Of(driver);
       const auto find = [owner = run.PlayerId(words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
@@ -42,9 +43,17 @@ const JourneyStep kPetOf(
         const bool wanted = !words.Accept("no");
         const PlxOID item = run.IdOf("items", words.Text());
         driver.WaitUntil([&] { return find() && Wears(find(), item) == wanted; }, "the pet's clothes");
-      } else {
-        words.Expect("is gone");
+      } else if (words.Expect("is"); words.Accept("gone")) {
         driver.WaitUntil([&] { return !find(); }, "the pet to go");
+      } else {
+        // What it is doing with the ground and seats: Idle, Walking, Running, Mounted ...
+        const std::string state = words.Text();
+        driver.WaitUntil(
+            [&] {
+              const auto pet = find() ? find()->controller.As<PetController>() : nullptr;
+              return pet && EnumName(pet->GetState()) == state;
+            },
+            "the pet to be " + state);
       }
     });
 

@@ -1,3 +1,4 @@
+#include "engine/scene/World.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
@@ -204,6 +205,19 @@ TEST(AvatarModels, AreChosenByLifeStage) {
     });
     EXPECT_EQ(models.IndexOf(BaseAvatarController::GetAvatarAssetByState(species, PlxAvatar::STATE_KID)), chosen);
   }
+}
+
+TEST_F(Presence, QuittingAtHomeStoresWhereThePetStands) {
+  Do("start as ada");
+  Do("walk to 26 8");
+  Do("pet of ada stands at 26 8");
+  const PlxOID pet = MyPet()->Id();
+  World::Quit();
+  // What was sent before the connection closed.
+  for (int poll = 0; poll < 20; ++poll) Sandbox().Server().Poll();
+  const auto stored = Sandbox().Server().Saved().Of<sandbox::Pets>(Sandbox().PlayerId("ada")).Pet(pet);
+  EXPECT_NEAR(stored->x, 2600, 50);
+  EXPECT_NEAR(stored->z, 800, 50);
 }
 
 }  // namespace

@@ -30,5 +30,20 @@ TEST_F(VehicleTest, APetThatIsBuiltAgainGetsIntoOneCarNotTwo) {
   driver.Finish();
 }
 
+TEST_F(VehicleTest, ThePetIsStillInItsCarTheNextDay) {
+  Do("start");
+  Do("sandbox places ada \"Toy Car\" at -2 -1");
+  Do("start as ada");
+  Do("tap ToyCar");
+  Do("seat of ada is ToyCar");
+  Do("log out");
+  Do("start as ada");
+  Do("seat of ada is ToyCar");
+  EXPECT_EQ(FindAllInScene<MobileObject>().size(), 1u);
+  Do("walk to 26 8");
+  Do("pet of ada stands at 26 8");
+  driver.Finish();
+}
+
 }  // namespace
 }  // namespace pelluna
