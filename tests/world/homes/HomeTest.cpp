@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
@@ -17,6 +19,7 @@
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
+#include "world/homes/yards/Yard.h"
 
 namespace pelluna {
 namespace {
@@ -126,7 +129,33 @@ TEST_F(HomeTest, LowMemoryShowsFewerRoomsAndUnloadsTheRest) {
   EXPECT_TRUE(Property()->GetPlacedItemController(table));
 }
 
-TEST_F(HomeTest, AGrownYardHasNoHoles) {
+TEST_F(HomeTest, AGrownYardHasNoHolesAndKeepsItsStyle) {
+  for (const char* line : {"tap \"Edit\"", "tap \"Style\"", "tap \"Snow\"", "tap \"Fence\"", "tap \"Hedge\"",
+                           "tap \"Done\"", "sandbox received UpdatePlayerMazeStyles 1", "advance 1"})
+    Run(line);
+  const auto grounds = [] {
+    std::set<const Material*> materials;
+    for (const auto& yard : FindAllInScene<Yard>()) {
+      for (const char* name : {"Lawn", "HalfLawnLeft", "HalfLawnRight"}) {
+        const auto patch = yard->Object()->FindChild(name);
+        if (patch && patch->IsActive()) materials.insert(patch->GetComponent<MeshRenderer>()->SharedMaterial().Get());
+      }
+    }
+    return materials;
+  };
+  const auto fences = [] {
+    std::set<size_t> shapes;
+    for (const auto& yard : FindAllInScene<Yard>()) {
+      if (const auto fence = yard->backLeftFence ? yard->backLeftFence->FindInChildren<MeshRenderer>() : nullptr)
+        shapes.insert(fence->mesh->Data().positions.size());
+    }
+    return shapes;
+  };
+  const auto snowy = grounds();
+  const auto hedges = fences();
+  ASSERT_EQ(snowy.size(), 1u);
+  ASSERT_EQ(hedges.size(), 1u);
+
   Property()->UpdateHomeSpace(4);
   Run("advance 1");
   for (const Cell cell : Cell::All()) {
@@ -134,6 +163,8 @@ TEST_F(HomeTest, AGrownYardHasNoHoles) {
     const Ray down{Property()->GetTile(cell)->GetCenterTile() + Vector3::Up(), Vector3::Down()};
     EXPECT_TRUE(Physics::Raycast(down, 2, Layer::Mask(Layer::kGround))) << cell.row << ", " << cell.column;
   }
+  EXPECT_EQ(grounds(), snowy);
+  EXPECT_EQ(fences(), hedges);
 }
 
 TEST_F(HomeTest, OnlyTheOwnerRemovesAnItemThatHasNoSurface) {
