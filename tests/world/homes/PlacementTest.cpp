@@ -144,6 +144,24 @@ TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {
   EXPECT_TRUE(Loose("Side Table"));
 }
 
+TEST_F(PlacementTest, AnOrnamentMovesFromTableToTableAndStaysThere) {
+  Place("Side Table", {-2, 0, -1});
+  const auto tableOf = [](std::string_view name) {
+    const auto placed = Placed(name);
+    const auto shelf = placed ? placed->FindInParents<PresentablesController>() : nullptr;
+    const auto table = shelf ? shelf->FindInParents<PlacedItemController>() : nullptr;
+    return table ? table->GetPlayerItem()->item->name.Str() : std::string();
+  };
+  ASSERT_EQ(tableOf("Sunflower"), "Dining Table");
+  const Vector3 flower = Placed("Sunflower")->Object()->Position();
+  Run({"tap \"Edit\"", "drag " + Pixel(flower + Vector3(0, 0.3f, 0)) + " to " + Pixel(InRoom(-2, 0.77f, -1)),
+       "tap Done in EditMenu", "advance 1"});
+  EXPECT_EQ(tableOf("Sunflower"), "Side Table");
+  EXPECT_TRUE(IsAt("Sunflower", InRoom(-2, 0.77f, -1)));
+  Run({"log out", "start as ada", "tap FrontDoor", "advance 4"});
+  EXPECT_EQ(tableOf("Sunflower"), "Side Table");
+}
+
 TEST_F(PlacementTest, AFloorCoveringGoesOnlyWhenItsSuccessorIsAccepted) {
   const std::string drop = "drag object \"Dotted Carpet\" in ItemDock to " + Pixel(InRoom(2, 0, 0)) + " for 1";
   Run({"sandbox awards ada \"Checked Floor\" 1", "advance 1"});
