@@ -73,6 +73,31 @@ TEST_F(HomeTest, AWallStyleCoversAllFourWallsAndLasts) {
   EXPECT_EQ(vertices(Side::BackRight), starry);
 }
 
+TEST_F(HomeTest, AWallStyleDraggedOverAWallKeepsTheNearWallsFolded) {
+  const auto height = [](Side side) {
+    float top = 0;
+    for (const auto& renderer : Entrance()->InteriorWall(side)->Object()->FindAllInChildren<MeshRenderer>()) {
+      if (renderer->IsEnabled()) top = std::max(top, renderer->WorldBounds().Size().y);
+    }
+    return top;
+  };
+  for (const char* line :
+       {"tap FrontDoor", "room 1 3 folds \"FrontLeft FrontRight\"", "walk to 33 20", "pet of ada stands at 33 20",
+        "tap Categories/Decorate/Decorate", "tap object \"Categories/Decorate/Interior Wall Decor\"",
+        "grab object \"Starry Walls\" in ItemDock", "move to 520,240 for 1"})
+    Run(line);
+  EXPECT_GT(height(Side::BackLeft), 3);
+  for (const auto& renderer : Entrance()->InteriorWall(Side::BackLeft)->Object()->FindAllInChildren<MeshRenderer>()) {
+    if (renderer->IsEnabled() && renderer->WorldBounds().Size().y > 3)
+      EXPECT_EQ(renderer->SharedMaterial()->Queue(), Wall::kQueue - Entrance()->InteriorWall(Side::BackLeft)->Depth());
+  }
+  EXPECT_LT(height(Side::FrontLeft), 1);
+  EXPECT_LT(height(Side::FrontRight), 1);
+  Run("release");
+  Run("advance 1");
+  EXPECT_LT(height(Side::FrontLeft), 1);
+}
+
 TEST_F(HomeTest, WallsFoldForTheViewAndStandInThirdPerson) {
   Property()->SetActiveTile(Entrance()->GetTile());
   Property()->SetCameraView(RoomView::South, CameraMode::Isometric);
