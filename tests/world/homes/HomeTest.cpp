@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
@@ -17,6 +19,7 @@
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
+#include "world/homes/yards/Yard.h"
 
 namespace pelluna {
 namespace {
@@ -68,6 +71,31 @@ TEST_F(HomeTest, AWallStyleCoversAllFourWallsAndLasts) {
   LogInAgain();
   Run("advance 1");
   EXPECT_EQ(vertices(Side::BackRight), starry);
+}
+
+TEST_F(HomeTest, AWallStyleDraggedOverAWallKeepsTheNearWallsFolded) {
+  const auto height = [](Side side) {
+    float top = 0;
+    for (const auto& renderer : Entrance()->InteriorWall(side)->Object()->FindAllInChildren<MeshRenderer>()) {
+      if (renderer->IsEnabled()) top = std::max(top, renderer->WorldBounds().Size().y);
+    }
+    return top;
+  };
+  for (const char* line :
+       {"tap FrontDoor", "room 1 3 folds \"FrontLeft FrontRight\"", "walk to 33 20", "pet of ada stands at 33 20",
+        "tap Categories/Decorate/Decorate", "tap object \"Categories/Decorate/Interior Wall Decor\"",
+        "grab object \"Starry Walls\" in ItemDock", "move to 520,240 for 1"})
+    Run(line);
+  EXPECT_GT(height(Side::BackLeft), 3);
+  for (const auto& renderer : Entrance()->InteriorWall(Side::BackLeft)->Object()->FindAllInChildren<MeshRenderer>()) {
+    if (renderer->IsEnabled() && renderer->WorldBounds().Size().y > 3)
+      EXPECT_EQ(renderer->SharedMaterial()->Queue(), Wall::kQueue - Entrance()->InteriorWall(Side::BackLeft)->Depth());
+  }
+  EXPECT_LT(height(Side::FrontLeft), 1);
+  EXPECT_LT(height(Side::FrontRight), 1);
+  Run("release");
+  Run("advance 1");
+  EXPECT_LT(height(Side::FrontLeft), 1);
 }
 
 TEST_F(HomeTest, WallsFoldForTheViewAndStandInThirdPerson) {
@@ -126,7 +154,33 @@ TEST_F(HomeTest, LowMemoryShowsFewerRoomsAndUnloadsTheRest) {
   EXPECT_TRUE(Property()->GetPlacedItemController(table));
 }
 
-TEST_F(HomeTest, AGrownYardHasNoHoles) {
+TEST_F(HomeTest, AGrownYardHasNoHolesAndKeepsItsStyle) {
+  for (const char* line : {"tap \"Edit\"", "tap \"Style\"", "tap \"Snow\"", "tap \"Fence\"", "tap \"Hedge\"",
+                           "tap \"Done\"", "sandbox received UpdatePlayerMazeStyles 1", "advance 1"})
+    Run(line);
+  const auto grounds = [] {
+    std::set<const Material*> materials;
+    for (const auto& yard : FindAllInScene<Yard>()) {
+      for (const char* name : {"Lawn", "HalfLawnLeft", "HalfLawnRight"}) {
+        const auto patch = yard->Object()->FindChild(name);
+        if (patch && patch->IsActive()) materials.insert(patch->GetComponent<MeshRenderer>()->SharedMaterial().Get());
+      }
+    }
+    return materials;
+  };
+  const auto fences = [] {
+    std::set<size_t> shapes;
+    for (const auto& yard : FindAllInScene<Yard>()) {
+      if (const auto fence = yard->backLeftFence ? yard->backLeftFence->FindInChildren<MeshRenderer>() : nullptr)
+        shapes.insert(fence->mesh->Data().positions.size());
+    }
+    return shapes;
+  };
+  const auto snowy = grounds();
+  const auto hedges = fences();
+  ASSERT_EQ(snowy.size(), 1u);
+  ASSERT_EQ(hedges.size(), 1u);
+
   Property()->UpdateHomeSpace(4);
   Run("advance 1");
   for (const Cell cell : Cell::All()) {
@@ -134,6 +188,8 @@ TEST_F(HomeTest, AGrownYardHasNoHoles) {
     const Ray down{Property()->GetTile(cell)->GetCenterTile() + Vector3::Up(), Vector3::Down()};
     EXPECT_TRUE(Physics::Raycast(down, 2, Layer::Mask(Layer::kGround))) << cell.row << ", " << cell.column;
   }
+  EXPECT_EQ(grounds(), snowy);
+  EXPECT_EQ(fences(), hedges);
 }
 
 TEST_F(HomeTest, OnlyTheOwnerRemovesAnItemThatHasNoSurface) {

@@ -105,6 +105,27 @@ TEST_F(PlacementTest, AMoveIsSentWhenDoneAndABadOneGoesBack) {
   EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 270, 0.1f);
 }
 
+TEST_F(PlacementTest, ThePetWalksRoundWhatIsPlacedInItsWay) {
+  const auto walk = [&](Vector3 to) { Run({fmt::format("walk to {} {}", to.x, to.z)}); };
+  // Across the room, in front of the pet, so that neither it nor the table hides a tapped point.
+  const Vector3 start = InRoom(-2.5f, 0, -1), goal = InRoom(2.5f, 0, -1);
+  walk(start);
+  Run({fmt::format("pet of ada stands at {} {}", start.x, start.z)});
+  Place("Side Table", {0, 0, -1});
+  const Vector3 table = Placed("Side Table")->Object()->Position();
+  const Weak<SceneObject> pet = SceneObject::FindWithTag("Player");
+  walk(goal);
+  float closest = Math::kInfinity;
+  driver.WaitUntil(
+      [&] {
+        const Vector3 at = pet->Position();
+        if (std::abs(at.x - table.x) < 0.45f) closest = std::min(closest, std::abs(at.z - table.z));
+        return Vector3::Distance(at.WithY(0), goal.WithY(0)) < 0.2f;
+      },
+      "the pet on the other side of the table");
+  EXPECT_GT(closest, 0.45f) << "the pet went through the table";
+}
+
 TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {
   Place("Side Table", {-2, 0, 0});
   Place("Flower Vase", {2, 0, 0});
@@ -121,6 +142,24 @@ TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {
   EXPECT_FALSE(vase);
   EXPECT_TRUE(Loose("Flower Vase"));
   EXPECT_TRUE(Loose("Side Table"));
+}
+
+TEST_F(PlacementTest, AnOrnamentMovesFromTableToTableAndStaysThere) {
+  Place("Side Table", {-2, 0, -1});
+  const auto tableOf = [](std::string_view name) {
+    const auto placed = Placed(name);
+    const auto shelf = placed ? placed->FindInParents<PresentablesController>() : nullptr;
+    const auto table = shelf ? shelf->FindInParents<PlacedItemController>() : nullptr;
+    return table ? table->GetPlayerItem()->item->name.Str() : std::string();
+  };
+  ASSERT_EQ(tableOf("Sunflower"), "Dining Table");
+  const Vector3 flower = Placed("Sunflower")->Object()->Position();
+  Run({"tap \"Edit\"", "drag " + Pixel(flower + Vector3(0, 0.3f, 0)) + " to " + Pixel(InRoom(-2, 0.77f, -1)),
+       "tap Done in EditMenu", "advance 1"});
+  EXPECT_EQ(tableOf("Sunflower"), "Side Table");
+  EXPECT_TRUE(IsAt("Sunflower", InRoom(-2, 0.77f, -1)));
+  Run({"log out", "start as ada", "tap FrontDoor", "advance 4"});
+  EXPECT_EQ(tableOf("Sunflower"), "Side Table");
 }
 
 TEST_F(PlacementTest, AFloorCoveringGoesOnlyWhenItsSuccessorIsAccepted) {

@@ -35,9 +35,10 @@ Ref<PlxPlayerAvatar> CopyAt(const Ref<PlxPlayerAvatar>& pet, Vector3 position) {
   return copy;
 }
 
-/// Leaves the pets that sit on the item on their own layers.
+/// Leaves the pets that sit on the item on their own layers, and its zones where rays and clicks pass through them.
 void SetItemLayer(SceneObject& part, int layer) {
   if (part.GetComponent<IPetBehaviour>() && !part.GetComponent<IMountPlayer>()) return;
+  if (part.GetLayer() == Layer::kIgnoreRays) return;
   part.SetLayer(layer);
   for (const auto& child : part.Children()) SetItemLayer(*child, layer);
 }

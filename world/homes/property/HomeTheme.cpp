@@ -103,6 +103,10 @@ void HomeTheme::SetHomeDimensions(int noOfAvatars) {
 void HomeTheme::UpdateHomeSpace(int noOfAvatars) {
   SetHomeDimensions(noOfAvatars);
   UpdateYardIndexes();
+  // The new yard tiles come plain from the template, and the scenery is laid out for the old size.
+  BuildGroundCover();
+  BuildFences();
+  BuildBackground();
 }
 
 void HomeTheme::UpdateYardIndexes() {

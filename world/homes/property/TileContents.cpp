@@ -1,5 +1,7 @@
 #include "world/homes/property/TileContents.h"
 
+#include <algorithm>
+
 #include "world/homes/placement/FloorController.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeTheme.h"
@@ -26,7 +28,12 @@ void TileContents::AddItem(Item playerItem, Weak<SceneObject> transferred) {
 }
 
 Weak<SceneObject> TileContents::RemoveItem(Item playerItem, bool preserveObject) {
-  const auto surface = FindRecipient(playerItem->GetContainerOrdinal());
+  // What hung on an exterior wall that a new room has made inner went with the wall, and is no error.
+  const auto surfaces = Surfaces();
+  const bool hasSurface = std::any_of(surfaces.begin(), surfaces.end(), [&](const auto& surface) {
+    return surface->GetOrdinal() == playerItem->GetContainerOrdinal();
+  });
+  const auto surface = hasSurface ? FindRecipient(playerItem->GetContainerOrdinal()) : nullptr;
   return surface ? surface->RemoveItem(playerItem, preserveObject) : nullptr;
 }
 

@@ -54,8 +54,8 @@ void Wall::SetDepth(int value) {
   if (const auto surface = wallContainer.As<WallController>()) surface->SetLocalDepth(depth);
 }
 
-void Wall::SetMaterialDepths() {
-  const auto renderer = mobileComponent->GetComponent<MeshRenderer>();
+void Wall::SetMaterialDepths(const Weak<SceneObject>& part) {
+  const auto renderer = part->GetComponent<MeshRenderer>();
   if (!renderer) return;
   renderer->GetMaterial()->SetInt("_StencilDepth", depth);
   renderer->GetMaterial()->SetQueue(kQueue - depth);
@@ -98,6 +98,10 @@ void Wall::TemporaryReplace(const Weak<IMeshReplacement>& original) {
   const auto style = original.As<Wall>();
   if (!style) return;
   mobileStandIn.Show(style->mobileComponent, mobileComponent);
+  // A folded wall shows the style folded too, or the near walls would stand up in front of the room; and at the
+  // wall's depth, so that its doors and windows still cut it.
+  mobileStandIn.part->SetLocalScale(mobileComponent->LocalScale());
+  SetMaterialDepths(mobileStandIn.part);
   fixedStandIn.Show(style->fixedComponent, fixedComponent);
 }
 

@@ -53,7 +53,8 @@ class Wall : public Component, public IVisibilityFilter, public IMeshReplacement
   };
 
   Weak<SlideObject> Slider() const;
-  void SetMaterialDepths();
+  void SetMaterialDepths() { SetMaterialDepths(mobileComponent); }
+  void SetMaterialDepths(const Weak<SceneObject>& part);
 
   Weak<SceneObject> fixedComponent;
   Weak<SceneObject> mobileComponent;
