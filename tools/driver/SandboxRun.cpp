@@ -21,6 +21,7 @@ sandbox::Settings JourneySettings(Driver& driver) {
     folders.push_back(inRepository(extra));
   return {.worldFolders = folders,
           .deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered"),
+          .dataFolder = driver.Extension<SandboxRun::DataFolder>().path,
           .demoPassword = SandboxRun::kDemoPassword,
           .passwordIterations = 1};
 }

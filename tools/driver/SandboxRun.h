@@ -21,6 +21,12 @@ class SandboxRun {
 
     std::vector<std::string> folders;
   };
+  /// Where the journey's sandbox keeps its saved world, before it starts. Empty keeps it in memory.
+  struct DataFolder {
+    explicit DataFolder(Driver&) {}
+
+    std::string path;
+  };
 
   static SandboxRun& Of(Driver& driver) { return driver.Extension<SandboxRun>(); }
   explicit SandboxRun(Driver& driver);

@@ -1,0 +1,148 @@
+#include "tools/sturdiness/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "client/services/items/DockServices.h"
+#include "client/services/pets/StatsService.h"
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "core/diagnostics/Log.h"
+#include "core/system/Files.h"
+#include "core/text/Parse.h"
+#include "core/text/Text.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+
+namespace pelluna {
+namespace {
+
+/// In simulated seconds. PELLUNA_MONKEY_SECONDS and PELLUNA_MONKEY_SEEDS ("1-20" or "3,7") ask for more.
+constexpr float kShortRun = 150;
+
+struct Holdings {
+  /// Units by item template, of all that the player owns in the dock.
+  std::map<PlxOID, int> items;
+  int coins = 0;
+
+  bool operator==(const Holdings&) const = default;
+
+  std::string ToString() const {
+    std::string text = fmt::format("{} coins;", coins);
+    for (const auto& [item, count] : items) text += fmt::format(" {}x{}", count, item.ToString());
+    return text;
+  }
+};
+
+Holdings InSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID coins) {
+  Holdings holdings{.coins = sandbox::StatLevel(server, player, coins)};
+  for (const Ref<PlxPlayerItem>& item : server.Saved().Of<sandbox::Inventory>(player).items) {
+    if (!item->IsItemPlaced()) holdings.items[item->itemID] += item->quantity;
+  }
+  std::erase_if(holdings.items, [](const auto& each) { return each.second == 0; });
+  return holdings;
+}
+
+Holdings InClient(PlxOID player, PlxOID coins) {
+  const auto context = BaseController::GetSessionContext();
+  const Ref<PlxPlayer> signedIn = context->SessionMgr()->Player();
+  Holdings holdings{.coins = signedIn->GetStatsService()->GetStat(player, coins)->level};
+  for (const Ref<PlxPlayerItem>& item :
+       context->GetService<DockServices>()->GetInventoryByPredicate([](const auto&) { return true; })) {
+    if (!item->IsItemPlaced()) holdings.items[item->itemID] += item->quantity;
+  }
+  std::erase_if(holdings.items, [](const auto& each) { return each.second == 0; });
+  return holdings;
+}
+
+std::vector<int64_t> SeedsAsked() {
+  const char* asked = std::getenv("PELLUNA_MONKEY_SEEDS");
+  if (!asked) return {1};
+  std::vector<int64_t> seeds;
+  for (const String& each : Text::Split(asked, ',')) {
+    const std::string part = each.Str();
+    const auto dash = part.find('-');
+    const int64_t first = Parse::Int(part.substr(0, dash));
+    const int64_t last = dash == part.npos ? first : Parse::Int(part.substr(dash + 1));
+    for (int64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+float SecondsAsked() {
+  const char* asked = std::getenv("PELLUNA_MONKEY_SECONDS");
+  return asked ? Parse::Float(asked) : kShortRun;
+}
+
+/// One seed: plays, then checks that nothing was lost or doubled, in the client and in the saved world.
+void RunSeed(int64_t seed, float seconds) {
+  SCOPED_TRACE(fmt::format("seed {}", seed));
+  std::optional<sandbox::Settings> settings;
+  PlxOID ada;
+  PlxOID coins;
+  Holdings done;
+  {
+    Driver driver({.name = fmt::format("monkey-{}", seed)});
+    driver.Extension<SandboxRun::DataFolder>().path = driver.PrivateFolder().PathOf("world");
+    JourneyStep::Run(driver, "start as ada");
+    SandboxRun& run = SandboxRun::Of(driver);
+    sandbox::Sandbox& server = run.Server();
+    ada = run.PlayerId("ada");
+    coins = run.IdOf("stats", "Coins");
+
+    // What the sandbox did, summed change by change as it happens.
+    Holdings last = InSandbox(server, ada, coins);
+    done = last;
+    driver.OnFrame([&] {
+      const Holdings now = InSandbox(server, ada, coins);
+      if (now == last) return;
+      done.coins += now.coins - last.coins;
+      for (const auto& [item, count] : now.items)
+        done.items[item] += count - (last.items.contains(item) ? last.items.at(item) : 0);
+      for (const auto& [item, count] : last.items) {
+        if (!now.items.contains(item)) done.items[item] -= count;
+      }
+      std::erase_if(done.items, [](const auto& each) { return each.second == 0; });
+      last = now;
+    });
+
+    Monkey monkey(driver, {.seed = seed});
+    const auto diary = [&] {
+      std::string text;
+      const auto& lines = monkey.Diary();
+      for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) text += lines[i] + "\n";
+      return text;
+    };
+    try {
+      monkey.Play(seconds);
+      monkey.Settle();
+    } catch (const JourneyError& error) {
+      driver.Screenshot("failure");
+      std::string all;
+      for (const std::string& line : monkey.Diary()) all += line + "\n";
+      Files::WriteText(Files::Join(driver.OutputFolder(), "diary.txt"), all);
+      FAIL() << error.what() << "\nThe last of what the monkey did:\n" << diary();
+    }
+    EXPECT_EQ(InClient(ada, coins), InSandbox(server, ada, coins)) << diary();
+    EXPECT_EQ(done, InSandbox(server, ada, coins));
+    settings = server.GetSettings();
+    driver.Finish();
+  }
+  // The saved world, as a sandbox that starts again finds it.
+  sandbox::Sandbox again(*settings);
+  EXPECT_EQ(InSandbox(again, ada, coins).ToString(), done.ToString());
+}
+
+TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
+  const float seconds = SecondsAsked();
+  for (const int64_t seed : SeedsAsked()) RunSeed(seed, seconds);
+}
+
+}  // namespace
+}  // namespace pelluna

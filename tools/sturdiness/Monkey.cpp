@@ -1,0 +1,221 @@
+#include "tools/sturdiness/Monkey.h"
+
+#include <array>
+
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/time/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/messages/MessageTables.h"
+#include "protocol/session/PlxAC.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/Reach.h"
+#include "tools/driver/SandboxRun.h"
+
+namespace pelluna {
+namespace {
+
+/// How often the monkey tries a thing that it cannot reach before it taps anywhere instead.
+constexpr int kAttemptsToReach = 4;
+/// So long at the login screen, and the monkey signs in itself, as a child would who got there by a tap.
+constexpr float kSecondsAtLogin = 5;
+
+constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
+                               " ",     "%s%n", "<b>", "\\"};
+constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
+                              Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
+
+/// In simulated seconds, which go on across a restart of the game.
+double Now() { return Clock::Monotonic().TotalSeconds(); }
+
+bool IsAtLogin() { return static_cast<bool>(Scenes::Find("Login")); }
+
+bool TakesPresses(const SceneObject& object) {
+  return object.GetComponent<PointerClickHandler>() || object.GetComponent<PointerDownHandler>();
+}
+
+/// What a press could go to: controls, and things in the world that have colliders.
+void CollectPressable(const Ref<SceneObject>& object, std::vector<Weak<SceneObject>>& found) {
+  if (!object->IsActive()) return;
+  if (TakesPresses(*object) && (object->GetComponent<UiRect>() || object->FindInChildren<Collider>()))
+    found.emplace_back(object);
+  for (const Ref<SceneObject>& child : object->ChildList()) CollectPressable(child, found);
+}
+
+/// A pixel as Target counts them, from the top-left corner, for a point of the screen, which counts from the bottom.
+Target PixelAt(Vector2 point) { return Target::Pixel(point.x - 0.5f, Screen::Size().y - point.y - 0.5f); }
+
+}  // namespace
+
+Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
+  driver.OnFrame([this] { Watch(); });
+}
+
+bool Monkey::HasArrived() { return !IsAtLogin() && !LoadingScreenManager::Current() && Scenes::Current(); }
+
+void Monkey::Play(float seconds) {
+  SandboxRun::Of(driver);
+  const double end = Now() + seconds;
+  double atLoginSince = -1;
+  while (Now() < end) {
+    if (World::QuitRequested()) {
+      // A window would close here; the child opens the game again.
+      Note("the game quit; start it again");
+      Try([&] { JourneyStep::Run(driver, "restart"); });
+      continue;
+    }
+    if (IsAtLogin()) {
+      if (atLoginSince < 0) atLoginSince = Now();
+      if (Now() - atLoginSince > kSecondsAtLogin) {
+        SignInAgain();
+        atLoginSince = -1;
+        continue;
+      }
+    } else {
+      atLoginSince = -1;
+    }
+    if (mishapsOn && Now() >= nextMishap) {
+      Mishap();
+      nextMishap = Now() + random.Range(0.0f, 2 * options.secondsBetweenMishaps);
+    }
+    Act();
+  }
+}
+
+void Monkey::Act() {
+  Player& player = Player::Of(driver);
+  const float choice = random.Value();
+  if (choice < 0.45f) {
+    std::vector<Weak<SceneObject>> pressable;
+    for (const Weak<SceneObject>& root : Scenes::AllRoots()) CollectPressable(root.Get(), pressable);
+    for (int attempt = 0; attempt < kAttemptsToReach && !pressable.empty(); ++attempt) {
+      const Weak<SceneObject> object = random.Pick(pressable);
+      if (!object) continue;
+      const std::vector<Target::Sighting> sightings = Target::Object(object).Sightings();
+      if (sightings.empty()) continue;
+      const Reach reach = Reach::For(sightings.front());
+      if (!reach.point) continue;
+      Note(fmt::format("tap {}", object->Path()));
+      return Try([&] { player.Tap(PixelAt(*reach.point)); });
+    }
+  }
+  const Vector2 size = Screen::Size();
+  const Vector2 anywhere(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
+  if (choice < 0.65f) {
+    Note(fmt::format("tap {:.0f},{:.0f}", anywhere.x, anywhere.y));
+    return Try([&] { player.Tap(PixelAt(anywhere)); });
+  }
+  if (choice < 0.75f) {
+    const Vector2 to(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
+    Note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", anywhere.x, anywhere.y, to.x, to.y));
+    return Try([&] { player.Drag(PixelAt(anywhere), PixelAt(to), random.Range(0.1f, 1.0f)); });
+  }
+  if (choice < 0.85f) {
+    if (Input::TextInputActive()) {
+      const std::string word = random.Pick(kWords);
+      Note(fmt::format("type \"{}\"", word));
+      return Try([&] { player.Type(word); });
+    }
+    const Key key = random.Pick(kKeys);
+    Note(fmt::format("press {}", static_cast<int>(key)));
+    return Try([&] { player.PressKeys({key}, random.Range(0.0f, 0.5f)); });
+  }
+  const float pause = random.Range(0.2f, 4.0f);
+  Note(fmt::format("advance {:.1f}", pause));
+  Try([&] { driver.Advance(pause); });
+}
+
+void Monkey::Mishap() {
+  sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  // Only calls that the client has made, so that each mishap is likely to meet one.
+  std::vector<sandbox::Mishap> made;
+  for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
+                                            std::pair(ServiceClass::UserServer, MessageTables::Queries()),
+                                            std::pair(ServiceClass::SyncServer, MessageTables::SyncCalls())}) {
+    for (const CallClass& call : calls) {
+      if (server.CallCount(serviceClass, call.type) > 0) made.push_back({serviceClass, call.type});
+    }
+  }
+  const float kind = random.Value();
+  if (kind < 0.2f || made.empty()) {
+    Note("sandbox cuts");
+    return server.Cut(SandboxRun::Of(driver).PlayerId(options.userName));
+  }
+  sandbox::Mishap mishap = random.Pick(made);
+  if (kind < 0.5f) {
+    mishap.refusal = PlxAC::ERR;
+    Note(fmt::format("sandbox refuses {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
+  } else if (kind < 0.85f) {
+    mishap.delay = TimeSpan::FromSeconds(random.Range(0.5f, options.longestDelay));
+    Note(fmt::format("sandbox delays {} {} for {:.1f}", static_cast<int>(mishap.serviceClass), mishap.type,
+                     mishap.delay->TotalSeconds()));
+  } else {
+    mishap.losesAnswer = true;
+    Note(fmt::format("sandbox loses the answer to {} {}", static_cast<int>(mishap.serviceClass), mishap.type));
+  }
+  server.Plan(mishap);
+}
+
+void Monkey::SignInAgain() {
+  Note("sign in again");
+  Player& player = Player::Of(driver);
+  const auto fill = [&](const char* field, const std::string& text) {
+    player.Tap(Target::Path(field));
+    player.PressKeys({Key::LeftControl, Key::A});
+    player.Type(text);
+  };
+  Try([&] {
+    // Whatever the monkey opened over the panel goes first, as a child would close it.
+    for (int dialog = 0; dialog < 3 && !Target::Path("Panel/Close").Sightings().empty(); ++dialog) {
+      player.Tap(Target::Path("Panel/Close"));
+      driver.Advance(1);
+    }
+    if (const auto have = SceneObject::Find("Card/HaveAccount"); have && have->IsActive()) {
+      player.Tap(Target::Path("Card/HaveAccount"));
+    }
+    fill("Card/UserName", options.userName);
+    fill("Card/Password", SandboxRun::kDemoPassword);
+    player.Tap(Target::Path("Card/SignIn"));
+  });
+}
+
+void Monkey::Settle() {
+  mishapsOn = false;
+  SandboxRun::Of(driver).Server().SetReachable(true);
+  for (int round = 0; round < 20 && !HasArrived(); ++round) {
+    if (IsAtLogin()) SignInAgain();
+    Try([&] { driver.Advance(3); });
+  }
+  driver.Advance(15);
+  driver.WaitUntil(HasArrived, "the game to be at a place");
+}
+
+void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }
+
+void Monkey::Watch() {
+  if (!LoadingScreenManager::Current()) {
+    loadingSince = -1;
+    return;
+  }
+  if (loadingSince < 0) loadingSince = Now();
+  if (Now() - loadingSince > kLongestLoadingSeconds)
+    throw JourneyError("the loading screen has been up for {} s", kLongestLoadingSeconds);
+}
+
+void Monkey::Try(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const JourneyError& error) {
+    const std::string_view what = error.what();
+    if (what.find("caught a failure") != what.npos || what.find("loading screen has been up") != what.npos) throw;
+    Note(fmt::format("  could not: {}", what));
+  }
+}
+
+}  // namespace pelluna

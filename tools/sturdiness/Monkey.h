@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/math/Random.h"
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+/// Plays the game at random from a seed: it taps, drags and types on whatever the screen shows, while the sandbox
+/// refuses, holds up and drops calls. It signs in again whenever it finds itself at the login screen. A seed gives the
+/// same run on every machine, since the clock is simulated.
+class Monkey {
+ public:
+  struct Options {
+    int64_t seed = 1;
+    std::string userName = "ada";
+    /// On average, one mishap in so many simulated seconds.
+    float secondsBetweenMishaps = 20;
+    /// The longest that the sandbox holds a call up.
+    float longestDelay = 8;
+  };
+
+  /// A loading screen up longer than this is stuck. A place loads with a few calls in a row, each of which the
+  /// monkey may hold up by at most `longestDelay`; a call that is dropped or refused costs the client a retry
+  /// interval and a timeout before it gives up. Sixty seconds leave room for several of these at once.
+  static constexpr float kLongestLoadingSeconds = 60;
+
+  Monkey(Driver& driver, Options options);
+
+  /// Plays until so many simulated seconds have passed. Throws JourneyError when the game caught a failure or a
+  /// loading screen stayed too long.
+  void Play(float seconds);
+  /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
+  void Settle();
+
+  /// What the monkey did, one line each, for finding a fault again.
+  const std::vector<std::string>& Diary() const { return diary; }
+  /// Whether the client shows a place, with no loading screen and no login screen.
+  static bool HasArrived();
+
+ private:
+  void Act();
+  void Mishap();
+  void SignInAgain();
+  void Note(std::string line);
+  void Watch();
+  /// Runs an action, which may find that it cannot be done; a caught failure or a stuck screen still ends the run.
+  void Try(const std::function<void()>& action);
+
+  Driver& driver;
+  Options options;
+  Random random;
+  std::vector<std::string> diary;
+  double loadingSince = -1;
+  double nextMishap = 0;
+  bool mishapsOn = true;
+};
+
+}  // namespace pelluna
