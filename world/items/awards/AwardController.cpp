@@ -115,7 +115,7 @@ Weak<AwardController> AwardController::Instantiate(const List<Ref<RuledAsset>>& 
 Promise<Weak<AwardController>> AwardController::Instantiate(List<Ref<RuleData>> ruleData, AwardDisplayType windowType) {
   Awards elements = Translate(ruleData);
   if (const auto context = GetSessionContext())
-    elements = co_await context->GetService<TemplateCacheService>()->Resolve(elements);
+    elements = co_await context->AddService<TemplateCacheService>()->Resolve(elements);
   co_return Instantiate(elements, windowType);
 }
 
@@ -228,7 +228,7 @@ Promise<> AwardController::SetData(Awards elements) {
   items = elements;
   const auto context = GetSessionContext();
   if (!context) co_return;
-  const auto resolving = context->GetService<TemplateCacheService>()->Resolve(elements);
+  const auto resolving = context->AddService<TemplateCacheService>()->Resolve(elements);
   // Without templates the panel stays, empty, until it is claimed.
   if (!co_await resolving.Succeeds() || !Object()) co_return;
   SetupView();

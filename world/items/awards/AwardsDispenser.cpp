@@ -155,7 +155,7 @@ Routine AwardsDispenser::Resolve(PlxOID awardsTemplateId) {
   co_await asking.Succeeds();
   AwardSets sets = AwardSets::Create();
   if (asking.IsResolved() && asking.Value()) {
-    const auto resolving = GetSessionContext()->GetService<TemplateCacheService>()->Resolve(
+    const auto resolving = GetSessionContext()->AddService<TemplateCacheService>()->Resolve(
         RulePropertyParser::GetAwards(asking.Value(), awardsTemplateId));
     co_await resolving.Succeeds();
     if (resolving.IsResolved()) {
