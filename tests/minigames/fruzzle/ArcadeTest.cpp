@@ -180,6 +180,7 @@ TEST_F(FullArcade, ThingsWonLeadOnToTheScoreAndAMissingTokenToTheStore) {
   MakeAMove();
   Do(R"(tap "Quit"
 see "Berry Cup" in TrophyAwardPanel
+hear UI/Sounds/Awarding/trophy_window
 advance 1
 screenshot trophy
 tap "Collect"

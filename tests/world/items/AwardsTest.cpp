@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/services/homes/HomeServices.h"
+#include "client/services/reference/CMSServices.h"
 #include "client/session/rules/RuleData.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/assets/TextureBundle.h"
@@ -18,6 +19,7 @@
 #include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
+#include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/stores/PlxStoreItem.h"
@@ -385,6 +387,31 @@ TEST_F(Harvesting, AHarvestSendsItemsFlyingAndShowsWhatIsMarked) {
   EXPECT_EQ(window->WindowType(), Display::ForcedDisplay);
   EXPECT_EQ(window->Items().Count(), 1);
   EXPECT_FALSE(harvest->UnlockIcon()->IsActiveSelf());
+}
+
+TEST_F(Harvesting, APlantThatSharesAShowcaseSlotWithWhatCarriesItSendsTheBiggerHarvest) {
+  const auto showcase = WithId<PlxSlot>(IdOf(ObjectTypes::SLOT, 9));
+  showcase->ordinal = 1200;
+  server->On<PlxGetSlotsSvc>(&PlxGetSlotsSvc::PlxResponse::slots, List<Ref<PlxSlot>>{showcase});
+  Await(context->AddService<CMSServices>()->InitSlots());
+  const auto carrier = MakeItem(8);
+  for (const auto& item : {plant, carrier}) {
+    item->item = WithId<PlxItem>(item->itemID);
+    item->item->slotIds = {showcase->oid};
+  }
+  PublishCount(1);
+  const auto dispenser = harvest->UnlockIcon()->GetComponent<AwardsDispenser>();
+  server->On<PlxAddEventSvc>();
+  const auto sent = [&] {
+    Await(dispenser->Dispense());
+    return Decrypt(server->Sent<PlxAddEventSvc>().Last()->eventID);
+  };
+  dispenser->SetParentInstance(carrier);
+  EXPECT_EQ(sent(), "Do.SuperHarvest");
+  carrier->item->slotIds = {kSlot};
+  EXPECT_EQ(sent(), "Do.Harvest");
+  dispenser->SetParentInstance(nullptr);
+  EXPECT_EQ(sent(), "Do.Harvest");
 }
 
 }  // namespace

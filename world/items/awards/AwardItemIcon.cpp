@@ -4,8 +4,8 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/controls/ToggleGroup.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/GraphicEffect.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -71,7 +71,7 @@ void AwardItemIcon::FlashHighlight() {
   if (!highlight) return;
   seq.Cancel();
   highlight->SetActive(true);
-  const auto image = highlight->GetComponent<Image>();
+  const auto image = highlight->GetComponent<Graphic>();
   TweenSequence sequence(this);
   if (image) {
     image->SetAlpha(0);

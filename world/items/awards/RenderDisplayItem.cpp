@@ -387,6 +387,7 @@ void RenderDisplayItem::DisplayClothing(const Ref<PlxItem>& item, bool refresh) 
     displayAvatar->SetLocalEulerAngles(kPetTurn);
     displayAvatar->SetLocalScale(Vector3::One() * 350.0f);
     displayAvatarController = displayAvatar->AddComponent<DisplayAvatarController>();
+    displayAvatarController->SetParentController(this);
   }
   ShowClothing(item);
 }
