@@ -17,7 +17,7 @@ PELLUNA_COMPONENT(HarvestableItem);
 
 void HarvestableItem::TriggerStateUpdate(const List<PlxOID>& ids, const Ref<HomeServices>& services) {
   if (!services || ids.IsEmpty()) return;
-  AwardsDispenser::CheckStatus(*services, ids).Done(kNoOwner, [services](const Counts& pairs) {
+  AwardsDispenser::CheckStatus(*services, ids).Done(kNoOwner, [](const Counts& pairs) {
     NotificationService<Counts>::Notify(kChannel, pairs);
   });
 }
