@@ -7,6 +7,7 @@
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
@@ -28,6 +29,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/social/Mail.h"
+#include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
@@ -174,6 +176,25 @@ TEST_F(SandboxTest, AnItemCannotHoldItself) {
   };
   attach("Hat", "Table");
   EXPECT_EQ(RefusalOf([&] { attach("Table", "Hat"); }), PlxUserAC::INVALID_PARENT);
+}
+
+TEST_F(SandboxTest, APlantGivesItsHarvestOnceWhenRipe) {
+  const PlxOID sapling = AdasItem("Sapling");
+  const auto count = [&] {
+    return ada.Call<PlxGetRuleCountSvc>(sapling, PlxOID(), PlxOID(), "Harvest", PlxOID(), false)->count;
+  };
+  const auto harvest = [&] {
+    ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Harvest"), PlxOID(), sapling, PlxOID(), List<PlxOID>(), List<String>(),
+                             true, ada.Encrypt("1"), false);
+  };
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(RefusalOf(harvest), PlxUserAC::EVENT_INVALID);
+  sandbox.Transact([&] { Grow(sandbox, ada.Id(), sapling, 2); });
+  EXPECT_EQ(count(), 1);
+  harvest();
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 7);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(RefusalOf(harvest), PlxUserAC::EVENT_INVALID);
 }
 
 TEST_F(SandboxTest, ASeatHoldsOnePetUntilItsPlayerLeaves) {

@@ -43,6 +43,11 @@ bool Control::IsUsable() const {
 
 Weak<Graphic> Control::Target() const { return target ? target : GetComponent<Graphic>(); }
 
+void Control::SetTarget(const Weak<Graphic>& value) {
+  target = value;
+  ShowState();
+}
+
 void Control::SetColors(const ControlColors& value) {
   colors = value;
   ShowState();

@@ -39,6 +39,7 @@ class Control : public UiComponent,
 
   /// The graphic that shows its state; its object's first unless another is named.
   Weak<Graphic> Target() const;
+  void SetTarget(const Weak<Graphic>& value);
   const ControlColors& Colors() const { return colors; }
   void SetColors(const ControlColors& value);
 

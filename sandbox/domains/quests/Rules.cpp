@@ -9,6 +9,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "sandbox/domains/things/Stores.h"
 
@@ -116,6 +117,8 @@ int64_t CountOf(Call& call, PlxOID instance, const String& expression) {
   const String name = NameIn(expression);
   if (instance.ObjectType() == PlxZqObjectTypes::STORE && name == "Store.Purchases")
     return call.My<StorePurchases>().In(instance);
+  if (name == "Harvest" && instance.ObjectType() == PlxZqObjectTypes::INVENTORY)
+    return HarvestCount(call.sandbox, call.player, instance).value_or(0);
   for (const auto& object : ObjectsOf(call, instance)) {
     if (call.GetCatalogue().NameOf(object->objectId) == name) return object->quantity;
   }

@@ -179,6 +179,13 @@ TEST_F(FullArcade, ThingsWonLeadOnToTheScoreAndAMissingTokenToTheStore) {
   driver.Advance(1);
   MakeAMove();
   Do(R"(tap "Quit"
+see "Berry Cup" in TrophyAwardPanel
+hear UI/Sounds/Awarding/trophy_window
+advance 1
+screenshot trophy
+tap "Collect"
+see "You Won!"
+tap "Collect"
 see "0 / 1"
 sandbox holds ada "Berry Cup" 1
 see "1" in Token)");

@@ -3,6 +3,7 @@
 #include "core/diagnostics/Failure.h"
 #include "protocol/messages/MessageTables.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
@@ -95,6 +96,17 @@ const JourneyStep kAwards("sandbox awards", "PLAYER ITEM COUNT [SOURCE]", [](Dri
   sandbox::Sandbox& server = ServerOf(driver);
   server.Transact([&] {
     AwardItem(server, award.player, *server.GetCatalogue().Find(sandbox::kItems, award.thing), award.number, source);
+  });
+});
+
+const JourneyStep kGrows("sandbox grows", "PLAYER ITEM STAGE", [](Driver& driver, StepWords& words) {
+  const Holding plant(driver, words, "items");
+  sandbox::Sandbox& server = ServerOf(driver);
+  server.Transact([&] {
+    const auto& items = server.Saved().Of<sandbox::Inventory>(plant.player).items;
+    const auto item = items.Find([&](const auto& each) { return each->itemID == plant.thing; });
+    if (!item) throw JourneyError("the player has no such item");
+    sandbox::Grow(server, plant.player, item->oid, plant.number);
   });
 });
 

@@ -71,12 +71,12 @@ Promise<> GiftPickBoxController::ConsumeItem(Ref<PlxPlayerItem> item) {
     Log::Error("Missing registered objects or wrong script!");
     co_return;
   }
-  window->selectionDelegate = {this, [this](Ref<RuleData> selection) { OnSelection(selection); }};
+  window->selectionCallbackDelegate = {this, [this](PlxOID selection) { OnSelection(selection); }};
 }
 
-Promise<> GiftPickBoxController::OnSelection(Ref<RuleData> selection) {
+Promise<> GiftPickBoxController::OnSelection(PlxOID selection) {
   co_await FindInParents<HomeTheme>()->Services()->CommitRegisteredObject(playerItem->oid, playerItem->itemID,
-                                                                          selection->id);
+                                                                          selection);
   co_await GiftboxController::ConsumeItem(playerItem);
 }
 

@@ -9,7 +9,6 @@
 namespace pelluna {
 
 class PlxPlayerItem;
-struct RuleData;
 
 /// A placed box that a tap opens. The server turns it into its contents, which the award window shows.
 class GiftboxController : public CursorOver, public PointerDownHandler, public PointerUpHandler {
@@ -35,7 +34,7 @@ class GiftPickBoxController : public GiftboxController {
   Promise<> ConsumeItem(Ref<PlxPlayerItem> item) override;
 
  private:
-  Promise<> OnSelection(Ref<RuleData> selection);
+  Promise<> OnSelection(PlxOID selection);
 
   Ref<PlxPlayerItem> playerItem;
 };

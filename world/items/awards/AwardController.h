@@ -1,37 +1,107 @@
 #pragma once
 
 #include "client/shell/nodes/NodeController.h"
-#include "core/diagnostics/Failure.h"
+#include "core/async/Promise.h"
+#include "core/object/CallbackDelegate.h"
 #include "core/text/Enum.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
 
+class Button;
+class RawPicture;
+class Label;
+class RuledAsset;
 struct RuleData;
-/// The window that shows what the player has been awarded.
+
+/// The window that shows what the player has just received. Whatever gave the awards hands over the elements and the
+/// occasion, which picks the panel: "UI/Controls/AwardWindow/" + the occasion's name + "AwardPanel". The window drops
+/// what is not to be shown, merges what came twice, and shows one icon for each award, keyed by object id. A pick
+/// window lets the player choose one of them instead.
+///
+/// The panel's root holds the object with this controller; claiming destroys the root.
 class AwardController : public NodeController {
  public:
   PELLUNA_ENUM(AwardDisplayType, Default, FamilyScore, Trophy, GameOver, PickItem, Challenge, FortuneTeller, BloomRush,
                ForcedDisplay, FarmersPlot, FrostRush = 11, Season, FarmersCompetition, Multiple, Trading, BakeBattle,
                NPCEvent);
+  using Awards = List<Ref<PlxQuestAwardElement>>;
+  using Notification = PlxNotificationNotify::PlxRequest;
 
-  static Weak<AwardController> Instantiate(const List<Ref<PlxQuestAwardElement>>& elements, AwardDisplayType windowType,
+  static constexpr const char* kPanelFolder = "UI/Controls/AwardWindow/";
+  static constexpr const char* kClaimedChannel = "AwardClaimed";
+  static constexpr const char* kTrophySound = "UI/Sounds/Awarding/trophy_window";
+  static constexpr const char* kPrizeSound = "UI/Sounds/Awarding/prize_window";
+  /// Seconds before the scrolling is set up, when the icons have been laid out.
+  static constexpr float kScrollDelay = 0.1f;
+  /// More icons than this need the arrows.
+  static constexpr int kIconsInView = 3;
+
+  static void Describe(Type<AwardController>& type);
+
+  /// None when nothing is to be shown or the panel is missing. The icons follow once the templates are known.
+  static Weak<AwardController> Instantiate(const Awards& elements, AwardDisplayType windowType,
                                            PlxOID playerQuestId = {}, const String& optionalText = {},
-                                           const List<Ref<PlxAsset>>& background = {}, bool appendToQueue = true) {
-    NotBuiltYet("award windows");
-    return nullptr;
-  }
+                                           const List<Ref<PlxAsset>>& background = {}, bool appendToQueue = true);
+  static Weak<AwardController> Instantiate(const Ref<Notification>& notification, AwardDisplayType windowType);
+  static Weak<AwardController> Instantiate(const Ref<PlxPlayerItem>& playerItem, AwardDisplayType windowType);
+  static Weak<AwardController> Instantiate(const List<Ref<RuledAsset>>& ruledAssets, AwardDisplayType windowType);
+  /// The window opens once the templates of the objects are known.
+  static Promise<Weak<AwardController>> Instantiate(List<Ref<RuleData>> ruleData, AwardDisplayType windowType);
 
-  /// A window in which one of the objects is chosen.
-  static Promise<Weak<AwardController>> Instantiate(const List<Ref<RuleData>>& choices, AwardDisplayType windowType) {
-    NotBuiltYet("award windows");
-    return Promise<Weak<AwardController>>::Resolved(nullptr);
-  }
+  static Awards NotificationToAwardQuestElement(const Ref<Notification>& notification);
+  /// None unless the notification is about a pet.
+  static Awards NotificationToAwardQuestElementAvatar(const Ref<Notification>& notification);
+  static Awards PlayerItemToAwardQuestElement(const Ref<PlxPlayerItem>& playerItem);
+  static Awards Translate(const List<Ref<RuledAsset>>& ruledAssets);
+  static Awards Translate(const List<Ref<RuleData>>& ruleData);
+  /// Leaves out what has neither a picture nor a model.
+  static List<Ref<RuledAsset>> Translate(const Awards& elements);
+  static Awards FilterDisplayableItems(const Awards& elements, PlxOID playerQuestId);
+  /// One element for each object id, with the deltas added up, in the order of first appearance.
+  static Awards CompactDuplicates(const Awards& elements);
 
-  /// Runs when the player has chosen.
-  CallbackDelegate<Ref<RuleData>> selectionDelegate;
-  /// Runs when the player claims the awards.
+  void RegisterCallback(const CallbackDelegate<>& callback) { callbackDelegate = callback; }
+  void RegisterSelectionCallback(const CallbackDelegate<PlxOID>& callback) { selectionCallbackDelegate = callback; }
+  Promise<> SetData(Awards elements);
+  void SetBackground(const List<Ref<PlxAsset>>& assets);
+  void SetOptionalText(const String& text);
+  virtual void SetupView();
+  virtual void ClaimClicked();
+  void OnItemSelected(const Weak<SceneObject>& icon);
+
+  void OnDestroy() override;
+
+  AwardDisplayType WindowType() const { return windowType; }
+  const Awards& Items() const { return items; }
+  PlxOID SelectedItemId() const { return selectedItemId; }
+  Weak<SceneObject> ClaimButton() const { return claimButton; }
+
   CallbackDelegate<> callbackDelegate;
+  CallbackDelegate<PlxOID> selectionCallbackDelegate;
+
+ protected:
+  virtual void CreateIcon(const Ref<PlxQuestAwardElement>& element);
+
+  Weak<RawPicture> backgroundImage;
+  Weak<SceneObject> awardHolder;
+  Weak<SceneObject> claimButton;
+  Weak<SceneObject> scrollView;
+  Weak<SceneObject> forwardButton;
+  Weak<SceneObject> backwardsButton;
+  Weak<Label> optionalText;
+  Awards items;
+  AwardDisplayType windowType = AwardDisplayType::Default;
+  PlxOID selectedItemId;
+
+ private:
+  static void CheckRatingPrompt();
+  Promise<> SetUpScrolling();
+  Promise<> LoadName(Ref<PlxAssetContainer> container, Weak<SceneObject> icon);
+
+  /// The panel's root, which the dialog queue knows.
+  Weak<SceneObject> panel;
 };
 
 }  // namespace pelluna

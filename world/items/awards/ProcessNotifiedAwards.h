@@ -4,10 +4,20 @@
 
 namespace pelluna {
 
-/// Sits on the session root and shows the awards that the server pushes.
+class PlxPlayerItem;
+
+/// Sits on the session root and shows the items that the server pushes with the mark that asks for a window.
 class ProcessNotifiedAwards : public BaseController {
  public:
-  void Start() override;
+  /// How long a pushed award waits, so that it does not cover what the player is doing when it arrives.
+  static constexpr float kDelaySeconds = 20;
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnItemAwarded(Ref<PlxPlayerItem> item, String context);
+  Promise<> Show(Ref<PlxPlayerItem> item, String context);
 };
 
 }  // namespace pelluna

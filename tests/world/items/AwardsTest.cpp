@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include "client/services/homes/HomeServices.h"
+#include "client/services/reference/CMSServices.h"
+#include "client/session/rules/RuleData.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/assets/TextureBundle.h"
+#include "client/shell/outside/RatingController.h"
+#include "core/time/Clock.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
+#include "protocol/bus/NotificationService.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
+#include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
+#include "protocol/model/RootConst.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "tests/client/support/ServiceFixture.h"
+#include "tools/content/TestContent.h"
+#include "world/items/awards/AwardController.h"
+#include "world/items/awards/AwardItemIcon.h"
+#include "world/items/awards/AwardsDispenser.h"
+#include "world/items/awards/HarvestableItem.h"
+#include "world/items/awards/ProcessNotifiedAwards.h"
+#include "world/items/awards/RenderDisplayItem.h"
+
+namespace pelluna {
+namespace {
+
+using Display = AwardController::AwardDisplayType;
+using Awards = AwardController::Awards;
+
+constexpr const char* kForced = RootConst::award_ForceDisplay;
+constexpr PlxOID kQuest = IdOf(ObjectTypes::PLAYER_QUEST, 1);
+constexpr PlxOID kOtherQuest = IdOf(ObjectTypes::PLAYER_QUEST, 2);
+
+/// An award of an item whose template has the same number.
+Ref<PlxQuestAwardElement> ItemAward(int number, int delta, List<String> attributes = {}, PlxOID sender = {}) {
+  const auto award = MakeAward(MakeItem(number, delta), delta);
+  award->oid = award->playerItem->oid;
+  award->objectType = ObjectTypes::ITEM;
+  award->ruleAttributes = attributes ? attributes : List<String>::Create();
+  award->sendingObjectID = sender;
+  return award;
+}
+
+TEST(AwardFilter, KeepsPositiveAwardsOfTheQuestAndThoseMarkedToBeShown) {
+  const struct {
+    int delta;
+    PlxOID sender;
+    int type;
+    List<String> attributes;
+    PlxOID quest;
+    bool kept;
+  } cases[] = {
+      {1, {}, ObjectTypes::ITEM, {}, {}, true},
+      {0, {}, ObjectTypes::ITEM, {}, {}, false},
+      {0, {}, ObjectTypes::ITEM, {kForced}, {}, true},
+      {-1, {}, ObjectTypes::ITEM, {"AwardDirectToDock", kForced}, {}, true},
+      {2, kOtherQuest, ObjectTypes::ITEM, {}, kQuest, false},
+      {2, kOtherQuest, ObjectTypes::ITEM, {kForced}, kQuest, true},
+      {2, kOtherQuest, ObjectTypes::STATS_TYPE, {}, kQuest, true},
+      {2, kQuest, ObjectTypes::ITEM, {"AwardDirectToDock"}, kQuest, false},
+      {2, kQuest, ObjectTypes::ITEM, {"AwardDirectToDock", kForced}, kQuest, false},
+  };
+  for (const auto& row : cases) {
+    const auto award = ItemAward(1, row.delta, row.attributes, row.sender);
+    award->objectType = row.type;
+    EXPECT_EQ(AwardController::FilterDisplayableItems({award}, row.quest).Count(), row.kept ? 1 : 0)
+        << row.delta << " " << row.type << " " << row.attributes.Count();
+  }
+}
+
+TEST(AwardFilter, MergesAwardsOfOneObjectIntoTheFirst) {
+  const auto first = ItemAward(1, 2), other = ItemAward(2, 1), again = ItemAward(1, 3);
+  const Awards merged = AwardController::CompactDuplicates({first, other, again});
+  ASSERT_EQ(merged.Count(), 2);
+  EXPECT_EQ(merged[0], first);
+  EXPECT_EQ(first->delta, 5);
+  EXPECT_EQ(merged[1], other);
+}
+
+class AwardWindow : public ServiceFixture {
+ protected:
+  static Weak<AwardItemIcon> IconOf(const Weak<AwardController>& window, PlxOID id) {
+    const auto icon = window->GetObject(id);
+    return icon ? icon->GetComponent<AwardItemIcon>() : nullptr;
+  }
+
+  static Weak<SceneObject> Part(const Weak<AwardController>& window, std::string_view name) {
+    return window->Object()->FindDescendant(name);
+  }
+
+  TestContent content;
+};
+
+TEST_F(AwardWindow, ShowsOneIconForEachObjectWithItsCount) {
+  const auto window =
+      AwardController::Instantiate({ItemAward(1, 2), ItemAward(2, 1), ItemAward(1, 3)}, Display::Default);
+  ASSERT_TRUE(window);
+  Settle();
+  EXPECT_EQ(window->GetObjectsCount(), 2);
+  EXPECT_EQ(IconOf(window, ItemId(1))->CountText()->Text(), "x5");
+  EXPECT_EQ(IconOf(window, ItemId(2))->CountText()->Text(), "");
+  EXPECT_EQ(window->GetObjects()[0], window->GetObject(ItemId(1)));
+  EXPECT_TRUE(window->ClaimButton()->IsActiveSelf());
+  EXPECT_FALSE(IconOf(window, ItemId(1))->SelectButton()->IsInteractable());
+  EXPECT_TRUE(Part(window, "Awards")->GetComponent<ScrollView>()->IsEnabled());
+  EXPECT_FALSE(Part(window, "Forward")->IsActiveSelf());
+}
+
+TEST_F(AwardWindow, ScrollsOnlyWhenThereIsMoreThanOneAndShowsArrowsPastThree) {
+  for (const int count : {1, 3, 4}) {
+    Awards awards = Awards::Create();
+    for (int number = 1; number <= count; ++number) awards.Add(ItemAward(number, 1));
+    const auto window = AwardController::Instantiate(awards, Display::Trophy);
+    Settle();
+    EXPECT_EQ(Part(window, "Awards")->GetComponent<ScrollView>()->IsEnabled(), count > 1) << count;
+    EXPECT_EQ(Part(window, "Forward")->IsActiveSelf(), count > 3) << count;
+    EXPECT_EQ(Part(window, "Back")->IsActiveSelf(), count > 3) << count;
+    window->ClaimClicked();
+  }
+}
+
+TEST_F(AwardWindow, OpensNothingWhenNothingIsToBeShown) {
+  EXPECT_FALSE(AwardController::Instantiate(Awards(), Display::Default));
+  EXPECT_FALSE(AwardController::Instantiate(Awards::Create(), Display::Default));
+  EXPECT_FALSE(AwardController::Instantiate({ItemAward(1, 0)}, Display::Default));
+  EXPECT_FALSE(AwardController::Instantiate({ItemAward(1, 1)}, static_cast<Display>(10)));
+  EXPECT_FALSE(FindInScene<AwardController>(Inactive::Include));
+}
+
+TEST_F(AwardWindow, APickWindowClaimsTheChosenObject) {
+  const auto pick = [](int number) {
+    const auto entry = New<RuleData>();
+    entry->id = IdOf(ObjectTypes::RULED_OBJECT_INSTANCE, number);
+    entry->templateId = TemplateId(number);
+    entry->count = 1;
+    return entry;
+  };
+  const auto opening = AwardController::Instantiate(List<Ref<RuleData>>{pick(1), pick(2)}, Display::PickItem);
+  const Weak<AwardController> window = Await(opening);
+  ASSERT_TRUE(window);
+  Settle();
+  EXPECT_EQ(window->GetObjectsCount(), 2);
+  EXPECT_FALSE(window->ClaimButton()->IsActiveSelf());
+  PlxOID chosen;
+  int claims = 0;
+  window->selectionCallbackDelegate = {kNoOwner, [&](PlxOID id) { chosen = id; }};
+  window->callbackDelegate = {kNoOwner, [&] { ++claims; }};
+
+  const auto second = IconOf(window, pick(2)->id);
+  ASSERT_TRUE(second);
+  second->SelectButton()->SetOn(true);
+  EXPECT_TRUE(window->ClaimButton()->IsActiveSelf());
+  EXPECT_EQ(window->SelectedItemId(), pick(2)->id);
+  const Weak<SceneObject> panel = window->Object()->Parent();
+  window->ClaimClicked();
+  RunFrames(1);
+  EXPECT_EQ(chosen, pick(2)->id);
+  EXPECT_EQ(claims, 1);
+  EXPECT_FALSE(panel);
+}
+
+TEST_F(AwardWindow, AClaimWithoutAPickTellsOfNone) {
+  const auto window = AwardController::Instantiate({ItemAward(1, 1)}, Display::Default);
+  std::optional<PlxOID> chosen;
+  bool announced = false;
+  window->selectionCallbackDelegate = {kNoOwner, [&](PlxOID id) { chosen = id; }};
+  NotificationService<bool>::AddListener(AwardController::kClaimedChannel,
+                                         {kNoOwner, [&](bool on) { announced = on; }});
+  window->ClaimClicked();
+  ASSERT_TRUE(chosen);
+  EXPECT_FALSE(*chosen);
+  EXPECT_TRUE(announced);
+}
+
+TEST_F(AwardWindow, AClaimAsksForARatingFiveDaysAfterTheFirst) {
+  ManualClock clock;
+  StoredSettings::DeleteKey("HasRated");
+  const auto claim = [] {
+    AwardController::Instantiate({ItemAward(1, 1)}, Display::Default)->ClaimClicked();
+    RunFrames(1);
+    return static_cast<bool>(FindInScene<RatingController>());
+  };
+  EXPECT_FALSE(claim());
+  clock.Advance(TimeSpan::FromDays(4.9));
+  EXPECT_FALSE(claim());
+  clock.Advance(TimeSpan::FromDays(0.2));
+  EXPECT_TRUE(claim());
+}
+
+TEST_F(AwardWindow, APushedAwardOpensItsWindowAfterAWhile) {
+  const struct {
+    const char* context;
+    std::optional<Display> shown;
+  } cases[] = {{"", Display::FarmersCompetition}, {"Trophy", Display::Trophy}, {"Nonsense", std::nullopt}};
+  const auto listener = Spawn<ProcessNotifiedAwards>();
+  for (const auto& row : cases) {
+    dock->OnItemAwarded.Raise(MakeItem(1, 2), row.context);
+    RunFrames(19 * 60);
+    EXPECT_FALSE(FindInScene<AwardController>()) << row.context;
+    RunFrames(2 * 60);
+    const auto window = FindInScene<AwardController>();
+    EXPECT_EQ(window ? std::optional(window->WindowType()) : std::nullopt, row.shown) << row.context;
+    if (window) window->ClaimClicked();
+    RunFrames(1);
+  }
+}
+
+class AwardRenderer : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    downloads = Spawn<DownloadManager>();
+    renderer = Spawn<RenderDisplayItem>("Display");
+  }
+
+  /// A picture that the download manager holds already.
+  Ref<PlxAsset> Deliver(const Ref<Texture>& texture, const String& group = "") {
+    const auto asset = New<PlxAsset>();
+    asset->cdnId = fmt::format("picture{}", ++pictures);
+    asset->resName = asset->cdnId;
+    asset->assetTypeName = AssetKinds::kBundledPicture;
+    asset->groupName = group;
+    downloads->AddToResourceCache(New<TextureBundle>(texture), asset->cdnId);
+    return asset;
+  }
+
+  static Ref<PlxQuestAwardElement> Showing(List<Ref<PlxAsset>> assets) {
+    const auto award = New<PlxQuestAwardElement>();
+    award->asset = New<PlxAssetContainer>();
+    award->asset->assetMap[AssetKinds::kBundledPicture] = assets;
+    return award;
+  }
+
+  std::vector<Ref<Texture>> Shown() const {
+    std::vector<Ref<Texture>> shown;
+    if (!renderer->Holder()) return shown;
+    for (const auto& child : renderer->Holder()->Children())
+      shown.push_back(child->GetComponent<RawPicture>()->GetTexture());
+    return shown;
+  }
+
+  Weak<DownloadManager> downloads;
+  Weak<RenderDisplayItem> renderer;
+  int pictures = 0;
+};
+
+TEST_F(AwardRenderer, APictureThatArrivesAfterTheNextDisplayIsDropped) {
+  const auto first = New<Texture>(Picture(2, 2, Color32{255, 0, 0, 255}));
+  const auto second = New<Texture>(Picture(2, 2, Color32{0, 0, 255, 255}));
+  renderer->DisplayQuestAwardElement(Showing({Deliver(first)}), false);
+  renderer->DisplayQuestAwardElement(Showing({Deliver(second)}), false);
+  Settle();
+  EXPECT_EQ(Shown(), std::vector{second});
+}
+
+TEST_F(AwardRenderer, AHomeShowsOnlyItsIcon) {
+  const auto room = New<Texture>(Picture(2, 2, Color32{255, 0, 0, 255}));
+  const auto icon = New<Texture>(Picture(2, 2, Color32{0, 255, 0, 255}));
+  const auto award = New<PlxQuestAwardElement>();
+  award->playerMaze = New<PlxPlayerMaze>();
+  award->playerMaze->homeTheme = New<PlxHomeTheme>();
+  award->playerMaze->homeTheme->assetMap[AssetKinds::kBundledPicture] = {Deliver(room), Deliver(icon, "Icon")};
+  renderer->DisplayQuestAwardElement(award, false);
+  Settle();
+  EXPECT_EQ(Shown(), std::vector{icon});
+}
+
+TEST_F(AwardRenderer, GoesOnWithoutWhatIsMissing) {
+  const auto missing = New<PlxAsset>();
+  missing->cdnId = "nowhere";
+  missing->assetTypeName = AssetKinds::kBundledPicture;
+  renderer->DisplayQuestAwardElement(Showing({missing}), false);
+  renderer->DisplayQuestAwardElement(Showing(List<Ref<PlxAsset>>::Create()), false);
+  renderer->DisplayQuestAwardElement(New<PlxQuestAwardElement>(), false);
+  renderer->DisplayStoreItem(nullptr, false, nullptr);
+  renderer->DisplayStoreItem(New<PlxStoreItem>(), false, nullptr);
+  Settle();
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(AwardRenderer, PagesThroughPicturesInNameOrder) {
+  std::vector<Ref<Texture>> textures;
+  List<Ref<PlxAsset>> assets = List<Ref<PlxAsset>>::Create();
+  for (int shade = 0; shade < 3; ++shade) {
+    textures.push_back(New<Texture>(Picture(2, 2, Color32{static_cast<uint8_t>(shade * 100), 0, 0, 255})));
+    assets.Insert(0, Deliver(textures.back()));
+  }
+  TestContent content;
+  const auto panel = content.Instantiate(
+      "{layer: UI, rect: {size: 300}, RenderDisplayItem: {left: Left, right: Right}, /Left: {Button: }, /Right: "
+      "{Button: }}");
+  renderer = panel->GetComponent<RenderDisplayItem>();
+  const auto left = panel->FindChild("Left")->GetComponent<Button>();
+  const auto right = panel->FindChild("Right")->GetComponent<Button>();
+  renderer->RenderIcon(assets, true, false, false);
+  Settle();
+  EXPECT_EQ(Shown(), std::vector{textures[0]});
+  EXPECT_TRUE(left->Object()->IsActiveSelf());
+  EXPECT_FALSE(left->IsInteractable());
+  EXPECT_TRUE(right->IsInteractable());
+  renderer->OnRight();
+  renderer->OnRight();
+  Settle();
+  EXPECT_EQ(Shown(), std::vector{textures[2]});
+  EXPECT_TRUE(left->IsInteractable());
+  EXPECT_FALSE(right->IsInteractable());
+}
+
+/// A home with one placed plant.
+class Harvesting : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    plant->playerMazeId = kHouse;
+    server->On<PlxGetMazeItemsSvc>(&PlxGetMazeItemsSvc::PlxResponse::mazeItems, HomeServices::Records{plant});
+    server->On<PlxGetRuleInfoSvc>();
+    home = context->AddService<HomeServices>(kHouse);
+    home->Initialize(kAda, kHouse);
+    Await(home->GetRooms());
+    object = SceneObject::Create("Plant");
+    SceneObject::Create("anchor", object)->SetLocalPosition({0, 2, 0});
+    harvest = object->AddComponent<HarvestableItem>();
+    harvest->Initialize(home, plant);
+  }
+
+  void PublishCount(std::optional<int64_t> count) {
+    server->On<PlxGetRuleCountListSvc>(
+        [=, this](const auto&, auto& answer) { answer.itemPairs = {New<PlxOIDLongPair>(plant->oid, count)}; });
+    HarvestableItem::TriggerStateUpdate({plant->oid}, home);
+    Settle();
+  }
+
+  static constexpr PlxOID kHouse = PropertyId(1);
+  Ref<PlxPlayerItem> plant = MakeItem(7);
+  Ref<HomeServices> home;
+  Weak<SceneObject> object;
+  Weak<HarvestableItem> harvest;
+  TestContent content;
+};
+
+TEST_F(Harvesting, TheIconComesWhenTheServerAllowsAHarvest) {
+  PublishCount(0);
+  EXPECT_FALSE(harvest->Unlocked());
+  PublishCount(std::nullopt);
+  EXPECT_FALSE(harvest->Unlocked());
+  PublishCount(2);
+  ASSERT_TRUE(harvest->Unlocked());
+  EXPECT_EQ(harvest->UnlockIcon()->Parent()->Name(), "anchor");
+  PublishCount(0);
+  EXPECT_FALSE(harvest->UnlockIcon()->IsActiveSelf());
+}
+
+TEST_F(Harvesting, AHarvestSendsItemsFlyingAndShowsWhatIsMarked) {
+  PublishCount(1);
+  const auto dispenser = harvest->UnlockIcon()->GetComponent<AwardsDispenser>();
+  const auto answer = [&](Awards awards) {
+    server->On<PlxAddEventSvc>([awards](const auto&, auto& reply) { reply.questAwardElements = awards; });
+    const auto dispensing = dispenser->Dispense();
+    RunFrames(10);
+    return dispensing;
+  };
+
+  const auto nothing = answer(Awards::Create());
+  Settle();
+  EXPECT_TRUE(nothing.Value().IsEmpty());
+  EXPECT_TRUE(harvest->UnlockIcon()->IsActiveSelf());
+
+  const auto plenty = answer({ItemAward(1, 1), ItemAward(2, 1), ItemAward(3, 1, {kForced})});
+  EXPECT_EQ(Decrypt(server->Sent<PlxAddEventSvc>().Last()->eventID), "Do.Harvest");
+  const auto flying = FindAllInScene<AwardsDispenser>().size();
+  Settle();
+  EXPECT_EQ(plenty.Value().Count(), 3);
+  EXPECT_EQ(flying, 3U);
+  const auto window = FindInScene<AwardController>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->WindowType(), Display::ForcedDisplay);
+  EXPECT_EQ(window->Items().Count(), 1);
+  EXPECT_FALSE(harvest->UnlockIcon()->IsActiveSelf());
+}
+
+TEST_F(Harvesting, APlantThatSharesAShowcaseSlotWithWhatCarriesItSendsTheBiggerHarvest) {
+  const auto showcase = WithId<PlxSlot>(IdOf(ObjectTypes::SLOT, 9));
+  showcase->ordinal = 1200;
+  server->On<PlxGetSlotsSvc>(&PlxGetSlotsSvc::PlxResponse::slots, List<Ref<PlxSlot>>{showcase});
+  Await(context->AddService<CMSServices>()->InitSlots());
+  const auto carrier = MakeItem(8);
+  for (const auto& item : {plant, carrier}) {
+    item->item = WithId<PlxItem>(item->itemID);
+    item->item->slotIds = {showcase->oid};
+  }
+  PublishCount(1);
+  const auto dispenser = harvest->UnlockIcon()->GetComponent<AwardsDispenser>();
+  server->On<PlxAddEventSvc>();
+  const auto sent = [&] {
+    Await(dispenser->Dispense());
+    return Decrypt(server->Sent<PlxAddEventSvc>().Last()->eventID);
+  };
+  dispenser->SetParentInstance(carrier);
+  EXPECT_EQ(sent(), "Do.SuperHarvest");
+  carrier->item->slotIds = {kSlot};
+  EXPECT_EQ(sent(), "Do.Harvest");
+  dispenser->SetParentInstance(nullptr);
+  EXPECT_EQ(sent(), "Do.Harvest");
+}
+
+}  // namespace
+}  // namespace pelluna
