@@ -237,7 +237,9 @@ void MusicController::StopAllSound() {
 }
 
 void MusicController::OnDestroy() {
+  const bool wasTheOne = SingletonRegistry::Lookup<MusicController>().Get() == this;
   Unregister();
+  if (!wasTheOne) return;
   globalFader.Cancel();
   AudioMixer::SetListenerVolume(1);
 }

@@ -71,7 +71,7 @@ class MusicController : public Component, public ISingleton {
   void Unregister() override;
   void OnCreate() override;
   void Start() override { Register(); }
-  /// The master volume outlives the session: a load that a logout overtook would leave it silent.
+  /// The master volume outlives the registered controller: a load that a logout overtook would leave it silent.
   void OnDestroy() override;
 
  private:
