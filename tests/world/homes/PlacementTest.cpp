@@ -209,6 +209,10 @@ TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {
   EXPECT_EQ(land(50), "450 0");
   EXPECT_EQ(land(50), "50 2");
 
+  // Real throws scatter at random; aim them down the middle so that each one lands in a hole.
+  const auto ball = machine->Object()->FindChild("Ball")->GetComponent<SkeeBallBall>();
+  ball->randomAngleRange = 0;
+  ball->randomForceRange = {4.1f, 4.1f};
   Run({"tap GenericDoor", "advance 4", "tap BallToss", "see BallToss/Ball", "screenshot thrown", "see no BallToss/Ball",
        "tap BallToss", "advance 6", "tap BallToss", "advance 6"});
   EXPECT_NE(text("Score"), "50");

@@ -19,7 +19,6 @@ class SkeeBallBall : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
- private:
   /// Degrees to either side.
   float randomAngleRange = 10;
   /// The least and the greatest impulse.
