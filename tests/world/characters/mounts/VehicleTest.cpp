@@ -42,6 +42,11 @@ TEST_F(VehicleTest, ThePetIsStillInItsCarTheNextDay) {
   EXPECT_EQ(FindAllInScene<MobileObject>().size(), 1u);
   Do("walk to 26 8");
   Do("pet of ada stands at 26 8");
+  // In by the front door, as on foot.
+  Do("tap FrontDoor");
+  Do("room 1 3 folds \"FrontLeft FrontRight\"");
+  Do("walk to 33 18");
+  Do("pet of ada stands at 33 18");
   driver.Finish();
 }
 
