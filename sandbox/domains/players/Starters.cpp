@@ -2,6 +2,7 @@
 
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
@@ -36,6 +37,9 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   pet->gender = entry["gender"].Text("F");
   pet->state = static_cast<int16_t>(entry["stage"].Int(PlxAvatar::STATE_ADULT));
   std::tie(pet->x, pet->y, pet->z) = std::tie(at->x, at->y, at->z);
+  // Facing whoever looks on, as a newly adopted pet does.
+  const float turn = static_cast<float>(entry["turn"].Number(180));
+  pet->rotation = CorvantaConversion::QuaternionToString(Quaternion::Euler(0, turn, 0));
   return pet;
 }
 
