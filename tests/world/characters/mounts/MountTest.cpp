@@ -198,5 +198,18 @@ TEST_F(MountTest, TheServerGrantsASeatOrTheReservationIsRejected) {
   EXPECT_EQ(server->Sent<PlxReserveObjectSvc>().Count(), sent);
 }
 
+TEST_F(MountTest, AWornItemWithoutAModelLeavesThePetOnFoot) {
+  const auto rider = SpawnInactive<PlayerAvatarController>("Rider");
+  rider->SetId(PetId(1));
+  rider->PlayerAvatar = MakePet(1);
+  const auto item = MakeItem(9);
+  item->playerAvatarId = PetId(1);
+  item->item = WithId<PlxItem>(TemplateId(9));
+  const Promise<> dressing = rider->DressAvatarWithItem(item, false);
+  EXPECT_FALSE(Rejects(dressing));
+  EXPECT_TRUE(dressing.IsResolved());
+  EXPECT_FALSE(rider->controller);
+}
+
 }  // namespace
 }  // namespace pelluna
