@@ -18,7 +18,9 @@ void StoreIcon::SetStore(const Ref<PlxStore>& value) {
   if (!store || !customIcon) return;
   DownloadManager::LoadDefaultRawImage(store, customIcon).Done(this, [this](const Ref<PlxAsset>& asset) {
     storeAsset = asset;
-    if (asset && regularIcon) regularIcon->SetEnabled(false);
+    if (!asset) return;
+    if (customIcon) customIcon->SetEnabled(true);
+    if (regularIcon) regularIcon->SetEnabled(false);
   });
 }
 
