@@ -266,6 +266,17 @@ TEST_F(GeneralStore, ShowsOnlyTheCategoryChosenLast) {
   EXPECT_EQ(grid->GetObjectsCount(), 0);
 }
 
+TEST_F(GeneralStore, CountsDownWithoutAnEndDateOrAnyOffer) {
+  const Weak<Label> timer = SceneObject::Create("Timer")->AddComponent<Label>();
+  timer->Object()->SetParent(dialog);
+  SetField(*grid, "timerText", timer);
+  grid->SetCurrentCategory(kStore, Category(5, "Fruit", 1), {});
+  RunFrames(80);
+  // The end is then now, by the device's clock, which may be off the game's by its time zone.
+  EXPECT_FALSE(timer->Text().IsEmpty());
+  EXPECT_EQ(grid->GetObjectsCount(), 0);
+}
+
 TEST_F(GeneralStore, KeepsTheOrderOfAnAllowList) {
   grid->SetCurrentCategory(kStore, nullptr, {});
   grid->AllowedItems(
