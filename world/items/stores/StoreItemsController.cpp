@@ -11,7 +11,6 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
-#include "core/diagnostics/Failure.h"
 #include "core/text/Format.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
@@ -28,6 +27,7 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/homes/property/HomeController.h"
+#include "world/items/awards/RenderDisplayItem.h"
 #include "world/items/dock/ContainerDestination.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/stores/BaseStoreEventScript.h"
@@ -110,7 +110,7 @@ void StoreItemsController::SetCurrentCategory(PlxOID id, const Ref<PlxStoreTheme
     return;
   }
   if (category->oid == Id()) return;
-  if (itemPanelDisplay) itemPanelDisplay->SetActive(category->ordinal < 30);
+  if (itemPanelDisplay) itemPanelDisplay->Object()->SetActive(category->ordinal < 30);
   storeId = id;
   SetId(category->oid);
   currentStoreItemId = {};
@@ -247,7 +247,7 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
   }
 
   const bool isClothing = item->item && DockServices::FindRootCategory(item->item->itemCategories, "Clothing");
-  [[maybe_unused]] const bool renderItemAsNew = !isClothing || isNewCategory;
+  const bool renderItemAsNew = !isClothing || isNewCategory;
   isNewCategory = false;
 
   if (buyController) {
@@ -256,7 +256,7 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
     if (const auto destination = FindInParents<ContainerDestination>(Inactive::Include))
       destination->CheckValidStoreItemDestination(storeId, item);
   }
-  if (itemPanelDisplay) NotBuiltYet("rendered views of offers");
+  if (itemPanelDisplay) itemPanelDisplay->DisplayStoreItem(item, renderItemAsNew, this);
   if (favouritesController) favouritesController->Initialize(item);
   if (storeEventScript) storeEventScript->ItemViewed(item);
 }

@@ -14,6 +14,7 @@ class InputField;
 class Label;
 class PlxAssetContainer;
 class PlxStoreTheme;
+class RenderDisplayItem;
 class StoreItem;
 class StoreItemBuyController;
 class StoreItemFavouritesController;
@@ -68,8 +69,7 @@ class StoreItemsController : public NodeController {
   bool disableStore = false;
   String storeItemControlPath = "UI/Controls/StoreItem";
   Weak<StoreItemBuyController> buyController;
-  /// The object of the selected offer's rendered view.
-  Weak<SceneObject> itemPanelDisplay;
+  Weak<RenderDisplayItem> itemPanelDisplay;
   Weak<Label> ItemPanelName;
   Weak<Label> ItemPanelDescription;
   Weak<Label> FunctionalSummary;
