@@ -252,6 +252,20 @@ TEST_F(GeneralStore, PressingTheOpenCategoryClosesIt) {
   EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
 }
 
+TEST_F(GeneralStore, ABarWithoutAGridOrACategoryToOpenStillWorks) {
+  const auto bare = SceneObject::Create("Bar")->AddComponent<StoreCategoriesController>();
+  bare->Object()->SetParent(canvas);
+  bare->Initialize(kStore, "Nothing of that name", {}, {});
+  Settle();
+  EXPECT_EQ(Shown(bare->Object()), "Home Food");
+  bare->SetActiveCategory(nullptr);
+  bare->SetActiveSubCategory(nullptr, {});
+  bare->GetObject(IdOf(ObjectTypes::STORE_THEME, 4))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Shown(bare->Object()), "Home Food Fruit");
+  EXPECT_FALSE(bare->CurrentController());
+}
+
 TEST_F(GeneralStore, ShowsOnlyTheCategoryChosenLast) {
   const auto chairs = Category(3, "Chairs", 2);
   const auto fruit = Category(5, "Fruit", 1);
