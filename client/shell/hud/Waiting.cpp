@@ -4,16 +4,18 @@
 #include <string_view>
 
 #include "client/session/SessionManager.h"
+#include "client/session/rules/RulePropertyParser.h"
 #include "client/session/rules/RuledAsset.h"
 #include "client/session/rules/RuledAssetSet.h"
+#include "client/shell/assets/DownloadManager.h"
 #include "client/shell/hud/GUIStackController.h"
 #include "core/diagnostics/Error.h"
-#include "core/diagnostics/Failure.h"
 #include "core/math/Color.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/quests/groups/MultiplayerQuestController.h"
 
 namespace pelluna {
 namespace {
@@ -43,9 +45,24 @@ void Waiting::Describe(Type<Waiting>& type) {
   type.Field("waitingText", &Waiting::waitingText).Field("logo", &Waiting::logo);
 }
 
-void Waiting::Initialize(const Weak<QuestController>&, bool) {
-  NotBuiltYet("group quests, whose rules and players the waiting panel shows");
-  Destroy(Object());
+void Waiting::Initialize(const Weak<QuestController>& quest, bool) {
+  if (!quest) return Destroy(Object());
+  controller = quest.As<MultiplayerQuestController>();
+  if (controller) {
+    controller->OnPlayerLeft.Add(this, [this] { RefreshCounts(); });
+    controller->OnPlayerJoined.Add(this, [this] { RefreshCounts(); });
+  }
+  DownloadManager::LoadDefaultRawImage(quest->GetQuest(), logo);
+  LoadRules(quest);
+}
+
+Promise<> Waiting::LoadRules(Weak<QuestController> quest) {
+  const auto rules =
+      co_await quest->GetUnlockRules({"Character.Player.Participant", "Timeout.GroupReady", "Min.Participant.Play"});
+  if (!Object()) co_return;
+  RulePropertyParser::Verbose(rules);
+  // The limits are counts, not things, so their ids name no object type.
+  ShowRules(RulePropertyParser::GetUnlockAwards(rules, true));
 }
 
 Weak<QuestController> Waiting::GetQuestController() const { throw NotImplementedError(); }
@@ -60,13 +77,15 @@ void Waiting::ShowRules(const List<Ref<RuledAssetSet>>& unlockAwards) {
   minPlayersToPlay = minimum.value_or(0);
   waitingText->SetText(fmt::format("{:02}:{:02}", *seconds / 60 % 60, *seconds % 60));
   minToPlay->SetText(minimum ? fmt::format("Minimum {} to play", *minimum) : "");
-  ShowJoined(joined);
+  RefreshCounts();
 
   if (const auto stack = GUIStackController::Current(); stack && !hiddenVehicleButton) {
     hiddenVehicleButton = stack->AddPermissions({GUIElement::UsingVehicleButton});
   }
   SetBusyStatus("Busy");
 }
+
+void Waiting::RefreshCounts() { ShowJoined(controller ? controller->JoinedPlayers().Count() : joined); }
 
 void Waiting::ShowJoined(int count) {
   joined = count;
@@ -76,6 +95,10 @@ void Waiting::ShowJoined(int count) {
 }
 
 void Waiting::OnDestroy() {
+  if (controller) {
+    controller->OnPlayerLeft.RemoveAll(this);
+    controller->OnPlayerJoined.RemoveAll(this);
+  }
   if (const auto stack = GUIStackController::Current(); stack && hiddenVehicleButton)
     stack->RemovePermissions(hiddenVehicleButton);
   SetBusyStatus(String());

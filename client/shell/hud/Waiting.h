@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/hud/GUIElement.h"
+#include "core/async/Promise.h"
 #include "core/collections/List.h"
 #include "protocol/components/BaseController.h"
 #include "world/quests/framework/IQuestView.h"
@@ -8,6 +9,7 @@
 namespace pelluna {
 
 class Label;
+class MultiplayerQuestController;
 class RawPicture;
 struct RuledAssetSet;
 
@@ -16,6 +18,7 @@ class Waiting : public BaseController, public IQuestView {
  public:
   static void Describe(Type<Waiting>& type);
 
+  /// Shows the quest's picture and counts, and asks for its limits. Without a quest, it closes.
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
   Weak<QuestController> GetQuestController() const override;
 
@@ -26,11 +29,16 @@ class Waiting : public BaseController, public IQuestView {
   void OnDestroy() override;
 
  private:
+  Promise<> LoadRules(Weak<QuestController> quest);
+  void RefreshCounts();
+
   Weak<Label> minToPlay;
   Weak<Label> joinedText;
   Weak<Label> totalText;
   Weak<Label> waitingText;
   Weak<RawPicture> logo;
+  /// None for a quest that players do not share.
+  Weak<MultiplayerQuestController> controller;
   int maxPlayers = 0;
   int minPlayersToPlay = 0;
   int joined = 0;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/Waiting.h"
 #include "core/diagnostics/Failure.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/frame/GameStartUpData.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
@@ -320,6 +323,44 @@ TEST_F(SharedQuests, OnlyWhatOthersShareInThisGameIsHeard) {
   share(party->GetQuest()->oid, kBen);
   share(party->GetInstanceId(), kBen);
   EXPECT_EQ(owners, List<PlxOID>{kBen});
+}
+
+TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  const int alone = quest->JoinedPlayers().Count();
+  // The limits are unlock awards of ids that name no object.
+  const auto limit = [](const char* expression, int amount) {
+    const auto award = New<PlxRuleProperty>();
+    award->properties = {{"c", std::to_string(amount)}, {"e", "[9]"}, {"g", expression}};
+    return award;
+  };
+  const auto awards = New<PlxRuleProperty>();
+  awards->childrenGroup.Set("5", {limit("Character.Player.Participant", 4), limit("Timeout.GroupReady", 90),
+                                  limit("Min.Participant.Play", alone + 1)});
+  const auto map = New<PlxRuleProperty>();
+  map->childrenGroup.Set("3", {awards});
+  Ref<PlxRuleProperty>& rules = quest->GetQuest()->ruleProperty;
+  if (!rules) rules = New<PlxRuleProperty>();
+  rules->childrenGroup.Set(PlxRuleProperty::UNLOCK_MAPS, {map});
+
+  const auto panel = LoadControl::Instantiate("UI/Controls/Waiting", false);
+  panel->GetComponent<Waiting>()->Initialize(quest, false);
+  driver.Advance(0.1f);
+  ASSERT_TRUE(panel);
+  const auto label = [&](const char* name) { return panel->FindChild(name)->GetComponent<Label>(); };
+  EXPECT_EQ(label("Time")->Text(), "01:30");
+  EXPECT_EQ(label("Minimum")->Text(), fmt::format("Minimum {} to play", alone + 1));
+  EXPECT_EQ(label("Total")->Text(), "/4");
+
+  const auto shows = [&](int joined, Color color) {
+    EXPECT_EQ(label("Joined")->Text(), std::to_string(joined));
+    EXPECT_EQ(label("Joined")->GetColor(), color);
+  };
+  shows(alone, Color(1, 0, 0, 1));
+  Notify(quest, Kinds::NEW_PLAYER_JOINED, kBen);
+  shows(alone + 1, Color(0, 1, 0, 1));
+  Notify(quest, Kinds::PLAYER_LEFT_QUEST, kBen);
+  shows(alone, Color(1, 0, 0, 1));
 }
 
 }  // namespace
