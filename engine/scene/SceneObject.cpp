@@ -221,6 +221,10 @@ void SceneObject::DestroyChildren() {
   for (const Ref<SceneObject>& child : children) Lifecycle::DestroyLater(*child, 0);
 }
 
+void SceneObject::DestroyChildrenNow() {
+  if (!children.empty()) Lifecycle::DestroyNow(children);
+}
+
 void SceneObject::Notify(void (Component::*notice)()) {
   for (size_t index = 0; index < components.size(); ++index) {
     Component& component = *components[index];

@@ -90,6 +90,9 @@ class SceneObject final : public Counted, public ComponentLookups<SceneObject> {
   void SetAsLastSibling() { SetSiblingIndex(-1); }
   /// Calls Destroy on every child.
   void DestroyChildren();
+  /// Destroys every child at once, also from the OnDestroy of one of this object's components, which so takes its
+  /// tree down before it lets go of what the tree still uses.
+  void DestroyChildrenNow();
 
   // Components. The lookups by class are in ComponentLookups.
 

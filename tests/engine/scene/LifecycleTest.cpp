@@ -89,6 +89,25 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndSparesChildrenMovedO
   EXPECT_THROW(held->GetComponent<Probe>(), DestroyedObjectError);
 }
 
+TEST_F(LifecycleTest, AnOnDestroyCanTakeItsChildrenDownFirst) {
+  const auto root = Started("a")->Object();
+  const auto child = Started("b", root);
+  Started("c", child->Object());
+  Started("d", root);
+  root->GetComponent<Probe>()->on["destroy"] = [&] {
+    root->DestroyChildrenNow();
+    Journal::Note("a.after");
+  };
+
+  DestroyNow(root);
+
+  EXPECT_EQ(Journal::Take(), "a.disable b.disable c.disable d.disable a.destroy b.destroy c.destroy d.destroy a.after");
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(child);
+  RunFrames();
+  EXPECT_EQ(Journal::Take(), "");
+}
+
 TEST_F(LifecycleTest, OneComponentOrADelayedObjectCanBeDestroyed) {
   const auto probe = Started("a");
   const auto object = probe->Object();
