@@ -102,6 +102,8 @@ void SessionContext::OnQuit() {
 }
 
 void SessionContext::OnDestroy() {
+  // What lives under the root (the quest lists, the clock) goes first, while its services and the bus are there.
+  if (Object()->IsBeingDestroyed()) Object()->DestroyChildrenNow();
   Cleanup();
   if (!IsReplaced()) SetSessionRoot(nullptr);
   sessionMgr = nullptr;

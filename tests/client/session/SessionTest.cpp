@@ -3,8 +3,10 @@
 #include <map>
 #include <set>
 
+#include "client/services/quests/QuestServices.h"
 #include "client/session/AuthenticationServices.h"
 #include "client/session/PibbTime.h"
+#include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -127,6 +129,28 @@ class PositionKeeper : public Component {
 };
 
 PELLUNA_COMPONENT(PositionKeeper);
+
+/// Stands in for a quest list under the root: it holds its own collection and hears when a place has loaded.
+class ListUnderRoot : public Component {
+ public:
+  void OnCreate() override {
+    quests->SubscribeToAdds({this, &ListUnderRoot::OnQuestAdded});
+    NotificationService<bool>::AddListener("PreloadScreenCompleted", {this, &ListUnderRoot::OnZoneChanged});
+  }
+  void OnDestroy() override {
+    quests->UnSubscribeToAdds({this, &ListUnderRoot::OnQuestAdded});
+    quests->Cleanup();
+    NotificationService<bool>::RemoveListener("PreloadScreenCompleted", {this, &ListUnderRoot::OnZoneChanged});
+  }
+
+ private:
+  void OnQuestAdded(Ref<PlxQuest>, AddContext) {}
+  void OnZoneChanged(bool) {}
+
+  Ref<QuestServices> quests = New<QuestServices>();
+};
+
+PELLUNA_COMPONENT(ListUnderRoot);
 
 constexpr PlxOID kPark(4, 16, 0, 1);
 constexpr PlxOID kBeach(4, 16, 0, 2);
@@ -407,6 +431,22 @@ TEST_F(SessionTest, ABurstOfPushesIsSpreadOverFrames) {
   for (int count = 0; count < 10; ++count) session->QueueNotify(New<PlxChatNotify>());
   session->UpdateSession();
   EXPECT_EQ(delivered, 4);
+}
+
+TEST_F(SessionTest, LoggingOutTakesDownWhatIsUnderTheRootBeforeTheBusIsEmptied) {
+  Spawn<ListUnderRoot>("Tutorials", context->Object());
+  Spawn<ListUnderRoot>("TimedEvents", context->Object());
+  Enter(kPark, 2);
+  std::vector<std::string> complaints;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level >= Log::Level::Warning) complaints.emplace_back(line);
+  });
+
+  DestroyNow(context->Object());
+
+  EXPECT_EQ(complaints, std::vector<std::string>{});
+  EXPECT_EQ(NotificationServiceInternal::ListenerCount("PreloadScreenCompleted"), 0);
+  EXPECT_FALSE(BaseController::GetSessionContext());
 }
 
 }  // namespace

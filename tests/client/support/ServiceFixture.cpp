@@ -69,7 +69,8 @@ std::string Decrypt(const Ref<PlxEncryptedString>& text) {
 void ServiceFixture::SetUp() {
   UseServerKey();
   context = Spawn<SessionContext>();
-  server = Spawn<FakeSession>();
+  // Beside the root's own manager, as the session goes with the root.
+  server = Spawn<FakeSession>("Session", context->Object());
   ServiceManager::SetSession(server, context);
 
   const auto login = New<PlxLoginSvc::PlxResponse>();
