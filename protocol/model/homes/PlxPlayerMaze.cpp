@@ -29,6 +29,7 @@ void PlxPlayerMaze::InitializeMazePieces() {
   mazePiecesCollection->SetCollectionId(oid, std::exchange(mazePieces, {}));
   mazePiecesCollection->SubscribeToAdds({this, &PlxPlayerMaze::OnAddMazePiece});
   mazePiecesCollection->SubscribeToRemoves({this, &PlxPlayerMaze::OnRemoveMazePiece});
+  followsPieces = true;
 }
 
 List<Ref<PlxPlayerMazePiece>> PlxPlayerMaze::GetMazePieces() const {
@@ -71,7 +72,7 @@ void PlxPlayerMaze::CleanupAvatars() {
 
 void PlxPlayerMaze::Cleanup() {
   CleanupAvatars();
-  if (!mazePiecesCollection) return;
+  if (!mazePiecesCollection || !std::exchange(followsPieces, false)) return;
   RecordServices::Get().UnwatchPlayerState(this);
   mazePiecesCollection->UnSubscribeToAdds({this, &PlxPlayerMaze::OnAddMazePiece});
   mazePiecesCollection->UnSubscribeToRemoves({this, &PlxPlayerMaze::OnRemoveMazePiece});

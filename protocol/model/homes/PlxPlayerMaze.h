@@ -104,6 +104,8 @@ class PlxPlayerMaze : public PlxZqObject, public IPlayer {
 
   String worldName;
   Ref<ICollectionManager<PlxPlayerMazePiece>> mazePiecesCollection;
+  /// Cleared by the first Cleanup: the home that was left and the view that showed it both clean up.
+  bool followsPieces = false;
   Ref<IAvatarCollection> avatarCollection;
   Ref<StatsService> stats;
 };

@@ -1,4 +1,5 @@
 #include "client/services/homes/HomeServices.h"
+#include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemStateSvc.h"
@@ -287,6 +288,17 @@ TEST_F(Properties, AStyleAnswerReplacesThePieces) {
   }
   EXPECT_EQ(changes, "+-+");
   EXPECT_EQ(Numbers(house->GetMazePieces()), "2");
+}
+
+TEST_F(Properties, APropertyCleanedUpTwiceLeavesTheBusOnce) {
+  std::vector<std::string> complaints;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level >= Log::Level::Warning) complaints.emplace_back(line);
+  });
+  house->Cleanup();
+  house->Cleanup();
+  EXPECT_EQ(complaints, std::vector<std::string>{});
+  EXPECT_EQ(NotificationServiceInternal::ListenerCount("PropertyEditingServicesAddObject" + kHouse.ToString()), 0);
 }
 
 }  // namespace
