@@ -7,6 +7,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/configuration/Server.h"
 #include "core/data/Encoding.h"
+#include "engine/scene/Scenes.h"
 
 namespace pelluna {
 
@@ -15,6 +16,14 @@ void OnlineFixture::SetUp() {
   // A call that the sandbox holds back is answered after simulated time, which waiting for its answer would stop.
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
   LogIn();
+}
+
+void OnlineFixture::TearDown() {
+  const Weak<SceneObject> session = root ? root->Object() : nullptr;
+  for (const Weak<SceneObject>& object : Scenes::AllRoots()) {
+    if (object != session) DestroyNow(object);
+  }
+  DestroyNow(session);
 }
 
 void OnlineFixture::LogIn() {

@@ -15,6 +15,8 @@ class OnlineFixture : public testing::Test {
   explicit OnlineFixture(sandbox::Settings world = sandbox::SmallWorld()) : server(std::move(world)) {}
 
   void SetUp() override;
+  /// Takes down the place before the session root, as logging out does.
+  void TearDown() override;
   void LogIn();
   void LogOut();
 
