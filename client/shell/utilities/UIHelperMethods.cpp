@@ -16,7 +16,8 @@ void UIHelperMethods::SetLayerOnAllRecursive(const Weak<SceneObject>& object, in
 Bounds UIHelperMethods::Get3dObjectBounds(const Weak<SceneObject>& object) {
   const auto own = object->GetComponent<Renderer>();
   Bounds bounds = own ? own->WorldBounds() : Bounds();
-  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+  // Models are measured before they are shown, so the parts of an inactive one count too.
+  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>(Inactive::Include)) {
     if (!renderer.As<ParticleSystem>()) bounds.Encapsulate(renderer->WorldBounds());
   }
   return bounds;

@@ -8,6 +8,7 @@
 #include "client/shell/pictures/ScreenShot.h"
 #include "client/shell/utilities/StringtUtility.h"
 #include "client/shell/utilities/TextUtilities.h"
+#include "client/shell/utilities/UIHelperMethods.h"
 #include "client/shell/widgets/TweenReference.h"
 #include "core/collections/List.h"
 #include "core/data/Bytes.h"
@@ -17,6 +18,7 @@
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Profile.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiRect.h"
 #include "protocol/components/BaseController.h"
@@ -84,6 +86,26 @@ TEST_F(InterfaceUtilities, FollowersKeepToTheirObjectAndEndWithIt) {
   Destroy(target);
   RunFrames(2);
   EXPECT_FALSE(label || sign);
+}
+
+TEST_F(InterfaceUtilities, AModelIsMeasuredWholeBeforeItIsShown) {
+  const auto box = [](const Weak<SceneObject>& object) {
+    MeshData data;
+    data.positions = {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.5f, 0, -0.5f}};
+    data.submeshes = {{0, 1, 2}};
+    object->AddComponent<MeshRenderer>()->mesh = New<Mesh>(data);
+  };
+  const auto tree = SceneObject::Create("Tree");
+  box(tree);
+  const auto crown = SceneObject::Create("Crown", tree);
+  crown->SetLocalPosition({0, 1, 0});
+  box(crown);
+  tree->SetActive(false);
+  const Bounds bounds = UIHelperMethods::Get3dObjectBounds(tree);
+  EXPECT_FLOAT_EQ(bounds.Size().y, 2);
+  const auto panel = SceneObject::Create("Panel")->AddComponent<UiRect>();
+  panel->SetSize({200, 100});
+  EXPECT_FLOAT_EQ(UIHelperMethods::GetScalingFactor(panel, bounds), 50);
 }
 
 }  // namespace
