@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "core/diagnostics/Error.h"
 #include "engine/app/SdlInput.h"
@@ -118,8 +119,13 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags));
+  int width = options.width, height = options.height;
+  // A window larger than a small display would hang over its edges, with buttons out of reach.
+  if (SDL_Rect usable; !options.fullScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    std::tie(width, height) = FitWithin(width, height, usable.w, usable.h);
+  }
+  state->window.reset(
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!state->window) throw IoError("The window cannot be opened ({})", SDL_GetError());
   SDL_SetWindowMinimumSize(state->window.get(), kSmallestWidth, kSmallestHeight);
 
@@ -132,6 +138,14 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
   Clipboard::SetBackend({&ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+}
+
+std::pair<int, int> Window::FitWithin(int width, int height, int displayWidth, int displayHeight) {
+  if (displayWidth <= 0 || displayHeight <= 0 || (width <= displayWidth && height <= displayHeight)) {
+    return {width, height};
+  }
+  const double scale = std::min(double(displayWidth) / width, double(displayHeight) / height);
+  return {std::max(kSmallestWidth, int(width * scale)), std::max(kSmallestHeight, int(height * scale))};
 }
 
 Window::~Window() {

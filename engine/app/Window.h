@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace pelluna {
 
@@ -26,6 +27,9 @@ class Window {
   /// Draws the world as it is now and shows it.
   void Show();
   void Resize(int width, int height);
+
+  /// The size that is asked for, made smaller in proportion where it would not fit on a display of that size.
+  static std::pair<int, int> FitWithin(int width, int height, int displayWidth, int displayHeight);
 
  private:
   struct State;

@@ -87,7 +87,7 @@ TEST_F(PointerBehaviours, TheTutorialOverlayLetsOnlyItsTargetBePressed) {
   Run("advance 0.5");
   Run("screenshot tutorial");
   Run("tap 320,240");
-  Run("see \"Welcome back!\"");
+  Run("see \"Hello, friend!\"");
 }
 
 TEST_F(PointerBehaviours, ADiagonalDragSpinsAModel) {
