@@ -48,9 +48,10 @@ TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
   server->RefuseNext<PlxSyncLogoutSvc>(1);
   server->On<PlxLogoutSvc>();
   BaseLoader::Add<LogoutLoader>()->onDestroyQuit = true;
+  // The scripted server goes with the session root, so what it heard is read before that.
+  ASSERT_TRUE(RunUntil([&] { return server->Sent<PlxLogoutSvc>().Count() == 1; }));
   ASSERT_TRUE(RunUntil([&] { return !context; }));
   EXPECT_TRUE(Scenes::Find("Login"));
-  EXPECT_EQ(server->Sent<PlxLogoutSvc>().Count(), 1);
   EXPECT_TRUE(World::QuitRequested());
 }
 
