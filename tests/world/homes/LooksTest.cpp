@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentSearch.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "world/homes/rooms/WallLooks.h"
+
+namespace pelluna {
+namespace {
+
+/// The pieces that change their look as the pet or the camera comes near, where they stand in the real client.
+class LooksTest : public testing::Test {
+ protected:
+  void TearDown() override { driver.Finish(); }
+
+  void Run(const std::string& line) { JourneyStep::Run(driver, line); }
+  void Run(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) Run(line);
+  }
+
+  Driver driver{{.name = std::string("looks-") + testing::UnitTest::GetInstance()->current_test_info()->name()}};
+};
+
+TEST_F(LooksTest, TheYardTreeDucksWhileThePetStandsByIt) {
+  Run("start as ada");
+  const auto tree = FindInScene<ShrinkObject>()->Object();
+  ASSERT_EQ(tree->LocalScale().y, 1);
+  Run({"walk to 24.8 10.8", "pet of ada stands at 24.8 10.8", "advance 0.2"});
+  const float ducking = tree->LocalScale().y;
+  EXPECT_LT(ducking, 1);
+  EXPECT_GT(ducking, 0.45f);
+  Run("advance 4");
+  EXPECT_EQ(tree->LocalScale().y, 0.45f);
+  EXPECT_EQ(tree->LocalScale().x, 1);
+
+  Run({"walk to 28 13.5", "pet of ada stands at 28 13.5", "advance 4"});
+  EXPECT_EQ(tree->LocalScale().y, 1);
+}
+
+TEST_F(LooksTest, AFountainsRainbowFadesInWhileThePetIsNear) {
+  Run({"start", "sandbox places ada \"Fountain\" at -2 -2", "start as ada"});
+  const auto rainbow = FindInScene<TransparencyChange>()->GetComponent<Renderer>()->GetMaterial();
+  const auto amount = [&] { return rainbow->GetFloat("_TransparencyAmt"); };
+  EXPECT_EQ(amount(), 0);
+  Run({"tap FrontDoor", "room 1 3 folds \"FrontLeft FrontRight\"", "walk to 33 20", "pet of ada stands at 33 20",
+       "advance 0.5"});
+  EXPECT_EQ(amount(), 0);
+  Run({"walk to 31.8 17.2", "pet of ada stands at 31.8 17.2"});
+  EXPECT_GT(amount(), 0);
+  Run("advance 0.5");
+  EXPECT_EQ(amount(), 1);
+  Run({"walk to 34 20", "pet of ada stands at 34 20", "advance 0.5"});
+  EXPECT_EQ(amount(), 0);
+}
+
+TEST_F(LooksTest, ATownTreeFadesOnlyWhileTheCameraIsCloseInFrontOfIt) {
+  Run({"start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
+  const auto tree = FindInScene<DissolveWall>();
+  const auto renderer = tree->FindInChildren<Renderer>();
+  Run({"walk to 22 28.3", "pet of ada stands at 22 28.3", "advance 0.5"});
+  EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.1f);
+  Run({"walk to 30 28.3", "pet of ada stands at 30 28.3", "advance 0.5"});
+  EXPECT_EQ(renderer->GetColor().a, 1);
+
+  const auto camera = SceneObject::FindWithTag("MainCamera");
+  const Vector3 base = tree->Object()->Position();
+  struct Case {
+    float distance;
+    Vector3 direction;
+    float alpha;
+  };
+  for (const Case& each : {Case{5, {0.6f, 0, -0.8f}, 0.1f},
+                           {13, {0.6f, 0, -0.8f}, 1},
+                           {5, {0.1f, 0, -0.99f}, 1},
+                           {5, {0.6f, 0, 0.8f}, 1},
+                           {0, {}, 1}}) {
+    camera->SetPosition(base + each.direction * each.distance);
+    tree->Update();
+    EXPECT_FLOAT_EQ(renderer->GetColor().a, each.alpha) << each.distance << " " << each.direction.z;
+  }
+}
+
+}  // namespace
+}  // namespace pelluna
