@@ -24,6 +24,8 @@ struct Starter : PlxZqObject {
   PlxOID tier;
   OrderedMap<PlxOID, int> stats;
   List<Ref<PlxPlayerAvatar>> pets;
+  /// The kind of furnishing that a pet sits in, such as a baby's stroller, by the pet's place in `pets`.
+  Map<int, PlxOID> seats;
   List<Ref<HomeTheme>> homes;
   /// For the first home, besides what its theme brings.
   List<Ref<PlxPlayerItem>> furnishings;
@@ -50,7 +52,12 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                    starter.tier = entry.GetCatalogue().IdOf(kTiers, entry["tier"].Text("Free"));
                                    for (const Entry& stat : entry["stats"].Items())
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
-                                   for (const Entry& pet : entry["pets"].Items()) starter.pets.Add(ReadPet(pet));
+                                   for (const Entry& pet : entry["pets"].Items()) {
+                                     if (pet["in"])
+                                       starter.seats[static_cast<int>(starter.pets.Count())] =
+                                           entry.GetCatalogue().IdOf(kItems, pet["in"].Text());
+                                     starter.pets.Add(ReadPet(pet));
+                                   }
                                    starter.homes = ResolveAll(kHomeThemes, entry["homes"]);
                                    starter.furnishings = ReadFurnishings(entry["furnishings"]);
                                  });
@@ -64,10 +71,20 @@ void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
   for (const auto& theme : starter.homes) GiveProperty(sandbox, player, *theme);
   const auto property = sandbox.Saved().Of<Home>(player).properties.FirstOrDefault();
   if (property) Furnish(sandbox, player, property->oid, starter.furnishings);
-  for (const auto& draft : starter.pets) {
-    const Ref<PlxPlayerAvatar> pet = GivePet(sandbox, player, draft);
+  for (int index = 0; index < static_cast<int>(starter.pets.Count()); ++index) {
+    const Ref<PlxPlayerAvatar> pet = GivePet(sandbox, player, starter.pets[index]);
     GiveOutfit(sandbox, *pet);
     if (property) pet->buildingID = property->oid;
+    if (starter.seats.Contains(index)) {
+      // The seat is one of the first home's furnishings, so the pet stays in that property.
+      const PlxOID kind = starter.seats.Get(index);
+      const auto seat = Require(sandbox.Saved().Of<Inventory>(player).items.Find(
+                                    [&](const Ref<PlxPlayerItem>& item) { return item->itemID == kind; }),
+                                PlxAC::INPUT);
+      pet->parentID = seat->oid;
+      pet->parentTemplateID = seat->itemID;
+      pet->parentOrdinal = 0;
+    }
   }
   for (const Ref<ItemType>& item : sandbox.GetCatalogue().All(kItems)) {
     if (const int quantity = item->startsWith.Get(starter.name)) GiveItem(sandbox, player, *item, quantity);
