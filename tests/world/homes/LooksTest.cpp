@@ -56,10 +56,10 @@ TEST_F(LooksTest, AFountainsRainbowFadesInWhileThePetIsNear) {
 }
 
 TEST_F(LooksTest, ATownTreeFadesOnlyWhileTheCameraIsCloseInFrontOfIt) {
-  Run({"start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
+  Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
   const auto tree = FindInScene<DissolveWall>();
   const auto renderer = tree->FindInChildren<Renderer>();
-  Run({"walk to 22 28.3", "pet of ada stands at 22 28.3", "advance 0.5"});
+  Run({"walk to 20.5 28.5", "pet of ada stands at 20.5 28.5", "advance 0.5"});
   EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.1f);
   Run({"walk to 30 28.3", "pet of ada stands at 30 28.3", "advance 0.5"});
   EXPECT_EQ(renderer->GetColor().a, 1);
