@@ -18,6 +18,8 @@ int main(int argc, char** argv) try {
   command.add_flag("--show", options.show, "Play in a window, in real time");
   command.add_flag("--sources", options.fromSources, "Read built-in content from ./content, unbuilt");
   command.add_option("--output", options.outputFolder, "The folder for screenshots");
+  bool timings = false;
+  command.add_flag("--timings", timings, "Print the real time that each step takes");
   command.footer([] { return "Steps:\n" + JourneyStep::Usages(); });
   CLI11_PARSE(command, argc, argv);
 
@@ -25,7 +27,7 @@ int main(int argc, char** argv) try {
   options.name = path.empty() ? "stdin" : Files::StemOf(path);
   Driver driver(options);
   std::ifstream file(path);
-  return PlayJourney(driver, path.empty() ? std::cin : file, path.empty() ? "stdin" : path) ? 0 : 1;
+  return PlayJourney(driver, path.empty() ? std::cin : file, path.empty() ? "stdin" : path, timings) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "pelluna-drive: {}\n", error.what());
   return 1;

@@ -96,8 +96,16 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view part) {
 }
 
 int CompareAlphabetically(std::string_view a, std::string_view b) {
-  const int byLetter = ToLower(a).compare(ToLower(b));
-  return std::clamp(byLetter != 0 ? byLetter : b.compare(a), -1, 1);
+  // Letter by letter, as the lower-case texts compare, without making them: long lists sort by this.
+  size_t inA = 0;
+  size_t inB = 0;
+  while (inA < a.size() && inB < b.size()) {
+    const wint_t letterA = towlower_l(Utf8::Next(a, inA), UnicodeTables());
+    const wint_t letterB = towlower_l(Utf8::Next(b, inB), UnicodeTables());
+    if (letterA != letterB) return letterA < letterB ? -1 : 1;
+  }
+  if (inA < a.size() || inB < b.size()) return inA < a.size() ? 1 : -1;
+  return std::clamp(b.compare(a), -1, 1);
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
 #include "core/system/Files.h"
 #include "engine/app/FramePacer.h"
@@ -35,11 +36,14 @@ void RunApplication(const ApplicationOptions& options) {
   Scenes::LoadNow(options.firstScene);
 
   FramePacer pacer;
+  bool shownOnce = false;
   while (!World::QuitRequested()) {
     float seconds = pacer.WaitForNextFrame();
     window->PollEvents();
     World::Step(seconds);
     Guarded("drawing the frame", [&] { window->Show(); });
+    if (!shownOnce) Log::Info("Showed the first frame");
+    shownOnce = true;
   }
 }
 

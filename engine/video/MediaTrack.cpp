@@ -14,47 +14,47 @@ constexpr int64_t kMostPixels = 4096 * 2304;
 MediaTrack::MediaTrack(ByteView file, AVMediaType type) : file(file) {
   OpenContainer();
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(container.get(), type, -1, -1, &decoder, 0);
+  const int index = PELLUNA_AV(av_find_best_stream)(container.get(), type, -1, -1, &decoder, 0);
   if (index < 0) return;
   stream = container->streams[index];
-  codec.reset(avcodec_alloc_context3(decoder));
-  Check(avcodec_parameters_to_context(codec.get(), stream->codecpar));
+  codec.reset(PELLUNA_AV(avcodec_alloc_context3)(decoder));
+  Check(PELLUNA_AV(avcodec_parameters_to_context)(codec.get(), stream->codecpar));
   codec->max_pixels = kMostPixels;
-  Check(avcodec_open2(codec.get(), decoder, nullptr));
+  Check(PELLUNA_AV(avcodec_open2)(codec.get(), decoder, nullptr));
 }
 
 void MediaTrack::OpenContainer() {
-  av_log_set_level(AV_LOG_QUIET);
-  access.reset(
-      avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0, this, &Read, nullptr, &Seek));
-  AVFormatContext* opened = avformat_alloc_context();
+  PELLUNA_AV(av_log_set_level)(AV_LOG_QUIET);
+  access.reset(PELLUNA_AV(avio_alloc_context)(static_cast<uint8_t*>(PELLUNA_AV(av_malloc)(kBufferSize)), kBufferSize, 0,
+                                              this, &Read, nullptr, &Seek));
+  AVFormatContext* opened = PELLUNA_AV(avformat_alloc_context)();
   opened->pb = access.get();
   // Some formats are lists of further files and addresses, which a download must not be able to open.
-  opened->format_whitelist = av_strdup("mov,mp4,matroska,webm,ogg");
-  opened->protocol_whitelist = av_strdup("none");
-  Check(avformat_open_input(&opened, nullptr, nullptr, nullptr));
+  opened->format_whitelist = PELLUNA_AV(av_strdup)("mov,mp4,matroska,webm,ogg");
+  opened->protocol_whitelist = PELLUNA_AV(av_strdup)("none");
+  Check(PELLUNA_AV(avformat_open_input)(&opened, nullptr, nullptr, nullptr));
   container.reset(opened);
-  Check(avformat_find_stream_info(opened, nullptr));
+  Check(PELLUNA_AV(avformat_find_stream_info)(opened, nullptr));
 }
 
 Owned<AVFrame> MediaTrack::NextFrame() {
-  Owned<AVFrame> frame(av_frame_alloc());
+  Owned<AVFrame> frame(PELLUNA_AV(av_frame_alloc)());
   int result = 0;
-  while ((result = avcodec_receive_frame(codec.get(), frame.get())) == AVERROR(EAGAIN)) FeedDecoder();
+  while ((result = PELLUNA_AV(avcodec_receive_frame)(codec.get(), frame.get())) == AVERROR(EAGAIN)) FeedDecoder();
   if (result == AVERROR_EOF) return nullptr;
   Check(result);
   return frame;
 }
 
 void MediaTrack::FeedDecoder() {
-  const Owned<AVPacket> packet(av_packet_alloc());
-  const int result = av_read_frame(container.get(), packet.get());
+  const Owned<AVPacket> packet(PELLUNA_AV(av_packet_alloc)());
+  const int result = PELLUNA_AV(av_read_frame)(container.get(), packet.get());
   if (result == AVERROR_EOF) {
-    Check(avcodec_send_packet(codec.get(), nullptr));
+    Check(PELLUNA_AV(avcodec_send_packet)(codec.get(), nullptr));
     return;
   }
   Check(result);
-  if (packet->stream_index == stream->index) Check(avcodec_send_packet(codec.get(), packet.get()));
+  if (packet->stream_index == stream->index) Check(PELLUNA_AV(avcodec_send_packet)(codec.get(), packet.get()));
 }
 
 double MediaTrack::TimeOf(const AVFrame& frame) const {
@@ -65,7 +65,7 @@ double MediaTrack::TimeOf(const AVFrame& frame) const {
 }
 
 double MediaTrack::FrameSeconds() const {
-  const AVRational rate = av_guess_frame_rate(container.get(), stream, nullptr);
+  const AVRational rate = PELLUNA_AV(av_guess_frame_rate)(container.get(), stream, nullptr);
   return rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0;
 }
 

@@ -57,72 +57,73 @@ class SampleWriter {
  public:
   SampleWriter() {
     AVFormatContext* made = nullptr;
-    Check(avformat_alloc_output_context2(&made, nullptr, "matroska", nullptr));
+    Check(PELLUNA_AV(avformat_alloc_output_context2)(&made, nullptr, "matroska", nullptr));
     container.reset(made);
     AddPictureTrack();
     AddSoundTrack();
-    Check(avio_open_dyn_buf(&container->pb));
-    Check(avformat_write_header(made, nullptr));
+    Check(PELLUNA_AV(avio_open_dyn_buf)(&container->pb));
+    Check(PELLUNA_AV(avformat_write_header)(made, nullptr));
   }
 
   void WritePicture(int number) {
-    const Owned<AVFrame> frame(av_frame_alloc());
+    const Owned<AVFrame> frame(PELLUNA_AV(av_frame_alloc)());
     frame->format = encoder->pix_fmt;
     frame->width = kWidth;
     frame->height = kHeight;
     frame->pts = number;
-    Check(av_frame_get_buffer(frame.get(), 0));
+    Check(PELLUNA_AV(av_frame_get_buffer)(frame.get(), 0));
     DrawFrame(*frame, static_cast<float>(number) / kFrameRate);
-    const Owned<AVPacket> packet(av_packet_alloc());
-    Check(avcodec_send_frame(encoder.get(), frame.get()));
-    Check(avcodec_receive_packet(encoder.get(), packet.get()));
+    const Owned<AVPacket> packet(PELLUNA_AV(av_packet_alloc)());
+    Check(PELLUNA_AV(avcodec_send_frame)(encoder.get(), frame.get()));
+    Check(PELLUNA_AV(avcodec_receive_packet)(encoder.get(), packet.get()));
     Write(*packet, 0, number);
   }
 
   void WriteSound(int number, const AudioClip::SampleList& samples) {
-    const Owned<AVPacket> packet(av_packet_alloc());
-    Check(av_new_packet(packet.get(), kSamplesPerFrame * sizeof(float)));
+    const Owned<AVPacket> packet(PELLUNA_AV(av_packet_alloc)());
+    Check(PELLUNA_AV(av_new_packet)(packet.get(), kSamplesPerFrame * sizeof(float)));
     std::copy_n(samples.begin() + number * kSamplesPerFrame, kSamplesPerFrame, reinterpret_cast<float*>(packet->data));
     Write(*packet, 1, number);
   }
 
   Bytes Finish() {
-    Check(av_write_trailer(container.get()));
+    Check(PELLUNA_AV(av_write_trailer)(container.get()));
     uint8_t* written = nullptr;
-    const int size = avio_close_dyn_buf(container->pb, &written);
+    const int size = PELLUNA_AV(avio_close_dyn_buf)(container->pb, &written);
     Bytes file(written, written + size);
-    av_free(written);
+    PELLUNA_AV(av_free)(written);
     return file;
   }
 
  private:
   void AddPictureTrack() {
-    const AVCodec* const codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-    encoder.reset(avcodec_alloc_context3(codec));
+    const AVCodec* const codec = PELLUNA_AV(avcodec_find_encoder)(AV_CODEC_ID_MPEG4);
+    encoder.reset(PELLUNA_AV(avcodec_alloc_context3)(codec));
     encoder->width = kWidth;
     encoder->height = kHeight;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->time_base = {1, kFrameRate};
     encoder->bit_rate = 800'000;
     encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Check(avcodec_open2(encoder.get(), codec, nullptr));
-    AVStream* const stream = avformat_new_stream(container.get(), nullptr);
+    Check(PELLUNA_AV(avcodec_open2)(encoder.get(), codec, nullptr));
+    AVStream* const stream = PELLUNA_AV(avformat_new_stream)(container.get(), nullptr);
     stream->avg_frame_rate = {kFrameRate, 1};
-    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()));
+    Check(PELLUNA_AV(avcodec_parameters_from_context)(stream->codecpar, encoder.get()));
   }
 
   void AddSoundTrack() {
-    AVCodecParameters& sound = *avformat_new_stream(container.get(), nullptr)->codecpar;
+    AVCodecParameters& sound = *PELLUNA_AV(avformat_new_stream)(container.get(), nullptr)->codecpar;
     sound.codec_type = AVMEDIA_TYPE_AUDIO;
     sound.codec_id = AV_CODEC_ID_PCM_F32LE;
     sound.sample_rate = Score::kSampleRate;
-    av_channel_layout_default(&sound.ch_layout, 1);
+    PELLUNA_AV(av_channel_layout_default)(&sound.ch_layout, 1);
   }
 
   void Write(AVPacket& packet, int track, int number) {
     packet.stream_index = track;
-    packet.pts = packet.dts = av_rescale_q(number, encoder->time_base, container->streams[track]->time_base);
-    Check(av_interleaved_write_frame(container.get(), &packet));
+    packet.pts = packet.dts =
+        PELLUNA_AV(av_rescale_q)(number, encoder->time_base, container->streams[track]->time_base);
+    Check(PELLUNA_AV(av_interleaved_write_frame)(container.get(), &packet));
   }
 
   Owned<AVFormatContext> container;

@@ -19,13 +19,13 @@ struct VideoDecoder::Pictures {
   }
 
   Picture Convert(const AVFrame& frame) {
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(PELLUNA_AV(sws_getCachedContext)(scaler.release(), frame.width, frame.height,
+                                                  static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) throw FormatError("Its pixel format is unknown");
     // The scaler may write past the end of a row, so it gets a padded frame of its own.
-    const Owned<AVFrame> rgba(av_frame_alloc());
-    Check(sws_scale_frame(scaler.get(), rgba.get(), &frame));
+    const Owned<AVFrame> rgba(PELLUNA_AV(av_frame_alloc)());
+    Check(PELLUNA_AV(sws_scale_frame)(scaler.get(), rgba.get(), &frame));
     Picture picture(frame.width, frame.height);
     for (int row = 0; row < frame.height; ++row) {
       std::memcpy(&picture.At(0, frame.height - 1 - row), rgba->data[0] + row * rgba->linesize[0],
@@ -65,16 +65,16 @@ AudioClip::SampleList VideoDecoder::ReadSound() const {
   MediaTrack track(file, AVMEDIA_TYPE_AUDIO);
   if (!track.Exists()) return samples;
 
-  const Owned<SwrContext> resampler(swr_alloc());
+  const Owned<SwrContext> resampler(PELLUNA_AV(swr_alloc)());
   for (Owned<AVFrame> frame; samples.size() < kMostSamples && (frame = track.NextFrame());) {
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
+      PELLUNA_AV(av_channel_layout_default)(&frame->ch_layout, frame->ch_layout.nb_channels);
     }
-    const Owned<AVFrame> converted(av_frame_alloc());
+    const Owned<AVFrame> converted(PELLUNA_AV(av_frame_alloc)());
     converted->format = AV_SAMPLE_FMT_FLT;
     converted->sample_rate = kSoundRate;
-    av_channel_layout_default(&converted->ch_layout, kSoundChannels);
-    Check(swr_convert_frame(resampler.get(), converted.get(), frame.get()));
+    PELLUNA_AV(av_channel_layout_default)(&converted->ch_layout, kSoundChannels);
+    Check(PELLUNA_AV(swr_convert_frame)(resampler.get(), converted.get(), frame.get()));
     const auto* first = reinterpret_cast<const float*>(converted->data[0]);
     samples.insert(samples.end(), first, first + converted->nb_samples * kSoundChannels);
   }

@@ -29,9 +29,10 @@ TEST(Text, WorksInCharacters) {
   EXPECT_EQ(Text::IndexOf("é🐶é", "é", 1), 2);
   EXPECT_EQ(Text::PadLeft("é", 3, '.'), "..é");
   EXPECT_THROW(Text::Substring("é", 2), OutOfRangeError);
-  Parts names = {"bo", "Al", "Cy", "al"};
+  Parts names = {"bo", "Al", "Cy", "al", "Zoë", "zoe", "Ébé", "éb", "B", "Émile", "a"};
   names.Sort(Text::CompareAlphabetically);
-  EXPECT_EQ(names, (Parts{"al", "Al", "bo", "Cy"}));
+  EXPECT_EQ(names, (Parts{"a", "al", "Al", "B", "bo", "Cy", "zoe", "Zoë", "éb", "Ébé", "Émile"}));
+  EXPECT_EQ(Text::CompareAlphabetically("Al", "Al"), 0);
   EXPECT_EQ(static_cast<uint32_t>(Text::StableHash("foobar")), 0xBF9CF968u);
 }
 

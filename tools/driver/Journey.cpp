@@ -1,5 +1,6 @@
 #include "tools/driver/Journey.h"
 
+#include <chrono>
 #include <cstdio>
 #include <istream>
 
@@ -22,7 +23,7 @@ void LeaveEvidence(Driver& driver) {
 
 }  // namespace
 
-bool PlayJourney(Driver& driver, std::istream& script, std::string_view scriptName) {
+bool PlayJourney(Driver& driver, std::istream& script, std::string_view scriptName, bool timings) {
   for (const char* stale : {"failure.txt", "failure.png"}) {
     Files::Delete(Files::Join(driver.OutputFolder(), stale));
   }
@@ -31,7 +32,12 @@ bool PlayJourney(Driver& driver, std::istream& script, std::string_view scriptNa
   try {
     while (std::getline(script, line)) {
       ++number;
+      const auto start = std::chrono::steady_clock::now();
       JourneyStep::Run(driver, line);
+      if (timings) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        fmt::print("{:8.3f} s  {}\n", took.count(), line);
+      }
       std::fflush(stdout);
     }
     line = "(the end)";
