@@ -8,7 +8,6 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/effects/ObjectRotator.h"
 #include "client/shell/utilities/UIHelperMethods.h"
-#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
@@ -31,6 +30,7 @@
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/pets/PetAppearance.h"
+#include "world/items/stores/StoreController.h"
 
 namespace pelluna {
 namespace {
@@ -495,9 +495,21 @@ void RenderDisplayItem::LowerObjectRenderQueue(const Weak<SceneObject>& object) 
   }
 }
 
-void RenderDisplayItem::DisplayExclusiveIcons(const Ref<PlxStoreItem>&) {
+void RenderDisplayItem::DisplayExclusiveIcons(const Ref<PlxStoreItem>& storeItem) {
   // The badges come from the store that holds the grid.
-  if (parent) NotBuiltYet("store badges");
+  const auto store = parent ? parent->FindInParents<StoreController>(Inactive::Include) : nullptr;
+  if (!store || !storeItem) return;
+  const auto show = [&](const Weak<SceneObject>& badge, const char* tag, const char* iconName) {
+    if (!badge) return;
+    // A store without the icon leaves the badge hidden rather than blank.
+    const auto icon = storeItem->dynamicTags.Contains(tag) ? store->GetIcon(iconName) : nullptr;
+    badge->SetActive(static_cast<bool>(icon));
+    if (!icon) return;
+    if (const auto picture = badge->FindInChildren<RawPicture>(Inactive::Include))
+      DownloadManager::LoadRawImage(icon, picture);
+  };
+  show(rarityIcon, PlxStoreItem::RARE, "RareIcon");
+  show(exclusiveItemIcon, PlxStoreItem::SHOP_EXCLUSIVE, "ShopExclusive");
 }
 
 Ref<PlxItemCategory> RenderDisplayItem::GetRootCategory(const Ref<PlxItemCategory>& category) {
