@@ -320,6 +320,23 @@ TEST_F(AwardRenderer, PagesThroughPicturesInNameOrder) {
   EXPECT_FALSE(right->IsInteractable());
 }
 
+TEST_F(AwardRenderer, FitsAModelToItsPanelOnAScaledCanvas) {
+  TestContent content;
+  const auto canvas = content.Instantiate("{layer: UI, /Display: {rect: {size: 300}, RenderDisplayItem: }}");
+  canvas->SetLocalScale(Vector3::One() * 0.01f);
+  renderer = canvas->FindChild("Display")->GetComponent<RenderDisplayItem>();
+  const auto model = New<PlxAsset>();
+  model->cdnId = "chair";
+  downloads->AddToResourceCache(content.MakeTemplate("{model: box}"), model->cdnId);
+  const auto chair = New<PlxItem>();
+  chair->assetMap[AssetKinds::kTemplate] = {model};
+  renderer->DisplayItem(chair, true);
+  Settle();
+  // The holder takes 90% of the width and 70% of the height, and the box is 1 across.
+  ASSERT_EQ(renderer->Holder()->ChildCount(), 1);
+  EXPECT_NEAR(renderer->Holder()->Child(0)->LocalScale().y, 210, 0.5);
+}
+
 TEST_F(AwardRenderer, BadgesAStoreItemWithTheStoresOwnIcons) {
   const auto rare = New<Texture>(Picture(2, 2, Color32{255, 200, 0, 255}));
   const auto record = New<PlxStore>();

@@ -42,6 +42,13 @@ constexpr Vector3 kPetTurn{0, 135, 0};
 
 using Assets = RenderDisplayItem::Assets;
 
+/// Bounds measured in the world, in the units of the holder's rectangle, which a canvas scales down.
+Bounds InUnitsOf(const Weak<SceneObject>& holder, const Bounds& world) {
+  const Vector3 scale = holder->WorldScale();
+  const Vector3 size = world.Size();
+  return {world.center, {size.x / scale.x, size.y / scale.y, size.z / scale.z}};
+}
+
 Assets ListOf(const Ref<PlxAssetContainer>& container, const char* kind) {
   if (!container || !container->assetMap) return nullptr;
   const Assets assets = container->assetMap.Get(kind);
@@ -321,9 +328,10 @@ Promise<Weak<SceneObject>> RenderDisplayItem::Render3DObject(Ref<PlxAssetContain
   object->SetActive(false);
   object->SetLayerWithChildren(kUiLayer);
   object->SetParent(holder, Keep::Local);
-  const float factor = assetGroupName.IsEmpty()
-                           ? UIHelperMethods::GetScalingFactor(rectT, UIHelperMethods::Get3dObjectBounds(object))
-                           : UIHelperMethods::GetScalingFactor(rectT, LifeStageOf(assetGroupName));
+  const float factor =
+      assetGroupName.IsEmpty()
+          ? UIHelperMethods::GetScalingFactor(rectT, InUnitsOf(holder, UIHelperMethods::Get3dObjectBounds(object)))
+          : UIHelperMethods::GetScalingFactor(rectT, LifeStageOf(assetGroupName));
   object->SetLocalScale(Vector3::One() * factor);
   object->SetLocalPosition(Vector3::Zero());
   if (accents && !accents.IsEmpty()) {
