@@ -96,8 +96,21 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view part) {
 }
 
 int CompareAlphabetically(std::string_view a, std::string_view b) {
-  const int byLetter = ToLower(a).compare(ToLower(b));
-  return std::clamp(byLetter != 0 ? byLetter : b.compare(a), -1, 1);
+  // As the lowered texts would compare, letter by letter, without making them: lists of thousands are sorted so.
+  const auto lowered = [](char32_t letter) -> wint_t {
+    if (letter < 0x80) return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    return towlower_l(letter, UnicodeTables());
+  };
+  size_t inA = 0;
+  size_t inB = 0;
+  while (inA < a.size() && inB < b.size()) {
+    const wint_t fromA = lowered(Utf8::Next(a, inA));
+    const wint_t fromB = lowered(Utf8::Next(b, inB));
+    if (fromA != fromB) return fromA < fromB ? -1 : 1;
+  }
+  if (inA < a.size()) return 1;
+  if (inB < b.size()) return -1;
+  return std::clamp(b.compare(a), -1, 1);
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
