@@ -96,15 +96,20 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view part) {
 }
 
 int CompareAlphabetically(std::string_view a, std::string_view b) {
-  // Letter by letter, as the lower-case texts compare, without making them: long lists sort by this.
+  // As the lowered texts would compare, letter by letter, without making them: lists of thousands are sorted so.
+  const auto lowered = [](char32_t letter) -> wint_t {
+    if (letter < 0x80) return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    return towlower_l(letter, UnicodeTables());
+  };
   size_t inA = 0;
   size_t inB = 0;
   while (inA < a.size() && inB < b.size()) {
-    const wint_t letterA = towlower_l(Utf8::Next(a, inA), UnicodeTables());
-    const wint_t letterB = towlower_l(Utf8::Next(b, inB), UnicodeTables());
-    if (letterA != letterB) return letterA < letterB ? -1 : 1;
+    const wint_t fromA = lowered(Utf8::Next(a, inA));
+    const wint_t fromB = lowered(Utf8::Next(b, inB));
+    if (fromA != fromB) return fromA < fromB ? -1 : 1;
   }
-  if (inA < a.size() || inB < b.size()) return inA < a.size() ? 1 : -1;
+  if (inA < a.size()) return 1;
+  if (inB < b.size()) return -1;
   return std::clamp(b.compare(a), -1, 1);
 }
 

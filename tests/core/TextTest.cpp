@@ -33,6 +33,13 @@ TEST(Text, WorksInCharacters) {
   names.Sort(Text::CompareAlphabetically);
   EXPECT_EQ(names, (Parts{"a", "al", "Al", "B", "bo", "Cy", "zoe", "Zoë", "éb", "Ébé", "Émile"}));
   EXPECT_EQ(Text::CompareAlphabetically("Al", "Al"), 0);
+  const struct {
+    const char* a;
+    const char* b;
+    int order;
+  } pairs[] = {{"Fern", "fern 2", -1}, {"fern 2", "Fern", 1}, {"Émile", "émile", 1}, {"zoë", "ZOE", 1},
+               {"Zoë", "zoe!", 1},     {"", "", 0},           {"a", "", 1},          {"B", "a", 1}};
+  for (const auto& row : pairs) EXPECT_EQ(Text::CompareAlphabetically(row.a, row.b), row.order) << row.a << row.b;
   EXPECT_EQ(static_cast<uint32_t>(Text::StableHash("foobar")), 0xBF9CF968u);
 }
 

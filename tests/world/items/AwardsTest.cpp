@@ -9,6 +9,7 @@
 #include "core/time/Clock.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
@@ -31,6 +33,7 @@
 #include "world/items/awards/HarvestableItem.h"
 #include "world/items/awards/ProcessNotifiedAwards.h"
 #include "world/items/awards/RenderDisplayItem.h"
+#include "world/items/stores/StoreController.h"
 
 namespace pelluna {
 namespace {
@@ -315,6 +318,60 @@ TEST_F(AwardRenderer, PagesThroughPicturesInNameOrder) {
   EXPECT_EQ(Shown(), std::vector{textures[2]});
   EXPECT_TRUE(left->IsInteractable());
   EXPECT_FALSE(right->IsInteractable());
+}
+
+TEST_F(AwardRenderer, FitsAModelToItsPanelOnAScaledCanvas) {
+  TestContent content;
+  const auto canvas = content.Instantiate("{layer: UI, /Display: {rect: {size: 300}, RenderDisplayItem: }}");
+  canvas->SetLocalScale(Vector3::One() * 0.01f);
+  renderer = canvas->FindChild("Display")->GetComponent<RenderDisplayItem>();
+  const auto model = New<PlxAsset>();
+  model->cdnId = "chair";
+  downloads->AddToResourceCache(content.MakeTemplate("{model: box}"), model->cdnId);
+  const auto chair = New<PlxItem>();
+  chair->assetMap[AssetKinds::kTemplate] = {model};
+  renderer->DisplayItem(chair, true);
+  Settle();
+  // The holder takes 90% of the width and 70% of the height, and the box is 1 across.
+  ASSERT_EQ(renderer->Holder()->ChildCount(), 1);
+  EXPECT_NEAR(renderer->Holder()->Child(0)->LocalScale().y, 210, 0.5);
+}
+
+TEST_F(AwardRenderer, BadgesAStoreItemWithTheStoresOwnIcons) {
+  const auto rare = New<Texture>(Picture(2, 2, Color32{255, 200, 0, 255}));
+  const auto record = New<PlxStore>();
+  record->assetMap[AssetKinds::kBundledPicture] = {Deliver(rare, "RareIcon")};
+  TestContent content;
+  const auto store = content.Instantiate(
+      "{layer: UI, StoreController: , /Grid: {rect: {size: 300}}, /Display: {rect: {size: 300}, RenderDisplayItem: "
+      "{rarityIcon: Rare, exclusiveItemIcon: Exclusive}, /Rare: {RawPicture: }, /Exclusive: {RawPicture: }}}");
+  store->GetComponent<StoreController>()->Initialize(record, nullptr, {}, {}, {});
+  renderer = store->FindChild("Display")->GetComponent<RenderDisplayItem>();
+  const auto grid = store->FindChild("Grid")->GetComponent<UiRect>();
+  const auto rareBadge = renderer->Object()->FindChild("Rare");
+  const auto exclusiveBadge = renderer->Object()->FindChild("Exclusive");
+  const struct {
+    List<String> tags;
+    Weak<Component> parent;
+    bool rareShown, exclusiveShown;
+  } cases[] = {
+      // The store has no exclusivity icon, so that badge stays hidden rather than blank.
+      {{PlxStoreItem::RARE, PlxStoreItem::SHOP_EXCLUSIVE}, grid, true, false},
+      {List<String>::Create(), grid, false, false},
+      // Outside any store the badges are left as they are.
+      {{PlxStoreItem::RARE}, nullptr, false, false},
+      {{PlxStoreItem::SHOP_EXCLUSIVE}, grid, false, false},
+  };
+  for (const auto& row : cases) {
+    exclusiveBadge->SetActive(true);
+    const auto offer = New<PlxStoreItem>();
+    offer->dynamicTags = row.tags;
+    renderer->DisplayStoreItem(offer, false, row.parent);
+    Settle();
+    EXPECT_EQ(rareBadge->IsActiveSelf(), row.rareShown);
+    EXPECT_EQ(exclusiveBadge->IsActiveSelf(), row.exclusiveShown || !row.parent);
+    if (row.rareShown) EXPECT_EQ(rareBadge->GetComponent<RawPicture>()->GetTexture(), rare);
+  }
 }
 
 /// A home with one placed plant.

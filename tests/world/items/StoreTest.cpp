@@ -12,6 +12,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/AssetKinds.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
@@ -289,6 +290,20 @@ TEST_F(GeneralStore, CountsDownWithoutAnEndDateOrAnyOffer) {
   // The end is then now, by the device's clock, which may be off the game's by its time zone.
   EXPECT_FALSE(timer->Text().IsEmpty());
   EXPECT_EQ(grid->GetObjectsCount(), 0);
+}
+
+TEST_F(GeneralStore, MakesTheTilesOfACurrencyWhoseIconFails) {
+  // Without a download manager every load is refused.
+  const auto icon = New<PlxAsset>();
+  icon->cdnId = "nowhere";
+  icon->assetTypeName = AssetKinds::kBundledPicture;
+  const auto tickets = WithId<PlxAssetContainer>(IdOf(ObjectTypes::CURRENCY, 7));
+  tickets->assetMap[AssetKinds::kBundledPicture] = {icon};
+  offers[3].First()->currencyAsset = tickets;
+  grid->SetCurrentCategory(kStore, Category(3, "Chairs", 2), {});
+  Settle();
+  EXPECT_EQ(Tiles(), "Blue Chair");
+  EXPECT_EQ(Selected(), "Blue Chair");
 }
 
 TEST_F(GeneralStore, KeepsTheOrderOfAnAllowList) {

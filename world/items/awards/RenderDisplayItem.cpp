@@ -8,7 +8,6 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/effects/ObjectRotator.h"
 #include "client/shell/utilities/UIHelperMethods.h"
-#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
@@ -31,6 +30,7 @@
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/pets/PetAppearance.h"
+#include "world/items/stores/StoreController.h"
 
 namespace pelluna {
 namespace {
@@ -41,6 +41,13 @@ constexpr Vector3 kShowcaseTurn{15, 180, 0};
 constexpr Vector3 kPetTurn{0, 135, 0};
 
 using Assets = RenderDisplayItem::Assets;
+
+/// Bounds measured in the world, in the units of the holder's rectangle, which a canvas scales down.
+Bounds InUnitsOf(const Weak<SceneObject>& holder, const Bounds& world) {
+  const Vector3 scale = holder->WorldScale();
+  const Vector3 size = world.Size();
+  return {world.center, {size.x / scale.x, size.y / scale.y, size.z / scale.z}};
+}
 
 Assets ListOf(const Ref<PlxAssetContainer>& container, const char* kind) {
   if (!container || !container->assetMap) return nullptr;
@@ -321,9 +328,10 @@ Promise<Weak<SceneObject>> RenderDisplayItem::Render3DObject(Ref<PlxAssetContain
   object->SetActive(false);
   object->SetLayerWithChildren(kUiLayer);
   object->SetParent(holder, Keep::Local);
-  const float factor = assetGroupName.IsEmpty()
-                           ? UIHelperMethods::GetScalingFactor(rectT, UIHelperMethods::Get3dObjectBounds(object))
-                           : UIHelperMethods::GetScalingFactor(rectT, LifeStageOf(assetGroupName));
+  const float factor =
+      assetGroupName.IsEmpty()
+          ? UIHelperMethods::GetScalingFactor(rectT, InUnitsOf(holder, UIHelperMethods::Get3dObjectBounds(object)))
+          : UIHelperMethods::GetScalingFactor(rectT, LifeStageOf(assetGroupName));
   object->SetLocalScale(Vector3::One() * factor);
   object->SetLocalPosition(Vector3::Zero());
   if (accents && !accents.IsEmpty()) {
@@ -495,9 +503,21 @@ void RenderDisplayItem::LowerObjectRenderQueue(const Weak<SceneObject>& object) 
   }
 }
 
-void RenderDisplayItem::DisplayExclusiveIcons(const Ref<PlxStoreItem>&) {
+void RenderDisplayItem::DisplayExclusiveIcons(const Ref<PlxStoreItem>& storeItem) {
   // The badges come from the store that holds the grid.
-  if (parent) NotBuiltYet("store badges");
+  const auto store = parent ? parent->FindInParents<StoreController>(Inactive::Include) : nullptr;
+  if (!store || !storeItem) return;
+  const auto show = [&](const Weak<SceneObject>& badge, const char* tag, const char* iconName) {
+    if (!badge) return;
+    // A store without the icon leaves the badge hidden rather than blank.
+    const auto icon = storeItem->dynamicTags.Contains(tag) ? store->GetIcon(iconName) : nullptr;
+    badge->SetActive(static_cast<bool>(icon));
+    if (!icon) return;
+    if (const auto picture = badge->FindInChildren<RawPicture>(Inactive::Include))
+      DownloadManager::LoadRawImage(icon, picture);
+  };
+  show(rarityIcon, PlxStoreItem::RARE, "RareIcon");
+  show(exclusiveItemIcon, PlxStoreItem::SHOP_EXCLUSIVE, "ShopExclusive");
 }
 
 Ref<PlxItemCategory> RenderDisplayItem::GetRootCategory(const Ref<PlxItemCategory>& category) {

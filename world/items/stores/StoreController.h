@@ -17,6 +17,7 @@ class StoreController : public BaseController {
   static void Describe(Type<StoreController>& type);
 
   static bool IsZMart(PlxOID storeId) { return storeId == PlxOID(cZMart); }
+  bool IsZMart() const { return IsZMart(Id()); }
 
   void Initialize(const Ref<PlxStore>& store, const Weak<StoreLoader>& loader, const String& category,
                   const String& subcategory, const String& item);

@@ -31,6 +31,7 @@
 #include "world/items/dock/ContainerDestination.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/stores/BaseStoreEventScript.h"
+#include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
 #include "world/items/stores/StoreItemFavouritesController.h"
@@ -52,6 +53,14 @@ void SortByName(List<Ref<PlxStoreItem>>& list) {
 
 void Announce(const String& text) {
   SystemMessageManager::DoSystemMessage("Purchasing", text, "OK", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON);
+}
+
+/// Outlives the store, which closes first.
+Promise<> HandPetOver(Ref<PlxPlayerAvatar> pet, Weak<SceneObject> dialog, Weak<AdoptionControllerBase> adoption,
+                      float delay) {
+  if (delay > 0) co_await Delay(delay);
+  if (dialog) dialog->SendUp("OnCancel");
+  if (adoption) adoption->OnPetPurchasedFromNPCShop(pet);
 }
 
 /// Outlives the store, which closes first.
@@ -348,8 +357,9 @@ void StoreItemsController::CompleteItemPurchase(const ShopServices::Purchase& re
   } else if (!result.pets.IsEmpty()) {
     const auto pet = result.pets.First();
     if (const auto adoption = FindInScene<AdoptionControllerBase>()) {
-      Object()->SendUp("OnCancel");
-      adoption->OnPetPurchasedFromNPCShop(pet);
+      // The general store lingers a moment before the adoption takes over.
+      const auto store = FindInParents<StoreController>(Inactive::Include);
+      HandPetOver(pet, Object(), adoption, store && store->IsZMart() ? 3 : 0);
     } else {
       FetchPetToAdoption(pet, Object());
     }
