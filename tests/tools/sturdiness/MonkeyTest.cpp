@@ -40,6 +40,8 @@ struct Holdings {
   }
 };
 
+void PrintTo(const Holdings& holdings, std::ostream* out) { *out << holdings.ToString(); }
+
 Holdings InSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID coins) {
   Holdings holdings{.coins = sandbox::StatLevel(server, player, coins)};
   for (const Ref<PlxPlayerItem>& item : server.Saved().Of<sandbox::Inventory>(player).items) {
@@ -100,6 +102,8 @@ void RunSeed(int64_t seed, float seconds) {
     Holdings last = InSandbox(server, ada, coins);
     done = last;
     driver.OnFrame([&] {
+      if (const std::vector<std::string> unsaved = server.Saved().Unsaved(); !unsaved.empty())
+        throw JourneyError("the sandbox changed {} between calls", Text::Join(", ", unsaved));
       const Holdings now = InSandbox(server, ada, coins);
       if (now == last) return;
       done.coins += now.coins - last.coins;
