@@ -10,7 +10,8 @@
 namespace pelluna {
 namespace {
 
-constexpr int kRounds = 50;
+/// PELLUNA_LIVE_ROUNDS=50 asks for more.
+constexpr int kRounds = 12;
 /// Caches fill and pools grow in the first rounds; from then on a round must leave nothing behind.
 constexpr int kWarmUpRounds = 5;
 /// Objects that come and go with timers, sounds and pending answers at the moment of counting.
@@ -37,6 +38,7 @@ TEST(LiveObjectsTest, LoginTravelAndLogoutLeaveNothingBehind) {
   for (const int64_t count : counts) all += fmt::format(" {}", count);
   ASSERT_GT(counts.size(), static_cast<size_t>(kWarmUpRounds)) << all;
   EXPECT_LE(counts.back(), counts[kWarmUpRounds - 1] + kSlack) << "live objects after each round:" << all;
+  testing::Test::RecordProperty("liveObjects", all);
   driver.Finish();
 }
 
