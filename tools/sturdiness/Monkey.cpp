@@ -28,6 +28,7 @@ constexpr float kSecondsAtLogin = 5;
 
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
+constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
 constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
                               Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
 
@@ -156,7 +157,16 @@ void Monkey::Mishap() {
     }
   }
   const float kind = random.Value();
-  if (kind < 0.2f || made.empty()) {
+  if (kind < 0.15f) {
+    // What the game itself hands out, which a push brings and a cut connection may lose.
+    const std::string line =
+        kind < 0.07f
+            ? fmt::format("sandbox pays {} Coins {}", options.userName, random.Range(1, 40))
+            : fmt::format("sandbox awards {} \"{}\" {}", options.userName, random.Pick(kAwards), random.Range(1, 3));
+    Note(line);
+    return Try([&] { JourneyStep::Run(driver, line); });
+  }
+  if (kind < 0.3f || made.empty()) {
     Note("sandbox cuts");
     return server.Cut(SandboxRun::Of(driver).PlayerId(options.userName));
   }

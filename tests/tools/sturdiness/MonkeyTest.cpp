@@ -11,6 +11,7 @@
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "protocol/components/BaseController.h"
@@ -92,9 +93,11 @@ void RunSeed(int64_t seed, float seconds) {
   PlxOID ada;
   PlxOID coins;
   Holdings done;
+  // Outside the driver's own folder, which goes with it.
+  const TemporaryFolder world;
   {
     Driver driver({.name = fmt::format("monkey-{}", seed)});
-    driver.Extension<SandboxRun::DataFolder>().path = driver.PrivateFolder().PathOf("world");
+    driver.Extension<SandboxRun::DataFolder>().path = world.Path();
     JourneyStep::Run(driver, "start as ada");
     SandboxRun& run = SandboxRun::Of(driver);
     sandbox::Sandbox& server = run.Server();
@@ -103,12 +106,14 @@ void RunSeed(int64_t seed, float seconds) {
 
     // What the sandbox did, summed change by change as it happens.
     Holdings last = InSandbox(server, ada, coins);
+    int changes = 0;
     done = last;
     driver.OnFrame([&] {
       if (const std::vector<std::string> unsaved = server.Saved().Unsaved(); !unsaved.empty())
         throw JourneyError("the sandbox changed {} between calls", Text::Join(", ", unsaved));
       const Holdings now = InSandbox(server, ada, coins);
       if (now == last) return;
+      ++changes;
       done.coins += now.coins - last.coins;
       for (const auto& [item, count] : now.items)
         done.items[item] += count - (last.items.contains(item) ? last.items.at(item) : 0);
@@ -144,6 +149,7 @@ void RunSeed(int64_t seed, float seconds) {
     EXPECT_EQ(seen, InSandbox(server, ada, coins)) << diary();
     EXPECT_EQ(done, InSandbox(server, ada, coins));
     settings = server.GetSettings();
+    testing::Test::RecordProperty(fmt::format("seed{}changes", seed), changes);
     driver.Finish();
   }
   // The saved world, as a sandbox that starts again finds it.
