@@ -47,6 +47,14 @@ void SavedWorld::RollBack() {
   forgotten.clear();
 }
 
+std::vector<std::string> SavedWorld::Unsaved() const {
+  std::vector<std::string> names;
+  for (const auto& [key, entry] : loaded) {
+    if (Encode(*entry.state) != entry.saved) names.push_back(fmt::format("{} of {}", key.first, key.second));
+  }
+  return names;
+}
+
 PlxTransportObject& SavedWorld::Open(const Key& key, Ref<PlxTransportObject> (*create)()) {
   if (!loaded.contains(key)) {
     const Ref<PlxTransportObject> state = create();

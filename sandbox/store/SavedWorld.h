@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/data/Bytes.h"
 #include "protocol/codec/PlxTransportObject.h"
@@ -44,6 +45,9 @@ class SavedWorld {
   /// Writes what changed, all of it or nothing.
   void Commit();
   void RollBack();
+  /// The names of the states whose records differ from what was last written: none between calls, unless something
+  /// changed a record that it kept past the end of a call.
+  std::vector<std::string> Unsaved() const;
 
  private:
   using Key = std::pair<std::string, int64_t>;

@@ -28,6 +28,7 @@ constexpr float kSecondsAtLogin = 5;
 
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
+constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
 constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
                               Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
 
@@ -50,6 +51,19 @@ void CollectPressable(const Ref<SceneObject>& object, std::vector<Weak<SceneObje
 
 /// A pixel as Target counts them, from the top-left corner, for a point of the screen, which counts from the bottom.
 Target PixelAt(Vector2 point) { return Target::Pixel(point.x - 0.5f, Screen::Size().y - point.y - 0.5f); }
+
+/// Closes the topmost dialog, or a message over the login panel, as a child would. Gives whether there was one.
+bool CloseADialog(Player& player) {
+  for (const char* way : {"Panel/Close", "Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Buttons/No"}) {
+    for (const Target::Sighting& sighting : Target::Path(way).Sightings()) {
+      if (const Reach reach = Reach::For(sighting); reach.point) {
+        player.Tap(PixelAt(*reach.point));
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -143,7 +157,16 @@ void Monkey::Mishap() {
     }
   }
   const float kind = random.Value();
-  if (kind < 0.2f || made.empty()) {
+  if (kind < 0.15f) {
+    // What the game itself hands out, which a push brings and a cut connection may lose.
+    const std::string line =
+        kind < 0.07f
+            ? fmt::format("sandbox pays {} Coins {}", options.userName, random.Range(1, 40))
+            : fmt::format("sandbox awards {} \"{}\" {}", options.userName, random.Pick(kAwards), random.Range(1, 3));
+    Note(line);
+    return Try([&] { JourneyStep::Run(driver, line); });
+  }
+  if (kind < 0.3f || made.empty()) {
     Note("sandbox cuts");
     return server.Cut(SandboxRun::Of(driver).PlayerId(options.userName));
   }
@@ -172,10 +195,7 @@ void Monkey::SignInAgain() {
   };
   Try([&] {
     // Whatever the monkey opened over the panel goes first, as a child would close it.
-    for (int dialog = 0; dialog < 3 && !Target::Path("Panel/Close").Sightings().empty(); ++dialog) {
-      player.Tap(Target::Path("Panel/Close"));
-      driver.Advance(1);
-    }
+    for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) driver.Advance(1);
     if (const auto have = SceneObject::Find("Card/HaveAccount"); have && have->IsActive()) {
       player.Tap(Target::Path("Card/HaveAccount"));
     }
@@ -212,8 +232,9 @@ void Monkey::Try(const std::function<void()>& action) {
   try {
     action();
   } catch (const JourneyError& error) {
+    // Only a target that did not come in time is the monkey's own problem: it acts on what it saw a moment ago.
     const std::string_view what = error.what();
-    if (what.find("caught a failure") != what.npos || what.find("loading screen has been up") != what.npos) throw;
+    if (!what.starts_with("after ")) throw;
     Note(fmt::format("  could not: {}", what));
   }
 }

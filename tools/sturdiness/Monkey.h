@@ -48,7 +48,7 @@ class Monkey {
   void SignInAgain();
   void Note(std::string line);
   void Watch();
-  /// Runs an action, which may find that it cannot be done; a caught failure or a stuck screen still ends the run.
+  /// Runs an action, which may find that its target went away in the meantime; any other error ends the run.
   void Try(const std::function<void()>& action);
 
   Driver& driver;

@@ -37,6 +37,8 @@ List<Ref<PlxPlayerMazePiece>> PlxPlayerMaze::GetMazePieces() const {
 }
 
 void PlxPlayerMaze::UpdateMazePieces(List<Ref<PlxOIDBooleanPair>> updateList) {
+  // The pieces are made ready once their templates have come, which a slow or failed answer can put off.
+  InitializeMazePieces();
   mazePiecesCollection->TryUpdateCollection(updateList);
 }
 

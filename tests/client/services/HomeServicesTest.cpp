@@ -301,6 +301,17 @@ TEST_F(Properties, APropertyCleanedUpTwiceLeavesTheBusOnce) {
   EXPECT_EQ(NotificationServiceInternal::ListenerCount("PropertyEditingServicesAddObject" + kHouse.ToString()), 0);
 }
 
+TEST_F(Properties, StylesCanBeChosenBeforeThePiecesAreReady) {
+  const auto property = MakeProperty(3);
+  property->SetParent(home);
+  const auto styled = MakeProperty(3);
+  styled->mazePieces = {WithId<PlxPlayerMazePiece>(IdOf(ObjectTypes::PLAYER_MAZE_PIECES, 7))};
+  server->On<PlxUpdatePlayerMazeStylesSvc>(&PlxUpdatePlayerMazeStylesSvc::PlxResponse::playerMaze, styled);
+  property->UpdateMazePieces({});
+  Settle();
+  EXPECT_EQ(Numbers(property->GetMazePieces()), "7");
+}
+
 }  // namespace
 
 }  // namespace pelluna
