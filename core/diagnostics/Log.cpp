@@ -9,6 +9,12 @@
 #include <optional>
 #include <vector>
 
+#if __has_feature(address_sanitizer)
+// Outside libraries that lose allocations of their own, on threads or in frames that a disabler cannot reach: Pango
+// and Fontconfig behind the text in drawings, and the Mesa drivers. It lives here because every program logs.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\n"; }
+#endif
+
 namespace pelluna {
 namespace {
 

@@ -13,10 +13,6 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
-
-// Pango also uses Fontconfig on threads of its own, which the disabler below does not reach. The software
-// renderer's driver now and then keeps a few blocks of its own past the end of a program that drew.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:swrast_dri.so"; }
 #endif
 
 namespace pelluna {
