@@ -74,7 +74,7 @@ void SpawnPoints::EnterLocation() {
   Ref<PlxPlayerAvatar> updatedAvatar;
   if (point && !landingParent && !landingNearParentId) {
     const Vector3 position = point->Position();
-    Log::Info("ADD POSITION ======>  ({}, {}, {})", position.x, position.y, position.z);
+    Log::Debug("ADD POSITION ======>  ({}, {}, {})", position.x, position.y, position.z);
     if (player->oid == locationId) updatedAvatar = MovedTo(pet, point);
   }
 

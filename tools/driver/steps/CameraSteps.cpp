@@ -35,6 +35,17 @@ const JourneyStep kCamera("camera", "is NAME | spans DEGREES", [](Driver& driver
   });
 });
 
+const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Rect screen({0, 0}, Screen::Size());
+    const Rect area = seen.front().area;
+    return screen.Contains(area.Min()) && screen.Contains(area.Max()) ? "" : "part of it is off the screen";
+  });
+});
+
 const JourneyStep kWalkTo("walk to", "X Z", [](Driver& driver, StepWords& words) {
   const Vector3 ground{words.Number(), 0, words.Number()};
   const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);

@@ -3,6 +3,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/shell/dragging/IDropTarget.h"
+#include "engine/render/Camera.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
@@ -26,7 +27,8 @@ bool Wears(const Avatar& pet, PlxOID item) {
 }
 
 const JourneyStep kPetOf(
-    "pet of", "PLAYER stands at X Z | wears [no] ITEM | is gone | is STATE", [](Driver& driver, StepWords& words) {
+    "pet of", "PLAYER stands at X Z | shows above TARGET | wears [no] ITEM | is gone | is STATE",
+    [](Driver& driver, StepWords& words) {
       SandboxRun& run = SandboxRun::Of(driver);
       const auto find = [owner = run.PlayerId(words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
@@ -38,6 +40,17 @@ const JourneyStep kPetOf(
           if (!find()) return "the pet is not there";
           const Vector2 at = find()->GetPosition().XZ();
           return Vector2::Distance(at, place) < kNear ? "" : fmt::format("it is at {:.1f} {:.1f}", at.x, at.y);
+        });
+      } else if (words.Accept("shows above")) {
+        // The pet's feet in sight above the target's top edge.
+        const Target target = Target::Read(words);
+        driver.WaitOut([&]() -> std::string {
+          if (!find()) return "the pet is not there";
+          const auto seen = target.Sightings();
+          if (seen.empty()) return target.ToString() + " does not show";
+          const Vector3 at = Camera::Main()->WorldToScreenPoint(find()->GetPosition());
+          const float edge = seen.front().area.YMax();
+          return at.z > 0 && at.y > edge ? "" : fmt::format("it shows {:.0f} pixels below the top of it", edge - at.y);
         });
       } else if (words.Accept("wears")) {
         const bool wanted = !words.Accept("no");
