@@ -21,6 +21,7 @@
 #include "world/homes/placement/FloorController.h"
 #include "world/homes/property/HomeController.h"
 #include "world/homes/property/HomeSettings.h"
+#include "world/pets/pictures/PictureViewController.h"
 
 namespace pelluna {
 namespace {
@@ -161,7 +162,12 @@ void CameraModeController::SwitchCameras(CameraMode mode, const Weak<SceneObject
     case CameraMode::KidGrowth:
       if (target) SetUpTargeted(target);
       break;
-    case CameraMode::PictureView: NotBuiltYet("picture mode"); break;
+    case CameraMode::PictureView:
+      Switch(isometricVirtualCamera, false);
+      Switch(inWorldUICamera, false);
+      Switch(mapVirtualCamera, false);
+      SetUpPictureView(position.value());
+      break;
     case CameraMode::BabyView: SetUpBabyView(target); break;
   }
 }
@@ -192,6 +198,15 @@ void CameraModeController::SetUpMap(Vector3 position) {
   Switch(inWorldUICamera, true);
   mainCamera->cullingMask = layerMask;
   mapVirtualCamera->Object()->SetPosition(position);
+  previewVirtualCamera = nullptr;
+}
+
+void CameraModeController::SetUpPictureView(Vector3 position) {
+  const auto rig = Instantiate(Resources::Load<Template>("Camera/PictureViewCamera"), nullptr);
+  if (const auto view = rig->GetComponent<PictureViewController>()) view->SetTarget(position, this);
+  rig->SetPosition(position - mainCamera->Object()->Forward() * 10.0f);
+  if (isometricVirtualCamera) rig->SetRotation(isometricVirtualCamera->Object()->Rotation());
+  ChangeRoomView(rig);
   previewVirtualCamera = nullptr;
 }
 

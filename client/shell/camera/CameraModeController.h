@@ -78,6 +78,7 @@ class CameraModeController : public BaseController {
   void SetUpThirdPerson(const Weak<SceneObject>& target);
   void SetUpTargeted(const Weak<SceneObject>& target);
   void SetUpMap(Vector3 position);
+  void SetUpPictureView(Vector3 position);
   void SetUpBabyView(const Weak<SceneObject>& target);
   void ShowPreviewAlone();
   void AimPreviewAt(const Weak<SceneObject>& target);

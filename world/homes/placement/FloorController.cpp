@@ -26,6 +26,7 @@
 #include "world/homes/rooms/Room.h"
 #include "world/homes/rooms/SharedObject.h"
 #include "world/items/awards/HarvestableItem.h"
+#include "world/quests/competitions/CompetitionFood.h"
 
 namespace pelluna {
 namespace {
@@ -200,7 +201,7 @@ void FloorController::AddItem(Item playerItem, Weak<SceneObject> transferred) {
 
 void FloorController::AddBehaviours(const Item& playerItem, const Weak<SceneObject>& object) {
   if (playerItem->item->IsHarvestable()) object->AddComponent<HarvestableItem>()->Initialize(Services(), playerItem);
-  if (playerItem->item->IsCompetitionFood()) NotBuiltYet("competition food");
+  if (playerItem->item->IsCompetitionFood()) object->AddComponent<CompetitionFood>()->Initialize(playerItem->itemState);
   if (playerItem->item->isContainer) object->GetOrAddComponent<ContainerItem>()->Initialize(playerItem);
 }
 

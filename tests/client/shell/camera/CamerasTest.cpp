@@ -82,6 +82,19 @@ TEST_F(Cameras, NestedModesUnwindOnlyInReverseOrder) {
   EXPECT_EQ(zoom->MaxSize(), 40);
 }
 
+TEST_F(Cameras, PictureModeStandsItsCameraBackFromThePlace) {
+  const Vector3 place{5, 0, 5};
+  const auto picture = modes->SetCameraMode(CameraMode::PictureView, nullptr, place);
+  EXPECT_EQ(Live(), "PictureViewCamera(Clone)");
+  const auto rig = SceneObject::Find("PictureViewCamera(Clone)");
+  EXPECT_EQ(rig->Position(), place - Camera::Main()->Object()->Forward() * 10.0f);
+  EXPECT_FALSE(Named("CM default")->GetComponent<VirtualCamera>()->IsEnabled());
+  // Picture mode takes its own camera away when it closes.
+  modes->RestoreCamera(picture);
+  Destroy(rig);
+  EXPECT_EQ(Live(), "CM default");
+}
+
 TEST_F(Cameras, ASeatHasItsOwnCameraInThirdPersonOnly) {
   const Weak<SceneObject> seat = Named("Room1");
   modes->FollowSittingObject(seat, false);

@@ -1,6 +1,6 @@
 #include "world/homes/clicks/launchers/LoadLeaderboardOnTarget.h"
 
-#include "core/diagnostics/Failure.h"
+#include "world/social/leaderboards/LeaderboardController.h"
 
 namespace pelluna {
 
@@ -17,7 +17,7 @@ void LoadLeaderboardOnTarget::Initialize(const Weak<QuestController>& parent, bo
 
 void LoadLeaderboardOnTarget::ZoomInReached() {
   CameraSwingInteractiveObject::ZoomInReached();
-  NotBuiltYet("leaderboards");
+  LeaderboardController::Open(PlxOID(oid), LeaderboardController::kGroupGameVotes);
   OnExit();
 }
 
