@@ -27,6 +27,7 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
+#include "world/homes/placement/PresentablesController.h"
 #include "world/items/awards/AwardController.h"
 #include "world/items/awards/AwardItemIcon.h"
 #include "world/items/awards/AwardsDispenser.h"
@@ -467,6 +468,14 @@ TEST_F(Harvesting, APlantThatSharesAShowcaseSlotWithWhatCarriesItSendsTheBiggerH
   EXPECT_EQ(sent(), "Do.SuperHarvest");
   carrier->item->slotIds = {kSlot};
   EXPECT_EQ(sent(), "Do.Harvest");
+  // A template that has not come is no shared slot.
+  carrier->item = nullptr;
+  EXPECT_EQ(sent(), "Do.Harvest");
+  carrier->item = plant->item;
+  plant->item = nullptr;
+  EXPECT_EQ(sent(), "Do.Harvest");
+  EXPECT_FALSE(PresentablesController::HavePresentableSlots(plant, plant));
+  EXPECT_TRUE(PresentablesController::HavePresentableSlots(plant, carrier));
   dispenser->SetParentInstance(nullptr);
   EXPECT_EQ(sent(), "Do.Harvest");
 }

@@ -25,18 +25,24 @@ bool IsPresentableSlot(PlxOID slotId) {
   return slot && slot->ordinal > PresentablesController::PRESENTABLE_SLOTS_LOW_LIMIT;
 }
 
+List<PlxOID> SlotsOf(const Ref<PlxPlayerItem>& playerItem) {
+  return playerItem && playerItem->item ? playerItem->item->slotIds : List<PlxOID>();
+}
+
 }  // namespace
 
 PELLUNA_COMPONENT(PresentablesController);
 PELLUNA_COMPONENT(Container3DController);
 
+// An item whose template has not been resolved lists no slots.
 bool PresentablesController::HasMatchingSlots(const Item& playerItem1, const Item& playerItem2) {
-  return playerItem1->item->slotIds.Any(
-      [&](PlxOID id) { return playerItem2->item->slotIds.Contains(id) && IsPresentableSlot(id); });
+  const List<PlxOID> slots1 = SlotsOf(playerItem1);
+  const List<PlxOID> slots2 = SlotsOf(playerItem2);
+  return slots1.Any([&](PlxOID id) { return slots2.Contains(id) && IsPresentableSlot(id); });
 }
 
 bool PresentablesController::HavePresentableSlots(const Item& playerItem1, const Item& playerItem2) {
-  return playerItem1->item->slotIds.Any(IsPresentableSlot) || playerItem2->item->slotIds.Any(IsPresentableSlot);
+  return SlotsOf(playerItem1).Any(IsPresentableSlot) || SlotsOf(playerItem2).Any(IsPresentableSlot);
 }
 
 std::vector<PromiseBase> PresentablesController::SetParent(const Item& carrier, int index, bool active) {
