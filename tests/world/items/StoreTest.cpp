@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
@@ -240,6 +242,32 @@ TEST_F(GeneralStore, OpensTheFirstCategoryAndItsFirstOffer) {
   grid->SetCurrentStoreItem(offers[2][0]);
   EXPECT_TRUE(dialog->FindDescendant("Regular")->IsActiveSelf());
   EXPECT_EQ(dialog->FindDescendant("Regular")->FindChild("Text")->GetComponent<Label>()->Text(), "100");
+}
+
+TEST_F(GeneralStore, DiamondsAreSpentOnlyAfterTheConfirmation) {
+  server->On<PlxPurchaseItemsSvc>();
+  const auto buy = [&](const Weak<StoreItemBuyController>& button) {
+    const auto offer = Offer(15, "Gold Crown", offers[2][0]->storeThemes.First(), 30);
+    offer->currencyID = kDiamonds;
+    button->SetCurrentStoreItem(kStore, offer);
+    button->Purchase();
+    Settle();
+  };
+  const auto dialogs = [] { return FindAllInScene<OkCancelUIScript>().size(); };
+  const auto before = dialogs();
+  buy(dialog->FindInChildren<StoreItemBuyController>());
+  EXPECT_EQ(dialogs(), before + 1);
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+
+  // Without its dialog a button asks nobody and so buys nothing.
+  const auto content = Resources::Mounted();
+  Resources::Mount(nullptr);
+  const auto bare = SceneObject::Create("Buy", canvas)->AddComponent<StoreItemBuyController>();
+  buy(bare);
+  Resources::Mount(content);
+  EXPECT_EQ(dialogs(), before + 1);
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+  EXPECT_TRUE(bare->CanPress());
 }
 
 TEST_F(GeneralStore, PressingTheOpenCategoryClosesIt) {

@@ -8,6 +8,7 @@
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
@@ -159,7 +160,11 @@ void StoreItemBuyController::OnClick() {
 }
 
 void StoreItemBuyController::Purchase() {
-  if (!confirmationTemplate) return OnPurchaseConfirmed();
+  // Diamonds are never spent without the player's yes.
+  if (!confirmationTemplate) {
+    Log::Error("No confirmation dialog {}; nothing is bought", kConfirmation);
+    return RestoreFocus();
+  }
   const Weak<SceneObject> dialog = Instantiate(confirmationTemplate);
   if (const auto okCancel = dialog->FindInChildren<OkCancelUIScript>(Inactive::Include)) {
     okCancel->OnOKCallback({this, &StoreItemBuyController::OnPurchaseConfirmed});
