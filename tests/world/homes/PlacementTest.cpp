@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/Driver.h"
@@ -92,6 +93,26 @@ TEST_F(PlacementTest, TheFootprintSnapsAndIsValidOnlyOnFreeFloor) {
   Run({"see Footprint"});
   Surface()->OnDragExit(chair);
   Run({"see no Footprint"});
+}
+
+TEST_F(PlacementTest, ARedFootprintShowsThroughThePieceThatTakesTheSpot) {
+  Place("Armchair", {2, 0, 0});
+  const Vector3 spot = InRoom(2, 0, 0);
+  const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(spot);
+  // How much redder than green the middle of the spot looks; the armchair stands over it.
+  const auto redness = [&] {
+    const Color32 pixel = Graphics::CaptureScreen().At(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+    return pixel.r - pixel.g;
+  };
+  const int bare = redness();
+  const auto model = SceneObject::Create();
+  model->AddComponent<BoxCollider>()->SetSize({0.9f, 1, 0.9f});
+  const Item table = Loose("Side Table");
+  ASSERT_TRUE(Surface()->OnDragEnter(table, spot, {}, model));
+  ASSERT_FALSE(Surface()->IsDropObjectPositionValid(table));
+  EXPECT_GT(redness(), bare + 40);
+  Surface()->OnDragExit(table);
+  EXPECT_EQ(redness(), bare);
 }
 
 TEST_F(PlacementTest, AMoveIsSentWhenDoneAndABadOneGoesBack) {
