@@ -30,6 +30,17 @@ TEST_F(PetAnimationTest, EveryAccentOfEverySetEndsAndGivesTheStateBack) {
   }
 }
 
+TEST_F(PetAnimationTest, APetLiesDownToSleepExceptInAPortrait) {
+  const auto body = this->body->FindDescendant("Body");
+  for (const auto& [set, liesDown] : {std::pair{"Ortho", true}, {"Baby", true}, {"UI", false}}) {
+    animator->SetController(Resources::Load<AnimatorController>(std::string("Pets/Sets/") + set));
+    pet->InitializeRuntimeAnimationController();
+    pet->SetAnimationState(AnimationState::Sleep);
+    for (int step = 0; step < 10; ++step) animator->Advance(0.1f);
+    EXPECT_EQ(body->Up().y < 0.3f, liesDown) << set << " " << body->Up().y;
+  }
+}
+
 TEST_F(PetAnimationTest, OnlyThePlayersPetAnnouncesAndOnlyChanges) {
   std::string heard;
   const auto note = [&](auto animation) { heard += EnumName(animation) + " "; };
