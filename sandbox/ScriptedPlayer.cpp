@@ -42,6 +42,13 @@ Ref<PlxQth> Upright() {
   return orientation;
 }
 
+/// Half a turn about the vertical: the cameras of places look along +z, so one who has just come in faces them.
+Ref<PlxQth> TowardsTheCameras() {
+  const auto orientation = New<PlxQth>();
+  orientation->y = 1;
+  return orientation;
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(Sandbox& sandbox) : sandbox(sandbox), codec(New<ZqMessageFactory>()) {}
@@ -61,7 +68,7 @@ void ScriptedPlayer::Enter(PlxOID place, Ref<PlxPosition> at) {
   const PlxOID instance = location->home ? place : location->zoneInstance->oid;
   const PlxOID building = location->home ? location->home->defaultPlayerMazeID : instance;
   Call<PlxEnterBuildingSvc>(instance, building, List<PlxOID>{pet}, List<Ref<PlxPosition>>{at ? at : New<PlxPosition>()},
-                            List<Ref<PlxQth>>{Upright()}, nullptr);
+                            List<Ref<PlxQth>>{TowardsTheCameras()}, nullptr);
 }
 
 void ScriptedPlayer::MoveTo(Ref<PlxPosition> at) {

@@ -27,7 +27,7 @@ bool Wears(const Avatar& pet, PlxOID item) {
 }
 
 const JourneyStep kPetOf(
-    "pet of", "PLAYER stands at X Z | shows above TARGET | wears [no] ITEM | is gone | is STATE",
+    "pet of", "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is gone | is STATE",
     [](Driver& driver, StepWords& words) {
       SandboxRun& run = SandboxRun::Of(driver);
       const auto find = [owner = run.PlayerId(words.Text())] {
@@ -40,6 +40,13 @@ const JourneyStep kPetOf(
           if (!find()) return "the pet is not there";
           const Vector2 at = find()->GetPosition().XZ();
           return Vector2::Distance(at, place) < kNear ? "" : fmt::format("it is at {:.1f} {:.1f}", at.x, at.y);
+        });
+      } else if (words.Accept("faces the camera")) {
+        driver.WaitOut([&]() -> std::string {
+          if (!find()) return "the pet is not there";
+          const Vector3 facing = find()->GetRotation() * Vector3::Forward();
+          const Vector3 toCamera = Camera::Main()->Object()->Position() - find()->GetPosition();
+          return facing.x * toCamera.x + facing.z * toCamera.z > 0 ? "" : "it has its back to the camera";
         });
       } else if (words.Accept("shows above")) {
         // The pet's feet in sight above the target's top edge.
