@@ -46,6 +46,8 @@ Routine ShrinkObject::Shrink(float target) {
   while (Object()->LocalScale().y != target) {
     Vector3 scale = Object()->LocalScale();
     scale.y = Math::Lerp(scale.y, target, kShrinkSpeed * Time::Delta());
+    // Easing by a share of what is left stalls a few steps of float short of the target, about a ten-millionth of
+    // the height away, and would never end; the last millionth is taken at once.
     if (Math::Approximately(scale.y, target)) scale.y = target;
     Object()->SetLocalScale(scale);
     co_await NextFrame();
