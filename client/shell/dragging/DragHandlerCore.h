@@ -35,6 +35,9 @@ class DragHandlerCore : public BaseController,
   void Update() override;
   void OnDestroy() override { ClearClone(); }
 
+  /// Pressed, dragged, or dropped and waiting for the target's answer.
+  bool IsHeld() const { return pointerDown || cloneToDrag; }
+
  protected:
   virtual String TooltipText() { return {}; }
   virtual bool CanBeDragged() = 0;

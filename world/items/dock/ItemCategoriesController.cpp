@@ -1,8 +1,11 @@
 #include "world/items/dock/ItemCategoriesController.h"
 
+#include <algorithm>
+
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/shell/dialogs/GUIDialogController.h"
+#include "client/shell/dragging/DragHandlerCore.h"
 #include "core/text/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -213,8 +216,25 @@ void ItemCategoriesController::OnNewItem(Ref<PlxPlayerItem>, bool refresh) {
   if (!CheckFilter(typeid(DefaultItemCategoriesFilter))) return Refresh();
   if (refresh) return;
   CallAfter(kNewItemDelay, [this] {
-    if (currentCategoryId != NewItemsItemcategory) SetActiveCategory(NewItemsItemcategory);
+    if (currentCategoryId != NewItemsItemcategory) ShowNewItems();
   });
+}
+
+void ItemCategoriesController::ShowNewItems() {
+  if (!HoldsATile()) return SetActiveCategory(NewItemsItemcategory);
+  if (!newItemsWait) newItemsWait = StartRoutine(ShowNewItemsWhenLetGo());
+}
+
+bool ItemCategoriesController::HoldsATile() const {
+  if (!itemController) return false;
+  const auto handlers = itemController->FindAllInChildren<DragHandlerCore>();
+  return std::ranges::any_of(handlers, [](const auto& handler) { return handler->IsHeld(); });
+}
+
+Routine ItemCategoriesController::ShowNewItemsWhenLetGo() {
+  co_await Until([this] { return !HoldsATile(); });
+  newItemsWait = nullptr;
+  ShowNewItems();
 }
 
 void ItemCategoriesController::OnFilterHeirloomItems(bool active) {

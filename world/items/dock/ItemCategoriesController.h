@@ -38,6 +38,8 @@ class ItemCategoriesController : public NodeController {
   void Refresh(bool refreshCategories = true);
 
   void SetActiveCategory(PlxOID categoryId);
+  /// Turns to the new items, once no tile is held: the drag of one would go with it.
+  void ShowNewItems();
   void SetActiveCategoryClick(PlxOID categoryId);
 
   void OnFilterHeirloomItems(bool active);
@@ -57,6 +59,8 @@ class ItemCategoriesController : public NodeController {
   void Tint(Color color);
   Promise<> RefreshWhenLoaded();
   void OnNewItem(Ref<PlxPlayerItem>, bool refresh);
+  bool HoldsATile() const;
+  Routine ShowNewItemsWhenLetGo();
 
   Weak<ItemCollectionController> itemController;
   Weak<SceneObject> newItems;
@@ -65,6 +69,7 @@ class ItemCategoriesController : public NodeController {
   Weak<Image> dockContainer;
   Weak<Toggle> heirloomToggle;
   RoutineHandle colorFade;
+  RoutineHandle newItemsWait;
   List<Filter> filterStack;
   PlxOID defaultCategory;
   PlxOID currentCategoryId;

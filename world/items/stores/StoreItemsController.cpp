@@ -390,8 +390,7 @@ void StoreItemsController::FlyToDock(int count) {
 }
 
 void StoreItemsController::OnBuyItemAnimationComplete() {
-  if (const auto categories = FindInScene<ItemCategoriesController>())
-    categories->SetActiveCategory(ItemCategoriesController::NewItemsItemcategory);
+  if (const auto categories = FindInScene<ItemCategoriesController>()) categories->ShowNewItems();
 }
 
 void StoreItemsController::RestoreFocus() {
