@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Json.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -45,6 +49,34 @@ TEST(EveryTemplate, IsMadeAtHomeWithoutAFailure) {
     }
   }
   EXPECT_EQ(TakeCaughtFailures(), static_cast<int>(kOneAtATime.size()));
+}
+
+// What a server delivers comes as bundles, each with what its template uses; the game makes them where the player is.
+TEST(EveryTemplate, ThatIsDeliveredIsMadeAtHomeWithoutAFailure) {
+  Driver driver({.name = "every-delivered-template"});
+  JourneyStep::Run(driver, "start as ada");
+  const std::string folder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
+  const Json manifest = Json::Parse(Files::ReadText(Files::Join(folder, "manifest.json")));
+  int tried = 0;
+  for (const Json::Member& entry : manifest.Members()) {
+    if (entry.value["kind"].AsString() != "template") continue;
+    ++tried;
+    try {
+      const Ref<Bundle> bundle =
+          Bundle::Open(Files::ReadBytes(Files::Join(folder, entry.value["id"].AsString().Str())));
+      const Ref<Template> original = bundle->LoadMain<Template>();
+      ASSERT_TRUE(original) << entry.key;
+      const Weak<SceneObject> made = Instantiate(original);
+      EXPECT_TRUE(made) << entry.key;
+      driver.Step();
+      DestroyNow(made);
+      driver.Step();
+      driver.Finish();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << entry.key << ": " << error.what();
+    }
+  }
+  EXPECT_GT(tried, 50);
 }
 
 }  // namespace
