@@ -45,9 +45,13 @@ TEST(SecretsTest, NoPasswordIsInAnyLogOrFile) {
       JourneyStep::Run(driver, line);
     StoredSettings::Save();
     const std::vector<std::string> files = Files::FilesBelow(driver.PrivateFolder().Path());
-    // The profile with its cache and analytics, and the sandbox's saved world and configuration, are all there.
-    ASSERT_TRUE(
-        std::any_of(files.begin(), files.end(), [](const auto& path) { return path.ends_with("world.sqlite"); }));
+    // The profile with its settings, cache and analytics, and the sandbox's saved world and configuration, are all
+    // there, so that a file written elsewhere cannot slip past.
+    for (const char* part : {"/world.sqlite", "/ServerConfig.json", "/settings/", "/analytics.jsonl", "/AppCache/"}) {
+      EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const auto& path) {
+        return path.find(part) != std::string::npos;
+      })) << part;
+    }
     for (const std::string& form : Disguises(SandboxRun::kDemoPassword)) {
       for (const std::string& path : files) {
         const Bytes bytes = Files::ReadBytes(path);
