@@ -8,6 +8,7 @@
 #include "core/system/Files.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -33,6 +34,7 @@ void RunApplication(const ApplicationOptions& options) {
   Shutdown shutdown;
   Resources::MountBuilt(options.contentFolder);
   window.emplace(options.window);
+  if (options.sound) AudioOutput::OpenDevice();
   Scenes::LoadNow(options.firstScene);
 
   FramePacer pacer;

@@ -10,6 +10,9 @@ struct ApplicationOptions {
   Window::Options window;
   std::string firstScene;
   std::string contentFolder = BuiltContentFolder();
+  /// Opens the sound device once the window is open, so that a missing display is told before any word of the sound
+  /// libraries.
+  bool sound = false;
 
   /// Where the build puts content, seen from the running program.
   static std::string BuiltContentFolder();
