@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <tuple>
 
@@ -27,6 +28,16 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 
+/// For when SDL has found no display that shows a window.
+[[noreturn]] void ThrowNoDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* display = std::getenv(variable)) {
+      throw IoError("There is no display to open a window on ({}={} cannot be reached)", variable, display);
+    }
+  }
+  throw IoError("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+}
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -41,14 +52,21 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw IoError("There is no display to open a window on ({})", SDL_GetError());
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Without a runtime folder the Wayland library cannot connect, and would say so on the terminal in its own words.
+    const bool withoutWayland = !chosen && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("XDG_RUNTIME_DIR");
+    if (withoutWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    const int initialised = SDL_Init(SDL_INIT_VIDEO);
+    if (withoutWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (initialised != 0) {
+      if (chosen) throw IoError("There is no display to open a window on ({})", SDL_GetError());
+      ThrowNoDisplay();
     }
     // Without a display SDL falls back on a driver that shows nothing.
     std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if ((driver == "offscreen" || driver == "dummy") && !chosen) {
       SDL_Quit();
-      throw IoError("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+      ThrowNoDisplay();
     }
   }
   VideoSystem(const VideoSystem&) = delete;
