@@ -47,15 +47,27 @@ void RejectHeartbeat(Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequest
 
 Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, const String& password,
                                                       const String& revision) {
+  refusalTold = false;
   return SignIn(userName, password, revision)
       .Done(this, [this](const Ref<PlxPlayer>& player) { OnLoginSucceeded.Raise(player); })
-      .Fail(this, [this](const Reason& reason) { OnLoginFailed.Raise(reason.Code().value_or(kNoCode)); });
+      .Fail(this, [this](const Reason& reason) {
+        if (!std::exchange(refusalTold, false)) OnLoginFailed.Raise(reason.Code().value_or(kNoCode));
+      });
+}
+
+void AuthenticationServices::RefuseLogin(Ref<PlxSession> session, Ref<PlxErrorMessage> error,
+                                         Ref<PlxRequestMessage> request, ViewContext context) {
+  // The login screen shows its own message before the refusal is logged, and before an expired session ends.
+  OnLoginFailed.Raise(error->AppCode());
+  refusalTold = true;
+  ErrorHandler(session, error, request, context);
 }
 
 Promise<Ref<PlxPlayer>> AuthenticationServices::SignIn(String userName, String password, String revision) {
   const auto session = GetSession();
-  const auto answer = co_await Call<PlxLoginSvc>(Protect(userName), Protect(password), sitePin, kLanguageId, String(),
-                                                 DescribeEnvironment(revision), String(), 0, revision);
+  const auto answer = co_await CallWith<PlxLoginSvc>({this, &AuthenticationServices::RefuseLogin}, Protect(userName),
+                                                     Protect(password), sitePin, kLanguageId, String(),
+                                                     DescribeEnvironment(revision), String(), 0, revision);
   const auto player = answer->player;
   const auto info = answer->playerInfoTO;
   if (!player || !info) throw Rejected("The login's answer names no player");

@@ -36,8 +36,12 @@ class AuthenticationServices : public ServiceManager {
 
  private:
   Promise<Ref<PlxPlayer>> SignIn(String userName, String password, String revision);
+  void RefuseLogin(Ref<PlxSession> session, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage> request,
+                   ViewContext context);
 
   bool loggingOut = false;
+  /// Whether the refusal that ends the current login has been raised already.
+  bool refusalTold = false;
 };
 
 }  // namespace pelluna

@@ -18,7 +18,7 @@ void AnalyticsFile::Record(std::string_view event, const Json& parameters) {
     if (Files::Exists(path) && Files::Size(path) >= kFullSize) Files::Move(path, path + ".old");
     Files::AppendText(path, line.ToString() + '\n');
   } catch (const IoError& error) {
-    Log::Warning("The analytics event {} was not recorded: {}", event, error.what());
+    Log::Error("The analytics event {} was not recorded: {}", event, error.what());
   }
 }
 

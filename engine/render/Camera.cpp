@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -66,6 +67,16 @@ Matrix4 Camera::Projection() const {
   return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }
 
+const Matrix4& Camera::InverseProjection() const {
+  // Compared bit for bit, so that the answer is exactly that of inverting afresh.
+  const Matrix4 projection = Projection();
+  if (std::memcmp(&projection, &invertedProjection, sizeof(Matrix4)) != 0) {
+    projectionInverse = projection.Inverse();
+    invertedProjection = projection;
+  }
+  return projectionInverse;
+}
+
 Matrix4 Camera::WorldToView() const {
   return Matrix4::InverseTrs(Object()->Position(), Object()->Rotation(), Vector3::One());
 }
@@ -87,7 +98,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
   // Two points of the line of sight, in the camera's space, where precision is best.
-  const Matrix4 unproject = Projection().Inverse();
+  const Matrix4& unproject = InverseProjection();
   const Vector2 clip = point.XY() * 2 - Vector2::One();
   const Vector3 near = unproject.ProjectPoint(Vector3(clip, -1));
   const Vector3 way = unproject.ProjectPoint(Vector3(clip, 0)) - near;

@@ -76,8 +76,13 @@ class Camera : public Component {
   std::vector<Ref<Material>> effects;
 
  private:
+  /// Undoes Projection(). Pointers and camera canvases unproject many points a frame, mostly through one projection.
+  const Matrix4& InverseProjection() const;
+
   std::optional<Matrix4> customProjection;
   int drawnFrame = -1;
+  mutable Matrix4 invertedProjection = {{{}, {}, {}, {}}};
+  mutable Matrix4 projectionInverse = {{{}, {}, {}, {}}};
 };
 
 }  // namespace pelluna

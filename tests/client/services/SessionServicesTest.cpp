@@ -9,6 +9,7 @@
 #include "client/services/world/LocationServices.h"
 #include "client/services/world/NPCServices.h"
 #include "client/session/AuthenticationServices.h"
+#include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -97,7 +98,14 @@ struct QuestList : Counted, IQuestListController {
 TEST_F(SessionServicesTest, ALoginAlwaysTellsHowItEnded) {
   const auto authentication = context->AddService<AuthenticationServices>();
   List<int> failures;
-  authentication->OnLoginFailed.Add(kNoOwner, [&](int code) { failures.Add(code); });
+  std::string order;
+  authentication->OnLoginFailed.Add(kNoOwner, [&](int code) {
+    failures.Add(code);
+    order += "told ";
+  });
+  const Log::Listener log([&](Log::Level, std::string_view line) {
+    if (line.starts_with("Error:  RC")) order += "logged ";
+  });
   server->On<PlxGetTiersSvc>();
   server->On<PlxLoginSvc>([](const auto&, auto& answer) {
     answer.player = WithId<PlxPlayer>(kBen);
@@ -107,6 +115,7 @@ TEST_F(SessionServicesTest, ALoginAlwaysTellsHowItEnded) {
 
   server->RefuseNext<PlxLoginSvc>(7);
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
+  EXPECT_EQ(order, "told logged ") << "A refused login is told before it is logged";
   server->RefuseNext<PlxGetAvatarsSvc>(8);
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
   EXPECT_EQ(failures, (List<int>{7, 8}));

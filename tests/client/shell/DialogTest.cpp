@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Panel.h"
 #include "tests/client/shell/HudFixture.h"
+#include "tests/support/Failures.h"
 
 namespace pelluna {
 namespace {
@@ -126,6 +127,22 @@ TEST_F(Dialogs, BannersLastFourSecondsEach) {
   EXPECT_EQ(calls, "1");
   RunSeconds(0.3f);
   EXPECT_EQ(calls, "12");
+}
+
+TEST_F(Dialogs, ABannerThatCannotTakeItsTextDoesNotHoldUpTheNext) {
+  const std::pair<const char*, int> banners[] = {
+      {"{from: Kit/Screen}", 0},                                     // no receiver: only an error line
+      {"{from: Kit/Screen, SystemEventReminderController: {}}", 2},  // a receiver that fails, once a banner
+  };
+  for (const auto& [banner, failures] : banners) {
+    content.Add("resources/UI/Controls/SystemEventReminder.yaml", banner);
+    calls.clear();
+    SystemEventReminder::DoEventReminder("One", Note<bool>('1'));
+    SystemEventReminder::DoEventReminder("Two", Note<bool>('2'));
+    RunSeconds(8.2f);
+    EXPECT_EQ(calls, "12") << banner;
+    EXPECT_EQ(TakeCaughtFailures(), failures) << banner;
+  }
 }
 
 }  // namespace

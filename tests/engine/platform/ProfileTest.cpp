@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/async/Scheduler.h"
+#include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
@@ -82,6 +83,16 @@ TEST(ScratchProfile, LeavesNothingForTheNextTest) {
   Reset::All();
   EXPECT_FALSE(Files::IsFolder(folder));
   EXPECT_FALSE(StoredSettings::HasKey("Level"));
+}
+
+TEST(ScratchProfile, AnEventThatCannotBeWrittenIsLoggedAsAnError) {
+  Files::CreateFolder(AnalyticsFile::Path());
+  std::vector<Log::Level> levels;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (line.find("analytics event Login") != std::string_view::npos) levels.push_back(level);
+  });
+  AnalyticsFile::Record("Login");
+  EXPECT_EQ(levels, std::vector{Log::Level::Error});
 }
 
 TEST(Browser, OpensWebAddressesOnly) {

@@ -155,11 +155,16 @@ TEST_F(Quests, StepsUnlockInTurnAndCompleteTheirParent) {
   EXPECT_EQ(Coins(server, "ada"), 127);
 }
 
-TEST_F(Quests, AnUnknownKindIsSkipped) {
+TEST_F(Quests, OnlyAListThatMadeSomethingIsBuilt) {
   const auto mixed = Build("Odd");
   EXPECT_EQ(mixed->built, true);
   EXPECT_EQ(mixed->Object()->ChildCount(), 1);
-  EXPECT_EQ(Build("Strange")->built, false);
+  EXPECT_EQ(Build("Strange")->built, false) << "An unknown kind is skipped";
+
+  server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = 1});
+  const auto refused = Build("Gift");
+  EXPECT_EQ(refused->built, false) << "A quest that cannot be taken leaves nothing to show";
+  EXPECT_EQ(refused->GetObjectsCount(), 0);
 }
 
 TEST_F(Quests, SharedServicesOutliveTheListThatMadeThem) {

@@ -185,8 +185,12 @@ void PlayerQuestListController::InitializeQuest() {
 }
 
 void PlayerQuestListController::Finalize(const std::vector<Promise<Element>>& elements) {
-  const auto wasSkipped = [](const Promise<Element>& element) { return element.IsResolved() && !element.Value(); };
-  if (IsAlive()) FinalizeInitialization(!std::all_of(elements.begin(), elements.end(), wasSkipped));
+  // Success means that an element was made or is still being made. A list whose elements were all skipped or refused
+  // has nothing to show, so the login goes home rather than wait for a tutorial that will not come.
+  const auto madeNothing = [](const Promise<Element>& element) {
+    return element.IsRejected() || (element.IsResolved() && !element.Value());
+  };
+  if (IsAlive()) FinalizeInitialization(!std::all_of(elements.begin(), elements.end(), madeNothing));
 }
 
 Element PlayerQuestListController::NewElement(const Ref<Template>& elementTemplate) const {
