@@ -128,6 +128,8 @@ struct Window::State {
 };
 
 Window::Window(const Options& options) : state(std::make_unique<State>()) {
+  // Whatever was drawn without a display comes back from that context while it is still the current one.
+  Graphics::ReleaseContext();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

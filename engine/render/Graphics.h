@@ -20,9 +20,10 @@ struct DrawStatistics {
 /// by then, one without a display is made; where that is impossible, InvalidOperationError says so.
 class Graphics {
  public:
-  /// Draws with the OpenGL ES 3 context that is current on this thread from now on.
+  /// Draws with the OpenGL ES 3 context that is current on this thread from now on. Call ReleaseContext before
+  /// making it current if pictures were drawn with another.
   static void UseCurrentContext();
-  /// Call before that context is destroyed.
+  /// Call while that context is still current, before it is destroyed. Textures take their pixels back from it.
   static void ReleaseContext();
 
   /// Draws every enabled camera and then the overlay, at the size of the Screen.

@@ -5,6 +5,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "engine/render/Lasting.h"
+#include "engine/render/gl/Device.h"
 
 namespace pelluna {
 namespace {
@@ -30,6 +31,10 @@ Texture::Texture(int width, int height, TextureOptions options) : Texture(Pictur
 Texture::Texture(WithoutPixels, int width, int height, TextureOptions options)
     : width(width), height(height), options(options) {}
 
+Texture::~Texture() {
+  if (onlyOnDevice) gl::Device::Forget(*this);
+}
+
 Ref<Texture> Texture::Decode(std::span<const uint8_t> file, TextureOptions options) {
   return New<Texture>(Picture::Decode(file), options);
 }
@@ -44,9 +49,10 @@ const Ref<Texture>& Texture::SoftDot() {
   return dot.Get(MakeSoftDot);
 }
 
-Picture Texture::ReadPixels() { return picture; }
+Picture Texture::ReadPixels() { return onlyOnDevice ? gl::Device::Get().Read(*this) : picture; }
 
 void Texture::SetPixels(Picture value) {
+  if (std::exchange(onlyOnDevice, false)) gl::Device::Forget(*this);
   if (value.Width() != width || value.Height() != height) storage.Reset();
   picture = std::move(value);
   width = picture.Width();
@@ -56,24 +62,36 @@ void Texture::SetPixels(Picture value) {
 }
 
 void Texture::SetPixels(const Picture& part, int x, int y) {
+  TakeBackPixels();
   picture.Paste(part, x, y);
   if (y < height) MarkRowsChanged(y, y + part.Height());
 }
 
 void Texture::SetRows(int firstRow, std::span<const uint8_t> rgba) {
   if (rgba.empty()) return;
-  Color32& first = picture.At(0, firstRow);
+  if (firstRow < 0 || firstRow >= height)
+    throw OutOfRangeError("Row {} is outside a texture of {} by {}", firstRow, width, height);
   const size_t rowSize = width * sizeof(Color32);
   if (rgba.size() % rowSize != 0 || rgba.size() / rowSize > static_cast<size_t>(height - firstRow))
     throw ArgumentError("The bytes are not whole rows of the texture");
-  std::memcpy(&first, rgba.data(), rgba.size());
-  MarkRowsChanged(firstRow, firstRow + static_cast<int>(rgba.size() / rowSize));
+  const int rows = static_cast<int>(rgba.size() / rowSize);
+  // Glyphs arrive a few at a time: fetching the whole page back for each would cost more than sending the rows now.
+  if (onlyOnDevice) return gl::Device::Get().WriteRows(*this, firstRow, rows, rgba.data());
+  std::memcpy(&picture.At(0, firstRow), rgba.data(), rgba.size());
+  MarkRowsChanged(firstRow, firstRow + rows);
 }
 
 void Texture::MarkRowsChanged(int first, int end) {
   const bool unchanged = firstChangedRow >= endChangedRow;
   firstChangedRow = std::max(0, unchanged ? first : std::min(first, firstChangedRow));
-  endChangedRow = std::min(picture.Height(), unchanged ? end : std::max(end, endChangedRow));
+  endChangedRow = std::min(height, unchanged ? end : std::max(end, endChangedRow));
+}
+
+void Texture::TakeBackPixels() {
+  if (!onlyOnDevice) return;
+  picture = gl::Device::Get().Read(*this);
+  onlyOnDevice = false;
+  gl::Device::Forget(*this);
 }
 
 }  // namespace pelluna

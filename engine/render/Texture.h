@@ -20,11 +20,14 @@ struct TextureOptions {
 };
 
 /// A picture that can be drawn. Changes reach the graphics processor when it is next used; nothing needs applying.
+/// Once there, the pixels leave main memory, and reading them asks the graphics driver. Before a context goes, the
+/// device takes them back, so that the next one receives them again.
 class Texture : public Asset {
  public:
   explicit Texture(Picture picture, TextureOptions options = {});
   /// Starts out clear.
   Texture(int width, int height, TextureOptions options = {});
+  ~Texture() override;
   /// From PNG or JPEG. Throws FormatError.
   static Ref<Texture> Decode(std::span<const uint8_t> file, TextureOptions options = {});
 
@@ -39,6 +42,8 @@ class Texture : public Asset {
   void SetOptions(TextureOptions value) { options = value; }
 
   virtual Picture ReadPixels();
+  /// False once the pixels have been drawn and live only with the graphics driver.
+  bool HoldsPixels() const { return !onlyOnDevice; }
   /// Replaces the pixels, and the size with them.
   void SetPixels(Picture value);
   /// Replaces a part; (x, y) is its lowest corner.
@@ -54,6 +59,8 @@ class Texture : public Asset {
   friend class gl::Device;
 
   void MarkRowsChanged(int first, int end);
+  /// Brings the pixels back from the driver before a part of them changes.
+  void TakeBackPixels();
 
   int width = 0;
   int height = 0;
@@ -64,6 +71,8 @@ class Texture : public Asset {
   std::optional<TextureOptions> uploadedOptions;
   int firstChangedRow = 0;
   int endChangedRow = 0;
+  /// The pixels were let go once uploaded; `picture` is empty.
+  bool onlyOnDevice = false;
 };
 
 }  // namespace pelluna

@@ -88,6 +88,7 @@ void Device::UseCurrentContext() {
 }
 
 void Device::ReleaseContext() {
+  if (device) device->TakeBackPixels();
   delete std::exchange(device, nullptr);
   Handle::ForgetAll();
 }

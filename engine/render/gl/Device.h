@@ -63,6 +63,12 @@ class Device {
   void ApplyEffect(const Material& material, RenderTarget& scratch);
 
   Picture Read(RenderTarget& source);
+  /// The pixels of a texture that only the driver holds.
+  Picture Read(Texture& source);
+  /// Replaces rows of a texture that only the driver holds.
+  void WriteRows(Texture& texture, int firstRow, int rows, const uint8_t* rgba);
+  /// Stops tracking a texture whose pixels are back in memory, or that is going.
+  static void Forget(Texture& texture);
   void Present(RenderTarget& source);
   std::string Check(Shader& shader);
 
@@ -75,6 +81,8 @@ class Device {
 
   // DeviceResources.cpp
   void Prepare(Texture& texture);
+  /// Gives the pixels that only this context holds back to their textures.
+  void TakeBackPixels();
   void Prepare(RenderTarget& surface);
   void SetSamples(RenderTarget& surface, int samples);
   void Resolve(RenderTarget& surface);

@@ -1,6 +1,9 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <unordered_set>
+
+#include "core/diagnostics/Log.h"
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
@@ -10,6 +13,12 @@ namespace pelluna::gl {
 namespace {
 
 using Kind = Handle::Kind;
+
+/// The textures whose pixels are only on the graphics processor. Never freed: textures in statics end after it would.
+std::unordered_set<Texture*>& OnlyOnDevice() {
+  static auto* const textures = new std::unordered_set<Texture*>;
+  return *textures;
+}
 
 /// The locations that the vertex shader gives its inputs.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kEdge };
@@ -105,6 +114,12 @@ void Device::Prepare(Texture& texture) {
     BindTarget();
     texture.options.mipmaps = false;
   } else if (!texture.storage) {
+    if (std::exchange(texture.onlyOnDevice, false)) {
+      // Its context went before the device could take the pixels back.
+      Log::Error("A texture of {} by {} has lost its pixels", texture.width, texture.height);
+      OnlyOnDevice().erase(&texture);
+      texture.picture = Picture(texture.width, texture.height);
+    }
     texture.storage.Make(Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -122,7 +137,22 @@ void Device::Prepare(Texture& texture) {
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   texture.uploadedOptions = texture.options;
   texture.firstChangedRow = texture.endChangedRow = 0;
+  if (!surface && !texture.onlyOnDevice) {
+    // The driver keeps a copy of its own, and another here would be read only rarely.
+    texture.picture = {};
+    texture.onlyOnDevice = true;
+    OnlyOnDevice().insert(&texture);
+  }
 }
+
+void Device::TakeBackPixels() {
+  for (Texture* texture : std::exchange(OnlyOnDevice(), {})) {
+    texture->picture = Read(*texture);
+    texture->onlyOnDevice = false;
+  }
+}
+
+void Device::Forget(Texture& texture) { OnlyOnDevice().erase(&texture); }
 
 void Device::Prepare(RenderTarget& surface) {
   if (surface.framebuffer && surface.storage) return;
@@ -198,6 +228,25 @@ Picture Device::Read(RenderTarget& source) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
   glReadPixels(0, 0, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   return picture;
+}
+
+Picture Device::Read(Texture& source) {
+  Picture picture(source.width, source.height);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.storage.Id(), 0);
+  glReadPixels(0, 0, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  return picture;
+}
+
+void Device::WriteRows(Texture& texture, int firstRow, int rows, const uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  // The smaller levels are made again when it is next drawn.
+  texture.uploadedOptions.reset();
 }
 
 void Device::Present(RenderTarget& source) {

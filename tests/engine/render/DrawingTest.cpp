@@ -231,6 +231,54 @@ TEST_F(Drawing, EverythingIsUploadedAgainForANewContext) {
   EXPECT_EQ(ColorAt(0, 0.5f), "0000FF");
 }
 
+TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverAndReadsThemBackAlike) {
+  Picture picture(3, 2);
+  for (int i = 0; i < 6; ++i)
+    picture.Pixels()[i] = {uint8_t(40 * i), uint8_t(255 - i), uint8_t(7 * i), uint8_t(30 + i)};
+  const auto texture = New<Texture>(picture, TextureOptions{.mipmaps = false, .filter = TextureFilter::Nearest});
+  const auto bytes = [](const Picture& read) {
+    return std::vector<Color32>(read.Pixels().begin(), read.Pixels().end());
+  };
+  EXPECT_TRUE(texture->HoldsPixels()) << "nothing has been drawn yet";
+
+  Square("")->GetComponent<Renderer>()->GetMaterial()->SetTexture(texture);
+  ColorAt(0, 0);
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(bytes(texture->ReadPixels()), bytes(picture));
+
+  Graphics::ReleaseContext();
+  EXPECT_TRUE(texture->HoldsPixels());
+  EXPECT_EQ(bytes(texture->ReadPixels()), bytes(picture));
+  EXPECT_EQ(ColorAt(0, 0.5f), Hex(picture.At(1, 1)).substr(0, 6));
+  EXPECT_FALSE(texture->HoldsPixels());
+}
+
+TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
+  constexpr int kSide = 64;
+  const auto rows = [](int count, Color32 color) {
+    std::vector<Color32> pixels(kSide * count, color);
+    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(pixels.data()),
+                                reinterpret_cast<const uint8_t*>(pixels.data() + pixels.size()));
+  };
+  const auto texture = New<Texture>(Picture(kSide, kSide, kRed));
+  // Two pixels wide, so that only the smallest levels are seen.
+  Square("", "scale: 0.1")->GetComponent<Renderer>()->GetMaterial()->SetTexture(texture);
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+
+  texture->SetRows(0, rows(kSide, kBlue));
+  EXPECT_EQ(ColorAt(0, 0), "0000FF");
+  texture->SetRows(kSide / 2, rows(kSide / 2, {0, 255, 0, 255}));
+  texture->SetPixels(Picture(1, 1, kRed), 5, 6);
+  const Picture read = texture->ReadPixels();
+  EXPECT_EQ(read.At(0, kSide / 2 - 1), kBlue);
+  EXPECT_EQ(Hex(read.At(kSide - 1, kSide / 2)), "00FF00");
+  EXPECT_EQ(read.At(5, 6), kRed);
+  EXPECT_EQ(read.At(6, 6), kBlue);
+  ColorAt(0, 0);
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->ReadPixels().At(5, 6), kRed);
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
   for (const char* name : {"Toon", "Unlit", "Flat", "Sky"}) EXPECT_EQ(Shader::Find(name)->Check(), "") << name;
   const std::vector<std::string> paths = Resources::PathsIn("Shaders", typeid(Shader));
