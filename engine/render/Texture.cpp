@@ -62,7 +62,15 @@ void Texture::SetPixels(Picture value) {
 }
 
 void Texture::SetPixels(const Picture& part, int x, int y) {
-  TakeBackPixels();
+  // Glyphs arrive a few at a time: fetching the whole page back for each would cost more than sending them now.
+  if (onlyOnDevice) {
+    const int left = std::max(x, 0), bottom = std::max(y, 0);
+    const int right = std::min(x + part.Width(), width), top = std::min(y + part.Height(), height);
+    if (left < right && bottom < top)
+      gl::Device::Get().Write(*this, left, bottom, right - left, top - bottom,
+                              &part.Pixels()[(bottom - y) * part.Width() + left - x], part.Width());
+    return;
+  }
   picture.Paste(part, x, y);
   if (y < height) MarkRowsChanged(y, y + part.Height());
 }
@@ -75,8 +83,7 @@ void Texture::SetRows(int firstRow, std::span<const uint8_t> rgba) {
   if (rgba.size() % rowSize != 0 || rgba.size() / rowSize > static_cast<size_t>(height - firstRow))
     throw ArgumentError("The bytes are not whole rows of the texture");
   const int rows = static_cast<int>(rgba.size() / rowSize);
-  // Glyphs arrive a few at a time: fetching the whole page back for each would cost more than sending the rows now.
-  if (onlyOnDevice) return gl::Device::Get().WriteRows(*this, firstRow, rows, rgba.data());
+  if (onlyOnDevice) return gl::Device::Get().Write(*this, 0, firstRow, width, rows, rgba.data(), width);
   std::memcpy(&picture.At(0, firstRow), rgba.data(), rgba.size());
   MarkRowsChanged(firstRow, firstRow + rows);
 }
@@ -85,13 +92,6 @@ void Texture::MarkRowsChanged(int first, int end) {
   const bool unchanged = firstChangedRow >= endChangedRow;
   firstChangedRow = std::max(0, unchanged ? first : std::min(first, firstChangedRow));
   endChangedRow = std::min(height, unchanged ? end : std::max(end, endChangedRow));
-}
-
-void Texture::TakeBackPixels() {
-  if (!onlyOnDevice) return;
-  picture = gl::Device::Get().Read(*this);
-  onlyOnDevice = false;
-  gl::Device::Forget(*this);
 }
 
 }  // namespace pelluna

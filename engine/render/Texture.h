@@ -59,8 +59,6 @@ class Texture : public Asset {
   friend class gl::Device;
 
   void MarkRowsChanged(int first, int end);
-  /// Brings the pixels back from the driver before a part of them changes.
-  void TakeBackPixels();
 
   int width = 0;
   int height = 0;

@@ -9,30 +9,30 @@ namespace {
 /// Emoji are minified through mipmaps, which reach further than the neighbouring pixel.
 int GutterFor(bool colored) { return colored ? 4 : 1; }
 
-uint8_t* PixelAt(GlyphAtlas::Page& page, int x, int y) { return &page.pixels[(y * GlyphAtlas::kPageSize + x) * 4]; }
+uint8_t* PixelAt(GlyphAtlas::Cell& cell, int x, int y) { return &cell.pixels[(y * cell.width + x) * 4]; }
 
 /// Gives clear pixels the colour of their visible neighbours, or filtering would put a dark rim round the picture.
-void BleedColors(GlyphAtlas::Page& page, int left, int bottom, int width, int height) {
+void BleedColors(GlyphAtlas::Cell& cell) {
   const auto sweep = [](uint8_t* pixel, int count, int stride) {
     for (int i = 1; i < count; ++i, pixel += stride) {
       uint8_t* next = pixel + stride;
       if ((next[0] | next[1] | next[2] | next[3]) == 0) std::memcpy(next, pixel, 3);
     }
   };
-  constexpr int kRow = GlyphAtlas::kPageSize * 4;
-  for (int y = bottom; y < bottom + height; ++y) {
-    sweep(PixelAt(page, left, y), width, 4);
-    sweep(PixelAt(page, left + width - 1, y), width, -4);
+  const int row = cell.width * 4;
+  for (int y = 0; y < cell.height; ++y) {
+    sweep(PixelAt(cell, 0, y), cell.width, 4);
+    sweep(PixelAt(cell, cell.width - 1, y), cell.width, -4);
   }
-  for (int x = left; x < left + width; ++x) {
-    sweep(PixelAt(page, x, bottom), height, kRow);
-    sweep(PixelAt(page, x, bottom + height - 1), height, -kRow);
+  for (int x = 0; x < cell.width; ++x) {
+    sweep(PixelAt(cell, x, 0), cell.height, row);
+    sweep(PixelAt(cell, x, cell.height - 1), cell.height, -row);
   }
 }
 
-void Copy(const GlyphBitmap& bitmap, GlyphAtlas::Page& page, int left, int bottom) {
+void Copy(const GlyphBitmap& bitmap, GlyphAtlas::Cell& cell, int left, int bottom) {
   for (int y = 0; y < bitmap.height; ++y) {
-    uint8_t* target = PixelAt(page, left, bottom + bitmap.height - 1 - y);
+    uint8_t* target = PixelAt(cell, left, bottom + bitmap.height - 1 - y);
     if (bitmap.colored) {
       std::memcpy(target, &bitmap.pixels[y * bitmap.width * 4], bitmap.width * 4);
     } else {
@@ -61,9 +61,7 @@ int GlyphAtlas::PageWithRoom(bool colored, int width, int height) {
     if (page.shelfY + height <= kPageSize) return index;
     break;
   }
-  Page& page = pages.emplace_back();
-  page.colored = colored;
-  page.pixels.resize(kPageSize * kPageSize * 4);
+  pages.emplace_back().colored = colored;
   return static_cast<int>(pages.size()) - 1;
 }
 
@@ -77,11 +75,11 @@ AtlasEntry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
   Page& page = pages[index];
   const int left = page.shelfX + gutter;
   const int bottom = page.shelfY + gutter;
-  Copy(bitmap, page, left, bottom);
-  if (bitmap.colored) BleedColors(page, page.shelfX, page.shelfY, cellWidth, cellHeight);
+  Cell& cell = page.added.emplace_back(page.shelfX, page.shelfY, cellWidth, cellHeight);
+  cell.pixels.resize(static_cast<size_t>(cellWidth) * cellHeight * 4);
+  Copy(bitmap, cell, gutter, gutter);
+  if (bitmap.colored) BleedColors(cell);
 
-  if (page.firstChangedRow == page.endChangedRow) page.firstChangedRow = page.endChangedRow = page.shelfY;
-  page.endChangedRow = std::max(page.endChangedRow, page.shelfY + cellHeight);
   page.shelfX += cellWidth;
   page.shelfHeight = std::max(page.shelfHeight, cellHeight);
 

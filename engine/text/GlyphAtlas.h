@@ -27,13 +27,21 @@ class GlyphAtlas {
  public:
   static constexpr int kPageSize = 1024;
 
+  /// A picture on a page, with the gutter round it.
+  struct Cell {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    /// RGBA, bottom row first.
+    std::vector<uint8_t> pixels;
+  };
+
+  /// The page itself is kept only by its texture: the atlas holds what is still to be handed on.
   struct Page {
     bool colored = false;
-    /// Bottom row first.
-    std::vector<uint8_t> pixels;
-    /// The rows that changed since the owner of the texture last set these equal.
-    int firstChangedRow = 0;
-    int endChangedRow = 0;
+    /// Added since the owner of the texture last took them. What lies between cells is clear.
+    std::vector<Cell> added;
 
     int shelfX = 0;
     int shelfY = 0;

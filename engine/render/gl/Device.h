@@ -65,8 +65,9 @@ class Device {
   Picture Read(RenderTarget& source);
   /// The pixels of a texture that only the driver holds.
   Picture Read(Texture& source);
-  /// Replaces rows of a texture that only the driver holds.
-  void WriteRows(Texture& texture, int firstRow, int rows, const uint8_t* rgba);
+  /// Replaces an area of a texture that only the driver holds, from its lowest corner (x, y). `rgba` has `rowLength`
+  /// pixels from one row to the next.
+  void Write(Texture& texture, int x, int y, int width, int height, const void* rgba, int rowLength);
   /// Stops tracking a texture whose pixels are back in memory, or that is going.
   static void Forget(Texture& texture);
   void Present(RenderTarget& source);

@@ -242,9 +242,11 @@ Picture Device::Read(Texture& source) {
   return picture;
 }
 
-void Device::WriteRows(Texture& texture, int firstRow, int rows, const uint8_t* rgba) {
+void Device::Write(Texture& texture, int x, int y, int width, int height, const void* rgba, int rowLength) {
   glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   // The smaller levels are made again when it is next drawn.
   texture.uploadedOptions.reset();
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/graphics/UiAtlas.h"
 
+#include <cstring>
+#include <utility>
+
 #include "engine/render/Texture.h"
 
 namespace pelluna {
@@ -53,14 +56,13 @@ Texture* UiAtlas::TextureOf(const AtlasEntry& entry) {
 }
 
 void UiAtlas::UpdateTextures() {
-  constexpr size_t kRowBytes = GlyphAtlas::kPageSize * 4;
   auto& [atlas, textures] = State();
   for (size_t index = 0; index < textures.size(); ++index) {
-    GlyphAtlas::Page& page = atlas.Pages()[index];
-    const size_t rows = page.endChangedRow - page.firstChangedRow;
-    if (rows == 0) continue;
-    textures[index]->SetRows(page.firstChangedRow, {&page.pixels[page.firstChangedRow * kRowBytes], rows * kRowBytes});
-    page.firstChangedRow = page.endChangedRow;
+    for (const GlyphAtlas::Cell& cell : std::exchange(atlas.Pages()[index].added, {})) {
+      Picture part(cell.width, cell.height);
+      std::memcpy(part.Pixels().data(), cell.pixels.data(), cell.pixels.size());
+      textures[index]->SetPixels(part, cell.x, cell.y);
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class UiAtlas {
 
   static const AtlasEntry& Find(GlyphId glyph);
   static Texture* TextureOf(const AtlasEntry& entry);
-  /// Hands what was added since the last call to the textures.
+  /// Hands what was added since the last call to the textures, which alone keep the pages.
   static void UpdateTextures();
 };
 

@@ -269,11 +269,15 @@ TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
   EXPECT_EQ(ColorAt(0, 0), "0000FF");
   texture->SetRows(kSide / 2, rows(kSide / 2, {0, 255, 0, 255}));
   texture->SetPixels(Picture(1, 1, kRed), 5, 6);
+  texture->SetPixels(Picture(4, 4, kRed), kSide - 2, -2);
   const Picture read = texture->ReadPixels();
   EXPECT_EQ(read.At(0, kSide / 2 - 1), kBlue);
   EXPECT_EQ(Hex(read.At(kSide - 1, kSide / 2)), "00FF00");
   EXPECT_EQ(read.At(5, 6), kRed);
   EXPECT_EQ(read.At(6, 6), kBlue);
+  EXPECT_EQ(read.At(kSide - 1, 1), kRed);
+  EXPECT_EQ(read.At(kSide - 3, 0), kBlue);
+  EXPECT_EQ(read.At(kSide - 1, 2), kBlue);
   ColorAt(0, 0);
   EXPECT_FALSE(texture->HoldsPixels());
   EXPECT_EQ(texture->ReadPixels().At(5, 6), kRed);

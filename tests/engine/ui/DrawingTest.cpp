@@ -72,6 +72,16 @@ GridLayout: {cell: 100, spacing: 20, align: BottomLeft}
   EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
 }
 
+TEST_F(DrawingTest, GlyphsAddedAfterTheirPageWasDrawnReachItInColourAndLetters) {
+  Show(
+      "Image: {color: 000000}\n/Icon: {rect: {size: 300}, Image: {icon: 🟦}}\n/Text: {rect: {at: Left, size: 300}, "
+      "Label: {text: '.', size: 300, color: ff0000}}");
+  EXPECT_EQ(ColorsAt({{640, 360}}), "B");
+  Get<Image>("Icon")->SetIcon("🟥");
+  Get<Label>("Text")->SetText("▉");
+  EXPECT_EQ(ColorsAt({{640, 360}, {660, 330}, {150, 360}}), "RRR");
+}
+
 TEST_F(DrawingTest, OnlyWhatHasChangedIsLaidOutOrBuiltAgain) {
   content.Instantiate("{from: Kit/Dialog, text: Still}");
   Show("/List: {from: Kit/ScrollGrid, /Viewport/Content/Tile$n: {each: 3, from: Kit/Tile}}\n/Score: {Label: Nil}");
