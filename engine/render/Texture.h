@@ -27,6 +27,9 @@ class Texture : public Asset {
   explicit Texture(Picture picture, TextureOptions options = {});
   /// Starts out clear.
   Texture(int width, int height, TextureOptions options = {});
+  /// A copy would not know where its pixels are.
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   ~Texture() override;
   /// From PNG or JPEG. Throws FormatError.
   static Ref<Texture> Decode(std::span<const uint8_t> file, TextureOptions options = {});
