@@ -46,7 +46,15 @@ void UIStat::Start() {
 void UIStat::UpdateAmount(int value) { amount->SetText(Format::Grouped(value)); }
 
 void UIStat::UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String contextTag) {
-  if (!updatedStats || !stat || updatedStats->oid != stat->oid) return;
+  if (!updatedStats || !stat) return;
+  // Before the statistics have loaded the counter shows an empty record; the player's first one of its type replaces
+  // it.
+  if (!stat->oid && updatedStats->oid && !updatedStats->playerAvatarId && updatedStats->statsType &&
+      updatedStats->statsType->v == statsTypeId) {
+    stat = updatedStats;
+    if (icon) DownloadManager::LoadDefaultRawImage(stat->statsType, icon);
+  }
+  if (updatedStats->oid != stat->oid) return;
   const int level = updatedStats->level;
   OnStatsChanged.Raise(level);
   stat->level = level;

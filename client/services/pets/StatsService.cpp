@@ -1,10 +1,15 @@
 #include "client/services/pets/StatsService.h"
 
 #include "client/session/TemplateCacheService.h"
+#include "core/async/Promise.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 
 namespace pelluna {
 namespace {
+
+/// The player's own statistics show on every screen, so a refused load of them is tried again, after waits that double.
+constexpr int kPlayerLoadAttempts = 7;
+constexpr float kFirstRetrySeconds = 2;
 
 template <class Cache>
 Ref<PlxPlayerStats> FindOrEmpty(const Cache& cache, const typename Cache::key_type& key) {
@@ -19,6 +24,17 @@ StatsService::StatsService() { Listen<PlxChangePlayerStatNotify>(&StatsService::
 void StatsService::Initialize(PlxOID playerId, PlxOID playerAvatarId) {
   collectionId = playerId;
   Load(playerAvatarId ? List<PlxOID>{playerId, playerAvatarId} : nullptr);
+}
+
+Promise<> StatsService::Initialize() {
+  float wait = kFirstRetrySeconds;
+  for (int attempt = 1;; ++attempt, wait *= 2) {
+    const Promise<> load = Load(nullptr);
+    if (co_await load.Succeeds()) co_return;
+    if (attempt == kPlayerLoadAttempts) co_await load;  // passes the refusal on
+    co_await Delay(wait);
+    if (isCleanedUp) co_await load;
+  }
 }
 
 Promise<> StatsService::AddStatsForParent(PlxOID playerAvatarId) {

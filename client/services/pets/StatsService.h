@@ -20,7 +20,10 @@ class StatsService : public ServiceCollectionManager<PlxPlayerStats>, public IHH
   /// Binds it to a player and begins to load their statistics, and one pet's if it is given.
   void Initialize(PlxOID playerId, PlxOID playerAvatarId) override;
   Promise<> AddStatsForParent(PlxOID playerAvatarId);
-  void Cleanup() override { ServiceCollectionManager::Cleanup(); }
+  void Cleanup() override {
+    isCleanedUp = true;
+    ServiceCollectionManager::Cleanup();
+  }
 
   // The parent is the player or a pet. A statistic that is not known is an empty record.
   Ref<PlxPlayerStats> GetStat(PlxOID parentId, StatType statType) const override;
@@ -29,7 +32,8 @@ class StatsService : public ServiceCollectionManager<PlxPlayerStats>, public IHH
   PlxPlayerAvatar::Mood GetPetMood(PlxOID playerAvatarId) const override;
 
  private:
-  Promise<> Initialize() override { return Load(nullptr); }
+  /// Loads the player's statistics, and tries again while the server refuses.
+  Promise<> Initialize() override;
   Promise<> Load(List<PlxOID> parentIds);
   Promise<> OnChangeStat(Ref<PlxChangePlayerStatNotify::PlxRequest> push);
   void Report(const Ref<PlxPlayerStats>& stat, int change, const String& context);
@@ -37,6 +41,7 @@ class StatsService : public ServiceCollectionManager<PlxPlayerStats>, public IHH
   // The same records, by parent and type.
   std::map<std::pair<PlxOID, PlxOID>, Ref<PlxPlayerStats>> statsCacheById;
   std::map<std::pair<PlxOID, StatType>, Ref<PlxPlayerStats>> statsCacheByValue;
+  bool isCleanedUp = false;
 };
 
 }  // namespace pelluna
