@@ -1,6 +1,7 @@
 #include "engine/render/cameras/CameraBlender.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -26,7 +27,9 @@ const bool kSystem = World::AddSystem(
 
 PELLUNA_COMPONENT(CameraBlender);
 
-void CameraBlender::Describe(Type<CameraBlender>& type) { type.Field("blendSeconds", &CameraBlender::blendSeconds); }
+void CameraBlender::Describe(Type<CameraBlender>& type) {
+  type.Field("blendSeconds", &CameraBlender::blendSeconds).Field("narrowestAspect", &CameraBlender::narrowestAspect);
+}
 
 std::vector<Weak<CameraBlender>> CameraBlender::All() { return enabledBlenders; }
 
@@ -107,8 +110,13 @@ void CameraBlender::Show(const Shot& shot) {
   Object()->SetPositionAndRotation(shot.position, shot.rotation);
   const Weak<Camera> camera = GetComponent<Camera>();
   if (!camera) return;
-  camera->fieldOfView = shot.lens.fieldOfView;
-  camera->orthographicSize = shot.lens.orthographicSize;
+  // Heights grow by this much on a narrow screen, and so widths keep what the narrowest shape shows.
+  const float widening = std::max(narrowestAspect / camera->Aspect(), 1.0f);
+  const float halfAngle = Math::Clamp(shot.lens.fieldOfView, 0.0f, 179.0f) * Math::kDegToRad / 2;
+  camera->fieldOfView = widening == 1
+                            ? shot.lens.fieldOfView
+                            : std::min(2 * std::atan(std::tan(halfAngle) * widening) / Math::kDegToRad, 179.0f);
+  camera->orthographicSize = shot.lens.orthographicSize * widening;
   camera->nearClip = shot.lens.nearClip;
   camera->farClip = shot.lens.farClip;
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/cameras/CameraBlender.h"
 #include "tests/engine/render/Stage.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -50,6 +52,29 @@ TEST_F(Cameras, BothSidesOfABlendAreLiveUntilItEnds) {
   RunSeconds(1.1f);
   EXPECT_EQ(camera->Object()->Position(), Vector3(0, 9, 0));
   EXPECT_FALSE(first->IsLive() || blender->IsBlending());
+}
+
+TEST_F(Cameras, ANarrowScreenWidensTheViewToShowWhatAWiderOneShowsAcross) {
+  const auto blender = camera->Object()->AddComponent<CameraBlender>();
+  content.Instantiate("VirtualCamera: {lens: {fieldOfView: 40, orthographicSize: 5}}");
+  const float aspect = camera->Aspect();
+  const auto widthAtOne = [&] { return camera->ViewHeightAt(1) * camera->Aspect(); };
+  struct Case {
+    float narrowest;
+    float width;  // of what is seen one unit ahead
+    float orthographicSize;
+  };
+  const float wideWidth = 2 * std::tan(20 * Math::kDegToRad) * 2 * aspect;
+  for (const Case& each :
+       {Case{2 * aspect, wideWidth, 10}, Case{aspect / 2, wideWidth / 2, 5}, Case{0, wideWidth / 2, 5}}) {
+    blender->narrowestAspect = each.narrowest;
+    camera->orthographic = false;
+    RunFrames();
+    EXPECT_NEAR(widthAtOne(), each.width, 1e-4) << each.narrowest;
+    camera->orthographic = true;
+    RunFrames();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, each.orthographicSize) << each.narrowest;
+  }
 }
 
 TEST_F(Cameras, FollowsBehindItsTargetWithLag) {
