@@ -118,7 +118,8 @@ void ScrollSnap::UpdateContentSize() {
 void ScrollSnap::UpdateButtons() {
   const auto show = [this](const Weak<Button>& button, bool usable) {
     if (!button) return;
-    button->Object()->SetActive(elementsLength >= 2);
+    // A button that leads past either end is hidden.
+    button->Object()->SetActive(elementsLength >= 2 && usable);
     button->SetInteractable(usable);
   };
   show(nextButton, currentIndex < elementsLength - 1);

@@ -45,15 +45,18 @@ TEST_F(Scrolling, APagerTakesASwipeAsOneStepAndOtherwiseRestsOnTheNearestPage) {
 from: Kit/ScrollRow
 spacing: 0
 rect: {size: [1000, 300]}
-HorizontalScrollSnap: {nextButton: Next, bulletsContainer: Dots/Row}
+HorizontalScrollSnap: {nextButton: Next, previousButton: Previous, bulletsContainer: Dots/Row}
 /Viewport/Content/Page$n: {each: 4, Image: {}}
-/Next: {from: Kit/Button, at: Top, offset: [0, 100]}
+/Next: {from: Kit/Button, text: Next, at: TopRight, offset: [0, 100]}
+/Previous: {from: Kit/Button, text: Previous, at: TopLeft, offset: [0, 100]}
 /Dots: {rect: {at: Bottom, pivot: Top, size: [300, 60]}, /Row: {RowLayout: {}, /Dot: {rect: {size: 60}, Toggle: {}, PointerTrigger: {}}}}
 )")
                          ->GetComponent<HorizontalScrollSnap>();
   driver.Step();
+  JourneyStep::Run(driver, "see no Previous");
   Drag("900,360", "650,360", 0.1f);
   EXPECT_EQ(pager->CurrentIndexPosition(), 1);
+  JourneyStep::Run(driver, "see Previous");
   Drag("900,360", "650,360", 1);
   EXPECT_EQ(pager->CurrentIndexPosition(), 1);
   EXPECT_NEAR(pager->GetComponent<ScrollView>()->HorizontalPosition(), 1 / 3.0f, 0.001f);
@@ -61,7 +64,10 @@ HorizontalScrollSnap: {nextButton: Next, bulletsContainer: Dots/Row}
   EXPECT_EQ(pager->CurrentIndexPosition(), 2);
   JourneyStep::Run(driver, "tap Dot #4");
   EXPECT_EQ(pager->CurrentIndexPosition(), 3);
-  JourneyStep::Run(driver, "cannot tap Next");
+  JourneyStep::Run(driver, "see no Next");
+  JourneyStep::Run(driver, "tap Previous");
+  EXPECT_EQ(pager->CurrentIndexPosition(), 2);
+  JourneyStep::Run(driver, "tap Next");
 }
 
 TEST_F(Scrolling, AWheelCountsActiveChildrenAndReportsFromTheLast) {
