@@ -65,7 +65,8 @@ Weak<SessionManager> BaseLoader::Session() const { return sessionContext->Sessio
 
 void BaseLoader::ShowLoadingScreen() {
   // A load that is overtaken would never finish, and its screen would stay for good.
-  if (const auto earlier = LoadingScreenManager::Current()) {
+  const Weak<LoadingScreenManager> earlier = LoadingScreenManager::Current();
+  if (earlier) {
     for (const auto& loader : GetComponents<BaseLoader>()) {
       if (loader->loadingComponent == earlier) Destroy(loader);
     }
@@ -73,6 +74,8 @@ void BaseLoader::ShowLoadingScreen() {
   }
   const auto screen = Instantiate(Resources::Load<Template>("UI/Controls/LoadingCanvas"), Object());
   loadingComponent = screen->GetComponent<LoadingScreenManager>();
+  // Taking over from a screen that is up, as the way back from a failed load does, shows no plain frame between them.
+  if (earlier) loadingComponent->SkipFadeIn();
   FadeOutSounds();
 
   const auto session = Session();
@@ -166,13 +169,22 @@ bool BaseLoader::CanStay() const {
 void BaseLoader::OnLoadFailed() {
   if (IsDestroyed()) return;
   Destroy(this);
-  if (loadingComponent) Destroy(loadingComponent->Object());
+  // The way back keeps a screen that is up, unmoving, until its own replaces it, so that the old place does not show
+  // through in between. It does not outlive a way back that fails before it has put up its own.
+  const Weak<LoadingScreenManager> screen =
+      loadingComponent ? loadingComponent : (isWayBack ? LoadingScreenManager::Current() : nullptr);
+  const bool goesBack = !CanStay() && originInstance && !isWayBack;
+  if (screen && goesBack) {
+    screen->StopAllRoutines();
+  } else if (screen) {
+    Destroy(screen->Object());
+  }
   if (const auto music = SingletonRegistry::Lookup<MusicController>()) music->FadeGlobalIn();
 
   if (CanStay()) {
     TellOfFailure();
     Stay();
-  } else if (originInstance && !isWayBack) {
+  } else if (goesBack) {
     TellOfFailure();
     GoBack();
   } else {

@@ -157,7 +157,10 @@ Routine LoadingScreenManager::FollowProgress() {
   NotificationService<bool>::Notify(kLoadingScreenFinished, true);
 }
 
-void LoadingScreenManager::FadeIn() { Tween::Fade(fadeOverlay, 0, fadeDuration).Unscaled(); }
+void LoadingScreenManager::FadeIn() {
+  if (!fadesIn) return fadeOverlay->SetColor(fadeOverlay->GetColor().WithAlpha(0));
+  Tween::Fade(fadeOverlay, 0, fadeDuration).Unscaled();
+}
 
 void LoadingScreenManager::FadeOut() { Tween::Fade(fadeOverlay, 1, fadeDuration).Unscaled(); }
 

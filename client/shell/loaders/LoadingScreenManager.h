@@ -47,6 +47,9 @@ class LoadingScreenManager final : public BaseController {
 
   void FadeIn();
   void FadeOut();
+  /// Shows the screen at once instead of fading it in: for a load that takes over from another one, whose screen was
+  /// up already.
+  void SkipFadeIn() { fadesIn = false; }
   void ShowLoadingVisuals();
   void ShowCompletionVisuals();
 
@@ -87,6 +90,7 @@ class LoadingScreenManager final : public BaseController {
   int barSteps = 0;
   float lastReportTime = 0;
   bool isSlow = false;
+  bool fadesIn = true;
   std::vector<Progress> progressCounter;
   List<String> progressEndBlocker;
 };
