@@ -18,7 +18,8 @@ PELLUNA_COMPONENT(Camera);
 void Camera::Describe(Type<Camera>& type) {
   type.Field("fieldOfView", &Camera::fieldOfView)
       .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize);
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("narrowestAspect", &Camera::narrowestAspect);
   type.Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip).Field("depth", &Camera::depth);
   type.Field("clear", &Camera::clear)
       .Field("backgroundColor", &Camera::backgroundColor)
@@ -55,16 +56,26 @@ float Camera::Aspect() const {
   return pixels.IsEmpty() ? 1 : pixels.width / pixels.height;
 }
 
+float Camera::Widening() const { return std::max(narrowestAspect / Aspect(), 1.0f); }
+
+float Camera::ShownFieldOfView() const {
+  const float angle = Math::Clamp(fieldOfView, 0.01f, 179);
+  const float widening = Widening();
+  if (widening == 1) return angle;
+  return std::min(2 * std::atan(std::tan(angle * Math::kDegToRad / 2) * widening) / Math::kDegToRad, 179.0f);
+}
+
 float Camera::ViewHeightAt(float distance) const {
-  return 2 * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * Math::kDegToRad / 2));
+  if (orthographic) return 2 * orthographicSize * Widening();
+  return 2 * distance * std::tan(ShownFieldOfView() * Math::kDegToRad / 2);
 }
 
 Matrix4 Camera::Projection() const {
   if (customProjection) return *customProjection;
-  if (!orthographic)
-    return Matrix4::Perspective(Math::Clamp(fieldOfView, 0.01f, 179), Aspect(), std::max(nearClip, 0.001f), farClip);
-  const float halfWidth = orthographicSize * Aspect();
-  return Matrix4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+  if (!orthographic) return Matrix4::Perspective(ShownFieldOfView(), Aspect(), std::max(nearClip, 0.001f), farClip);
+  const float halfHeight = orthographicSize * Widening();
+  const float halfWidth = halfHeight * Aspect();
+  return Matrix4::Orthographic(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
 }
 
 const Matrix4& Camera::InverseProjection() const {

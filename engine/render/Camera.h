@@ -58,6 +58,9 @@ class Camera : public Component {
 
   /// Vertical, in degrees.
   float fieldOfView = 60;
+  /// On a screen narrower than this width to height, the view widens to show as much across as it would at this
+  /// shape. 0 keeps the height of the view on every screen.
+  float narrowestAspect = 0;
   bool orthographic = false;
   /// Half of the height that is seen.
   float orthographicSize = 5;
@@ -78,6 +81,9 @@ class Camera : public Component {
  private:
   /// Undoes Projection(). Pointers and camera canvases unproject many points a frame, mostly through one projection.
   const Matrix4& InverseProjection() const;
+  /// How much taller the view is than the fields say, for `narrowestAspect`.
+  float Widening() const;
+  float ShownFieldOfView() const;
 
   std::optional<Matrix4> customProjection;
   int drawnFrame = -1;

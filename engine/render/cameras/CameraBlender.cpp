@@ -1,7 +1,6 @@
 #include "engine/render/cameras/CameraBlender.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -27,9 +26,7 @@ const bool kSystem = World::AddSystem(
 
 PELLUNA_COMPONENT(CameraBlender);
 
-void CameraBlender::Describe(Type<CameraBlender>& type) {
-  type.Field("blendSeconds", &CameraBlender::blendSeconds).Field("narrowestAspect", &CameraBlender::narrowestAspect);
-}
+void CameraBlender::Describe(Type<CameraBlender>& type) { type.Field("blendSeconds", &CameraBlender::blendSeconds); }
 
 std::vector<Weak<CameraBlender>> CameraBlender::All() { return enabledBlenders; }
 
@@ -110,13 +107,8 @@ void CameraBlender::Show(const Shot& shot) {
   Object()->SetPositionAndRotation(shot.position, shot.rotation);
   const Weak<Camera> camera = GetComponent<Camera>();
   if (!camera) return;
-  // Heights grow by this much on a narrow screen, and so widths keep what the narrowest shape shows.
-  const float widening = std::max(narrowestAspect / camera->Aspect(), 1.0f);
-  const float halfAngle = Math::Clamp(shot.lens.fieldOfView, 0.0f, 179.0f) * Math::kDegToRad / 2;
-  camera->fieldOfView = widening == 1
-                            ? shot.lens.fieldOfView
-                            : std::min(2 * std::atan(std::tan(halfAngle) * widening) / Math::kDegToRad, 179.0f);
-  camera->orthographicSize = shot.lens.orthographicSize * widening;
+  camera->fieldOfView = shot.lens.fieldOfView;
+  camera->orthographicSize = shot.lens.orthographicSize;
   camera->nearClip = shot.lens.nearClip;
   camera->farClip = shot.lens.farClip;
 }

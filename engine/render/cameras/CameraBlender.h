@@ -23,9 +23,6 @@ class CameraBlender : public Component {
 
   /// 0 cuts.
   float blendSeconds = 1;
-  /// On a screen narrower than this width to height, the view widens to show as much across as it would at this
-  /// shape. 0 keeps the height of the view on every screen.
-  float narrowestAspect = 0;
   /// With the new winner, as its blend begins.
   Event<Weak<VirtualCamera>> cameraActivated;
 

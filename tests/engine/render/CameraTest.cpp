@@ -55,25 +55,29 @@ TEST_F(Cameras, BothSidesOfABlendAreLiveUntilItEnds) {
 }
 
 TEST_F(Cameras, ANarrowScreenWidensTheViewToShowWhatAWiderOneShowsAcross) {
-  const auto blender = camera->Object()->AddComponent<CameraBlender>();
-  content.Instantiate("VirtualCamera: {lens: {fieldOfView: 40, orthographicSize: 5}}");
+  camera->fieldOfView = 40;
+  camera->orthographicSize = 5;
   const float aspect = camera->Aspect();
   const auto widthAtOne = [&] { return camera->ViewHeightAt(1) * camera->Aspect(); };
+  const auto seenAcross = [&] {  // half the width, in world units, one unit ahead, as the projection draws it
+    return Vector3::Distance(camera->ViewportToWorldPoint({0, 0.5f, 1}), camera->ViewportToWorldPoint({1, 0.5f, 1})) /
+           2;
+  };
   struct Case {
     float narrowest;
     float width;  // of what is seen one unit ahead
-    float orthographicSize;
+    float orthographicHalfWidth;
   };
   const float wideWidth = 2 * std::tan(20 * Math::kDegToRad) * 2 * aspect;
-  for (const Case& each :
-       {Case{2 * aspect, wideWidth, 10}, Case{aspect / 2, wideWidth / 2, 5}, Case{0, wideWidth / 2, 5}}) {
-    blender->narrowestAspect = each.narrowest;
+  for (const Case& each : {Case{2 * aspect, wideWidth, 10 * aspect}, Case{aspect / 2, wideWidth / 2, 5 * aspect},
+                           Case{0, wideWidth / 2, 5 * aspect}}) {
+    camera->narrowestAspect = each.narrowest;
     camera->orthographic = false;
-    RunFrames();
     EXPECT_NEAR(widthAtOne(), each.width, 1e-4) << each.narrowest;
+    EXPECT_NEAR(seenAcross(), each.width / 2, 1e-3) << each.narrowest;
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40) << "the field itself keeps what was set";
     camera->orthographic = true;
-    RunFrames();
-    EXPECT_FLOAT_EQ(camera->orthographicSize, each.orthographicSize) << each.narrowest;
+    EXPECT_NEAR(seenAcross(), each.orthographicHalfWidth, 1e-3) << each.narrowest;
   }
 }
 

@@ -19,7 +19,9 @@ void InWorldUICamera::Start() {
 }
 
 void InWorldUICamera::Update() {
-  if (mainCamera) myCamera->fieldOfView = mainCamera->fieldOfView;
+  if (!mainCamera) return;
+  myCamera->fieldOfView = mainCamera->fieldOfView;
+  myCamera->narrowestAspect = mainCamera->narrowestAspect;
 }
 
 }  // namespace pelluna
