@@ -134,6 +134,25 @@ TEST_F(AwardWindow, ScrollsOnlyWhenThereIsMoreThanOneAndShowsArrowsPastThree) {
   }
 }
 
+TEST_F(AwardWindow, AFewAwardsStandInTheMiddleAndMoreBeginAtTheLeft) {
+  for (const int count : {1, 2, 8}) {
+    Awards awards = Awards::Create();
+    for (int number = 1; number <= count; ++number) awards.Add(ItemAward(number, 1));
+    const auto window = AwardController::Instantiate(awards, Display::Default);
+    Settle();
+    const Rect viewport = UiRect::Of(Part(window, "Viewport"))->ScreenArea();
+    const Rect first = UiRect::Of(window->GetObjects()[0])->ScreenArea();
+    const Rect last = UiRect::Of(window->GetObjects()[count - 1])->ScreenArea();
+    if (count < 8) {
+      EXPECT_NEAR(first.x - viewport.x, viewport.x + viewport.width - (last.x + last.width), 1) << count;
+    } else {
+      EXPECT_GE(first.x, viewport.x) << "the first of many is whole";
+      EXPECT_GT(last.x + last.width, viewport.x + viewport.width) << "the last of many waits past the right edge";
+    }
+    window->ClaimClicked();
+  }
+}
+
 TEST_F(AwardWindow, OpensNothingWhenNothingIsToBeShown) {
   EXPECT_FALSE(AwardController::Instantiate(Awards(), Display::Default));
   EXPECT_FALSE(AwardController::Instantiate(Awards::Create(), Display::Default));
