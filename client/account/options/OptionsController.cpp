@@ -86,7 +86,10 @@ void OptionsController::ShowViewSettings() {
 void OptionsController::ShowAccount() {
   const Weak<SessionManager> session = GetSession();
   NotBuiltYet("profile pictures");
-  convertToQuorAccount->SetActive(GetSessionContext()->loginType == SessionContext::cLoginWithPrefsUUID);
+  // A guest on this device would be offered a user name here, but the sign-up panel is not built yet.
+  constexpr bool kSignUpPanelBuilt = false;
+  convertToQuorAccount->SetActive(kSignUpPanelBuilt &&
+                                  GetSessionContext()->loginType == SessionContext::cLoginWithPrefsUUID);
   visitorControl->SetOnSilently(session->Player()->AcceptVisitors());
   tradingControl->SetOnSilently(session->Player()->TradingAllowed());
   findable->SetOnSilently(session->PlayerInfoTO()->findable);
