@@ -132,5 +132,18 @@ TEST_F(Places, APortalWithoutSettingsStillLeadsOnUnlessItIsLocked) {
   EXPECT_EQ(walkIn()->targetZone, portal->toPoi->zoneID);
 }
 
+TEST_F(Places, AGateShowsItsPadlockOnlyWhileItsPortalIsLocked) {
+  for (const bool locked : {true, false}) {
+    const auto portal = New<PlxPortal>();
+    portal->fromPoi = New<PlxPoi>();
+    portal->toPoi = New<PlxPoi>();
+    portal->locked = locked;
+    const auto gate = content.Instantiate("from: Places/Gate");
+    gate->AddComponent<PoiController>()->Initialize(portal);
+    EXPECT_EQ(gate->FindChild("Padlock")->IsActiveSelf(), locked);
+    EXPECT_EQ(gate->FindChild("Sparkles")->IsActiveSelf(), !locked);
+  }
+}
+
 }  // namespace
 }  // namespace pelluna
