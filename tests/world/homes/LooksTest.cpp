@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Time.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/homes/reactions/Motions.h"
 #include "world/homes/rooms/WallLooks.h"
 
 namespace pelluna {
@@ -80,6 +86,24 @@ TEST_F(LooksTest, ATownTreeFadesOnlyWhileTheCameraIsCloseInFrontOfIt) {
     tree->Update();
     EXPECT_FLOAT_EQ(renderer->GetColor().a, each.alpha) << each.distance << " " << each.direction.z;
   }
+}
+
+TEST_F(LooksTest, InTheTownTheFlowerBedsSwayOutOfStepAndTheArcadeBulbsChase) {
+  Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
+  std::vector<float> phases;
+  for (const auto& animator : FindAllInScene<Animator>())
+    if (animator->Object()->Name().StartsWith("Flowers")) phases.push_back(animator->CurrentState().normalizedTime);
+  ASSERT_EQ(phases.size(), 10u);
+  std::ranges::sort(phases);
+  EXPECT_GT(phases.back() - phases.front(), 0.1f);
+
+  const auto bulbs = FindInScene<ScrollingUV>();
+  ASSERT_TRUE(bulbs);
+  const auto material = bulbs->GetComponent<Renderer>()->GetMaterial();
+  ASSERT_TRUE(material->GetTexture("_EmissionMap"));
+  Run("advance 1.5");
+  EXPECT_FLOAT_EQ(material->GetTextureOffset("_EmissionMap").x, -Time::Now() * 0.25f);
+  EXPECT_EQ(material->GetTextureOffset("_EmissionMap").y, 0);
 }
 
 }  // namespace
