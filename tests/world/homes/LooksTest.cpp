@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -104,6 +105,23 @@ TEST_F(LooksTest, InTheTownTheFlowerBedsSwayOutOfStepAndTheArcadeBulbsChase) {
   Run("advance 1.5");
   EXPECT_FLOAT_EQ(material->GetTextureOffset("_EmissionMap").x, -Time::Now() * 0.25f);
   EXPECT_EQ(material->GetTextureOffset("_EmissionMap").y, 0);
+}
+
+TEST_F(LooksTest, TheSeaRipplesDriftOverTheBeachAndWrapAround) {
+  Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
+  Run({"tap \"Map\"", "advance 0.5", "tap 906,319", "tap \"Yes\"", "see scene Beach", "arrive"});
+  const auto ripples = FindInScene<UVOffset>();
+  ASSERT_TRUE(ripples);
+  const auto material = ripples->GetComponent<Renderer>()->GetMaterial();
+  ASSERT_TRUE(material->GetTexture());
+  for (const float seconds : {0.5f, 12.5f, 8.0f}) {
+    Run(fmt::format("advance {}", seconds));
+    const float now = Time::Now();
+    const Vector2 offset = material->GetTextureOffset();
+    EXPECT_FLOAT_EQ(offset.x, std::fmod(now * 0.02f, 1.0f)) << now;
+    EXPECT_FLOAT_EQ(offset.y, std::fmod(now * 0.05f, 1.0f)) << now;
+    EXPECT_LT(offset.y, 1) << now;
+  }
 }
 
 }  // namespace
