@@ -107,6 +107,21 @@ TEST_F(LooksTest, InTheTownTheFlowerBedsSwayOutOfStepAndTheArcadeBulbsChase) {
   EXPECT_EQ(material->GetTextureOffset("_EmissionMap").y, 0);
 }
 
+TEST_F(LooksTest, ATownLampGlowsOnlyWhileAPetIsByIt) {
+  Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
+  const auto glows = [] {
+    std::vector<bool> lit;
+    for (int n = 1; n <= 4; ++n)
+      lit.push_back(SceneObject::Find(fmt::format("Lamp{}", n))->FindChild("Glow")->IsActiveSelf());
+    return lit;
+  };
+  EXPECT_EQ(glows(), std::vector<bool>({false, false, false, false}));
+  Run({"walk to 37.5 15.5", "pet of ada stands at 37.5 15.5", "advance 0.5", "screenshot lit"});
+  EXPECT_EQ(glows(), std::vector<bool>({false, false, false, true}));
+  Run({"walk to 32 14", "pet of ada stands at 32 14", "advance 0.2"});
+  EXPECT_EQ(glows(), std::vector<bool>({false, false, false, false}));
+}
+
 TEST_F(LooksTest, TheSeaRipplesDriftOverTheBeachAndWrapAround) {
   Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
   Run({"tap \"Map\"", "advance 0.5", "tap 906,319", "tap \"Yes\"", "see scene Beach", "arrive"});
