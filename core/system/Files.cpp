@@ -100,7 +100,11 @@ std::optional<std::string> TryReadText(std::string_view path) {
   return ReadText(path);
 }
 
-void WriteBytes(std::string_view path, ByteView bytes, Access access) {
+namespace {
+
+/// Writes a draft beside the file, hands it to `place` and removes whatever is left of it.
+template <class Place>
+auto WriteDraft(std::string_view path, ByteView bytes, Access access, Place place) {
   static std::atomic<int> draftCount;
   CreateFolder(FolderOf(path));
   const std::string draft = Join(FolderOf(path), fmt::format(".draft-{}-{}", getpid(), draftCount++));
@@ -108,11 +112,28 @@ void WriteBytes(std::string_view path, ByteView bytes, Access access) {
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
     file.Write(bytes);
     file.Flush();
-    Move(draft, path);
+    return place(draft);
   } catch (const IoError&) {
     unlink(draft.c_str());
     throw;
   }
+}
+
+}  // namespace
+
+void WriteBytes(std::string_view path, ByteView bytes, Access access) {
+  WriteDraft(path, bytes, access, [&](const std::string& draft) { Move(draft, path); });
+}
+
+bool WriteBytesIfNew(std::string_view path, ByteView bytes, Access access) {
+  return WriteDraft(path, bytes, access, [&](const std::string& draft) {
+    // A link, unlike a rename, fails where the name is taken.
+    const bool placed = link(draft.c_str(), std::string(path).c_str()) == 0;
+    const int error = errno;
+    unlink(draft.c_str());
+    if (!placed && error != EEXIST) Check({error, std::generic_category()}, "write", path);
+    return placed;
+  });
 }
 
 void WriteText(std::string_view path, std::string_view text, Access access) { WriteBytes(path, AsBytes(text), access); }

@@ -27,6 +27,9 @@ std::optional<std::string> TryReadText(std::string_view path);
 void WriteBytes(std::string_view path, ByteView bytes, Access access = Access::Everyone);
 void WriteText(std::string_view path, std::string_view text, Access access = Access::Everyone);
 void AppendText(std::string_view path, std::string_view text);
+/// As WriteBytes, but only while there is no such file, even when another process writes one at the same moment. False,
+/// with nothing written, when there is one.
+bool WriteBytesIfNew(std::string_view path, ByteView bytes, Access access = Access::Everyone);
 
 void CreateFolder(std::string_view path);
 void Move(std::string_view from, std::string_view to);

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "core/data/GZip.h"
 #include "core/data/JsonFields.h"
 #include "core/data/Xml.h"
 #include "core/diagnostics/Error.h"
 #include "core/math/Color.h"
 #include "core/math/Vector3.h"
+#include "core/system/FileLock.h"
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
 #include "core/text/Text.h"
@@ -103,6 +108,36 @@ TEST(Files, AWriteReplacesTheFileOrLeavesNothingBehind) {
   EXPECT_THROW(Files::ReadBytes(folder.Path()), IoError);
   EXPECT_EQ(Files::FilesBelow(folder.Path()), std::vector{path});
   for (const char* name : {"", "..", "a/b", "a\\b"}) EXPECT_FALSE(Files::IsPlainName(name)) << name;
+}
+
+TEST(Files, AWriteOfANewFileNeverReplacesOne) {
+  const TemporaryFolder folder;
+  const std::string path = folder.PathOf("a/b.txt");
+  EXPECT_TRUE(Files::WriteBytesIfNew(path, AsBytes("first")));
+  EXPECT_FALSE(Files::WriteBytesIfNew(path, AsBytes("second")));
+  EXPECT_EQ(Files::ReadText(path), "first");
+  EXPECT_THROW(Files::WriteBytesIfNew(folder.PathOf("a/b.txt/c"), AsBytes("under a file")), IoError);
+  EXPECT_EQ(Files::FilesBelow(folder.Path()), std::vector{path});
+}
+
+TEST(FileLock, IsHeldByOneAtATime) {
+  const TemporaryFolder folder;
+  const std::string path = folder.PathOf("locks/the.lock");
+  std::atomic<bool> held = false;
+  std::atomic<int> overlaps = 0;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < 50; ++round) {
+        const FileLock lock(path);
+        if (held.exchange(true)) ++overlaps;
+        std::this_thread::yield();
+        held = false;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(overlaps, 0);
 }
 
 }  // namespace
