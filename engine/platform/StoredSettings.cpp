@@ -1,6 +1,9 @@
 #include "engine/platform/StoredSettings.h"
 
 #include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "core/async/Scheduler.h"
@@ -8,6 +11,7 @@
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
+#include "core/system/FileLock.h"
 #include "core/system/Files.h"
 #include "engine/platform/Profile.h"
 
@@ -19,6 +23,11 @@ struct Store {
   std::string path;
   Json values;
   bool changed = false;
+  /// The keys set or deleted since the last save. Only these are written over what is on disk, so that another copy
+  /// of the game on the same profile keeps its own changes.
+  std::set<std::string, std::less<>> changedKeys;
+  /// Everything was deleted: what is on disk goes before the changed keys are written.
+  bool cleared = false;
 };
 
 Store store;
@@ -27,6 +36,8 @@ const Reset kClose(Reset::OnShutdown, [] {
   if (!Profile::IsScratch()) StoredSettings::Save();
   store = {};
 });
+
+std::string LockPath() { return Files::Join(Files::FolderOf(store.path), "settings.lock"); }
 
 Json ReadFile(const std::string& path) {
   try {
@@ -55,6 +66,7 @@ void MarkChanged() {
 void Set(std::string_view key, const Json& value) {
   if (Values()[key] == value) return;
   Values().Set(key, value);
+  store.changedKeys.emplace(key);
   MarkChanged();
 }
 
@@ -84,18 +96,35 @@ void StoredSettings::SetFloat(std::string_view key, float value) { Set(key, valu
 void StoredSettings::SetString(std::string_view key, const String& value) { Set(key, value.Str()); }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-  if (Values().Remove(key)) MarkChanged();
+  if (!Values().Remove(key)) return;
+  store.changedKeys.emplace(key);
+  MarkChanged();
 }
 
 void StoredSettings::DeleteAll() {
   Values() = Json::Object();
+  store.changedKeys.clear();
+  store.cleared = true;
   MarkChanged();
 }
 
 bool StoredSettings::Save() {
   if (!store.changed) return true;
   try {
-    Files::WriteText(store.path, store.values.ToString(Json::Layout::Indented), Files::Access::OwnerOnly);
+    // Another copy of the game may have saved since this one read the file: its keys are kept, and ours go over them.
+    const FileLock lock(LockPath());
+    Json merged = store.cleared ? Json::Object() : ReadFile(store.path);
+    for (const std::string& key : store.changedKeys) {
+      if (const Json* value = store.values.Find(key)) {
+        merged.Set(key, *value);
+      } else {
+        merged.Remove(key);
+      }
+    }
+    Files::WriteText(store.path, merged.ToString(Json::Layout::Indented), Files::Access::OwnerOnly);
+    store.values = std::move(merged);
+    store.changedKeys.clear();
+    store.cleared = false;
     store.changed = false;
   } catch (const IoError& error) {
     Log::Error("The settings were not saved: {}", error.what());

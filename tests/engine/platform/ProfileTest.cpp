@@ -61,6 +61,28 @@ TEST_F(Desktop, SettingsAndTheDeviceIdOutliveARestart) {
   EXPECT_EQ(StoredSettings::GetInt("Server", -1), -1);
 }
 
+TEST_F(Desktop, ASaveKeepsWhatAnotherWindowSavedMeanwhile) {
+  StoredSettings::SetInt("Level", 1);
+  StoredSettings::SetInt("Gone", 1);
+  StoredSettings::SetInt("Volume", 1);
+  Scheduler::RunFrame();
+  const std::string path = home.PathOf(".config/pelluna/settings.json");
+  Files::WriteText(path, R"({"Level": 1, "Gone": 1, "Volume": 2, "Language": "fr"})");
+  StoredSettings::SetInt("Volume", 5);
+  StoredSettings::DeleteKey("Gone");
+  Scheduler::RunFrame();
+  EXPECT_EQ(StoredSettings::GetString("Language"), "fr");
+  Reset::All();
+
+  EXPECT_EQ(StoredSettings::GetInt("Level"), 1);
+  EXPECT_EQ(StoredSettings::GetInt("Volume"), 5);
+  EXPECT_EQ(StoredSettings::GetString("Language"), "fr");
+  EXPECT_FALSE(StoredSettings::HasKey("Gone"));
+  StoredSettings::DeleteAll();
+  Reset::All();
+  EXPECT_FALSE(StoredSettings::HasKey("Language"));
+}
+
 TEST_F(Desktop, DamagedSettingsAreSetAside) {
   Files::WriteText(home.PathOf(".config/pelluna/settings.json"), "{\"Music\": 0.");
   EXPECT_FALSE(StoredSettings::HasKey("Music"));
