@@ -1,6 +1,7 @@
 #include "client/shell/assets/StandaloneCache.h"
 
 #include "core/diagnostics/Log.h"
+#include "core/system/FileLock.h"
 #include "core/system/Files.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
@@ -72,11 +73,8 @@ void StandaloneCache::AddToCache(const String& fileName, ByteView bytes) {
 void StandaloneCache::ClearCache() { throw NotImplementedError(); }
 
 void StandaloneCache::UpdateIndex() {
-  for (const String& line : Text::Lines(Files::TryReadText(fileCacheIndex).value_or(""))) {
-    const List<String> pieces = Text::Split(line.View(), ' ');
-    const auto ticks = pieces.Count() > 1 ? Parse::TryInt64(pieces[1].View()) : std::nullopt;
-    if (ticks && Files::IsPlainName(pieces[0].View())) accessTimes.Set(pieces[0].Str(), DateTime::FromTicks(*ticks));
-  }
+  const FileLock lock(IndexLock());
+  ReadIndex();
   for (const std::string& name : accessTimes.Keys()) {
     if (accessTimes.At(name).AddDays(kCacheExpiryDays) < lastAccess) RemoveCopy(name);
   }
@@ -85,8 +83,26 @@ void StandaloneCache::UpdateIndex() {
 
 void StandaloneCache::SaveIndex() {
   if (Clock::Now() <= lastAccess.AddMinutes(kMinutesBetweenRewrites)) return;
+  const FileLock lock(IndexLock());
+  ReadIndex();
   WriteIndex();
   lastAccess = Clock::Now();
+}
+
+void StandaloneCache::ReadIndex() {
+  // Another copy of the game on the same profile may have added copies, used them or removed them since this one last
+  // read the index. The later of two times of access holds, and a line goes with its copy.
+  for (const String& line : Text::Lines(Files::TryReadText(fileCacheIndex).value_or(""))) {
+    const List<String> pieces = Text::Split(line.View(), ' ');
+    const auto ticks = pieces.Count() > 1 ? Parse::TryInt64(pieces[1].View()) : std::nullopt;
+    if (!ticks || !Files::IsPlainName(pieces[0].View())) continue;
+    const std::string& name = pieces[0].Str();
+    const DateTime time = DateTime::FromTicks(*ticks);
+    if (!accessTimes.Contains(name) || accessTimes.At(name) < time) accessTimes.Set(name, time);
+  }
+  for (const std::string& name : accessTimes.Keys()) {
+    if (!Files::Exists(cacheFilePath + name)) accessTimes.Remove(name);
+  }
 }
 
 void StandaloneCache::WriteIndex() const {
@@ -96,8 +112,12 @@ void StandaloneCache::WriteIndex() const {
 }
 
 void StandaloneCache::AppendLine(const std::string& name, DateTime time) const {
+  // Under the lock, so that the line cannot go to an index that another copy of the game is replacing.
+  const FileLock lock(IndexLock());
   Files::AppendText(fileCacheIndex, IndexLine(name, time));
 }
+
+std::string StandaloneCache::IndexLock() const { return cacheFilePath + "Index.lock"; }
 
 void StandaloneCache::RemoveCopy(const std::string& name) {
   Files::Delete(cacheFilePath + name);

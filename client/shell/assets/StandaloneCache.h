@@ -28,9 +28,12 @@ class StandaloneCache final : public ICaching {
   void UpdateIndex();
   /// At most every five minutes.
   void SaveIndex();
+  /// Merges the index on disk into the times in memory. Under the index's lock, as is the write that follows.
+  void ReadIndex();
   void WriteIndex() const;
   void AppendLine(const std::string& name, DateTime time) const;
   void RemoveCopy(const std::string& name);
+  std::string IndexLock() const;
 
   std::string cacheFilePath;
   std::string fileCacheIndex;

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "client/shell/assets/StandaloneCache.h"
@@ -42,6 +44,10 @@ constexpr int kKills = 6;
 constexpr int kShortestLife = 0;
 constexpr int kLongestLife = 400;
 constexpr const char* kBegun = "begun";
+/// Two writers that share a folder tell themselves apart by a name, and start together when this file appears.
+constexpr const char* kNameVariable = "PELLUNA_WRITER_NAME";
+constexpr const char* kGo = "go";
+constexpr int kSharedRounds = 200;
 
 constexpr int kStartingCoins = 120;
 constexpr int kStartingApples = 5;
@@ -88,6 +94,33 @@ void FillCachesForEver(const std::string& folder) {
   }
 }
 
+void AwaitGo(const std::string& folder) {
+  while (!Files::Exists(Files::Join(folder, kGo))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+/// As a window would, keeps a setting of its own, and one that both change.
+void ShareSettings(const std::string& folder, const std::string& name) {
+  Profile::UseFolder(folder);
+  StoredSettings::GetInt("Shared");
+  AwaitGo(folder);
+  for (int round = 1; round <= kSharedRounds; ++round) {
+    StoredSettings::SetInt("Round-" + name, round);
+    StoredSettings::SetString("Shared", name);
+    StoredSettings::Save();
+  }
+}
+
+/// Fills the cache as a window would, and opens a new window now and then, which tidies the index when it starts.
+void ShareCache(const std::string& folder, const std::string& name) {
+  Profile::UseFolder(folder);
+  AwaitGo(folder);
+  std::optional<StandaloneCache> cache;
+  for (int number = 0; number < kSharedRounds; ++number) {
+    if (number % 10 == 0) cache.emplace(true);
+    cache->AddToCache(name + CopyName(number), CopyContent(number));
+  }
+}
+
 Ref<PlxRequestMessage> AppleCall(sandbox::Sandbox& server, sandbox::ScriptedPlayer& ada, bool buy) {
   if (buy) {
     const auto offer = New<PlxStoreItem>();
@@ -124,16 +157,15 @@ void TradeForEver(const std::string& folder) {
   }
 }
 
-/// Starts this program again as a writer, and kills it a while after it has begun. Gives whether it was still writing.
-bool RunAndKill(const char* writer, const std::string& folder, int milliseconds) {
-  const std::string begun = Files::Join(folder, kBegun);
-  Files::Delete(begun);
+/// Starts this program again as a writer, with its output thrown away.
+pid_t StartWriter(const char* writer, const std::string& folder, const char* name = "") {
   const std::string self = fmt::format("/proc/{}/exe", getpid());
   std::string filter = "--gtest_filter=KillTest.DISABLED_Writer";
   std::vector<char*> arguments = {const_cast<char*>(self.c_str()), filter.data(),
                                   const_cast<char*>("--gtest_also_run_disabled_tests"), nullptr};
   setenv(kWriterVariable, writer, 1);
   setenv(kFolderVariable, folder.c_str(), 1);
+  setenv(kNameVariable, name, 1);
   pid_t child = 0;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -143,7 +175,16 @@ bool RunAndKill(const char* writer, const std::string& folder, int milliseconds)
   posix_spawn_file_actions_destroy(&actions);
   unsetenv(kWriterVariable);
   unsetenv(kFolderVariable);
+  unsetenv(kNameVariable);
   if (spawned != 0) throw IoError("cannot start a writer: {}", strerror(spawned));
+  return child;
+}
+
+/// Starts a writer and kills it a while after it has begun. Gives whether it was still writing.
+bool RunAndKill(const char* writer, const std::string& folder, int milliseconds) {
+  const std::string begun = Files::Join(folder, kBegun);
+  Files::Delete(begun);
+  const pid_t child = StartWriter(writer, folder);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!Files::Exists(begun) && std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -152,6 +193,21 @@ bool RunAndKill(const char* writer, const std::string& folder, int milliseconds)
   int status = 0;
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/// Starts two writers on one folder, lets them go at the same moment and waits for both. Gives whether both ended well.
+bool RunTwo(const char* writer, const std::string& folder) {
+  const std::string go = Files::Join(folder, kGo);
+  Files::Delete(go);
+  const pid_t children[] = {StartWriter(writer, folder, "a"), StartWriter(writer, folder, "b")};
+  Files::WriteText(go, "");
+  bool well = true;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    well = well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return well;
 }
 
 class KillTest : public testing::Test {
@@ -165,6 +221,9 @@ class KillTest : public testing::Test {
 TEST_F(KillTest, DISABLED_Writer) {
   const std::string writer = std::getenv(kWriterVariable) ? std::getenv(kWriterVariable) : "";
   const std::string where = std::getenv(kFolderVariable) ? std::getenv(kFolderVariable) : "";
+  const std::string name = std::getenv(kNameVariable) ? std::getenv(kNameVariable) : "";
+  if (writer == "shared settings") return ShareSettings(where, name);
+  if (writer == "shared cache") return ShareCache(where, name);
   if (writer == "settings") WriteSettingsForEver(where);
   if (writer == "caches") FillCachesForEver(where);
   if (writer == "trade") TradeForEver(where);
@@ -215,6 +274,35 @@ TEST_F(KillTest, CacheCopiesAndTheIndexAreWholeAfterAKillAtAnyMoment) {
     }
     Profile::UseScratch();
   }
+}
+
+TEST_F(KillTest, TwoClientsOnOneProfileKeepEachOthersSettings) {
+  ASSERT_TRUE(RunTwo("shared settings", folder.Path()));
+  Profile::UseFolder(folder.Path());
+  const Json values = Json::Parse(Files::ReadText(Files::Join(Profile::SettingsFolder(), "settings.json")));
+  EXPECT_EQ(values["Round-a"].AsInt(), kSharedRounds);
+  EXPECT_EQ(values["Round-b"].AsInt(), kSharedRounds);
+  EXPECT_TRUE(values["Shared"].AsString() == "a" || values["Shared"].AsString() == "b");
+  Profile::UseScratch();
+}
+
+TEST_F(KillTest, TwoClientsOnOneProfileLoseNoLineOfTheCacheIndex) {
+  ASSERT_TRUE(RunTwo("shared cache", folder.Path()));
+  Profile::UseFolder(folder.Path());
+  const std::string copies = Profile::CacheFolder() + "/Cache";
+  std::set<std::string> indexed;
+  for (const String& line : Text::Lines(Files::ReadText(copies + "/Index.txt")))
+    indexed.insert(Text::Split(line.View(), ' ')[0].Str());
+  int unindexed = 0;
+  for (const char* name : {"a", "b"}) {
+    for (int number = 0; number < kSharedRounds; ++number) {
+      const std::string copy = name + CopyName(number);
+      EXPECT_EQ(Files::ReadBytes(Files::Join(copies, copy)), CopyContent(number)) << copy;
+      unindexed += indexed.contains(copy) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(unindexed, 0) << "copies on disk that the index does not know";
+  Profile::UseScratch();
 }
 
 TEST_F(KillTest, TheSavedWorldKeepsEveryAnsweredCallAndNoHalfOfOne) {
