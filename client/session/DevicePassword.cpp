@@ -12,7 +12,8 @@ namespace {
 /// the end of the program.
 Bytes DeviceSecret() {
   const std::string path = Files::Join(Profile::DataFolder(), "device-secret");
-  if (!Files::Exists(path)) Files::WriteBytes(path, SecureRandom::NextBytes(32), Files::Access::OwnerOnly);
+  // Never replaced, even by a second copy of the game that starts at the same moment: the account needs the first.
+  if (!Files::Exists(path)) Files::WriteBytesIfNew(path, SecureRandom::NextBytes(32), Files::Access::OwnerOnly);
   return Files::ReadBytes(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
+#include "core/system/FileLock.h"
 #include "core/system/Files.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
@@ -15,6 +16,8 @@ void AnalyticsFile::Record(std::string_view event, const Json& parameters) {
   line.Set("time", Clock::UtcNow().ToIsoString() + 'Z').Set("event", event).Set("parameters", parameters);
   try {
     const std::string path = Path();
+    // Another copy of the game on the same profile may be setting the full file aside at the same moment.
+    const FileLock lock(path + ".lock");
     if (Files::Exists(path) && Files::Size(path) >= kFullSize) Files::Move(path, path + ".old");
     Files::AppendText(path, line.ToString() + '\n');
   } catch (const IoError& error) {

@@ -55,8 +55,13 @@ String Device::UniqueId() {
   const std::string path = Files::Join(Profile::SettingsFolder(), "device-id");
   std::string id = Text::Trim(Files::TryReadText(path).value_or(""));
   if (id.empty()) {
+    // Two copies of the game that start at once on a new profile agree on the one that was written first.
     id = Hex::EncodeLower(SecureRandom::NextBytes(16));
-    Files::WriteText(path, id, Files::Access::OwnerOnly);
+    if (Files::Exists(path)) {
+      Files::WriteText(path, id, Files::Access::OwnerOnly);
+    } else if (!Files::WriteBytesIfNew(path, AsBytes(id), Files::Access::OwnerOnly)) {
+      id = Text::Trim(Files::ReadText(path));
+    }
   }
   return id;
 }

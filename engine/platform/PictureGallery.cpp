@@ -19,9 +19,8 @@ std::string PictureGallery::Save(std::string_view album, std::string_view namePa
   if (name.find("{0}") == name.npos) name = Files::StemOf(name) + "{0}" + Files::ExtensionOf(name);
   for (int number = 1;; ++number) {
     const std::string path = Files::Join(folder, Text::Replace(name, "{0}", std::to_string(number)));
-    if (Files::Exists(path)) continue;
-    Files::WriteBytes(path, file);
-    return path;
+    // Another copy of the game may take the same name at the same moment: only one of them gets it.
+    if (!Files::Exists(path) && Files::WriteBytesIfNew(path, file)) return path;
   }
 }
 
