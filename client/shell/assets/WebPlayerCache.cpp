@@ -21,6 +21,13 @@ FileTime LastUse(const std::string& path) {
   return std::filesystem::last_write_time(path, ignored);
 }
 
+/// Nought for a copy that is gone: another window on the same profile may have just made room.
+int64_t SizeOf(const std::string& path) {
+  std::error_code gone;
+  const uintmax_t size = std::filesystem::file_size(path, gone);
+  return gone ? 0 : static_cast<int64_t>(size);
+}
+
 void MarkUsed(const std::string& path) {
   std::error_code ignored;
   std::filesystem::last_write_time(path, FileTime::clock::now(), ignored);
@@ -103,18 +110,24 @@ void WebPlayerCache::ClearCache() {
 std::string WebPlayerCache::PathOf(const String& fileName) const { return Files::Join(folder, CopyName(fileName)); }
 
 void WebPlayerCache::MakeRoom(int64_t needed) {
-  std::vector<std::pair<FileTime, std::string>> copies;
+  struct Copy {
+    FileTime lastUse;
+    std::string path;
+    int64_t size;
+    auto operator<=>(const Copy&) const = default;
+  };
+  std::vector<Copy> copies;
   spaceOccupied = 0;
   for (const std::string& path : Files::FilesIn(folder)) {
-    copies.emplace_back(LastUse(path), path);
-    spaceOccupied += Files::Size(path);
+    copies.push_back({LastUse(path), path, SizeOf(path)});
+    spaceOccupied += copies.back().size;
   }
   std::sort(copies.begin(), copies.end());
   const FileTime expired = FileTime::clock::now() - std::chrono::days(kExpiryDays);
-  for (const auto& [lastUse, path] : copies) {
-    if (lastUse >= expired && spaceOccupied + needed <= maximumSpace) break;
-    spaceOccupied -= Files::Size(path);
-    Files::Delete(path);
+  for (const Copy& copy : copies) {
+    if (copy.lastUse >= expired && spaceOccupied + needed <= maximumSpace) break;
+    spaceOccupied -= copy.size;
+    Files::Delete(copy.path);
   }
 }
 

@@ -48,6 +48,7 @@ constexpr const char* kBegun = "begun";
 constexpr const char* kNameVariable = "PELLUNA_WRITER_NAME";
 constexpr const char* kGo = "go";
 constexpr int kSharedRounds = 200;
+constexpr int64_t kSmallCache = 400'000;
 
 constexpr int kStartingCoins = 120;
 constexpr int kStartingApples = 5;
@@ -118,6 +119,19 @@ void ShareCache(const std::string& folder, const std::string& name) {
   for (int number = 0; number < kSharedRounds; ++number) {
     if (number % 10 == 0) cache.emplace(true);
     cache->AddToCache(name + CopyName(number), CopyContent(number));
+  }
+}
+
+/// The same with a cache so small that each window keeps making room, taking away copies that the other one counts.
+void ShareFullCache(const std::string& folder, const std::string& name) {
+  Profile::UseFolder(folder);
+  AwaitGo(folder);
+  std::optional<WebPlayerCache> cache;
+  for (int number = 0; number < kSharedRounds; ++number) {
+    if (number % 10 == 0) cache.emplace(true, kSmallCache);
+    cache->AddToCache(name + CopyName(number), CopyContent(number));
+    // The newest copy is the last to make room.
+    if (!cache->IsVersionCached(name + CopyName(number))) std::_Exit(1);
   }
 }
 
@@ -224,6 +238,7 @@ TEST_F(KillTest, DISABLED_Writer) {
   const std::string name = std::getenv(kNameVariable) ? std::getenv(kNameVariable) : "";
   if (writer == "shared settings") return ShareSettings(where, name);
   if (writer == "shared cache") return ShareCache(where, name);
+  if (writer == "shared full cache") return ShareFullCache(where, name);
   if (writer == "settings") WriteSettingsForEver(where);
   if (writer == "caches") FillCachesForEver(where);
   if (writer == "trade") TradeForEver(where);
@@ -303,6 +318,10 @@ TEST_F(KillTest, TwoClientsOnOneProfileLoseNoLineOfTheCacheIndex) {
   }
   EXPECT_EQ(unindexed, 0) << "copies on disk that the index does not know";
   Profile::UseScratch();
+}
+
+TEST_F(KillTest, TwoClientsOnOneProfileMakeRoomInTheCacheTogether) {
+  ASSERT_TRUE(RunTwo("shared full cache", folder.Path())) << "a window lost its cache or a copy it had just added";
 }
 
 TEST_F(KillTest, TheSavedWorldKeepsEveryAnsweredCallAndNoHalfOfOne) {
