@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,6 +49,19 @@ Json ReadFile(const std::string& path) {
     Log::Warning("The stored settings cannot be read and start afresh: {}", error.what());
     std::rename(path.c_str(), (path + ".damaged").c_str());
     return Json::Object();
+  }
+}
+
+/// What is on disk now; nothing when the file is missing or cannot be read, and then all of ours is written.
+std::optional<Json> SavedByOthers() {
+  try {
+    const std::optional<std::string> text = Files::TryReadText(store.path);
+    if (!text) return std::nullopt;
+    Json values = Json::Parse(*text);
+    values.Expect(Json::Kind::Object);
+    return values;
+  } catch (const Error&) {
+    return std::nullopt;
   }
 }
 
@@ -113,7 +127,7 @@ bool StoredSettings::Save() {
   try {
     // Another copy of the game may have saved since this one read the file: its keys are kept, and ours go over them.
     const FileLock lock(LockPath());
-    Json merged = store.cleared ? Json::Object() : ReadFile(store.path);
+    Json merged = store.cleared ? Json::Object() : SavedByOthers().value_or(store.values);
     for (const std::string& key : store.changedKeys) {
       if (const Json* value = store.values.Find(key)) {
         merged.Set(key, *value);

@@ -78,6 +78,12 @@ TEST_F(Desktop, ASaveKeepsWhatAnotherWindowSavedMeanwhile) {
   EXPECT_EQ(StoredSettings::GetInt("Volume"), 5);
   EXPECT_EQ(StoredSettings::GetString("Language"), "fr");
   EXPECT_FALSE(StoredSettings::HasKey("Gone"));
+  // A file that went meanwhile takes all of ours again.
+  Files::Delete(path);
+  StoredSettings::SetInt("Volume", 6);
+  Reset::All();
+  EXPECT_EQ(StoredSettings::GetInt("Level"), 1);
+  EXPECT_EQ(StoredSettings::GetInt("Volume"), 6);
   StoredSettings::DeleteAll();
   Reset::All();
   EXPECT_FALSE(StoredSettings::HasKey("Language"));
