@@ -34,7 +34,6 @@ void RunApplication(const ApplicationOptions& options) {
   Shutdown shutdown;
   Resources::MountBuilt(options.contentFolder);
   window.emplace(options.window);
-  if (options.sound) AudioOutput::OpenDevice();
   Scenes::LoadNow(options.firstScene);
 
   FramePacer pacer;
@@ -44,8 +43,12 @@ void RunApplication(const ApplicationOptions& options) {
     window->PollEvents();
     World::Step(seconds);
     Guarded("drawing the frame", [&] { window->Show(); });
-    if (!shownOnce) Log::Info("Showed the first frame");
+    if (shownOnce) continue;
+    Log::Info("Showed the first frame");
     shownOnce = true;
+    // The device and the first tune, synthesised whole, would keep the first frame waiting for some 40 ms. A sound
+    // begun before it is opened is heard from where it has reached by the next frame.
+    if (options.sound) AudioOutput::OpenDevice();
   }
 }
 

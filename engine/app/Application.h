@@ -10,8 +10,8 @@ struct ApplicationOptions {
   Window::Options window;
   std::string firstScene;
   std::string contentFolder = BuiltContentFolder();
-  /// Opens the sound device once the window is open, so that a missing display is told before any word of the sound
-  /// libraries.
+  /// Opens the sound device once the first frame is shown, so that a missing display is told before any word of the
+  /// sound libraries and the first frame does not wait for it.
   bool sound = false;
 
   /// Where the build puts content, seen from the running program.
