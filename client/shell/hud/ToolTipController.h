@@ -21,6 +21,8 @@ class ToolTipController : public Component, public ISingleton {
   void Unregister() override;
   void Start() override { Register(); }
   void Update() override;
+  /// The timer stops with the object, so the bubble goes too rather than stay up for good.
+  void OnDisable() override { CancelToolTip(); }
   void OnDestroy() override { Unregister(); }
 
  private:

@@ -76,6 +76,16 @@ TEST_F(GUIStack, ATooltipComesLateAndGoesByItselfUnlessItIsKilledFirst) {
   tips->KillTip();
   RunSeconds(1);
   EXPECT_FALSE(bubble->IsActive());
+
+  // Hidden while it shows, as with the screen that holds it, the bubble does not come back without its timer.
+  tips->DisplayToolTip("Fourth");
+  RunSeconds(0.5f);
+  ASSERT_TRUE(bubble->IsActive());
+  tips->Object()->SetActive(false);
+  RunFrames();
+  tips->Object()->SetActive(true);
+  RunSeconds(4);
+  EXPECT_FALSE(bubble->IsActive());
 }
 
 }  // namespace
