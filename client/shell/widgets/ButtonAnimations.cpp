@@ -19,9 +19,19 @@ void ButtonAnimations::Describe(Type<ButtonAnimations>& type) {
   type.Field("shadowEffect", &ButtonAnimations::shadowEffect);
 }
 
-void ButtonAnimations::OnPointerDown(const Ref<PointerEvent>&) {
+// A button that cannot be used ignores both the press and the release, so one that is switched off while held
+// stays down until it is pressed and released again while usable.
+bool ButtonAnimations::Usable() const {
   const auto button = GetComponent<Button>();
-  if (!button || button->IsInteractable()) SetPressed(true);
+  return !button || button->IsInteractable();
+}
+
+void ButtonAnimations::OnPointerDown(const Ref<PointerEvent>&) {
+  if (Usable()) SetPressed(true);
+}
+
+void ButtonAnimations::OnPointerUp(const Ref<PointerEvent>&) {
+  if (Usable()) SetPressed(false);
 }
 
 void ButtonAnimations::SetPressed(bool value) {

@@ -14,9 +14,10 @@ class ButtonAnimations : public Component, public PointerDownHandler, public Poi
   static void Describe(Type<ButtonAnimations>& type);
 
   void OnPointerDown(const Ref<PointerEvent>& event) override;
-  void OnPointerUp(const Ref<PointerEvent>&) override { SetPressed(false); }
+  void OnPointerUp(const Ref<PointerEvent>& event) override;
 
  private:
+  bool Usable() const;
   void SetPressed(bool value);
 
   Weak<UiShadow> shadowEffect;

@@ -9,6 +9,7 @@
 #include "client/shell/followers/MouseDragToRotate.h"
 #include "client/shell/tutorial/TutorialButtonPointer.h"
 #include "client/shell/tutorial/TutorialScreen.h"
+#include "client/shell/widgets/ButtonAnimations.h"
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
 #include "engine/physics/RayHit.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -114,6 +116,30 @@ TEST_F(PointerBehaviours, AQuestionIsAnsweredByItsButtons) {
   Run("screenshot question");
   Run("tap \"No\"");
   EXPECT_EQ(calls, "n");
+}
+
+TEST_F(PointerBehaviours, AButtonThatCannotBeUsedNeitherSinksNorRises) {
+  const auto button = Add("{from: Kit/Button, text: Go, ButtonAnimations: {}}");
+  const auto rest = button->LocalPosition().y;
+  const auto height = [&] { return button->LocalPosition().y - rest; };
+  Run("grab 640,360");
+  EXPECT_EQ(height(), -3);
+  Run("release");
+  EXPECT_EQ(height(), 0);
+
+  // Switched off while held: the release is ignored, and it stays down until a usable press and release.
+  Run("grab 640,360");
+  button->GetComponent<Button>()->SetInteractable(false);
+  Run("release");
+  EXPECT_EQ(height(), -3);
+  Run("grab 640,360");
+  Run("release");
+  EXPECT_EQ(height(), -3);
+  button->GetComponent<Button>()->SetInteractable(true);
+  Run("grab 640,360");
+  EXPECT_EQ(height(), -3);
+  Run("release");
+  EXPECT_EQ(height(), 0);
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/ui/pointer/PointerHit.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/JourneyError.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/StepWords.h"
 #include "tools/driver/Target.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {
 namespace {
@@ -46,11 +51,54 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, 
   });
 });
 
-const JourneyStep kWalkTo("walk to", "X Z", [](Driver& driver, StepWords& words) {
-  const Vector3 ground{words.Number(), 0, words.Number()};
-  const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
-  Player::Of(driver).Tap(Target::Pixel(point.x, Screen::Size().y - point.y));
-});
+/// How near the pet must come to the tapped point, on the ground plane. The tap aims at height 0 and the pet's own
+/// position is its feet, so a walk ends this close on flat ground; a point off the walking mesh or behind furniture
+/// ends further away and should not be walked to.
+constexpr float kArrived = 0.75f;
+/// How much nearer the pet must have come for it to count as setting off towards the point.
+constexpr float kSetOff = 0.25f;
+
+/// How long a refused walk is watched for the pet setting off after all.
+constexpr float kRefusalSeconds = 0.3f;
+
+enum class Walk { Arrive, SetOff, Refused };
+
+/// Taps a point of the ground and checks that the player's pet answers it: a tap that lands on something else (a
+/// pet, a trigger, a sign) would otherwise leave the journey going on as if the walk had happened.
+void WalkTo(Driver& driver, StepWords& words, Walk walk) {
+  const Vector2 ground{words.Number(), words.Number()};
+  const Vector3 point = Camera::Main()->WorldToScreenPoint({ground.x, 0, ground.y});
+  if (point.z <= 0) throw JourneyError(fmt::format("{} {} is behind the camera", ground.x, ground.y));
+  const Target tap = Target::Pixel(point.x, Screen::Size().y - point.y);
+  const auto pet = PlayerInstancesController::CurrentPlayerAvatar();
+  if (!pet) throw JourneyError("the player has no pet in this scene to walk");
+  const float before = Vector2::Distance(pet->GetPosition().XZ(), ground);
+  const Weak<SceneObject> hit = Pointers::TopHitAt(tap.Sightings().front().area.Center()).object;
+  const std::string what = hit ? std::string(hit->Path().View()) : "nothing";
+  Player::Of(driver).Tap(tap);
+  const auto setOff = [&] { return Vector2::Distance(pet->GetPosition().XZ(), ground) <= before - kSetOff; };
+  if (walk == Walk::Refused) {
+    driver.Advance(kRefusalSeconds);
+    if (pet && setOff()) throw JourneyError(fmt::format("the pet set off: the tap hit {}", what));
+    return;
+  }
+  if (before < kArrived) return;
+  driver.WaitOut([&]() -> std::string {
+    if (!pet) return "the pet has gone";
+    const Vector2 at = pet->GetPosition().XZ();
+    const float left = Vector2::Distance(at, ground);
+    if (!setOff()) return fmt::format("the pet did not set off: the tap hit {}", what);
+    if (walk == Walk::SetOff || left < kArrived) return "";
+    return fmt::format("the pet stopped at {:.1f} {:.1f}, {:.1f} short; the tap hit {}", at.x, at.y, left, what);
+  });
+}
+
+const JourneyStep kWalkTo("walk to", "X Z",
+                          [](Driver& driver, StepWords& words) { WalkTo(driver, words, Walk::Arrive); });
+const JourneyStep kWalkTowards("walk towards", "X Z",
+                               [](Driver& driver, StepWords& words) { WalkTo(driver, words, Walk::SetOff); });
+const JourneyStep kCannotWalkTo("cannot walk to", "X Z",
+                                [](Driver& driver, StepWords& words) { WalkTo(driver, words, Walk::Refused); });
 
 }  // namespace
 }  // namespace pelluna
