@@ -20,6 +20,7 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/SceneTree.h"
 
 namespace pelluna {
 namespace {
@@ -134,6 +135,7 @@ void RunSeed(int64_t seed, float seconds) {
     };
     const auto keepDiary = [&] {
       driver.Screenshot("failure");
+      Files::WriteText(Files::Join(driver.OutputFolder(), "failure.txt"), DescribeScene());
       std::string all;
       for (const std::string& line : monkey.Diary()) all += line + "\n";
       Files::WriteText(Files::Join(driver.OutputFolder(), "diary.txt"), all);
