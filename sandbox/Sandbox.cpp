@@ -103,8 +103,15 @@ void Sandbox::Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass ki
   const MessageHeader& header = push->Header();
   if (!MessageTables::FindNotify(header.svcClass, header.msgType))
     throw InvalidOperationError("A client knows no push of type {}", header.msgType);
-  if (const Ref<Connection> connection = ConnectionOf(player, kind))
+  if (const Ref<Connection> connection = ConnectionOf(player, kind)) {
     pushes.emplace_back(connection, codec.EncodeFrame(*push));
+  } else if (const auto away = userLogins.find(player); kind == ServiceClass::UserServer && away != userLogins.end()) {
+    if (away->second->ended) {
+      userLogins.erase(away);
+    } else {
+      waitingPushes.emplace_back(away->second, codec.EncodeFrame(*push));
+    }
+  }
 }
 
 void Sandbox::Transact(const std::function<void()>& change) {
@@ -219,6 +226,11 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
     }
     if (login->answers.size() > kRememberedAnswers) login->answers.erase(login->answers.begin());
   }
+  if (connection.kind == ServiceClass::UserServer && connection.login && !connection.login->ended) {
+    userLogins[connection.login->player] = connection.login;
+    // A login that has come back on this connection hears what it missed, after the answer to its re-login.
+    Append(answer, std::exchange(connection.login->waiting, {}));
+  }
   return answer;
 }
 
@@ -249,12 +261,14 @@ void Sandbox::Atomically(const std::function<void()>& change) {
   } catch (...) {
     saved.RollBack();
     pushes.clear();
+    waitingPushes.clear();
     throw;
   }
 }
 
 void Sandbox::ReleasePushes() {
   for (const auto& [connection, frame] : std::exchange(pushes, {})) Append(connection->outbox, frame);
+  for (const auto& [login, frame] : std::exchange(waitingPushes, {})) Append(login->waiting, frame);
 }
 
 // An answer and the pushes that it caused leave as one message, so a client sees them in the same frame on every run.

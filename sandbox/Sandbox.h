@@ -56,8 +56,9 @@ class Sandbox {
 
   /// The player's signed-in connection of that kind, if there is one.
   Ref<Connection> ConnectionOf(PlxOID player, ServiceClass kind) const;
-  /// Sends a push after the answer to the current call. It is lost when the player has no such connection. Throws for
-  /// a push that a client cannot read.
+  /// Sends a push after the answer to the current call. When the player has no such connection, a push to the user
+  /// server waits for the login to come back, and one to the sync server is lost. Throws for a push that a client
+  /// cannot read.
   void Push(PlxOID player, const Ref<PlxNotifyMsg>& push, ServiceClass kind = ServiceClass::UserServer);
   /// Runs a change that no client asked for as a call runs: saved and pushed as a whole, or undone when it throws.
   void Transact(const std::function<void()>& change);
@@ -96,6 +97,9 @@ class Sandbox {
 
   List<Ref<Connection>> connections;
   std::vector<std::pair<Ref<Connection>, Bytes>> pushes;
+  /// Pushes of this call for logins that are away, and the latest user-server login of each player.
+  std::vector<std::pair<Ref<Login>, Bytes>> waitingPushes;
+  std::map<PlxOID, Ref<Login>> userLogins;
   std::map<std::type_index, std::any> live;
   std::vector<Mishap> mishaps;
   std::map<std::pair<ServiceClass, int>, int> callCounts;

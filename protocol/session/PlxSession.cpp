@@ -192,10 +192,21 @@ void PlxSession::LoseConnection() {
   ConnectionLost.Raise(this);
   if (stopping) return;  // closed by a handler
   lostConnectionTime = Clock::Monotonic();
+  FailWhatIsNotSentAgain();
   const bool waitsForRetry = mState == Opening || mState == ConnectionState::Open || mState == ReconnectFailed;
   if (mState != SessionExpired) mState = waitsForRetry ? Lost : ReconnectFailed;
   CloseTransport();
   UpdatePendingWork();
+}
+
+// The answers that the lost connection took with it will never come for requests that are not sent again, so their
+// callers hear of the failure rather than wait for ever.
+void PlxSession::FailWhatIsNotSentAgain() {
+  for (const int id : awaited) {
+    const auto pair = responseHandlers.find(id);
+    if (pair == responseHandlers.end() || IsKeptForResending(pair->second.request->Header())) continue;
+    responseQueue.push_back(New<PlxTimeoutErrorMessage>(id));
+  }
 }
 
 void PlxSession::CloseTransport() {

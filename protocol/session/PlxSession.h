@@ -21,8 +21,9 @@
 namespace pelluna {
 
 /// One connection to one server: queues messages, pairs answers with their handlers, hands on pushes, and after a loss
-/// reconnects, logs in again and re-sends what was not answered. Its owner calls Update once a frame. Any handler may
-/// close the session and drop it.
+/// reconnects, logs in again and re-sends what was not answered. A written request that is never sent again (login,
+/// logout, heartbeat and the like) fails with a time-out when the connection that owed its answer is lost. Its owner
+/// calls Update once a frame. Any handler may close the session and drop it.
 class PlxSession : public Counted {
  public:
   PELLUNA_ENUM(ConnectionState, Idle, Closed, Opening, Open, FailedToConnect, Lost, Reconnecting, Reconnected, Closing,
@@ -93,6 +94,7 @@ class PlxSession : public Counted {
   void Reconnect();
   void RetryOrGiveUp();
   void LoseConnection();
+  void FailWhatIsNotSentAgain();
   void CloseTransport();
   void ReportDisconnect();
 

@@ -25,6 +25,9 @@ struct Login : Counted {
   };
   /// The latest answers by request id, so that a request that is sent again is not carried out again.
   std::map<int, Remembered> answers;
+  /// Pushes to the user server that found no connection of this login. They follow the answer to its re-login, since
+  /// they tell of saved changes that the client would otherwise miss until it signs in anew.
+  Bytes waiting;
 };
 
 /// A client's connection. The same port takes both kinds; the first call shows which this one is.

@@ -39,6 +39,8 @@ class Monkey {
 
   /// What the monkey did, one line each, for finding a fault again.
   const std::vector<std::string>& Diary() const { return diary; }
+  /// Adds a line to the diary at the simulated time, such as what the sandbox did meanwhile.
+  void Note(std::string line);
   /// Whether the client shows a place, with no loading screen and no login screen.
   static bool HasArrived();
 
@@ -46,7 +48,6 @@ class Monkey {
   void Act();
   void Mishap();
   void SignInAgain();
-  void Note(std::string line);
   void Watch();
   /// Runs an action, which may find that its target went away in the meantime; any other error ends the run.
   void Try(const std::function<void()>& action);

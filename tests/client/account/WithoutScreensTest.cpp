@@ -15,6 +15,8 @@
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 
 namespace pelluna {
@@ -91,6 +93,19 @@ TEST_F(WithoutScreens, APurchaseCutOffInTheMiddleBringsExactlyOneItem) {
   LogIn();
   EXPECT_EQ(InDock("Chair"), 2);
   EXPECT_EQ(CoinsShown(), 20);
+}
+
+// The server hands out things on its own while the client is away: the client hears of them once it is back.
+TEST_F(WithoutScreens, WhatTheServerGivesWhileTheConnectionIsDownArrivesWithTheReconnection) {
+  const auto& apple = *server.GetCatalogue().Find(sandbox::kItems, IdOf(server, "items", "Apple"));
+  driver.SetPatience(30);
+  server.Cut(ada->oid);
+  server.Transact([&] {
+    sandbox::AwardItem(server, ada->oid, apple, 2);
+    sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Coins"), 7);
+  });
+  driver.WaitUntil([&] { return InDock("Apple") == 7 && CoinsShown() == 127; }, "the award and the coins");
+  EXPECT_EQ(Owned(server, "ada", "Apple"), 7);
 }
 
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {

@@ -183,7 +183,22 @@ TEST_F(SessionTest, LogsInAgainAndResendsWhatWasNotAnswered) {
   Run(9);
   EXPECT_EQ(Sent(), (Texts{"while lost", "new move", "first", "second", "sync 15"}));
   Arrive(AnswerTo("first"));
-  EXPECT_EQ(Heard(), (Texts{"re answered", "lost", "restored", "re first"}));
+  // The login and the heartbeat, which are not sent again, fail at once.
+  EXPECT_EQ(Heard(), (Texts{"re answered", "lost", "error 45", "error 45", "restored", "re first"}));
+}
+
+TEST_F(SessionTest, ARequestThatIsNotSentAgainFailsWhenItsAnswerIsLostAndOnlyThen) {
+  Call("logout", 19);
+  Run();
+  Lose();
+  EXPECT_EQ(Heard(), (Texts{"lost", "error 45"}));
+  Call("queued logout", 19);
+  Reconnect();
+  Arrive(AnswerTo("relogin"));
+  Run(3);
+  EXPECT_EQ(Sent(), (Texts{"logout", "relogin", "queued logout"}));
+  Arrive(AnswerTo("queued logout"));
+  EXPECT_EQ(Heard(), (Texts{"restored", "re queued logout"}));
 }
 
 TEST_F(SessionTest, GivesUpAfterSixAttemptsCountedFromTheLastLogin) {

@@ -20,6 +20,7 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/SceneTree.h"
 
 namespace pelluna {
 namespace {
@@ -104,6 +105,7 @@ void RunSeed(int64_t seed, float seconds) {
     ada = run.PlayerId("ada");
     coins = run.IdOf("stats", "Coins");
 
+    Monkey monkey(driver, {.seed = seed});
     // What the sandbox did, summed change by change as it happens.
     Holdings last = InSandbox(server, ada, coins);
     int changes = 0;
@@ -122,23 +124,27 @@ void RunSeed(int64_t seed, float seconds) {
       }
       std::erase_if(done.items, [](const auto& each) { return each.second == 0; });
       last = now;
+      monkey.Note(fmt::format("  the sandbox holds {}", now.ToString()));
     });
 
-    Monkey monkey(driver, {.seed = seed});
     const auto diary = [&] {
       std::string text;
       const auto& lines = monkey.Diary();
       for (size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) text += lines[i] + "\n";
       return text;
     };
+    const auto keepDiary = [&] {
+      driver.Screenshot("failure");
+      Files::WriteText(Files::Join(driver.OutputFolder(), "failure.txt"), DescribeScene());
+      std::string all;
+      for (const std::string& line : monkey.Diary()) all += line + "\n";
+      Files::WriteText(Files::Join(driver.OutputFolder(), "diary.txt"), all);
+    };
     try {
       monkey.Play(seconds);
       monkey.Settle();
     } catch (const JourneyError& error) {
-      driver.Screenshot("failure");
-      std::string all;
-      for (const std::string& line : monkey.Diary()) all += line + "\n";
-      Files::WriteText(Files::Join(driver.OutputFolder(), "diary.txt"), all);
+      keepDiary();
       FAIL() << error.what() << "\nThe last of what the monkey did:\n" << diary();
     }
     Holdings seen = InClient(ada, coins);
@@ -146,8 +152,10 @@ void RunSeed(int64_t seed, float seconds) {
       testing::Test::RecordProperty(fmt::format("seed{}", seed), "the client did not load its coins");
       seen.coins = InSandbox(server, ada, coins).coins;
     }
-    EXPECT_EQ(seen, InSandbox(server, ada, coins)) << diary();
-    EXPECT_EQ(done, InSandbox(server, ada, coins));
+    const Holdings held = InSandbox(server, ada, coins);
+    EXPECT_EQ(seen, held) << diary();
+    EXPECT_EQ(done, held);
+    if (seen != held || done != held) keepDiary();
     settings = server.GetSettings();
     testing::Test::RecordProperty(fmt::format("seed{}changes", seed), changes);
     driver.Finish();
