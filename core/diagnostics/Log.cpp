@@ -14,6 +14,11 @@
 // and Fontconfig behind the text in drawings, and the Mesa drivers. It lives here because every program logs.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\n"; }
 #endif
+#if __has_feature(thread_sanitizer)
+// The same libraries, built without the sanitizer, share state with threads of their own (Pango starts Fontconfig on
+// one, the software renderer draws on several) by means that it cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:libfontconfig\nrace:libpango\nrace:_dri.so\n"; }
+#endif
 
 namespace pelluna {
 namespace {
