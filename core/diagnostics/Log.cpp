@@ -15,9 +15,12 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\n"; }
 #endif
 #if __has_feature(thread_sanitizer)
-// The same libraries, built without the sanitizer, share state with threads of their own (Pango starts Fontconfig on
-// one, the software renderer draws on several) by means that it cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "race:libfontconfig\nrace:libpango\nrace:_dri.so\n"; }
+// Outside libraries, built without the sanitizer, that share state with threads of their own by means that it cannot
+// see: Pango starts Fontconfig on one, the Mesa drivers draw on several, GLib runs the keyring's calls on a pool, and
+// PulseAudio mixes the sound.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libfontconfig\nrace:libpango\nrace:_dri.so\nrace:libglib\nrace:libpulse\n";
+}
 #endif
 
 namespace pelluna {
