@@ -14,6 +14,14 @@
 // and Fontconfig behind the text in drawings, and the Mesa drivers. It lives here because every program logs.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\n"; }
 #endif
+#if __has_feature(thread_sanitizer)
+// Outside libraries, built without the sanitizer, that share state with threads of their own by means that it cannot
+// see: Pango starts Fontconfig on one, the Mesa drivers draw on several, GLib runs the keyring's calls on a pool, and
+// PulseAudio mixes the sound.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libfontconfig\nrace:libpango\nrace:_dri.so\nrace:libglib\nrace:libpulse\n";
+}
+#endif
 
 namespace pelluna {
 namespace {
