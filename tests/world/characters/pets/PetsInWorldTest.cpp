@@ -38,7 +38,7 @@ TEST_F(PetsInWorldTest, ThePetWearsItsOwnColoursAndRunsWalksAndIdles) {
   EXPECT_TRUE(SceneObject::FindWithTag("AccentPrefab"));
   Do("screenshot standing");
 
-  Do("walk to 30 20");
+  Do("walk towards 30 20");
   std::vector<PetController::ControllerState> states;
   for (int frame = 0; frame < 240; ++frame, driver.Step()) {
     if (states.empty() || states.back() != pet->GetState()) states.push_back(pet->GetState());
