@@ -73,15 +73,22 @@ void Dock2000(benchmark::State& state) {
       [&] { categories->RestorePreviousFilter(true); },
   };
   size_t frame = 0;
+  size_t worstFrame = 0;
   double worst = 0;
   for (auto _ : state) {
     const double start = ThreadMilliseconds();
     if (frame % kFramesPerAction == 0) actions[frame / kFramesPerAction % actions.size()]();
     World::Step();
-    worst = std::max(worst, ThreadMilliseconds() - start);
+    if (const double spent = ThreadMilliseconds() - start; spent > worst) {
+      worst = spent;
+      worstFrame = frame;
+    }
     ++frame;
   }
   state.counters["worst_ms"] = worst;
+  // Which frame it was, and which action it followed (the action runs in the first frame of each ten).
+  state.counters["worst_frame"] = static_cast<double>(worstFrame);
+  state.counters["worst_action"] = static_cast<double>(worstFrame / kFramesPerAction % actions.size());
 }
 
 BENCHMARK(Dock2000)->Name("Frame/Dock2000")->Iterations(1000)->Unit(benchmark::kMillisecond);

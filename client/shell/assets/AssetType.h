@@ -40,9 +40,11 @@ struct AssetType {
   }
 
   /// Whether the download is a bundle, which the device keeps.
-  bool IsBundled() const { return kind == Kind::Bundle || kind == Kind::AudioClip || IsShared(); }
-  /// Whether the result stays in memory for later requests.
-  bool IsShared() const { return kind == Kind::Template || kind == Kind::TextureBundle; }
+  bool IsBundled() const {
+    return kind == Kind::Bundle || kind == Kind::AudioClip || kind == Kind::Template || kind == Kind::TextureBundle;
+  }
+  /// Whether the result stays in memory for later requests: a picture is decoded once for all that show it.
+  bool IsShared() const { return kind == Kind::Template || kind == Kind::TextureBundle || kind == Kind::Texture; }
 
   Kind kind = Kind::None;
   Ref<Counted> (*readRecord)(std::string_view json) = nullptr;
