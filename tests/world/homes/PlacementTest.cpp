@@ -183,6 +183,22 @@ TEST_F(PlacementTest, AnOrnamentMovesFromTableToTableAndStaysThere) {
   EXPECT_EQ(tableOf("Sunflower"), "Side Table");
 }
 
+TEST_F(PlacementTest, ALiftedPieceWhoseSurfaceIsRebuiltGoesBackWhenAnotherIsTapped) {
+  Place("Side Table", {-2, 0, 0});
+  Place("Flower Vase", {2, 0, 0});
+  Place("Armchair", {0, 0, 2});
+  Run({"tap \"Edit\"", "drag Furniture/FlowerVase to " + Pixel(InRoom(-2, 0.77f, 0))});
+  ASSERT_TRUE(IsAt("Flower Vase", InRoom(-2, 0.77f + PlacedItemController::kLift, 0)));
+  // As when a new style replaces the piece that it hovers over.
+  Destroy(Placed("Side Table")->Object());
+  Run({"advance 1", "tap Furniture/Armchair", "advance 1"});
+  EXPECT_TRUE(IsAt("Flower Vase", InRoom(2, 0, 0)));
+  EXPECT_FALSE(Placed("Flower Vase")->FindInParents<PresentablesController>());
+  EXPECT_NEAR(Vector3::Distance(Placed("Armchair")->Object()->Position(), InRoom(0, 0, 2)), PlacedItemController::kLift,
+              0.01f)
+      << "the tapped piece is not lifted";
+}
+
 TEST_F(PlacementTest, AFloorCoveringGoesOnlyWhenItsSuccessorIsAccepted) {
   const std::string drop = "drag object \"Dotted Carpet\" in ItemDock to " + Pixel(InRoom(2, 0, 0)) + " for 1";
   Run({"sandbox awards ada \"Checked Floor\" 1", "advance 1"});

@@ -241,9 +241,16 @@ Weak<PlacementContainer> PlacedItemController::SurfaceUnder(const Ref<PointerEve
   return DragHandlerBase<PlxPlayerItem>::GetCorrectTargetForCategory(playerItem, hit, event).As<PlacementContainer>();
 }
 
+void PlacedItemController::FindSurfacesAgain() {
+  // A style that rebuilds walls, tiles or shelves may take away a surface while the item is lifted.
+  if (!currentParent && Object()->Parent()) currentParent = Object()->Parent()->FindInParents<PlacementContainer>();
+  if (!inTransitParent) inTransitParent = currentParent;
+}
+
 void PlacedItemController::OnDrag(const Ref<PointerEvent>& event) {
   if (!editMode) return;
   event->Use();
+  FindSurfacesAgain();
   RayHit hit;
   const auto surface = SurfaceUnder(event, hit);
   Object()->SetPosition(hit.point + hit.normal * kLift);
@@ -260,6 +267,7 @@ void PlacedItemController::OnDrag(const Ref<PointerEvent>& event) {
 void PlacedItemController::OnEndDrag(const Ref<PointerEvent>& event) {
   if (!editMode) return;
   event->Use();
+  FindSurfacesAgain();
   RayHit hit;
   const auto surface = SurfaceUnder(event, hit);
   const bool isOverIt = inTransitParent == currentParent || surface == inTransitParent;
@@ -279,6 +287,7 @@ void PlacedItemController::PutBack() {
 
 void PlacedItemController::Turn(const Item& item, float direction) {
   if (item != playerItem) return;
+  FindSurfacesAgain();
   const float step = AdvancedEditingEvent::IsOn() ? 10 : 90;
   const Vector3 axis = currentParent->GetNormal().y != 0 ? Vector3::Forward() : Vector3::Up();
   const float heading =
@@ -300,6 +309,7 @@ Promise<> PlacedItemController::RemoveMenu(Item except) {
 Promise<> PlacedItemController::RemoveMenuItem(Item item, bool reset) {
   if (item != playerItem || !editMode) return Promise<>::Resolved();
   editMode = false;
+  FindSurfacesAgain();
   const Vector3 spot = inTransitParent->GetDropObjectPosition();
   // A surface shows no footprint while it takes no items, as under a dialog.
   Object()->SetPosition(spot != Vector3::Zero() ? spot : previousPosition);
@@ -333,12 +343,15 @@ void PlacedItemController::UpdateRiders() const {
 
 Promise<> PlacedItemController::RemovePlacedItem(Item item) {
   MusicController::PlayEffect(kRemoveSound);
-  if (item == playerItem) co_await currentParent->ContainerRemoveItem(item);
+  if (item != playerItem) co_return;
+  FindSurfacesAgain();
+  co_await currentParent->ContainerRemoveItem(item);
 }
 
 void PlacedItemController::UpdateItemPosition() {
   playerItem->inventoryPosition =
       CorvantaConversion::ToCorvantaInventoryPosition(Object()->LocalPosition(), Object()->Rotation());
+  FindSurfacesAgain();
   inTransitParent->ContainerUpdateItem(playerItem, Object());
   MusicController::PlayEffect(kPutDownSound);
 }

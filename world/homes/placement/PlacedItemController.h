@@ -76,6 +76,8 @@ class PlacedItemController : public BaseController,
   template <class Handler>
   void PassThrough(const Ref<PointerEvent>& event, void (Handler::*method)(const Ref<PointerEvent>&));
   Weak<PlacementContainer> SurfaceUnder(const Ref<PointerEvent>& event, RayHit& hit) const;
+  /// Falls back on the surface that it stands in when a stored one has been destroyed.
+  void FindSurfacesAgain();
   void PutBack();
   void Turn(const Item& item, float direction);
   void UpdateObject();
