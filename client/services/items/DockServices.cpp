@@ -120,9 +120,10 @@ bool DockServices::IsItemPlaceable(const Ref<PlxPlayerItem>& playerItem) {
 }
 
 Promise<Items> DockServices::GetInventory() {
-  if (!managedCollection.IsEmpty()) co_return GetManagedCollection();
+  if (inventoryLoaded) co_return GetManagedCollection();
   const Items items = co_await GetInventoryByPlayerItemId(nullptr);
   SetCollection(items);
+  inventoryLoaded = true;
   co_return items;
 }
 

@@ -51,7 +51,7 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   /// Whether the item is free: placed nowhere, and with no list of attachments.
   static bool IsItemPlaceable(const Ref<PlxPlayerItem>& playerItem);
 
-  /// Asks the server while the inventory is empty.
+  /// Asks the server until the whole inventory has been loaded once; items that pushes brought do not count.
   Promise<Records> GetInventory();
   Promise<Records> GetInventoryByCategoryId(PlxOID categoryId);
   Promise<Records> GetInventoryByItemId(PlxOID itemId);
@@ -102,6 +102,8 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
 
   Records newItems;
   bool isSubscribed = false;
+  /// The whole inventory has been fetched.
+  bool inventoryLoaded = false;
 };
 
 }  // namespace pelluna

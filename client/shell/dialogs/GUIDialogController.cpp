@@ -70,6 +70,13 @@ void GUIDialogController::Update() {
   ProcessModalQueue();
 }
 
+void GUIDialogController::OnDestroy() {
+  for (const Entry& entry : std::exchange(dialogQueue, {})) Destroy(entry.object);
+  currentDestroyed = nullptr;
+  Destroy(std::exchange(currentDialog, nullptr));
+  dialogOpen = false;
+}
+
 void GUIDialogController::ProcessModalQueue() {
   while (!dialogOpen && !dialogQueue.empty()) {
     const Entry entry = dialogQueue.front();

@@ -30,6 +30,8 @@ class GUIDialogController : public Component {
   Weak<SceneObject> CurrentDialog() const { return currentDialog; }
 
   void Update() override;
+  /// The dialogs of a session end with it: the one on screen and those that wait go without their callbacks.
+  void OnDestroy() override;
 
  private:
   struct Entry {

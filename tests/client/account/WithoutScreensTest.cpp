@@ -10,6 +10,7 @@
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
@@ -106,6 +107,27 @@ TEST_F(WithoutScreens, WhatTheServerGivesWhileTheConnectionIsDownArrivesWithTheR
   });
   driver.WaitUntil([&] { return InDock("Apple") == 7 && CoinsShown() == 127; }, "the award and the coins");
   EXPECT_EQ(Owned(server, "ada", "Apple"), 7);
+}
+
+// An award that arrives before the inventory has loaded is not taken for the loaded inventory.
+TEST_F(WithoutScreens, AnAwardAfterARefusedInventoryLoadLeavesTheRestToBeLoaded) {
+  constexpr int kLoad = PlxGetInventoryObjectsSvc::kType;
+  const auto& chair = *server.GetCatalogue().Find(sandbox::kItems, IdOf(server, "items", "Chair"));
+  LogOut();
+  server.Plan({.type = kLoad, .refusal = PlxAC::ERR});
+  const int loadsBefore = server.CallCount(ServiceClass::UserServer, kLoad);
+  SignIn();
+  driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, kLoad) > loadsBefore; }, "the refused load");
+  driver.Step();
+  ASSERT_EQ(dock->GetDataObjectCount(), 0);
+
+  server.Transact([&] { sandbox::AwardItem(server, ada->oid, chair); });
+  driver.WaitUntil([&] { return InDock("Chair") == 1; }, "the award");
+
+  Await(dock->GetInventory());
+  EXPECT_EQ(InDock("Apple"), 5);
+  EXPECT_EQ(InDock("Table"), 1);
+  EXPECT_EQ(InDock("Chair"), 1);
 }
 
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {

@@ -27,6 +27,11 @@ void OnlineFixture::TearDown() {
 }
 
 void OnlineFixture::LogIn() {
+  SignIn();
+  Await(dock->GetInventory());
+}
+
+void OnlineFixture::SignIn() {
   root = SceneObject::Create("Session")->AddComponent<SessionContext>();
   const auto address = New<Server>();
   address->url = "127.0.0.1";
@@ -42,7 +47,6 @@ void OnlineFixture::LogIn() {
   dock->Init();
   root->AddService<FriendServices>()->Init();
   ada->GetStatsService()->Initialize(ada->oid, {});
-  Await(dock->GetInventory());
 }
 
 void OnlineFixture::LogOut() {

@@ -17,7 +17,10 @@ class OnlineFixture : public testing::Test {
   void SetUp() override;
   /// Takes down the place before the session root, as logging out does.
   void TearDown() override;
+  /// Signs in and waits for the inventory.
   void LogIn();
+  /// Signs in and starts the services as the client does, without waiting for their loads.
+  void SignIn();
   void LogOut();
 
   /// Throws unless the promise resolves.
