@@ -1,16 +1,10 @@
 #include "minigames/frame/GameView.h"
 
-#include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/nodes/SingletonRegistry.h"
-#include "engine/assets/Resources.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
-#include "minigames/frame/endscreens/MinigameEndScreen.h"
+#include "minigames/frame/QuestHost.h"
 #include "world/characters/avatars/PortraitAvatarController.h"
-#include "world/homes/placement/ExitLocationController.h"
 #include "world/quests/timed/TimedEventListController.h"
 
 namespace pelluna {
@@ -19,6 +13,7 @@ PELLUNA_COMPONENT(GameView);
 
 void GameView::Initialize(const Ref<GameStartUpData>& data) {
   startUpData = data;
+  if (!host) host = New<QuestHost>(data, this);
   EnableThoughts(false);
 }
 
@@ -30,20 +25,18 @@ void GameView::EnableThoughts(bool enable) {
   if (const auto events = SingletonRegistry::Lookup<TimedEventListController>()) events->EnableTimedEvents(enable);
 }
 
-int GameView::CalculateCashForPoints(int score) const {
-  return startUpData && startUpData->questController ? startUpData->questController->CalculateCashForPoints(score) : 0;
-}
+int GameView::CalculateCashForPoints(int score) const { return host ? host->CashForPoints(score) : 0; }
 
 void GameView::ShowGameOverScreen(const Ref<IScoreData>& data) {
-  // A game that was opened by itself, as in a test, has nobody to report to.
-  if (std::exchange(gameFinished, true) || !startUpData) return;
+  // A game that was opened by itself has nobody to report to.
+  if (std::exchange(gameFinished, true) || !host) return;
   Report(data).Done(this, &GameView::ShowEndScreen);
 }
 
 Promise<Ref<GameEndStateObject>> GameView::GameOverWithoutScreen(Ref<IScoreData> data) {
-  if (std::exchange(gameFinished, true)) co_return New<GameEndStateObject>();
+  if (std::exchange(gameFinished, true) || !host) co_return New<GameEndStateObject>();
   const Ref<GameEndStateObject> endState = co_await Report(data);
-  if (const auto exit = FindInScene<ExitLocationController>()) startUpData->ReturnThrough(*exit);
+  if (!IsDestroyed()) host->ReturnToWorld();
   co_return endState;
 }
 
@@ -53,27 +46,16 @@ Promise<Ref<GameEndStateObject>> GameView::Report(Ref<IScoreData> data) {
   const auto endState = New<GameEndStateObject>();
   endState->gameData = data;
   endState->initialData = startUpData;
-  endState->awards = co_await startUpData->questController->GameFinished(data).Fail(this, &GameView::OnReportFailed);
+  endState->awards = co_await host->Report(data).Fail(this, &GameView::OnReportFailed);
   co_return endState;
 }
 
 void GameView::ShowEndScreen(Ref<GameEndStateObject> endState) {
-  if (IsDestroyed()) return;
-  const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
-  if (const auto scaling = canvas->GetComponent<Canvas>()) scaling->SetMatch(0.5f);
-  const bool isMultiplayer = startUpData->questController->GetQuest()->isMultiplayer;
-  const auto screen =
-      Resources::Load<Template>(isMultiplayer ? "UI/Controls/Arcade/MultiplayerGameOver" : "UI/Controls/GameOver");
-  Instantiate(screen, canvas)->GetComponent<MinigameEndScreen>()->SetData(endState);
+  if (!IsDestroyed()) host->ShowEndScreen(endState);
 }
 
 void GameView::OnReportFailed() {
-  if (IsDestroyed()) return;
-  SystemMessageManager::Tell("Oops", "Your score could not be saved.",
-                             {this, [this] {
-                                if (!IsDestroyed())
-                                  startUpData->ReturnThrough(*Object()->GetOrAddComponent<ExitLocationController>());
-                              }});
+  if (!IsDestroyed()) host->ReportFailed();
 }
 
 }  // namespace pelluna

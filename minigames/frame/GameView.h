@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "minigames/frame/GameHost.h"
 #include "minigames/frame/IScoreData.h"
 #include "protocol/components/BaseController.h"
 
@@ -26,9 +27,16 @@ class GameView : public BaseController, public IGameView {
   static constexpr int WIN_GAME = 3;
   static constexpr int OPPONENT_DISCONNECTED = 4;
 
-  /// The loader calls this when the scene is there. An override calls this one first.
+  /// The loader calls this when the scene is there. An override calls this one first. Unless the game has a host
+  /// already, its quest hosts it.
   void Initialize(const Ref<GameStartUpData>& data) override;
   void OnDestroy() override;
+
+  /// Lets another host run the game, as a game's tests do. Before Initialize.
+  void HostWith(Ref<GameHost> other) { host = std::move(other); }
+  /// What the game asks of the frame. Throws while it has none.
+  GameHost& Host() const { return *host; }
+  bool HasHost() const { return static_cast<bool>(host); }
 
   /// 0 until it is initialised.
   int CalculateCashForPoints(int score) const;
@@ -49,6 +57,7 @@ class GameView : public BaseController, public IGameView {
   void OnReportFailed();
   void EnableThoughts(bool enable);
 
+  Ref<GameHost> host;
   bool gameFinished = false;
 };
 

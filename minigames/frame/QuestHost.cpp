@@ -1,0 +1,99 @@
+#include "minigames/frame/QuestHost.h"
+
+#include "client/session/SessionManager.h"
+#include "client/session/rules/RuleData.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/loaders/GameLoader.h"
+#include "core/math/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameTokens.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/endscreens/MinigameEndScreen.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "world/homes/placement/ExitLocationController.h"
+
+namespace pelluna {
+
+QuestHost::QuestHost(Ref<GameStartUpData> startUpData, const Weak<GameView>& view)
+    : startUpData(std::move(startUpData)), view(view) {}
+
+int QuestHost::CashForPoints(int points) {
+  return startUpData->questController ? startUpData->questController->CalculateCashForPoints(points) : 0;
+}
+
+Promise<GameHost::Awards> QuestHost::Report(Ref<IScoreData> score) {
+  return startUpData->questController->GameFinished(std::move(score));
+}
+
+void QuestHost::ShowEndScreen(Ref<GameEndStateObject> endState) {
+  const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
+  if (const auto scaling = canvas->GetComponent<Canvas>()) scaling->SetMatch(0.5f);
+  const auto screen =
+      Resources::Load<Template>(IsMultiplayer() ? "UI/Controls/Arcade/MultiplayerGameOver" : "UI/Controls/GameOver");
+  Instantiate(screen, canvas)->GetComponent<MinigameEndScreen>()->SetData(endState);
+}
+
+void QuestHost::ReportFailed() {
+  SystemMessageManager::Tell("Oops", "Your score could not be saved.", {this, [this] { ReturnToWorld(); }});
+}
+
+bool QuestHost::IsMultiplayer() const {
+  return startUpData->questController && startUpData->questController->GetQuest()->isMultiplayer;
+}
+
+int QuestHost::PlaysLeft() const { return startUpData->replays; }
+
+bool QuestHost::IsTokenPlay() const { return startUpData->isToken; }
+
+Promise<int> QuestHost::Tokens() { return GameTokens::Count(); }
+
+void QuestHost::Replay() { BaseLoader::Add<GameLoader>()->LoadGame(startUpData); }
+
+void QuestHost::ReturnToWorld() {
+  // The game's exit takes the player back; a scene without one leaves through its game's object.
+  Weak<ExitLocationController> exit = FindInScene<ExitLocationController>();
+  if (!exit && view) exit = view->Object()->GetOrAddComponent<ExitLocationController>();
+  if (exit) startUpData->ReturnThrough(*exit);
+}
+
+bool QuestHost::Switch(const String& name) const { return StoredSettings::GetInt(name.View(), 1) == 1; }
+
+void QuestHost::SetSwitch(const String& name, bool on) { StoredSettings::SetInt(name.View(), on ? 1 : 0); }
+
+int64_t QuestHost::Seed() {
+  if (seed) return *seed;
+  if (const auto quest = startUpData->questController) {
+    for (const auto& entry : quest->gameRuleData) {
+      if (entry->hierarchy == "Game.Seed") return *(seed = entry->count);
+    }
+  }
+  return *(seed = Random::Shared().Next());
+}
+
+namespace {
+
+Ref<PlxPlayer> SignedInPlayer() {
+  const auto session = BaseController::GetSession();
+  return session ? session->Player() : nullptr;
+}
+
+}  // namespace
+
+Ref<PlxPlayerAvatar> QuestHost::Pet() const {
+  const auto player = SignedInPlayer();
+  return player ? player->GetCurrentPlayerAvatar() : nullptr;
+}
+
+Promise<List<Ref<PlxPlayerAvatar>>> QuestHost::Pets() {
+  const auto player = SignedInPlayer();
+  if (!player) return Promise<List<Ref<PlxPlayerAvatar>>>::Resolved(List<Ref<PlxPlayerAvatar>>::Create());
+  return player->GetPlayerAvatars();
+}
+
+}  // namespace pelluna

@@ -1,0 +1,126 @@
+// The frame's side of a game's end, against a host that answers at once.
+
+#include <gtest/gtest.h>
+
+#include "client/session/rules/RuleData.h"
+#include "core/object/Counted.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "minigames/frame/GameQuestController.h"
+#include "minigames/frame/GameStartUpData.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/QuestHost.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+
+namespace pelluna {
+namespace {
+
+struct Score : Counted, IScoreData {
+  int GetScore(PlxOID) const override { return 250; }
+  int GetLevel() const override { return 4; }
+  int GetExit() const override { return GameView::WIN_GAME; }
+  int GetDifficulty() const override { return 2; }
+};
+
+class GameViewEnd : public testing::Test {
+ protected:
+  GameViewEnd() {
+    host->pointRatio = 10;
+    host->awards.Add(New<PlxQuestAwardElement>());
+    view = Spawn<GameView>("Game");
+  }
+
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  const Ref<Score> score = New<Score>();
+  Weak<GameView> view;
+};
+
+TEST_F(GameViewEnd, AGameThatNobodyHostsConvertsNothingAndReportsNothing) {
+  EXPECT_EQ(view->CalculateCashForPoints(250), 0);
+  view->ShowGameOverScreen(score);
+  const auto alone = view->GameOverWithoutScreen(score);
+  RunFrames(2);
+  ASSERT_TRUE(alone.IsResolved());
+  EXPECT_FALSE(alone.Value()->initialData);
+  host->Start(*view);
+  EXPECT_EQ(view->CalculateCashForPoints(250), 25);
+  EXPECT_EQ(view->CalculateCashForPoints(-5), -1);
+  view->ShowGameOverScreen(score);
+  RunFrames(2);
+  EXPECT_TRUE(host->reports.empty()) << "the game had ended before it was hosted";
+}
+
+TEST_F(GameViewEnd, TheFirstEndIsReportedOnceWithTheScreenAndNormalTimeAndGravity) {
+  host->Start(*view);
+  Time::SetScale(0);
+  Physics::SetGravity({0, 3, 0});
+  view->ShowGameOverScreen(score);
+  view->ShowGameOverScreen(score);
+  const auto late = view->GameOverWithoutScreen(score);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+  RunFrames(2);
+
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{250, 4, GameView::WIN_GAME, 2}));
+  ASSERT_EQ(host->endScreens.size(), 1u);
+  const auto& shown = host->endScreens[0];
+  EXPECT_EQ(shown.score, host->reports[0]);
+  EXPECT_TRUE(shown.startedByHost);
+  EXPECT_EQ(shown.awards, 1);
+  ASSERT_TRUE(late.IsResolved());
+  EXPECT_FALSE(late.Value()->initialData);
+  EXPECT_EQ(host->returns, 0);
+}
+
+TEST_F(GameViewEnd, AnEndWithoutTheScreenGoesBackWithTheAwards) {
+  host->Start(*view);
+  const auto end = view->GameOverWithoutScreen(score);
+  view->ShowGameOverScreen(score);
+  RunFrames(2);
+  EXPECT_EQ(host->reports.size(), 1u);
+  EXPECT_TRUE(host->endScreens.empty());
+  EXPECT_EQ(host->returns, 1);
+  ASSERT_TRUE(end.IsResolved());
+  EXPECT_EQ(end.Value()->awards.Count(), 1);
+  EXPECT_EQ(end.Value()->gameData, score);
+}
+
+TEST_F(GameViewEnd, AFailedReportShowsNoScreenAndLeavesTheWayBackToTheHost) {
+  host->refusesReports = true;
+  host->Start(*view);
+  view->ShowGameOverScreen(score);
+  const auto end = view->GameOverWithoutScreen(score);
+  RunFrames(2);
+  EXPECT_EQ(host->failures, 1);
+  EXPECT_TRUE(host->endScreens.empty());
+  EXPECT_EQ(host->returns, 0);
+  EXPECT_TRUE(end.IsResolved()) << "the second end is answered at once";
+}
+
+class Quest : public GameQuestController {
+ public:
+  void Start() override {}
+};
+
+TEST(QuestHost, TheSeedIsTheSharedOneOrAFreshOneThatLastsThePlay) {
+  const auto quest = Spawn<Quest>("Quest");
+  const auto data = New<GameStartUpData>();
+  data->questController = quest;
+  const auto alone = New<QuestHost>(data, nullptr);
+  const int64_t drawn = alone->Seed();
+  EXPECT_EQ(alone->Seed(), drawn);
+
+  const auto shared = New<RuleData>();
+  shared->hierarchy = "Game.Seed";
+  shared->count = 91;
+  quest->gameRuleData.Add(shared);
+  EXPECT_EQ(New<QuestHost>(data, nullptr)->Seed(), 91);
+  EXPECT_EQ(New<QuestHost>(New<GameStartUpData>(), nullptr)->CashForPoints(250), 0);
+}
+
+}  // namespace
+}  // namespace pelluna
