@@ -1,6 +1,7 @@
 #include "engine/app/SdlInput.h"
 
 #include <SDL_events.h>
+#include <SDL_sensor.h>
 
 #include "engine/input/Screen.h"
 
@@ -84,6 +85,13 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSiz
     case SDL_FINGERUP:
       return FingerChanged{static_cast<int>(event.tfinger.fingerId & 0x7fffffff),
                            ToScreen(event.tfinger.x, event.tfinger.y), event.type != SDL_FINGERUP};
+    case SDL_SENSORUPDATE: {
+      SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.sensor.which);
+      if (!sensor || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL) return std::nullopt;
+      // The sensor measures the push that holds the device up, in metres a second squared.
+      const float* push = event.sensor.data;
+      return Tilted{Vector3(push[0], push[1], push[2]) / -SDL_STANDARD_GRAVITY};
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLost{};
       return std::nullopt;

@@ -68,6 +68,12 @@ class VideoSystem {
       SDL_Quit();
       ThrowNoDisplay();
     }
+    // A phone or tablet tells how it is held; without such a sensor the keyboard stands in (see Input).
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+      for (int index = 0; index < SDL_NumSensors(); ++index) {
+        if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL && SDL_SensorOpen(index)) break;
+      }
+    }
   }
   VideoSystem(const VideoSystem&) = delete;
   ~VideoSystem() { SDL_Quit(); }

@@ -90,10 +90,38 @@ Ref<AudioClip> AudioClip::TryDecode(Bytes file) {
   }
 }
 
+Ref<AudioClip> AudioClip::Blank(Shape shape) {
+  auto written = std::make_shared<SampleList>();
+  Ref<AudioClip> clip = New<AudioClip>(shape, [written] { return *written; });
+  written->resize(static_cast<size_t>(shape.frames) * static_cast<size_t>(shape.channels));
+  clip->written = std::move(written);
+  return clip;
+}
+
 AudioClip::SampleList AudioClip::ReadSamples() const {
   SampleList samples = makeSamples();
   samples.resize(static_cast<size_t>(shape.frames * shape.channels));
   return samples;
+}
+
+AudioClip::SampleList AudioClip::ReadSamples(int firstFrame, int frames) const {
+  const int first = std::clamp(firstFrame, 0, shape.frames);
+  const int end = std::clamp(firstFrame + std::max(frames, 0), first, shape.frames);
+  const auto from = static_cast<ptrdiff_t>(first) * shape.channels;
+  const auto to = static_cast<ptrdiff_t>(end) * shape.channels;
+  if (written) return {written->begin() + from, written->begin() + to};
+  const SampleList all = ReadSamples();
+  return {all.begin() + from, all.begin() + to};
+}
+
+void AudioClip::Write(int firstFrame, std::span<const float> samples) {
+  if (!written) throw InvalidOperationError("Only a blank sound can be written to");
+  const auto from = static_cast<ptrdiff_t>(std::clamp(firstFrame, 0, shape.frames)) * shape.channels;
+  const auto count = std::min<ptrdiff_t>(std::ssize(samples), std::ssize(*written) - from);
+  if (count <= 0) return;
+  std::copy_n(samples.begin(), count, written->begin() + from);
+  // The device's copy is out of date; a channel that plays keeps its own.
+  buffer.reset();
 }
 
 }  // namespace pelluna

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/data/Bytes.h"
@@ -33,18 +34,27 @@ class AudioClip : public Asset {
   static Ref<AudioClip> Decode(Bytes file);
   /// None, with a line in the log, where Decode throws.
   static Ref<AudioClip> TryDecode(Bytes file);
+  /// Silence that Write fills in, as a recording does.
+  static Ref<AudioClip> Blank(Shape shape);
 
   /// In seconds.
   float Length() const { return static_cast<float>(shape.frames) / static_cast<float>(shape.sampleRate); }
   const Shape& GetShape() const { return shape; }
   /// Makes the samples anew: the clip does not keep them.
   SampleList ReadSamples() const;
+  /// `frames` frames from `firstFrame` on, less any that lie beyond the end.
+  SampleList ReadSamples(int firstFrame, int frames) const;
+  /// Into a blank clip, from a frame on; what lies beyond its end is left out. Throws InvalidOperationError on any
+  /// other.
+  void Write(int firstFrame, std::span<const float> samples);
 
  private:
   friend class AudioChannel;
 
   Shape shape;
   std::function<SampleList()> makeSamples;
+  /// Those of a blank clip.
+  std::shared_ptr<SampleList> written;
   std::shared_ptr<AudioBuffer> buffer;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/diagnostics/Error.h"
+#include "core/math/Math.h"
 
 namespace pelluna {
 namespace {
@@ -29,6 +30,10 @@ struct State {
   std::vector<Touch> touches;
   Vector2 mousePosition, mouseDelta, wheel;
   float horizontal = 0, vertical = 0;
+  Vector3 acceleration{0, -1, 0};
+  bool hasTiltSensor = false;
+  /// The stand-in's turn within the screen and tip about its horizontal axis, in degrees.
+  Vector2 lean;
   bool mouseActsAsTouch = false, mobile = false, textInputActive = false;
 };
 
@@ -146,6 +151,29 @@ bool Apply(const FocusLost&) {
   return true;
 }
 
+bool Apply(const Tilted& event) {
+  Current().hasTiltSensor = true;
+  Current().acceleration = event.acceleration;
+  return true;
+}
+
+/// Turns the device by the stand-in's lean, while no sensor has spoken.
+void LeanStandIn(float deltaTime) {
+  State& state = Current();
+  if (state.hasTiltSensor) return;
+  const bool alt = Input::KeyHeld(Key::LeftAlt) || Input::KeyHeld(Key::RightAlt);
+  const auto towards = [&](Key negative, Key positive) {
+    return alt ? Input::kStandInLean * static_cast<float>(Input::KeyHeld(positive) - Input::KeyHeld(negative)) : 0;
+  };
+  const float step = Input::kStandInLeanSpeed * deltaTime;
+  state.lean.x = Math::MoveTowards(state.lean.x, towards(Key::Left, Key::Right), step);
+  state.lean.y = Math::MoveTowards(state.lean.y, towards(Key::Down, Key::Up), step);
+  // Turned clockwise by x and tipped back by y, the screen's axes meet gravity here.
+  const float turn = state.lean.x * Math::kDegToRad;
+  const float tip = state.lean.y * Math::kDegToRad;
+  state.acceleration = {std::sin(turn) * std::cos(tip), -std::cos(turn) * std::cos(tip), -std::sin(tip)};
+}
+
 void AgeTouches(float deltaTime) {
   std::erase_if(Current().touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : Current().touches) {
@@ -202,6 +230,8 @@ Touch Input::GetTouch(int index) {
   return Touches()[static_cast<size_t>(index)];
 }
 
+Vector3 Input::Acceleration() { return Current().acceleration; }
+
 bool Input::AnyHeld() {
   return Current().held.any() ||
          std::any_of(Touches().begin(), Touches().end(), [](const Touch& touch) { return !touch.IsOver(); });
@@ -253,6 +283,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
 
   state.horizontal = Ease(state.horizontal, RawAxis("Horizontal"), unscaledDeltaTime);
   state.vertical = Ease(state.vertical, RawAxis("Vertical"), unscaledDeltaTime);
+  LeanStandIn(unscaledDeltaTime);
 }
 
 void Input::Reset() { Current() = {}; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/math/Vector2.h"
+#include "core/math/Vector3.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
@@ -46,6 +47,15 @@ class Input {
   static int TouchCount();
   /// Throws OutOfRangeError when there is no such touch.
   static Touch GetTouch(int index);
+
+  /// How the device is tilted: the pull of gravity, and any shaking, in units of gravity, measured along the screen's
+  /// axes, x to the right, y up and z out of its face. Held upright it reads (0, -1, 0), lying on its back (0, 0, -1).
+  /// Without a motion sensor, holding Alt with the arrow keys leans the device: left and right turn it by up to
+  /// kStandInLean degrees within the screen, up and down tip its top away and back.
+  static Vector3 Acceleration();
+  static constexpr float kStandInLean = 30;
+  /// Degrees a second, also back towards upright once the keys are let go.
+  static constexpr float kStandInLeanSpeed = 90;
 
   /// Any key, mouse button or finger.
   static bool AnyHeld();

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/math/Vector2.h"
+#include "core/math/Vector3.h"
 #include "engine/input/Key.h"
 
 namespace pelluna {
@@ -38,11 +39,16 @@ struct FingerChanged {
 };
 /// Releases everything that is held, since the releases themselves will go to another window.
 struct FocusLost {};
+/// What the device's motion sensor measures, in units of gravity (see Input::Acceleration). The first report turns
+/// off the keyboard's stand-in.
+struct Tilted {
+  Vector3 acceleration;
+};
 
 }  // namespace input_event
 
 using InputEvent = std::variant<input_event::KeyChanged, input_event::TextTyped, input_event::MouseMoved,
                                 input_event::MouseButtonChanged, input_event::WheelTurned, input_event::FingerChanged,
-                                input_event::FocusLost>;
+                                input_event::FocusLost, input_event::Tilted>;
 
 }  // namespace pelluna

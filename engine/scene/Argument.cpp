@@ -27,6 +27,12 @@ Argument Argument::Literal(const String& text) {
   return argument;
 }
 
+Argument Argument::Missing() {
+  Argument argument(nullptr);
+  argument.isMissing = true;
+  return argument;
+}
+
 void Argument::SetObject(Counted* value) {
   kind = value ? Kind::Object : Kind::None;
   object = value;

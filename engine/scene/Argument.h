@@ -63,9 +63,12 @@ class Argument {
 
   /// A constant written in content. It becomes whatever the parameter asks for: truth value, number, enum or text.
   static Argument Literal(const String& text);
+  /// Stands for an argument that a message left out. Only an object parameter takes it, as none.
+  static Argument Missing();
 
   template <class P>
   Match MatchTo() const {
+    if (isMissing && !detail::ObjectPointer<P>) return Match::None;
     if constexpr (std::is_same_v<P, bool>) {
       return MatchBool();
     } else if constexpr (std::is_enum_v<P>) {
@@ -129,6 +132,7 @@ class Argument {
 
   Kind kind = Kind::None;
   bool isLiteral = false;
+  bool isMissing = false;
   const std::type_info* type;
   int64_t integer = 0;
   double real = 0;

@@ -30,8 +30,9 @@ bool Component::CallOperation(std::string_view name, Arguments arguments) {
   const OperationInfo* operation = type->FindOperation(name, arguments);
   if (!operation) return false;
   const Ref<Component> keepAlive = this;
+  const std::vector<Argument> padded = TypeInfo::WithMissing(*operation, arguments);
   try {
-    StartRoutine(name, operation->call(*operation, *this, arguments.data()));
+    StartRoutine(name, operation->call(*operation, *this, padded.data()));
   } catch (...) {
     ReportCaughtFailure(type->Name() + "::" + std::string(name));
   }
@@ -47,7 +48,8 @@ RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {
 RoutineHandle Component::StartOperation(std::string_view name, Arguments arguments) {
   const OperationInfo* operation = type->FindOperation(name, arguments);
   if (!operation) throw ArgumentError("{} has no operation '{}' for these arguments", type->Name(), name);
-  return StartRoutine(name, operation->call(*operation, *this, arguments.data()));
+  const std::vector<Argument> padded = TypeInfo::WithMissing(*operation, arguments);
+  return StartRoutine(name, operation->call(*operation, *this, padded.data()));
 }
 
 void Component::StopRoutine(std::string_view name) {

@@ -194,7 +194,23 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view wanted, Arguments 
     best = &operation;
     bestRank = rank;
   }
+  if (best) return best;
+  // A message without an argument still reaches a handler of one, as some content expects.
+  for (const OperationInfo& operation : operations) {
+    if (operation.name != wanted || operation.parameterCount <= arguments.size()) continue;
+    const std::vector<Argument> padded = WithMissing(operation, arguments);
+    const std::pair rank(SIZE_MAX - operation.parameterCount, operation.match(padded.data()));
+    if (rank.second == Match::None || rank < bestRank) continue;
+    best = &operation;
+    bestRank = rank;
+  }
   return best;
+}
+
+std::vector<Argument> TypeInfo::WithMissing(const OperationInfo& operation, Arguments arguments) {
+  std::vector<Argument> padded(arguments.begin(), arguments.end());
+  while (padded.size() < operation.parameterCount) padded.push_back(Argument::Missing());
+  return padded;
 }
 
 void TypeInfo::AddField(const FieldInfo& field) { fields.push_back(field); }

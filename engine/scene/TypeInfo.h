@@ -117,8 +117,12 @@ class TypeInfo {
 
   const std::vector<OperationInfo>& Operations() const;
   bool HasOperation(std::string_view name) const;
-  /// The overload that suits the arguments best. One with fewer parameters takes the leading arguments.
+  /// The overload that suits the arguments best. One with fewer parameters takes the leading arguments. Failing
+  /// those, one with more parameters takes none for each object that the arguments leave out; call it with
+  /// WithMissing.
   const OperationInfo* FindOperation(std::string_view name, Arguments arguments) const;
+  /// The arguments, and Argument::Missing up to the operation's count.
+  static std::vector<Argument> WithMissing(const OperationInfo& operation, Arguments arguments);
 
   /// For Type. Names must outlive the program's use of the class, as string literals do.
   void AddField(const FieldInfo& field);

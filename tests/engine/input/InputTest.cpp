@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/diagnostics/Error.h"
+#include "core/math/Math.h"
 #include "engine/input/Gestures.h"
 
 namespace pelluna {
@@ -92,6 +93,31 @@ TEST_F(InputTest, TwoFingersAndTheWheelPinch) {
   EXPECT_EQ(Input::MousePosition(), Vector2(100, 0));
   Frame({WheelTurned{{0, -1}}});
   EXPECT_FALSE(Gestures::Pinch().value().IsStretch());
+}
+
+/// The lean within the screen that a tilt game reads off the acceleration, in degrees.
+float TurnOf(Vector3 acceleration) { return std::atan2(acceleration.x, -acceleration.y) * Math::kRadToDeg; }
+
+TEST_F(InputTest, AltAndTheArrowsLeanTheDeviceWhileNoSensorTellsItsTilt) {
+  Frame();
+  EXPECT_EQ(Input::Acceleration(), Vector3(0, -1, 0));
+  Frame({KeyChanged{Key::Right, true}});
+  EXPECT_EQ(Input::Acceleration(), Vector3(0, -1, 0));
+  Frame({KeyChanged{Key::LeftAlt, true}});
+  EXPECT_NEAR(TurnOf(Input::Acceleration()), 9, 1e-4f);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_NEAR(TurnOf(Input::Acceleration()), Input::kStandInLean, 1e-4f);
+  Frame({KeyChanged{Key::Right, false}, KeyChanged{Key::Up, true}});
+  EXPECT_NEAR(TurnOf(Input::Acceleration()), 21, 1e-4f);
+  EXPECT_LT(Input::Acceleration().z, 0);
+  EXPECT_NEAR(Input::Acceleration().Magnitude(), 1, 1e-5f);
+  Frame({KeyChanged{Key::Up, false}});
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(Input::Acceleration(), Vector3(0, -1, 0));
+
+  Frame({Tilted{{0.5f, -0.5f, -0.7f}}, KeyChanged{Key::Left, true}});
+  Frame();
+  EXPECT_EQ(Input::Acceleration(), Vector3(0.5f, -0.5f, -0.7f));
 }
 
 }  // namespace

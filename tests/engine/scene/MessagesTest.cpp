@@ -47,10 +47,40 @@ TEST_F(MessagesTest, OverloadsResolveByArgumentType) {
   box->Send("Ring", "ignored");
   EXPECT_EQ(Journal::Take(), "int:3 text:hello letter parcel box@7 none@0 float:2 box");
 
-  EXPECT_FALSE(box->Send("Take"));
   EXPECT_FALSE(box->Send("Take", 2.5f));
   EXPECT_FALSE(box->Send("Take", box));
   EXPECT_FALSE(box->Send("Unknown"));
+}
+
+class Turntable : public Component {
+ public:
+  static void Describe(Type<Turntable>& type) {
+    type.Operation("OnTurn", &Turntable::OnTurn).Operation("Count", &Turntable::Count);
+    type.Operation("Tally", Overload<>(&Turntable::Tally))
+        .Operation("Tally", Overload<Weak<SceneObject>>(&Turntable::Tally));
+  }
+
+  void OnTurn(Weak<SceneObject> cell) { Journal::Note(cell ? cell->Name() : "none"); }
+  void Count(int times) { Journal::Note(fmt::format("{} times", times)); }
+  void Tally() { Journal::Note("tally"); }
+  void Tally(Weak<SceneObject> from) { Journal::Note("tally from " + from->Name()); }
+};
+
+TEST_F(MessagesTest, AMessageWithoutAnArgumentReachesAHandlerOfOneObjectWithNone) {
+  const auto board = Spawn<Turntable>("board")->Object();
+  const auto cell = SceneObject::Create("cell", board);
+  cell->SendUp("OnTurn");
+  cell->SendUp("OnTurn", cell);
+  board->Send("Tally");
+  board->Send("Tally", cell);
+  EXPECT_EQ(Journal::Take(), "none cell tally tally from cell");
+
+  // Only objects can be left out.
+  EXPECT_FALSE(board->Send("Count"));
+  const auto box = Spawn<Mailbox>("box")->Object();
+  EXPECT_FALSE(box->Send("Take", box));
+  EXPECT_TRUE(box->Send("Take"));
+  EXPECT_EQ(Journal::Take(), "letter");
 }
 
 TEST_F(MessagesTest, ReachDisabledComponentsButNotInactiveObjects) {
