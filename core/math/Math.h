@@ -62,4 +62,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
                       float maxSpeed = kInfinity);
 
+/// Gradient noise in 0..1 that changes smoothly, repeats every 256 units and is 0.5 at every whole point. The same
+/// on every machine, so that seeded landscapes come out alike.
+float PerlinNoise(float x, float y);
+
 }  // namespace pelluna::Math

@@ -1,6 +1,7 @@
 #include "engine/render/MeshData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/diagnostics/Error.h"
 
@@ -116,6 +117,92 @@ void MeshData::Append(const MeshData& other, size_t firstSubmesh) {
     for (const BlendShape::Offset& offset : shape.offsets)
       offsets.push_back({base + offset.vertex, offset.position, offset.normal});
   }
+}
+
+MeshData MeshData::Combine(std::span<const MeshPart> parts, bool mergeSubmeshes) {
+  MeshData combined;
+  for (const MeshPart& part : parts) {
+    if (!part.mesh) continue;
+    MeshData placed = *part.mesh;
+    placed.bones.clear();
+    placed.skin.clear();
+    if (mergeSubmeshes) placed.submeshes = {placed.Triangles()};
+    placed.Transform(part.transform);
+    combined.Append(placed, mergeSubmeshes ? 0 : combined.submeshes.size());
+  }
+  return combined;
+}
+
+size_t MeshData::Weld(float distance) {
+  if (!(distance > 0) || positions.size() < 2) return 0;
+  // Cells twice the distance wide: a vertex near enough lies in one of the 27 around, with room for rounding.
+  const double width = static_cast<double>(distance) * 2;
+  constexpr int64_t kReach = (int64_t{1} << 20) - 2;
+  const auto cellOf = [&](Vector3 point) {
+    const auto axis = [&](float value) {
+      return std::clamp(static_cast<int64_t>(std::floor(static_cast<double>(value) / width)), -kReach, kReach) +
+             (int64_t{1} << 20);
+    };
+    return std::array<int64_t, 3>{axis(point.x), axis(point.y), axis(point.z)};
+  };
+  const auto keyOf = [](const std::array<int64_t, 3>& cell) {
+    return static_cast<uint64_t>(cell[0]) << 42 | static_cast<uint64_t>(cell[1]) << 21 | static_cast<uint64_t>(cell[2]);
+  };
+
+  // The vertices that are still to come, by cell, and where each stands in its cell's list.
+  std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+  cells.reserve(positions.size());
+  std::vector<uint32_t> slot(positions.size());
+  std::vector<uint64_t> keys(positions.size());
+  const auto finite = [](Vector3 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+  };
+  const auto insert = [&](uint32_t vertex, uint64_t key) {
+    std::vector<uint32_t>& members = cells[key];
+    keys[vertex] = key;
+    slot[vertex] = static_cast<uint32_t>(members.size());
+    members.push_back(vertex);
+  };
+  const auto remove = [&](uint32_t vertex) {
+    std::vector<uint32_t>& members = cells[keys[vertex]];
+    const uint32_t moved = members.back();
+    members[slot[vertex]] = moved;
+    slot[moved] = slot[vertex];
+    members.pop_back();
+  };
+  for (uint32_t vertex = 0; vertex < positions.size(); ++vertex) {
+    if (finite(positions[vertex])) insert(vertex, keyOf(cellOf(positions[vertex])));
+  }
+
+  size_t moves = 0;
+  std::vector<uint32_t> near;
+  for (uint32_t vertex = 0; vertex < positions.size(); ++vertex) {
+    const Vector3 here = positions[vertex];
+    if (!finite(here)) continue;
+    remove(vertex);
+    const std::array<int64_t, 3> center = cellOf(here);
+    const uint64_t homeKey = keyOf(center);
+    near.clear();
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+      for (int64_t dy = -1; dy <= 1; ++dy) {
+        for (int64_t dz = -1; dz <= 1; ++dz) {
+          const auto found = cells.find(keyOf({center[0] + dx, center[1] + dy, center[2] + dz}));
+          if (found == cells.end()) continue;
+          for (uint32_t later : found->second) {
+            if (Vector3::Distance(here, positions[later]) < distance) near.push_back(later);
+          }
+        }
+      }
+    }
+    for (uint32_t later : near) {
+      positions[later] = here;
+      ++moves;
+      if (keys[later] == homeKey) continue;
+      remove(later);
+      insert(later, homeKey);
+    }
+  }
+  return moves;
 }
 
 std::vector<uint32_t> MeshData::Triangles() const {

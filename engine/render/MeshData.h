@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct BlendShape {
   std::vector<Offset> offsets{};
 };
 
+struct MeshData;
+
+/// A mesh to combine with others, and what takes it into the combined mesh's space.
+struct MeshPart {
+  const MeshData* mesh = nullptr;
+  Matrix4 transform{};
+};
+
 /// Triangles in memory, clockwise when seen from the front. Each list of vertex values is empty or as long as
 /// `positions`.
 struct MeshData {
@@ -64,6 +73,11 @@ struct MeshData {
   void Transform(const Matrix4& matrix);
   /// Adds the other's vertices, triangles and blend shapes. Its first submesh joins `firstSubmesh`.
   void Append(const MeshData& other, size_t firstSubmesh = 0);
+  /// The parts' vertices and triangles in one mesh, in one submesh or each submesh of each part in its own.
+  static MeshData Combine(std::span<const MeshPart> parts, bool mergeSubmeshes = true);
+  /// Takes each vertex in turn and moves every later one that lies nearer to it than `distance` onto it, exactly as
+  /// comparing every pair would, but looking only among neighbours. Gives the number of moves.
+  size_t Weld(float distance);
   /// All submeshes in one list.
   std::vector<uint32_t> Triangles() const;
   /// -1 when there is none of that name.

@@ -118,6 +118,21 @@ float Star(vec2 place) {
                          Number("_Clouds", 1), Number("_Blend", 0), Number("_Rotation", 0), Sampler("_MainTex")}};
 }
 
+// Up to four layers, weighed by the splat map's channels.
+ShaderSource TerrainSurface() {
+  return {.fragment = R"(
+  vec4 weights = texture(_Splat, vUv);
+  vec3 albedo = weights.r * texture(_Layer0, Tiled(vUv, _Layer0_ST)).rgb
+      + weights.g * texture(_Layer1, Tiled(vUv, _Layer1_ST)).rgb
+      + weights.b * texture(_Layer2, Tiled(vUv, _Layer2_ST)).rgb
+      + weights.a * texture(_Layer3, Tiled(vUv, _Layer3_ST)).rgb;
+  float total = weights.r + weights.g + weights.b + weights.a;
+  albedo = total > 0.001 ? albedo / total : vec3(1.0);
+  return vec4(Lit(albedo * _Color.rgb), 1.0);)",
+          .properties = {Tint("_Color", 0xFFFFFF), Sampler("_Splat"), Sampler("_Layer0"), Sampler("_Layer1"),
+                         Sampler("_Layer2"), Sampler("_Layer3")}};
+}
+
 struct BuiltIn {
   std::string_view name;
   ShaderSource (*source)();
@@ -127,7 +142,7 @@ struct BuiltIn {
 }  // namespace
 
 Ref<Shader> FindBuiltInShader(std::string_view name) {
-  static BuiltIn all[] = {{"Toon", Toon}, {"Unlit", Unlit}, {"Flat", Flat}, {"Sky", Sky}};
+  static BuiltIn all[] = {{"Toon", Toon}, {"Unlit", Unlit}, {"Flat", Flat}, {"Sky", Sky}, {"Terrain", TerrainSurface}};
   for (BuiltIn& builtIn : all) {
     if (builtIn.name != name) continue;
     return builtIn.shader.Get([&] {
