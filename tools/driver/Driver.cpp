@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/async/PendingWork.h"
+#include "core/diagnostics/Failure.h"
 #include "core/object/Resets.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
@@ -40,11 +41,18 @@ Driver::Driver(Options given) : options(std::move(given)) {
 }
 
 Driver::~Driver() {
+  Guarded("ending the journey", [&] { RunEndHooks(); });
   World::Quit();
   frameHooks.clear();
   extensions.clear();
   Reset::All();
   Profile::UseScratch();
+}
+
+void Driver::RunEndHooks() {
+  std::vector<std::function<void()>> hooks = std::move(endHooks);
+  endHooks.clear();
+  for (const auto& hook : hooks) hook();
 }
 
 void Driver::Open(const std::string& scene) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
@@ -32,6 +33,8 @@ class Driver {
     bool show = false;
     /// Reads built-in content from its sources. Content that is mounted already is always kept.
     bool fromSources = false;
+    /// Plays a second player beside a first client, whose sandbox it shares; see GuestClient.
+    bool guest = false;
   };
 
   explicit Driver(Options options);
@@ -52,17 +55,26 @@ class Driver {
   /// In simulated seconds; 10 at first.
   void SetPatience(float seconds) { patience = seconds; }
 
+  const Options& GetOptions() const { return options; }
+  bool IsGuest() const { return options.guest; }
+
   /// Runs before every frame, also before those that take no time.
   void OnFrame(std::function<void()> hook) { frameHooks.push_back(std::move(hook)); }
 
   /// While this holds, pending work does not stop the clock: it is waiting for time to pass.
   void LetTimePassWhile(std::function<bool()> condition) { waitsForTime = std::move(condition); }
 
+  /// Runs once, at Finish or else when the driver ends, before its extensions end.
+  void OnEnd(std::function<void()> hook) { endHooks.push_back(std::move(hook)); }
+
   /// Allows one caught failure whose report contains `part`. Finish fails if none came.
   void ExpectFailure(std::string part) { failures.Expect(std::move(part)); }
   /// Every frame ends with this.
   void CheckFailures() { failures.Check(); }
-  void Finish() { failures.CheckFinally(); }
+  void Finish() {
+    RunEndHooks();
+    failures.CheckFinally();
+  }
 
   /// Writes <name>.png to the output folder, and gives its path.
   std::string Screenshot(const std::string& name);
@@ -82,6 +94,7 @@ class Driver {
  private:
   void RunFrame(float seconds);
   void AwaitPendingWork();
+  void RunEndHooks();
 
   Options options;
   TemporaryFolder privateFolder;
@@ -91,6 +104,7 @@ class Driver {
   FramePacer pacer;
   std::map<std::type_index, std::shared_ptr<void>> extensions;
   std::deque<std::function<void()>> frameHooks;
+  std::vector<std::function<void()>> endHooks;
   std::function<bool()> waitsForTime;
 
   float patience = 10;

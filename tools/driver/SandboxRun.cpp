@@ -3,14 +3,19 @@
 #include <cstdlib>
 
 #include "core/system/Files.h"
+#include "core/text/Parse.h"
+#include "core/text/Text.h"
 #include "engine/app/Application.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "tools/driver/StepWords.h"
 
 namespace pelluna {
 namespace {
 
 constexpr const char* kConfigurationVariable = "PELLUNA_CONFIG_FOLDER";
+/// "ada=<packed id> ben=<packed id> ...", for the other clients of a journey.
+constexpr const char* kPlayersVariable = "PELLUNA_JOURNEY_PLAYERS";
 
 sandbox::Settings JourneySettings(Driver& driver) {
   const auto inRepository = [](const std::string& folder) {
@@ -26,17 +31,47 @@ sandbox::Settings JourneySettings(Driver& driver) {
           .passwordIterations = 1};
 }
 
+sandbox::Settings GuestlessSettings(Driver& driver) {
+  if (driver.IsGuest()) throw JourneyError("the sandbox belongs to the first client: give its steps without \"as\"");
+  return JourneySettings(driver);
+}
+
 }  // namespace
 
 SandboxRun::SandboxRun(Driver& driver)
-    : configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(JourneySettings(driver)) {
+    : configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(GuestlessSettings(driver)) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] { server.Poll(); });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
 }
 
-SandboxRun::~SandboxRun() { unsetenv(kConfigurationVariable); }
+SandboxRun::~SandboxRun() {
+  unsetenv(kConfigurationVariable);
+  unsetenv(kPlayersVariable);
+}
+
+void SandboxRun::ListPlayersForGuests() {
+  std::string players;
+  for (const PlxOID player : sandbox::AllPlayers(server)) {
+    players += fmt::format("{}{}={}", players.empty() ? "" : " ", sandbox::AccountOf(server, player).userName,
+                           player.ToLong());
+  }
+  setenv(kPlayersVariable, players.c_str(), 1);
+}
+
+PlxOID SandboxRun::PlayerIdFor(Driver& driver, const std::string& userName) {
+  if (!driver.IsGuest()) return Of(driver).PlayerId(userName);
+  const char* players = std::getenv(kPlayersVariable);
+  StepWords words(players ? players : "");
+  while (!words.AtEnd()) {
+    const std::string entry = words.Text();
+    const size_t equals = entry.find('=');
+    if (equals == entry.npos || !Text::EqualsIgnoreCase(entry.substr(0, equals), userName)) continue;
+    if (const auto packed = Parse::TryInt64(entry.substr(equals + 1))) return PlxOID(*packed);
+  }
+  throw JourneyError("the sandbox had no player {} when this client started", userName);
+}
 
 sandbox::ScriptedPlayer& SandboxRun::Scripted(const std::string& userName) {
   std::unique_ptr<sandbox::ScriptedPlayer>& player = scripted[userName];

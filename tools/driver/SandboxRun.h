@@ -38,6 +38,11 @@ class SandboxRun {
   void SignOut(const std::string& userName);
   /// Throws JourneyError when there is no such player.
   PlxOID PlayerId(const std::string& userName);
+  /// The same for any client of the journey: another client knows the players that the sandbox
+  /// had when it started.
+  static PlxOID PlayerIdFor(Driver& driver, const std::string& userName);
+  /// The players for another client, as PlayerIdFor reads them there.
+  void ListPlayersForGuests();
   /// The id of an entry of the world: `IdOf("zones", "Town")`.
   PlxOID IdOf(std::string_view section, std::string_view name);
   void Announce(const std::string& maintenance);

@@ -81,6 +81,24 @@ void StepWords::Expect(std::string_view keywords) {
   if (!Accept(keywords)) throw JourneyError("expected \"{}\"", keywords);
 }
 
+std::string StepWords::Rest() {
+  std::string line;
+  for (; !AtEnd(); ++next) {
+    if (!line.empty()) line += ' ';
+    if (!words[next].quoted) {
+      line += words[next].text;
+      continue;
+    }
+    line += '"';
+    for (char each : words[next].text) {
+      if (each == '"' || each == '\\') line += '\\';
+      line += each;
+    }
+    line += '"';
+  }
+  return line;
+}
+
 void StepWords::ExpectEnd() const {
   if (!AtEnd()) throw JourneyError("\"{}\" is one word too many", words[next].text);
 }

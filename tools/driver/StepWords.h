@@ -30,6 +30,8 @@ class StepWords {
   bool Accept(std::string_view keywords);
   void Expect(std::string_view keywords);
   void ExpectEnd() const;
+  /// The words left, written again as a line would hold them, and consumed.
+  std::string Rest();
 
  private:
   std::vector<Word> words;

@@ -60,7 +60,8 @@ void CloseDialogs(Driver& driver) {
 }
 
 const JourneyStep kStartAs("start as", "PLAYER", [](Driver& driver, StepWords& words) {
-  SandboxRun::Of(driver);
+  // Another client of the journey uses the first one's sandbox.
+  if (!driver.IsGuest()) SandboxRun::Of(driver);
   if (!IsAtLogin()) driver.Open("Login");
   SignIn(driver, words.Text(), SandboxRun::kDemoPassword);
   AwaitArrival(driver);
@@ -79,7 +80,7 @@ const JourneyStep kRestart("restart", "", [](Driver& driver, StepWords&) {
   World::Quit();
   Reset::All();
   Resources::Mount(content);
-  SandboxRun::Of(driver).Announce("");
+  if (!driver.IsGuest()) SandboxRun::Of(driver).Announce("");
   driver.Open("Login");
 });
 

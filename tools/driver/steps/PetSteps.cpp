@@ -29,8 +29,7 @@ bool Wears(const Avatar& pet, PlxOID item) {
 const JourneyStep kPetOf(
     "pet of", "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is gone | is STATE",
     [](Driver& driver, StepWords& words) {
-      SandboxRun& run = SandboxRun::Of(driver);
-      const auto find = [owner = run.PlayerId(words.Text())] {
+      const auto find = [owner = SandboxRun::PlayerIdFor(driver, words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
         return pet && pet->IsInitialized && pet->HasAvatar() ? pet : nullptr;
       };
@@ -61,7 +60,7 @@ const JourneyStep kPetOf(
         });
       } else if (words.Accept("wears")) {
         const bool wanted = !words.Accept("no");
-        const PlxOID item = run.IdOf("items", words.Text());
+        const PlxOID item = SandboxRun::Of(driver).IdOf("items", words.Text());
         driver.WaitUntil([&] { return find() && Wears(find(), item) == wanted; }, "the pet's clothes");
       } else if (words.Expect("is"); words.Accept("gone")) {
         driver.WaitUntil([&] { return !find(); }, "the pet to go");

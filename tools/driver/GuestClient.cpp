@@ -1,0 +1,199 @@
+#include "tools/driver/GuestClient.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "core/diagnostics/Failure.h"
+#include "core/system/Files.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+#include "tools/driver/SceneTree.h"
+
+extern char** environ;
+
+namespace pelluna {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// In real time: a step waits at most for its patience in simulated time, which runs faster.
+constexpr auto kLongestStep = 300s;
+constexpr int kAnswersDescriptor = 3;
+
+void Close(int& descriptor) {
+  if (descriptor >= 0) ::close(descriptor);
+  descriptor = -1;
+}
+
+void WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written <= 0) throw JourneyError("a client has gone");
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+std::string OneLine(std::string text) {
+  for (char& each : text) {
+    if (each == '\n' || each == '\r') each = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+GuestClient::All::All(Driver& driver) : driver(driver) {
+  driver.OnEnd([this] {
+    // In order, and every one even when one ended badly.
+    std::string problems;
+    for (auto& [name, guest] : guests) {
+      try {
+        guest->End();
+      } catch (const std::exception& error) {
+        problems += (problems.empty() ? "" : "; ") + std::string(error.what());
+      }
+    }
+    guests.clear();
+    if (!problems.empty()) throw JourneyError("{}", problems);
+  });
+}
+
+GuestClient& GuestClient::All::Named(const std::string& name) {
+  std::unique_ptr<GuestClient>& guest = guests[name];
+  if (!guest) guest = std::make_unique<GuestClient>(driver, name);
+  return *guest;
+}
+
+GuestClient::GuestClient(Driver& host, std::string givenName) : host(host), name(std::move(givenName)) {
+  if (host.IsGuest()) throw JourneyError("only the first client can start another");
+  // The sandbox comes first, so that the guest finds it.
+  SandboxRun::Of(host).ListPlayersForGuests();
+  int stepPipe[2];
+  int answerPipe[2];
+  if (::pipe(stepPipe) != 0) throw JourneyError("no pipe for the client {}", name);
+  if (::pipe(answerPipe) != 0) {
+    ::close(stepPipe[0]);
+    ::close(stepPipe[1]);
+    throw JourneyError("no pipe for the client {}", name);
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, stepPipe[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, answerPipe[1], kAnswersDescriptor);
+  for (int descriptor : {stepPipe[0], stepPipe[1], answerPipe[0], answerPipe[1]}) {
+    if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor)
+      posix_spawn_file_actions_addclose(&actions, descriptor);
+  }
+  const std::string program = Files::Join(Files::ProgramFolder(), "pelluna-drive");
+  std::vector<std::string> words = {program, "--guest", name, "--output", host.OutputFolder()};
+  if (host.GetOptions().fromSources) words.push_back("--sources");
+  if (host.GetOptions().show) words.push_back("--show");
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  std::fflush(stdout);
+  const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(stepPipe[0]);
+  ::close(answerPipe[1]);
+  steps = stepPipe[1];
+  answers = answerPipe[0];
+  if (result != 0) {
+    pid = -1;
+    Close(steps);
+    Close(answers);
+    throw JourneyError("could not start the client {}", name);
+  }
+}
+
+GuestClient::~GuestClient() {
+  Guarded("ending a client", [&] { End(); });
+}
+
+void GuestClient::Run(std::string_view line) {
+  if (pid < 0) throw JourneyError("the client {} has ended", name);
+  WriteAll(steps, std::string(line) + "\n");
+  const std::string answer = Answer();
+  if (answer != "ok") throw JourneyError("as {}: {}", name, answer);
+}
+
+std::string GuestClient::Answer() {
+  SandboxRun& run = SandboxRun::Of(host);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
+  for (;;) {
+    if (const size_t end = received.find('\n'); end != received.npos) {
+      std::string answer = received.substr(0, end);
+      received.erase(0, end + 1);
+      return answer;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      throw JourneyError("the client {} did not answer within {} s", name, kLongestStep.count());
+    }
+    run.Server().Poll();
+    pollfd ready{.fd = answers, .events = POLLIN};
+    if (::poll(&ready, 1, 1) <= 0) continue;
+    char buffer[4096];
+    const ssize_t count = ::read(answers, buffer, sizeof buffer);
+    if (count <= 0) throw JourneyError("the client {} has ended", name);
+    received.append(buffer, static_cast<size_t>(count));
+  }
+}
+
+void GuestClient::End() {
+  if (pid < 0) return;
+  Close(steps);
+  // It signs off at the end; the sandbox answers until it has gone.
+  SandboxRun& run = SandboxRun::Of(host);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    run.Server().Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  pid = -1;
+  Close(answers);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw JourneyError("the client {} ended badly", name);
+}
+
+int GuestClient::Serve(Driver& driver, int answers) {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::string answer = "ok";
+    try {
+      JourneyStep::Run(driver, line);
+    } catch (const std::exception& error) {
+      answer = OneLine(error.what());
+      Guarded("describing the scene", [&] {
+        Files::WriteText(Files::Join(driver.OutputFolder(), "failure-" + driver.GetOptions().name + ".txt"),
+                         DescribeScene());
+        answer += fmt::format(" (on screen: {})", OneLine(DescribeVisibleTexts()));
+      });
+      Guarded("taking a screenshot", [&] { driver.Screenshot("failure-" + driver.GetOptions().name); });
+    }
+    std::fflush(stdout);
+    WriteAll(answers, answer + "\n");
+  }
+  try {
+    driver.Finish();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "as {}: {}\n", driver.GetOptions().name, error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pelluna

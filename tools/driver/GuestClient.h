@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+/// A second real client in the same journey: another pelluna-drive process, playing the steps that
+/// a journey gives it with `as NAME: STEP` against the first client's sandbox. Each has its own
+/// profile, simulated clock and screen; its screenshots go to the first client's output folder.
+/// While it plays a step, the first client's sandbox keeps answering, and the first client stands
+/// still.
+class GuestClient {
+ public:
+  /// Started with the first step for it.
+  GuestClient(Driver& host, std::string name);
+  GuestClient(const GuestClient&) = delete;
+  GuestClient& operator=(const GuestClient&) = delete;
+  /// Waits for the process to end after its last step.
+  ~GuestClient();
+
+  /// Plays one line of a journey. Throws JourneyError, naming the client, when it fails.
+  void Run(std::string_view line);
+  /// Ends the process after its last step; throws when it ended badly, such as when a failure
+  /// that it expected did not come.
+  void End();
+
+  /// The guests of one journey, by name.
+  struct All {
+    explicit All(Driver& driver);
+
+    GuestClient& Named(const std::string& name);
+
+    Driver& driver;
+    std::map<std::string, std::unique_ptr<GuestClient>> guests;
+  };
+
+  /// Runs a guest's side: steps from standard input, an answer for each on `answers`.
+  static int Serve(Driver& driver, int answers);
+
+ private:
+  /// Gives the next answer, keeping the sandbox going while it waits.
+  std::string Answer();
+
+  Driver& host;
+  std::string name;
+  int pid = -1;
+  int steps = -1;
+  int answers = -1;
+  std::string received;
+};
+
+}  // namespace pelluna
