@@ -4,6 +4,7 @@
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
+#include "core/text/Text.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/messages/ServerMessageFactory.h"
@@ -18,6 +19,24 @@ namespace {
 /// What the real servers use, and so what the client has to live with.
 constexpr int kKeyBits = 512;
 constexpr size_t kRememberedAnswers = 128;
+constexpr TimeSpan kProofTolerance = TimeSpan::FromMinutes(10);
+/// The WebSocket close code for a peer that broke the rules.
+constexpr int kPolicyViolation = 1008;
+
+/// The value of a key in the query of an address, if it is there once.
+std::optional<std::string> QueryValue(std::string_view target, std::string_view key) {
+  const size_t start = target.find('?');
+  if (start == target.npos) return std::nullopt;
+  std::optional<std::string> found;
+  for (const String& each : Text::Split(target.substr(start + 1), '&')) {
+    const std::string_view pair = each.View();
+    const size_t equals = pair.find('=');
+    if (equals == pair.npos || pair.substr(0, equals) != key) continue;
+    if (found) return std::nullopt;
+    found = Url::DecodeQuery(pair.substr(equals + 1));
+  }
+  return found;
+}
 
 Json ReadManifest(const std::string& folder) {
   return folder.empty() ? Json() : Json::Parse(Files::ReadText(Files::Join(folder, "manifest.json")));
@@ -55,7 +74,14 @@ Sandbox::Sandbox(Settings chosen)
 Sandbox::~Sandbox() = default;
 
 void Sandbox::Poll() {
-  while (auto socket = listener ? listener->Accept() : nullptr) connections.Add(New<Connection>(std::move(socket)));
+  while (auto socket = listener ? listener->Accept() : nullptr) {
+    if (IsProven(socket->Target())) {
+      connections.Add(New<Connection>(std::move(socket)));
+    } else {
+      Log::Warning("Sandbox: refused a connection without a valid proof");
+      socket->Close(kPolicyViolation, "No valid connection proof");
+    }
+  }
   for (const Ref<Connection>& connection : connections) {
     Receive(*connection);
     HandleInbox(*connection);
@@ -80,6 +106,27 @@ void Sandbox::WriteClientConfiguration(const std::string& folder, const std::str
   if (!maintenance.empty()) revision.Set("maintenance", maintenance);
   const std::string text = Json().Set("revisions", Json().Add(revision)).ToString(Json::Layout::Indented);
   Files::WriteText(Files::Join(folder, "ServerConfig.json"), text);
+}
+
+bool Sandbox::IsProven(std::string_view target) const {
+  const std::optional<std::string> keyId = QueryValue(target, "key");
+  const std::optional<std::string> value = QueryValue(target, "value");
+  if (!keyId || *keyId != std::to_string(kKeyId) || !value) return false;
+  try {
+    const Bytes plain = key.Decrypt(Hex::Decode(*value));
+    const std::string_view digits = AsText(plain);
+    if (digits.size() != 16 || digits.find_first_not_of("0123456789ABCDEFabcdef") != digits.npos) return false;
+    const auto ticks = static_cast<int64_t>(std::stoull(std::string(digits), nullptr, 16));
+    const TimeSpan apart = TimeSpan::FromTicks(ticks) - TimeSpan::FromTicks(Clock::UtcNow().Ticks());
+    return apart <= kProofTolerance && -apart <= kProofTolerance;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+std::string Sandbox::ConnectionProof() const {
+  const std::string ticks = fmt::format("{:016X}", Clock::UtcNow().Ticks());
+  return fmt::format("?key={}&value={}", kKeyId, Hex::Encode(key.Encrypt(AsBytes(ticks))));
 }
 
 String Sandbox::Decrypt(const Ref<PlxEncryptedString>& text) const {
@@ -152,6 +199,8 @@ void Sandbox::Receive(Connection& connection) {
     while (const std::optional<Bytes> bytes = connection.socket->TakeMessage()) connection.frames.Append(*bytes);
     while (const std::optional<ByteView> payload = connection.frames.Next(codec)) {
       const auto request = codec.ReadMessage(*payload).As<PlxRequestMessage>();
+      // A frame that holds no message asks for nothing.
+      if (!request || !request->HasHeader()) continue;
       ++callCounts[{request->Header().svcClass, request->Header().msgType}];
       connection.inbox.push_back(request);
     }

@@ -63,7 +63,14 @@ class Sandbox {
   /// Runs a change that no client asked for as a call runs: saved and pushed as a whole, or undone when it throws.
   void Transact(const std::function<void()>& change);
 
+  /// Whether a connection's address carries the proof that a client sends: this sandbox's key id, and the UTC time as
+  /// 16 hexadecimal digits, encrypted with its key, within ten minutes of its clock.
+  bool IsProven(std::string_view target) const;
+
   // For tests.
+
+  /// The query of a connection address that proves the current time.
+  std::string ConnectionProof() const;
 
   void Plan(const Mishap& mishap) { mishaps.push_back(mishap); }
   /// Drops the connections of a player, or with none all, as a failing network would.

@@ -18,7 +18,7 @@
 namespace pelluna::sandbox {
 
 struct ScriptedPlayer::Link {
-  explicit Link(int port) : socket("127.0.0.1", port, "/") {}
+  explicit Link(const Sandbox& sandbox) : socket("127.0.0.1", sandbox.Port(), "/" + sandbox.ConnectionProof()) {}
 
   WebSocket socket;
   FrameDecoder frames;
@@ -106,7 +106,7 @@ Ref<PlxEncryptedString> ScriptedPlayer::Encrypt(std::string_view text) const {
 ScriptedPlayer::Link& ScriptedPlayer::LinkTo(ServiceClass server) {
   std::unique_ptr<Link>& link = server == ServiceClass::SyncServer ? sync : user;
   if (!link) {
-    link = std::make_unique<Link>(sandbox.Port());
+    link = std::make_unique<Link>(sandbox);
     PollUntil(sandbox, link->socket, [&] { return link->socket.IsOpen(); });
   }
   return *link;

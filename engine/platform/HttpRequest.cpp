@@ -65,7 +65,7 @@ class HttpRequest::Transfer {
 
   void Configure() {
     curl_easy_setopt(handle, CURLOPT_URL, Text::Replace(request->address, " ", "%20").c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, request->remoteOnly ? "http,https" : "http,https,file");
     // A server must not be able to redirect to a local file.
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -150,6 +150,12 @@ HttpRequest::HttpRequest(String address) : address(std::move(address)) {}
 HttpRequest::~HttpRequest() = default;
 
 Ref<HttpRequest> HttpRequest::Get(const String& address) { return New<HttpRequest>(address); }
+
+Ref<HttpRequest> HttpRequest::GetRemote(const String& address) {
+  const Ref<HttpRequest> request = New<HttpRequest>(address);
+  request->remoteOnly = true;
+  return request;
+}
 
 Ref<HttpRequest> HttpRequest::Post(const String& address, Bytes body, std::string_view contentType) {
   const Ref<HttpRequest> request = New<HttpRequest>(address);

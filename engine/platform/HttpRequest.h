@@ -27,6 +27,8 @@ class HttpRequest : public Counted {
   ~HttpRequest() override;
 
   static Ref<HttpRequest> Get(const String& address);
+  /// A GET that fails unless the address is http or https, for an address that came from a server.
+  static Ref<HttpRequest> GetRemote(const String& address);
   static Ref<HttpRequest> Post(const String& address, Bytes body, std::string_view contentType);
   /// The address of a local file.
   static String FileAddress(std::string_view path);
@@ -64,6 +66,7 @@ class HttpRequest : public Counted {
   std::vector<std::string> headers;
   std::optional<Bytes> upload;
   float timeoutSeconds = 0;
+  bool remoteOnly = false;
 
   Result result = Result::NotSent;
   String errorText = "";

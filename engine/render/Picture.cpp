@@ -11,6 +11,27 @@
 #include "core/diagnostics/Error.h"
 
 namespace pelluna {
+namespace {
+
+uint32_t BigEndian32(const uint8_t* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// The decoder reserves what a chunk announces before it reads it, so a few bytes could make it reserve a gigabyte.
+/// Every chunk up to the end has to fit in the file: length, type, data and check sum.
+void CheckPngChunks(std::span<const uint8_t> file) {
+  constexpr size_t kSignature = 8, kFrame = 12;
+  size_t offset = kSignature;
+  while (true) {
+    if (file.size() < offset || file.size() - offset < kFrame) throw FormatError("The picture is cut short");
+    const uint32_t length = BigEndian32(&file[offset]);
+    if (length > file.size() - offset - kFrame) throw FormatError("The picture is cut short");
+    if (AsText(file.subspan(offset + 4, 4)) == "IEND") return;
+    offset += kFrame + length;
+  }
+}
+
+}  // namespace
 
 Picture::Picture(int width, int height, Color32 fill) : width(width), height(height) {
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
@@ -23,6 +44,7 @@ Picture Picture::Decode(std::span<const uint8_t> file) {
   const std::string_view bytes = AsText(file);
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
     throw FormatError("The picture is neither PNG nor JPEG");
+  if (bytes.starts_with("\x89PNG")) CheckPngChunks(file);
   const int size = static_cast<int>(std::min<size_t>(file.size(), INT_MAX));
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels))

@@ -295,7 +295,9 @@ void PlxSession::FailUnencodable(const PlxRequestMessage& message) {
 }
 
 void PlxSession::ReadNext() {
-  if (!IsOpen() || !ReceiveChunk() || stopping) return;
+  if (!IsOpen() || stopping) return;
+  if (!ReceiveChunk()) return LoseAStalledFrame();
+  if (stopping) return;
   try {
     while (const auto payload = frames.Next(*codec)) Sort(codec->ReadMessage(*payload));
   } catch (const std::exception& failure) {
@@ -304,6 +306,16 @@ void PlxSession::ReadNext() {
     LoseConnection();
     throw error;
   }
+}
+
+// A frame that the server began and stopped sending would take in every later push and answer, so that the session
+// heard nothing again. Frames come whole, or their rest follows at once.
+void PlxSession::LoseAStalledFrame() {
+  if (!IsOpen() || stopping || !frames.HasUnreadBytes()) return;
+  if (Clock::Monotonic() - lastReceiveTime <= kLongestStall) return;
+  Log::Warning("No byte of an unfinished frame came for {} s{}; the connection is lost", kLongestStall.TotalSeconds(),
+               ToString());
+  LoseConnection();
 }
 
 bool PlxSession::ReceiveChunk() {
@@ -315,6 +327,7 @@ bool PlxSession::ReceiveChunk() {
     LoseConnection();
   }
   if (count == 0) return false;
+  lastReceiveTime = Clock::Monotonic();
 
   // No connection's bytes may continue a frame of another, or be read from the middle of one.
   if (const int connection = transport->ConnectionOfLastReceive(); connection != framesConnection) {

@@ -37,6 +37,8 @@ class PlxSession : public Counted {
   /// Attempts after the first, so a connection that stays away is tried six times.
   static constexpr int kReconnectRetries = 5;
   static constexpr TimeSpan kRetryInterval = TimeSpan::FromSeconds(5);
+  /// An unfinished frame that receives nothing for longer ends the connection as lost.
+  static constexpr TimeSpan kLongestStall = TimeSpan::FromSeconds(15);
 
   PlxSession(String host, int port, Ref<PlxITransport> transport, Ref<PlxIProtocolCodec> codec,
              Weak<ISessionManager> parent);
@@ -49,7 +51,7 @@ class PlxSession : public Counted {
   /// Forgets queued messages and push handlers, but not the handlers of requests.
   void ClearQueues();
   /// Writes one message, reads one chunk and delivers what is complete. Throws PlxCommsException after a frame that
-  /// could not be decoded, which counts as a lost connection.
+  /// could not be decoded, which counts as a lost connection; so does a frame that stops arriving.
   void Update();
 
   /// Queues a request. One of the handlers runs when its answer arrives, however late that is.
@@ -107,6 +109,7 @@ class PlxSession : public Counted {
   void FailUnencodable(const PlxRequestMessage& message);
   void ReadNext();
   bool ReceiveChunk();
+  void LoseAStalledFrame();
   void Sort(const Ref<PlxMessage>& message);
   void DeliverAnswers();
   void DeliverPushes();
@@ -138,6 +141,7 @@ class PlxSession : public Counted {
   FrameDecoder frames;
   int framesConnection = 0;           // whose bytes `frames` holds
   bool framesLostTheirPlace = false;  // half a frame of that connection was thrown away
+  TimeSpan lastReceiveTime;
 
   std::set<int> awaited;  // requests written on this connection and not yet answered
   std::optional<PendingWork> pendingWork;

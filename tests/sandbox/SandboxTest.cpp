@@ -18,6 +18,7 @@
 #include "protocol/messages/queries/reference/PlxGetGamesSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
@@ -150,22 +151,30 @@ TEST_F(SandboxTest, SendsNoPushThatAClientCannotRead) {
   EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Count(), 1);
 }
 
-TEST_F(SandboxTest, AStoreWithALimitCountsAndRefusesPurchases) {
+TEST_F(SandboxTest, AStoreWithALimitCountsUnitsAndTellsItsLimit) {
   const PlxOID store = IdOf(sandbox, "stores", "Corner Shop");
-  const auto buy = [&] {
+  const auto buy = [&](int quantity) {
     const auto offer = New<PlxStoreItem>();
     offer->oid = IdOf(sandbox, "offers", "Corner Apple");
-    offer->requestedQuantity = 1;
-    ada.Call<PlxPurchaseItemsSvc>(store, List<Ref<PlxStoreItem>>{offer}, nullptr, nullptr);
+    offer->requestedQuantity = quantity;
+    return RefusalOf([&] { ada.Call<PlxPurchaseItemsSvc>(store, List<Ref<PlxStoreItem>>{offer}, nullptr, nullptr); });
   };
   const auto count = [&] {
     return ada.Call<PlxGetRuleCountSvc>(store, store, nullptr, "Store.Purchases", nullptr, true)->count;
   };
+  const auto limits = [&](const char* name) {
+    return ada.Call<PlxGetStoreItemsSvc>(IdOf(sandbox, "stores", name), PlxOID(), 0, nullptr)
+        ->storeItems.Select([](const auto& offer) { return offer->purchaseLimit; });
+  };
+  EXPECT_EQ(limits("Corner Shop"), List<int64_t>{2});
+  EXPECT_EQ(limits("Shop"), (List<int64_t>{PlxStoreItem::UNLIMITED, PlxStoreItem::UNLIMITED}));
+
   EXPECT_EQ(count(), 0);
-  buy();
-  buy();
+  // What is bought at once counts as much as what is bought one at a time.
+  const std::vector<std::pair<int, std::optional<int>>> purchases = {
+      {3, PlxUserAC::OVER_LIMIT}, {1, {}}, {2, PlxUserAC::OVER_LIMIT}, {1, {}}, {1, PlxUserAC::OVER_LIMIT}};
+  for (const auto& [quantity, refusal] : purchases) EXPECT_EQ(buy(quantity), refusal) << quantity;
   EXPECT_EQ(count(), 2);
-  EXPECT_EQ(RefusalOf(buy), PlxUserAC::OVER_LIMIT);
   EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 7);
 }
 

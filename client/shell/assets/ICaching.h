@@ -26,6 +26,8 @@ class ICaching : public Counted {
 
  protected:
   static String DownloadAddress(const String& fileName);
+  /// The server's copy. Its address comes from the server, so it may lead to http and https only.
+  static Ref<HttpRequest> Download(const String& fileName);
   /// A delivery id comes from the server, so it is encoded before it names a file.
   static std::string CopyName(const String& fileName);
 };

@@ -38,15 +38,15 @@ StandaloneCache::StandaloneCache(bool useCaching) : useCaching(useCaching) {
 
 Ref<HttpRequest> StandaloneCache::LoadFromCacheOrDownload(const String& fileName, AssetType, int64_t expectedFileSize,
                                                           bool invalidateCache) {
-  const String address = DownloadAddress(fileName);
-  if (!useCaching || !IsVersionCached(fileName)) return HttpRequest::Get(address);
+  if (!useCaching || !IsVersionCached(fileName)) return Download(fileName);
 
   const std::string name = CopyName(fileName);
   const int64_t size = Files::Size(cacheFilePath + name);
   if (invalidateCache || size == 0 || (expectedFileSize > 0 && expectedFileSize != size)) {
     RemoveCopy(name);
-    Log::Info(" File corruption detected, redownload: {} expected file size = {}", address, expectedFileSize);
-    return HttpRequest::Get(address);
+    Log::Info(" File corruption detected, redownload: {} expected file size = {}", DownloadAddress(fileName),
+              expectedFileSize);
+    return Download(fileName);
   }
   const bool known = accessTimes.Contains(name);
   accessTimes.Set(name, Clock::Now());

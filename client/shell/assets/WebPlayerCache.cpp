@@ -70,7 +70,7 @@ WebPlayerCache::WebPlayerCache(bool useCaching, int64_t maximumSpace)
 }
 
 Ref<HttpRequest> WebPlayerCache::LoadFromCacheOrDownload(const String& fileName, AssetType type, int64_t, bool) {
-  if (!type.IsBundled() || !IsVersionCached(fileName)) return HttpRequest::Get(DownloadAddress(fileName));
+  if (!type.IsBundled() || !IsVersionCached(fileName)) return Download(fileName);
   MarkUsed(PathOf(fileName));
   return HttpRequest::Get(HttpRequest::FileAddress(PathOf(fileName)));
 }

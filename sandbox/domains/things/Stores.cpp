@@ -35,11 +35,11 @@ int64_t StorePurchases::In(PlxOID store) const {
   return found ? found->b.value_or(0) : 0;
 }
 
-void StorePurchases::Count(PlxOID store) {
+void StorePurchases::Count(PlxOID store, int64_t units) {
   if (const auto found = counts.Find([&](const auto& pair) { return pair->a == store; })) {
-    found->b = found->b.value_or(0) + 1;
+    found->b = found->b.value_or(0) + units;
   } else {
-    counts.Add(New<PlxOIDLongPair>(store, 1));
+    counts.Add(New<PlxOIDLongPair>(store, units));
   }
 }
 
@@ -85,6 +85,12 @@ const Section<PlxStoreItem> kOffers("offers", Types::STORE_ITEM, [](const Entry&
   offer.skillPriceAdjustment = 1;
 });
 
+// Stores and offers are read in any order, so an offer learns its store's limit once both are there.
+const OnStart kTellLimits([](Sandbox& sandbox) {
+  for (const Ref<PlxStoreItem>& offer : sandbox.GetCatalogue().All(kOffers))
+    offer->purchaseLimit = sandbox.GetCatalogue().Find(kStores, offer->storeID)->purchaseLimit;
+});
+
 List<Ref<PlxStoreItem>> OffersOf(Call& call, PlxOID store) {
   return call.GetCatalogue().All(kOffers).Where([&](const auto& offer) { return offer->storeID == store; });
 }
@@ -103,16 +109,17 @@ int64_t PriceOf(Call& call, const PlxStoreItem& offer, int discount) {
 
 void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purchase& purchase) {
   Require(!offer.locked, PlxUserAC::LOCKED);
-  const int64_t limit = call.GetCatalogue().Find(kStores, offer.storeID)->purchaseLimit;
-  Require(limit < 0 || call.My<StorePurchases>().In(offer.storeID) < limit, PlxUserAC::OVER_LIMIT);
   Require(asked.requestedQuantity > 0 && asked.requestedQuantity <= kMostUnitsAtOnce, PlxUserAC::INVALID_PURCHASES);
   const int quantity = static_cast<int>(asked.requestedQuantity);
+  // The limit is on units, however many purchases they come in.
+  const int64_t limit = call.GetCatalogue().Find(kStores, offer.storeID)->purchaseLimit;
+  Require(limit < 0 || call.My<StorePurchases>().In(offer.storeID) + quantity <= limit, PlxUserAC::OVER_LIMIT);
   const int discount = call.GetCatalogue().Find(kTiers, call.My<Account>().tier)->purchaseDiscount;
   AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, -PriceOf(call, offer, discount) * quantity);
 
   if (offer.item)
     purchase.purchasedPlayerItems.AddRange(GiveItem(call.sandbox, call.player, *offer.item.As<ItemType>(), quantity));
-  call.My<StorePurchases>().Count(offer.storeID);
+  call.My<StorePurchases>().Count(offer.storeID, quantity);
   for (int i = 0; i < quantity; ++i) {
     if (offer.avatar) purchase.purchasedPlayerAvatars.Add(GivePet(call.sandbox, call.player, DraftPet(*offer.avatar)));
     if (offer.homeTheme)

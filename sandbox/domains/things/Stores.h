@@ -19,7 +19,7 @@ struct StorePurchases : PlxTransportObject {
   List<Ref<PlxOIDLongPair>> counts = List<Ref<PlxOIDLongPair>>::Create();
 
   int64_t In(PlxOID store) const;
-  void Count(PlxOID store);
+  void Count(PlxOID store, int64_t units);
 
   void Fields(Wire& wire) override { wire(counts); }
 };

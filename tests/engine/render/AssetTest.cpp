@@ -1,5 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include "core/data/Encoding.h"
 #include "engine/assets/ContentError.h"
 #include "engine/render/Sprite.h"
@@ -116,6 +124,36 @@ TEST_F(Assets, AnSvgBecomesASpriteWithItsBorders) {
   content.Add("resources/Torn.svg", "<svg");
   EXPECT_THAT([&] { content.MakeAsset<Sprite>("Torn"); }, ThrowsMessage<ContentError>(HasSubstr("Torn.svg")));
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLUNA_WATCHES_ALLOCATIONS 1
+#endif
+#endif
+
+#ifdef PELLUNA_WATCHES_ALLOCATIONS
+std::atomic<bool> watching = false;
+std::atomic<size_t> largestAllocation = 0;
+
+void NoteAllocation(const volatile void*, size_t size) {
+  if (watching && size > largestAllocation) largestAllocation = size;
+}
+void NoteRelease(const volatile void*) {}
+
+// A file of a few hundred bytes whose data chunk announces a gigabyte must not make the decoder reserve it.
+TEST(Pictures, AChunkLongerThanTheFileIsRefusedBeforeAnythingIsReserved) {
+  static const bool hooked = __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteRelease) != 0;
+  ASSERT_TRUE(hooked);
+  Bytes png = Picture(9, 9, {1, 2, 3, 4}).EncodePng();
+  const size_t data = AsText(png).find("IDAT");
+  ASSERT_NE(data, std::string_view::npos);
+  png[data - 4] = 0x40, png[data - 3] = 0x00, png[data - 2] = 0x80, png[data - 1] = 0x00;
+  watching = true;
+  EXPECT_THROW(Picture::Decode(png), FormatError);
+  watching = false;
+  EXPECT_LT(largestAllocation, size_t{1} << 20);
+}
+#endif
 
 TEST(Pictures, DamagedFilesAreRefused) {
   const Bytes png = Picture(9, 9, {1, 2, 3, 4}).EncodePng();

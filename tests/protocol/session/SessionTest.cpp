@@ -268,6 +268,34 @@ TEST_F(SessionTest, AnUndecodableFrameIsALossThatSparesEarlierFrames) {
   EXPECT_EQ(Heard(), (Texts{"lost", "before"}));
 }
 
+// A server that stops in the middle of a frame would otherwise leave every later push and answer inside that frame.
+TEST_F(SessionTest, AFrameThatStopsArrivingIsALoss) {
+  Call("a");
+  Run();
+  EXPECT_EQ(Sent(), Texts{"a"});
+  Arrive(Bytes{0xA7, 0x08});  // 5,000 bytes announced
+  clock.AdvanceSeconds(14.9);
+  Arrive(Push("swallowed"));
+  clock.AdvanceSeconds(14.9);
+  Run();
+  EXPECT_EQ(Heard(), Texts{}) << "bytes are still coming";
+  clock.AdvanceSeconds(0.2);
+  Run();
+  EXPECT_EQ(Heard(), Texts{"lost"});
+
+  Reconnect();
+  Arrive(AnswerTo("relogin"));
+  Run();
+  EXPECT_EQ(Sent(), (Texts{"relogin", "a"}));
+  Arrive(Join({AnswerTo("a"), Push("after")}));
+  EXPECT_EQ(Heard(), (Texts{"restored", "re a", "after"}));
+
+  // Whole frames with quiet between them are no stall.
+  clock.AdvanceSeconds(60);
+  Arrive(Push("later"));
+  EXPECT_EQ(Heard(), Texts{"later"});
+}
+
 TEST_F(SessionTest, HalfAFrameDoesNotSurviveItsConnection) {
   const Bytes frame = Push("cut in two");
   Arrive(ByteView(frame).first(6));

@@ -17,18 +17,18 @@
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Profile.h"
 #include "engine/scene/Time.h"
+#include "protocol/components/BaseController.h"
+#include "sandbox/server/AssetHost.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/Yaml.h"
 
 namespace pelluna {
 namespace {
 
-/// A folder stands in for the asset server.
+/// A folder served on the loopback address stands in for the asset server.
 class Downloads : public testing::Test {
  protected:
-  void SetUp() override {
-    Spawn<SessionContext>()->SessionMgr()->SetAssetDeliveryURL(HttpRequest::FileAddress(server.Path()).Str() + "/");
-  }
+  void SetUp() override { Spawn<SessionContext>()->SessionMgr()->SetAssetDeliveryURL(host.Address()); }
 
   static Ref<PlxAsset> Named(const std::string& id) {
     const auto asset = New<PlxAsset>();
@@ -51,6 +51,7 @@ class Downloads : public testing::Test {
   }
 
   TemporaryFolder server;
+  sandbox::AssetHost host{server.Path(), 0};
   const Bytes kTenBytes = Bytes(10, 7);
 };
 
@@ -119,13 +120,26 @@ TEST_F(Downloads, AnUnusableCacheFolderOnlyCostsTheCaching) {
 TEST_F(Downloads, NoDeliveryIdLeadsOutOfACache) {
   const std::vector<Ref<ICaching>> caches{New<WebPlayerCache>(true), New<StandaloneCache>(true)};
   for (const auto& cache : caches) {
-    for (const char* id : {"../escaped", "..", ".", "", "/a/b", "Index.txt", "two words"}) {
+    for (const char* id : {"../escaped", "..", ".", "", "/a/b", "Index.txt", "Index.lock", "two words"}) {
       EXPECT_FALSE(cache->IsVersionCached(id)) << id;
       cache->AddToCache(id, kTenBytes);
       EXPECT_TRUE(cache->IsVersionCached(id)) << id;
     }
   }
   EXPECT_FALSE(Files::Exists(Profile::DataFolder() + "/escaped") || Files::Exists(Profile::CacheFolder() + "/escaped"));
+}
+
+// The address comes from the server, which must not make the client read its own files as assets.
+TEST_F(Downloads, AServerCannotLeadDownloadsToLocalFiles) {
+  Spawn<DownloadManager>();
+  const Ref<PlxAsset> chair = ServeChair();
+  for (const std::string& address :
+       {HttpRequest::FileAddress(server.Path()).Str() + "/", "FILE://" + server.Path() + "/", server.Path() + "/"}) {
+    BaseController::GetSession()->SetAssetDeliveryURL(address);
+    EXPECT_FALSE(Loads(DownloadManager::LoadAsset<Template>(chair))) << address;
+  }
+  BaseController::GetSession()->SetAssetDeliveryURL(host.Address());
+  EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(chair)));
 }
 
 TEST_F(Downloads, AFullCacheDropsItsOldestCopy) {
