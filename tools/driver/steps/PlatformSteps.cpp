@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "core/system/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DeepLinks.h"
 #include "tools/driver/JourneyStep.h"
@@ -25,6 +28,17 @@ const JourneyStep kHearNo("hear no", "SOUND", [](Driver& driver, StepWords& word
   const std::string name = words.Text();
   driver.WaitUntil([&] { return !IsPlaying(name); }, name + " is silent");
 });
+
+const JourneyStep kMicrophoneHears("microphone hears", "FILE|SOUND", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  if (Files::Exists(name)) return Microphone::UseFile(name);
+  const Ref<AudioClip> voice = Resources::Load<AudioClip>(name);
+  if (!voice) throw JourneyError("there is no sound file or built-in sound \"{}\"", name);
+  Microphone::UseStandIn(voice, name);
+});
+
+const JourneyStep kMicrophoneRefused("microphone is refused", "",
+                                     [](Driver&, StepWords&) { Microphone::SetPermitted(false); });
 
 const JourneyStep kFollowLink("follow link", "ADDRESS", [](Driver& driver, StepWords& words) {
   DeepLinks::Activate(words.Text());
