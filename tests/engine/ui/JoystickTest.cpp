@@ -96,5 +96,26 @@ TEST_F(JoystickTest, AxesAndSnappingShapeTheDirection) {
   }
 }
 
+/// Gives a whole direction however little it is pushed beyond its dead zone, as a stick that is turned round does.
+class WholeStick : public Joystick {
+ protected:
+  Vector2 InputOf(float magnitude, Vector2 normal) const override {
+    return magnitude > DeadZone() ? normal : Vector2();
+  }
+};
+
+PELLUNA_COMPONENT(WholeStick);
+
+TEST_F(JoystickTest, ASubclassShapesTheInput) {
+  Show("/Stick: {rect: {size: 240}, Panel: {radius: 999}, WholeStick: {deadZone: 0.25}}");
+  middle = AreaOf("Stick").Center();
+  PressAt(middle + Vector2(0, 20));
+  EXPECT_EQ(Get<Joystick>("Stick")->Direction(), Vector2());
+  MoveTo(middle + Vector2(0, -40));
+  EXPECT_EQ(Get<Joystick>("Stick")->Direction(), Vector2(0, -1));
+  Release();
+  EXPECT_EQ(Get<Joystick>("Stick")->Direction(), Vector2());
+}
+
 }  // namespace
 }  // namespace pelluna
