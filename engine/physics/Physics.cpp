@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/diagnostics/Failure.h"
+#include "engine/physics/ContactHandler.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Queries.h"
 #include "engine/physics/internal/Simulation.h"
@@ -174,6 +176,18 @@ void Physics::IgnorePair(const Weak<Collider>& a, const Weak<Collider>& b, bool 
   Simulation::Get().dynamics.rules.IgnorePair(a, b, ignore);
   for (const Weak<Collider>& collider : {a, b}) {
     if (Fixture* fixture = Simulation::FixtureOf(*collider)) Simulation::Get().Note(*fixture, Staleness::Changed);
+  }
+}
+
+void Physics::RaiseTriggerEnter(const Weak<SceneObject>& object, const Weak<Collider>& other) {
+  std::vector<Weak<Component>> handlers;
+  for (const Ref<Component>& component : object->ComponentList()) {
+    if (component.Is<ContactHandler>()) handlers.push_back(component);
+  }
+  for (const Weak<Component>& handler : handlers) {
+    if (const Ref<Component> alive = handler) {
+      Guarded(alive->GetType().Name(), [&] { alive.As<ContactHandler>()->OnTriggerEnter(other); });
+    }
   }
 }
 

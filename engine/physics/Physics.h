@@ -70,6 +70,10 @@ class Physics {
   static bool AreLayersIgnored(int layerA, int layerB);
   /// Lasts for as long as both colliders do.
   static void IgnorePair(const Weak<Collider>& a, const Weak<Collider>& b, bool ignore = true);
+
+  /// Tells the contact handlers of the object that `other` has entered, as a step would, for a game that passes a
+  /// trigger's news on to another object.
+  static void RaiseTriggerEnter(const Weak<SceneObject>& object, const Weak<Collider>& other);
 };
 
 }  // namespace pelluna

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/Shape.h"
 
@@ -77,6 +79,19 @@ struct Mover {
 
   bool stale = false;
   bool awaitsWriting = false;
+};
+
+/// The simulation's side of an enabled hinge.
+struct Hinge {
+  HingeJoint* joint = nullptr;
+  /// The bodies that the constraint holds while it exists. No second one means the world.
+  Mover* first = nullptr;
+  Mover* second = nullptr;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  /// The hinge's frame in the first object's space, and in the second's or the world's, as first put together.
+  std::optional<btTransform> inFirst;
+  btTransform inSecond;
+  bool stale = true;
 };
 
 }  // namespace pelluna::physics

@@ -211,6 +211,7 @@ void Simulation::NoteMove(Mover& mover) {
 }
 
 void Simulation::Dismantle(Mover& mover) {
+  Unhook(mover);
   if (mover.solid.IsInWorld()) {
     dynamics.WakeAround(mover.solid);
     dynamics.removeRigidBody(&mover.solid);
@@ -274,6 +275,9 @@ void Simulation::Synchronize() {
   staleFixtures.clear();
   for (Mover* mover : staleMovers) Refresh(*mover);
   staleMovers.clear();
+  for (Hinge* hinge : hinges) {
+    if (hinge->stale) Build(*hinge);
+  }
 }
 
 void Simulation::Step(float seconds) {
@@ -287,6 +291,9 @@ void Simulation::Step(float seconds) {
     if (!mover->solid.IsInWorld() || !mover->solid.isActive()) continue;
     Drive(*mover, seconds);
     anyAwake = true;
+  }
+  if (anyAwake) {
+    for (Hinge* hinge : hinges) Prepare(*hinge, seconds);
   }
   if (anyAwake) {
     dynamics.stepSimulation(seconds, 0);
@@ -370,6 +377,149 @@ void Simulation::FinishSweep(Mover& mover) {
     fixture->solid.setAngularVelocity({0, 0, 0});
     fixture->solid.earlierVelocity = {};
   }
+}
+
+// Hinges
+
+void Simulation::Add(HingeJoint& joint) {
+  joint.hinge = std::make_unique<Hinge>();
+  joint.hinge->joint = &joint;
+  hinges.push_back(joint.hinge.get());
+}
+
+void Simulation::Remove(HingeJoint& joint) {
+  Hinge& hinge = *joint.hinge;
+  if (hinge.constraint) {
+    dynamics.removeConstraint(hinge.constraint.get());
+    for (Mover* mover : {hinge.first, hinge.second}) {
+      if (mover) mover->solid.activate(true);
+    }
+  }
+  std::erase(hinges, &hinge);
+  joint.hinge.reset();
+}
+
+void Simulation::NoteStale(Hinge& hinge, bool reframe) {
+  if (hinge.constraint) {
+    dynamics.removeConstraint(hinge.constraint.get());
+    hinge.constraint.reset();
+    for (Mover* mover : {hinge.first, hinge.second}) {
+      if (mover) mover->solid.activate(true);
+    }
+  }
+  if (reframe) hinge.inFirst.reset();
+  hinge.first = hinge.second = nullptr;
+  hinge.stale = true;
+}
+
+void Simulation::Unhook(Mover& mover) {
+  for (Hinge* hinge : hinges) {
+    if (hinge->first == &mover || hinge->second == &mover) NoteStale(*hinge, false);
+  }
+}
+
+void Simulation::Build(Hinge& hinge) {
+  const HingeJoint& joint = *hinge.joint;
+  const Weak<RigidBody> own = joint.GetComponent<RigidBody>();
+  if (!own || !own->IsFree() || !own->mover->solid.IsInWorld()) return;
+  Mover& first = *own->mover;
+  const Weak<RigidBody>& other = joint.connectedBody;
+  Mover* second = other && other->IsFree() && other->mover->solid.IsInWorld() ? other->mover.get() : nullptr;
+  const SceneObject& object = *joint.Object();
+
+  if (!hinge.inFirst) {
+    const Vector3 axis = joint.axis == Vector3() ? Vector3::Right() : joint.axis.Normalized();
+    const Quaternion turn = Quaternion::FromToRotation(Vector3::Right(), axis);
+    const btTransform inFirst = ToBullet(Vector3::Scale(joint.anchor, object.WorldScale()), turn);
+    const btTransform inWorld = PoseOf(object) * inFirst;
+    const btTransform otherPose = other ? PoseOf(*other->Object()) : btTransform::getIdentity();
+    hinge.inFirst = inFirst;
+    hinge.inSecond = otherPose.inverse() * inWorld;
+    if (!joint.autoConfigureConnectedAnchor) {
+      const Vector3 scale = other ? other->Object()->WorldScale() : Vector3::One();
+      hinge.inSecond.setOrigin(ToBullet(Vector3::Scale(joint.connectedAnchor, scale)));
+    }
+  }
+  // A connected body that is not free holds the hinge where it stands now.
+  const btTransform inSecond = second ? second->solidInObject.inverse() * hinge.inSecond
+                                      : (other ? PoseOf(*other->Object()) * hinge.inSecond : hinge.inSecond);
+  hinge.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
+      first.solid, second ? static_cast<btRigidBody&>(second->solid) : btTypedConstraint::getFixedBody(),
+      first.solidInObject.inverse() * *hinge.inFirst, inSecond, RO_XYZ);
+  hinge.first = &first;
+  hinge.second = second;
+  hinge.stale = false;
+  hinge.constraint->setLinearLowerLimit({0, 0, 0});
+  hinge.constraint->setLinearUpperLimit({0, 0, 0});
+  Tune(hinge);
+  dynamics.addConstraint(hinge.constraint.get(), !joint.enableCollision);
+}
+
+void Simulation::Tune(Hinge& hinge) {
+  btGeneric6DofSpring2Constraint* constraint = hinge.constraint.get();
+  if (!constraint) return;
+  const HingeJoint& joint = *hinge.joint;
+  constexpr int kTurn = 3;
+  const JointLimits& limits = joint.limits;
+  // Only the first axis turns; a lower limit above the upper one leaves it free.
+  if (joint.useLimits) {
+    constraint->setAngularLowerLimit({std::min(limits.min, limits.max) * Math::kDegToRad, 0, 0});
+    constraint->setAngularUpperLimit({std::max(limits.min, limits.max) * Math::kDegToRad, 0, 0});
+  } else {
+    constraint->setAngularLowerLimit({1, 0, 0});
+    constraint->setAngularUpperLimit({-1, 0, 0});
+  }
+  constraint->setBounce(kTurn, joint.useLimits ? Math::Clamp01(limits.bounciness) : 0);
+  // A spring drives the motor, which Prepare sets before each step; a motor of the game's own wins.
+  constraint->enableSpring(kTurn, false);
+  constraint->enableMotor(kTurn, joint.useMotor || joint.useSpring);
+  constraint->setTargetVelocity(kTurn, joint.useMotor ? joint.motor.targetVelocity * Math::kDegToRad : 0);
+  constraint->setMaxMotorForce(kTurn, joint.useMotor ? std::max(joint.motor.force, 0.0f) : 0);
+  for (Mover* mover : {hinge.first, hinge.second}) {
+    if (mover) mover->solid.activate(true);
+  }
+}
+
+float Simulation::InertiaAbout(const Hinge& hinge, const btVector3& axis, const btVector3& point) const {
+  const auto about = [&](const Mover* mover) {
+    const Solid& solid = mover->solid;
+    const float spin = axis.dot(solid.getInvInertiaTensorWorld() * axis);
+    const btVector3 arm = solid.getCenterOfMassPosition() - point;
+    const float lever = (arm - axis * arm.dot(axis)).length2();
+    return (spin > 0 ? 1 / spin : 0) + (solid.getInvMass() > 0 ? lever / solid.getInvMass() : 0);
+  };
+  const float first = about(hinge.first);
+  if (!hinge.second) return first;
+  const float second = about(hinge.second);
+  return first * second / std::max(first + second, 1e-9f);
+}
+
+void Simulation::Prepare(Hinge& hinge, float seconds) {
+  btGeneric6DofSpring2Constraint* constraint = hinge.constraint.get();
+  const HingeJoint& joint = *hinge.joint;
+  if (!constraint || seconds <= 0) return;
+  constraint->calculateTransforms();
+  const btVector3 axis = constraint->getCalculatedTransformA().getBasis().getColumn(0);
+  btVector3 relative = hinge.first->solid.getAngularVelocity();
+  if (hinge.second) relative -= hinge.second->solid.getAngularVelocity();
+  const float spin = relative.dot(axis);
+
+  if (joint.useLimits && joint.limits.bounciness > 0) {
+    // Bullet would bounce at any speed.
+    const bool fast = std::abs(spin) * Math::kRadToDeg >= joint.limits.bounceMinVelocity;
+    constraint->setBounce(3, fast ? Math::Clamp01(joint.limits.bounciness) : 0);
+  }
+  if (!joint.useSpring || joint.useMotor) return;
+  // The spring is worked out implicitly, as for the end of the step, which keeps the stiffest spring steady: the
+  // motor then reaches that spin with the torque that it takes.
+  const float inertia = InertiaAbout(hinge, axis, constraint->getCalculatedTransformA().getOrigin());
+  if (inertia <= 0) return;
+  const float stiffness = std::max(joint.spring.spring, 0.0f), damper = std::max(joint.spring.damper, 0.0f);
+  const float error = btNormalizeAngle(joint.spring.targetPosition * Math::kDegToRad - constraint->getAngle(0));
+  const float next = (spin + seconds * stiffness * error / inertia) /
+                     (1 + seconds * damper / inertia + seconds * seconds * stiffness / inertia);
+  constraint->setTargetVelocity(3, next);
+  constraint->setMaxMotorForce(3, std::abs(next - spin) * inertia / seconds * 1.1f + 1e-6f);
 }
 
 }  // namespace pelluna::physics

@@ -30,6 +30,13 @@ class Simulation {
   void NoteNewRules();
   void WakeAll();
 
+  void Add(HingeJoint& joint);
+  void Remove(HingeJoint& joint);
+  /// Has the hinge put together again, from where it was first put together unless `reframe`.
+  void NoteStale(Hinge& hinge, bool reframe);
+  /// Passes the joint's settings on to Bullet.
+  void Tune(Hinge& hinge);
+
   void Step(float seconds);
 
   Dynamics dynamics;
@@ -50,12 +57,19 @@ class Simulation {
   void FinishSweep(Mover& mover);
   void ReadBack(Mover& mover);
   void WritePoses();
+  void Unhook(Mover& mover);
+  void Build(Hinge& hinge);
+  /// Sets the spring's pull and the limits' bounce for the next step.
+  void Prepare(Hinge& hinge, float seconds);
+  /// Of both bodies, as they turn about the axis through the point.
+  float InertiaAbout(const Hinge& hinge, const btVector3& axis, const btVector3& point) const;
 
   Touches touches{dynamics, index};
   std::vector<Mover*> movers;
   std::vector<Fixture*> staleFixtures;
   std::vector<Mover*> staleMovers;
   std::vector<Mover*> toWrite;
+  std::vector<Hinge*> hinges;
   /// The body whose object is being moved to where Bullet has put it.
   Mover* writing = nullptr;
   bool lostBodies = false;
