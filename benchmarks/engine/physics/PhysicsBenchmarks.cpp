@@ -5,6 +5,7 @@
 
 #include "core/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/Convert.h"
@@ -89,10 +90,99 @@ void Scenery(benchmark::State& state) {
   World::Reset();
 }
 
+constexpr int kHinges = 100;
+constexpr float kHingeStep = 0.005f;
+constexpr Vector3 kFlipper{1.5f, 0.2f, 0.3f};
+constexpr float kFlipperMass = 100;
+constexpr float kFlipperSpring = 1e6f;
+constexpr float kFlipperDamper = 100;
+/// Steps between presses and releases.
+constexpr int kPress = 40;
+
+Vector3 PlaceOfFlipper(int index) { return {index % 10 * 3.0f, 0, index / 10 * 3.0f}; }
+
+/// A step of a table of heavy flippers on stiff springs, raised and dropped in turn.
+void Hinges(benchmark::State& state) {
+  Time::SetPhysicsDelta(kHingeStep);
+  std::vector<Weak<HingeJoint>> flippers;
+  for (int index = 0; index < kHinges; ++index) {
+    const Weak<BoxCollider> box = Spawn<BoxCollider>();
+    box->SetSize(kFlipper);
+    box->SetCenter({kFlipper.x / 2, 0, 0});
+    box->Object()->SetPosition(PlaceOfFlipper(index));
+    const Weak<RigidBody> body = box->Object()->AddComponent<RigidBody>();
+    body->SetMass(kFlipperMass);
+    body->sleepThreshold = 0;
+    const Weak<HingeJoint> hinge = box->Object()->AddComponent<HingeJoint>();
+    hinge->SetAxis(Vector3::Up());
+    hinge->SetUseSpring(true);
+    flippers.push_back(hinge);
+  }
+  int step = 0;
+  for (auto _ : state) {
+    if (step++ % kPress == 0) {
+      for (const Weak<HingeJoint>& flipper : flippers) {
+        flipper->SetSpring({kFlipperSpring, kFlipperDamper, step / kPress % 2 ? 0.0f : 52.0f});
+      }
+    }
+    World::Step(kHingeStep);
+  }
+  World::Reset();
+  Time::SetPhysicsDelta(kStep);
+}
+
+/// The same table with nothing but Bullet, whose own spring holds the flippers.
+void BareHinges(benchmark::State& state) {
+  btBoxShape flipper(ToBullet(kFlipper / 2));
+  btCompoundShape shape;
+  shape.addChildShape(ToBullet({kFlipper.x / 2, 0, 0}, {}), &flipper);
+  std::deque<btRigidBody> bodies;
+  std::deque<btGeneric6DofSpring2Constraint> hinges;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+  for (int index = 0; index < kHinges; ++index) {
+    btVector3 inertia;
+    flipper.calculateLocalInertia(kFlipperMass, inertia);
+    btRigidBody& body = bodies.emplace_back(kFlipperMass, nullptr, &flipper, inertia);
+    const btTransform center = ToBullet(PlaceOfFlipper(index) + Vector3(kFlipper.x / 2, 0, 0), {});
+    body.setCenterOfMassTransform(center);
+    body.setDamping(0, 0.05f);
+    body.setSleepingThresholds(0, 0);
+    world.addRigidBody(&body);
+    const btTransform inBody =
+        ToBullet({-kFlipper.x / 2, 0, 0}, Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()));
+    btGeneric6DofSpring2Constraint& hinge =
+        hinges.emplace_back(body, btTypedConstraint::getFixedBody(), inBody, center * inBody, RO_XYZ);
+    hinge.setLinearLowerLimit({0, 0, 0});
+    hinge.setLinearUpperLimit({0, 0, 0});
+    hinge.setAngularLowerLimit({1, 0, 0});
+    hinge.setAngularUpperLimit({-1, 0, 0});
+    hinge.enableSpring(3, true);
+    hinge.setStiffness(3, kFlipperSpring, true);
+    hinge.setDamping(3, kFlipperDamper, true);
+    world.addConstraint(&hinge, true);
+  }
+  int step = 0;
+  for (auto _ : state) {
+    if (step++ % kPress == 0) {
+      for (btGeneric6DofSpring2Constraint& hinge : hinges) {
+        hinge.setEquilibriumPoint(3, step / kPress % 2 ? 0.0f : 52 * Math::kDegToRad);
+      }
+    }
+    world.stepSimulation(kHingeStep, 0);
+  }
+  for (btGeneric6DofSpring2Constraint& hinge : hinges) world.removeConstraint(&hinge);
+}
+
 constexpr int kMeasuredSteps = 1500;
 
 BENCHMARK(Balls)->Name("Physics/Balls200")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBalls)->Name("Physics/Balls200Bare")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Hinges)->Name("Physics/Hinges")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareHinges)->Name("Physics/HingesBare")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scenery)->Name("Physics/Scenery")->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

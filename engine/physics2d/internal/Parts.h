@@ -37,7 +37,7 @@ struct Piece {
   /// The object's scale, and its pose in the body's, when the fixtures were made.
   Vector3 madeScale;
   b2Transform madeInBody;
-  /// The holder's pose at the end of the last step, from where a move by the transform is swept.
+  /// Unless the holder is dynamic, its pose at the end of the last step, from where a move by the transform is swept.
   b2Transform earlier;
 
   Staleness staleness = Staleness::Fresh;
@@ -49,6 +49,8 @@ struct Piece {
   /// Whether anybody handles its contacts, as found in that step.
   bool heard = false;
   int64_t heardStep = -1;
+  /// The counts and last components of the collider's object and of the body's, when `heard` was found.
+  std::pair<std::pair<size_t, const Component*>, std::pair<size_t, const Component*>> heardCast;
 };
 
 /// The simulation's side of an enabled body.

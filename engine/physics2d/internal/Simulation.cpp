@@ -38,6 +38,22 @@ const Weak<SceneObject>& MainObjectOf(const Piece& piece) {
   return piece.mover ? piece.mover->body->Object() : piece.collider->Object();
 }
 
+/// Half-angle formulas, without the cost of finding the angle.
+Quaternion TurnAboutZ(const b2Rot& turn) {
+  if (turn.c > -0.9f) {
+    const float w = std::sqrt((1 + turn.c) / 2);
+    return {0, 0, turn.s / (2 * w), w};
+  }
+  const float z = std::copysign(std::sqrt((1 - turn.c) / 2), turn.s);
+  return {0, 0, z, turn.s / (2 * z)};
+}
+
+/// Changes whenever a component is added to the object or taken off it.
+std::pair<size_t, const Component*> CastOf(const SceneObject& object) {
+  const std::vector<Ref<Component>>& components = object.ComponentList();
+  return {components.size(), components.empty() ? nullptr : components.back().Get()};
+}
+
 using Handlers = std::vector<Weak<Component>>;
 
 void AddHandlers(const SceneObject& object, Handlers& handlers) {
@@ -396,18 +412,17 @@ void Simulation::WritePoses(float seconds) {
     if (!b2 || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
     SceneObject& object = *mover->body->Object();
     const b2Transform pose = b2->GetTransform();
-    if (!AreAlike(pose, PoseOf(object))) {
-      writing = mover;
-      const Vector3 position(FromBox(pose.p), object.Position().z);
-      if (mover->body->freezeRotation) {
-        object.SetPosition(position);
-      } else {
-        object.SetPositionAndRotation(position,
-                                      Quaternion::AngleAxis(pose.q.GetAngle() * Math::kRadToDeg, Vector3::Forward()));
-      }
-      object.WorldMatrix();
-      writing = nullptr;
+    writing = mover;
+    const Vector3 position(FromBox(pose.p), object.Position().z);
+    if (mover->body->freezeRotation) {
+      object.SetPosition(position);
+    } else {
+      object.SetPositionAndRotation(position, TurnAboutZ(pose.q));
     }
+    object.WorldMatrix();
+    writing = nullptr;
+    // A dynamic solid meets nothing but triggers by itself.
+    if (b2->GetType() == b2_dynamicBody && triggerCount == 0) continue;
     for (Piece* piece : mover->pieces) {
       if (step > piece->firstStep) piece->roams = true;
       Stir(*piece);
@@ -442,8 +457,9 @@ bool Simulation::Overlap(const Piece& a, const Piece& b) const {
 std::optional<Simulation::Poses> Simulation::Sweep(const Piece& a, const Piece& b) const {
   const b2Transform poseA = a.Holder()->GetTransform();
   const b2Transform poseB = b.Holder()->GetTransform();
-  const bool aMoved = !AreAlike(a.earlier, poseA);
-  const bool bMoved = !AreAlike(b.earlier, poseB);
+  // Box2D sweeps dynamic bodies itself.
+  const bool aMoved = !IsDynamic(a) && !AreAlike(a.earlier, poseA);
+  const bool bMoved = !IsDynamic(b) && !AreAlike(b.earlier, poseB);
   if (!aMoved && !bMoved) return {};
   // Each move is swept on its own, against where the other stands now.
   if (aMoved) {
@@ -469,6 +485,7 @@ void Simulation::FindOverlaps(std::vector<Pair>& triggers, std::vector<Pair>& so
     if (a != pieces.end() && b != pieces.end() && !a->second->stirred && !b->second->stirred) solids.push_back(pair);
   }
   sweptPoses.clear();
+  std::vector<Piece*> moved;
   struct Finder : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
       Piece& other = physics2d::PieceOf(*fixture);
@@ -488,6 +505,7 @@ void Simulation::FindOverlaps(std::vector<Pair>& triggers, std::vector<Pair>& so
     Piece& piece = *at->second;
     piece.stirred = false;
     if (!piece.Holder() || piece.fixtures.empty()) continue;
+    if (!IsDynamic(piece)) moved.push_back(&piece);
     // A dynamic solid meets only triggers here.
     if (!piece.trigger && IsDynamic(piece) && triggerCount == 0) continue;
     b2AABB bounds = BoundsOf(piece, piece.Holder()->GetTransform());
@@ -516,9 +534,7 @@ void Simulation::FindOverlaps(std::vector<Pair>& triggers, std::vector<Pair>& so
     std::sort(list->begin(), list->end());
     list->erase(std::unique(list->begin(), list->end()), list->end());
   }
-  for (auto& [id, piece] : pieces) {
-    if (piece->Holder()) piece->earlier = piece->Holder()->GetTransform();
-  }
+  for (Piece* piece : moved) piece->earlier = piece->Holder()->GetTransform();
 }
 
 void Simulation::AddTouch(const Piece& a, const Piece& b, const Poses& poses, std::map<Pair, Touch>& found) {
@@ -571,7 +587,13 @@ std::map<Simulation::Pair, Simulation::Touch> Simulation::FindContacts(const std
 }
 
 bool Simulation::IsHeard(Piece& piece) {
-  if (std::exchange(piece.heardStep, step) != step) piece.heard = !HandlersOf(piece).empty();
+  if (std::exchange(piece.heardStep, step) == step) return piece.heard;
+  // Looking at the components of every touching body in every step would cost more than the step itself.
+  const auto cast = std::make_pair(CastOf(*piece.collider->Object()), CastOf(*MainObjectOf(piece)));
+  if (cast != piece.heardCast) {
+    piece.heardCast = cast;
+    piece.heard = !HandlersOf(piece).empty();
+  }
   return piece.heard;
 }
 

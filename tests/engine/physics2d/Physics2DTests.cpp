@@ -178,7 +178,7 @@ TEST_F(Physics2DTest, ABallLandsAndBothSidesHearOfItWithPointsAndNormals) {
 
 TEST_F(Physics2DTest, ForcesImpulsesAndAForcedSleepThatStopsTheBody) {
   Physics2D::SetGravity({});
-  const auto ball = Ball("Ball", {0, 0}, "mass: 2");
+  const auto ball = Ball("Ball", {0, 0}, "mass: 2, angularDrag: 0");
   const auto body = Body(ball);
   body->AddForce({4, 0}, ForceMode2D::Impulse);
   EXPECT_THAT(body->Velocity(), IsNear(Vector2(2, 0), 1e-4f));
@@ -197,6 +197,14 @@ TEST_F(Physics2DTest, ForcesImpulsesAndAForcedSleepThatStopsTheBody) {
   body->AddForce({});
   EXPECT_FALSE(body->IsSleeping());
   EXPECT_THAT(body->Velocity(), IsNear(Vector2(), 0));
+
+  // A spin turns the object about z.
+  body->SetAngularVelocity(Math::kPi);
+  RunSteps(25);
+  EXPECT_NEAR(ball->EulerAngles().z, 90, 0.5f);
+  body->SetAngularVelocity(-Math::kPi);
+  RunSteps(50);
+  EXPECT_NEAR(ball->EulerAngles().z, 360 - 90, 0.5f);
 
   // Kinematic bodies keep their velocity and ignore gravity; static ones do not move.
   Physics2D::SetGravity({0, -10});
