@@ -521,11 +521,12 @@ void Simulation::FindOverlaps(std::vector<Pair>& triggers, std::vector<Pair>& so
       const Pair pair = std::minmax(piece.id, other->id);
       Piece& lower = first ? piece : *other;
       Piece& higher = first ? *other : piece;
-      if (Overlap(lower, higher)) {
-        (meeting == Meeting::Trigger ? triggers : solids).push_back(pair);
-      } else if (const std::optional<Poses> swept = Sweep(lower, higher)) {
+      // A sweep finds where they first touched, also when they overlap by now.
+      if (const std::optional<Poses> swept = Sweep(lower, higher)) {
         (meeting == Meeting::Trigger ? triggers : solids).push_back(pair);
         if (meeting == Meeting::Solid) sweptPoses[pair] = *swept;
+      } else if (Overlap(lower, higher)) {
+        (meeting == Meeting::Trigger ? triggers : solids).push_back(pair);
       }
     }
   }

@@ -248,17 +248,20 @@ TEST_F(Physics2DTest, AMoveByTheTransformIsSweptSoThatNothingIsPassedThrough) {
   struct Case {
     const char* hero;
     const char* event;
+    /// From where a step either passes the planet or ends inside it.
+    float start;
   };
   const Case cases[] = {
-      {"CircleCollider2D: {radius: 0.1, trigger: true}", "enter"},
-      {"CircleCollider2D: {radius: 0.1}, RigidBody2D: {bodyType: Kinematic}", "touch"},
-      {"CircleCollider2D: {radius: 0.1}", "touch"},
+      {"CircleCollider2D: {radius: 0.1, trigger: true}", "enter", -3},
+      {"CircleCollider2D: {radius: 0.1}, RigidBody2D: {bodyType: Kinematic}", "touch", -3},
+      {"CircleCollider2D: {radius: 0.1}", "touch", -3},
+      {"CircleCollider2D: {radius: 0.1}", "touch", -2.2f},
   };
   Time::SetPhysicsDelta(0.05f);
   for (const Case& test : cases) {
     SCOPED_TRACE(test.hero);
     const auto planet = Make("Planet", "position: [0, 0.05, 0], CircleCollider2D: {radius: 0.4}");
-    const auto hero = Make("Hero", fmt::format("position: [-3, 0, 0], {}", test.hero));
+    const auto hero = Make("Hero", fmt::format("position: [{}, 0, 0], {}", test.start, test.hero));
     RunSteps(1);
     for (int step = 0; step < 5; ++step) {
       hero->SetPosition(hero->Position() + Vector3(40 * Time::PhysicsDelta(), 0, 0));
@@ -268,7 +271,8 @@ TEST_F(Physics2DTest, AMoveByTheTransformIsSweptSoThatNothingIsPassedThrough) {
     ASSERT_THAT(Log(hero)->events, ElementsAre(std::string(test.event) + " Planet", testing::_));
     EXPECT_EQ(Log(planet)->events.front(), std::string(test.event) + " Hero");
     if (Log(hero)->last.points.size()) {
-      EXPECT_THAT(Log(hero)->last.points[0].point, IsNear(Vector2(-0.39f, 0.02f), 0.1f));
+      // Where they first touched, on the planet's near side.
+      EXPECT_THAT(Log(hero)->last.points[0].point, IsNear(Vector2(-0.4f, 0.01f), 0.03f));
       EXPECT_LT(Log(hero)->last.points[0].normal.x, -0.9f);
       EXPECT_GT(Log(planet)->last.points[0].normal.x, 0.9f);
     }
