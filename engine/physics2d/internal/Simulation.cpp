@@ -391,9 +391,15 @@ void Simulation::Step(float seconds) {
   for (Mover* mover : movers) {
     if (mover->b2) mover->earlierVelocity = mover->b2->GetLinearVelocity();
     if (!mover->target || !mover->b2) continue;
-    if (seconds > 0 && mover->b2->GetType() == b2_kinematicBody) {
+    const b2Vec2 way = ToBox(*mover->target) - mover->b2->GetPosition();
+    if (seconds > 0 && mover->b2->GetType() == b2_kinematicBody && way.Length() < b2_maxTranslation * 0.9f) {
       driven.emplace_back(mover, mover->b2->GetLinearVelocity());
-      mover->b2->SetLinearVelocity((1 / seconds) * (ToBox(*mover->target) - mover->b2->GetPosition()));
+      mover->b2->SetLinearVelocity((1 / seconds) * way);
+    } else if (mover->b2->GetType() == b2_kinematicBody) {
+      // Box2D moves nothing that far in one step.
+      SceneObject& object = *mover->body->Object();
+      object.SetPosition(Vector3(*mover->target, object.Position().z));
+      Synchronize();
     }
     mover->target.reset();
   }

@@ -213,6 +213,12 @@ TEST_F(Physics2DTest, ForcesImpulsesAndAForcedSleepThatStopsTheBody) {
   RunSeconds(1);
   EXPECT_NEAR(carrier->Position().x, 1, 0.05f);
   EXPECT_NEAR(carrier->Position().y, 0, 1e-5f);
+  // A move gets there in one step, and the body goes on at its own velocity.
+  const Vector2 goal = carrier->Position().XY() + Vector2(1, 0.5f);
+  Body(carrier)->MovePosition(goal);
+  RunSteps(1);
+  EXPECT_THAT(carrier->Position().XY(), IsNear(goal, 1e-4f));
+  EXPECT_THAT(Body(carrier)->Velocity(), IsNear(Vector2(1, 0), 1e-4f));
   EXPECT_EQ(post->Position().y, 5);
   EXPECT_THAT(Physics2D::Gravity(), IsNear(Vector2(0, -10), 0));
 }
