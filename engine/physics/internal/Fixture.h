@@ -91,6 +91,8 @@ struct Hinge {
   /// The hinge's frame in the first object's space, and in the second's or the world's, as first put together.
   std::optional<btTransform> inFirst;
   btTransform inSecond;
+  /// Whether `inSecond` is in a connected body's space rather than the world's.
+  bool onBody = false;
   bool stale = true;
 };
 

@@ -427,7 +427,10 @@ void Simulation::Build(Hinge& hinge) {
   Mover* second = other && other->IsFree() && other->mover->solid.IsInWorld() ? other->mover.get() : nullptr;
   const SceneObject& object = *joint.Object();
 
+  // A connected body that has gone leaves the hinge to the world, where it is now.
+  if (hinge.inFirst && hinge.onBody != static_cast<bool>(other)) hinge.inFirst.reset();
   if (!hinge.inFirst) {
+    hinge.onBody = static_cast<bool>(other);
     const Vector3 axis = joint.axis == Vector3() ? Vector3::Right() : joint.axis.Normalized();
     const Quaternion turn = Quaternion::FromToRotation(Vector3::Right(), axis);
     const btTransform inFirst = ToBullet(Vector3::Scale(joint.anchor, object.WorldScale()), turn);

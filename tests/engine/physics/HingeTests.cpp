@@ -123,6 +123,12 @@ TEST_F(HingeTest, AMotorSpinsABoardAtItsSpeedAndAConnectedBodyHangsOn) {
   }
   EXPECT_GT(widest, 20);
   EXPECT_LT(Vector3::Distance(door->TransformPoint({0, 0.5f, 0}), post->TransformPoint({0, -0.5f, 0})), 0.02f);
+
+  // Without its post, the door hangs on to the world where it is.
+  const Vector3 hinged = door->TransformPoint({0, 0.5f, 0});
+  DestroyNow(post);
+  RunSteps(100);
+  EXPECT_LT(Vector3::Distance(door->TransformPoint({0, 0.5f, 0}), hinged), 0.02f);
 }
 
 TEST_F(HingeTest, AGameRaisesATriggerEntryByHand) {
