@@ -176,6 +176,25 @@ TEST_F(Physics2DTest, ABallLandsAndBothSidesHearOfItWithPointsAndNormals) {
   EXPECT_EQ(Log(floor)->events.size(), 3u);
 }
 
+TEST_F(Physics2DTest, AFallingBallPassesAStillTriggerLandsOnAFloorShownUnderItAndFallsWhenItGoes) {
+  const auto gate = Make("Gate", "position: [0, 4, 0], BoxCollider2D: {size: [4, 0.2], trigger: true}");
+  const auto ball = Ball("Ball", {0, 6});
+  ASSERT_TRUE(RunUntil([&] { return ball->Position().y < 2; }));
+  EXPECT_THAT(Log(gate)->events, ElementsAre("enter Ball", "exit Ball"));
+  EXPECT_THAT(Log(ball)->events, ElementsAre("enter Gate", "exit Gate"));
+  EXPECT_GT(Log(gate)->stays, 0);
+
+  // As a ledge that appears under a falling frog.
+  const auto floor = Floor();
+  ASSERT_TRUE(RunUntil([&] { return Body(ball)->IsSleeping(); }));
+  EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
+  EXPECT_THAT(Log(ball)->events, ElementsAre("enter Gate", "exit Gate", "touch Floor"));
+  // A sleeper wakes when what it lies on goes.
+  DestroyNow(floor);
+  RunSeconds(0.5f);
+  EXPECT_LT(ball->Position().y, -0.5f);
+}
+
 TEST_F(Physics2DTest, ForcesImpulsesAndAForcedSleepThatStopsTheBody) {
   Physics2D::SetGravity({});
   const auto ball = Ball("Ball", {0, 0}, "mass: 2, angularDrag: 0");
