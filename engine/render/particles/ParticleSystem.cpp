@@ -99,7 +99,7 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::SetObstacleFinder(ParticleObstacleFinder finder) { ObstacleFinder() = std::move(finder); }
 
 float ParticleSystem::CurrentSize(const Particle& particle) const {
-  return particle.size * FactorAt(sizeOverLife, particle.age / particle.lifetime) * WorldSizeFactor();
+  return particle.size * FactorAt(sizeOverLife, particle.age / particle.lifetime);
 }
 
 Color ParticleSystem::CurrentColor(const Particle& particle) const {
@@ -120,7 +120,7 @@ std::vector<FlatVertex> ParticleSystem::Quads(Quaternion viewRotation) const {
   for (const Particle& particle : particles) {
     const float life = particle.age / particle.lifetime;
     const Color32 tint = CurrentColor(particle).ToColor32();
-    const float reach = CurrentSize(particle) / 2;
+    const float reach = CurrentSize(particle) * WorldSizeFactor() / 2;
     const float cosine = std::cos(particle.rotation * Math::kDegToRad) * reach,
                 sine = std::sin(particle.rotation * Math::kDegToRad) * reach;
     const Vector3 right = viewRight * cosine - viewUp * sine, up = viewUp * cosine + viewRight * sine;

@@ -90,7 +90,7 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return !paused && (emitting || !particles.empty()); }
   bool IsEmitting() const { return emitting && !paused; }
   const std::vector<Particle>& Particles() const { return particles; }
-  /// In world units, and with the fade over its life.
+  /// In the system's own units, with the change over its life; its object's scale makes it larger in the world.
   float CurrentSize(const Particle& particle) const;
   Color CurrentColor(const Particle& particle) const;
   /// Where a particle is in the world.
