@@ -1,6 +1,7 @@
 #include "engine/render/MeshData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "core/diagnostics/Error.h"
@@ -174,7 +175,7 @@ size_t MeshData::Weld(float distance) {
     if (finite(positions[vertex])) insert(vertex, keyOf(cellOf(positions[vertex])));
   }
 
-  size_t moves = 0;
+  const std::vector<Vector3> before = positions;
   std::vector<uint32_t> near;
   for (uint32_t vertex = 0; vertex < positions.size(); ++vertex) {
     const Vector3 here = positions[vertex];
@@ -196,13 +197,15 @@ size_t MeshData::Weld(float distance) {
     }
     for (uint32_t later : near) {
       positions[later] = here;
-      ++moves;
       if (keys[later] == homeKey) continue;
       remove(later);
       insert(later, homeKey);
     }
   }
-  return moves;
+  size_t moved = 0;
+  for (size_t vertex = 0; vertex < positions.size(); ++vertex)
+    moved += std::memcmp(&positions[vertex], &before[vertex], sizeof(Vector3)) != 0;
+  return moved;
 }
 
 std::vector<uint32_t> MeshData::Triangles() const {

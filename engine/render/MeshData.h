@@ -76,7 +76,7 @@ struct MeshData {
   /// The parts' vertices and triangles in one mesh, in one submesh or each submesh of each part in its own.
   static MeshData Combine(std::span<const MeshPart> parts, bool mergeSubmeshes = true);
   /// Takes each vertex in turn and moves every later one that lies nearer to it than `distance` onto it, exactly as
-  /// comparing every pair would, but looking only among neighbours. Gives the number of moves.
+  /// comparing every pair would, but looking only among neighbours. Gives the number of vertices that moved.
   size_t Weld(float distance);
   /// All submeshes in one list.
   std::vector<uint32_t> Triangles() const;

@@ -9,6 +9,11 @@ namespace pelluna {
 namespace {
 
 int64_t systemsMade = 0;
+/// Filled while the program starts, perhaps before this file's own globals are.
+ParticleObstacleFinder& ObstacleFinder() {
+  static ParticleObstacleFinder finder;
+  return finder;
+}
 const bool kReset = World::AddReset([] { systemsMade = 0; });
 
 float FactorAt(const Curve& curve, float life) { return curve.IsEmpty() ? 1 : curve.Evaluate(life); }
@@ -28,6 +33,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("loop", &Self::loop)
       .Field("duration", &Self::duration)
       .Field("unscaledTime", &Self::unscaledTime)
+      .Field("autoSimulate", &Self::autoSimulate)
       .Field("worldSpace", &Self::worldSpace)
       .Field("stopAction", &Self::stopAction);
   type.Field("emissionEnabled", &Self::emissionEnabled)
@@ -51,6 +57,10 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("sizeOverLife", &Self::sizeOverLife)
       .Field("alphaOverLife", &Self::alphaOverLife)
       .Field("endColor", &Self::endColor);
+  type.Field("collision", &Self::collision)
+      .Field("collidesWith", &Self::collidesWith)
+      .Field("bounce", &Self::bounce)
+      .Field("lifetimeLoss", &Self::lifetimeLoss);
   type.Operation("Play", &Self::Play)
       .Operation("Stop", &Self::Stop)
       .Operation("Clear", &Self::Clear)
@@ -86,17 +96,31 @@ void ParticleSystem::Simulate(float seconds) {
   if (awaitingEnd && !emitting && particles.empty()) Finish();
 }
 
+void ParticleSystem::SetObstacleFinder(ParticleObstacleFinder finder) { ObstacleFinder() = std::move(finder); }
+
+float ParticleSystem::CurrentSize(const Particle& particle) const {
+  return particle.size * FactorAt(sizeOverLife, particle.age / particle.lifetime);
+}
+
+Color ParticleSystem::CurrentColor(const Particle& particle) const {
+  const float life = particle.age / particle.lifetime;
+  const Color shade = Color::Lerp(particle.color, endColor.value_or(particle.color), life);
+  return shade.WithAlpha(shade.a * FactorAt(alphaOverLife, life));
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
+  return worldSpace ? particle.position : Object()->TransformPoint(particle.position);
+}
+
 std::vector<FlatVertex> ParticleSystem::Quads(Quaternion viewRotation) const {
   const Matrix4 toWorld = worldSpace ? Matrix4() : Object()->WorldMatrix();
-  const float half = WorldSizeFactor() / 2;
   const Vector3 viewRight = viewRotation * Vector3::Right(), viewUp = viewRotation * Vector3::Up();
   std::vector<FlatVertex> vertices;
   vertices.reserve(particles.size() * 4);
   for (const Particle& particle : particles) {
     const float life = particle.age / particle.lifetime;
-    const Color shade = Color::Lerp(particle.color, endColor.value_or(particle.color), life);
-    const Color32 tint = shade.WithAlpha(shade.a * FactorAt(alphaOverLife, life)).ToColor32();
-    const float reach = particle.size * FactorAt(sizeOverLife, life) * half;
+    const Color32 tint = CurrentColor(particle).ToColor32();
+    const float reach = CurrentSize(particle) * WorldSizeFactor() / 2;
     const float cosine = std::cos(particle.rotation * Math::kDegToRad) * reach,
                 sine = std::sin(particle.rotation * Math::kDegToRad) * reach;
     const Vector3 right = viewRight * cosine - viewUp * sine, up = viewUp * cosine + viewRight * sine;
@@ -144,7 +168,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!paused) Simulate(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+  if (autoSimulate && !paused) Simulate(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) {
@@ -221,10 +245,54 @@ void ParticleSystem::Move(float seconds) {
   for (Particle& particle : particles) {
     particle.age += seconds;
     particle.velocity = (particle.velocity + fall) * kept;
-    particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
   }
+  std::vector<ParticleCollision> meetings;
+  if (collision && ObstacleFinder() && seconds > 0) Collide(seconds, meetings);
+  for (Particle& particle : particles) particle.position += particle.velocity * seconds;
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (meetings.empty()) return;
+
+  // Handlers may stop, clear or destroy the system.
+  const Ref<ParticleSystem> alive(this);
+  for (const ParticleCollision& meeting : meetings) {
+    if (!Object()) return;
+    Object()->Send("OnParticleCollision", meeting.contact.object);
+    collided.Raise(meeting);
+  }
+}
+
+void ParticleSystem::Collide(float seconds, std::vector<ParticleCollision>& meetings) {
+  const Matrix4 toWorld = worldSpace ? Matrix4() : Object()->WorldMatrix();
+  const Matrix4 fromWorld = worldSpace ? Matrix4() : Object()->InverseWorldMatrix();
+  std::vector<Vector3> starts(particles.size()), ends(particles.size());
+  Vector3 min = Vector3::One() * Math::kInfinity, max = -min;
+  for (size_t i = 0; i < particles.size(); ++i) {
+    starts[i] = toWorld.MultiplyPoint(particles[i].position);
+    ends[i] = toWorld.MultiplyPoint(particles[i].position + particles[i].velocity * seconds);
+    min = Vector3::Min(min, Vector3::Min(starts[i], ends[i]));
+    max = Vector3::Max(max, Vector3::Max(starts[i], ends[i]));
+  }
+  if (!std::isfinite(min.x + min.y + min.z + max.x + max.y + max.z)) return;
+  const std::unique_ptr<ParticleObstacles> obstacles = ObstacleFinder()(Bounds::FromMinMax(min, max), collidesWith);
+  if (!obstacles) return;
+
+  for (size_t i = 0; i < particles.size(); ++i) {
+    Particle& particle = particles[i];
+    if (particle.age >= particle.lifetime || starts[i] == ends[i]) continue;
+    const std::optional<ParticleContact> contact = obstacles->Cast(starts[i], ends[i]);
+    if (!contact) continue;
+    const Vector3 incoming = toWorld.MultiplyVector(particle.velocity);
+    const float towards = Vector3::Dot(incoming, contact->normal);
+    const Vector3 outgoing =
+        towards < 0 ? incoming - contact->normal * ((1 + Math::Clamp01(bounce)) * towards) : incoming;
+    // Just off the surface, so that the next step starts outside; the bounce then moves it on.
+    const Vector3 place = contact->point + contact->normal * kSurfaceGap;
+    particle.velocity = fromWorld.MultiplyVector(outgoing);
+    particle.position = fromWorld.MultiplyPoint(place) - particle.velocity * seconds;
+    particle.age += Math::Clamp01(lifetimeLoss) * particle.lifetime;
+    meetings.push_back({particle, *contact, incoming});
+  }
 }
 
 void ParticleSystem::Finish() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "core/math/Rect.h"
 #include "core/object/Event.h"
 #include "engine/render/Renderer.h"
@@ -17,15 +21,49 @@ PELLUNA_ENUM(EmitterShape, Cone, Sphere, Circle, Box);
 PELLUNA_ENUM(ParticleStopAction, None, Deactivate, Destroy);
 
 struct Particle {
+  float RemainingLifetime() const { return lifetime - age; }
+
   /// In the space in which the system simulates.
   Vector3 position;
   Vector3 velocity;
   float age = 0;
+  /// The whole life that it started with.
   float lifetime = 1;
   float size = 1;
   float rotation = 0;
   float spin = 0;
   Color color = Color::White();
+};
+
+/// Where a moving particle meets something, in the world.
+struct ParticleContact {
+  Weak<SceneObject> object;
+  /// The collider that was met.
+  Weak<Component> collider;
+  Vector3 point;
+  Vector3 normal;
+  /// How far along its move the particle met it, from 0 to 1.
+  float fraction = 0;
+};
+
+/// What particles can meet in one step. The physics module provides it, so that systems collide wherever it is part of
+/// the program.
+class ParticleObstacles {
+ public:
+  virtual ~ParticleObstacles() = default;
+  /// The first thing on the way between two points of the world.
+  virtual std::optional<ParticleContact> Cast(Vector3 from, Vector3 to) const = 0;
+};
+
+/// The obstacles in a part of the world, on the layers of a mask.
+using ParticleObstacleFinder = std::function<std::unique_ptr<ParticleObstacles>(const Bounds& area, int layers)>;
+
+/// A particle that met something, as it is after bouncing, and what it met.
+struct ParticleCollision {
+  Particle particle;
+  ParticleContact contact;
+  /// In the world, as it came in.
+  Vector3 velocity;
 };
 
 /// Emits, moves and draws small pictures that face the viewer. Play, Stop, Pause and Clear also reach the systems
@@ -45,11 +83,18 @@ class ParticleSystem : public Renderer {
   void EmitAt(Vector3 position);
   /// Advances this system alone, also while it is paused or disabled.
   void Simulate(float seconds);
+  /// Set by the physics module.
+  static void SetObstacleFinder(ParticleObstacleFinder finder);
 
   /// From Play until it has stopped and its last particle is gone.
   bool IsPlaying() const { return !paused && (emitting || !particles.empty()); }
   bool IsEmitting() const { return emitting && !paused; }
   const std::vector<Particle>& Particles() const { return particles; }
+  /// In the system's own units, with the change over its life; its object's scale makes it larger in the world.
+  float CurrentSize(const Particle& particle) const;
+  Color CurrentColor(const Particle& particle) const;
+  /// Where a particle is in the world.
+  Vector3 WorldPosition(const Particle& particle) const;
   /// The particles as quads in world space, turned to a viewer with that rotation.
   std::vector<FlatVertex> Quads(Quaternion viewRotation) const;
   Ref<Texture> ParticleTexture() const;
@@ -76,6 +121,8 @@ class ParticleSystem : public Renderer {
   bool loop = true;
   float duration = 1;
   bool unscaledTime = false;
+  /// False for a system that only moves when Simulate is called.
+  bool autoSimulate = true;
   /// Whether particles stay behind when the object moves.
   bool worldSpace = false;
   ParticleStopAction stopAction = ParticleStopAction::None;
@@ -111,6 +158,16 @@ class ParticleSystem : public Renderer {
   Curve alphaOverLife{{0.6f, 1}, {1, 0}};
   std::optional<Color> endColor;
 
+  /// Particles meet colliders on these layers. Each meeting sends "OnParticleCollision" with the object that was met
+  /// to this system's object, and raises `collided`.
+  bool collision = false;
+  int collidesWith = ~0;
+  /// The part of the speed towards the surface that a particle keeps, turned away from it.
+  float bounce = 0.5f;
+  /// The part of its whole life that a particle loses at each meeting; 1 ends it there.
+  float lifetimeLoss = 0;
+  Event<const ParticleCollision&> collided;
+
   /// Raised, after the message "OnParticleSystemStopped", when it has stopped and its last particle is gone.
   Event<> stopped;
 
@@ -118,12 +175,14 @@ class ParticleSystem : public Renderer {
   void Submit(DrawQueue& queue) override;
 
  private:
+  static constexpr float kSurfaceGap = 1e-3f;
   static int64_t NextSeed();
 
   void PlayAlone();
   void Spawn(Vector3 worldOffset);
   void EmitOver(float seconds);
   void Move(float seconds);
+  void Collide(float seconds, std::vector<ParticleCollision>& meetings);
   void Finish();
   float WorldSizeFactor() const;
   Rect FrameAt(float life) const;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/pointer/PointerTracker.h"
@@ -94,6 +95,10 @@ std::vector<PointerHit> Pointers::HitsAt(Vector2 screenPoint) {
   for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
     if (*source) (*source)->CollectHits(screenPoint, hits);
   }
+  // Where a sprite is masked away, the pointer reaches what lies behind it.
+  std::erase_if(hits, [](const PointerHit& hit) {
+    return !hit.isInterface && hit.object && !SpriteMask::Shows(*hit.object, hit.worldPosition);
+  });
   SortHits(hits);
   return hits;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/math/Random.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/modelling/Primitives.h"
@@ -7,18 +9,19 @@
 namespace pelluna {
 namespace {
 
-/// The welding rule in its plainest form, over every pair.
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+/// The welding rule in its plainest form, over every pair. Gives the number of vertices that moved.
 size_t WeldEveryPair(std::vector<Vector3>& points, float distance) {
-  size_t moves = 0;
+  const std::vector<Vector3> before = points;
   for (size_t i = 0; i < points.size(); ++i) {
     for (size_t j = i + 1; j < points.size(); ++j) {
-      if (Vector3::Distance(points[i], points[j]) < distance) {
-        points[j] = points[i];
-        ++moves;
-      }
+      if (Vector3::Distance(points[i], points[j]) < distance) points[j] = points[i];
     }
   }
-  return moves;
+  size_t moved = 0;
+  for (size_t i = 0; i < points.size(); ++i) moved += !SameBits(points[i], before[i]);
+  return moved;
 }
 
 std::vector<Vector3> Welded(std::vector<Vector3> points, float distance = 0.2f) {
@@ -52,7 +55,7 @@ TEST(MeshWeld, MovesLaterVerticesOntoEarlierOnesOnlyWhenNearerThanTheDistance) {
     const std::vector<Vector3> got = Welded(points);
     ASSERT_EQ(got.size(), expected.size()) << what;
     for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_TRUE(got[i] == expected[i] || (std::isnan(got[i].x) && std::isnan(expected[i].x)))
+      EXPECT_TRUE(SameBits(got[i], expected[i]))
           << what << ", vertex " << i << ": " << got[i].x << ", " << got[i].y << ", " << got[i].z;
     }
   }
@@ -74,7 +77,9 @@ TEST(MeshWeld, GivesExactlyWhatComparingEveryPairGives) {
     mesh.positions = points;
     const size_t moves = mesh.Weld(0.2f);
     EXPECT_EQ(moves, WeldEveryPair(points, 0.2f)) << spread;
-    EXPECT_EQ(mesh.positions, points) << spread;
+    ASSERT_EQ(mesh.positions.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+      ASSERT_TRUE(SameBits(mesh.positions[i], points[i])) << spread << ", " << i;
   }
 }
 
@@ -101,9 +106,11 @@ TEST(MeshCombine, PlacesEachPartByItsMatrixInOneSubmeshOrInItsOwn) {
   EXPECT_LT(faceOf(6).z, 0);
   EXPECT_EQ(MeshData::Combine(parts, false).submeshes.size(), 3u);
 
-  MeshData welded = MeshData::Combine(std::span(parts, 1));
-  welded.Append(MeshData::Combine(std::span(parts, 1)));
+  // A copy a little to the side welds onto the first; one exactly on it has nowhere to move.
+  const MeshPart pair[] = {{&quad, {}}, {&quad, Matrix4::Translate({0.05f, 0, 0})}, {&quad, {}}};
+  MeshData welded = MeshData::Combine(pair);
   EXPECT_EQ(welded.Weld(0.2f), 4u);
+  EXPECT_EQ(welded.positions[5], quad.positions[1]);
 }
 
 }  // namespace
