@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/frame/GameStartUpData.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna {
 

@@ -2,30 +2,22 @@
 
 #include "core/async/Promise.h"
 #include "minigames/frame/GameHost.h"
-#include "minigames/frame/IScoreData.h"
 #include "protocol/components/BaseController.h"
+#include "world/quests/games/IGameView.h"
+#include "world/quests/games/IScoreData.h"
 
 namespace pelluna {
 
-class GameStartUpData;
-
 struct GameEndStateObject;
 
-class IGameView {
- public:
-  virtual ~IGameView() = default;
-
-  virtual void Initialize(const Ref<GameStartUpData>& data) = 0;
-};
-
 /// The main component of a mini-game; see docs/adding-a-game.md. A game ends once: any later end is ignored.
-class GameView : public BaseController, public IGameView {
+class GameView : public BaseController, public IGameView, public IGameExit {
  public:
   // How a game ended.
-  static constexpr int LOSE_GAME = 1;
-  static constexpr int QUIT_GAME = 2;
-  static constexpr int WIN_GAME = 3;
-  static constexpr int OPPONENT_DISCONNECTED = 4;
+  static constexpr int LOSE_GAME = GameExit::LOSE_GAME;
+  static constexpr int QUIT_GAME = GameExit::QUIT_GAME;
+  static constexpr int WIN_GAME = GameExit::WIN_GAME;
+  static constexpr int OPPONENT_DISCONNECTED = GameExit::OPPONENT_DISCONNECTED;
 
   /// The loader calls this when the scene is there. An override calls this one first. Unless the game has a host
   /// already, its quest hosts it.
@@ -44,6 +36,7 @@ class GameView : public BaseController, public IGameView {
   void ShowGameOverScreen(const Ref<IScoreData>& data);
   /// Reports the game, and takes the player back to the world.
   Promise<Ref<GameEndStateObject>> GameOverWithoutScreen(Ref<IScoreData> data = nullptr);
+  void LeaveGame() override { GameOverWithoutScreen(); }
 
   Ref<GameStartUpData> startUpData;
 

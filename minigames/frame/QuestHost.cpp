@@ -3,20 +3,20 @@
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuleData.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
-#include "client/shell/loaders/GameLoader.h"
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameTokens.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/endscreens/MinigameEndScreen.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/homes/placement/ExitLocationController.h"
+#include "world/quests/games/GameLoader.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna {
 

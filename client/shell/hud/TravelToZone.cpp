@@ -3,8 +3,8 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/places/ArcadeWindow.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 
@@ -27,8 +27,7 @@ Weak<ZoneLoader> TravelToZone::Travel() {
 }
 
 bool TravelToZone::DestinationFound(const Ref<Destination>& destination) {
-  if (destination->type == "Zone" && destination->name == "Location.Zone.Arcade" && FindInScene<ArcadeUIController>())
-    return false;
+  if (destination->type == "Zone" && destination->name == "Location.Zone.Arcade" && ArcadeWindow::Find()) return false;
   return destination->name == destinationName;
 }
 

@@ -2,8 +2,8 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/places/ArcadeWindow.h"
 #include "core/diagnostics/Failure.h"
-#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/pets/IPetBehaviour.h"
@@ -67,7 +67,7 @@ Routine PurchaseLandingOffer::OpenStore() {
     co_await Seconds(kSecondsBetweenLooks);
     for (const auto& store : FindAllInScene<StoreLoader>()) {
       if (store->storeIdentifier != data.storeLandingTag) continue;
-      if (const auto arcade = FindInScene<ArcadeUIController>()) arcade->OnCloseButtonClick();
+      if (const auto arcade = ArcadeWindow::Find()) arcade->OnCloseButtonClick();
       if (const auto pet = PlayersPet()) pet->TeleportImmediately(store->RestingPosition(), Quaternion::Identity());
       store->OnClick();
       co_return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/frame/GameQuestController.h"
 #include "protocol/model/world/PlxBuilding.h"
+#include "world/quests/games/GameQuestController.h"
 #include "world/quests/lists/IQuestParentQuestData.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 

@@ -53,12 +53,6 @@ void ArcadeUIController::Describe(Type<ArcadeUIController>& type) {
   type.Operation("OnCloseButtonClick", &Self::OnCloseButtonClick);
 }
 
-void ArcadeUIController::Open() {
-  const Weak<SceneObject> window = LoadControl::Instantiate("UI/Controls/ArcadeUI", false);
-  window->SetAsFirstSibling();
-  window->SetName("ArcadeUI");
-}
-
 void ArcadeUIController::OnCreate() {
   // After a game, both the seat and the zone open it.
   if (FindAllInScene<ArcadeUIController>().size() > 1) Destroy(Object());

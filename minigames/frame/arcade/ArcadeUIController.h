@@ -3,6 +3,7 @@
 #include "client/account/guidance/IDestination.h"
 #include "client/shell/hud/GUIElement.h"
 #include "client/shell/nodes/NodeController.h"
+#include "client/shell/places/ArcadeWindow.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "protocol/model/world/PlxZone.h"
 
@@ -14,7 +15,7 @@ class Label;
 
 /// The arcade's catalogue. Every building of the arcade's zone is a game with a tile in one of three rows; three of
 /// them are advertised as well.
-class ArcadeUIController : public NodeController, public IDestination {
+class ArcadeUIController : public NodeController, public IDestination, public ArcadeWindow {
  public:
   static constexpr PlxOID kArcadeZone{4, 16, 0, 9229096};
 
@@ -28,14 +29,12 @@ class ArcadeUIController : public NodeController, public IDestination {
   };
 
   static void Describe(Type<ArcadeUIController>& type);
-  /// Puts the window under "Canvas", behind all else there.
-  static void Open();
 
   void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 
-  void OnCloseButtonClick();
+  void OnCloseButtonClick() override;
 
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;

@@ -7,7 +7,6 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/BaseLoader.h"
-#include "client/shell/loaders/GameLoader.h"
 #include "client/shell/nodes/SingletonRegistry.h"
 #include "client/shell/places/ZoneController.h"
 #include "client/shell/sound/MusicController.h"
@@ -16,8 +15,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "minigames/frame/GameQuestController.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameTokens.h"
 #include "minigames/frame/arcade/ArcadeListItem.h"
 #include "minigames/frame/arcade/GameDetailsController.h"
@@ -29,6 +26,9 @@
 #include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/quests/framework/QuestController.h"
+#include "world/quests/games/GameLoader.h"
+#include "world/quests/games/GameQuestController.h"
+#include "world/quests/games/GameStartUpData.h"
 #include "world/quests/groups/LFGOverlay.h"
 
 namespace pelluna {

@@ -21,7 +21,7 @@ void AutoStartArcadeUI::Init(bool) {
   const auto root = FindInScene<ZoneController>();
   if (!root || root->ZoneInstance()->zone->oid != root->previousZone) return;
   Log::Info("we need to show arcade menu");
-  ArcadeUIController::Open();
+  ArcadeWindow::Open();
 }
 
 }  // namespace pelluna

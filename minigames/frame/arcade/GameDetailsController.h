@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/frame/GameQuestController.h"
 #include "world/quests/framework/IQuestView.h"
+#include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {
 

@@ -1,12 +1,12 @@
 #include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
 
 #include "client/shell/loaders/BaseLoader.h"
-#include "client/shell/loaders/GameLoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/model/world/PlxBuilding.h"
+#include "world/quests/games/GameLoader.h"
 
 namespace pelluna {
 namespace {

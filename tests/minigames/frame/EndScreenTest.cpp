@@ -11,10 +11,8 @@
 #include "engine/scene/Template.h"
 #include "minigames/frame/BaseGameAvatar.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameTokens.h"
 #include "minigames/frame/GameView.h"
-#include "minigames/frame/IScoreData.h"
 #include "minigames/frame/UIStat.h"
 #include "minigames/frame/endscreens/GameOverTrophy.h"
 #include "minigames/frame/endscreens/MinigameEndScreen.h"
@@ -30,6 +28,8 @@
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
+#include "world/quests/games/GameStartUpData.h"
+#include "world/quests/games/IScoreData.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"
 
 namespace pelluna {

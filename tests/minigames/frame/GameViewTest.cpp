@@ -7,13 +7,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameQuestController.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/QuestHost.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
+#include "world/quests/games/GameQuestController.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna {
 namespace {

@@ -6,7 +6,6 @@
 #include "client/session/settings/Destination.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameTokens.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/quests/Journal.h"
@@ -17,6 +16,7 @@
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/placement/ExitLocationController.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::Fruzzle {
 namespace {

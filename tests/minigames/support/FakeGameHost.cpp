@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "minigames/frame/GameView.h"
-#include "minigames/frame/IScoreData.h"
+#include "world/quests/games/GameStartUpData.h"
+#include "world/quests/games/IScoreData.h"
 
 namespace pelluna {
 

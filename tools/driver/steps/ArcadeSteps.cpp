@@ -25,7 +25,7 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
     Run(driver, "see scene Arcade");
     Run(driver, "arrive");
   }
-  if (!FindInScene<ArcadeUIController>()) ArcadeUIController::Open();
+  if (!FindInScene<ArcadeUIController>()) ArcadeWindow::Open();
   // As for a guided path, the window scrolls the tile into view.
   const auto tile = New<Destination>();
   tile->type = Destination::TYPE_SELECT_ARCADE_GAME;

@@ -3,8 +3,8 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/places/ArcadeWindow.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/PetController.h"
@@ -32,7 +32,7 @@ void ArcadeMountPlayer::OnMounted(const Weak<IPetBehaviour>& pet) {
 }
 
 void ArcadeMountPlayer::Open() {
-  ArcadeUIController::Open();
+  ArcadeWindow::Open();
   PlayerInstancesController::GetPlayerController(GetSession()->Player()->oid)->SetBusyStatus("Gaming");
   Reached();
 }

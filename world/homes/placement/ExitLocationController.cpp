@@ -4,8 +4,6 @@
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/InteriorBuildingController.h"
 #include "engine/physics/Collider.h"
-#include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameView.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
@@ -15,6 +13,7 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxPlayerVillager.h"
 #include "protocol/model/world/PlxReserveState.h"
+#include "world/quests/games/IGameView.h"
 
 namespace pelluna {
 
@@ -32,7 +31,7 @@ void ExitLocationController::OnTriggerEnter(const Weak<Collider>& other) {
   if (other->Object()->HasTag("Player")) OnExit();
 }
 
-void ExitLocationController::OnClick() { FindInScene<GameView>()->GameOverWithoutScreen(); }
+void ExitLocationController::OnClick() { FindInScene<IGameExit>()->LeaveGame(); }
 
 void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotation, const Ref<PlxOIDIntPair>& seat,
                                               bool location) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/frame/GameQuestController.h"
+#include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {
 

@@ -1,7 +1,7 @@
 #include "world/quests/groups/LFGOverlay.h"
 
 #include "client/session/SessionContext.h"
-#include "client/shell/loaders/GameLoader.h"
+#include "world/quests/games/GameLoader.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"
 #include "world/quests/requests/PetRequestUIMapper.h"
 

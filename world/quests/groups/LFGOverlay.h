@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "protocol/components/BaseController.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "minigames/frame/IScoreData.h"
+#include "world/quests/games/IScoreData.h"
 #include "world/quests/groups/MultiplayerQuestController.h"
 
 namespace pelluna {

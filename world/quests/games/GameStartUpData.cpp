@@ -1,4 +1,4 @@
-#include "minigames/frame/GameStartUpData.h"
+#include "world/quests/games/GameStartUpData.h"
 
 #include "world/homes/placement/ExitLocationController.h"
 

@@ -1,10 +1,9 @@
-#include "minigames/frame/GameQuestController.h"
+#include "world/quests/games/GameQuestController.h"
 
 #include <cmath>
 
 #include "client/session/SessionManager.h"
 #include "core/math/Math.h"
-#include "minigames/frame/GameView.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/world/PlxBuilding.h"
 
@@ -25,7 +24,7 @@ int GameQuestController::CalculateCashForPoints(int scoreCount) {
 
 Promise<AwardList> GameQuestController::GameFinished(Ref<IScoreData> score) {
   if (std::exchange(finishing, true)) co_return {};
-  if (GetQuest()->isMultiplayer && (!score || score->GetExit() == GameView::QUIT_GAME))
+  if (GetQuest()->isMultiplayer && (!score || score->GetExit() == GameExit::QUIT_GAME))
     co_return co_await QuitSharedGame();
   if (!score) co_return {};
   co_return co_await OnEndGame(score);
@@ -43,7 +42,7 @@ Promise<AwardList> GameQuestController::OnEndGame(Ref<IScoreData> score) {
 }
 
 Promise<AwardList> GameQuestController::QuitSharedGame() {
-  co_await AddQuestItem(ExitFlagItemType(), GameView::QUIT_GAME);
+  co_await AddQuestItem(ExitFlagItemType(), GameExit::QUIT_GAME);
   co_await SendCompletionEvent(false);
   co_await AbandonQuest(false);
   co_return co_await CloseQuest();

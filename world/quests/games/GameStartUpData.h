@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/math/Quaternion.h"
-#include "minigames/frame/GameQuestController.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/world/PlxZoneInstance.h"
+#include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {
 

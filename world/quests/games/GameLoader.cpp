@@ -1,9 +1,9 @@
-#include "client/shell/loaders/GameLoader.h"
+#include "world/quests/games/GameLoader.h"
 
-#include "minigames/frame/GameQuestController.h"
-#include "minigames/frame/GameStartUpData.h"
-#include "minigames/frame/GameView.h"
 #include "protocol/model/world/PlxBuilding.h"
+#include "world/quests/games/GameQuestController.h"
+#include "world/quests/games/GameStartUpData.h"
+#include "world/quests/games/IGameView.h"
 
 namespace pelluna {
 
@@ -18,7 +18,7 @@ void GameLoader::LoadGame(const Ref<GameStartUpData>& startUpData) {
 }
 
 Promise<> GameLoader::AfterLoad(List<String> postLoadComponents) {
-  FindInScene<GameView>()->Initialize(arcadeGameStartUpObj);
+  FindInScene<IGameView>()->Initialize(arcadeGameStartUpObj);
   return BuildingInteriorLoader::AfterLoad(postLoadComponents);
 }
 
