@@ -13,7 +13,6 @@ namespace pelluna::Fruzzle {
 namespace {
 
 constexpr float kPanelSeconds = 3;
-constexpr int kPointsPerMoveLeft = 10;
 
 void ShowInfo(Label& info, bool shown) {
   info.Object()->Parent()->SetActive(shown);
@@ -121,12 +120,17 @@ PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const Strin
 }
 
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
-  ShowPanel(levelID, type, GoalText(type, gameController->maxPoints, gameController->steps)).bird->SetActive(true);
+  ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
+      .bird->SetActive(true);
   CallAfter(kPanelSeconds, [this] { transparentInfo = true; });
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
-  for (const Weak<Berry>& berry : gameController->board.AllBerries()) berry->HideBonusMark();
+  for (const Cell cell : kAllCells) {
+    if (const Weak<SceneObject> piece = gameController->ObjectAt(cell)) {
+      if (const Weak<Berry> berry = piece->GetComponent<Berry>()) berry->HideBonusMark();
+    }
+  }
   PreLevelUI& panel = ShowPanel(levelID, type, message);
   panel.levelElemet->SetActive(false);
   return panel;
@@ -135,16 +139,16 @@ PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const Stri
 void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   StopTimer();
   ShowResult(levelID, type, "Level Complete");
-  const int bonus = gameController->steps * kPointsPerMoveLeft;
+  const int bonus = gameController->puzzle.AddMovesBonus();
   ShowInfo(*levelInfo2, true);
   levelInfo2->SetText(fmt::format("Bonus + {}", bonus));
-  gameController->scores += bonus;
   CallAfter(kPanelSeconds, &GameUIController::Blackout);
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
   ShowResult(levelID, type, "Out Of Moves").bird->SetActive(false);
-  CallAfter(kPanelSeconds, gameController->lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
+  CallAfter(kPanelSeconds,
+            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
 }
 
 void GameUIController::HideInfoUI() {
@@ -206,7 +210,7 @@ void GameUIController::SoundSwitcher() {
 
 void GameUIController::OnGoToMainMenu() {
   blackoutMainMenu->isGameOver = isGameOver = true;
-  gameController->lives = Constants::COUNT_OF_LIVES;
+  gameController->puzzle.lives = Constants::COUNT_OF_LIVES;
   blackoutMainMenu->StartBlackout({this, &GameUIController::GoToMainMenu});
   StopTimer();
 }

@@ -2,7 +2,7 @@
 
 #include "core/object/Event.h"
 #include "minigames/common/SoundSheduler.h"
-#include "minigames/fruzzle/levels/Level.h"
+#include "minigames/fruzzle/model/Level.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "minigames/fruzzle/board/Grid.h"
+#include "minigames/fruzzle/model/Grid.h"
 
 namespace pelluna {
 class Label;

@@ -88,19 +88,16 @@ void Train::StartTrain() {
   message->SetText(lesson.text);
 }
 
-bool Train::Accepts(const Berries& chain) const {
-  const std::vector<Cell>& cells = CurrentLesson().trainPoints;
-  return std::equal(chain.begin(), chain.end(), cells.begin(), cells.end(),
-                    [](const Weak<Berry>& berry, Cell cell) { return berry->cell == cell; });
-}
+void Train::ArmLesson() { gameController->puzzle.lesson = CurrentLesson().trainPoints; }
 
 void Train::AfterTrainCheck() {
   StopTrain();
   LevelTrain& level = levelTrains.at(levelController->levelID);
   if (level.currentTrain + 1 == level.lessons.size()) {
-    gameController->trainIsActive = false;
+    gameController->puzzle.trainIsActive = false;
   } else {
     ++level.currentTrain;
+    ArmLesson();
     CallAfter(1, &Train::StartTrain);
   }
 }

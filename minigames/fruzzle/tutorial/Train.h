@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Curve.h"
-#include "minigames/fruzzle/board/Board.h"
+#include "minigames/fruzzle/model/Grid.h"
 
 namespace pelluna {
 class Label;
@@ -46,8 +46,8 @@ class Train : public Component {
   /// Shows the current chain of the level in play.
   void StartTrain();
   bool HasStarted() const { return trainStarted; }
-  /// Whether these are the berries of the current chain, in its order.
-  bool Accepts(const Berries& chain) const;
+  /// Only the current chain of the level in play is accepted.
+  void ArmLesson();
   /// The player has drawn the current chain.
   void AfterTrainCheck();
   void StopTrain();
