@@ -4,7 +4,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
-#include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
 #include "minigames/fruzzle/hud/PreLevelUI.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 
@@ -53,16 +52,10 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
 }
 
-void GameUIController::OnEnable() {
-  time = 0;
-  timer->SetText("0:00");
-}
+void GameUIController::OnEnable() { timer->Reset(); }
 
 void GameUIController::Update() {
-  if (isGameOver) return;
-  if (timerIsActive) StepClock();
-  if (transparentInfo) StepInfoFade();
-  if (isBlackout) StepBlackout();
+  if (!isGameOver && transparentInfo) StepInfoFade();
 }
 
 // Counters
@@ -93,12 +86,6 @@ void GameUIController::SetScores(int points) {
 
 void GameUIController::FillSlider(int max, int current) {
   fillPointsImage->SetFill(static_cast<float>(current) / static_cast<float>(max));
-}
-
-void GameUIController::StepClock() {
-  time += Time::Delta();
-  const int seconds = static_cast<int>(time);
-  timer->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
 }
 
 // Panels
@@ -180,18 +167,10 @@ void GameUIController::SetInfoAlpha(float alpha) {
   levelInfo1->SetColor(levelNumber->GetColor());
 }
 
-void GameUIController::Blackout() {
-  blackout->Object()->SetActive(true);
-  blackout->SetAlpha(0);
-  isBlackout = true;
-}
+void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }
 
-void GameUIController::StepBlackout() {
-  blackout->SetAlpha(blackout->Alpha() + Time::Delta());
-  if (blackout->Alpha() < 1) return;
-  isBlackout = false;
-  levelEnded.Raise();
-  blackout->Object()->SetActive(false);
+void GameUIController::LevelEnded() {
+  if (!isGameOver) levelEnded.Raise();
 }
 
 // Buttons

@@ -45,6 +45,13 @@ Pieces Board::Clear() {
   return removed;
 }
 
+std::vector<std::pair<Cell, Cell>> Board::Fall() {
+  const auto moves =
+      cells.Fall([this](Cell cell) { return IsBerry(cell); }, [this](Cell cell) { return IsObstacle(cell); });
+  for (const auto& [from, to] : moves) cells[to]->cell = to;
+  return moves;
+}
+
 Pieces Board::AllBerries() const {
   Pieces berries;
   for (const Cell cell : kAllCells) {

@@ -17,6 +17,8 @@ class Board {
   void Remove(const Ref<Piece>& piece);
   /// Takes everything off, and gives what it took.
   Pieces Clear();
+  /// Berries drop into the empty cells below them, down to the first obstacle; gives the moves.
+  std::vector<std::pair<Cell, Cell>> Fall();
 
   Piece* At(Cell cell) const { return cell.IsOnBoard() ? cells[cell].Get() : nullptr; }
   const Ref<Piece>& RefAt(Cell cell) const { return cells[cell]; }

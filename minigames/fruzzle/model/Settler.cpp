@@ -46,18 +46,12 @@ void Settler::MoveCupsForItemLevel() {
 }
 
 void Settler::DropBerries() {
-  std::vector<Cell> landings;
-  for (const Ref<Piece>& berry : board.AllBerries()) {
-    Cell landing = berry->cell;
-    for (Cell below{landing.i, landing.j + 1}; board.IsOpen(below); ++below.j) {
-      if (board.IsEmpty(below)) ++landing.j;
-    }
-    if (landing == berry->cell) continue;
-    movableBerries.push_back(berry);
-    landings.push_back(landing);
+  const auto moves = board.Fall();
+  for (const auto& move : moves) {
+    board.At(move.second)->target = move.second.Position();
+    movableBerries.push_back(board.RefAt(move.second));
     progressed = true;
   }
-  for (size_t index = 0; index < landings.size(); ++index) board.Move(movableBerries[index], landings[index]);
 }
 
 void Settler::MoveBerriesSide() {
