@@ -1,16 +1,11 @@
 #include "minigames/fruzzle/GameController.h"
 
-#include <algorithm>
-
-#include "core/math/Random.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "minigames/fruzzle/Constants.h"
 #include "minigames/fruzzle/board/Berry.h"
-#include "minigames/fruzzle/board/Bug.h"
 #include "minigames/fruzzle/board/Dirt.h"
 #include "minigames/fruzzle/hud/GameUIController.h"
 #include "minigames/fruzzle/hud/PointHighlights.h"
@@ -22,7 +17,6 @@ namespace pelluna::Fruzzle {
 
 namespace {
 
-constexpr size_t kShortestChain = 3;
 constexpr float kPickDistance = 15;
 
 }  // namespace
@@ -40,33 +34,36 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("gameplayBonusAppear", &Self::gameplayBonusAppear);
 }
 
+void GameController::OnCreate() {
+  puzzle.speed = speed;
+  puzzle.pointMult = pointMult;
+  puzzle.gameplayBonusAppear = gameplayBonusAppear;
+  puzzle.splashSeconds = splash->Length();
+  puzzle.bonusSplashSeconds = bonusSplash->Length();
+}
+
 void GameController::OnEnable() {
   if (gameUIController->IsYouWonShowing()) return;
-  canMatch = true;
   PlayTheme();
 }
 
 void GameController::Update() {
   if (isGameOver) return;
-  const float distance = speed * Time::Delta();
-
-  settler.CheckPositions();
+  const float seconds = Time::Delta();
+  puzzle.BeginFrame(seconds);
   if (playSound) PlayTheme();
-  if (canMatch) settler.StepIdle(distance);
   if (Input::MouseHeld() && AcceptsInput()) FollowPointer();
   if (Input::MouseReleased()) Release();
-  settler.Step(distance);
+  puzzle.EndFrame(seconds);
   pointHighlights->TransparentHighlights(1);
+  for (const auto& [piece, object] : objects) {
+    if (const Weak<Berry> berry = object->GetComponent<Berry>()) berry->Show();
+  }
 }
 
-void GameController::BeginLevel() {
-  chain.Drop();
-  settler.Reset();
-  CancelCall(&GameController::MoveBerriesDown);
-  canMatch = true;
-}
+int GameController::GetLevel() const { return levelController->levelID; }
 
-bool GameController::AcceptsInput() const { return canMatch && !settler.IsSettling() && !levelInfoUI->IsActiveSelf(); }
+bool GameController::AcceptsInput() const { return puzzle.AcceptsInput() && !levelInfoUI->IsActiveSelf(); }
 
 void GameController::ExitGame() {
   if (std::exchange(isGameOver, true)) return;
@@ -76,9 +73,11 @@ void GameController::ExitGame() {
   ShowGameOverScreen(this);
 }
 
-int GameController::LevelIndex() const { return levelController->levelID; }
-
-void GameController::OnBoardAtRest() { levelController->CheckWinGame(); }
+Weak<SceneObject> GameController::ObjectAt(Cell cell) const {
+  const Piece* piece = puzzle.board.At(cell);
+  const auto found = piece ? objects.find(piece) : objects.end();
+  return found == objects.end() ? nullptr : found->second;
+}
 
 // Music
 
@@ -95,172 +94,64 @@ void GameController::SwitchedOffMusic() {
   playSound = false;
 }
 
-// The move
+// Input
 
 void GameController::FollowPointer() {
   const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::MousePosition()), kPickDistance);
   if (!hit || !hit->object->HasTag("Berry")) return;
   const Weak<Berry> berry = hit->object->GetComponent<Berry>();
-  if (berry && chain.Touch(berry)) soundSheduler->PlaySound("select");
+  if (berry && berry->GetPiece() && berry->GetPiece()->onBoard) puzzle.Touch(berry->GetPiece()->cell);
 }
 
 void GameController::Release() {
-  settler.LetCupsSlide();
-  const Berries& links = chain.Links();
-  const bool intact = std::find(links.begin(), links.end(), nullptr) == links.end();
-  if (links.size() >= kShortestChain && intact && (!trainIsActive || train->Accepts(links))) {
-    Pop(chain.Take());
-  } else {
-    chain.Drop();
-  }
+  const bool taught = puzzle.trainIsActive;
+  if (puzzle.Release() && taught) train->AfterTrainCheck();
 }
 
-void GameController::Pop(Berries pieces) {
-  canMatch = false;
-  if (isBonus) CreateBonuses(pieces);
-  const size_t drawn = pieces.size();
-  Berries clearedByBonus = ClearBonusLines(pieces);
-  if (levelController->levelType == LevelType::Items) --countOfSplashes;
-  if (trainIsActive) train->AfterTrainCheck();
-  soundSheduler->PlaySound("match");
-  gameUIController->SetMoves(--steps);
-  RemoveBugsBeside(pieces);
+// What the rules tell
 
-  for (size_t position = 0; position < pieces.size(); ++position) {
-    Berry& piece = *pieces[position];
-    if (piece.cup) {
-      piece.DeleteLine();
-      piece.Disactivate();
-    } else {
-      piece.SplahBerry(position >= drawn);
-    }
-  }
-  Score(pieces);
-  ClearDirtUnder(pieces);
+void GameController::OnPieceAdded(const Ref<Piece>& piece) { objects[piece.Get()] = levelConstructor->Show(piece); }
 
-  CallAfter((clearedByBonus.empty() ? splash : bonusSplash)->Length(), &GameController::MoveBerriesDown);
-  settler.OnPop(std::move(clearedByBonus));
+void GameController::OnPiecePopped(const Ref<Piece>& piece, bool byBonus) {
+  const auto found = objects.find(piece.Get());
+  if (found == objects.end()) return;
+  if (const Weak<Berry> berry = found->second->GetComponent<Berry>()) berry->SplahBerry(byBonus);
+  objects.erase(found);
 }
 
-void GameController::CreateBonuses(const Berries& pieces) {
-  --bonusWaitTimer;
-  int count = static_cast<int>(pieces.size()) / gameplayBonusAppear;
-  if (count == 0 && bonusWaitTimer <= 0) count = 1;
-  if (count == 0) return;
-  bonusWaitTimer = kMovesPerBonus;
-
-  Berries candidates = board.AllBerries();
-  std::erase_if(candidates, [&](const Weak<Berry>& berry) { return berry->IsBonus() || Contains(pieces, berry); });
-  if (!candidates.empty()) soundSheduler->PlaySound("bonus_appear");
-  for (; count > 0 && !candidates.empty(); --count) {
-    const Weak<Berry> chosen = Random::Shared().Pick(candidates);
-    std::erase(candidates, chosen);
-    chosen->MakeBerryBonus(Random::Shared().Value() > 0.5f);
-  }
+void GameController::OnPieceRemoved(const Ref<Piece>& piece) {
+  const auto found = objects.find(piece.Get());
+  if (found == objects.end()) return;
+  DestroyNow(found->second);
+  objects.erase(found);
 }
 
-/// Appends what the bonuses among the pieces clear, and what the bonuses among those clear. Gives what it appended.
-Berries GameController::ClearBonusLines(Berries& pieces) {
-  const auto drawn = std::ssize(pieces);
-  for (size_t position = 0; position < pieces.size(); ++position) {
-    const Weak<Berry> bonus = pieces[position];
-    if (!bonus->IsBonus()) continue;
-    for (const Weak<Berry>& berry : board.AllBerries()) {
-      const bool inLine = bonus->IsHorizontalBonus() ? berry->cell.j == bonus->cell.j : berry->cell.i == bonus->cell.i;
-      if (inLine && !Contains(pieces, berry)) pieces.push_back(berry);
-    }
-    soundSheduler->PlaySound("bonus_row");
-  }
-  return {pieces.begin() + drawn, pieces.end()};
+void GameController::OnDirtAdded(Cell cell) { dirts[cell] = levelConstructor->ShowDirt(cell); }
+
+void GameController::OnDirtCleared(Cell cell) {
+  if (const Weak<Dirt> dirt = std::exchange(dirts[cell], nullptr)) dirt->SplashDirt();
 }
 
-void GameController::RemoveBugsBeside(const Berries& pieces) {
-  const auto removed = std::erase_if(board.bugs, [&](const Weak<Bug>& bug) {
-    const auto touches = [&](const Weak<Berry>& piece) { return bug->IsBeside(piece->cell); };
-    if (std::none_of(pieces.begin(), pieces.end(), touches)) return false;
-    Destroy(bug->Object());
-    return true;
-  });
-  if (removed > 0) soundSheduler->PlaySound("vavavi");
+void GameController::OnDirtRemoved(Cell cell) {
+  if (const Weak<Dirt> dirt = std::exchange(dirts[cell], nullptr)) DestroyNow(dirt->Object());
 }
 
-void GameController::Score(const Berries& pieces) {
+void GameController::OnSound(std::string_view name) { soundSheduler->PlaySound(String(name)); }
+
+void GameController::OnScored(const std::vector<Scored>& scored) {
   pointHighlights->PutBack();
-  int total = 0;
-  int position = 0;
-  for (const Weak<Berry>& piece : pieces) {
-    const int value = ValueOf(*piece, position++);
-    pointHighlights->Show(piece->cell, value);
-    total += value;
-  }
-  scores += total;
-  gameUIController->SetScores(scores);
-  if (levelController->levelType == LevelType::Points) {
-    levelPoints += total;
-    gameUIController->FillSlider(maxPoints, levelPoints);
-  }
+  for (const Scored& each : scored) pointHighlights->Show(each.cell, each.value);
 }
 
-int GameController::ValueOf(const Berry& piece, int position) const {
-  float value = (pointMult * static_cast<float>(LevelIndex()) + 1) * 4;
-  if (piece.IsBonus() || board.dirts[piece.cell]) value += 5;
-  value += static_cast<float>(std::min(position / 3, 5));
-  return static_cast<int>(value);
+void GameController::OnMovesChanged() { gameUIController->SetMoves(puzzle.steps); }
+
+void GameController::OnScoreChanged() { gameUIController->SetScores(puzzle.scores); }
+
+void GameController::OnGoalChanged(bool counted) {
+  if (counted) gameUIController->SetLevelPoints(fmt::format("{}/{}", puzzle.levelPoints, puzzle.maxPoints));
+  gameUIController->FillSlider(puzzle.maxPoints, puzzle.levelPoints);
 }
 
-void GameController::ClearDirtUnder(const Berries& pieces) {
-  for (const Weak<Berry>& piece : pieces) {
-    const Weak<Dirt> dirt = board.dirts[piece->cell];
-    if (!dirt) continue;
-    dirt->SplashDirt();
-    CountTowardGoal();
-    soundSheduler->PlaySound("dirt");
-  }
-}
-
-void GameController::CountTowardGoal() {
-  gameUIController->SetLevelPoints(fmt::format("{}/{}", ++levelPoints, maxPoints));
-  gameUIController->FillSlider(maxPoints, levelPoints);
-}
-
-// Settling
-
-void GameController::MoveBerriesDown() {
-  canMatch = true;
-  settler.MoveBerriesDown();
-}
-
-std::optional<int> GameController::DrawCupColumn() const {
-  // A cup that found no room when it was due stays due, or the level could not be won.
-  const bool due =
-      levelController->levelType == LevelType::Items && countOfSplashes <= 0 && countOfAddingItems != maxPoints - 1;
-  if (!due) return std::nullopt;
-
-  std::vector<int> columns;
-  for (int column = 0; column < kColumns; ++column) {
-    if (board.EmptyAtTop(column) > 0) columns.push_back(column);
-  }
-  if (columns.empty()) return std::nullopt;
-  return Random::Shared().Pick(columns);
-}
-
-Berries GameController::CreateRefill() {
-  const std::optional<int> cupColumn = DrawCupColumn();
-  Berries added;
-  for (int column = 0; column < kColumns; ++column) {
-    const int empty = board.EmptyAtTop(column);
-    for (Cell cell{column, 0}; cell.j < empty; ++cell.j) {
-      const bool isCup = cell.j == 0 && column == cupColumn;
-      const ElementType kind = isCup ? ElementType::Cup : levelConstructor->RandomKind();
-      added.push_back(levelConstructor->CreateBerry(kind, cell, scaler * static_cast<float>(empty - cell.j)));
-      added.back()->targetTransform = cell.Position();
-      if (isCup) {
-        ++countOfAddingItems;
-        countOfSplashes = levelConstructor->DrawMovesUntilCup();
-      }
-    }
-  }
-  return added;
-}
+void GameController::OnBoardAtRest() { levelController->CheckWinGame(); }
 
 }  // namespace pelluna::Fruzzle

@@ -30,9 +30,28 @@ void Berry::OnCreate() {
   HideBonusMark();
 }
 
-void Berry::Update() {
-  if (isBonus && Object()->LocalPosition().z != kBonusDepth) {
-    Object()->SetLocalPosition({Position().x, Position().y, kBonusDepth});
+void Berry::SetPiece(const Ref<Piece>& shown) {
+  piece = shown;
+  Show();
+}
+
+void Berry::Show() {
+  if (!piece) return;
+  const Vector3 at = Object()->LocalPosition();
+  if (at.x != piece->position.x || at.y != piece->position.y) {
+    Object()->SetLocalPosition({piece->position.x, piece->position.y, at.z});
+  }
+  if (piece->isBonus && !std::exchange(shownBonus, true)) MakeBerryBonus(piece->horizontalBonus);
+  if (piece->isBonus && Object()->LocalPosition().z != kBonusDepth) {
+    Object()->SetLocalPosition({piece->position.x, piece->position.y, kBonusDepth});
+  }
+  if (piece->selected != shownSelected) {
+    shownSelected = piece->selected;
+    shownSelected ? Activate() : Disactivate();
+  }
+  if (piece->line != shownLine) {
+    DeleteLine();
+    if (piece->line) CreateLine(*piece->line);
   }
 }
 
@@ -49,14 +68,16 @@ const Ref<Template>& Berry::LineFor(Lines direction) const {
 void Berry::CreateLine(Lines direction) {
   const Vector3 behind = Object()->Position() + Vector3(0, 0, kLineDepth);
   createdLine = Instantiate(LineFor(direction), behind, Quaternion(), Object());
+  shownLine = direction;
 }
 
-void Berry::DeleteLine() { DestroyNow(createdLine); }
+void Berry::DeleteLine() {
+  DestroyNow(createdLine);
+  shownLine.reset();
+}
 
 void Berry::MakeBerryBonus(bool horizontal) {
   Object()->Translate({0, 0, -1});
-  isBonus = true;
-  horizontalBonus = horizontal;
   bonus->Object()->SetActive(true);
   bonus->SetState(horizontal ? BonusStates::Horizontal : BonusStates::Vertical);
 }
@@ -64,6 +85,7 @@ void Berry::MakeBerryBonus(bool horizontal) {
 void Berry::HideBonusMark() { bonus->Object()->SetActive(false); }
 
 void Berry::SplahBerry(bool byBonus) {
+  piece = nullptr;
   ShowLooks(false, false);
   DeleteLine();
   animator->SetInt("State", static_cast<int>(byBonus ? BerriesStates::BonusSplash : BerriesStates::Splash));
@@ -73,16 +95,6 @@ void Berry::SplahBerry(bool byBonus) {
 Vector2 Berry::Position() const {
   const Vector3 position = Object()->LocalPosition();
   return {position.x, position.y};
-}
-
-bool Berry::HasArrived() const {
-  return targetTransform && Position().x == targetTransform->x && Position().y == targetTransform->y;
-}
-
-void Berry::MoveTowardTarget(float distance) {
-  if (!targetTransform || HasArrived()) return;
-  const Vector2 next = Vector2::MoveTowards(Position(), *targetTransform, distance);
-  Object()->SetLocalPosition({next.x, next.y, Object()->LocalPosition().z});
 }
 
 }  // namespace pelluna::Fruzzle

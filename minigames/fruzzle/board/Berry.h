@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
-#include "minigames/fruzzle/board/Grid.h"
+#include "minigames/fruzzle/model/Piece.h"
 
 namespace pelluna {
 class AnimationClip;
@@ -15,17 +13,21 @@ namespace pelluna::Fruzzle {
 
 class Bonus;
 
-/// The direction of a chain's line from one berry to the next.
-enum class Lines { Up, Down, Left, Right, LeftUp, LeftDown, RightUp, RightDown };
 enum class BerriesStates { Idle, Splash, BonusSplash };
 
-/// A piece that can move: a berry, whose colour is the layer of its object, or a cup.
+/// Shows a berry or a cup of the board: where it stands, whether it is in the chain, its line and its bonus mark.
+/// Its colour is the layer of its object.
 class Berry : public Component {
  public:
   static void Describe(Type<Berry>& type);
   void OnCreate() override;
   void OnEnable() override { Disactivate(); }
-  void Update() override;
+  void Update() override { Show(); }
+
+  /// From now on it shows this piece.
+  void SetPiece(const Ref<Piece>& shown);
+  /// Catches up with the piece.
+  void Show();
 
   /// The selected look.
   void Activate() { ShowLooks(true, false); }
@@ -34,23 +36,12 @@ class Berry : public Component {
   void DeleteLine();
   void MakeBerryBonus(bool horizontal);
   void HideBonusMark();
-  /// The object is destroyed when the splash is over.
+  /// It stops following its piece, and its object is destroyed when the splash is over.
   void SplahBerry(bool byBonus);
 
-  bool HasColorOf(const Berry& other) const { return Object()->GetLayer() == other.Object()->GetLayer(); }
-  bool IsBonus() const { return isBonus; }
-  bool IsHorizontalBonus() const { return horizontalBonus; }
-
+  const Ref<Piece>& GetPiece() const { return piece; }
   /// In the board's space.
   Vector2 Position() const;
-  bool HasArrived() const;
-  /// Does nothing without a target.
-  void MoveTowardTarget(float distance);
-
-  Cell cell;
-  bool cup = false;
-  /// None until the piece first moves.
-  std::optional<Vector2> targetTransform;
 
  private:
   void ShowLooks(bool selected, bool unselected);
@@ -63,10 +54,12 @@ class Berry : public Component {
   Ref<AnimationClip> splashAnimation;
   Ref<AnimationClip> splashAnimationBonus;
 
+  Ref<Piece> piece;
   Weak<Animator> animator;
   Weak<SceneObject> createdLine;
-  bool isBonus = false;
-  bool horizontalBonus = false;
+  std::optional<Lines> shownLine;
+  bool shownSelected = false;
+  bool shownBonus = false;
 };
 
 }  // namespace pelluna::Fruzzle

@@ -4,7 +4,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
-#include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
 #include "minigames/fruzzle/hud/PreLevelUI.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 
@@ -13,7 +12,6 @@ namespace pelluna::Fruzzle {
 namespace {
 
 constexpr float kPanelSeconds = 3;
-constexpr int kPointsPerMoveLeft = 10;
 
 void ShowInfo(Label& info, bool shown) {
   info.Object()->Parent()->SetActive(shown);
@@ -54,16 +52,10 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
 }
 
-void GameUIController::OnEnable() {
-  time = 0;
-  timer->SetText("0:00");
-}
+void GameUIController::OnEnable() { timer->Reset(); }
 
 void GameUIController::Update() {
-  if (isGameOver) return;
-  if (timerIsActive) StepClock();
-  if (transparentInfo) StepInfoFade();
-  if (isBlackout) StepBlackout();
+  if (!isGameOver && transparentInfo) StepInfoFade();
 }
 
 // Counters
@@ -96,12 +88,6 @@ void GameUIController::FillSlider(int max, int current) {
   fillPointsImage->SetFill(static_cast<float>(current) / static_cast<float>(max));
 }
 
-void GameUIController::StepClock() {
-  time += Time::Delta();
-  const int seconds = static_cast<int>(time);
-  timer->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
-}
-
 // Panels
 
 PreLevelUI& GameUIController::PanelFor(LevelType type) const {
@@ -121,12 +107,17 @@ PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const Strin
 }
 
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
-  ShowPanel(levelID, type, GoalText(type, gameController->maxPoints, gameController->steps)).bird->SetActive(true);
+  ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
+      .bird->SetActive(true);
   CallAfter(kPanelSeconds, [this] { transparentInfo = true; });
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
-  for (const Weak<Berry>& berry : gameController->board.AllBerries()) berry->HideBonusMark();
+  for (const Cell cell : kAllCells) {
+    if (const Weak<SceneObject> piece = gameController->ObjectAt(cell)) {
+      if (const Weak<Berry> berry = piece->GetComponent<Berry>()) berry->HideBonusMark();
+    }
+  }
   PreLevelUI& panel = ShowPanel(levelID, type, message);
   panel.levelElemet->SetActive(false);
   return panel;
@@ -135,16 +126,16 @@ PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const Stri
 void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   StopTimer();
   ShowResult(levelID, type, "Level Complete");
-  const int bonus = gameController->steps * kPointsPerMoveLeft;
+  const int bonus = gameController->puzzle.AddMovesBonus();
   ShowInfo(*levelInfo2, true);
   levelInfo2->SetText(fmt::format("Bonus + {}", bonus));
-  gameController->scores += bonus;
   CallAfter(kPanelSeconds, &GameUIController::Blackout);
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
   ShowResult(levelID, type, "Out Of Moves").bird->SetActive(false);
-  CallAfter(kPanelSeconds, gameController->lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
+  CallAfter(kPanelSeconds,
+            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
 }
 
 void GameUIController::HideInfoUI() {
@@ -176,18 +167,10 @@ void GameUIController::SetInfoAlpha(float alpha) {
   levelInfo1->SetColor(levelNumber->GetColor());
 }
 
-void GameUIController::Blackout() {
-  blackout->Object()->SetActive(true);
-  blackout->SetAlpha(0);
-  isBlackout = true;
-}
+void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }
 
-void GameUIController::StepBlackout() {
-  blackout->SetAlpha(blackout->Alpha() + Time::Delta());
-  if (blackout->Alpha() < 1) return;
-  isBlackout = false;
-  levelEnded.Raise();
-  blackout->Object()->SetActive(false);
+void GameUIController::LevelEnded() {
+  if (!isGameOver) levelEnded.Raise();
 }
 
 // Buttons
@@ -206,7 +189,7 @@ void GameUIController::SoundSwitcher() {
 
 void GameUIController::OnGoToMainMenu() {
   blackoutMainMenu->isGameOver = isGameOver = true;
-  gameController->lives = Constants::COUNT_OF_LIVES;
+  gameController->puzzle.lives = Constants::COUNT_OF_LIVES;
   blackoutMainMenu->StartBlackout({this, &GameUIController::GoToMainMenu});
   StopTimer();
 }

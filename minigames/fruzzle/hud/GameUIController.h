@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/object/Event.h"
+#include "minigames/common/PlayClock.h"
+#include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
-#include "minigames/fruzzle/levels/Level.h"
+#include "minigames/fruzzle/model/Level.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -13,7 +15,6 @@ class Label;
 
 namespace pelluna::Fruzzle {
 
-class BlackoutMainMenuController;
 class GameController;
 class LevelConstructor;
 class PreLevelUI;
@@ -33,8 +34,8 @@ class GameUIController : public BaseController {
   void SetLevel(int number);
   void SetScores(int points);
   void FillSlider(int max, int current);
-  void StartTimer() { timerIsActive = true; }
-  void StopTimer() { timerIsActive = false; }
+  void StartTimer() { timer->StartTimer(); }
+  void StopTimer() { timer->StopTimer(); }
 
   void ShowInfoBeforeLevel(int levelID, LevelType type);
   /// Also adds the bonus for the moves that are left to the score.
@@ -59,21 +60,22 @@ class GameUIController : public BaseController {
   PreLevelUI& ShowResult(int levelID, LevelType type, const String& message);
   void SetInfoAlpha(float alpha);
   void Blackout();
+  void LevelEnded();
   void GoToMainMenu();
 
-  void StepClock();
   void StepInfoFade();
-  void StepBlackout();
 
   Weak<GameController> gameController;
   Weak<LevelConstructor> levelConstructor;
   Weak<SoundSheduler> soundSheduler;
-  Weak<BlackoutMainMenuController> blackoutMainMenu;
+  Weak<ScreenFade> blackoutMainMenu;
   Weak<SceneObject> barriesType, dirtsType, cupsType;
   Weak<SceneObject> soundOn, soundOff;
   Weak<SceneObject> youWon;
-  Weak<Graphic> blackout;
-  Weak<Label> levelPoints, moves, lives, scores, scoresSidePanel, pibbCash, level, timer;
+  /// Between levels.
+  Weak<ScreenFade> blackout;
+  Weak<Label> levelPoints, moves, lives, scores, scoresSidePanel, pibbCash, level;
+  Weak<PlayClock> timer;
   Weak<Image> fillPointsImage;
   Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;
   /// Each of the info texts sits on a parent that has a graphic.
@@ -82,10 +84,7 @@ class GameUIController : public BaseController {
 
   /// The panel that shows.
   Weak<PreLevelUI> preLevelUI;
-  float time = 0;
-  bool timerIsActive = false;
   bool transparentInfo = false;
-  bool isBlackout = false;
   bool isGameOver = false;
 };
 

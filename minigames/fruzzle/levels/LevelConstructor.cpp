@@ -1,55 +1,24 @@
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 
-#include "core/math/Random.h"
 #include "engine/scene/Template.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Dirt.h"
 #include "minigames/fruzzle/hud/GameUIController.h"
 #include "minigames/fruzzle/levels/LevelController.h"
-#include "minigames/fruzzle/levels/Levels.h"
 #include "minigames/fruzzle/tutorial/Train.h"
 
 namespace pelluna::Fruzzle {
 
 namespace {
 
-constexpr float kBerryDepth = 0;
-constexpr float kCupAndBugDepth = 1;
-constexpr float kBoxDepth = 2;
 constexpr float kDirtDepth = 4;
 constexpr float kSquareDepth = 5;
-
-constexpr int kFirstBonusLevel = 3;
-constexpr Cell kFirstBonusCell{5, 2};
-/// Its grid is taken up by the colours of the tutorial, so its rot is listed here.
-constexpr int kFirstDirtLevel = 5;
-constexpr Cell kSixLevelDirts[] = {{2, 3}, {2, 4}, {2, 6}, {3, 3}, {3, 5}, {3, 6}, {4, 3}, {4, 4}, {4, 6}};
-constexpr int kFirstCupLevel = 12;
-constexpr int kSecondCupLevel = 13;
 
 /// Of the three stretches of levels that have a background of their own.
 int ChapterOf(int levelID) { return levelID < 11 ? 1 : levelID <= 20 ? 2 : 3; }
 
 }  // namespace
-
-/// The two colours of a level's prepared runs.
-struct LevelConstructor::Colors {
-  Colors(const Level& level, ElementType first)
-      : kinds(level.berriesTypes),
-        first(first),
-        second(first == ElementType::RedBerry ? ElementType::YellowBerry : ElementType::RedBerry) {}
-
-  ElementType AnyBut(ElementType excluded) const {
-    std::vector<ElementType> pool = kinds;
-    std::erase(pool, excluded);
-    return Random::Shared().Pick(pool);
-  }
-
-  std::vector<ElementType> kinds;
-  ElementType first;
-  ElementType second;
-};
 
 PELLUNA_COMPONENT(LevelConstructor);
 
@@ -71,48 +40,34 @@ void LevelConstructor::Describe(Type<LevelConstructor>& type) {
       .Field("background_3", &Self::background3);
 }
 
-const Level& LevelConstructor::CurrentLevel() const { return levels->levels.at(currentLevel); }
-
-ElementType LevelConstructor::RandomKind() const {
-  return static_cast<ElementType>(Random::Shared().Next(static_cast<int>(CurrentLevel().berriesTypes.size())));
-}
-
-int LevelConstructor::DrawMovesUntilCup() const {
-  return (currentLevel == kFirstCupLevel ? 1 : 3) + Random::Shared().Next(2);
+void LevelConstructor::OnCreate() {
+  // Pieces chain when their templates share a layer.
+  const std::array looks{&redBerry, &yellowBerry, &greenBerry, &purpleBerry, &blueBerry};
+  std::array<int, 7>& colors = gameController->puzzle.colors;
+  for (size_t kind = 0; kind < looks.size(); ++kind) colors[kind] = (*looks[kind])->Root()->GetLayer();
+  colors[static_cast<size_t>(ElementType::Cup)] = cup->Root()->GetLayer();
 }
 
 Vector3 LevelConstructor::WorldPosition(Cell cell) const { return Object()->TransformPoint(Vector3(cell.Position())); }
 
 void LevelConstructor::CreateLevel(int levelID) {
   currentLevel = levelID;
-  const Level& level = CurrentLevel();
   gameUIController->SetLevel(levelID + 1);
-  levelController->levelType = level.levelType;
+  const LevelType type = LevelTable().at(levelID).levelType;
+  levelController->levelType = type;
   SetBackground(levelID);
 
-  gameController->BeginLevel();
-  gameController->isBonus = levelID >= kFirstBonusLevel;
-  std::optional<int> cupColumn;
-  if (level.levelType == LevelType::Items) {
-    gameController->countOfSplashes = DrawMovesUntilCup();
-    gameController->countOfAddingItems = 0;
-    cupColumn = DrawStartCupColumn();
-  }
-
-  const Colors colors(level, RandomKind());
-  if (levelID == kFirstDirtLevel) {
-    for (const Cell cell : kSixLevelDirts) CreateDirt(cell);
-  }
   if (!std::exchange(squaresCreated, true)) CreateSquares();
-  for (const Cell cell : kAllCells) Fill(cell, colors, cell.j == 0 && cell.i == cupColumn);
-  if (levelID == kFirstBonusLevel) gameController->board.BerryAt(kFirstBonusCell)->MakeBerryBonus(false);
+  building = true;
+  gameController->puzzle.BuildLevel(levelID);
+  building = false;
 
   SetValuesUI();
-  gameUIController->ShowInfoBeforeLevel(levelID, level.levelType);
+  gameUIController->ShowInfoBeforeLevel(levelID, type);
 }
 
 void LevelConstructor::DestroyLevel() {
-  gameController->board.Clear();
+  gameController->puzzle.ClearBoard();
   if (train->IsSwitchedOn()) train->StopTrain();
 }
 
@@ -123,78 +78,47 @@ void LevelConstructor::SetBackground(int levelID) {
 }
 
 void LevelConstructor::SetValuesUI() {
-  const Level& level = CurrentLevel();
-  gameController->maxPoints = level.points;
-  gameController->steps = level.steps;
-  gameController->levelPoints = 0;
-
-  gameUIController->SetLevelPoints(fmt::format("{}{}", level.levelType == LevelType::Points ? "" : "0/", level.points));
-  gameUIController->SetLevelTypeUI(level.levelType);
-  gameUIController->SetMoves(level.steps);
-  gameUIController->SetLives(gameController->lives);
-  gameUIController->SetScores(gameController->scores);
-  gameUIController->FillSlider(level.points, 0);
-}
-
-std::optional<int> LevelConstructor::DrawStartCupColumn() const {
-  if (currentLevel == kFirstCupLevel) return std::nullopt;
-  if (currentLevel == kSecondCupLevel) return Random::Shared().Range(2, 5);
-
-  std::vector<int> columns;
-  for (int column = 1; column < kColumns - 1; ++column) {
-    const std::optional<Element>& top = CurrentLevel().elements[{column, 0}];
-    if (!top || (top->type != ElementType::Box && top->type != ElementType::Bug)) columns.push_back(column);
-  }
-  return Random::Shared().Pick(columns);
+  const Puzzle& puzzle = gameController->puzzle;
+  const LevelType type = puzzle.Type();
+  gameUIController->SetLevelPoints(fmt::format("{}{}", type == LevelType::Points ? "" : "0/", puzzle.maxPoints));
+  gameUIController->SetLevelTypeUI(type);
+  gameUIController->SetMoves(puzzle.steps);
+  gameUIController->SetLives(puzzle.lives);
+  gameUIController->SetScores(puzzle.scores);
+  gameUIController->FillSlider(puzzle.maxPoints, 0);
 }
 
 void LevelConstructor::CreateSquares() {
-  for (const Cell cell : kAllCells) Place((cell.i + cell.j) % 2 == 0 ? square1 : square2, cell, kSquareDepth);
-}
-
-void LevelConstructor::Fill(Cell cell, const Colors& colors, bool withStartCup) {
-  if (const std::optional<Element>& element = CurrentLevel().elements[cell]) {
-    switch (element->type) {
-      case ElementType::Box: CreatePiece(ChapterOf(currentLevel) == 2 ? box1 : box, cell, kBoxDepth); break;
-      case ElementType::Cup: CreatePiece(cup, cell, kCupAndBugDepth)->GetComponent<Berry>()->cup = true; break;
-      case ElementType::Bug: CreatePiece(bug, cell, kCupAndBugDepth); break;
-      case ElementType::SameColor_1: CreateBerry(colors.first, cell); break;
-      case ElementType::SameColor_2: CreateBerry(colors.second, cell); break;
-      case ElementType::DifferentColor_1: CreateBerry(colors.AnyBut(colors.first), cell); break;
-      case ElementType::DifferentColor_2: CreateBerry(colors.AnyBut(colors.second), cell); break;
-      case ElementType::Dirt: CreateDirt(cell); break;
-      default: break;
-    }
+  for (const Cell cell : kAllCells) {
+    Place((cell.i + cell.j) % 2 == 0 ? square1 : square2, cell.Position(), kSquareDepth);
   }
-  const Board& board = gameController->board;
-  if (board.IsEmpty(cell)) CreateBerry(withStartCup ? ElementType::Cup : RandomKind(), cell);
-  board.At(cell)->SetName(fmt::format("cell[{},{}]", cell.i, cell.j));
 }
 
-Weak<Berry> LevelConstructor::CreateBerry(ElementType kind, Cell cell, float up) {
+const Ref<Template>& LevelConstructor::LookOf(const Piece& piece) const {
   const std::array looks{&redBerry, &yellowBerry, &greenBerry, &purpleBerry, &blueBerry};
-  const auto index = static_cast<size_t>(kind);
-  const bool isCup = kind == ElementType::Cup;
-  if (!isCup && index >= looks.size()) return nullptr;
-
-  const Weak<Berry> berry = CreatePiece(isCup ? cup : *looks[index], cell, kBerryDepth, up)->GetComponent<Berry>();
-  berry->cup = isCup;
-  return berry;
+  switch (piece.kind) {
+    case Piece::Kind::Cup: return cup;
+    case Piece::Kind::Box: return ChapterOf(currentLevel) == 2 ? box1 : box;
+    case Piece::Kind::Bug: return bug;
+    case Piece::Kind::Berry: break;
+  }
+  return *looks.at(static_cast<size_t>(piece.look));
 }
 
-void LevelConstructor::CreateDirt(Cell cell) {
-  gameController->board.dirts[cell] = Place(dirt, cell, kDirtDepth)->GetComponent<Dirt>();
+Weak<SceneObject> LevelConstructor::Show(const Ref<Piece>& piece) {
+  const Weak<SceneObject> object = Place(LookOf(*piece), piece->position, piece->depth);
+  if (const Weak<Berry> berry = object->GetComponent<Berry>()) berry->SetPiece(piece);
+  if (building) object->SetName(fmt::format("cell[{},{}]", piece->cell.i, piece->cell.j));
+  return object;
 }
 
-Weak<SceneObject> LevelConstructor::CreatePiece(const Ref<Template>& look, Cell cell, float depth, float up) {
-  const Weak<SceneObject> piece = Place(look, cell, depth, up);
-  gameController->board.Put(cell, piece);
-  return piece;
+Weak<Dirt> LevelConstructor::ShowDirt(Cell cell) {
+  return Place(dirt, cell.Position(), kDirtDepth)->GetComponent<Dirt>();
 }
 
-Weak<SceneObject> LevelConstructor::Place(const Ref<Template>& look, Cell cell, float depth, float up) {
+Weak<SceneObject> LevelConstructor::Place(const Ref<Template>& look, Vector2 at, float depth) {
   const Weak<SceneObject> object = Instantiate(look, Object());
-  object->SetLocalPosition({scaler * static_cast<float>(cell.i), up - scaler * static_cast<float>(cell.j), depth});
+  object->SetLocalPosition({at.x, at.y, depth});
   return object;
 }
 

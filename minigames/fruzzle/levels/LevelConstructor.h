@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
-#include "minigames/fruzzle/levels/Level.h"
+#include "minigames/fruzzle/levels/Levels.h"
+#include "minigames/fruzzle/model/Piece.h"
 
 namespace pelluna {
 class Template;
@@ -11,41 +10,33 @@ class Template;
 
 namespace pelluna::Fruzzle {
 
-class Berry;
+class Dirt;
 class GameController;
 class GameUIController;
 class LevelController;
 class Levels;
 class Train;
 
-/// Turns a level into pieces. They are its children, so its object is the board's space.
+/// Builds a level of the rules, and shows its pieces. They are its children, so its object is the board's space.
 class LevelConstructor : public Component {
  public:
   static void Describe(Type<LevelConstructor>& type);
+  void OnCreate() override;
 
   void CreateLevel(int levelID);
   void DestroyLevel();
-  /// A berry or a cup that is entered in its cell, and stands `up` units above it. None for any other kind.
-  Weak<Berry> CreateBerry(ElementType kind, Cell cell, float up = 0);
 
-  /// The level that was built last.
-  const Level& CurrentLevel() const;
-  ElementType RandomKind() const;
-  /// How many moves pass before a refill brings the next cup.
-  int DrawMovesUntilCup() const;
+  /// The object that shows a piece of the rules.
+  Weak<SceneObject> Show(const Ref<Piece>& piece);
+  Weak<Dirt> ShowDirt(Cell cell);
   Vector3 WorldPosition(Cell cell) const;
 
  private:
-  struct Colors;
-
   void SetBackground(int levelID);
   void SetValuesUI();
-  std::optional<int> DrawStartCupColumn() const;
   void CreateSquares();
-  void Fill(Cell cell, const Colors& colors, bool withStartCup);
-  void CreateDirt(Cell cell);
-  Weak<SceneObject> CreatePiece(const Ref<Template>& look, Cell cell, float depth, float up = 0);
-  Weak<SceneObject> Place(const Ref<Template>& look, Cell cell, float depth, float up = 0);
+  const Ref<Template>& LookOf(const Piece& piece) const;
+  Weak<SceneObject> Place(const Ref<Template>& look, Vector2 at, float depth);
 
   Weak<GameController> gameController;
   Weak<LevelController> levelController;
@@ -59,6 +50,8 @@ class LevelConstructor : public Component {
 
   int currentLevel = 0;
   bool squaresCreated = false;
+  /// Pieces are named after their cells while a level is built.
+  bool building = false;
 };
 
 }  // namespace pelluna::Fruzzle

@@ -50,18 +50,22 @@ void LevelController::CreateLevel() {
 
 void LevelController::CheckLevelForTrains() {
   if (!train->IsSwitchedOn()) return;
-  gameController->trainIsActive = train->Teaches(levelID);
-  if (gameController->trainIsActive) train->CallAfter(kTutorialDelay, &Train::StartTrain);
+  gameController->puzzle.trainIsActive = train->Teaches(levelID);
+  if (!gameController->puzzle.trainIsActive) return;
+  train->ArmLesson();
+  train->CallAfter(kTutorialDelay, &Train::StartTrain);
 }
 
 void LevelController::CheckWinGame() {
   // A straggler can bring the board to rest a second time, which must not cost a second life.
   if (gameUIController->IsPanelShowing()) return;
-  if (gameController->levelPoints >= gameController->maxPoints) {
-    OnSkipButton();
-    arcadePet->PetPositiveReaction();
-  } else if (gameController->steps == 0) {
-    LevelLose();
+  switch (gameController->puzzle.Check()) {
+    case Puzzle::Outcome::Won:
+      OnSkipButton();
+      arcadePet->PetPositiveReaction();
+      break;
+    case Puzzle::Outcome::Lost: LevelLose(); break;
+    case Puzzle::Outcome::Playing: break;
   }
 }
 
@@ -81,7 +85,7 @@ void LevelController::LevelWin() {
 }
 
 void LevelController::LevelLose() {
-  gameUIController->SetLives(--gameController->lives);
+  gameUIController->SetLives(--gameController->puzzle.lives);
   PlayJingle("loss");
   gameUIController->ShowLoseUI(levelID, levelType);
   arcadePet->PetNegativeReaction();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "minigames/common/SoundSheduler.h"
-#include "minigames/fruzzle/levels/Level.h"
+#include "minigames/fruzzle/model/Level.h"
 
 namespace pelluna {
 class ArcadePet;

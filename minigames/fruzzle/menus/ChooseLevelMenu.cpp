@@ -9,15 +9,11 @@ PELLUNA_COMPONENT(ChooseLevelMenu);
 
 void ChooseLevelMenu::Describe(Type<ChooseLevelMenu>& type) {
   using Self = ChooseLevelMenu;
-  type.Field("mainMenu", &Self::mainMenu).Field("background", &Self::background).Field("gameUI", &Self::gameUI);
+  type.Field("background", &Self::background).Field("gameUI", &Self::gameUI);
   type.Field("levelConstructor", &Self::levelConstructor).Field("gameController", &Self::gameController);
   type.Field("levelController", &Self::levelController);
   type.Operation("OnLearnToPlay", &Self::OnLearnToPlay).Operation("OnEasy", &Self::OnEasy);
   type.Operation("OnChallenging", &Self::OnChallenging).Operation("OnDificult", &Self::OnDificult);
-}
-
-void ChooseLevelMenu::FadeToLevel(int levelID) {
-  Navigate({this, [this, levelID] { StartPlay(levelID); }});
 }
 
 void ChooseLevelMenu::StartPlay(int levelID) {

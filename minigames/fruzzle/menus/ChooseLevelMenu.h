@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/fruzzle/menus/MenuScreen.h"
+#include "minigames/common/MenuScreen.h"
 
 namespace pelluna::Fruzzle {
 
@@ -11,25 +11,22 @@ class LevelController;
 class ChooseLevelMenu : public MenuScreen {
  public:
   static void Describe(Type<ChooseLevelMenu>& type);
-  void OnEnable() override { mainMenu->SetActive(false); }
 
   void OnLearnToPlay() { FadeToLevel(0); }
   void OnEasy() { FadeToLevel(3); }
   void OnChallenging() { FadeToLevel(10); }
   void OnDificult() { FadeToLevel(18); }
-
   void StartPlay(int levelID);
   bool IsPlaying() const { return levelConstructor->IsActiveSelf(); }
   /// Switches all that play needs on or off.
   void SetPlaying(bool playing);
 
  private:
-  void FadeToLevel(int levelID);
+  void FadeToLevel(int levelID) {
+    Navigate({this, [this, levelID] { StartPlay(levelID); }});
+  }
 
-  Weak<SceneObject> mainMenu;
-  Weak<SceneObject> background;
-  Weak<SceneObject> gameUI;
-  Weak<SceneObject> levelConstructor;
+  Weak<SceneObject> background, gameUI, levelConstructor;
   Weak<GameController> gameController;
   Weak<LevelController> levelController;
 };

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "minigames/fruzzle/menus/MenuScreen.h"
+#include "minigames/common/MenuScreen.h"
 
 namespace pelluna::Fruzzle {
 
+/// How to play. Its close button fades back to the main menu.
 class InstructionMenu : public MenuScreen {
  public:
-  static void Describe(Type<InstructionMenu>& type);
-  void OnEnable() override { mainMenu->SetActive(false); }
-
-  void OnCloseButton() { NavigateTo(mainMenu); }
-
- private:
-  Weak<SceneObject> mainMenu;
+  static void Describe(Type<InstructionMenu>& type) { type.Operation("OnCloseButton", &InstructionMenu::Back); }
 };
 
 }  // namespace pelluna::Fruzzle

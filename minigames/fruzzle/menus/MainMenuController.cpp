@@ -15,6 +15,7 @@ void MainMenuController::Describe(Type<MainMenuController>& type) {
 }
 
 void MainMenuController::OnEnable() {
+  MenuScreen::OnEnable();
   if (chooseLevelMenu->IsPlaying()) {
     chooseLevelMenu->SetPlaying(false);
     backMenu->SetActive(true);

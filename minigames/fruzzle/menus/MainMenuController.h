@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/fruzzle/menus/MenuScreen.h"
+#include "minigames/common/MenuScreen.h"
 
 namespace pelluna::Fruzzle {
 
@@ -17,10 +17,7 @@ class MainMenuController : public MenuScreen {
   void OnInstructionButton() { NavigateTo(instructionMenu); }
 
  private:
-  Weak<SceneObject> backMenu;
-  Weak<SceneObject> logo;
-  Weak<SceneObject> instructionMenu;
-  Weak<SceneObject> settingsMenu;
+  Weak<SceneObject> backMenu, logo, instructionMenu, settingsMenu;
   Weak<ChooseLevelMenu> chooseLevelMenu;
 };
 

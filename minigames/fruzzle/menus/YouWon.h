@@ -7,25 +7,17 @@ namespace pelluna::Fruzzle {
 
 class GameUIController;
 
-/// The screen after the last level.
+/// The screen after the last level. A Flasher flaps its bird.
 class YouWon : public Component {
  public:
   static void Describe(Type<YouWon>& type);
   void OnEnable() override;
-  void Start() override;
-  void Update() override;
-
+  void Start() override { OnEnable(); }
   void OnNextButton();
 
  private:
-  static constexpr float kFlapSeconds = 0.5f;
-
-  /// Shown by turns.
-  Weak<SceneObject> bird1, bird2;
   Weak<SoundSheduler> soundSheduler;
   Weak<GameUIController> gameUIController;
-
-  float time = kFlapSeconds;
 };
 
 }  // namespace pelluna::Fruzzle

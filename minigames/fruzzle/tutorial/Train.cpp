@@ -4,7 +4,6 @@
 
 #include "engine/ui/graphics/Label.h"
 #include "minigames/fruzzle/GameController.h"
-#include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 #include "minigames/fruzzle/levels/LevelController.h"
 
@@ -16,8 +15,6 @@ constexpr Vector3 kTrainPositionUp{0, 3, 1};
 constexpr Vector3 kTrainPositionDown{0, -5, 1};
 constexpr bool kUp = true;
 constexpr bool kDown = false;
-/// How long the finger waits before pressing, before moving, and on each berry.
-constexpr float kRest = 0.5f;
 
 }  // namespace
 
@@ -25,15 +22,9 @@ PELLUNA_COMPONENT(Train);
 
 void Train::Describe(Type<Train>& type) {
   using Self = Train;
-  type.Field("finger", &Self::finger).Field("pushed", &Self::pushed).Field("clear", &Self::clear);
-  type.Field("gameController", &Self::gameController).Field("levelController", &Self::levelController);
-  type.Field("levelConstructor", &Self::levelConstructor)
-      .Field("message", &Self::message)
-      .Field("trainUI", &Self::trainUI);
-  type.Field("moveSpeed", &Self::moveSpeed)
-      .Field("moveBackSpeed", &Self::moveBackSpeed)
-      .Field("animTime", &Self::animTime);
-  type.Field("animationCurve", &Self::animationCurve).Field("animationCurveBack", &Self::animationCurveBack);
+  type.Field("guideFinger", &Self::guideFinger).Field("gameController", &Self::gameController);
+  type.Field("levelController", &Self::levelController).Field("levelConstructor", &Self::levelConstructor);
+  type.Field("message", &Self::message).Field("trainUI", &Self::trainUI);
 }
 
 void Train::InitiateTrains() {
@@ -74,104 +65,35 @@ const LevelTrain::Lesson& Train::CurrentLesson() const {
 
 void Train::StartTrain() {
   const LevelTrain::Lesson& lesson = CurrentLesson();
-  currentPoint = 0;
-  curveTime = 0;
-  currentPointChain = lesson.trainPoints;
-
-  finger->SetPosition(PointOf(currentPointChain.front()));
-  finger->SetActive(true);
-  ShowPressed(false);
-  CallAfter(kRest, &Train::PushFinger);
+  std::vector<Vector3> points;
+  // Towards the camera, in front of the berries.
+  for (const Cell cell : lesson.trainPoints)
+    points.push_back(levelConstructor->WorldPosition(cell) + Vector3(0, 0, -5));
+  guideFinger->Show(std::move(points));
 
   trainUI->SetActive(true);
   trainUI->SetPosition(lesson.panelUp ? kTrainPositionUp : kTrainPositionDown);
   message->SetText(lesson.text);
 }
 
-bool Train::Accepts(const Berries& chain) const {
-  const std::vector<Cell>& cells = CurrentLesson().trainPoints;
-  return std::equal(chain.begin(), chain.end(), cells.begin(), cells.end(),
-                    [](const Weak<Berry>& berry, Cell cell) { return berry->cell == cell; });
-}
+void Train::ArmLesson() { gameController->puzzle.lesson = CurrentLesson().trainPoints; }
 
 void Train::AfterTrainCheck() {
   StopTrain();
   LevelTrain& level = levelTrains.at(levelController->levelID);
   if (level.currentTrain + 1 == level.lessons.size()) {
-    gameController->trainIsActive = false;
+    gameController->puzzle.trainIsActive = false;
   } else {
     ++level.currentTrain;
+    ArmLesson();
     CallAfter(1, &Train::StartTrain);
   }
 }
 
 void Train::StopTrain() {
   trainUI->SetActive(false);
-  finger->SetActive(false);
-  trainStarted = removeToStart = false;
+  guideFinger->Stop();
   CancelAllCalls();
-}
-
-// The finger
-
-void Train::Update() {
-  if (trainStarted) removeToStart ? StepBack() : StepForward();
-}
-
-void Train::StepForward() {
-  if (IsFingerAt(currentPointChain.back())) {
-    Pause();
-    currentPoint = 0;
-    CallAfter(0.75f, &Train::RemoveToStart);
-    CallAfter(2, &Train::SetTrainStartedBoolToTrue);
-  } else if (IsFingerAt(currentPointChain.at(currentPoint + 1))) {
-    Pause();
-    ++currentPoint;
-    CallAfter(kRest, &Train::SetTrainStartedBoolToTrue);
-  } else {
-    MoveFinger(currentPointChain[currentPoint + 1], animationCurve, moveSpeed);
-  }
-}
-
-void Train::StepBack() {
-  if (IsFingerAt(currentPointChain.front())) {
-    Pause();
-    removeToStart = false;
-    CallAfter(kRest, &Train::PushFinger);
-  } else {
-    MoveFinger(currentPointChain.front(), animationCurveBack, moveBackSpeed);
-  }
-}
-
-void Train::Pause() {
-  curveTime = 0;
-  trainStarted = false;
-}
-
-void Train::MoveFinger(Cell toward, const Curve& curve, float speed) {
-  curveTime += Time::Delta();
-  finger->SetPosition(
-      Vector3::MoveTowards(finger->Position(), PointOf(toward), curve.Evaluate(curveTime / animTime) * speed));
-}
-
-Vector3 Train::PointOf(Cell cell) const { return levelConstructor->WorldPosition(cell) + Vector3(0, 0, -5); }
-
-bool Train::IsFingerAt(Cell cell) const { return (finger->Position() - PointOf(cell)).SqrMagnitude() < 1e-10f; }
-
-void Train::ShowPressed(bool pressed) {
-  pushed->SetActive(pressed);
-  clear->SetActive(!pressed);
-}
-
-void Train::PushFinger() {
-  ShowPressed(true);
-  CallAfter(kRest, &Train::SetTrainStartedBoolToTrue);
-}
-
-void Train::RemoveToStart() {
-  curveTime = 0;
-  removeToStart = true;
-  ShowPressed(false);
 }
 
 }  // namespace pelluna::Fruzzle

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Curve.h"
-#include "minigames/fruzzle/board/Board.h"
+#include "minigames/common/GuideFinger.h"
+#include "minigames/fruzzle/model/Grid.h"
 
 namespace pelluna {
 class Label;
@@ -35,59 +35,32 @@ struct LevelTrain {
 class Train : public Component {
  public:
   static void Describe(Type<Train>& type);
-  void Update() override;
 
   bool IsSwitchedOn() const { return Object()->IsActiveSelf(); }
   void InitiateTrains();
   bool Teaches(int levelID) const { return levelTrains.contains(levelID); }
   /// The level will begin with its first chain again.
   void Rewind(int levelID);
-
   /// Shows the current chain of the level in play.
   void StartTrain();
-  bool HasStarted() const { return trainStarted; }
-  /// Whether these are the berries of the current chain, in its order.
-  bool Accepts(const Berries& chain) const;
+  bool HasStarted() const { return guideFinger->IsMoving(); }
+  /// Only the current chain of the level in play is accepted.
+  void ArmLesson();
   /// The player has drawn the current chain.
   void AfterTrainCheck();
   void StopTrain();
 
  private:
   const LevelTrain::Lesson& CurrentLesson() const;
-  Vector3 PointOf(Cell cell) const;
-  bool IsFingerAt(Cell cell) const;
-  void MoveFinger(Cell toward, const Curve& curve, float speed);
-  void StepForward();
-  void StepBack();
-  void Pause();
 
-  void ShowPressed(bool pressed);
-  void PushFinger();
-  void RemoveToStart();
-  void SetTrainStartedBoolToTrue() { trainStarted = true; }
-
-  Weak<SceneObject> finger, pushed, clear;
+  Weak<GuideFinger> guideFinger;
   Weak<GameController> gameController;
   Weak<LevelController> levelController;
   Weak<LevelConstructor> levelConstructor;
   Weak<Label> message;
   Weak<SceneObject> trainUI;
-  /// Units a frame, times the curve's value.
-  float moveSpeed = 0;
-  float moveBackSpeed = 0;
-  Curve animationCurve;
-  Curve animationCurveBack;
-  /// The seconds that the curves span.
-  float animTime = 20;
-
   /// By level index.
   std::map<int, LevelTrain> levelTrains;
-  std::vector<Cell> currentPointChain;
-  size_t currentPoint = 0;
-  float curveTime = 0;
-  /// The finger is moving, forward unless it is going back to the start.
-  bool trainStarted = false;
-  bool removeToStart = false;
 };
 
 }  // namespace pelluna::Fruzzle

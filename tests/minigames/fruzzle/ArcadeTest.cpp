@@ -56,7 +56,7 @@ tap "Challenging")");
   driver.Advance(1);
   for (int loss = 0; loss < 3; ++loss) {
     AwaitInput();
-    game->steps = 1;
+    game->puzzle.steps = 1;
     MakeAMove();
   }
   Do(R"(see "Game Over"

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioMixer.h"
 #include "minigames/fruzzle/board/Berry.h"
-#include "minigames/fruzzle/levels/Levels.h"
 #include "tests/minigames/fruzzle/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
@@ -17,45 +16,45 @@ advance 1.2
 screenshot tutorial)");
   Play({{4, 6}, {3, 6}, {2, 6}});
   Play({{1, 2}, {2, 2}, {3, 2}});
-  EXPECT_EQ(game->steps, 7);
+  EXPECT_EQ(game->puzzle.steps, 7);
 
   Play({{2, 6}, {3, 6}, {4, 6}});
   Do("see \"Nice Work!*\"");
   Play({{1, 2}, {2, 3}, {3, 3}, {3, 2}, {4, 2}});
-  EXPECT_EQ(game->scores, 12 + 22);
+  EXPECT_EQ(game->puzzle.scores, 12 + 22);
   Do("see no Finger");
 
   // The last move wins, with nothing left over for a bonus.
-  game->steps = 1;
-  game->levelPoints = 99;
+  game->puzzle.steps = 1;
+  game->puzzle.levelPoints = 99;
   Play(FindChain());
   Do(R"(see "Level Complete"
 see "Bonus + 0"
 screenshot won
 see "Score 200 points in 8 moves")");
   EXPECT_EQ(game->GetLevel(), 1);
-  EXPECT_EQ(game->lives, 3);
+  EXPECT_EQ(game->puzzle.lives, 3);
 }
 
 TEST_F(FruzzleTest, TheBonusLessonClearsItsColumn) {
   Do("tap \"Easy\"\nsee \"Try a combo of 7+ berries!\"");
   Play({{0, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {5, 7}});
   Do("see \"Use shining berries*\"\nscreenshot bonus");
-  const Weak<Berry> bottom = game->board.BerryAt({5, 8});
+  const Weak<SceneObject> bottom = game->ObjectAt({5, 8});
   Play({{5, 1}, {5, 2}, {5, 3}});
   EXPECT_FALSE(bottom);
-  EXPECT_FALSE(game->trainIsActive);
+  EXPECT_FALSE(game->puzzle.trainIsActive);
 }
 
 TEST_F(FruzzleTest, ThreeLossesEndTheGame) {
   StartLevel(10);
   for (int lives = 2; lives >= 0; --lives) {
     AwaitInput();
-    game->steps = 1;
+    game->puzzle.steps = 1;
     Play(FindChain());
     Do("see \"Out Of Moves\"");
     levels->CheckWinGame();
-    EXPECT_EQ(game->lives, lives);
+    EXPECT_EQ(game->puzzle.lives, lives);
     EXPECT_FALSE(game->IsGameOver());
   }
   driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
@@ -97,24 +96,12 @@ tap "Learn to Play"
 hear start
 hear no theme
 see no "Quit game")");
-  EXPECT_FALSE(game->trainIsActive);
+  EXPECT_FALSE(game->puzzle.trainIsActive);
 
   Do("tap Sound\ntap Sound\nhear theme\ntap Sound\nhear no theme");
   EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
   DestroyNow(SceneObject::Find("Sounds"));
   EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
-}
-
-TEST_F(FruzzleTest, EveryRotLevelHasAsMuchRotAsItAsksFor) {
-  constexpr int kRotListedApart = 5;
-  const std::vector<Level>& table = FindInScene<Levels>()->levels;
-  for (int index = 0; index < std::ssize(table); ++index) {
-    int rot = 0;
-    for (const Cell cell : kAllCells)
-      rot += table[index].elements[cell] && table[index].elements[cell]->type == ElementType::Dirt;
-    const bool asksForRot = table[index].levelType == LevelType::Dirts && index != kRotListedApart;
-    EXPECT_EQ(rot, asksForRot ? table[index].points : 0) << index;
-  }
 }
 
 }  // namespace

@@ -42,15 +42,14 @@ void FruzzleTest::Lay(const std::vector<std::string_view>& rows) {
   for (const Cell cell : kAllCells) {
     const char letter = cell.j < std::ssize(rows) ? rows[cell.j][cell.i] : '.';
     if (letter == '.') continue;
-    DestroyNow(game->board.At(cell));
-    constructor->CreateBerry(static_cast<ElementType>(std::string_view("rygpb-C").find(letter)), cell);
+    game->puzzle.Replace(cell, static_cast<ElementType>(std::string_view("rygpb-C").find(letter)));
   }
 }
 
 void FruzzleTest::Draw(const std::vector<Cell>& cells) {
   Player& player = Player::Of(driver);
   for (const Cell& cell : cells) {
-    const Target piece = Target::Object(game->board.At(cell));
+    const Target piece = Target::Object(game->ObjectAt(cell));
     &cell == &cells.front() ? player.PressOn(piece) : player.MoveTo(piece, 0);
     driver.Step();
   }
@@ -67,12 +66,14 @@ void FruzzleTest::AwaitInput() {
   driver.WaitUntil([this] { return game->AcceptsInput(); }, "the board to take input");
 }
 
-std::vector<Cell> FruzzleTest::FindChain() const {
-  Berries berries = game->board.AllBerries();
+std::vector<Cell> FruzzleTest::FindChain() const { return FindChainOn(game->puzzle.board); }
+
+std::vector<Cell> FindChainOn(const Board& board) {
+  Pieces berries = board.AllBerries();
   Random::Shared().Shuffle(berries);
-  for (const Weak<Berry>& middle : berries) {
+  for (const Ref<Piece>& middle : berries) {
     std::vector<Cell> ends;
-    for (const Weak<Berry>& other : berries) {
+    for (const Ref<Piece>& other : berries) {
       const int steps = std::max(std::abs(other->cell.i - middle->cell.i), std::abs(other->cell.j - middle->cell.j));
       if (steps == 1 && other->HasColorOf(*middle)) ends.push_back(other->cell);
     }

@@ -13,6 +13,9 @@
 
 namespace pelluna::Fruzzle {
 
+/// Three neighbours of one colour, or nothing.
+std::vector<Cell> FindChainOn(const Board& board);
+
 /// The real scene, played with the pointer.
 class FruzzleTest : public testing::Test {
  protected:

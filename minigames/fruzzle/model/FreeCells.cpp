@@ -1,8 +1,8 @@
-#include "minigames/fruzzle/board/FreeCells.h"
+#include "minigames/fruzzle/model/FreeCells.h"
 
 #include <algorithm>
 
-#include "minigames/fruzzle/board/Board.h"
+#include "minigames/fruzzle/model/Board.h"
 
 namespace pelluna::Fruzzle {
 

@@ -1,19 +1,20 @@
-#include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
+#include "minigames/common/ScreenFade.h"
 
 #include <algorithm>
 
 #include "engine/ui/graphics/Graphic.h"
 
-namespace pelluna::Fruzzle {
+namespace pelluna {
 
-PELLUNA_COMPONENT(BlackoutMainMenuController);
+PELLUNA_COMPONENT(ScreenFade);
 
-void BlackoutMainMenuController::Describe(Type<BlackoutMainMenuController>& type) {
-  using Self = BlackoutMainMenuController;
+void ScreenFade::Describe(Type<ScreenFade>& type) {
+  using Self = ScreenFade;
   type.Field("dog", &Self::dog).Field("blackoutImage", &Self::blackoutImage).Field("speed", &Self::speed);
+  type.Field("fadesBack", &Self::fadesBack).Field("holdsBlack", &Self::isGameOver);
 }
 
-void BlackoutMainMenuController::StartBlackout(CallbackDelegate<> atBlack) {
+void ScreenFade::StartBlackout(CallbackDelegate<> atBlack) {
   blackout = true;
   transparent = false;
   blackoutImage->Object()->SetActive(true);
@@ -21,30 +22,31 @@ void BlackoutMainMenuController::StartBlackout(CallbackDelegate<> atBlack) {
   onClick = std::move(atBlack);
 }
 
-void BlackoutMainMenuController::Update() {
+void ScreenFade::Update() {
   if (blackout) Darken();
   if (transparent && !isGameOver) Clear();
 }
 
-void BlackoutMainMenuController::Darken() {
+void ScreenFade::Darken() {
   if (dog) dog->SetActive(false);
   if (blackoutImage->Alpha() < 1) {
     blackoutImage->SetAlpha(std::min(blackoutImage->Alpha() + Time::Delta() * speed, 1.0f));
-    return;
+    if (blackoutImage->Alpha() < 1) return;
   }
   if (!isGameOver) {
     if (dog) dog->SetActive(true);
     blackout = false;
-    transparent = true;
+    transparent = fadesBack;
+    if (!fadesBack) blackoutImage->Object()->SetActive(false);
   }
   onClick();
 }
 
-void BlackoutMainMenuController::Clear() {
+void ScreenFade::Clear() {
   blackoutImage->SetAlpha(std::max(blackoutImage->Alpha() - Time::Delta() * speed, 0.0f));
   if (blackoutImage->Alpha() > 0) return;
   transparent = false;
   blackoutImage->Object()->SetActive(false);
 }
 
-}  // namespace pelluna::Fruzzle
+}  // namespace pelluna

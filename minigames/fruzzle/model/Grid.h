@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "core/math/Vector2.h"
+#include "minigames/common/GridBoard.h"
 #include "minigames/fruzzle/Constants.h"
 
 namespace pelluna::Fruzzle {
@@ -24,22 +23,11 @@ struct Cell {
   Vector2 Position() const { return {kCellPitch * static_cast<float>(i), -kCellPitch * static_cast<float>(j)}; }
 };
 
-/// Column by column from the left, each from the top: the order in which every rule walks the board.
-inline constexpr auto kAllCells = [] {
-  std::array<Cell, kColumns * kRows> cells;
-  for (int index = 0; index < kColumns * kRows; ++index) cells[index] = {index / kRows, index % kRows};
-  return cells;
-}();
-
 /// One value for each cell.
 template <class T>
-class Grid {
- public:
-  T& operator[](Cell cell) { return values.at(cell.i).at(cell.j); }
-  const T& operator[](Cell cell) const { return values.at(cell.i).at(cell.j); }
+using Grid = GridBoard<T, kColumns, kRows, Cell>;
 
- private:
-  std::array<std::array<T, kRows>, kColumns> values{};
-};
+/// Column by column from the left, each from the top: the order in which every rule walks the board.
+inline constexpr auto kAllCells = Grid<bool>::Cells();
 
 }  // namespace pelluna::Fruzzle

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "minigames/fruzzle/board/Board.h"
-#include "minigames/fruzzle/board/FreeCells.h"
+#include "minigames/fruzzle/model/Board.h"
+#include "minigames/fruzzle/model/FreeCells.h"
 
 namespace pelluna::Fruzzle {
 
@@ -17,8 +17,8 @@ class Settler {
    public:
     virtual int LevelIndex() const = 0;
     /// Creates pieces above the empty tops of the columns, with their targets.
-    virtual Berries CreateRefill() = 0;
-    virtual void OnCupCollected() = 0;
+    virtual Pieces CreateRefill() = 0;
+    virtual void OnCupCollected(const Ref<Piece>& cup) = 0;
     virtual void OnBoardAtRest() = 0;
 
    protected:
@@ -33,7 +33,7 @@ class Settler {
 
   /// Cups may slide once in the next fall pass.
   void LetCupsSlide() { cupsCanBeMoved = true; }
-  void OnPop(Berries clearedByBonus);
+  void OnPop(Pieces clearedByBonus);
   /// The fall pass, with which settling begins.
   void MoveBerriesDown();
 
@@ -59,9 +59,9 @@ class Settler {
   void StepBoxes(float distance);
   void StepRefill(float distance);
 
-  void Slide(Cell from, Cell to, Berries& moving);
-  bool Advance(Berries& moving, float distance, bool collectCups = true);
-  bool CollectIfHome(const Weak<Berry>& berry);
+  void Slide(Cell from, Cell to, Pieces& moving);
+  bool Advance(Pieces& moving, float distance, bool collectCups = true);
+  bool CollectIfHome(Piece* piece);
   bool CollectBottomRow();
 
   Board& board;
@@ -71,12 +71,12 @@ class Settler {
   bool movingBerriesSide = false;
   bool movingBerriesBoxes = false;
   bool addingBerries = false;
-  Berries movableBerries;
-  Berries movableBerries2;
-  Berries movingBerriesUnderBoxes;
-  Berries addedBerries;
+  Pieces movableBerries;
+  Pieces movableBerries2;
+  Pieces movingBerriesUnderBoxes;
+  Pieces addedBerries;
 
-  Berries bonusedBerriesSplashed;
+  Pieces bonusedBerriesSplashed;
   bool cupsCanBeMoved = true;
   /// One more round is due before the board counts as resting.
   bool moveDownAfterMovedCups = false;

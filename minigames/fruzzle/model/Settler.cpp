@@ -1,10 +1,9 @@
-#include "minigames/fruzzle/board/Settler.h"
+#include "minigames/fruzzle/model/Settler.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/diagnostics/Log.h"
-#include "minigames/fruzzle/board/Berry.h"
 
 namespace pelluna::Fruzzle {
 
@@ -13,7 +12,7 @@ void Settler::Reset() {
   movingBerriesUnderBoxes.clear();
 }
 
-void Settler::OnPop(Berries clearedByBonus) {
+void Settler::OnPop(Pieces clearedByBonus) {
   bonusedBerriesSplashed = std::move(clearedByBonus);
   movingBerriesSide = movingBerriesBoxes = false;
   progressed = true;
@@ -32,11 +31,11 @@ void Settler::MoveBerriesDown() {
 void Settler::MoveCupsForItemLevel() {
   if (!std::exchange(cupsCanBeMoved, false)) return;
   for (const Cell cell : kAllCells) {
-    const Weak<Berry> cup = board.BerryAt(cell);
-    if (!cup || !cup->cup || Contains(movableBerries, cup)) continue;
+    const Piece* cup = board.BerryAt(cell);
+    if (!cup || cup->kind != Piece::Kind::Cup || Contains(movableBerries, cup)) continue;
 
     const Cell below{cell.i, cell.j + 1};
-    const Weak<Berry> support = board.BerryAt(below);
+    const Piece* support = board.BerryAt(below);
     if (!board.At(below) || (support && Contains(bonusedBerriesSplashed, support))) continue;
 
     const Cell left{cell.i - 1, below.j};
@@ -47,18 +46,12 @@ void Settler::MoveCupsForItemLevel() {
 }
 
 void Settler::DropBerries() {
-  std::vector<Cell> landings;
-  for (const Weak<Berry>& berry : board.AllBerries()) {
-    Cell landing = berry->cell;
-    for (Cell below{landing.i, landing.j + 1}; board.IsOpen(below); ++below.j) {
-      if (board.IsEmpty(below)) ++landing.j;
-    }
-    if (landing == berry->cell) continue;
-    movableBerries.push_back(berry);
-    landings.push_back(landing);
+  const auto moves = board.Fall();
+  for (const auto& move : moves) {
+    board.At(move.second)->target = move.second.Position();
+    movableBerries.push_back(board.RefAt(move.second));
     progressed = true;
   }
-  for (size_t index = 0; index < landings.size(); ++index) board.Move(movableBerries[index], landings[index]);
 }
 
 void Settler::MoveBerriesSide() {
@@ -120,17 +113,17 @@ void Settler::AddBerriesAfterMove() {
   CheckPositions();
 }
 
-void Settler::Slide(Cell from, Cell to, Berries& moving) {
-  const Weak<Berry> berry = board.BerryAt(from);
-  if (!berry) return;
+void Settler::Slide(Cell from, Cell to, Pieces& moving) {
+  if (!board.IsBerry(from)) return;
+  const Ref<Piece> berry = board.RefAt(from);
   board.Move(berry, to);
   moving.push_back(berry);
   progressed = true;
 }
 
 void Settler::CheckPositions(float tolerance) {
-  for (const Weak<Berry>& berry : board.AllBerries()) {
-    std::optional<Vector2>& target = berry->targetTransform;
+  for (const Ref<Piece>& berry : board.AllBerries()) {
+    std::optional<Vector2>& target = berry->target;
     const float height = berry->cell.Position().y;
     if (!target || std::abs(target->y - height) <= tolerance) continue;
     target->y = height;
@@ -143,7 +136,7 @@ void Settler::CheckPositions(float tolerance) {
 void Settler::StepIdle(float distance) {
   if (IsSettling()) return;
   CheckPositions(0);
-  for (const Weak<Berry>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
+  for (const Ref<Piece>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
   CheckEmptyTilesUnderBerries();
 }
 
@@ -221,22 +214,26 @@ void Settler::StepRefill(float distance) {
 
 /// Moves every piece that has somewhere to go, and takes those that had arrived off the list. True if one of them
 /// was a cup that has reached the bottom.
-bool Settler::Advance(Berries& moving, float distance, bool collectCups) {
+bool Settler::Advance(Pieces& moving, float distance, bool collectCups) {
   bool collected = false;
-  std::erase_if(moving, [&](const Weak<Berry>& berry) {
-    if (berry && !berry->HasArrived()) return false;
-    if (collectCups) collected |= CollectIfHome(berry);
+  std::erase_if(moving, [&](const Ref<Piece>& berry) {
+    if (berry->onBoard && !berry->HasArrived()) return false;
+    if (collectCups) collected |= CollectIfHome(berry.Get());
     return true;
   });
-  for (const Weak<Berry>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
+  for (const Ref<Piece>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
   return collected;
 }
 
-bool Settler::CollectIfHome(const Weak<Berry>& berry) {
-  if (!berry || !berry->cup || berry->cell.j != kBottomRow || !berry->HasArrived()) return false;
-  DestroyNow(berry->Object());
+bool Settler::CollectIfHome(Piece* piece) {
+  if (!piece || !piece->onBoard || piece->kind != Piece::Kind::Cup || piece->cell.j != kBottomRow ||
+      !piece->HasArrived()) {
+    return false;
+  }
+  const Ref<Piece> cup = board.RefAt(piece->cell);
+  board.Remove(cup);
   progressed = true;
-  game.OnCupCollected();
+  game.OnCupCollected(cup);
   return true;
 }
 

@@ -1,8 +1,6 @@
-#include "minigames/fruzzle/board/Chain.h"
+#include "minigames/fruzzle/model/Chain.h"
 
 #include <algorithm>
-
-#include "minigames/fruzzle/board/Berry.h"
 
 namespace pelluna::Fruzzle {
 
@@ -25,39 +23,39 @@ std::optional<Lines> DirectionBetween(Cell from, Cell to) {
 
 }  // namespace
 
-bool Chain::Touch(const Weak<Berry>& berry) {
+bool Chain::Touch(const Ref<Piece>& berry) {
   if (activatedBerries.empty()) {
     Append(berry);
     return true;
   }
 
-  const Weak<Berry> lastObject = activatedBerries.back();
-  const auto place = std::find(activatedBerries.begin(), activatedBerries.end(), berry);
+  Piece& lastObject = *activatedBerries.back();
+  const auto place = std::find_if(activatedBerries.begin(), activatedBerries.end(),
+                                  [&](const Ref<Piece>& link) { return link.Get() == berry.Get(); });
   if (place == activatedBerries.end()) {
-    const std::optional<Lines> direction = DirectionBetween(lastObject->cell, berry->cell);
-    if (!direction || !berry->HasColorOf(*lastObject)) return false;
-    lastObject->CreateLine(*direction);
+    const std::optional<Lines> direction = DirectionBetween(lastObject.cell, berry->cell);
+    if (!direction || !berry->HasColorOf(lastObject)) return false;
+    lastObject.line = direction;
     Append(berry);
     return true;
   }
 
   if (activatedBerries.end() - place != 2) return false;
-  berry->DeleteLine();
-  lastObject->Disactivate();
+  berry->line.reset();
+  lastObject.selected = false;
   activatedBerries.pop_back();
   return true;
 }
 
-void Chain::Append(const Weak<Berry>& berry) {
+void Chain::Append(const Ref<Piece>& berry) {
   activatedBerries.push_back(berry);
-  berry->Activate();
+  berry->selected = true;
 }
 
 void Chain::Drop() {
-  for (const Weak<Berry>& berry : Take()) {
-    if (!berry) continue;
-    berry->DeleteLine();
-    berry->Disactivate();
+  for (const Ref<Piece>& berry : Take()) {
+    berry->line.reset();
+    berry->selected = false;
   }
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "minigames/fruzzle/board/Grid.h"
+#include "minigames/fruzzle/model/Grid.h"
 
 namespace pelluna::Fruzzle {
 
@@ -40,5 +40,8 @@ struct Level {
   std::vector<ElementType> berriesTypes;
   LevelType levelType = LevelType::Points;
 };
+
+/// The thirty levels of the game, by index, which is one less than the number that the player sees.
+const std::vector<Level>& LevelTable();
 
 }  // namespace pelluna::Fruzzle

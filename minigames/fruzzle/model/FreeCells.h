@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "minigames/fruzzle/board/Grid.h"
+#include "minigames/fruzzle/model/Grid.h"
 
 namespace pelluna::Fruzzle {
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pelluna {
+
+/// A banner that comes in from `from` (relative to where it rests) in a straight line over `seconds`, and with
+/// `restSeconds` above 0 rests that long and goes on to `to`, where it is hidden. Most drop from 2000 above in 0.65 s.
+class Banner : public Component {
+ public:
+  static void Describe(Type<Banner>& type);
+  void OnCreate() override { rest = Object()->LocalPosition(); }
+  void Update() override;
+
+  /// Shows it at its start.
+  void Drop();
+  bool IsRunning() const { return running; }
+
+ private:
+  Vector3 from{0, 2000, 0};
+  Vector3 to{0, 0, 0};
+  float seconds = 0.65f;
+  float restSeconds = 0;
+
+  Vector3 rest;
+  float time = 0;
+  bool running = false;
+};
+
+}  // namespace pelluna

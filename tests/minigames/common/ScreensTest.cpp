@@ -1,0 +1,194 @@
+// The kit's screens and controls, each set by content as a game's scene sets it.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "minigames/common/Banner.h"
+#include "minigames/common/ButtonComponent.h"
+#include "minigames/common/Flasher.h"
+#include "minigames/common/GuideFinger.h"
+#include "minigames/common/MenuScreen.h"
+#include "minigames/common/OnOffSwitch.h"
+#include "minigames/common/PlayClock.h"
+#include "minigames/common/ScreenFade.h"
+#include "minigames/common/SoundSheduler.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna {
+namespace {
+
+class Screens : public testing::Test {
+ protected:
+  Weak<ScreenFade> MakeFade(const std::string& settings) {
+    const auto root = content.Instantiate("{ScreenFade: {blackoutImage: ./Black, " + settings +
+                                          "}, /Black: {active: false, Image: {color: black}}}");
+    black = root->FindChild("Black")->GetComponent<Image>();
+    return root->GetComponent<ScreenFade>();
+  }
+
+  TestContent content;
+  Weak<Image> black;
+  int calls = 0;
+};
+
+TEST_F(Screens, AFadeCallsOnceAtBlackAndClearsAgain) {
+  const auto fade = MakeFade("speed: 2");
+  fade->StartBlackout({kNoOwner, [this] { ++calls; }});
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_NEAR(black->Alpha(), 0.8f, 0.05f);
+  RunSeconds(0.2f);
+  EXPECT_EQ(calls, 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(black->Object()->IsActiveSelf());
+  EXPECT_FALSE(fade->IsRunning());
+}
+
+TEST_F(Screens, AFadeThatEndsAGameStaysBlackAndOneThatDoesNotFadeBackGoesAtOnce) {
+  const auto ending = MakeFade("speed: 4, holdsBlack: true");
+  ending->StartBlackout({kNoOwner, [this] { ++calls; }});
+  RunSeconds(1);
+  EXPECT_GT(calls, 10);
+  EXPECT_EQ(black->Alpha(), 1);
+  EXPECT_TRUE(black->Object()->IsActiveSelf());
+
+  int between = 0;
+  MakeFade("speed: 4, fadesBack: false")->StartBlackout({kNoOwner, [&between] { ++between; }});
+  RunSeconds(1);
+  EXPECT_EQ(between, 1);
+  EXPECT_FALSE(black->Object()->IsActiveSelf());
+}
+
+TEST_F(Screens, AMenuScreenHidesTheOthersAndFadesBack) {
+  const auto root = content.Instantiate(R"({
+    /Fade: {ScreenFade: {blackoutImage: ./Black, speed: 10}, /Black: {active: false, Image: }},
+    /Sounds: {SoundSheduler: },
+    /Main: {active: false},
+    /Logo: ,
+    /Help: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, back: ../Main, hides: [../Logo]}}})");
+  const auto help = root->FindChild("Help");
+  help->SetActive(true);
+  EXPECT_FALSE(root->FindChild("Logo")->IsActiveSelf());
+  help->GetComponent<MenuScreen>()->Back();
+  EXPECT_FALSE(root->FindChild("Main")->IsActiveSelf());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(root->FindChild("Main")->IsActiveSelf());
+}
+
+TEST_F(Screens, ASwitchFlipsItsSettingAndShowsIt) {
+  const auto root = content.Instantiate(R"({
+    /Sounds: {SoundSheduler: },
+    /Hints: ,
+    /Music: {OnOffSwitch: {flips: Music, soundSheduler: ../Sounds, on: [./On], off: [./Off]}, /On: , /Off: },
+    /Tutorial: {OnOffSwitch: {target: ../Hints, on: [./On], off: [./Off]}, /On: , /Off: }})");
+  RunFrames(1);
+  const auto sounds = root->FindChild("Sounds")->GetComponent<SoundSheduler>();
+  const auto music = root->FindChild("Music");
+  EXPECT_TRUE(music->FindChild("On")->IsActiveSelf());
+  music->GetComponent<OnOffSwitch>()->Flip();
+  EXPECT_FALSE(sounds->musicSetting);
+  EXPECT_TRUE(sounds->soundSetting);
+  EXPECT_FALSE(music->FindChild("On")->IsActiveSelf());
+  EXPECT_TRUE(music->FindChild("Off")->IsActiveSelf());
+
+  root->FindChild("Tutorial")->GetComponent<OnOffSwitch>()->Flip();
+  EXPECT_FALSE(root->FindChild("Hints")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Tutorial")->FindChild("Off")->IsActiveSelf());
+}
+
+class CountingButton : public ButtonComponent {
+ public:
+  void OnClick() override { ++clicks; }
+  int clicks = 0;
+};
+
+TEST_F(Screens, AButtonComponentTakesTheClicksOfItsButtonUntilItIsDestroyed) {
+  const auto button = content.Instantiate("{Image: , Button: }")->GetComponent<Button>();
+  const auto counting = button->Object()->AddComponent<CountingButton>();
+  const auto quiet = button->Object()->AddComponent<ButtonComponent>();
+  RunFrames(1);
+  button->Click();
+  EXPECT_EQ(counting->clicks, 1);
+  DestroyNow(quiet);
+  button->Click();
+  EXPECT_EQ(counting->clicks, 1);
+  EXPECT_TRUE(button->onClick.IsEmpty());
+}
+
+TEST_F(Screens, AFlasherShowsItsTwoObjectsByTurns) {
+  const auto root =
+      content.Instantiate("{Flasher: {first: ./A, second: ./B, interval: 0.5}, /A: {active: false}, /B: }");
+  RunFrames(1);
+  EXPECT_TRUE(root->FindChild("A")->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("B")->IsActiveSelf());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(root->FindChild("A")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("B")->IsActiveSelf());
+  RunSeconds(0.5f);
+  EXPECT_TRUE(root->FindChild("A")->IsActiveSelf());
+}
+
+TEST_F(Screens, ABannerDropsFromTwoThousandAboveInTwoThirdsOfASecond) {
+  const auto banner = content.Instantiate("{position: [0, 10, 0], Banner: }");
+  banner->GetComponent<Banner>()->Drop();
+  EXPECT_EQ(banner->LocalPosition().y, 2010);
+  RunSeconds(0.325f);
+  EXPECT_NEAR(banner->LocalPosition().y, 1010, 40);
+  RunSeconds(0.4f);
+  EXPECT_EQ(banner->LocalPosition().y, 10);
+  EXPECT_TRUE(banner->IsActiveSelf());
+
+  const auto passing =
+      content.Instantiate("{Banner: {from: [-2000, 0, 0], to: [2000, 0, 0], seconds: 0.7, restSeconds: 0.6}}");
+  passing->GetComponent<Banner>()->Drop();
+  RunSeconds(1);
+  EXPECT_EQ(passing->LocalPosition().x, 0);
+  RunSeconds(0.65f);
+  EXPECT_NEAR(passing->LocalPosition().x, 1000, 100);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(passing->IsActiveSelf());
+}
+
+TEST(PlayClock, ShowsMinutesAndSeconds) {
+  const struct {
+    int seconds;
+    bool padded;
+    const char* shown;
+  } kCases[] = {{0, false, "0:00"}, {59, false, "0:59"},  {60, false, "1:00"}, {65, false, "1:05"},
+                {9, true, "00:09"}, {245, true, "04:05"}, {900, true, "15:00"}};
+  for (const auto& each : kCases) EXPECT_EQ(PlayClock::Format(each.seconds, each.padded), each.shown);
+}
+
+TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
+  const auto root = content.Instantiate(R"({
+    GuideFinger: {finger: ./Finger, pushed: ./Finger/Down, clear: ./Finger/Up, moveSpeed: 0.05, moveBackSpeed: 0.05,
+                  animationCurve: [[0, 0.3], [0.01, 1], [1, 1]], animationCurveBack: [[0, 0.3], [0.01, 1], [1, 1]]},
+    /Finger: {active: false, /Down: , /Up: }})");
+  const auto guide = root->GetComponent<GuideFinger>();
+  const auto finger = root->FindChild("Finger");
+  guide->Show({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}});
+  EXPECT_TRUE(finger->IsActiveSelf());
+  EXPECT_TRUE(finger->FindChild("Up")->IsActiveSelf());
+  RunSeconds(0.6f);
+  EXPECT_TRUE(finger->FindChild("Down")->IsActiveSelf());
+  EXPECT_FALSE(guide->IsMoving());
+  RunSeconds(0.5f);
+  EXPECT_TRUE(guide->IsMoving());
+  ASSERT_TRUE(RunUntil([&] { return finger->Position().x == 4; }, 5)) << finger->Position().x;
+  RunSeconds(1);
+  EXPECT_FALSE(finger->FindChild("Down")->IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return finger->Position().x == 0; }, 5));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(finger->FindChild("Down")->IsActiveSelf());
+
+  guide->Stop();
+  RunSeconds(2);
+  EXPECT_FALSE(finger->IsActiveSelf());
+  EXPECT_FALSE(guide->IsMoving());
+}
+
+}  // namespace
+}  // namespace pelluna
