@@ -6,6 +6,7 @@
 #include "core/system/Files.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/PlxCommsException.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/messages/ServerMessageFactory.h"
 #include "protocol/session/PlxErrorMessage.h"
@@ -20,8 +21,23 @@ namespace {
 constexpr int kKeyBits = 512;
 constexpr size_t kRememberedAnswers = 128;
 constexpr TimeSpan kProofTolerance = TimeSpan::FromMinutes(10);
-/// The WebSocket close code for a peer that broke the rules.
+/// The WebSocket close codes for a peer that broke the rules, and for one that came when there was no room.
 constexpr int kPolicyViolation = 1008;
+constexpr int kTryAgainLater = 1013;
+
+// What one peer may take of the sandbox, which serves every peer from one thread.
+constexpr size_t kMostConnections = 128;
+/// Calls taken from one connection in a turn, so that a flood from one peer waits behind the calls of the others.
+constexpr size_t kCallsPerTurn = 16;
+/// A peer with more answers that it has not read gets no more until it has read them.
+constexpr size_t kMostUnread = 1 << 20;
+/// A peer with so much unread, because pushes went on coming, is dropped.
+constexpr size_t kMostUnreadPushes = 32 << 20;
+constexpr TimeSpan kTimeToSignIn = TimeSpan::FromSeconds(30);
+/// A client sends a heartbeat after a minute without another call, so this is three missed.
+constexpr TimeSpan kLongestQuiet = TimeSpan::FromMinutes(3);
+/// Password hashes run on these, so that one peer's logins do not hold up the calls of others.
+constexpr int kSlowWorkers = 2;
 
 /// The value of a key in the query of an address, if it is there once.
 std::optional<std::string> QueryValue(std::string_view target, std::string_view key) {
@@ -65,26 +81,21 @@ Sandbox::Sandbox(Settings chosen)
       saved(DataFile(settings, "world.sqlite")),
       key(LoadOrMakeKey(DataFile(settings, "key.pem"))),
       assets(settings.deliveredFolder, settings.assetPort),
-      listener(std::in_place, settings.port),
+      listener(std::in_place, settings.port, Connection::kLongestFrame),
       port(listener->Port()),
-      codec(New<ServerMessageFactory>(), WireSide::Server) {
+      codec(New<ServerMessageFactory>(), WireSide::Server),
+      slowWork(kSlowWorkers, nullptr) {
   Transact([&] { OnStart::Run(*this); });
 }
 
 Sandbox::~Sandbox() = default;
 
 void Sandbox::Poll() {
-  while (auto socket = listener ? listener->Accept() : nullptr) {
-    if (IsProven(socket->Target())) {
-      connections.Add(New<Connection>(std::move(socket)));
-    } else {
-      Log::Warning("Sandbox: refused a connection without a valid proof");
-      socket->Close(kPolicyViolation, "No valid connection proof");
-    }
-  }
+  Accept();
   for (const Ref<Connection>& connection : connections) {
     Receive(*connection);
     HandleInbox(*connection);
+    CloseIfIdle(*connection, Clock::Monotonic());
     if (!connection->closed) continue;
     connections.Remove(connection);
     Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
@@ -93,6 +104,13 @@ void Sandbox::Poll() {
 }
 
 void Sandbox::WaitForActivity(TimeSpan longest) {
+  // Calls left for the next turn do not wait, and slow work is looked at often.
+  for (const Ref<Connection>& connection : connections) {
+    if (connection->closed) continue;
+    if (connection->waitingFor) longest = std::min(longest, TimeSpan::FromMilliseconds(2));
+    if (!connection->waitingFor && !connection->heldUntil && !connection->inbox.empty()) return;
+    if (connection->frames.HasUnreadBytes() && connection->inbox.size() >= kCallsPerTurn) return;
+  }
   if (listener) listener->WaitForActivity(longest);
 }
 
@@ -176,7 +194,7 @@ void Sandbox::Cut(PlxOID player) {
 }
 
 void Sandbox::SetReachable(bool reachable) {
-  if (reachable && !listener) listener.emplace(port);
+  if (reachable && !listener) listener.emplace(port, Connection::kLongestFrame);
   if (reachable) return;
   listener.reset();
   Cut();
@@ -191,19 +209,43 @@ bool Sandbox::IsDelaying() const {
   return connections.Any([](const Ref<Connection>& each) { return each->heldUntil.has_value(); });
 }
 
+void Sandbox::Accept() {
+  while (auto socket = listener ? listener->Accept() : nullptr) {
+    if (!IsProven(socket->Target())) {
+      Log::Warning("Sandbox: refused a connection without a valid proof");
+      socket->Close(kPolicyViolation, "No valid connection proof");
+    } else if (connections.Count() >= static_cast<int>(kMostConnections)) {
+      Log::Warning("Sandbox: refused a connection beyond the {} that it takes", kMostConnections);
+      socket->Close(kTryAgainLater, "Too many connections");
+    } else {
+      connections.Add(New<Connection>(std::move(socket), Clock::Monotonic()));
+    }
+  }
+}
+
 void Sandbox::Receive(Connection& connection) {
   if (connection.closed) return;
   // Asked first, so that no message slips in between the last one taken and the end.
   const bool ended = connection.socket->TakeEnding().has_value();
+  // A peer that reads none of its answers is sent no more until it does, and what it sends waits on its side.
+  const bool reading = ended || connection.socket->Unsent() <= kMostUnread;
+  const size_t most = ended ? SIZE_MAX : kCallsPerTurn;
   try {
-    while (const std::optional<Bytes> bytes = connection.socket->TakeMessage()) connection.frames.Append(*bytes);
-    while (const std::optional<ByteView> payload = connection.frames.Next(codec)) {
-      const auto request = codec.ReadMessage(*payload).As<PlxRequestMessage>();
-      // A frame that holds no message asks for nothing.
-      if (!request || !request->HasHeader()) continue;
-      ++callCounts[{request->Header().svcClass, request->Header().msgType}];
-      connection.inbox.push_back(request);
+    while (reading && connection.inbox.size() < most) {
+      if (const std::optional<ByteView> payload = connection.frames.Next(codec)) {
+        connection.lastHeard = Clock::Monotonic();
+        const auto request = codec.ReadMessage(*payload).As<PlxRequestMessage>();
+        // A frame that holds no message asks for nothing.
+        if (!request || !request->HasHeader()) continue;
+        ++callCounts[{request->Header().svcClass, request->Header().msgType}];
+        connection.inbox.push_back(request);
+        continue;
+      }
+      const std::optional<Bytes> bytes = connection.socket->TakeMessage();
+      if (!bytes) break;
+      connection.frames.Append(*bytes);
     }
+    if (connection.socket->Unsent() > kMostUnreadPushes) throw CommsError("It reads nothing of what it is sent");
   } catch (const Error& failure) {
     Log::Warning("Sandbox: dropped a client that sent a bad frame: {}", failure.what());
     connection.socket->Abort();
@@ -213,13 +255,27 @@ void Sandbox::Receive(Connection& connection) {
 }
 
 void Sandbox::HandleInbox(Connection& connection) {
-  while (!connection.inbox.empty()) {
+  while (!connection.inbox.empty() && !connection.closed) {
+    if (const std::shared_ptr<SlowJob> job = connection.waitingFor) {
+      if (!job->done) return;
+      connection.slowResults[job->key] = std::move(job->result);
+      connection.waitingFor.reset();
+    }
     const Ref<PlxRequestMessage> request = connection.inbox.front();
-    const std::optional<Mishap> mishap = TakeMishap(connection, request->Header());
+    const std::optional<Mishap> mishap = connection.postponedMishap
+                                             ? std::exchange(connection.postponedMishap, std::nullopt)
+                                             : TakeMishap(connection, request->Header());
     if (connection.heldUntil) return;
-    connection.inbox.pop_front();
 
-    const Bytes answer = Answer(connection, *request, mishap);
+    Bytes answer;
+    try {
+      answer = Answer(connection, *request, mishap);
+    } catch (const Postponed&) {
+      connection.postponedMishap = mishap;
+      return;
+    }
+    connection.slowResults.clear();
+    connection.inbox.pop_front();
     if (!request->Header().IsNotify()) Append(connection.outbox, answer);
     ReleasePushes();
     if (mishap && mishap->losesAnswer) {
@@ -263,6 +319,8 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
     Atomically([&] { answer = CarryOut(connection, request); });
   } catch (const Refusal& refusal) {
     answer = Refuse(header, refusal.code);
+  } catch (const Postponed&) {
+    throw;
   } catch (...) {
     ReportCaughtFailure(fmt::format("the sandbox's handler of type {}", header.msgType));
     answer = Refuse(header, PlxAC::ERR);
@@ -295,8 +353,45 @@ Bytes Sandbox::CarryOut(Connection& connection, const PlxRequestMessage& request
   Require(signedIn || handler->access == Access::Anyone, connection.login ? PlxAC::SESSION : PlxAC::PERM);
 
   Call call{*this, connection, signedIn ? connection.login->player : PlxOID()};
-  const Ref<PlxService::PlxResponse> body = handler->function(call, *Require(request.Body(), PlxAC::INPUT));
+  carrying = &connection;
+  const Ref<PlxService::PlxResponse> body = [&] {
+    try {
+      auto result = handler->function(call, *Require(request.Body(), PlxAC::INPUT));
+      carrying = nullptr;
+      return result;
+    } catch (...) {
+      carrying = nullptr;
+      throw;
+    }
+  }();
   return body ? codec.EncodeFrame(*New<PlxResponseMessage>(header.Answer(), body)) : Bytes();
+}
+
+std::string Sandbox::Slowly(const std::string& key, std::function<std::string()> work) {
+  if (!carrying) return work();
+  if (const auto found = carrying->slowResults.find(key); found != carrying->slowResults.end()) return found->second;
+  const auto job = std::make_shared<SlowJob>();
+  job->key = key;
+  job->work = std::move(work);
+  carrying->waitingFor = job;
+  slowWork.Start(job);
+  throw Postponed();
+}
+
+void Sandbox::CloseIfIdle(Connection& connection, TimeSpan now) {
+  if (connection.closed || connection.waitingFor || !connection.inbox.empty()) return;
+  std::string_view why;
+  if (!connection.login) {
+    if (now - connection.accepted > kTimeToSignIn) why = "did not sign in";
+  } else if (now - connection.lastHeard > kLongestQuiet) {
+    // A sync connection hears of nothing while its player stands still; its user connection speaks for it.
+    const bool speaksForItself = connection.kind == ServiceClass::UserServer || connection.login->ended;
+    if (speaksForItself || !ConnectionOf(connection.login->player, ServiceClass::UserServer)) why = "fell silent";
+  }
+  if (why.empty()) return;
+  Log::Info("Sandbox: closed a connection that {}", why);
+  connection.socket->Close(kPolicyViolation, std::string(why));
+  connection.closed = true;
 }
 
 Bytes Sandbox::Refuse(const MessageHeader& request, int code) const {

@@ -14,6 +14,7 @@
 #include "sandbox/server/AssetHost.h"
 #include "sandbox/server/Connection.h"
 #include "sandbox/server/Mishap.h"
+#include "sandbox/server/SlowWork.h"
 #include "sandbox/store/SavedWorld.h"
 
 namespace pelluna::sandbox {
@@ -53,6 +54,10 @@ class Sandbox {
   }
   /// None for none.
   String Decrypt(const Ref<PlxEncryptedString>& text) const;
+  /// The result of work too slow for the sandbox's one thread, such as a password hash. Inside a call the work goes to
+  /// a worker and the call is put off (Postponed); it runs again once the result is there, and then gets it. Equal
+  /// keys of one call share a result.
+  std::string Slowly(const std::string& key, std::function<std::string()> work);
 
   /// The player's signed-in connection of that kind, if there is one.
   Ref<Connection> ConnectionOf(PlxOID player, ServiceClass kind) const;
@@ -83,7 +88,9 @@ class Sandbox {
   bool IsDelaying() const;
 
  private:
+  void Accept();
   void Receive(Connection& connection);
+  void CloseIfIdle(Connection& connection, TimeSpan now);
   void HandleInbox(Connection& connection);
   std::optional<Mishap> TakeMishap(Connection& connection, const MessageHeader& header);
   Bytes Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap);
@@ -110,6 +117,9 @@ class Sandbox {
   std::map<std::type_index, std::any> live;
   std::vector<Mishap> mishaps;
   std::map<std::pair<ServiceClass, int>, int> callCounts;
+  /// The connection whose call is being carried out.
+  Connection* carrying = nullptr;
+  SlowWork slowWork;
 };
 
 }  // namespace pelluna::sandbox

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/time/Clock.h"
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
@@ -78,6 +79,7 @@ void ScriptedPlayer::MoveTo(Ref<PlxPosition> at) {
 Ref<PlxService::PlxResponse> ScriptedPlayer::Ask(const Ref<PlxRequestMessage>& request) {
   Link& link = LinkTo(request->Header().svcClass);
   link.socket.Send(codec.EncodeFrame(*request));
+  if (request->Header().svcClass == ServiceClass::UserServer) lastCall = Clock::Monotonic();
   Ref<PlxMessage> answer;
   PollUntil(sandbox, link.socket, [&] {
     while (const std::optional<Bytes> bytes = link.socket.TakeMessage()) link.frames.Append(*bytes);
@@ -90,6 +92,15 @@ Ref<PlxService::PlxResponse> ScriptedPlayer::Ask(const Ref<PlxRequestMessage>& r
   });
   if (answer->ResultCode() != 0) throw Refusal(answer->AppCode());
   return answer.As<PlxResponseMessage>()->Body();
+}
+
+void ScriptedPlayer::KeepAlive() {
+  constexpr TimeSpan kQuiet = TimeSpan::FromMinutes(1);
+  if (!user || !id || Clock::Monotonic() - lastCall < kQuiet) return;
+  lastCall = Clock::Monotonic();
+  const auto heartbeat =
+      New<PlxRequestMessage>(PlxHeartbeatSvc::kClass, PlxHeartbeatSvc::kType, New<PlxHeartbeatSvc::PlxRequest>());
+  user->socket.Send(codec.EncodeFrame(*heartbeat));
 }
 
 void ScriptedPlayer::Tell(const Ref<PlxNotifyMsg>& message) {

@@ -25,6 +25,9 @@ class ScriptedPlayer {
         .template As<typename Service::PlxResponse>();
   }
   Ref<PlxService::PlxResponse> Ask(const Ref<PlxRequestMessage>& request);
+  /// Sends a heartbeat, without waiting for its answer, after a minute without a call, as a client does, so that the
+  /// sandbox does not take a player who stands about for one who has gone.
+  void KeepAlive();
   /// Sends a one-way message, and returns when the sandbox has handled it.
   void Tell(const Ref<PlxNotifyMsg>& message);
 
@@ -52,6 +55,7 @@ class ScriptedPlayer {
   List<Ref<PlxNotifyMsg>> pushes;
   PlxOID id;
   PlxOID pet;
+  TimeSpan lastCall;
 };
 
 }  // namespace pelluna::sandbox

@@ -14,7 +14,7 @@ std::optional<ByteView> FrameDecoder::Next(const PlxIProtocolCodec& codec) {
   const auto unread = ByteView(buffer).subspan(position);
   const auto prefix = codec.ReadLength(unread);
   if (!prefix) return std::nullopt;
-  if (prefix->length > kMaxFrameLength) throw CommsError("Frame of {} bytes is too long", prefix->length);
+  if (prefix->length > longest) throw CommsError("Frame of {} bytes is too long", prefix->length);
   if (unread.size() - prefix->numLengthBytes < prefix->length) return std::nullopt;
   position += prefix->numLengthBytes + prefix->length;
   return unread.subspan(prefix->numLengthBytes, prefix->length);

@@ -13,9 +13,11 @@ class FrameDecoder {
   /// A peer that announces more is not waited for.
   static constexpr uint32_t kMaxFrameLength = 32 << 20;
 
+  explicit FrameDecoder(uint32_t longest = kMaxFrameLength) : longest(longest) {}
+
   void Append(ByteView bytes);
   /// The payload of the next complete frame, valid until the next Append or Reset. Throws PlxCommsException for a
-  /// length beyond the limit.
+  /// length beyond the longest.
   std::optional<ByteView> Next(const PlxIProtocolCodec& codec);
   void Reset();
 
@@ -24,6 +26,7 @@ class FrameDecoder {
   bool HasUnreadBytes() const { return position < buffer.size(); }
 
  private:
+  uint32_t longest;
   Bytes buffer;
   size_t position = 0;
 };

@@ -1,5 +1,6 @@
 #include "protocol/transport/WebSocket.h"
 
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -25,17 +26,22 @@ using boost::system::error_code;
 
 constexpr std::chrono::seconds kHandshakeTime{15};
 constexpr size_t kMaxMessageSize = 64 << 20;
+/// Received bytes that the owner has not taken. Beyond them reading pauses, so that a peer that sends faster than its
+/// owner takes waits, as TCP makes it, rather than filling the memory.
+constexpr size_t kMostUntaken = 1 << 20;
+/// After a failure to accept, such as having no file descriptor left, the next attempt waits so long.
+constexpr std::chrono::milliseconds kAcceptPause{100};
 
 }  // namespace
 
 /// The Take operations and IsOpen are for the owner's thread, all others for the network thread.
 class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(asio::io_context& context, tcp::socket socket, std::string target)
+  Connection(asio::io_context& context, tcp::socket socket, std::string target, size_t longestMessage = kMaxMessageSize)
       : target(std::move(target)), stream(std::move(socket)), resolver(context), deadline(context) {
     stream.binary(true);
     stream.auto_fragment(false);
-    stream.read_message_max(kMaxMessageSize);
+    stream.read_message_max(longestMessage);
   }
 
   bool IsOpen() const {
@@ -44,12 +50,22 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   std::optional<Bytes> TakeMessage() {
-    const std::lock_guard lock(mutex);
-    if (received.empty()) return std::nullopt;
-    Bytes message = std::move(received.front());
-    received.pop_front();
+    bool resume = false;
+    Bytes message;
+    {
+      const std::lock_guard lock(mutex);
+      if (received.empty()) return std::nullopt;
+      message = std::move(received.front());
+      received.pop_front();
+      untaken -= message.size();
+      resume = paused && untaken < kMostUntaken;
+      if (resume) paused = false;
+    }
+    if (resume) asio::post(stream.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
     return message;
   }
+
+  size_t Unsent() const { return unsentBytes; }
 
   std::optional<Ending> TakeEnding() {
     const std::lock_guard lock(mutex);
@@ -89,7 +105,10 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Send(Bytes message) {
-    if (!established || closeReason) return;
+    if (!established || closeReason) {
+      unsentBytes -= message.size();
+      return;
+    }
     unsent.push_back(std::move(message));
     if (unsent.size() == 1) WriteNext();
   }
@@ -151,21 +170,28 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadNext() {
+    if (aborted) return;
     stream.async_read(buffer, Step([this](size_t size) {
                         const auto* bytes = static_cast<const uint8_t*>(buffer.data().data());
+                        bool full = false;
                         {
                           const std::lock_guard lock(mutex);
-                          if (!ended) received.emplace_back(bytes, bytes + size);
+                          if (!ended) {
+                            received.emplace_back(bytes, bytes + size);
+                            untaken += size;
+                          }
+                          full = paused = untaken >= kMostUntaken;
                         }
                         buffer.clear();
                         if (onActivity) onActivity();
-                        ReadNext();
+                        if (!full) ReadNext();
                       }));
   }
 
   void WriteNext() {
     if (!unsent.empty()) {
       stream.async_write(asio::buffer(unsent.front()), Step([this](size_t) {
+                           unsentBytes -= unsent.front().size();
                            unsent.pop_front();
                            WriteNext();
                          }));
@@ -197,11 +223,19 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   std::deque<Bytes> unsent;
   std::optional<websocket::close_reason> closeReason;
   std::function<void()> onActivity;
+
+ public:
+  /// Given to Send and not yet written, for any thread.
+  std::atomic<size_t> unsentBytes = 0;
+
+ private:
   bool established = false;
   bool aborted = false;
 
   mutable std::mutex mutex;  // guards what follows
   std::deque<Bytes> received;
+  size_t untaken = 0;
+  bool paused = false;
   std::optional<Ending> ending;
   bool open = false;
   bool ended = false;
@@ -226,7 +260,10 @@ std::optional<Bytes> WebSocket::TakeMessage() { return connection->TakeMessage()
 
 std::optional<WebSocket::Ending> WebSocket::TakeEnding() { return connection->TakeEnding(); }
 
+size_t WebSocket::Unsent() const { return connection->Unsent(); }
+
 void WebSocket::Send(ByteView message) {
+  connection->unsentBytes += message.size();
   network->Post([connection = connection, bytes = Bytes(message.begin(), message.end())]() mutable {
     connection->Send(std::move(bytes));
   });
@@ -246,21 +283,32 @@ void WebSocket::Abort() {
 
 class WebSocketListener::Acceptor : public std::enable_shared_from_this<Acceptor> {
  public:
-  Acceptor(asio::io_context& context, int wantedPort)
+  Acceptor(asio::io_context& context, int wantedPort, size_t longestMessage)
       : context(context),
         socket(context, tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<uint16_t>(wantedPort))),
-        port(socket.local_endpoint().port()) {}
+        port(socket.local_endpoint().port()),
+        longestMessage(longestMessage),
+        pause(context) {}
 
   void AcceptNext() {
     socket.async_accept([self = shared_from_this()](error_code error, tcp::socket peer) {
       if (!self->socket.is_open()) return;
-      if (!error) self->Greet(std::move(peer));
+      if (error) {
+        // Such as no file descriptor left: trying again at once would only spin.
+        self->pause.expires_after(kAcceptPause);
+        self->pause.async_wait([self](error_code) {
+          if (self->socket.is_open()) self->AcceptNext();
+        });
+        return;
+      }
+      self->Greet(std::move(peer));
       self->AcceptNext();
     });
   }
 
   void Stop() {
     socket.close();
+    pause.cancel();
     while (const auto connection = Take()) connection->Abort();
   }
 
@@ -282,7 +330,7 @@ class WebSocketListener::Acceptor : public std::enable_shared_from_this<Acceptor
 
  private:
   void Greet(tcp::socket peer) {
-    const auto connection = std::make_shared<WebSocket::Connection>(context, std::move(peer), "");
+    const auto connection = std::make_shared<WebSocket::Connection>(context, std::move(peer), "", longestMessage);
     connection->Accept([self = shared_from_this(), connection] { self->Offer(connection); },
                        [self = shared_from_this()] { self->Wake(); });
   }
@@ -305,6 +353,8 @@ class WebSocketListener::Acceptor : public std::enable_shared_from_this<Acceptor
   asio::io_context& context;
   tcp::acceptor socket;
   const int port;
+  const size_t longestMessage;
+  asio::steady_timer pause;
 
   std::mutex mutex;  // guards what follows
   std::condition_variable wakeUp;
@@ -312,9 +362,9 @@ class WebSocketListener::Acceptor : public std::enable_shared_from_this<Acceptor
   bool active = false;
 };
 
-WebSocketListener::WebSocketListener(int port) : network(NetworkThread::Shared()) {
+WebSocketListener::WebSocketListener(int port, size_t longestMessage) : network(NetworkThread::Shared()) {
   try {
-    acceptor = std::make_shared<Acceptor>(network->Context(), port);
+    acceptor = std::make_shared<Acceptor>(network->Context(), port, longestMessage);
   } catch (const boost::system::system_error& failure) {
     throw IoError("Cannot listen on port {}: {}", port, failure.code().message());
   }

@@ -34,13 +34,16 @@ class WebSocket {
   /// The path and query of the opening request.
   const std::string& Target() const;
 
-  /// The oldest received message. Messages outlast the connection.
+  /// The oldest received message. Messages outlast the connection. While much is left untaken, the connection stops
+  /// reading, so that its peer waits.
   std::optional<Bytes> TakeMessage();
   /// Given once, and not after this end's own Close or Abort.
   std::optional<Ending> TakeEnding();
 
   /// Queues one binary message.
   void Send(ByteView message);
+  /// The bytes given to Send that have not yet left.
+  size_t Unsent() const;
   /// Closes after what is queued has left.
   void Close(int code = kNormalClosure, const std::string& reason = {});
   /// Drops the connection without a word, as a failing network would.
@@ -59,8 +62,9 @@ class WebSocket {
 /// Accepts WebSocket connections on the loopback address, for a stand-in server.
 class WebSocketListener {
  public:
-  /// Port 0 takes a free one. Throws IoError when the port cannot be had.
-  explicit WebSocketListener(int port = 0);
+  /// Port 0 takes a free one; a longer message from a peer ends its connection. Throws IoError when the port cannot be
+  /// had.
+  explicit WebSocketListener(int port = 0, size_t longestMessage = 64 << 20);
   WebSocketListener(const WebSocketListener&) = delete;
   WebSocketListener& operator=(const WebSocketListener&) = delete;
   ~WebSocketListener();

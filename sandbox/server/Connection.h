@@ -8,6 +8,8 @@
 #include "protocol/codec/FrameDecoder.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/transport/WebSocket.h"
+#include "sandbox/server/Mishap.h"
+#include "sandbox/server/SlowWork.h"
 
 namespace pelluna::sandbox {
 
@@ -32,7 +34,11 @@ struct Login : Counted {
 
 /// A client's connection. The same port takes both kinds; the first call shows which this one is.
 struct Connection : Counted {
-  explicit Connection(std::unique_ptr<WebSocket> socket) : socket(std::move(socket)) {}
+  Connection(std::unique_ptr<WebSocket> socket, TimeSpan now)
+      : socket(std::move(socket)), frames(kLongestFrame), accepted(now), lastHeard(now) {}
+
+  /// No call of a client comes near; a picture that it uploads is well below.
+  static constexpr uint32_t kLongestFrame = 4 << 20;
 
   std::unique_ptr<WebSocket> socket;
   ServiceClass kind = ServiceClass::UserServer;
@@ -45,6 +51,15 @@ struct Connection : Counted {
   std::optional<TimeSpan> heldUntil;
   Bytes outbox;
   bool closed = false;
+
+  /// In monotonic time: when it came, and when its last frame did.
+  TimeSpan accepted;
+  TimeSpan lastHeard;
+  /// The slow work that the first of the inbox waits for, and what that call's earlier slow work gave, by key.
+  std::shared_ptr<SlowJob> waitingFor;
+  std::map<std::string, std::string> slowResults;
+  /// The mishap that was planned for the call that is put off.
+  std::optional<Mishap> postponedMishap;
 };
 
 }  // namespace pelluna::sandbox

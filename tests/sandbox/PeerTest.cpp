@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <thread>
 
 #include "core/data/Encoding.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -37,16 +46,38 @@ struct Peer {
         New<PlxRequestMessage>(PlxHeartbeatSvc::kClass, PlxHeartbeatSvc::kType, New<PlxHeartbeatSvc::PlxRequest>());
     socket.Send(codec.EncodeFrame(*request));
   }
-  /// Whether an answer comes.
-  bool Hears(double seconds = 5) {
-    return PollUntil([&] { return socket.TakeMessage().has_value(); }, seconds);
+  bool Opens() {
+    return PollUntil([&] { return socket.IsOpen(); });
+  }
+  /// Takes what has arrived, without polling.
+  size_t Take() {
+    while (const std::optional<Bytes> bytes = socket.TakeMessage()) frames.Append(*bytes);
+    while (const std::optional<ByteView> payload = frames.Next(codec)) heard.push_back(codec.ReadMessage(*payload));
+    return heard.size();
+  }
+  /// Whether so many answers come in all.
+  bool Hears(size_t count = 1, double seconds = 5) {
+    return PollUntil([&] { return Take() >= count; }, seconds);
   }
 
   Sandbox& sandbox;
   WebSocket socket;
   PlxBitProtocolCodec codec{New<ZqMessageFactory>()};
+  FrameDecoder frames;
+  std::vector<Ref<PlxMessage>> heard;
   bool ended = false;
 };
+
+Bytes Heartbeats(const PlxBitProtocolCodec& codec, int count) {
+  Bytes all;
+  for (int i = 0; i < count; ++i) {
+    const auto request =
+        New<PlxRequestMessage>(PlxHeartbeatSvc::kClass, PlxHeartbeatSvc::kType, New<PlxHeartbeatSvc::PlxRequest>());
+    const Bytes frame = codec.EncodeFrame(*request);
+    all.insert(all.end(), frame.begin(), frame.end());
+  }
+  return all;
+}
 
 std::string Proof(const Sandbox& sandbox, int64_t keyId, const std::string& plain) {
   return fmt::format("/?key={}&value={}", keyId, Hex::Encode(sandbox.Key().Encrypt(AsBytes(plain))));
@@ -89,6 +120,200 @@ TEST_F(PeerTest, AFrameWithoutAMessageIsPassedOver) {
   peer.SendHeartbeat();
   EXPECT_TRUE(peer.Hears());
   EXPECT_FALSE(peer.socket.TakeEnding());
+}
+
+// A password hash takes long on purpose; a stranger who sends many logins waits for them in turn, and nobody else does.
+TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
+  Settings settings = SmallWorld();
+  settings.passwordIterations = 100'000;
+  Sandbox sandbox(settings);
+  Peer stranger(sandbox), other(sandbox);
+  ASSERT_TRUE(stranger.Opens() && other.Opens());
+
+  const auto encrypt = [&](std::string_view text) {
+    const auto encrypted = New<PlxEncryptedString>();
+    encrypted->text = sandbox.Key().Encrypt(AsBytes(text));
+    return encrypted;
+  };
+  constexpr int kLogins = 20;
+  Bytes logins;
+  for (int i = 0; i < kLogins; ++i) {
+    const auto body = New<PlxLoginSvc::PlxRequest>(encrypt("ada"), encrypt(fmt::format("guess {}", i)), 0, nullptr,
+                                                   nullptr, nullptr, nullptr, 0, nullptr);
+    const Bytes frame =
+        stranger.codec.EncodeFrame(*New<PlxRequestMessage>(PlxLoginSvc::kClass, PlxLoginSvc::kType, body));
+    logins.insert(logins.end(), frame.begin(), frame.end());
+  }
+  stranger.socket.Send(logins);
+  other.SendHeartbeat();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  ASSERT_TRUE(other.Hears());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_LE(stranger.Take(), 2u) << "the other peer's answer waited for the stranger's logins";
+
+  ASSERT_TRUE(stranger.Hears(kLogins, 60));
+  for (size_t i = 0; i < stranger.heard.size(); ++i) {
+    EXPECT_EQ(stranger.heard[i]->AppCode(), PlxAC::AUTH);
+    if (i > 0) EXPECT_GT(stranger.heard[i]->RequestId(), stranger.heard[i - 1]->RequestId());
+  }
+  ScriptedPlayer ada(sandbox);
+  ada.SignIn("ada", kTestPassword);
+  EXPECT_TRUE(ada.Id());
+}
+
+TEST_F(PeerTest, AFloodOfCallsIsTakenAFewAtATime) {
+  Peer flood(sandbox);
+  ASSERT_TRUE(flood.Opens());
+  const auto heartbeats = [&] { return sandbox.CallCount(PlxHeartbeatSvc::kClass, PlxHeartbeatSvc::kType); };
+  flood.socket.Send(Heartbeats(flood.codec, 100));
+  ASSERT_TRUE(flood.PollUntil([&] { return heartbeats() > 0; }));
+  EXPECT_LT(heartbeats(), 100);
+  EXPECT_TRUE(flood.Hears(100));
+}
+
+TEST_F(PeerTest, AFrameOrMessageTooLongForAnyCallEndsItsConnection) {
+  const size_t tooLong = Connection::kLongestFrame + 1;
+  // The length of a frame is in groups of 7 bits, the highest first: 3, 0, 0, 1 announce 6 MiB.
+  Bytes sent(tooLong, 0);
+  sent[0] = 0x84, sent[1] = 0x80, sent[2] = 0x80, sent[3] = 0x00;  // 8 MiB announced, and more than 4 sent at once
+  const std::vector<std::pair<std::string, Bytes>> cases = {{"announced", Bytes{0x83, 0x80, 0x80, 0x01}},
+                                                            {"sent", sent}};
+  for (const auto& [what, bytes] : cases) {
+    Peer peer(sandbox);
+    ASSERT_TRUE(peer.Opens());
+    peer.socket.Send(bytes);
+    EXPECT_TRUE(peer.Ends()) << what;
+  }
+}
+
+TEST_F(PeerTest, TakesSoManyConnectionsAndNoMore) {
+  std::vector<std::unique_ptr<Peer>> peers;
+  for (int i = 0; i < 140; ++i) peers.push_back(std::make_unique<Peer>(sandbox));
+  for (const auto& peer : peers) peer->PollUntil([&] { return peer->socket.IsOpen() || peer->Ends(0); }, 10);
+  int ended = 0;
+  for (const auto& peer : peers) ended += peer->Ends(0.01);
+  EXPECT_EQ(ended, 12);
+  peers.erase(peers.begin(), peers.begin() + 20);
+  for (int i = 0; i < 30; ++i) {  // the sandbox sees them go
+    sandbox.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Peer room(sandbox);
+  room.SendHeartbeat();
+  EXPECT_TRUE(room.Hears()) << "a closed connection makes room";
+}
+
+TEST_F(PeerTest, ClosesConnectionsThatDoNotSignInOrFallSilent) {
+  ManualClock clock;
+  Peer stranger(sandbox);
+  ASSERT_TRUE(stranger.Opens());
+  ScriptedPlayer ada(sandbox);
+  ada.SignIn("ada", kTestPassword);
+  ada.Enter(IdOf(sandbox, "zones", "Town"));
+  const auto step = [&](double seconds) {
+    clock.AdvanceSeconds(seconds);
+    sandbox.Poll();
+    sandbox.Poll();
+  };
+  const auto connected = [&](ServiceClass kind) { return sandbox.ConnectionOf(ada.Id(), kind) != nullptr; };
+
+  for (int i = 0; i < 3; ++i) {
+    step(9.5);
+    stranger.SendHeartbeat();
+    ASSERT_TRUE(stranger.Hears(i + 1)) << "heartbeats are no sign-in, but it has 30 s";
+  }
+  step(2);
+  EXPECT_TRUE(stranger.Ends());
+
+  step(140);
+  ada.Call<PlxHeartbeatSvc>();
+  step(60);
+  EXPECT_TRUE(connected(ServiceClass::UserServer));
+  EXPECT_TRUE(connected(ServiceClass::SyncServer)) << "its user connection speaks for it";
+  step(125);
+  EXPECT_FALSE(connected(ServiceClass::UserServer));
+  step(0);
+  EXPECT_FALSE(connected(ServiceClass::SyncServer));
+}
+
+/// A plain TCP connection, for the asset host and for what no WebSocket would do.
+struct RawConnection {
+  explicit RawConnection(int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawConnection() { close(socket); }
+
+  /// What comes until the other end closes, or a few seconds have passed.
+  std::string ReadToEnd() {
+    timeval limit{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string all;
+    char chunk[4096];
+    while (true) {
+      const ssize_t count = recv(socket, chunk, sizeof chunk, 0);
+      if (count == 0) return all;
+      if (count < 0) return all + "(still open)";
+      all.append(chunk, static_cast<size_t>(count));
+    }
+  }
+
+  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(AssetHostPeers, APeerThatDoesNotAskInTimeIsClosed) {
+  AssetHost host("tests/sandbox/world", 0, std::chrono::milliseconds(300));
+  const int port = std::stoi(host.Address().substr(host.Address().rfind(':') + 1));
+  RawConnection silent(port), halfway(port);
+  send(halfway.socket, "GET /world.yaml HTTP/1.1\r\n", 26, 0);
+  EXPECT_EQ(silent.ReadToEnd(), "");
+  EXPECT_EQ(halfway.ReadToEnd(), "");
+
+  RawConnection asking(port);
+  const std::string request = "GET /world.yaml HTTP/1.1\r\nHost: here\r\n\r\n";
+  send(asking.socket, request.data(), request.size(), 0);
+  EXPECT_TRUE(asking.ReadToEnd().starts_with("HTTP/1.1 200 OK"));
+  EXPECT_EQ(host.RequestCount("world"), 1);
+}
+
+// Without a descriptor for a new connection, accepting fails at once for as long as the connection waits.
+TEST(PeerDescriptors, NoDescriptorLeftMakesNoLoopSpin) {
+  Sandbox sandbox{SmallWorld()};
+  const std::string assets = sandbox.Assets().Address();
+  const int assetPort = std::stoi(assets.substr(assets.rfind(':') + 1));
+  std::vector<int> waiting;
+  for (int i = 0; i < 2; ++i) waiting.push_back(socket(AF_INET, SOCK_STREAM, 0));
+
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+  setrlimit(RLIMIT_NOFILE, &limit);
+  std::vector<int> taken;
+  for (int descriptor; (descriptor = dup(0)) >= 0;) taken.push_back(descriptor);
+
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(i == 0 ? sandbox.Port() : assetPort))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(waiting[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  const auto cpu = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  const double start = cpu();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double spent = cpu() - start;
+
+  for (const int descriptor : taken) close(descriptor);
+  setrlimit(RLIMIT_NOFILE, &before);
+  for (const int descriptor : waiting) close(descriptor);
+  EXPECT_LT(spent, 0.15) << "seconds of processor time in half a second of waiting";
 }
 
 }  // namespace

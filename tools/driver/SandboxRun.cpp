@@ -42,7 +42,10 @@ SandboxRun::SandboxRun(Driver& driver)
     : configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(GuestlessSettings(driver)) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
-  driver.OnFrame([this] { server.Poll(); });
+  driver.OnFrame([this] {
+    for (const auto& [name, player] : scripted) player->KeepAlive();
+    server.Poll();
+  });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
 }
 

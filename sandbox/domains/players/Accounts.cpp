@@ -69,13 +69,24 @@ void SetCredentials(Sandbox& sandbox, PlxOID player, const String& userName, con
   directory.Remove(Text::ToLower(account.userName));
   directory[Text::ToLower(userName)] = player;
   account.userName = userName;
-  account.passwordHash = PasswordHash::Create(password, sandbox.GetSettings().passwordIterations);
+  const std::string text = password.Str();
+  account.passwordHash = sandbox.Slowly("hash " + text, [text, iterations = sandbox.GetSettings().passwordIterations] {
+    return PasswordHash::Create(text, iterations);
+  });
+  Require(!account.passwordHash.IsEmpty(), PlxAC::ERR);
+}
+
+/// A hash takes a fifth of a second on purpose, which would hold up every other client.
+bool Matches(Sandbox& sandbox, const String& given, const String& hash) {
+  const std::string password = given.Str(), stored = hash.Str();
+  return sandbox.Slowly("check " + password + "\n" + stored,
+                        [password, stored] { return PasswordHash::Verify(password, stored) ? "yes" : ""; }) == "yes";
 }
 
 PlxOID Authenticate(Sandbox& sandbox, const Ref<PlxEncryptedString>& userName,
                     const Ref<PlxEncryptedString>& password) {
   const PlxOID player = Require(FindPlayer(sandbox, sandbox.Decrypt(userName)), PlxUserAC::USER_UNKNOWN);
-  Require(PasswordHash::Verify(sandbox.Decrypt(password), AccountOf(sandbox, player).passwordHash), PlxAC::AUTH);
+  Require(Matches(sandbox, sandbox.Decrypt(password), AccountOf(sandbox, player).passwordHash), PlxAC::AUTH);
   return player;
 }
 

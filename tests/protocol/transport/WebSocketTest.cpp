@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "core/time/Clock.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
@@ -57,6 +58,23 @@ TEST_F(WebSocketTest, ProvesTheTimeAndCarriesWholeMessages) {
   ASSERT_TRUE(Eventually([&] { return (ending = peer->TakeEnding()).has_value(); }));
   EXPECT_EQ(ending->closeCode, 1000);
   EXPECT_EQ(peer->TakeMessage(), ToBytes("last words"));
+}
+
+// What its owner does not take is not read from the network either, so that the sender waits rather than the
+// receiver's memory filling up; and nothing is lost once the owner takes it.
+TEST_F(WebSocketTest, AnEndThatTakesNothingStopsReading) {
+  Connect();
+  const size_t size = 256 << 10, count = 64;
+  for (size_t i = 0; i < count; ++i) peer->Send(Bytes(size, static_cast<uint8_t>(i)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_GT(peer->Unsent(), size * count / 2);
+
+  for (size_t i = 0; i < count; ++i) {
+    Bytes buffer;
+    ASSERT_TRUE(Eventually([&] { return transport.Receive(buffer) > 0; }));
+    ASSERT_EQ(buffer, Bytes(size, static_cast<uint8_t>(i)));
+  }
+  EXPECT_TRUE(Eventually([&] { return peer->Unsent() == 0; }));
 }
 
 TEST_F(WebSocketTest, EveryAbnormalEndIsALoss) {
