@@ -30,9 +30,10 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
                             float maxSpeed) {
   if (deltaTime <= 0) return current;
   smoothTime = std::max(smoothTime, 1e-4f);
-  // The closed form of the spring, so the path does not depend on the frame rate.
+  // A critically damped spring, with the exponential decay taken as its usual cubic approximation.
   const float stiffness = 2 / smoothTime;
-  const float decay = std::exp(-stiffness * deltaTime);
+  const float x = stiffness * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
   const Vector3 offset = ClampMagnitude(current - target, maxSpeed * smoothTime);
   const Vector3 drift = (velocity + offset * stiffness) * deltaTime;
   const Vector3 next = current - offset + (offset + drift) * decay;

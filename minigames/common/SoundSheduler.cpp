@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kSoundStateKey = "soundsEnabled";
 constexpr const char* kMusicStateKey = "musicEnabled";
-/// A fade-out jumps from here to silence.
+/// How near its target a fade jumps to it.
 constexpr float kFaintestVolume = 0.1f;
 
 }  // namespace
@@ -32,10 +32,11 @@ void SoundSheduler::Describe(Type<SoundSheduler>& type) {
 
 void SoundSheduler::OnCreate() { sources = FindAllInChildren<AudioSource>(); }
 
+void SoundSheduler::Start() { music = musicSetting = soundSetting = true; }
+
 void SoundSheduler::Update() {
   if (drivesListener) AudioMixer::SetListenerVolume(music ? 1 : 0);
   if (gameStarted) RepeatTheme();
-  StepFadeOuts();
 }
 
 void SoundSheduler::OnDestroy() {
@@ -76,7 +77,7 @@ Weak<AudioSource> SoundSheduler::Play(const String& soundName, float volume, boo
 
   const Weak<AudioSource>& source = found.front();
   if (asMusic && !loopMusicSounds.Contains(soundName)) loopMusicSounds.Add(soundName);
-  std::erase(fadingOut, source);
+  StopFade(source);
   source->SetVolume(volume);
   if (asMusic || !keepsLoops) source->SetLoop(asMusic);
   if (startsWhenOff || IsSwitchedOn(asMusic)) source->Play();
@@ -99,8 +100,12 @@ void SoundSheduler::StopSound(const String& soundName, bool continueOnSoundEnabl
   if (lerpSoundName == soundName) CancelLerp();
   if (!continueOnSoundEnable) loopMusicSounds.Remove(soundName);
   for (const Weak<AudioSource>& source : SourcesOf(soundName)) {
-    std::erase(fadingOut, source);
-    source->Loop() && loopFadeSeconds > 0 ? fadingOut.push_back(source) : source->Stop();
+    StopFade(source);
+    if (source->Loop() && loopFadeSeconds > 0) {
+      fades.emplace_back(source, StartRoutine(FadeSound(0, source, loopFadeSeconds)));
+    } else {
+      source->Stop();
+    }
   }
 }
 
@@ -111,14 +116,37 @@ void SoundSheduler::StopAllSounds() {
   }
 }
 
-void SoundSheduler::StepFadeOuts() {
-  for (const Weak<AudioSource>& source : fadingOut) {
-    if (!source) continue;
-    const float volume = source->Volume() - Time::Delta() / loopFadeSeconds;
-    source->SetVolume(volume > kFaintestVolume ? volume : 0);
-  }
-  std::erase_if(fadingOut, [](const Weak<AudioSource>& source) { return !source || source->Volume() == 0; });
+void SoundSheduler::StopFade(const Weak<AudioSource>& source) {
+  std::erase_if(fades, [&](auto& fade) {
+    if (fade.first && fade.first != source && fade.second.IsRunning()) return false;
+    fade.second.Stop();
+    return true;
+  });
 }
+
+Routine SoundSheduler::FadeSound(float targetVolume, Weak<AudioSource> source, float fadeTime) {
+  if (!source) co_return;
+  const float startVolume = source->Volume();
+  while (source && source->Volume() != targetVolume) {
+    const float step = fadeTime > 0 ? Time::Delta() / fadeTime : Math::kInfinity;
+    float volume = source->Volume();
+    // Within a tenth of the target it jumps there.
+    if (targetVolume < volume) {
+      Log::Info("startV {} dt {} fadeTime {} eq {}", startVolume, Time::Delta(), fadeTime, step);
+      volume -= step;
+      if (volume - targetVolume <= kFaintestVolume) volume = targetVolume;
+    } else {
+      volume += step;
+      if (targetVolume - volume <= kFaintestVolume) volume = targetVolume;
+    }
+    source->SetVolume(volume);
+    co_await NextFrame();
+  }
+}
+
+void SoundSheduler::TurnOnSound() { AudioMixer::SetListenerVolume(1); }
+
+void SoundSheduler::TurnOffSound() { AudioMixer::SetListenerVolume(0); }
 
 // The stored switches
 

@@ -20,6 +20,8 @@ class SoundSheduler : public Component {
 
   static void Describe(Type<SoundSheduler>& type);
   void OnCreate() override;
+  /// Turns the three switches of the scene on again.
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -27,12 +29,18 @@ class SoundSheduler : public Component {
   Weak<AudioSource> PlaySound(const String& soundName, float volume = 1);
   /// The same in a loop, which follows the music switch until it is stopped.
   Weak<AudioSource> PlayMusic(const String& soundName, float volume = 1);
-  /// Stops every source of that name, and its LerpVolume.
+  /// Stops every source of that name, and its LerpVolume. A loop fades out instead, with `loopFadeSeconds`.
   void StopSound(const String& soundName, bool continueOnSoundEnable = false);
   void StopAllSounds();
   /// One runs at a time: a new one replaces that of the same sound, and is dropped during any other.
   void LerpVolume(const Weak<AudioSource>& source, float from, float to, float duration,
                   CallbackDelegate<> onFinish = {});
+  /// Moves the volume toward `targetVolume` each frame by the frame's share of `fadeTime`, until it is there, and
+  /// leaves the source playing. Several can run at once.
+  Routine FadeSound(float targetVolume, Weak<AudioSource> source, float fadeTime);
+  /// Sets the listener's volume, until `drivesListener` sets it after `music` on the next frame.
+  static void TurnOnSound();
+  static void TurnOffSound();
   /// Ends the silence of `waitsForGame`, and keeps the theme playing from now on.
   void StartGame();
 
@@ -56,7 +64,7 @@ class SoundSheduler : public Component {
   /// In hierarchy order.
   std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
   void RepeatTheme();
-  void StepFadeOuts();
+  void StopFade(const Weak<AudioSource>& source);
   Routine VolumeLerpRoutine(Weak<AudioSource> source, float from, float to, float duration,
                             CallbackDelegate<> onFinish);
   void CancelLerp();
@@ -76,7 +84,7 @@ class SoundSheduler : public Component {
   bool drivesListener = false;
 
   std::vector<Weak<AudioSource>> sources;
-  std::vector<Weak<AudioSource>> fadingOut;
+  std::vector<std::pair<Weak<AudioSource>, RoutineHandle>> fades;
   List<String> loopMusicSounds = List<String>::Create();
   bool gameStarted = false;
   String lerpSoundName;

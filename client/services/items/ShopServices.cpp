@@ -203,7 +203,7 @@ Promise<> ShopServices::SendChunks(Upload upload, Deferred<> progress) {
   const Bytes& picture = upload.picture;
   // The last chunk is the first that is not full, and so may be empty.
   for (size_t start = 0; start <= picture.size(); start += kChunkSize) {
-    if (start > 0) progress.ReportProgress(static_cast<float>(start) / static_cast<float>(picture.size()));
+    if (start > 0) progress.ReportProgress(static_cast<float>(start));
     const size_t length = std::min(picture.size() - start, kChunkSize);
     const Bytes chunk(picture.data() + start, picture.data() + start + length);
     co_await Call<PlxUploadPictureSvc>(upload.description, chunk, length < kChunkSize, upload.objectId,

@@ -61,7 +61,7 @@ class ShopServices : public ServiceManager {
 
   Promise<int64_t> GetRuleCount(PlxOID instanceId, PlxOID templateId, PlxOID locationId, String expression,
                                 bool evaluate, PlxOID ownerId);
-  /// Sends it in chunks, and reports the fraction that has arrived.
+  /// Sends it in chunks, and after each chunk but the last reports the offset of the next, in bytes.
   Promise<> UploadPicture(const String& description, Bytes picture, PlxOID playerQuestId, PlxOID questId,
                           PlxOID objectId);
 

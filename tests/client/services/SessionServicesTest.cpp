@@ -191,16 +191,27 @@ TEST_F(SessionServicesTest, APurchaseFillsTheInventoryAndLocksTheListedOffer) {
   EXPECT_TRUE(listed[0]->locked);
 }
 
-TEST_F(SessionServicesTest, APictureEndsWithAChunkThatIsNotFull) {
+TEST_F(SessionServicesTest, APictureEndsWithAChunkThatIsNotFullAndReportsEachNextOffset) {
   server->On<PlxUploadPictureSvc>();
-  const std::pair<size_t, const char*> cases[] = {{10, "10!"}, {40'000, "40000 0!"}, {100'000, "40000 40000 20000!"}};
-  for (const auto& [size, expected] : cases) {
+  const struct {
+    size_t size;
+    const char* chunks;
+    const char* progress;
+  } cases[] = {{10, "10!", ""},
+               {40'000, "40000 0!", "40000 "},
+               {80'000, "40000 40000 0!", "40000 80000 "},
+               {100'000, "40000 40000 20000!", "40000 80000 "}};
+  for (const auto& each : cases) {
     server->sent.Clear();
-    Await(New<ShopServices>()->UploadPicture("", Bytes(size), {}, {}, {}));
+    std::string progress;
+    const Promise<> upload = New<ShopServices>()->UploadPicture("", Bytes(each.size), {}, {}, {});
+    upload.Progress(kNoOwner, [&](float offset) { progress += fmt::format("{} ", offset); });
+    Await(upload);
     std::string chunks;
     for (const auto& chunk : server->Sent<PlxUploadPictureSvc>())
       chunks += fmt::format("{}{}", chunk->picture->size(), chunk->finalChunk ? "!" : " ");
-    EXPECT_EQ(chunks, expected);
+    EXPECT_EQ(chunks, each.chunks);
+    EXPECT_EQ(progress, each.progress) << each.size << " bytes";
   }
 }
 

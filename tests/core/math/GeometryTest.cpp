@@ -34,16 +34,23 @@ TEST(Math, AnglesTakeTheShortWay) {
   EXPECT_FLOAT_EQ(Vector2::SignedAngle(Vector2::Right(), Vector2::Up()), 90);
 }
 
-TEST(Math, SmoothingIgnoresFrameRateAndNeverOvershoots) {
-  const auto after = [](int steps, float velocity) {
-    float value = 0;
-    for (int i = 0; i < steps; ++i)
-      value = Math::SmoothDamp(value, 10, velocity, 0.5f, 0.5f / static_cast<float>(steps));
-    return value;
-  };
-  EXPECT_NEAR(after(3, 0), after(60, 0), 1e-3);
-  EXPECT_NEAR(after(60, 0), 5.94, 0.01);
-  EXPECT_EQ(after(60, 1000), 10);
+TEST(Math, SmoothingFollowsTheCubicSpringAndNeverOvershoots) {
+  // One step of half a second with a smoothing time of half a second: x = 2, so the decay is 1 / 6.8.
+  float velocity = 0;
+  EXPECT_FLOAT_EQ(Math::SmoothDamp(0, 10, velocity, 0.5f, 0.5f), 10 - 30 / 6.8f);
+  EXPECT_FLOAT_EQ(velocity, 80 / 6.8f);
+
+  // A far goal pulls only as hard as one that lies maxSpeed * smoothTime away.
+  Vector3 far;
+  Vector3 near;
+  const Vector3 fromFar = Vector3::SmoothDamp({}, {50, 0, 0}, far, 0.2f, 0.02f, 10);
+  const Vector3 fromNear = Vector3::SmoothDamp({}, {2, 0, 0}, near, 0.2f, 0.02f, 10);
+  EXPECT_FLOAT_EQ(fromFar.x, fromNear.x);
+  EXPECT_FLOAT_EQ(far.x, near.x);
+
+  velocity = 1000;
+  EXPECT_EQ(Math::SmoothDamp(9, 10, velocity, 0.5f, 0.1f), 10);
+  EXPECT_EQ(velocity, 0);
 }
 
 TEST(Quaternion, TurnsLeftHandedInTheOrderZXY) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/StoredSettings.h"
@@ -114,8 +115,59 @@ TEST_F(SoundSettings, TheThemeWaitsForTheGameAndThenRepeatsWhileSoundsAreOn) {
   EXPECT_TRUE(coin->IsPlaying());
 }
 
+TEST_F(SoundSettings, AFadeMovesByTheFrameShareOfItsTimeAndLogsEachStepDown) {
+  Make("");
+  std::vector<std::string> steps;
+  const Log::Listener log([&](Log::Level, std::string_view line) {
+    if (line.find("startV") != std::string_view::npos) steps.emplace_back(line);
+  });
+  RunFrames(1);
+  coin->SetVolume(1);
+  sounds->StartRoutine(sounds->FadeSound(0.5f, coin, 2));
+  RunSeconds(0.5f);
+  EXPECT_NEAR(coin->Volume(), 0.75f, 0.02f);
+  ASSERT_FALSE(steps.empty());
+  const float frame = Time::Delta();
+  EXPECT_EQ(steps.front().substr(steps.front().find("startV")),
+            fmt::format("startV 1 dt {} fadeTime 2 eq {}", frame, frame / 2));
+  RunSeconds(1);
+  EXPECT_EQ(coin->Volume(), 0.5f) << "the last tenth is skipped";
+
+  // Going up, it neither jumps to the target at once nor logs.
+  steps.clear();
+  sounds->StartRoutine(sounds->FadeSound(1, coin, 2));
+  RunSeconds(0.5f);
+  EXPECT_NEAR(coin->Volume(), 0.75f, 0.02f);
+  RunSeconds(1);
+  EXPECT_EQ(coin->Volume(), 1);
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(SoundSettings, TheListenerCanBeSilencedUntilTheMasterSwitchSpeaksAgain) {
+  Make("drivesListener: true");
+  RunFrames(1);
+  SoundSheduler::TurnOffSound();
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
+  RunFrames(1);
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
+  sounds->music = false;
+  RunFrames(1);
+  SoundSheduler::TurnOnSound();
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
+  RunFrames(1);
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
+}
+
+TEST_F(SoundSettings, TheSwitchesAreOnAgainWhenTheSceneStarts) {
+  Make("theme: Coin");
+  sounds->music = sounds->musicSetting = sounds->soundSetting = false;
+  RunFrames(1);
+  EXPECT_TRUE(sounds->music && sounds->musicSetting && sounds->soundSetting);
+}
+
 TEST_F(SoundSettings, TheSwitchesOfASceneEndWithIt) {
   Make("theme: Coin, drivesListener: true");
+  RunFrames(1);
   sounds->music = sounds->musicSetting = false;
   EXPECT_FALSE(sounds->PlaySound("Coin"));
   EXPECT_TRUE(sounds->PlaySound("Pop"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "client/services/homes/HomeServices.h"
@@ -8,14 +9,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/MemoryWarning.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"
+#include "world/homes/property/Tile.h"
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
@@ -152,6 +156,32 @@ TEST_F(HomeTest, LowMemoryShowsFewerRoomsAndUnloadsTheRest) {
   Property()->SetActiveTile(Property()->GetTile(2, 3));
   Run("advance 1");
   EXPECT_TRUE(Property()->GetPlacedItemController(table));
+}
+
+TEST_F(HomeTest, AMapPassMarksWhatIsInViewAndLaterPassesLoadEachTileOnce) {
+  Property()->SetActiveTile(Entrance()->GetTile());
+  Run("advance 1");
+  const PlxOID table = Placed("Tea Table")->oid;
+  const Ref<Tile> tile = Property()->GetPlacedItemController(table)->FindInParents<ITileHolder>()->GetTile();
+  const auto copies = [&] {
+    return std::ranges::count_if(FindAllInScene<PlacedItemController>(),
+                                 [&](const auto& each) { return each->GetPlayerItem()->oid == table; });
+  };
+  ASSERT_NE(tile, Entrance()->GetTile());
+  EXPECT_TRUE(tile->isVisible);
+
+  // The view narrows to one room while the map is open, and widens again the next time.
+  for (const auto& [setting, inView] : {std::pair{0.0f, false}, std::pair{2.0f, true}}) {
+    SCOPED_TRACE(inView ? "widened" : "narrowed");
+    StoredSettings::SetFloat("RoomDisplayCount", setting);
+    Property()->ToggleSurroundingTiles(true, false);
+    Run("advance 1");
+    EXPECT_EQ(tile->isVisible, inView);
+    EXPECT_EQ(copies(), inView ? 0 : 1) << "the map loads and unloads nothing";
+    Property()->ToggleSurroundingTiles(false, false);
+    Run("advance 1");
+    EXPECT_EQ(copies(), inView ? 1 : 0);
+  }
 }
 
 TEST_F(HomeTest, AGrownYardHasNoHolesAndKeepsItsStyle) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "client/session/SessionContext.h"
+#include "engine/tween/Tween.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
+#include "tools/content/TestContent.h"
 #include "world/items/dock/ContainerDestination.h"
+#include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCollectionController.h"
 #include "world/items/dock/ItemStack.h"
 #include "world/items/dock/filters/ItemFilters.h"
@@ -48,6 +52,33 @@ TEST(ContainerDestination, CountsTheTierDiscountOnDiamondsOnly) {
   EXPECT_EQ(ContainerDestination::PriceToPay(*offer, 25), 150);
   offer->currencyID = PlxOID(4, 89, 0, 9253128);
   EXPECT_EQ(ContainerDestination::PriceToPay(*offer, 25), 112);
+}
+
+class DockButton : public ServiceFixture {
+ protected:
+  Weak<SceneObject> Make() {
+    return content.Instantiate("{HideShowDock: {dock: Sliding, hideButton: Fold}, /Sliding: {}, /Fold: {}}");
+  }
+  static Weak<SceneObject> DockOf(const Weak<SceneObject>& button) { return button->FindChild("Sliding"); }
+
+  TestContent content;
+};
+
+TEST_F(DockButton, ADockMadeBeforeTheLastButtonStartsKeepsItsPlaceUntilItsOwnStarts) {
+  context->SetIsDockHidden(true);
+  const auto first = Make();
+  EXPECT_TRUE(Tween::IsTweening(DockOf(first)));
+  const auto second = Make();
+  EXPECT_FALSE(Tween::IsTweening(DockOf(second)));
+  RunSeconds(1);
+  EXPECT_EQ(DockOf(second)->LocalPosition(), Vector3(0, -500, 0)) << "at its start it follows the flag";
+
+  context->SetIsDockHidden(false);
+  RunSeconds(1);
+  for (const auto& button : {first, second}) EXPECT_EQ(DockOf(button)->LocalPosition(), Vector3());
+  // Once both have started, a new one moves its dock at once.
+  context->SetIsDockHidden(true);
+  EXPECT_TRUE(Tween::IsTweening(DockOf(Make())));
 }
 
 class DockFilters : public ServiceFixture {

@@ -22,13 +22,20 @@ Weak<PlayerAvatarController> AvatarOf(const PetController& pet) {
   return pet.ParentController().As<PlayerAvatarController>();
 }
 
+/// The first or the last stroller in the scene that is the item with this id.
+Weak<Stroller> StrollerWithItem(PlxOID itemId, bool last) {
+  Weak<Stroller> found;
+  for (const auto& stroller : FindAllInScene<Stroller>()) {
+    if (!stroller->PlayerItem() || stroller->PlayerItem()->oid != itemId) continue;
+    found = stroller;
+    if (!last) break;
+  }
+  return found;
+}
+
 /// The stroller that the baby's record names.
 Weak<Stroller> StrollerOf(const PetController& baby) {
-  for (const auto& stroller : FindAllInScene<Stroller>()) {
-    if (stroller->PlayerItem() && stroller->PlayerItem()->oid == AvatarOf(baby)->PlayerAvatar->parentID)
-      return stroller;
-  }
-  return nullptr;
+  return StrollerWithItem(AvatarOf(baby)->PlayerAvatar->parentID, false);
 }
 
 void PutInto(const Weak<Stroller>& stroller, const Weak<PetController>& baby) {
@@ -82,7 +89,8 @@ Promise<> MountBaby::TakeFrom(Weak<Stroller> stroller, Weak<PetController> baby)
 Promise<> MountBaby::Mount(Weak<PetController> controller, Weak<PlayerAvatarController> parentController) {
   if (!WaitAtStart()) controller->Object()->SetParent(parentController->Object());
   co_await MountPlayer::Mount(controller, parentController);
-  if (!WaitAtStart() && controller) PutInto(StrollerOf(*controller), controller);
+  if (WaitAtStart() || !controller || !parentController) co_return;
+  PutInto(StrollerWithItem(parentController->PlayerAvatar->parentID, true), controller);
 }
 
 Promise<> MountBaby::WaitToRelease() {

@@ -128,9 +128,11 @@ void HomeTheme::RefitYardTile(Cell cell) {
   const bool isAtSide = cell.column == grid.FirstColumn() || cell.column == grid.LastColumn();
   if (isAtSide || YardAt(cell)->GetFloorController()) return YardAt(cell)->SetFence(cell, grid);
   // Trimming a half tile that is no longer at the side would leave it no ground at all.
-  const bool wasLoaded = GetTile(cell)->isVisible;
+  const bool wasVisible = GetTile(cell)->isVisible;
+  const bool wasLoaded = GetTile(cell)->isLoaded;
   BuildYardTile(cell);
-  GetTile(cell)->isVisible = wasLoaded;
+  GetTile(cell)->isVisible = wasVisible;
+  GetTile(cell)->isLoaded = wasLoaded;
   if (wasLoaded) LoadRemainingItems(GetTile(cell), {});
 }
 

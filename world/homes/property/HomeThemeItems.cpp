@@ -79,11 +79,13 @@ Promise<> HomeTheme::ToggleSurroundingTiles(bool overridden, bool switchAvatar) 
     const Ref<Tile> tile = contents->GetTile();
     const bool visible = IsTileVisible(tile);
     contents->EnableComponents(visible || overridden);
-    if (!overridden && visible != tile->isVisible) {
-      tile->isVisible = visible;
+    // The map shows every tile without loading it, so what is loaded is kept apart from what is in view.
+    if (!overridden && visible != tile->isLoaded) {
+      tile->isLoaded = visible;
       visible ? loads.push_back(LoadTile(tile, switchAvatar)) : UnloadTile(contents);
     }
     contents->EnableSharedComponents(tile->row, tile->column, currentTile, mode);
+    tile->isVisible = visible;
   }
   Resources::ReleaseUnused();
   if (background) {
@@ -288,7 +290,7 @@ void HomeTheme::RemoveItems() {
 
 Routine HomeTheme::RemoveItemsTileByTile() {
   for (const auto& contents : tiles) {
-    if (contents && contents->GetTile()->isVisible) contents->CleanItems(false);
+    if (contents && contents->GetTile()->isLoaded) contents->CleanItems(false);
     co_await FrameEnd();
   }
   Resources::ReleaseUnused();

@@ -33,8 +33,10 @@ class Tile : public Counted {
   float xMax = 0;
   float zMin = 0;
   float zMax = 0;
-  /// Whether its items and pets are loaded.
+  /// Whether the last pass over the tiles found it in view. A pass over the map sets it too, but loads nothing.
   bool isVisible = false;
+  /// Whether its items and pets are loaded.
+  bool isLoaded = false;
   Weak<SceneObject> parent;
 };
 

@@ -1,5 +1,6 @@
 #include "world/homes/reactions/Relays.h"
 
+#include "client/session/AuthenticationServices.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -90,7 +91,7 @@ void StringHolder::Describe(Type<StringHolder>& type) {
 }
 
 void StringHolder::OnCreate() {
-  PlxTextUtils::Set(string1, string2, {});
+  PlxTextUtils::Set(string1, string2, AuthenticationServices::LanguageID());
   Destroy(Object());
 }
 

@@ -80,7 +80,8 @@ class SetScrollVelocity : public Component {
   ScrollEnds movementType = ScrollEnds::Elastic;
 };
 
-/// Installs the servers' public key from a scene, as Base64 modulus and exponent, and goes.
+/// Installs the servers' public key from a scene, as Base64 modulus and exponent, under the id of the client's
+/// language, and goes.
 class StringHolder : public Component {
  public:
   static void Describe(Type<StringHolder>& type);

@@ -27,7 +27,13 @@ void HideShowDock::HideDockClicked() {
   if (const auto context = GetSessionContext()) context->SetIsDockHidden(!context->IsDockHidden());
 }
 
+void HideShowDock::OnCreate() {
+  Apply(IsHidden());
+  locked = true;
+}
+
 void HideShowDock::Start() {
+  locked = false;
   const auto context = GetSessionContext();
   if (!context) return;
   context->OnDockDisplayChanged.Add(this, &HideShowDock::Apply);
@@ -40,7 +46,8 @@ void HideShowDock::Apply(bool hidden) {
     hideButton->SetActive(hidden ? displayOnHidden : displayOnShown);
     if (rotate) Tween::RotateLocal(hideButton, {0, 0, hidden ? 180.0f : 0.0f}, kTurnSeconds);
   }
-  if (dock) Tween::MoveLocal(dock, hidden ? kHiddenPosition : Vector3(), kSlideSeconds).SetEase(Ease::InOutSine);
+  if (dock && !locked)
+    Tween::MoveLocal(dock, hidden ? kHiddenPosition : Vector3(), kSlideSeconds).SetEase(Ease::InOutSine);
 }
 
 }  // namespace pelluna

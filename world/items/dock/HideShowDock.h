@@ -12,7 +12,7 @@ class HideShowDock : public BaseController {
   bool IsHidden() const;
   void HideDockClicked();
 
-  void OnCreate() override { Apply(IsHidden()); }
+  void OnCreate() override;
   void Start() override;
 
  private:
@@ -25,6 +25,8 @@ class HideShowDock : public BaseController {
   bool displayOnHidden = true;
   bool displayOnShown = true;
   bool rotate = false;
+  /// From the creation of a button to its start the docks stay where they are: one made meanwhile keeps its place.
+  static inline bool locked = false;
 };
 
 }  // namespace pelluna

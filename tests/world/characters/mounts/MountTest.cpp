@@ -2,8 +2,10 @@
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/mounts/MountBaby.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/mounts/MountingPoint.h"
+#include "world/characters/vehicles/Stroller.h"
 
 namespace pelluna {
 namespace {
@@ -209,6 +211,41 @@ TEST_F(MountTest, AWornItemWithoutAModelLeavesThePetOnFoot) {
   EXPECT_FALSE(Rejects(dressing));
   EXPECT_TRUE(dressing.IsResolved());
   EXPECT_FALSE(rider->controller);
+}
+
+TEST_F(MountTest, ABabyOffARideGoesBackToTheLastOfTheStrollersThatAreItsItem) {
+  const auto item = MakeItem(30);
+  std::vector<Weak<Stroller>> strollers;
+  for (const int x : {-4, 0, 4}) {
+    const auto stroller =
+        content.Instantiate(fmt::format("{{from: /delivered/rides/Stroller, position: [{}, 0, 5]}}", x))
+            ->GetComponent<Stroller>();
+    const auto pusher = SpawnInactive<PlayerAvatarController>("Pusher");
+    pusher->IsSyncPlayer = true;
+    pusher->PlayerAvatar = MakePet(3, kBen);
+    stroller->SetRedirect(pet, x == 0 ? MakeItem(31) : item, pusher);
+    strollers.push_back(stroller);
+  }
+  const auto swing = content.Instantiate("{from: /delivered/rides/BabySwing, position: [0, 0, -4]}");
+  swing->GetComponent<MountBaby>()->SetId(PlxOID(4, 24, 1, 77));
+  const auto parent = SpawnInactive<PlayerAvatarController>("Parent");
+  parent->IsSyncPlayer = true;
+  parent->SetId(PetId(2));
+  parent->PlayerAvatar = MakePet(2, kBen);
+  parent->PlayerAvatar->parentID = item->oid;
+  // The baby rides below it, so it is active, but it plays no part of its own.
+  parent->SetEnabled(false);
+  parent->Object()->SetActive(true);
+  const auto baby = content.Instantiate("{from: /delivered/pets/puppy/PuppyBaby, position: [0, 0, -2]}", stable)
+                        ->GetComponent<PetController>();
+  baby->SetParentController(parent);
+  RunFrames(2);
+  baby->SetTarget(New<PlxOIDIntPair>(swing->GetComponent<MountBaby>()->Id(), 0), false);
+
+  const Promise<> ride = swing->GetComponent<MountBaby>()->Mount(baby, parent);
+  RunSeconds(12);
+  EXPECT_TRUE(ride.IsResolved());
+  EXPECT_EQ(baby->FindInParents<Stroller>(), strollers[2]);
 }
 
 }  // namespace
