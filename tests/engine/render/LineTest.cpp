@@ -10,8 +10,8 @@ using Lines = Stage;
 TEST_F(Lines, ATextureRunsAlongTheLineAndScrollsWithItsOffset) {
   Picture halves(2, 1, {255, 0, 0, 255});
   halves.At(1, 0) = {0, 0, 255, 255};
-  const auto line = content.Instantiate("{LineRenderer: {points: [[-2, 0, 0], [2, 0, 0]], width: 1}}")
-                        ->GetComponent<LineRenderer>();
+  const auto line =
+      content.Instantiate("{LineRenderer: {points: [[-2, 0, 0], [2, 0, 0]], width: 1}}")->GetComponent<LineRenderer>();
   line->GetMaterial()->SetTexture(New<Texture>(
       halves, TextureOptions{.mipmaps = false, .wrap = TextureWrap::Repeat, .filter = TextureFilter::Nearest}));
   EXPECT_EQ(ColorAt(-1, 0), "FF0000");
