@@ -44,9 +44,9 @@ class BerryReport : public testing::Test {
 };
 
 TEST_F(BerryReport, ALostGameIsReportedOnceWithItsScoreAndLevel) {
-  game->scores = 72;
+  game->puzzle.scores = 72;
   levels->levelID = 10;
-  EXPECT_EQ(game->CalculateCashForPoints(game->scores), 7);
+  EXPECT_EQ(game->CalculateCashForPoints(game->puzzle.scores), 7);
   game->ExitGame();
   game->ExitGame();
   RunFrames(2);
