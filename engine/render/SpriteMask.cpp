@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Lasting.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Slices.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -13,6 +14,21 @@ namespace {
 std::vector<Weak<SpriteMask>>& Enabled() {
   static std::vector<Weak<SpriteMask>> masks;
   return masks;
+}
+
+/// The pixels of the textures that masks have been asked about, read once: a texture that has been drawn keeps them
+/// only with the graphics driver.
+const Picture& PixelsOf(const Ref<Texture>& texture) {
+  struct Read {
+    Weak<Texture> texture;
+    Picture pixels;
+  };
+  static std::vector<Read> read;
+  std::erase_if(read, [](const Read& entry) { return !entry.texture; });
+  for (const Read& entry : read) {
+    if (entry.texture.Get() == texture.Get()) return entry.pixels;
+  }
+  return read.emplace_back(Read{texture, texture->ReadPixels()}).pixels;
 }
 
 }  // namespace
@@ -36,7 +52,15 @@ bool SpriteMask::Covers(Vector3 worldPoint) const {
   if (!sprite || !IsActiveAndEnabled()) return false;
   const Vector3 local = Object()->InverseTransformPoint(worldPoint);
   const Rect area = sprite->WorldRect();
-  return local.x >= area.x && local.x < area.XMax() && local.y >= area.y && local.y < area.YMax();
+  if (!(local.x >= area.x && local.x < area.XMax() && local.y >= area.y && local.y < area.YMax())) return false;
+  // As drawing does, the clear parts of the sprite mask nothing.
+  if (!sprite->texture) return true;
+  const Picture& pixels = PixelsOf(sprite->texture);
+  if (pixels.Width() == 0 || pixels.Height() == 0) return true;
+  const Vector2 uv = sprite->Uv().PointAt({(local.x - area.x) / area.width, (local.y - area.y) / area.height});
+  const int x = Math::Clamp(Math::FloorToInt(uv.x * static_cast<float>(pixels.Width())), 0, pixels.Width() - 1);
+  const int y = Math::Clamp(Math::FloorToInt(uv.y * static_cast<float>(pixels.Height())), 0, pixels.Height() - 1);
+  return pixels.At(x, y).a >= 128;
 }
 
 Bounds SpriteMask::LocalBounds() const {

@@ -22,7 +22,7 @@ class SpriteMask : public Renderer {
   /// Whether the object's masked sprites show at a point of it; true for one that has none.
   static bool Shows(const SceneObject& object, Vector3 worldPoint);
 
-  /// The sprite's rectangle, in the mask's xy plane.
+  /// Where its sprite is opaque, in the mask's xy plane.
   bool Covers(Vector3 worldPoint) const;
   Bounds LocalBounds() const override;
 

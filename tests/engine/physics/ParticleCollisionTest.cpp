@@ -92,6 +92,24 @@ TEST_F(ParticleCollisions, BouncingParticlesStayOnTheirSideAndLoseLifeAtEachMeet
   EXPECT_EQ(system->GetComponent<ParticleLog>()->met.size(), 60u);
 }
 
+TEST_F(ParticleCollisions, ASystemThatSimulatesInItsOwnSpaceMeetsTheWorldWhereItsObjectIs) {
+  content.Instantiate("{name: Wall, position: [3, 0, 0], BoxCollider: {size: [0.05, 4, 4]}}");
+  // Its up is the world's right, and it is twice as large, particles twice as fast.
+  const Weak<ParticleSystem> system =
+      content
+          .Instantiate(
+              "{rotation: [0, 0, -90], scale: 2, ParticleLog: , ParticleSystem: {playOnEnable: false, shape: Box, "
+              "boxSize: [0, 0, 0], speed: 20, lifetime: 5, collision: true, bounce: 0}}")
+          ->GetComponent<ParticleSystem>();
+  system->Emit(10);
+  RunSeconds(0.5f);
+  EXPECT_EQ(system->GetComponent<ParticleLog>()->met, std::vector<String>(10, "Wall"));
+  for (const Particle& particle : system->Particles()) {
+    EXPECT_NEAR(system->WorldPosition(particle).x, 2.975f, 0.01f);
+    EXPECT_NEAR(particle.velocity.Magnitude(), 0, 1e-3f);
+  }
+}
+
 TEST_F(ParticleCollisions, PassThroughTriggersOtherLayersAndSystemsThatDoNotCollide) {
   content.Instantiate("{name: Trigger, position: [0, 3, 0], BoxCollider: {size: [4, 0.05, 4], trigger: true}}");
   content.Instantiate("{name: Hidden, layer: 11, position: [0, 5, 0], BoxCollider: {size: [4, 0.05, 4]}}");

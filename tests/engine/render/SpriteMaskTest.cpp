@@ -57,6 +57,13 @@ TEST_F(SpriteMasks, HitsFollowTheMasksThatAreEnabledWhereverTheyAre) {
     EXPECT_EQ(picture->IsShownAt(point), inside) << point.x << ", " << point.y;
     EXPECT_EQ(SpriteMask::Shows(*picture->Object(), point), inside);
   }
+  // Where the mask's sprite is clear, it masks nothing, also after the sprite has been drawn.
+  const auto half = content.Instantiate("{position: [-2, 0, 0], SpriteMask: }")->GetComponent<SpriteMask>();
+  half->sprite = Card(2, 2, true);
+  Graphics::CaptureScreen();
+  for (const auto& [point, inside] : {std::pair{Vector3(-2.5f, 0.5f, 0), true}, {{-1.5f, 0.5f, 0}, false}})
+    EXPECT_EQ(picture->IsShownAt(point), inside) << point.x;
+
   picture->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
   EXPECT_FALSE(picture->IsShownAt({2, 0, 0}));
   EXPECT_TRUE(picture->IsShownAt({0, 0, 0}));
