@@ -255,7 +255,7 @@ void Sandbox::Receive(Connection& connection) {
 }
 
 void Sandbox::HandleInbox(Connection& connection) {
-  while (!connection.inbox.empty() && !connection.closed) {
+  while (!connection.inbox.empty()) {
     if (const std::shared_ptr<SlowJob> job = connection.waitingFor) {
       if (!job->done) return;
       connection.slowResults[job->key] = std::move(job->result);
