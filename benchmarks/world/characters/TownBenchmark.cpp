@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,6 @@
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 namespace {

@@ -6,28 +6,19 @@
 #include "client/account/tutorial/TutorialStateMachine.h"
 #include "client/account/tutorial/TutorialsQuestListController.h"
 #include "client/services/account/PublicServices.h"
-#include "client/services/items/DockServices.h"
-#include "client/services/items/ShopServices.h"
-#include "client/services/pets/BreedingServices.h"
-#include "client/services/pets/StatsService.h"
-#include "client/services/reference/AnnouncementServices.h"
 #include "client/services/reference/CMSServices.h"
 #include "client/services/social/ChatService.h"
-#include "client/services/social/FriendServices.h"
-#include "client/services/social/MessageServices.h"
-#include "client/services/social/SystemMessageServices.h"
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/PibbTime.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "client/session/settings/PlatformSettings.h"
 #include "client/session/settings/STTSettings.h"
 #include "client/shell/assets/DownloadManager.h"
-#include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
-#include "client/shell/hud/GUIStackController.h"
 #include "client/shell/loaders/HomeLoader.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
@@ -44,7 +35,6 @@
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
-#include "world/items/awards/ProcessNotifiedAwards.h"
 
 namespace pelluna {
 namespace {
@@ -113,13 +103,7 @@ void Login::AddGameServices(const Ref<PlxPlayer>& player) {
   LoadSettings<PlatformSettings>(publicServices, kPlatformFrame).Done(manager, &SessionManager::SetTksSettings);
   LoadSettings<STTSettings>(publicServices, kSpeechFrame).Done(manager, &SessionManager::SetSTTSettings);
 
-  sessionContext->AddService<AnnouncementServices>()->SetCollectionId("");
-  sessionContext->AddService<ChatService>()->Initialize();
-  player->GetStatsService()->SetCollectionId(player->oid);
-  sessionContext->AddService<DockServices>()->Init();
-  sessionContext->AddService<ShopServices>();
-  root->AddComponent<GUIStackController>();
-  root->AddComponent<GUIDialogController>();
+  SessionStep::Run(SessionStage::Login, *sessionContext, player);
   sessionContext->GetService<TemplateCacheService>()->GetDodirActionTemplates().Done(this, &Login::CheckDodirNotice);
 }
 
@@ -157,12 +141,7 @@ void Login::OnLoginAnimationComplete(bool useTutorial) {
   // The session may have ended meanwhile, and a timeline may ask for this stage too.
   if (!sessionContext || sessionContext->GetComponent<ForcedLogout>()) return;
   const Weak<SceneObject> root = sessionContext->Object();
-  root->AddComponent<ProcessNotifiedAwards>();
-  sessionContext->AddService<BreedingServices>();
-  sessionContext->AddService<MessageServices>()->Init();
-  sessionContext->AddService<FriendServices>()->Init();
-  sessionContext->AddService<SystemMessageServices>()->Initialize();
-  root->AddComponent<ForcedLogout>();
+  SessionStep::Run(SessionStage::Welcome, *sessionContext, GetSession()->Player());
 
   const auto clock = SceneObject::Create("PibbTime", root)->AddComponent<PibbTime>();
   clock->Initialize(GetSession()->LoginServerTime().value_or(Clock::Now()));

@@ -2,11 +2,18 @@
 
 #include "client/services/social/SystemMessageServices.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
 #include "core/diagnostics/Failure.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 60, "ForcedLogout",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.Object()->AddComponent<ForcedLogout>();
+                               });
+
 namespace {
 
 constexpr float kNoticeSeconds = 2;

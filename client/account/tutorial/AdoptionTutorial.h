@@ -2,7 +2,7 @@
 
 #include "client/account/tutorial/ITutorialView.h"
 #include "client/account/tutorial/TutorialStateMachine.h"
-#include "world/quests/framework/IQuestView.h"
+#include "client/shell/nodes/IQuestView.h"
 
 namespace pelluna {
 

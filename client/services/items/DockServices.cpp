@@ -1,7 +1,9 @@
 #include "client/services/items/DockServices.h"
 
 #include "client/services/collection/PushState.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/object/Resets.h"
 #include "core/text/Text.h"
@@ -16,6 +18,12 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 60, "DockServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<DockServices>()->Init();
+                               });
+
 namespace {
 
 using Categories = DockServices::Categories;

@@ -1,6 +1,7 @@
 #include "client/services/items/ShopServices.h"
 
 #include <algorithm>
+#include "client/session/SessionStage.h"
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
@@ -20,6 +21,10 @@
 #include "protocol/session/PlxErrorMessage.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 70, "ShopServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) { root.AddService<ShopServices>(); });
+
 namespace {
 
 constexpr size_t kChunkSize = 40'000;

@@ -1,9 +1,17 @@
 #include "client/services/pets/BreedingServices.h"
 
+#include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 20, "BreedingServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<BreedingServices>();
+                               });
+
 namespace {
 
 Ref<PlxBreedAvatarSvc::PlxRequest> RequestFor(const PlxPlayerAvatar& first, const PlxPlayerAvatar& second) {

@@ -1,10 +1,19 @@
 #include "client/services/pets/StatsService.h"
 
+#include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/async/Promise.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 50, "StatsService",
+                               [](SessionContext&, const Ref<PlxPlayer>& player) {
+                                 player->GetStatsService()->SetCollectionId(player->oid);
+                               });
+
 namespace {
 
 /// The player's own statistics show on every screen, so a refused load of them is tried again, after waits that double.

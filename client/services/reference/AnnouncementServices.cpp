@@ -1,9 +1,16 @@
 #include "client/services/reference/AnnouncementServices.h"
 
+#include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "protocol/messages/commands/content/PlxMarkAnnouncementReadSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAnnouncementsSvc.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 30, "AnnouncementServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<AnnouncementServices>()->SetCollectionId("");
+                               });
 
 Promise<> AnnouncementServices::Initialize() {
   if (managedCollection.IsEmpty()) SetCollection((co_await Call<PlxGetAnnouncementsSvc>(type))->announcements);

@@ -1,6 +1,8 @@
 #include "client/services/social/ChatService.h"
 
 #include <map>
+#include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
@@ -12,6 +14,11 @@
 #include "protocol/messages/queries/messages/PlxGetChatChannelTypesSvc.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 40, "ChatService", [](SessionContext& root, const Ref<PlxPlayer>&) {
+  root.AddService<ChatService>()->Initialize();
+});
+
 namespace {
 
 using ChannelType = PlxChatChannelType::PlxValue;

@@ -4,6 +4,7 @@
 #include "client/services/reference/CMSServices.h"
 #include "client/services/social/MessageServices.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "engine/scene/Time.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
@@ -26,6 +27,12 @@
 #include "protocol/model/social/PlxSocialRequestStatus.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 40, "FriendServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<FriendServices>()->Init();
+                               });
+
 namespace {
 
 using Action = PlayerGameMessage::ActionType;

@@ -1,10 +1,18 @@
 #include "client/services/social/MessageServices.h"
 
+#include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 30, "MessageServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<MessageServices>()->Init();
+                               });
+
 namespace {
 
 constexpr int kPageSize = 100;

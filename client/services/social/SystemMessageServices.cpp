@@ -2,12 +2,19 @@
 
 #include "client/services/reference/CMSServices.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "protocol/messages/commands/quests/PlxDeclineQuestInviteSvc.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 50, "SystemMessageServices",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.AddService<SystemMessageServices>()->Initialize();
+                               });
+
 namespace {
 
 enum Priority { kOrdinary, kScheduled, kUrgent };

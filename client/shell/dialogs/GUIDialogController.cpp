@@ -1,6 +1,7 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 
 #include <utility>
+#include "client/session/SessionStage.h"
 
 #include "client/session/SessionContext.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
@@ -12,6 +13,12 @@
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 90, "GUIDialogController",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.Object()->AddComponent<GUIDialogController>();
+                               });
+
 namespace {
 
 Weak<SceneObject> CreateDialog(const String& path) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/shell/dialogs/OkCancelUIScript.h"
-#include "world/quests/framework/IQuestView.h"
+#include "client/shell/nodes/IQuestView.h"
 
 namespace pelluna {
 

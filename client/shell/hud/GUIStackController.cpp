@@ -1,6 +1,7 @@
 #include "client/shell/hud/GUIStackController.h"
 
 #include <algorithm>
+#include "client/session/SessionStage.h"
 #include "client/session/settings/Destination.h"
 
 #include "client/session/SessionContext.h"
@@ -12,6 +13,11 @@
 #include "protocol/model/RootConst.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Login, 80, "GUIStackController",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.Object()->AddComponent<GUIStackController>();
+                               });
 
 PELLUNA_COMPONENT(GUIStackController);
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "client/shell/hud/GUIElement.h"
+#include "client/shell/nodes/IQuestView.h"
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
 #include "protocol/components/BaseController.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

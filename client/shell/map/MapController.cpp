@@ -7,6 +7,7 @@
 #include "client/shell/assets/TextureBundle.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/map/POI.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/places/ZoneController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
@@ -20,7 +21,6 @@
 #include "protocol/model/world/PlxPortal.h"
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 namespace {

@@ -5,6 +5,7 @@
 #include "client/session/settings/POISettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/places/ZoneController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/ui/controls/Button.h"
@@ -14,7 +15,6 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/world/PlxPoi.h"
 #include "protocol/model/world/PlxPortal.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/account/guidance/IDestination.h"
-#include "world/homes/clicks/CursorOver.h"
+#include "client/shell/widgets/CursorOver.h"
 
 namespace pelluna {
 

@@ -2,11 +2,11 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/places/ArcadeWindow.h"
 #include "core/diagnostics/Failure.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/items/stores/StoreLoader.h"
 #include "world/quests/npcs/ClickOnNpc.h"
 

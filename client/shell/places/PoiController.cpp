@@ -5,6 +5,7 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "core/text/Text.h"
 #include "engine/animation/Animator.h"
@@ -12,7 +13,6 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/world/PlxPoi.h"
 #include "protocol/model/world/PlxPortal.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/homes/objects/ILockedObject.h"
 
 namespace pelluna {

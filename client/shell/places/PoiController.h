@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/shell/widgets/CursorOver.h"
 #include "engine/physics/ContactHandler.h"
-#include "world/homes/clicks/CursorOver.h"
 
 namespace pelluna {
 

@@ -1,9 +1,9 @@
 #include "client/shell/widgets/GUIButtonBehaviour.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {

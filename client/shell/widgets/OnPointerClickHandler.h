@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/shell/widgets/CursorOver.h"
 #include "core/object/Event.h"
 #include "engine/ui/pointer/PointerHandlers.h"
-#include "world/homes/clicks/CursorOver.h"
 
 namespace pelluna {
 

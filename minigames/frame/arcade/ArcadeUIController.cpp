@@ -5,6 +5,7 @@
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/hud/GUIStackController.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/utilities/UIUtility.h"
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
@@ -19,7 +20,6 @@
 #include "protocol/model/RootConst.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 

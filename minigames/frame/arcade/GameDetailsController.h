@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/quests/framework/IQuestView.h"
+#include "client/shell/nodes/IQuestView.h"
 #include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {

@@ -3,8 +3,12 @@
 #include "client/account/login/RememberedLogin.h"
 #include "client/account/login/SystemConfirmBirthMessageController.h"
 #include "client/account/options/LoginOptions.h"
+#include "client/services/items/DockServices.h"
+#include "client/services/social/ChatService.h"
+#include "client/services/social/FriendServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/SessionStage.h"
 #include "client/shell/scrolling/VerticalScrollSnap.h"
 #include "core/time/Clock.h"
 #include "engine/platform/StoredSettings.h"
@@ -17,6 +21,7 @@
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/social/Mail.h"
 #include "tests/client/account/Playing.h"
+#include "tests/support/Failures.h"
 
 namespace pelluna {
 namespace {
@@ -48,6 +53,43 @@ TEST(LoginRules, RememberedCredentialsChooseTheLoginType) {
     RememberedLogin::Remember(userName, password);
     EXPECT_EQ(RememberedLogin::LoginType(), type) << userName;
   }
+}
+
+std::vector<std::string> NamesOf(SessionStage stage) {
+  const auto names = SessionStep::Names(stage);
+  return {names.begin(), names.end()};
+}
+
+TEST(LoginRules, EachStageAddsItsServicesInTheirOrder) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(NamesOf(SessionStage::Login), (Names{"AnnouncementServices", "ChatService", "StatsService", "DockServices",
+                                                 "ShopServices", "GUIStackController", "GUIDialogController"}));
+  EXPECT_EQ(NamesOf(SessionStage::Welcome), (Names{"ProcessNotifiedAwards", "BreedingServices", "MessageServices",
+                                                   "FriendServices", "SystemMessageServices", "ForcedLogout"}));
+  {
+    const SessionStep first(SessionStage::Welcome, 10, "A", [](SessionContext&, const Ref<PlxPlayer>&) {});
+    EXPECT_EQ(NamesOf(SessionStage::Welcome)[0], "A") << "a tie goes by name";
+  }
+  EXPECT_EQ(NamesOf(SessionStage::Welcome)[0], "ProcessNotifiedAwards") << "a step leaves with its object";
+}
+
+TEST_F(LoginTest, AServiceThatFailsToJoinKeepsNeitherTheOthersNorTheStartUpBack) {
+  static int welcomed = 0;
+  welcomed = 0;
+  const SessionStep broken(SessionStage::Login, 35, "Broken",
+                           [](SessionContext&, const Ref<PlxPlayer>&) { throw std::runtime_error("broken"); });
+  const SessionStep counted(SessionStage::Welcome, 45, "Counted",
+                            [](SessionContext& root, const Ref<PlxPlayer>& player) {
+                              // The friends are there already, and the player is the one who signed in.
+                              if (root.GetService<FriendServices>() && player) ++welcomed;
+                            });
+  driver.ExpectFailure("adding Broken");
+  Play("start as ada");
+  EXPECT_EQ(TakeCaughtFailures(), 1);
+  const auto root = BaseController::GetSessionContext();
+  EXPECT_TRUE(root->GetService<ChatService>());
+  EXPECT_TRUE(root->GetService<DockServices>());
+  EXPECT_EQ(welcomed, 1);
 }
 
 TEST_F(LoginTest, AnOptionalUpdateCanBeDeclinedAndAMandatoryOneEndsTheGame) {

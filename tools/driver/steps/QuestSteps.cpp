@@ -1,8 +1,8 @@
+#include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
-#include "world/quests/framework/IQuestView.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

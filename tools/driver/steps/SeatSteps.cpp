@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
 #include "sandbox/domains/places/Homes.h"
 #include "sandbox/domains/things/Inventory.h"
@@ -11,7 +12,6 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/mounts/MountingPoint.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {

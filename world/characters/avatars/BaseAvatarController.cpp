@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/SceneSettings.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/places/SceneController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
@@ -19,7 +20,6 @@
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/outfits/OutfitController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/IPlayerController.h"
 #include "world/homes/placement/EatingController.h"
 

@@ -1,7 +1,7 @@
 #include "world/characters/avatars/FriendsAvatarController.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "protocol/model/pets/IHHEStats.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

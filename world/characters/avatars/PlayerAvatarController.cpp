@@ -2,6 +2,7 @@
 
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Layer.h"
@@ -13,7 +14,6 @@
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/outfits/SlotController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/vehicles/MobileObject.h"
 #include "world/pets/babies/CribActivityLoader.h"

@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "client/shell/loaders/HomeLoader.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "core/text/Parse.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
@@ -19,7 +20,6 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/pets/ChatBubble.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 
 namespace pelluna {

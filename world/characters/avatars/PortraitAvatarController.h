@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "world/characters/avatars/BaseAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

@@ -1,10 +1,10 @@
 #include "world/characters/mounts/AnimatedMountingPoint.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountEffects.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

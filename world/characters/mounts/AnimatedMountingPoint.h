@@ -1,9 +1,9 @@
 #pragma once
 
+#include "client/shell/pets/PetAnimations.h"
 #include "core/async/Promise.h"
 #include "engine/scene/BoundEvent.h"
 #include "world/characters/mounts/MountingPoint.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 

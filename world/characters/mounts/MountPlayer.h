@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "client/shell/pets/PetAnimations.h"
 #include "core/object/Event.h"
 #include "world/characters/mounts/IMountPlayer.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/shell/pets/PetAnimations.h"
 #include "engine/scene/Component.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 

@@ -1,11 +1,11 @@
 #include "world/characters/mounts/MountedAnimationInOut.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "world/characters/mounts/MountPlayer.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

@@ -1,9 +1,9 @@
 #include "world/characters/mounts/MountedAnimationRandom.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 

@@ -1,8 +1,8 @@
 #include "world/characters/pets/GroupLeaader.h"
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "protocol/model/players/IPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 
 namespace pelluna {

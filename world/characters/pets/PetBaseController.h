@@ -2,10 +2,11 @@
 
 #include <initializer_list>
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
-#include "world/characters/pets/IPetBehaviour.h"
+#include "world/characters/pets/ISyncController.h"
 #include "world/characters/pets/ThoughtBubble.h"
 
 namespace pelluna {

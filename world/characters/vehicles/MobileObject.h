@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/ui/pointer/PointerHandlers.h"
-#include "world/characters/pets/IPetBehaviour.h"
+#include "world/characters/pets/ISyncController.h"
 #include "world/characters/vehicles/IVehicleStateHandler.h"
 #include "world/homes/placement/DropTarget.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "client/shell/pets/PetAnimations.h"
 #include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "world/characters/mounts/IMountPlayer.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 

@@ -3,10 +3,10 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 
 namespace pelluna {
 namespace {

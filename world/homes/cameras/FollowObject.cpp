@@ -5,10 +5,10 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/camera/CameraModeController.h"
 #include "client/shell/camera/ZoomIn.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/scene/Time.h"
 #include "protocol/bus/NotificationService.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/cameras/FollowMe.h"
 

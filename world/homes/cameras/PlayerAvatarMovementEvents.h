@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "client/shell/pets/PetAnimations.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 

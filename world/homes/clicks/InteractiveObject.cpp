@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "client/shell/hud/GUIStackController.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/sound/MusicController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/homes/placement/PlacedItemController.h"
 
 namespace pelluna {

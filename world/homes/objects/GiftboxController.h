@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "client/shell/widgets/CursorOver.h"
 #include "core/async/Promise.h"
 #include "engine/ui/pointer/PointerHandlers.h"
-#include "world/homes/clicks/CursorOver.h"
 
 namespace pelluna {
 

@@ -2,14 +2,14 @@
 
 #include "client/services/pets/StatsService.h"
 #include "client/session/SessionManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
+#include "client/shell/pets/PetAnimations.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/math/Random.h"
 #include "protocol/model/pets/IHHEStats.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/BaseAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
-#include "world/characters/pets/PetAnimations.h"
 
 namespace pelluna {
 namespace {

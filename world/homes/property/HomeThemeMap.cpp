@@ -1,11 +1,11 @@
 // The map's buttons on a property, and where the camera looks.
 
 #include "client/shell/camera/CameraModeController.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/cameras/FollowObject.h"
 #include "world/homes/cameras/RetargetCamera.h"

@@ -1,11 +1,11 @@
 #include "world/homes/reactions/Relays.h"
 
 #include "client/session/AuthenticationServices.h"
+#include "client/shell/pets/PetAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/util/PlxTextUtils.h"
-#include "world/characters/pets/PetAnimations.h"
 #include "world/characters/pets/PetController.h"
 #include "world/homes/property/HomePieces.h"
 

@@ -4,6 +4,7 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/session/SessionContext.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Cursor.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Time.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/editing/EditModeControl.h"
 #include "world/homes/placement/FloorController.h"

@@ -1,6 +1,6 @@
 #include "world/homes/rooms/WalkInOutOfBuild.h"
 
-#include "world/characters/pets/IPetBehaviour.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "world/homes/editing/EditModeControl.h"
 
 namespace pelluna {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/homes/clicks/CursorOver.h"
+#include "client/shell/widgets/CursorOver.h"
 
 namespace pelluna {
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "client/shell/assets/RequestQueue.h"
-#include "world/homes/clicks/CursorOver.h"
-#include "world/quests/framework/IQuestView.h"
+#include "client/shell/nodes/IQuestView.h"
+#include "client/shell/widgets/CursorOver.h"
 
 namespace pelluna {
 

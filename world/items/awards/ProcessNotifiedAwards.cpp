@@ -2,9 +2,15 @@
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionStage.h"
 #include "world/items/awards/AwardController.h"
 
 namespace pelluna {
+
+const SessionStep kSessionStep(SessionStage::Welcome, 10, "ProcessNotifiedAwards",
+                               [](SessionContext& root, const Ref<PlxPlayer>&) {
+                                 root.Object()->AddComponent<ProcessNotifiedAwards>();
+                               });
 
 PELLUNA_COMPONENT(ProcessNotifiedAwards);
 

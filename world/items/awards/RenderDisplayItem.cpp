@@ -7,6 +7,7 @@
 #include "client/session/rules/RuledAsset.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/effects/ObjectRotator.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/utilities/UIHelperMethods.h"
 #include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
@@ -28,7 +29,6 @@
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "world/characters/avatars/DisplayAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/pets/PetAppearance.h"
 #include "world/items/stores/StoreController.h"
 

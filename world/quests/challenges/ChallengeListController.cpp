@@ -1,9 +1,9 @@
 #include "world/quests/challenges/ChallengeListController.h"
 
+#include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "world/quests/challenges/ChallengeQuestController.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

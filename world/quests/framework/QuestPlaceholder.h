@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/shell/nodes/IQuestView.h"
 #include "client/shell/nodes/NodeController.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

@@ -2,6 +2,7 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/nodes/IQuestView.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
@@ -9,7 +10,6 @@
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
 #include "world/items/awards/AwardController.h"
-#include "world/quests/framework/IQuestView.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/social/leaderboards/LeaderboardController.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/session/SessionManager.h"
+#include "client/shell/nodes/IQuestView.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
@@ -11,7 +12,6 @@
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
-#include "world/quests/framework/IQuestView.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/QuestListQuery.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/shell/nodes/IQuestView.h"
 #include "core/async/Promise.h"
 #include "engine/scene/Component.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/shell/nodes/IQuestView.h"
 #include "engine/scene/Component.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

@@ -1,3 +1,4 @@
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/scene/World.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
@@ -11,7 +12,6 @@
 #include "sandbox/domains/players/Pets.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "world/characters/avatars/PortraitAvatarController.h"
-#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 
 namespace pelluna {

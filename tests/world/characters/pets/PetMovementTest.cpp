@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/pets/ChatBubble.h"
+#include "world/characters/pets/ISyncController.h"
 
 namespace pelluna {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "client/shell/nodes/IQuestView.h"
 #include "world/homes/clicks/CameraSwingInteractiveObject.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

@@ -1,6 +1,6 @@
 #include "world/homes/clicks/launchers/PhotoboothLauncher.h"
 
-#include "world/characters/pets/IPetBehaviour.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "world/homes/clicks/CameraSwingInteractiveObject.h"
 
 namespace pelluna {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/nodes/IQuestView.h"
 #include "core/diagnostics/Error.h"
-#include "world/quests/framework/IQuestView.h"
 
 namespace pelluna {
 

@@ -1,4 +1,4 @@
-#include "world/homes/clicks/CursorOver.h"
+#include "client/shell/widgets/CursorOver.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/input/Cursor.h"
