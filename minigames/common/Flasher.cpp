@@ -5,7 +5,10 @@ namespace pelluna {
 PELLUNA_COMPONENT(Flasher);
 
 void Flasher::Describe(Type<Flasher>& type) {
-  type.Field("first", &Flasher::first).Field("second", &Flasher::second).Field("interval", &Flasher::interval);
+  type.Field("first", &Flasher::first)
+      .Required()
+      .Field("second", &Flasher::second)
+      .Field("interval", &Flasher::interval);
 }
 
 void Flasher::Start() {

@@ -13,7 +13,12 @@ PELLUNA_COMPONENT(GuideFinger);
 
 void GuideFinger::Describe(Type<GuideFinger>& type) {
   using Self = GuideFinger;
-  type.Field("finger", &Self::finger).Field("pushed", &Self::pushed).Field("clear", &Self::clear);
+  type.Field("finger", &Self::finger)
+      .Required()
+      .Field("pushed", &Self::pushed)
+      .Required()
+      .Field("clear", &Self::clear)
+      .Required();
   type.Field("moveSpeed", &Self::moveSpeed)
       .Field("moveBackSpeed", &Self::moveBackSpeed)
       .Field("animTime", &Self::animTime);

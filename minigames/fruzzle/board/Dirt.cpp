@@ -8,7 +8,7 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(Dirt);
 
 void Dirt::Describe(Type<Dirt>& type) {
-  type.Field("animator", &Dirt::animator).Field("splashAnimation", &Dirt::splashAnimation);
+  type.Field("animator", &Dirt::animator).Field("splashAnimation", &Dirt::splashAnimation).Required();
 }
 
 void Dirt::SplashDirt() {

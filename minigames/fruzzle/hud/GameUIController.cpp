@@ -33,22 +33,56 @@ PELLUNA_COMPONENT(GameUIController);
 
 void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
-  type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
-  type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("barriesType", &Self::barriesType).Field("dirtsType", &Self::dirtsType).Field("cupsType", &Self::cupsType);
-  type.Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("youWon", &Self::youWon);
-  type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
-  type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
+  type.Field("gameController", &Self::gameController)
+      .Required()
+      .Field("levelConstructor", &Self::levelConstructor)
+      .Required();
+  type.Field("soundSheduler", &Self::soundSheduler)
+      .Required()
+      .Field("blackoutMainMenu", &Self::blackoutMainMenu)
+      .Required();
+  type.Field("barriesType", &Self::barriesType)
+      .Required()
+      .Field("dirtsType", &Self::dirtsType)
+      .Required()
+      .Field("cupsType", &Self::cupsType)
+      .Required();
+  type.Field("soundOn", &Self::soundOn)
+      .Required()
+      .Field("soundOff", &Self::soundOff)
+      .Required()
+      .Field("youWon", &Self::youWon)
+      .Required();
+  type.Field("blackout", &Self::blackout).Required().Field("fillPointsImage", &Self::fillPointsImage).Required();
+  type.Field("levelPoints", &Self::levelPoints)
+      .Required()
+      .Field("moves", &Self::moves)
+      .Required()
+      .Field("lives", &Self::lives)
+      .Required();
   type.Field("scores", &Self::scores)
+      .Required()
       .Field("scoresSidePanel", &Self::scoresSidePanel)
-      .Field("pibbCash", &Self::pibbCash);
-  type.Field("level", &Self::level).Field("timer", &Self::timer).Field("transparentTime", &Self::transparentTime);
+      .Required()
+      .Field("pibbCash", &Self::pibbCash)
+      .Required();
+  type.Field("level", &Self::level)
+      .Required()
+      .Field("timer", &Self::timer)
+      .Required()
+      .Field("transparentTime", &Self::transparentTime);
   type.Field("pointsLevel", &Self::pointsLevel)
+      .Required()
       .Field("dirtsLevel", &Self::dirtsLevel)
-      .Field("cupsLevel", &Self::cupsLevel);
+      .Required()
+      .Field("cupsLevel", &Self::cupsLevel)
+      .Required();
   type.Field("levelNumber", &Self::levelNumber)
+      .Required()
       .Field("levelInfo_1", &Self::levelInfo1)
-      .Field("levelInfo_2", &Self::levelInfo2);
+      .Required()
+      .Field("levelInfo_2", &Self::levelInfo2)
+      .Required();
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
 }
 

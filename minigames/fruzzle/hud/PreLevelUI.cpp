@@ -9,7 +9,9 @@ PELLUNA_COMPONENT(PreLevelUI);
 void PreLevelUI::Describe(Type<PreLevelUI>& type) {
   type.Field("images", &PreLevelUI::images)
       .Field("levelElemet", &PreLevelUI::levelElemet)
-      .Field("bird", &PreLevelUI::bird);
+      .Required()
+      .Field("bird", &PreLevelUI::bird)
+      .Required();
 }
 
 }  // namespace pelluna::Fruzzle

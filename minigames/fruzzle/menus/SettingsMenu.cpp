@@ -8,7 +8,9 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(SettingsMenu);
 
 void SettingsMenu::Describe(Type<SettingsMenu>& type) {
-  type.Field("gameController", &SettingsMenu::gameController).Operation("OnCloseButton", &SettingsMenu::OnCloseButton);
+  type.Field("gameController", &SettingsMenu::gameController)
+      .Required()
+      .Operation("OnCloseButton", &SettingsMenu::OnCloseButton);
 }
 
 void SettingsMenu::OnCloseButton() {

@@ -8,7 +8,10 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(YouWon);
 
 void YouWon::Describe(Type<YouWon>& type) {
-  type.Field("soundSheduler", &YouWon::soundSheduler).Field("gameUIController", &YouWon::gameUIController);
+  type.Field("soundSheduler", &YouWon::soundSheduler)
+      .Required()
+      .Field("gameUIController", &YouWon::gameUIController)
+      .Required();
   type.Operation("OnNextButton", &YouWon::OnNextButton);
 }
 

@@ -22,9 +22,12 @@ PELLUNA_COMPONENT(Train);
 
 void Train::Describe(Type<Train>& type) {
   using Self = Train;
-  type.Field("guideFinger", &Self::guideFinger).Field("gameController", &Self::gameController);
-  type.Field("levelController", &Self::levelController).Field("levelConstructor", &Self::levelConstructor);
-  type.Field("message", &Self::message).Field("trainUI", &Self::trainUI);
+  type.Field("guideFinger", &Self::guideFinger).Required().Field("gameController", &Self::gameController).Required();
+  type.Field("levelController", &Self::levelController)
+      .Required()
+      .Field("levelConstructor", &Self::levelConstructor)
+      .Required();
+  type.Field("message", &Self::message).Required().Field("trainUI", &Self::trainUI).Required();
 }
 
 void Train::InitiateTrains() {
