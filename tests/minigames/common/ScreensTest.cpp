@@ -12,7 +12,9 @@
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/PlayClock.h"
 #include "minigames/common/ScreenFade.h"
+#include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
+#include "minigames/common/StarRating.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
@@ -188,6 +190,34 @@ TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
   RunSeconds(2);
   EXPECT_FALSE(finger->IsActiveSelf());
   EXPECT_FALSE(guide->IsMoving());
+}
+
+TEST_F(Screens, AScreenSwitcherShowsExactlyTheScreensOfAName) {
+  const auto root = content.Instantiate(R"({
+    ScreenSwitcher: {screens: [./StartScreen, ./IngameScreen, ./Extra/IngameScreen], startScreen: StartScreen},
+    /StartScreen: {active: false}, /IngameScreen: , /Extra: {/IngameScreen: }})");
+  RunFrames(1);
+  EXPECT_TRUE(root->FindChild("StartScreen")->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("IngameScreen")->IsActiveSelf());
+  root->GetComponent<ScreenSwitcher>()->ShowScreen("IngameScreen");
+  EXPECT_FALSE(root->FindChild("StartScreen")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("IngameScreen")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Extra")->FindChild("IngameScreen")->IsActiveSelf());
+  root->GetComponent<ScreenSwitcher>()->CloseScreen("IngameScreen");
+  EXPECT_FALSE(root->FindChild("IngameScreen")->IsActiveSelf());
+}
+
+TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {
+  const StarRating rating({30, 60, 90});
+  EXPECT_EQ(rating.StartTime(), 90);
+  EXPECT_EQ(rating.Stars(90), 3);
+  EXPECT_EQ(rating.Stars(65), 3);
+  EXPECT_EQ(rating.Stars(60), 2);
+  EXPECT_EQ(rating.Stars(1), 1);
+  EXPECT_EQ(rating.Stars(0), 0);
+  EXPECT_EQ(rating.EventCount(45), 2);
+  EXPECT_EQ(rating.EventCount(10), 3);
+  EXPECT_EQ(StarRating({}).Stars(5), 0);
 }
 
 }  // namespace
