@@ -49,6 +49,11 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("gameplayBonusAppear", &Self::gameplayBonusAppear);
 }
 
+void GameController::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (HasHost()) puzzle.random.Seed(Host().Seed());
+}
+
 void GameController::OnCreate() {
   puzzle.speed = speed;
   puzzle.pointMult = pointMult;
