@@ -92,6 +92,13 @@ class Type {
     return *this;
   }
 
+  /// The same for fields described already, by name: `type.Required("target", "bell")`.
+  template <class... Names>
+  Type& Required(const Names&... names) {
+    (info.RequireField(names), ...);
+    return *this;
+  }
+
   /// A field that is read and written through methods. The setter also runs on templates, before OnCreate.
   template <class R, class C>
   Type& Property(std::string_view name, R (C::*getter)() const, void (T::*setter)(std::remove_cvref_t<R>)) {

@@ -129,6 +129,8 @@ class TypeInfo {
   /// For Type. Names must outlive the program's use of the class, as string literals do.
   void AddField(const FieldInfo& field);
   void RequireLastField() { fields.back().required = true; }
+  /// Throws if the class has no such field.
+  void RequireField(std::string_view name);
   void AddOperation(const OperationInfo& operation);
 
  private:

@@ -5,10 +5,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(Flasher);
 
 void Flasher::Describe(Type<Flasher>& type) {
-  type.Field("first", &Flasher::first)
-      .Required()
-      .Field("second", &Flasher::second)
-      .Field("interval", &Flasher::interval);
+  type.Field("first", &Flasher::first).Field("second", &Flasher::second).Field("interval", &Flasher::interval);
+  type.Required("first");
 }
 
 void Flasher::Start() {

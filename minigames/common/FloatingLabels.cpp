@@ -17,8 +17,9 @@ PELLUNA_COMPONENT(FloatingLabels);
 
 void FloatingLabels::Describe(Type<FloatingLabels>& type) {
   using Self = FloatingLabels;
-  type.Field("label", &Self::label).Required().Field("columns", &Self::columns).Field("rows", &Self::rows);
+  type.Field("label", &Self::label).Field("columns", &Self::columns).Field("rows", &Self::rows);
   type.Field("pitch", &Self::pitch).Field("rise", &Self::rise);
+  type.Required("label");
 }
 
 void FloatingLabels::OnCreate() {

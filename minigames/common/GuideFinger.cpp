@@ -13,17 +13,13 @@ PELLUNA_COMPONENT(GuideFinger);
 
 void GuideFinger::Describe(Type<GuideFinger>& type) {
   using Self = GuideFinger;
-  type.Field("finger", &Self::finger)
-      .Required()
-      .Field("pushed", &Self::pushed)
-      .Required()
-      .Field("clear", &Self::clear)
-      .Required();
+  type.Field("finger", &Self::finger).Field("pushed", &Self::pushed).Field("clear", &Self::clear);
   type.Field("moveSpeed", &Self::moveSpeed)
       .Field("moveBackSpeed", &Self::moveBackSpeed)
       .Field("animTime", &Self::animTime);
   type.Field("animationCurve", &Self::animationCurve).Field("animationCurveBack", &Self::animationCurveBack);
   type.Field("rest", &Self::rest);
+  type.Required("finger", "pushed", "clear");
 }
 
 void GuideFinger::Show(std::vector<Vector3> points) {

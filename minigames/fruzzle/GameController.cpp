@@ -25,28 +25,15 @@ PELLUNA_COMPONENT(GameController);
 
 void GameController::Describe(Type<GameController>& type) {
   using Self = GameController;
-  type.Field("levelInfoUI", &Self::levelInfoUI)
-      .Required()
-      .Field("train", &Self::train)
-      .Required()
-      .Field("theme", &Self::theme)
-      .Required();
-  type.Field("soundSheduler", &Self::soundSheduler)
-      .Required()
-      .Field("gameUIController", &Self::gameUIController)
-      .Required();
-  type.Field("levelController", &Self::levelController)
-      .Required()
-      .Field("levelConstructor", &Self::levelConstructor)
-      .Required();
-  type.Field("pointHighlights", &Self::pointHighlights).Required().Field("menu", &Self::menu).Required();
-  type.Field("splash", &Self::splash)
-      .Required()
-      .Field("bonusSplash", &Self::bonusSplash)
-      .Required()
-      .Field("scaler", &Self::scaler);
+  type.Field("levelInfoUI", &Self::levelInfoUI).Field("train", &Self::train).Field("theme", &Self::theme);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("gameUIController", &Self::gameUIController);
+  type.Field("levelController", &Self::levelController).Field("levelConstructor", &Self::levelConstructor);
+  type.Field("pointHighlights", &Self::pointHighlights).Field("menu", &Self::menu);
+  type.Field("splash", &Self::splash).Field("bonusSplash", &Self::bonusSplash).Field("scaler", &Self::scaler);
   type.Field("speed", &Self::speed).Field("pointMult", &Self::pointMult);
   type.Field("gameplayBonusAppear", &Self::gameplayBonusAppear);
+  type.Required("levelInfoUI", "train", "theme", "soundSheduler", "gameUIController", "levelController",
+                "levelConstructor", "pointHighlights", "menu", "splash", "bonusSplash");
 }
 
 void GameController::Initialize(const Ref<GameStartUpData>& data) {

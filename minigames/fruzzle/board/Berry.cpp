@@ -18,26 +18,13 @@ PELLUNA_COMPONENT(Berry);
 
 void Berry::Describe(Type<Berry>& type) {
   using Self = Berry;
-  type.Field("bonus", &Self::bonus)
-      .Required()
-      .Field("unactive", &Self::unactive)
-      .Required()
-      .Field("active", &Self::active)
-      .Required();
-  type.Field("up", &Self::up)
-      .Required()
-      .Field("down", &Self::down)
-      .Required()
-      .Field("left", &Self::left)
-      .Required()
-      .Field("right", &Self::right)
-      .Required();
-  type.Field("left_up", &Self::leftUp).Required().Field("left_down", &Self::leftDown).Required();
-  type.Field("right_up", &Self::rightUp).Required().Field("right_down", &Self::rightDown).Required();
-  type.Field("splashAnimation", &Self::splashAnimation)
-      .Required()
-      .Field("splashAnimationBonus", &Self::splashAnimationBonus)
-      .Required();
+  type.Field("bonus", &Self::bonus).Field("unactive", &Self::unactive).Field("active", &Self::active);
+  type.Field("up", &Self::up).Field("down", &Self::down).Field("left", &Self::left).Field("right", &Self::right);
+  type.Field("left_up", &Self::leftUp).Field("left_down", &Self::leftDown);
+  type.Field("right_up", &Self::rightUp).Field("right_down", &Self::rightDown);
+  type.Field("splashAnimation", &Self::splashAnimation).Field("splashAnimationBonus", &Self::splashAnimationBonus);
+  type.Required("bonus", "unactive", "active", "up", "down", "left", "right", "left_up", "left_down", "right_up",
+                "right_down", "splashAnimation", "splashAnimationBonus");
 }
 
 void Berry::OnCreate() {

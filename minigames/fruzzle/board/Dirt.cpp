@@ -8,7 +8,8 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(Dirt);
 
 void Dirt::Describe(Type<Dirt>& type) {
-  type.Field("animator", &Dirt::animator).Field("splashAnimation", &Dirt::splashAnimation).Required();
+  type.Field("animator", &Dirt::animator).Field("splashAnimation", &Dirt::splashAnimation);
+  type.Required("splashAnimation");
 }
 
 void Dirt::SplashDirt() {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kPanelSeconds = 3;
 
-void ShowInfo(Label& info, bool shown) {
-  info.Object()->Parent()->SetActive(shown);
-  info.Object()->SetActive(shown);
-}
-
 String GoalText(LevelType type, int goal, int moves) {
   switch (type) {
     case LevelType::Dirts: return fmt::format("Pop {} pieces in {} moves", goal, moves);
@@ -33,64 +28,28 @@ PELLUNA_COMPONENT(GameUIController);
 
 void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
-  type.Field("gameController", &Self::gameController)
-      .Required()
-      .Field("levelConstructor", &Self::levelConstructor)
-      .Required();
-  type.Field("soundSheduler", &Self::soundSheduler)
-      .Required()
-      .Field("blackoutMainMenu", &Self::blackoutMainMenu)
-      .Required();
-  type.Field("barriesType", &Self::barriesType)
-      .Required()
-      .Field("dirtsType", &Self::dirtsType)
-      .Required()
-      .Field("cupsType", &Self::cupsType)
-      .Required();
-  type.Field("soundOn", &Self::soundOn)
-      .Required()
-      .Field("soundOff", &Self::soundOff)
-      .Required()
-      .Field("youWon", &Self::youWon)
-      .Required();
-  type.Field("blackout", &Self::blackout).Required().Field("fillPointsImage", &Self::fillPointsImage).Required();
-  type.Field("levelPoints", &Self::levelPoints)
-      .Required()
-      .Field("moves", &Self::moves)
-      .Required()
-      .Field("lives", &Self::lives)
-      .Required();
+  type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
+  type.Field("barriesType", &Self::barriesType).Field("dirtsType", &Self::dirtsType).Field("cupsType", &Self::cupsType);
+  type.Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("youWon", &Self::youWon);
+  type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
+  type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
   type.Field("scores", &Self::scores)
-      .Required()
       .Field("scoresSidePanel", &Self::scoresSidePanel)
-      .Required()
-      .Field("pibbCash", &Self::pibbCash)
-      .Required();
-  type.Field("level", &Self::level)
-      .Required()
-      .Field("timer", &Self::timer)
-      .Required()
-      .Field("transparentTime", &Self::transparentTime);
+      .Field("pibbCash", &Self::pibbCash);
+  type.Field("level", &Self::level).Field("timer", &Self::timer);
   type.Field("pointsLevel", &Self::pointsLevel)
-      .Required()
       .Field("dirtsLevel", &Self::dirtsLevel)
-      .Required()
-      .Field("cupsLevel", &Self::cupsLevel)
-      .Required();
-  type.Field("levelNumber", &Self::levelNumber)
-      .Required()
-      .Field("levelInfo_1", &Self::levelInfo1)
-      .Required()
-      .Field("levelInfo_2", &Self::levelInfo2)
-      .Required();
+      .Field("cupsLevel", &Self::cupsLevel);
+  type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
+  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "barriesType", "dirtsType",
+                "cupsType", "soundOn", "soundOff", "youWon", "blackout", "fillPointsImage", "levelPoints", "moves",
+                "lives", "scores", "scoresSidePanel", "pibbCash", "level", "timer", "pointsLevel", "dirtsLevel",
+                "cupsLevel", "info");
 }
 
 void GameUIController::OnEnable() { timer->Reset(); }
-
-void GameUIController::Update() {
-  if (!isGameOver && transparentInfo) StepInfoFade();
-}
 
 // Counters
 
@@ -128,13 +87,10 @@ PreLevelUI& GameUIController::PanelFor(LevelType type) const {
   return *(type == LevelType::Dirts ? dirtsLevel : type == LevelType::Items ? cupsLevel : pointsLevel);
 }
 
-bool GameUIController::IsPanelShowing() const { return levelNumber->Object()->IsActiveSelf(); }
+bool GameUIController::IsPanelShowing() const { return info->IsShowing(); }
 
 PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const String& message) {
-  levelNumber->Object()->SetActive(true);
-  levelNumber->SetText(fmt::format("Level {}", levelID + 1));
-  ShowInfo(*levelInfo1, true);
-  levelInfo1->SetText(message);
+  info->Show(fmt::format("Level {}", levelID + 1), message);
   preLevelUI = &PanelFor(type);
   preLevelUI->Object()->SetActive(true);
   return *preLevelUI;
@@ -143,7 +99,9 @@ PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const Strin
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
   ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
       .bird->SetActive(true);
-  CallAfter(kPanelSeconds, [this] { transparentInfo = true; });
+  CallAfter(kPanelSeconds, [this] {
+    info->FadeOut(preLevelUI ? preLevelUI->images : std::vector<Weak<Graphic>>(), {this, &GameUIController::InfoFaded});
+  });
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
@@ -161,8 +119,7 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   StopTimer();
   ShowResult(levelID, type, "Level Complete");
   const int bonus = gameController->puzzle.AddMovesBonus();
-  ShowInfo(*levelInfo2, true);
-  levelInfo2->SetText(fmt::format("Bonus + {}", bonus));
+  info->ShowDetail(fmt::format("Bonus + {}", bonus));
   CallAfter(kPanelSeconds, &GameUIController::Blackout);
 }
 
@@ -178,27 +135,13 @@ void GameUIController::HideInfoUI() {
     panel->bird->SetActive(true);
     panel->Object()->SetActive(false);
   }
-  levelNumber->Object()->SetActive(false);
-  ShowInfo(*levelInfo1, false);
-  ShowInfo(*levelInfo2, false);
+  info->Hide();
 }
 
-void GameUIController::StepInfoFade() {
-  const float alpha = levelNumber->Alpha() - Time::Delta() / transparentTime;
-  SetInfoAlpha(alpha > 0 ? alpha : 1);
-  if (alpha > 0) return;
+void GameUIController::InfoFaded() {
+  if (isGameOver) return;
   HideInfoUI();
-  transparentInfo = false;
   StartTimer();
-}
-
-void GameUIController::SetInfoAlpha(float alpha) {
-  if (preLevelUI) {
-    for (const Weak<Graphic>& image : preLevelUI->images) image->SetAlpha(alpha);
-  }
-  levelInfo1->Object()->Parent()->GetComponent<Graphic>()->SetAlpha(alpha);
-  levelNumber->SetAlpha(alpha);
-  levelInfo1->SetColor(levelNumber->GetColor());
 }
 
 void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }

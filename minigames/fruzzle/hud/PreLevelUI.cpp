@@ -9,9 +9,8 @@ PELLUNA_COMPONENT(PreLevelUI);
 void PreLevelUI::Describe(Type<PreLevelUI>& type) {
   type.Field("images", &PreLevelUI::images)
       .Field("levelElemet", &PreLevelUI::levelElemet)
-      .Required()
-      .Field("bird", &PreLevelUI::bird)
-      .Required();
+      .Field("bird", &PreLevelUI::bird);
+  type.Required("levelElemet", "bird");
 }
 
 }  // namespace pelluna::Fruzzle

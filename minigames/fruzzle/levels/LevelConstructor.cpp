@@ -24,43 +24,23 @@ PELLUNA_COMPONENT(LevelConstructor);
 
 void LevelConstructor::Describe(Type<LevelConstructor>& type) {
   using Self = LevelConstructor;
-  type.Field("gameController", &Self::gameController)
-      .Required()
-      .Field("levelController", &Self::levelController)
-      .Required();
-  type.Field("gameUIController", &Self::gameUIController)
-      .Required()
-      .Field("levels", &Self::levels)
-      .Field("train", &Self::train)
-      .Required();
+  type.Field("gameController", &Self::gameController).Field("levelController", &Self::levelController);
+  type.Field("gameUIController", &Self::gameUIController).Field("levels", &Self::levels).Field("train", &Self::train);
   type.Field("RedBerry", &Self::redBerry)
-      .Required()
       .Field("YellowBerry", &Self::yellowBerry)
-      .Required()
-      .Field("GreenBerry", &Self::greenBerry)
-      .Required();
-  type.Field("PurpleBerry", &Self::purpleBerry).Required().Field("BlueBerry", &Self::blueBerry).Required();
+      .Field("GreenBerry", &Self::greenBerry);
+  type.Field("PurpleBerry", &Self::purpleBerry).Field("BlueBerry", &Self::blueBerry);
   type.Field("Box", &Self::box)
-      .Required()
       .Field("Box1", &Self::box1)
-      .Required()
       .Field("square1", &Self::square1)
-      .Required()
-      .Field("square2", &Self::square2)
-      .Required();
-  type.Field("dirt", &Self::dirt)
-      .Required()
-      .Field("cup", &Self::cup)
-      .Required()
-      .Field("bug", &Self::bug)
-      .Required()
-      .Field("scaler", &Self::scaler);
+      .Field("square2", &Self::square2);
+  type.Field("dirt", &Self::dirt).Field("cup", &Self::cup).Field("bug", &Self::bug).Field("scaler", &Self::scaler);
   type.Field("background_1", &Self::background1)
-      .Required()
       .Field("background_2", &Self::background2)
-      .Required()
-      .Field("background_3", &Self::background3)
-      .Required();
+      .Field("background_3", &Self::background3);
+  type.Required("gameController", "levelController", "gameUIController", "train", "RedBerry", "YellowBerry",
+                "GreenBerry", "PurpleBerry", "BlueBerry", "Box", "Box1", "square1", "square2", "dirt", "cup", "bug",
+                "background_1", "background_2", "background_3");
 }
 
 void LevelConstructor::OnCreate() {

@@ -20,21 +20,12 @@ PELLUNA_COMPONENT(LevelController);
 
 void LevelController::Describe(Type<LevelController>& type) {
   using Self = LevelController;
-  type.Field("logo", &Self::logo)
-      .Required()
-      .Field("chooseLevelMenu", &Self::chooseLevelMenu)
-      .Required()
-      .Field("backMenu", &Self::backMenu)
-      .Required();
-  type.Field("gameController", &Self::gameController)
-      .Required()
-      .Field("levelConstructor", &Self::levelConstructor)
-      .Required();
-  type.Field("gameUIController", &Self::gameUIController)
-      .Required()
-      .Field("soundSheduler", &Self::soundSheduler)
-      .Required();
-  type.Field("train", &Self::train).Required().Operation("OnSkipButton", &Self::OnSkipButton);
+  type.Field("logo", &Self::logo).Field("chooseLevelMenu", &Self::chooseLevelMenu).Field("backMenu", &Self::backMenu);
+  type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
+  type.Field("gameUIController", &Self::gameUIController).Field("soundSheduler", &Self::soundSheduler);
+  type.Field("train", &Self::train).Operation("OnSkipButton", &Self::OnSkipButton);
+  type.Required("logo", "chooseLevelMenu", "backMenu", "gameController", "levelConstructor", "gameUIController",
+                "soundSheduler", "train");
 }
 
 void LevelController::OnEnable() {

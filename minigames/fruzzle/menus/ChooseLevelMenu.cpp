@@ -9,14 +9,12 @@ PELLUNA_COMPONENT(ChooseLevelMenu);
 
 void ChooseLevelMenu::Describe(Type<ChooseLevelMenu>& type) {
   using Self = ChooseLevelMenu;
-  type.Field("background", &Self::background).Required().Field("gameUI", &Self::gameUI).Required();
-  type.Field("levelConstructor", &Self::levelConstructor)
-      .Required()
-      .Field("gameController", &Self::gameController)
-      .Required();
-  type.Field("levelController", &Self::levelController).Required();
+  type.Field("background", &Self::background).Field("gameUI", &Self::gameUI);
+  type.Field("levelConstructor", &Self::levelConstructor).Field("gameController", &Self::gameController);
+  type.Field("levelController", &Self::levelController);
   type.Operation("OnLearnToPlay", &Self::OnLearnToPlay).Operation("OnEasy", &Self::OnEasy);
   type.Operation("OnChallenging", &Self::OnChallenging).Operation("OnDificult", &Self::OnDificult);
+  type.Required("background", "gameUI", "levelConstructor", "gameController", "levelController");
 }
 
 void ChooseLevelMenu::StartPlay(int levelID) {

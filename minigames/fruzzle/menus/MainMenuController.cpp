@@ -8,18 +8,11 @@ PELLUNA_COMPONENT(MainMenuController);
 
 void MainMenuController::Describe(Type<MainMenuController>& type) {
   using Self = MainMenuController;
-  type.Field("backMenu", &Self::backMenu)
-      .Required()
-      .Field("logo", &Self::logo)
-      .Required()
-      .Field("instructionMenu", &Self::instructionMenu)
-      .Required();
-  type.Field("settingsMenu", &Self::settingsMenu)
-      .Required()
-      .Field("chooseLevelMenu", &Self::chooseLevelMenu)
-      .Required();
+  type.Field("backMenu", &Self::backMenu).Field("logo", &Self::logo).Field("instructionMenu", &Self::instructionMenu);
+  type.Field("settingsMenu", &Self::settingsMenu).Field("chooseLevelMenu", &Self::chooseLevelMenu);
   type.Operation("OnStartButton", &Self::OnStartButton).Operation("OnSettingsButton", &Self::OnSettingsButton);
   type.Operation("OnInstructionButton", &Self::OnInstructionButton);
+  type.Required("backMenu", "logo", "instructionMenu", "settingsMenu", "chooseLevelMenu");
 }
 
 void MainMenuController::OnEnable() {

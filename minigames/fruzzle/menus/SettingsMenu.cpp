@@ -8,9 +8,8 @@ namespace pelluna::Fruzzle {
 PELLUNA_COMPONENT(SettingsMenu);
 
 void SettingsMenu::Describe(Type<SettingsMenu>& type) {
-  type.Field("gameController", &SettingsMenu::gameController)
-      .Required()
-      .Operation("OnCloseButton", &SettingsMenu::OnCloseButton);
+  type.Field("gameController", &SettingsMenu::gameController).Operation("OnCloseButton", &SettingsMenu::OnCloseButton);
+  type.Required("gameController");
 }
 
 void SettingsMenu::OnCloseButton() {

@@ -20,12 +20,13 @@ PELLUNA_COMPONENT(Train);
 
 void Train::Describe(Type<Train>& type) {
   using Self = Train;
-  type.Field("guideFinger", &Self::guideFinger).Required();
-  type.Field("gameController", &Self::gameController).Required();
-  type.Field("levelController", &Self::levelController).Required();
-  type.Field("levelConstructor", &Self::levelConstructor).Required();
-  type.Field("message", &Self::message).Required();
-  type.Field("trainUI", &Self::trainUI).Required();
+  type.Field("guideFinger", &Self::guideFinger);
+  type.Field("gameController", &Self::gameController);
+  type.Field("levelController", &Self::levelController);
+  type.Field("levelConstructor", &Self::levelConstructor);
+  type.Field("message", &Self::message);
+  type.Field("trainUI", &Self::trainUI);
+  type.Required("guideFinger", "gameController", "levelController", "levelConstructor", "message", "trainUI");
 }
 
 void Train::StartTrain() {

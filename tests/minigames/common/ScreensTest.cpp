@@ -4,10 +4,12 @@
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/common/Banner.h"
 #include "minigames/common/ButtonComponent.h"
 #include "minigames/common/Flasher.h"
 #include "minigames/common/GuideFinger.h"
+#include "minigames/common/InfoPanel.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/PlayClock.h"
@@ -152,6 +154,36 @@ TEST_F(Screens, ABannerDropsFromTwoThousandAboveInTwoThirdsOfASecond) {
   EXPECT_NEAR(passing->LocalPosition().x, 1000, 100);
   RunSeconds(0.5f);
   EXPECT_FALSE(passing->IsActiveSelf());
+}
+
+TEST_F(Screens, AnInfoPanelShowsItsLinesAndFadesWithTheGamesPictures) {
+  const auto root = content.Instantiate(R"({
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5},
+    /Title: {active: false, Label: },
+    /Message: {active: false, Image: , /Text: {active: false, Label: }},
+    /Detail: {active: false, Image: , /Text: {active: false, Label: }},
+    /Card: {Image: }})");
+  const auto panel = root->GetComponent<InfoPanel>();
+  panel->Show("Level 1", "Score 100 points in 7 moves");
+  EXPECT_TRUE(panel->IsShowing());
+  EXPECT_TRUE(root->FindChild("Message")->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
+  panel->ShowDetail("Bonus + 40");
+  EXPECT_EQ(root->FindChild("Detail")->FindChild("Text")->GetComponent<Label>()->Text(), "Bonus + 40");
+
+  const auto card = root->FindChild("Card")->GetComponent<Image>();
+  panel->FadeOut({card}, {kNoOwner, [&] {
+                            ++calls;
+                            panel->Hide();
+                          }});
+  RunSeconds(0.25f);
+  EXPECT_NEAR(card->Alpha(), 0.5f, 0.1f);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(card->Alpha(), 1);
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
 }
 
 TEST(PlayClock, ShowsMinutesAndSeconds) {
