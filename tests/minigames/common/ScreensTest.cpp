@@ -196,6 +196,23 @@ TEST(PlayClock, ShowsMinutesAndSeconds) {
   for (const auto& each : kCases) EXPECT_EQ(PlayClock::Format(each.seconds, each.padded), each.shown);
 }
 
+TEST_F(Screens, AClockRunsWhileItIsStartedAndReadsAMinute) {
+  const auto label = content.Instantiate("{Label: , PlayClock: }")->GetComponent<Label>();
+  const auto clock = label->Object()->GetComponent<PlayClock>();
+  clock->Reset();
+  EXPECT_EQ(label->Text(), "0:00");
+  RunSeconds(2);
+  EXPECT_EQ(label->Text(), "0:00");
+  clock->StartTimer();
+  RunSeconds(59.5f);
+  EXPECT_EQ(label->Text(), "0:59");
+  RunSeconds(1);
+  EXPECT_EQ(label->Text(), "1:00");
+  clock->StopTimer();
+  RunSeconds(5);
+  EXPECT_EQ(label->Text(), "1:00");
+}
+
 TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
   const auto root = content.Instantiate(R"({
     GuideFinger: {finger: ./Finger, pushed: ./Finger/Down, clear: ./Finger/Up, moveSpeed: 0.05, moveBackSpeed: 0.05,

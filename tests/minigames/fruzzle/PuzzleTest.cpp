@@ -7,7 +7,7 @@
 
 #include "minigames/fruzzle/model/Puzzle.h"
 #include "minigames/fruzzle/model/Tutorial.h"
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
 namespace {
