@@ -85,6 +85,20 @@ class Type {
     return *this;
   }
 
+  /// Marks the field described last as one that content must set: a scene or template that leaves it unset, or sets
+  /// it to nothing, is an error. `type.Field("target", &Door::target).Required()`.
+  Type& Required() {
+    info.RequireLastField();
+    return *this;
+  }
+
+  /// The same for fields described already, by name: `type.Required("target", "bell")`.
+  template <class... Names>
+  Type& Required(const Names&... names) {
+    (info.RequireField(names), ...);
+    return *this;
+  }
+
   /// A field that is read and written through methods. The setter also runs on templates, before OnCreate.
   template <class R, class C>
   Type& Property(std::string_view name, R (C::*getter)() const, void (T::*setter)(std::remove_cvref_t<R>)) {

@@ -215,6 +215,12 @@ std::vector<Argument> TypeInfo::WithMissing(const OperationInfo& operation, Argu
 
 void TypeInfo::AddField(const FieldInfo& field) { fields.push_back(field); }
 
+void TypeInfo::RequireField(std::string_view name) {
+  const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& field) { return field.name == name; });
+  if (found == fields.end()) throw std::logic_error(fmt::format("{} has no field \"{}\" to require", Name(), name));
+  found->required = true;
+}
+
 void TypeInfo::AddOperation(const OperationInfo& operation) { operations.push_back(operation); }
 
 void TypeInfo::EnsureDescribed() const {

@@ -48,6 +48,8 @@ class ErasedMethod {
 struct FieldInfo {
   std::string_view name;
   const ValueType* type = nullptr;
+  /// Content that leaves it unset is an error.
+  bool required = false;
 
   /// Hands the value to `edit`, and through the setter, if there is one, afterwards.
   void Edit(void* owner, const std::function<void(void* value)>& edit) const;
@@ -126,6 +128,9 @@ class TypeInfo {
 
   /// For Type. Names must outlive the program's use of the class, as string literals do.
   void AddField(const FieldInfo& field);
+  void RequireLastField() { fields.back().required = true; }
+  /// Throws if the class has no such field.
+  void RequireField(std::string_view name);
   void AddOperation(const OperationInfo& operation);
 
  private:

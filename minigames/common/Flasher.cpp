@@ -6,6 +6,7 @@ PELLUNA_COMPONENT(Flasher);
 
 void Flasher::Describe(Type<Flasher>& type) {
   type.Field("first", &Flasher::first).Field("second", &Flasher::second).Field("interval", &Flasher::interval);
+  type.Required("first");
 }
 
 void Flasher::Start() {

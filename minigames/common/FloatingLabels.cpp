@@ -19,6 +19,7 @@ void FloatingLabels::Describe(Type<FloatingLabels>& type) {
   using Self = FloatingLabels;
   type.Field("label", &Self::label).Field("columns", &Self::columns).Field("rows", &Self::rows);
   type.Field("pitch", &Self::pitch).Field("rise", &Self::rise);
+  type.Required("label");
 }
 
 void FloatingLabels::OnCreate() {

@@ -19,6 +19,7 @@ void GuideFinger::Describe(Type<GuideFinger>& type) {
       .Field("animTime", &Self::animTime);
   type.Field("animationCurve", &Self::animationCurve).Field("animationCurveBack", &Self::animationCurveBack);
   type.Field("rest", &Self::rest);
+  type.Required("finger", "pushed", "clear");
 }
 
 void GuideFinger::Show(std::vector<Vector3> points) {

@@ -10,6 +10,7 @@ void MenuScreen::Describe(Type<MenuScreen>& type) {
   using Self = MenuScreen;
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackout", &Self::blackout).Field("back", &Self::back);
   type.Field("hides", &Self::hides).Field("clickSound", &Self::clickSound).Operation("Back", &Self::Back);
+  type.Required("soundSheduler", "blackout");
 }
 
 void MenuScreen::OnEnable() {

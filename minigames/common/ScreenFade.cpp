@@ -12,6 +12,7 @@ void ScreenFade::Describe(Type<ScreenFade>& type) {
   using Self = ScreenFade;
   type.Field("dog", &Self::dog).Field("blackoutImage", &Self::blackoutImage).Field("speed", &Self::speed);
   type.Field("fadesBack", &Self::fadesBack).Field("holdsBlack", &Self::isGameOver);
+  type.Required("blackoutImage");
 }
 
 void ScreenFade::StartBlackout(CallbackDelegate<> atBlack) {

@@ -32,6 +32,13 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("splash", &Self::splash).Field("bonusSplash", &Self::bonusSplash).Field("scaler", &Self::scaler);
   type.Field("speed", &Self::speed).Field("pointMult", &Self::pointMult);
   type.Field("gameplayBonusAppear", &Self::gameplayBonusAppear);
+  type.Required("levelInfoUI", "train", "theme", "soundSheduler", "gameUIController", "levelController",
+                "levelConstructor", "pointHighlights", "menu", "splash", "bonusSplash");
+}
+
+void GameController::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (HasHost()) puzzle.random.Seed(Host().Seed());
 }
 
 void GameController::OnCreate() {

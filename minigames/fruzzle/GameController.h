@@ -26,6 +26,8 @@ class Train;
 class GameController : public GameView, public IScoreData, private PuzzleEvents {
  public:
   static void Describe(Type<GameController>& type);
+  /// The rules draw from the seed of the play, which the two players of a game for two share.
+  void Initialize(const Ref<GameStartUpData>& data) override;
   void OnCreate() override;
   void OnEnable() override;
   void Update() override;

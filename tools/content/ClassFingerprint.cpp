@@ -18,6 +18,7 @@ class Description {
     if (type.Base()) AddClass(*type.Base());
     for (const FieldInfo& field : type.Fields()) {
       AddWord(field.name);
+      if (field.required) AddWord("required");
       AddValue(*field.type);
     }
     for (const OperationInfo& operation : type.Operations()) {

@@ -125,6 +125,12 @@ void FieldReader::ReadFields(const TypeInfo& type, void* owner, std::span<const 
     }
   }
 
+  for (size_t i = 0; i < fields.size() && !layers.empty(); ++i) {
+    if (!fields[i].required || (values[i] && !IsNone(*values[i]))) continue;
+    loader.Attempt(
+        [&] { layers.back().Fail(fmt::format("{} needs \"{}\", which is not set", type.Name(), fields[i].name)); });
+  }
+
   // In the order of declaration, as in a clone, so that setters can rely on it.
   for (size_t i = 0; i < fields.size(); ++i) {
     if (!values[i]) continue;

@@ -23,6 +23,8 @@ void Berry::Describe(Type<Berry>& type) {
   type.Field("left_up", &Self::leftUp).Field("left_down", &Self::leftDown);
   type.Field("right_up", &Self::rightUp).Field("right_down", &Self::rightDown);
   type.Field("splashAnimation", &Self::splashAnimation).Field("splashAnimationBonus", &Self::splashAnimationBonus);
+  type.Required("bonus", "unactive", "active", "up", "down", "left", "right", "left_up", "left_down", "right_up",
+                "right_down", "splashAnimation", "splashAnimationBonus");
 }
 
 void Berry::OnCreate() {

@@ -9,6 +9,7 @@ PELLUNA_COMPONENT(Dirt);
 
 void Dirt::Describe(Type<Dirt>& type) {
   type.Field("animator", &Dirt::animator).Field("splashAnimation", &Dirt::splashAnimation);
+  type.Required("splashAnimation");
 }
 
 void Dirt::SplashDirt() {

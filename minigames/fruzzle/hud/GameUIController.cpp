@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kPanelSeconds = 3;
 
-void ShowInfo(Label& info, bool shown) {
-  info.Object()->Parent()->SetActive(shown);
-  info.Object()->SetActive(shown);
-}
-
 String GoalText(LevelType type, int goal, int moves) {
   switch (type) {
     case LevelType::Dirts: return fmt::format("Pop {} pieces in {} moves", goal, moves);
@@ -42,21 +37,19 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Field("scores", &Self::scores)
       .Field("scoresSidePanel", &Self::scoresSidePanel)
       .Field("pibbCash", &Self::pibbCash);
-  type.Field("level", &Self::level).Field("timer", &Self::timer).Field("transparentTime", &Self::transparentTime);
+  type.Field("level", &Self::level).Field("timer", &Self::timer);
   type.Field("pointsLevel", &Self::pointsLevel)
       .Field("dirtsLevel", &Self::dirtsLevel)
       .Field("cupsLevel", &Self::cupsLevel);
-  type.Field("levelNumber", &Self::levelNumber)
-      .Field("levelInfo_1", &Self::levelInfo1)
-      .Field("levelInfo_2", &Self::levelInfo2);
+  type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
+  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "barriesType", "dirtsType",
+                "cupsType", "soundOn", "soundOff", "youWon", "blackout", "fillPointsImage", "levelPoints", "moves",
+                "lives", "scores", "scoresSidePanel", "pibbCash", "level", "timer", "pointsLevel", "dirtsLevel",
+                "cupsLevel", "info");
 }
 
 void GameUIController::OnEnable() { timer->Reset(); }
-
-void GameUIController::Update() {
-  if (!isGameOver && transparentInfo) StepInfoFade();
-}
 
 // Counters
 
@@ -94,13 +87,10 @@ PreLevelUI& GameUIController::PanelFor(LevelType type) const {
   return *(type == LevelType::Dirts ? dirtsLevel : type == LevelType::Items ? cupsLevel : pointsLevel);
 }
 
-bool GameUIController::IsPanelShowing() const { return levelNumber->Object()->IsActiveSelf(); }
+bool GameUIController::IsPanelShowing() const { return info->IsShowing(); }
 
 PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const String& message) {
-  levelNumber->Object()->SetActive(true);
-  levelNumber->SetText(fmt::format("Level {}", levelID + 1));
-  ShowInfo(*levelInfo1, true);
-  levelInfo1->SetText(message);
+  info->Show(fmt::format("Level {}", levelID + 1), message);
   preLevelUI = &PanelFor(type);
   preLevelUI->Object()->SetActive(true);
   return *preLevelUI;
@@ -109,7 +99,9 @@ PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const Strin
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
   ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
       .bird->SetActive(true);
-  CallAfter(kPanelSeconds, [this] { transparentInfo = true; });
+  CallAfter(kPanelSeconds, [this] {
+    info->FadeOut(preLevelUI ? preLevelUI->images : std::vector<Weak<Graphic>>(), {this, &GameUIController::InfoFaded});
+  });
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
@@ -127,8 +119,7 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   StopTimer();
   ShowResult(levelID, type, "Level Complete");
   const int bonus = gameController->puzzle.AddMovesBonus();
-  ShowInfo(*levelInfo2, true);
-  levelInfo2->SetText(fmt::format("Bonus + {}", bonus));
+  info->ShowDetail(fmt::format("Bonus + {}", bonus));
   CallAfter(kPanelSeconds, &GameUIController::Blackout);
 }
 
@@ -144,27 +135,13 @@ void GameUIController::HideInfoUI() {
     panel->bird->SetActive(true);
     panel->Object()->SetActive(false);
   }
-  levelNumber->Object()->SetActive(false);
-  ShowInfo(*levelInfo1, false);
-  ShowInfo(*levelInfo2, false);
+  info->Hide();
 }
 
-void GameUIController::StepInfoFade() {
-  const float alpha = levelNumber->Alpha() - Time::Delta() / transparentTime;
-  SetInfoAlpha(alpha > 0 ? alpha : 1);
-  if (alpha > 0) return;
+void GameUIController::InfoFaded() {
+  if (isGameOver) return;
   HideInfoUI();
-  transparentInfo = false;
   StartTimer();
-}
-
-void GameUIController::SetInfoAlpha(float alpha) {
-  if (preLevelUI) {
-    for (const Weak<Graphic>& image : preLevelUI->images) image->SetAlpha(alpha);
-  }
-  levelInfo1->Object()->Parent()->GetComponent<Graphic>()->SetAlpha(alpha);
-  levelNumber->SetAlpha(alpha);
-  levelInfo1->SetColor(levelNumber->GetColor());
 }
 
 void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }

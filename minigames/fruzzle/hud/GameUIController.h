@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/object/Event.h"
+#include "minigames/common/InfoPanel.h"
 #include "minigames/common/PlayClock.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
@@ -24,7 +25,6 @@ class GameUIController : public BaseController {
  public:
   static void Describe(Type<GameUIController>& type);
   void OnEnable() override;
-  void Update() override;
 
   void SetLevelTypeUI(LevelType type);
   void SetLevelPoints(int points);
@@ -58,12 +58,10 @@ class GameUIController : public BaseController {
   PreLevelUI& PanelFor(LevelType type) const;
   PreLevelUI& ShowPanel(int levelID, LevelType type, const String& message);
   PreLevelUI& ShowResult(int levelID, LevelType type, const String& message);
-  void SetInfoAlpha(float alpha);
+  void InfoFaded();
   void Blackout();
   void LevelEnded();
   void GoToMainMenu();
-
-  void StepInfoFade();
 
   Weak<GameController> gameController;
   Weak<LevelConstructor> levelConstructor;
@@ -78,13 +76,11 @@ class GameUIController : public BaseController {
   Weak<PlayClock> timer;
   Weak<Image> fillPointsImage;
   Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;
-  /// Each of the info texts sits on a parent that has a graphic.
-  Weak<Label> levelNumber, levelInfo1, levelInfo2;
-  float transparentTime = 1;
+  /// "Level" and the goal before a level, and the result after it.
+  Weak<InfoPanel> info;
 
   /// The panel that shows.
   Weak<PreLevelUI> preLevelUI;
-  bool transparentInfo = false;
   bool isGameOver = false;
 };
 

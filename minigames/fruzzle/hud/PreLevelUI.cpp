@@ -10,6 +10,7 @@ void PreLevelUI::Describe(Type<PreLevelUI>& type) {
   type.Field("images", &PreLevelUI::images)
       .Field("levelElemet", &PreLevelUI::levelElemet)
       .Field("bird", &PreLevelUI::bird);
+  type.Required("levelElemet", "bird");
 }
 
 }  // namespace pelluna::Fruzzle

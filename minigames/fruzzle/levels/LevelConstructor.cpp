@@ -38,6 +38,9 @@ void LevelConstructor::Describe(Type<LevelConstructor>& type) {
   type.Field("background_1", &Self::background1)
       .Field("background_2", &Self::background2)
       .Field("background_3", &Self::background3);
+  type.Required("gameController", "levelController", "gameUIController", "train", "RedBerry", "YellowBerry",
+                "GreenBerry", "PurpleBerry", "BlueBerry", "Box", "Box1", "square1", "square2", "dirt", "cup", "bug",
+                "background_1", "background_2", "background_3");
 }
 
 void LevelConstructor::OnCreate() {

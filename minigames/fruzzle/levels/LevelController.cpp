@@ -24,6 +24,8 @@ void LevelController::Describe(Type<LevelController>& type) {
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
   type.Field("gameUIController", &Self::gameUIController).Field("soundSheduler", &Self::soundSheduler);
   type.Field("train", &Self::train).Operation("OnSkipButton", &Self::OnSkipButton);
+  type.Required("logo", "chooseLevelMenu", "backMenu", "gameController", "levelConstructor", "gameUIController",
+                "soundSheduler", "train");
 }
 
 void LevelController::OnEnable() {

@@ -14,6 +14,7 @@ void ChooseLevelMenu::Describe(Type<ChooseLevelMenu>& type) {
   type.Field("levelController", &Self::levelController);
   type.Operation("OnLearnToPlay", &Self::OnLearnToPlay).Operation("OnEasy", &Self::OnEasy);
   type.Operation("OnChallenging", &Self::OnChallenging).Operation("OnDificult", &Self::OnDificult);
+  type.Required("background", "gameUI", "levelConstructor", "gameController", "levelController");
 }
 
 void ChooseLevelMenu::StartPlay(int levelID) {

@@ -12,6 +12,7 @@ void MainMenuController::Describe(Type<MainMenuController>& type) {
   type.Field("settingsMenu", &Self::settingsMenu).Field("chooseLevelMenu", &Self::chooseLevelMenu);
   type.Operation("OnStartButton", &Self::OnStartButton).Operation("OnSettingsButton", &Self::OnSettingsButton);
   type.Operation("OnInstructionButton", &Self::OnInstructionButton);
+  type.Required("backMenu", "logo", "instructionMenu", "settingsMenu", "chooseLevelMenu");
 }
 
 void MainMenuController::OnEnable() {

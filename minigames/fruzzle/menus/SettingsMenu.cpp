@@ -9,6 +9,7 @@ PELLUNA_COMPONENT(SettingsMenu);
 
 void SettingsMenu::Describe(Type<SettingsMenu>& type) {
   type.Field("gameController", &SettingsMenu::gameController).Operation("OnCloseButton", &SettingsMenu::OnCloseButton);
+  type.Required("gameController");
 }
 
 void SettingsMenu::OnCloseButton() {

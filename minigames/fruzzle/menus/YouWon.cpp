@@ -10,6 +10,7 @@ PELLUNA_COMPONENT(YouWon);
 void YouWon::Describe(Type<YouWon>& type) {
   type.Field("soundSheduler", &YouWon::soundSheduler).Field("gameUIController", &YouWon::gameUIController);
   type.Operation("OnNextButton", &YouWon::OnNextButton);
+  type.Required("soundSheduler", "gameUIController");
 }
 
 void YouWon::OnEnable() { soundSheduler->StopSound(kTheme); }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "minigames/common/GuideFinger.h"
-#include "minigames/fruzzle/model/Grid.h"
+#include "minigames/fruzzle/model/Tutorial.h"
 
 namespace pelluna {
 class Label;
@@ -17,30 +14,17 @@ class GameController;
 class LevelConstructor;
 class LevelController;
 
-/// The chains that the tutorial shows on one level.
-struct LevelTrain {
-  struct Lesson {
-    std::vector<Cell> trainPoints;
-    const char* text;
-    /// The message keeps clear of the chain.
-    bool panelUp;
-  };
-
-  std::vector<Lesson> lessons;
-  size_t currentTrain = 0;
-};
-
-/// The tutorial: a finger draws a prepared chain over and over, until the player draws the same one. It is on while
-/// its object is active.
+/// Shows the tutorial: a finger draws the level's chain over and over, beside its message, until the player draws
+/// the same one. It is on while its object is active.
 class Train : public Component {
  public:
   static void Describe(Type<Train>& type);
 
   bool IsSwitchedOn() const { return Object()->IsActiveSelf(); }
-  void InitiateTrains();
-  bool Teaches(int levelID) const { return levelTrains.contains(levelID); }
+  void InitiateTrains() { tutorial.InitiateTrains(); }
+  bool Teaches(int levelID) const { return tutorial.Teaches(levelID); }
   /// The level will begin with its first chain again.
-  void Rewind(int levelID);
+  void Rewind(int levelID) { tutorial.Rewind(levelID); }
   /// Shows the current chain of the level in play.
   void StartTrain();
   bool HasStarted() const { return guideFinger->IsMoving(); }
@@ -51,16 +35,13 @@ class Train : public Component {
   void StopTrain();
 
  private:
-  const LevelTrain::Lesson& CurrentLesson() const;
-
   Weak<GuideFinger> guideFinger;
   Weak<GameController> gameController;
   Weak<LevelController> levelController;
   Weak<LevelConstructor> levelConstructor;
   Weak<Label> message;
   Weak<SceneObject> trainUI;
-  /// By level index.
-  std::map<int, LevelTrain> levelTrains;
+  Tutorial tutorial;
 };
 
 }  // namespace pelluna::Fruzzle

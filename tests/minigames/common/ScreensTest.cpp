@@ -4,15 +4,19 @@
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/common/Banner.h"
 #include "minigames/common/ButtonComponent.h"
 #include "minigames/common/Flasher.h"
 #include "minigames/common/GuideFinger.h"
+#include "minigames/common/InfoPanel.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/PlayClock.h"
 #include "minigames/common/ScreenFade.h"
+#include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
+#include "minigames/common/StarRating.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
@@ -152,6 +156,36 @@ TEST_F(Screens, ABannerDropsFromTwoThousandAboveInTwoThirdsOfASecond) {
   EXPECT_FALSE(passing->IsActiveSelf());
 }
 
+TEST_F(Screens, AnInfoPanelShowsItsLinesAndFadesWithTheGamesPictures) {
+  const auto root = content.Instantiate(R"({
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5},
+    /Title: {active: false, Label: },
+    /Message: {active: false, Image: , /Text: {active: false, Label: }},
+    /Detail: {active: false, Image: , /Text: {active: false, Label: }},
+    /Card: {Image: }})");
+  const auto panel = root->GetComponent<InfoPanel>();
+  panel->Show("Level 1", "Score 100 points in 7 moves");
+  EXPECT_TRUE(panel->IsShowing());
+  EXPECT_TRUE(root->FindChild("Message")->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
+  panel->ShowDetail("Bonus + 40");
+  EXPECT_EQ(root->FindChild("Detail")->FindChild("Text")->GetComponent<Label>()->Text(), "Bonus + 40");
+
+  const auto card = root->FindChild("Card")->GetComponent<Image>();
+  panel->FadeOut({card}, {kNoOwner, [&] {
+                            ++calls;
+                            panel->Hide();
+                          }});
+  RunSeconds(0.25f);
+  EXPECT_NEAR(card->Alpha(), 0.5f, 0.1f);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(card->Alpha(), 1);
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
+}
+
 TEST(PlayClock, ShowsMinutesAndSeconds) {
   const struct {
     int seconds;
@@ -160,6 +194,23 @@ TEST(PlayClock, ShowsMinutesAndSeconds) {
   } kCases[] = {{0, false, "0:00"}, {59, false, "0:59"},  {60, false, "1:00"}, {65, false, "1:05"},
                 {9, true, "00:09"}, {245, true, "04:05"}, {900, true, "15:00"}};
   for (const auto& each : kCases) EXPECT_EQ(PlayClock::Format(each.seconds, each.padded), each.shown);
+}
+
+TEST_F(Screens, AClockRunsWhileItIsStartedAndReadsAMinute) {
+  const auto label = content.Instantiate("{Label: , PlayClock: }")->GetComponent<Label>();
+  const auto clock = label->Object()->GetComponent<PlayClock>();
+  clock->Reset();
+  EXPECT_EQ(label->Text(), "0:00");
+  RunSeconds(2);
+  EXPECT_EQ(label->Text(), "0:00");
+  clock->StartTimer();
+  RunSeconds(59.5f);
+  EXPECT_EQ(label->Text(), "0:59");
+  RunSeconds(1);
+  EXPECT_EQ(label->Text(), "1:00");
+  clock->StopTimer();
+  RunSeconds(5);
+  EXPECT_EQ(label->Text(), "1:00");
 }
 
 TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
@@ -188,6 +239,34 @@ TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
   RunSeconds(2);
   EXPECT_FALSE(finger->IsActiveSelf());
   EXPECT_FALSE(guide->IsMoving());
+}
+
+TEST_F(Screens, AScreenSwitcherShowsExactlyTheScreensOfAName) {
+  const auto root = content.Instantiate(R"({
+    ScreenSwitcher: {screens: [./StartScreen, ./IngameScreen, ./Extra/IngameScreen], startScreen: StartScreen},
+    /StartScreen: {active: false}, /IngameScreen: , /Extra: {/IngameScreen: }})");
+  RunFrames(1);
+  EXPECT_TRUE(root->FindChild("StartScreen")->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("IngameScreen")->IsActiveSelf());
+  root->GetComponent<ScreenSwitcher>()->ShowScreen("IngameScreen");
+  EXPECT_FALSE(root->FindChild("StartScreen")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("IngameScreen")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Extra")->FindChild("IngameScreen")->IsActiveSelf());
+  root->GetComponent<ScreenSwitcher>()->CloseScreen("IngameScreen");
+  EXPECT_FALSE(root->FindChild("IngameScreen")->IsActiveSelf());
+}
+
+TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {
+  const StarRating rating({30, 60, 90});
+  EXPECT_EQ(rating.StartTime(), 90);
+  EXPECT_EQ(rating.Stars(90), 3);
+  EXPECT_EQ(rating.Stars(65), 3);
+  EXPECT_EQ(rating.Stars(60), 2);
+  EXPECT_EQ(rating.Stars(1), 1);
+  EXPECT_EQ(rating.Stars(0), 0);
+  EXPECT_EQ(rating.EventCount(45), 2);
+  EXPECT_EQ(rating.EventCount(10), 3);
+  EXPECT_EQ(StarRating({}).Stars(5), 0);
 }
 
 }  // namespace

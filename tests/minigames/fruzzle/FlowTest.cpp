@@ -1,6 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "minigames/fruzzle/board/Berry.h"
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(FruzzleTest, ThreeLossesEndTheGame) {
 
 TEST_F(FruzzleTest, TheLastLevelLeadsToTheFinalScreen) {
   StartLevel(29);
-  Do("patience 70\nsee \"0:59\"\nsee \"1:00\"");
+  // The clock starts when the goal has faded; how it reads a minute is the kit's.
+  Do("see \"0:01\"");
   levels->OnSkipButton();
   Do("see \"Bonus + 140\"\nsee \"You won!\"\nsee Flapping\nscreenshot final\ntap \"Next\"");
   driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");

@@ -3,7 +3,7 @@
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Bug.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
 namespace {

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "minigames/fruzzle/model/Puzzle.h"
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "minigames/fruzzle/model/Tutorial.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -199,6 +200,32 @@ TEST_F(PuzzleTest, TheTutorialTakesOnlyItsChainInItsOrder) {
   EXPECT_FALSE(Play({{4, 6}, {3, 6}, {2, 6}}));
   EXPECT_TRUE(Play({{2, 6}, {3, 6}, {4, 6}}));
   EXPECT_EQ(puzzle.steps, 6);
+}
+
+TEST(Tutorial, EachLevelBeginsWithAChainOverFixedBerriesOfOneColourAndGoesOnFromThere) {
+  for (const auto& [level, lessons] : Tutorial::Lessons()) {
+    const Lesson& first = lessons.front();
+    ASSERT_GE(first.cells.size(), 3u) << level;
+    const std::optional<Element>& start = LevelTable().at(level).elements[first.cells.front()];
+    ASSERT_TRUE(start) << level;
+    for (size_t index = 0; index < first.cells.size(); ++index) {
+      const Cell cell = first.cells[index];
+      const std::optional<Element>& element = LevelTable().at(level).elements[cell];
+      EXPECT_TRUE(element && element->type == start->type) << level << ": " << cell.i << "," << cell.j;
+      if (index == 0) continue;
+      const Cell before = first.cells[index - 1];
+      EXPECT_EQ(std::max(std::abs(cell.i - before.i), std::abs(cell.j - before.j)), 1) << level;
+    }
+  }
+
+  Tutorial tutorial;
+  EXPECT_TRUE(tutorial.Teaches(3));
+  EXPECT_FALSE(tutorial.Teaches(1));
+  EXPECT_TRUE(tutorial.Advance(3));
+  EXPECT_EQ(tutorial.Current(3).text, std::string_view("Use shining berries \r\nto blast the row \r\nor column"));
+  EXPECT_FALSE(tutorial.Advance(3));
+  tutorial.Rewind(3);
+  EXPECT_EQ(tutorial.Current(3).cells.size(), 7u);
 }
 
 TEST_F(PuzzleTest, TheGoalIsTestedBeforeTheMoves) {

@@ -21,6 +21,16 @@ using testing::Not;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
+/// A scene link that content must set.
+struct Lamp : Component {
+  Weak<SceneObject> bulb;
+  int watts = 0;
+
+  static void Describe(Type<Lamp>& type) { type.Field("bulb", &Lamp::bulb).Required().Field("watts", &Lamp::watts); }
+};
+
+PELLUNA_COMPONENT(Lamp);
+
 class ContentBuilderTest : public testing::Test {
  protected:
   ContentBuilderTest() {
@@ -122,6 +132,17 @@ TEST_F(ContentBuilderTest, OneRunReportsEveryErrorOnce) {
                                    StartsWith("resources/Kit/Base.yaml:4: "), StartsWith("resources/Broken.yaml:1: "),
                                    StartsWith("resources/Photo.bmp: "), StartsWith("resources/Thief.yaml: "),
                                    StartsWith("delivered/items/Facts.json: "), StartsWith("scenes/Town.yaml: ")));
+}
+
+TEST_F(ContentBuilderTest, AReferenceThatMustBeSetAndIsNotIsAnErrorWhereItsComponentIsWritten) {
+  Write("resources/Kit/Lamp.yaml", "Lamp: {watts: 4}");
+  Write("delivered/scenes/Hall.yaml", "/Lamp: {from: Kit/Lamp, Lamp: {bulb: ./Bulb}, /Bulb: }");
+  Write("delivered/scenes/Porch.yaml", "/Lamp:\n  from: Kit/Lamp\n  Lamp: {bulb: ~}");
+  Write("delivered/scenes/Shed.yaml", "/Lamp:\n  Lamp: {bulb: none}");
+  EXPECT_THAT(Build().errors,
+              UnorderedElementsAre(StartsWith("resources/Kit/Lamp.yaml:1: gadgets::Lamp needs \"bulb\""),
+                                   StartsWith("delivered/scenes/Porch.yaml:3: "),
+                                   StartsWith("delivered/scenes/Shed.yaml:2: ")));
 }
 
 }  // namespace

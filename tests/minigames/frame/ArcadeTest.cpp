@@ -9,7 +9,7 @@
 #include "minigames/frame/GameTokens.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/quests/Journal.h"
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
@@ -109,7 +109,7 @@ TEST_F(FruzzleInArcade, AGameThatEndsWithoutAScreenIsReportedOnceAndLeft) {
 class FullArcade : public FruzzleInArcade {
  protected:
   void SetUp() override {
-    Do("patience 30\nsandbox adds world \"tests/minigames/fruzzle/world\"\nstart as ada");
+    Do("patience 30\nsandbox adds world \"tests/minigames/frame/world\"\nstart as ada");
     Do("tap \"Arcade\"\nsee scene Arcade\narrive\ntap Cabinet2/Stool\nsee Puzzle/Right");
   }
 

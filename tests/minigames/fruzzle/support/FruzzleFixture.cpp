@@ -1,4 +1,4 @@
-#include "tests/minigames/fruzzle/FruzzleFixture.h"
+#include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 #include <sstream>
 

@@ -1,0 +1,68 @@
+#include "minigames/common/InfoPanel.h"
+
+#include "engine/ui/graphics/Label.h"
+
+namespace pelluna {
+
+namespace {
+
+void ShowLine(Label& line, bool shown) {
+  line.Object()->Parent()->SetActive(shown);
+  line.Object()->SetActive(shown);
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(InfoPanel);
+
+void InfoPanel::Describe(Type<InfoPanel>& type) {
+  using Self = InfoPanel;
+  type.Field("title", &Self::title).Field("message", &Self::message).Field("detail", &Self::detail);
+  type.Field("fadeSeconds", &Self::fadeSeconds).Required("title", "message", "detail");
+}
+
+void InfoPanel::Show(const String& heading, const String& text) {
+  title->Object()->SetActive(true);
+  title->SetText(heading);
+  ShowLine(*message, true);
+  message->SetText(text);
+}
+
+void InfoPanel::ShowDetail(const String& text) {
+  ShowLine(*detail, true);
+  detail->SetText(text);
+}
+
+void InfoPanel::Hide() {
+  title->Object()->SetActive(false);
+  ShowLine(*message, false);
+  ShowLine(*detail, false);
+}
+
+bool InfoPanel::IsShowing() const { return title->Object()->IsActiveSelf(); }
+
+void InfoPanel::FadeOut(std::vector<Weak<Graphic>> also, CallbackDelegate<> faded) {
+  fading = std::move(also);
+  fading.push_back(message->Object()->Parent()->GetComponent<Graphic>());
+  onFaded = std::move(faded);
+  isFading = true;
+}
+
+void InfoPanel::Update() {
+  if (!isFading) return;
+  const float alpha = title->Alpha() - Time::Delta() / fadeSeconds;
+  SetAlpha(alpha > 0 ? alpha : 1);
+  if (alpha > 0) return;
+  isFading = false;
+  onFaded();
+}
+
+void InfoPanel::SetAlpha(float alpha) {
+  for (const Weak<Graphic>& graphic : fading) {
+    if (graphic) graphic->SetAlpha(alpha);
+  }
+  title->SetAlpha(alpha);
+  message->SetColor(title->GetColor());
+}
+
+}  // namespace pelluna
