@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "content_server/data/db/Sql.h"
+#include "content_server/data/postgres/NumberedStatement.h"
 #include "content_server/data/records/objects/ObjectInfo.h"
 #include "content_server/data/util/Config.h"
 #include "tests/content_server/cluster/Cluster.h"
@@ -102,6 +104,19 @@ void SearchPage(benchmark::State& state) {
       });
 }
 
+/// An editor's filter of 20 KB as the filter parser binds it: each of its values a parameter of its own.
+void NumberFilter(benchmark::State& state) {
+  DbCommand command{"name in ("};
+  while (command.text.size() < 20'000) {
+    if (!command.parameters.empty()) command.text += ", ";
+    command.text += Sql::Bind(command.parameters, fmt::format("Item {}", command.parameters.size()));
+  }
+  command.text += ")";
+  for (auto _ : state) benchmark::DoNotOptimize(NumberedStatement(command).text.size());
+  state.counters["parameters"] = static_cast<double>(command.parameters.size());
+}
+
+BENCHMARK(NumberFilter)->Name("Content/NumberFilter20KB")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadObject)->Name("Content/LoadObject")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchPage)->Name("Content/SearchPage")->UseManualTime()->Unit(benchmark::kMicrosecond);
 

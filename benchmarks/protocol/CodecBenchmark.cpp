@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
+#include "benchmarks/protocol/protobuf/ProtobufInventory.h"
+
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
@@ -39,7 +44,41 @@ void Decode(benchmark::State& state, int count) {
   for (auto _ : state) benchmark::DoNotOptimize(client.ReadMessage(payload));
 }
 
+protobuf::OidFields FieldsOf(PlxOID id) { return {id.ObjectClass(), id.ObjectType(), id.Server(), id.ObjectNumber()}; }
+
+/// The same items in Protocol Buffers.
+protobuf::ProtobufInventory ProtobufAnswer(int count) {
+  std::vector<protobuf::ItemFields> items;
+  const auto answer = InventoryAnswer(count)->BodyAs<PlxGetInventoryObjectsSvc::PlxResponse>();
+  for (const auto& item : answer->playerItems) {
+    items.push_back({FieldsOf(item->oid), FieldsOf(item->itemID), FieldsOf(item->playerId),
+                     item->createDate->Ticks() / TimeSpan::kTicksPerSecond, item->sellPrice, item->quantity});
+  }
+  return protobuf::ProtobufInventory(items);
+}
+
+void EncodeProtobuf(benchmark::State& state, int count) {
+  const protobuf::ProtobufInventory answer = ProtobufAnswer(count);
+  for (auto _ : state) {
+    std::string bytes;
+    benchmark::DoNotOptimize(answer.Encode(bytes));
+  }
+}
+
+void DecodeProtobuf(benchmark::State& state, int count) {
+  std::string bytes;
+  ProtobufAnswer(count).Encode(bytes);
+  for (auto _ : state) {
+    protobuf::ProtobufInventory read({});
+    benchmark::DoNotOptimize(read.Decode(bytes));
+  }
+}
+
 const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("Codec/EncodeInventory5000Protobuf", EncodeProtobuf, 5'000)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Codec/DecodeInventory5000Protobuf", DecodeProtobuf, 5'000)
+      ->Unit(benchmark::kMillisecond);
   for (const int count : {5'000, 50'000}) {
     benchmark::RegisterBenchmark(fmt::format("Codec/DecodeInventory{}", count).c_str(), Decode, count)
         ->Unit(benchmark::kMillisecond);

@@ -54,12 +54,33 @@ void BitOutput::Field(std::optional<Bytes>& value) {
   }
 }
 
+// Ids and dates make most of the fields of a message, so each is put in one step.
+
 void BitOutput::Field(PlxOID& value) {
-  if (Present(!value.IsNone())) Write(value.ObjectClass(), value.ObjectType(), value.Server(), value.ObjectNumber());
+  if (value.IsNone()) {
+    bitStream.Put(true);
+    return;
+  }
+  const auto objectClass = PlxBitStream::CompressedCode(value.ObjectClass(), sizeof(int32_t));
+  const auto type = PlxBitStream::CompressedCode(value.ObjectType(), sizeof(int32_t));
+  const auto server = PlxBitStream::CompressedCode(value.Server(), sizeof(int32_t));
+  const auto number = PlxBitStream::CompressedCode(value.ObjectNumber(), sizeof(int64_t));
+  if (!objectClass || !type || !server || !number) {
+    Present(true);
+    return Write(value.ObjectClass(), value.ObjectType(), value.Server(), value.ObjectNumber());
+  }
+  const PlxBitStream::Code codes[] = {{0, 1}, *objectClass, *type, *server, *number};
+  bitStream.PutCodes(codes);
 }
 
 void BitOutput::Field(std::optional<DateTime>& value) {
-  if (Present(value.has_value())) bitStream.PutFixed(WireDate::ToSeconds(*value));
+  if (!value) {
+    bitStream.Put(true);
+    return;
+  }
+  const auto seconds = static_cast<uint64_t>(WireDate::ToSeconds(*value));
+  const PlxBitStream::Code codes[] = {{0, 1}, {seconds >> 32, 32}, {seconds & 0xFFFF'FFFF, 32}};
+  bitStream.PutCodes(codes);
 }
 
 void BitOutput::Enumeration(std::optional<int64_t>& value, const EnumTable& table) {

@@ -12,22 +12,11 @@ namespace {
 
 constexpr size_t kInitialBytes = 1024;
 constexpr size_t kGrowthBytes = 8192;
-constexpr int kLargestClassInWord = 5;
 
 int64_t BitsIn(size_t bytes) { return static_cast<int64_t>(bytes) * 8; }
 size_t BytesFor(int64_t bits) { return static_cast<size_t>((bits + 7) / 8); }
 int64_t BitsToBoundary(int64_t position) { return -position & 7; }
 uint8_t HighBits(int count) { return static_cast<uint8_t>(0xFF00 >> count); }
-
-uint64_t BigEndian(uint64_t word) {
-  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-}
-
-uint64_t LoadWord(const uint8_t* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return BigEndian(word);
-}
 
 const IntCompressor& Compressor(bool compressed) {
   return IntCompressor::GetCompressor(compressed ? PlxBitStream::kDefaultMode : 0);
@@ -35,7 +24,10 @@ const IntCompressor& Compressor(bool compressed) {
 
 }  // namespace
 
-PlxBitStream::PlxBitStream() { SetBuffer(Bytes(kInitialBytes)); }
+PlxBitStream::PlxBitStream() {
+  SetBuffer(Bytes(kInitialBytes));
+  clean = 0;
+}
 
 PlxBitStream::PlxBitStream(ByteView source)
     : data(source.data()), lim(BitsIn(source.size())), cap(lim), readOnly(true) {}
@@ -63,7 +55,7 @@ const Bytes& PlxBitStream::Buffer() const {
 void PlxBitStream::SetBuffer(Bytes bytes) {
   buf = std::move(bytes);
   data = buf.data();
-  cap = lim = BitsIn(buf.size());
+  cap = lim = clean = BitsIn(buf.size());
   readOnly = false;
   Rewind();
 }
@@ -77,6 +69,7 @@ Bytes PlxBitStream::TakeWritten() {
   buf.resize(ArrayLength());
   Bytes written = std::move(buf);
   SetBuffer(Bytes(kInitialBytes));
+  clean = 0;
   return written;
 }
 
@@ -119,16 +112,13 @@ void PlxBitStream::Clear() {
   Rewind();
   lim = cap;
   std::fill(buf.begin(), buf.end(), 0);
+  clean = 0;
 }
 
-bool PlxBitStream::Put(bool bit) {
+bool PlxBitStream::PutAfterGrowing(bool bit) {
   RequireWritable();
-  if (pos >= lim) Resize(pos + 1);
-  const uint8_t mask = 0x80 >> (pos & 7);
-  uint8_t& byte = buf[pos >> 3];
-  byte = bit ? byte | mask : byte & ~mask;
-  ++pos;
-  return bit;
+  Resize(pos + 1);
+  return Put(bit);
 }
 
 void PlxBitStream::PutByte(uint8_t value) {
@@ -139,6 +129,7 @@ void PlxBitStream::PutByte(uint8_t value) {
   target[0] = (target[0] & HighBits(used)) | (value >> used);
   if (used != 0) target[1] = static_cast<uint8_t>(value << (8 - used));
   pos += 8;
+  WroteUpTo(pos);
 }
 
 void PlxBitStream::PutBytes(ByteView bytes) {
@@ -161,6 +152,7 @@ void PlxBitStream::PutBytesAligned(ByteView bytes) {
   if (Remaining() < needed) Resize(lim + needed);
   std::memcpy(&buf[BytesFor(pos)], bytes.data(), bytes.size());
   pos += needed;
+  WroteUpTo(pos);
 }
 
 void PlxBitStream::ReplaceByte(uint8_t value) {
@@ -203,29 +195,47 @@ ByteView PlxBitStream::GetBytesAligned(size_t count) {
 
 uint64_t PlxBitStream::PeekWord() const { return LoadWord(data + (pos >> 3)) << (pos & 7); }
 
-void PlxBitStream::PutInWord(uint64_t bits, int count) {
-  const int used = pos & 7;
-  uint8_t* target = buf.data() + (pos >> 3);
-  const uint64_t written = ~uint64_t{0} >> used & ~(~uint64_t{0} >> (used + count));
-  const uint64_t word = BigEndian((LoadWord(target) & ~written) | bits << (64 - used - count));
-  std::memcpy(target, &word, sizeof word);
-  pos += count;
-}
-
 // The counterpart of the short cuts in GetFixedInteger and GetCompressedInteger.
 void PlxBitStream::PutInteger(bool compressed, int64_t value, int width) {
   if (!compressed && width == 8 && !readOnly && Remaining() >= 64 + 32) {
     PutInWord(static_cast<uint64_t>(value) >> 32, 32);
     return PutInWord(static_cast<uint32_t>(value), 32);
   }
-  const int magnitudeBits = std::bit_width(static_cast<uint64_t>(value < 0 ? ~value : value));
-  const int sizeClass = magnitudeBits <= 4 ? 0 : (magnitudeBits + 7) / 8;
-  if (!compressed || readOnly || Remaining() < 64 || sizeClass >= width || sizeClass > kLargestClassInWord) {
-    return Compressor(compressed).Put(*this, value, width);
+  const std::optional<Code> code = compressed ? CompressedCode(value, width) : std::nullopt;
+  if (!code || readOnly || Remaining() < 64) return Compressor(compressed).Put(*this, value, width);
+  PutInWord(code->bits, code->count);
+}
+
+void PlxBitStream::PutCodes(std::span<const Code> codes) {
+  RequireWritable();
+  int64_t total = 0;
+  for (const Code& code : codes) total += code.count;
+  if (Remaining() < total + 64) Resize(pos + total + 64);
+  if (pos < clean) {
+    for (const Code& code : codes) PutInWord(code.bits, code.count);
+    return;
   }
-  const int payloadBits = sizeClass == 0 ? 4 : 8 * sizeClass;
-  const uint64_t marker = ((uint64_t{2} << sizeClass) - 1) << 2 | (value < 0);
-  PutInWord(marker << payloadBits | (value & ((uint64_t{1} << payloadBits) - 1)), sizeClass + 3 + payloadBits);
+  // Only zeros lie ahead, so the codes are gathered in a word that is stored each time it fills, and the bits before
+  // the position are read once.
+  size_t byte = static_cast<size_t>(pos >> 3);
+  int used = static_cast<int>(pos & 7);
+  uint64_t word = uint64_t{buf[byte]} << 56 & ~(~uint64_t{0} >> used);
+  for (const Code& code : codes) {
+    if (used + code.count > 64) {
+      const uint64_t stored = BigEndian(word);
+      std::memcpy(&buf[byte], &stored, sizeof stored);
+      const int whole = used & ~7;
+      byte += static_cast<size_t>(whole >> 3);
+      word = whole == 64 ? 0 : word << whole;
+      used -= whole;
+    }
+    word |= code.bits << (64 - used - code.count);
+    used += code.count;
+  }
+  const uint64_t stored = BigEndian(word);
+  std::memcpy(&buf[byte], &stored, sizeof stored);
+  pos = static_cast<int64_t>(byte) * 8 + used;
+  WroteUpTo(pos);
 }
 
 void PlxBitStream::ReplaceInteger(bool compressed, int64_t index, int64_t value, int width) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "core/data/Bytes.h"
@@ -50,7 +54,20 @@ class PlxBitStream {
   void Flip();
   void Clear();
 
-  bool Put(bool bit);
+  bool Put(bool bit) {
+    if (readOnly || pos >= lim) return PutAfterGrowing(bit);
+    const uint8_t mask = 0x80 >> (pos & 7);
+    uint8_t& byte = buf[pos >> 3];
+    if (pos >= clean) {
+      // A zero is there already.
+      if (bit) byte |= mask;
+      if (++pos > clean && bit) clean = pos;
+      return bit;
+    }
+    byte = bit ? byte | mask : byte & ~mask;
+    WroteUpTo(++pos);
+    return bit;
+  }
   void PutByte(uint8_t value);
   void PutBytes(ByteView bytes);
   /// Writes the first `length` bits of `bytes`.
@@ -83,6 +100,8 @@ class PlxBitStream {
   }
   template <class T>
   void PutCompressed(T value) {
+    const std::optional<Code> code = CompressedCode(value, sizeof(T));
+    if (code && !readOnly && Remaining() >= 64) return PutInWord(code->bits, code->count);
     PutInteger(true, value, sizeof(T));
   }
   template <class T>
@@ -118,17 +137,68 @@ class PlxBitStream {
     return Get() ? GetCompressed<T>() : previous;
   }
 
+  /// Bits as they go on the wire: the low `count` of `bits`, at most 56.
+  struct Code {
+    uint64_t bits = 0;
+    int count = 0;
+  };
+  /// The form that PutCompressed gives a value of `width` bytes, when it is short enough to be put with others.
+  static std::optional<Code> CompressedCode(int64_t value, int width) {
+    const int magnitudeBits = std::bit_width(static_cast<uint64_t>(value < 0 ? ~value : value));
+    const int sizeClass = magnitudeBits <= 4 ? 0 : (magnitudeBits + 7) / 8;
+    if (sizeClass >= width || sizeClass > kLargestClassInWord) return std::nullopt;
+    const int payloadBits = sizeClass == 0 ? 4 : 8 * sizeClass;
+    const uint64_t marker = ((uint64_t{2} << sizeClass) - 1) << 2 | (value < 0);
+    return Code{marker << payloadBits | (static_cast<uint64_t>(value) & ((uint64_t{1} << payloadBits) - 1)),
+                sizeClass + 3 + payloadBits};
+  }
+  /// Writes the codes one after another, gathering them into as few stores as they fit.
+  void PutCodes(std::span<const Code> codes);
+
   /// The bits from `start` up to `end` as digits, in groups of four.
   std::string ToString(int64_t start, int64_t end) const;
 
  private:
+  /// The largest class of compressed integer whose form fits a word with room to spare.
+  static constexpr int kLargestClassInWord = 5;
+
   [[noreturn]] static void Underflow();
   void RequireWritable() const;
+  bool PutAfterGrowing(bool bit);
+  void WroteUpTo(int64_t end) {
+    if (end > clean) clean = end;
+  }
   void Resize(int64_t minimum);
   /// The 57 or more bits from the position on, at the top of a word. Needs 64 bits before the limit.
   uint64_t PeekWord() const;
+  static uint64_t BigEndian(uint64_t word) {
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+  }
+  static uint64_t LoadWord(const uint8_t* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return BigEndian(word);
+  }
   /// Writes the low `count` bits, at most 56. Needs 64 bits before the limit.
-  void PutInWord(uint64_t bits, int count);
+  void PutInWord(uint64_t bits, int count) {
+    const int used = pos & 7;
+    uint8_t* target = buf.data() + (pos >> 3);
+    const uint64_t placed = bits << (64 - used - count);
+    uint64_t word;
+    if (pos >= clean) {
+      // Past the end of what was written there are only zeros, so only the bits before the position need reading. Their
+      // byte is one that the last store wrote, which the processor hands over at once; a whole word that reaches past
+      // that store would wait for it to reach the cache.
+      word = placed | (uint64_t{*target} << 56 & ~(~uint64_t{0} >> used));
+    } else {
+      const uint64_t written = ~uint64_t{0} >> used & ~(~uint64_t{0} >> (used + count));
+      word = (LoadWord(target) & ~written) | placed;
+    }
+    word = BigEndian(word);
+    std::memcpy(target, &word, sizeof word);
+    pos += count;
+    WroteUpTo(pos);
+  }
 
   void PutInteger(bool compressed, int64_t value, int width);
   void ReplaceInteger(bool compressed, int64_t index, int64_t value, int width);
@@ -141,6 +211,8 @@ class PlxBitStream {
   int64_t lim = 0;
   int64_t cap = 0;
   int64_t mark = -1;
+  /// From this bit on the buffer holds only zeros.
+  int64_t clean = 0;
   bool readOnly = false;
 };
 

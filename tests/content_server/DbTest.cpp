@@ -207,6 +207,15 @@ TEST(SqlText, ParametersAreNumberedOnlyInCode) {
     EXPECT_EQ(NumberedStatement({text, {{"@a", 1}, {"@ab", 2}}}).text, expected);
 }
 
+TEST(SqlText, ANameGivenTwoValuesFailsOnlyWhereItIsUsed) {
+  const DbCommand command{"@A + @c + @a",
+                          {{"@a", 1}, {"@A", 1}, {"@b", 1}, {"@B", 2}, {"@c", DbValue()}, {"@C", DbValue()}}};
+  const NumberedStatement statement(command);
+  EXPECT_EQ(statement.text, "$1 + $2 + $1");
+  EXPECT_EQ(statement.parameters, (std::vector{&command.parameters[1], &command.parameters[5]}));
+  EXPECT_THROW(NumberedStatement({"@a + @b", command.parameters}), DbParamException);
+}
+
 TEST(SqlText, ANameStaysAName) {
   EXPECT_EQ(Sql::Name(" Cms.\"Item\" "), R"("cms"."Item")");
   EXPECT_EQ(Sql::Name(R"("a" = 1, "b")"), R"("a"" = 1, ""b")");

@@ -35,6 +35,8 @@ TEST_F(ListingTest, SearchFindsTextsWordsAndIds) {
   EXPECT_THAT(Search({"a_b"}), ElementsAre("a_b"));
   EXPECT_THAT(Search({"@home\\"}), ElementsAre("me@home\\"));
   EXPECT_THAT(Search({.text = "4711", .isFullText = true}), ElementsAre("Model 4711"));
+  for (const char* words : {"!!!", "-", " ", ""}) EXPECT_THAT(Search({.text = words, .isFullText = true}), IsEmpty());
+  EXPECT_THAT(Search({""}), Not(IsEmpty())) << "a plain search without text has no condition";
   EXPECT_THAT(Search({std::to_string(hat.objectId)}), ElementsAre("Red Hat"));
   EXPECT_THROW(Search({.text = "red", .releaseNumber = "1) --"}), FormatError);
   EXPECT_THROW(ObjectInfo::GetSearchedObjects({"red"}), ArgumentError);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "client/services/collection/CollectionServiceBase.h"
@@ -59,7 +60,13 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
     sorted.Sort(compare);
     return sorted;
   }
-  Ref<T> GetDataObject(PlxOID id) const override { return managedCollection.Find(HasId(id)); }
+  Ref<T> GetDataObject(PlxOID id) const override {
+    IndexAgain();
+    const auto found = byId.find(id);
+    if (found == byId.end()) return nullptr;
+    // A record whose id was changed where it is held is still found by its new one.
+    return found->second->oid == id ? found->second : managedCollection.Find(HasId(id));
+  }
   int GetDataObjectIndex(PlxOID id) const override { return managedCollection.FindIndex(HasId(id)); }
   int GetDataObjectCount() const override { return managedCollection.Count(); }
   int GetUniqueCount() const override { return managedCollection.Count(); }
@@ -91,7 +98,10 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   /// The first list itself becomes the collection; later ones are merged. None only marks it as filled.
   void SetCollection(Records records, AddContext context = {}) {
     if (records && isInitialized) return UpdateCollection(records, context);
-    if (records) managedCollection = records;
+    if (records) {
+      managedCollection = records;
+      indexedCount = -1;
+    }
     dataError = dataError || !records;
     isInitialized = true;
     NotificationService<bool>::Notify(Channel("CollectionInitialized"), true);
@@ -109,6 +119,8 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   virtual void AddDataObject(Ref<T> record, bool notify = true, AddContext context = {}) {
     if (GetDataObject(record->oid)) return UpdateDataObject(record);
     managedCollection.Add(record);
+    byId[record->oid] = record;
+    ++indexedCount;
     if (notify) AddBus::Notify(Channel("AddObject"), record, context);
   }
   void AddDataObjectRange(Records records, AddContext context = {}) {
@@ -201,6 +213,21 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   Records managedCollection = Records::Create();
 
  private:
+  /// Indexes the collection anew when its list has changed behind the index's back: it is the caller's list.
+  void IndexAgain() const {
+    if (indexedCount == managedCollection.Count()) return;
+    byId.clear();
+    hasDuplicates = false;
+    for (const auto& record : managedCollection) hasDuplicates |= !byId.try_emplace(record->oid, record).second;
+    indexedCount = managedCollection.Count();
+  }
+
+  /// The first record of each id in managedCollection, for indexedCount records.
+  mutable std::unordered_map<PlxOID, Ref<T>> byId;
+  mutable int indexedCount = 0;
+  /// Whether the list held an id twice.
+  mutable bool hasDuplicates = false;
+
   using AddBus = NotificationService<Ref<T>, AddContext>;
   using RemoveBus = NotificationService<Ref<T>>;
   using UpdateBus = NotificationService<Ref<T>, Ref<T>>;
@@ -214,6 +241,11 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
     }
     OnRemoving(held, notify);
     managedCollection.Remove(held);
+    --indexedCount;
+    byId.erase(held->oid);
+    if (hasDuplicates) {
+      if (const auto other = managedCollection.Find(HasId(held->oid))) byId[held->oid] = other;
+    }
     if (notify) RemoveBus::Notify(Channel("RemoveObject"), held);
     return held;
   }

@@ -274,13 +274,15 @@ void DockServices::UpdateInventory(PlxOID playerItemId) {
 void DockServices::AddDataObject(Ref<PlxPlayerItem> playerItem, bool notify, AddContext context) {
   ServiceCollectionManager::AddDataObject(playerItem, notify, context);
   const auto held = GetDataObject(playerItem->oid);
-  if (!held || newItems.Contains(held)) return;
+  if (!held || newItemSet.contains(&*held)) return;
   if (!HasCategory(playerItem, [](const auto& category) { return category->showInDock; })) return;
   newItems.Add(held);
+  newItemSet.insert(&*held);
   OnAddNewObject.Raise(playerItem, !notify);
 }
 
 void DockServices::OnRemoving(const Ref<PlxPlayerItem>& playerItem, bool notify) {
+  if (!newItemSet.erase(&*playerItem)) return;
   if (newItems.Remove(playerItem) && notify) OnRemoveNewObject.Raise(playerItem);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
@@ -101,6 +102,8 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Promise<> OnNotification(Ref<PlxNotificationNotify::PlxRequest> push);
 
   Records newItems;
+  /// The same, to ask whether one is new.
+  std::unordered_set<const PlxPlayerItem*> newItemSet;
   bool isSubscribed = false;
   /// The whole inventory has been fetched.
   bool inventoryLoaded = false;

@@ -1,6 +1,8 @@
 #include "content_server/data/postgres/NumberedStatement.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "content_server/data/db/DbException.h"
 #include "core/text/Text.h"
@@ -52,35 +54,56 @@ size_t TokenLength(std::string_view sql) {
   }
 }
 
-const DbParameter* Named(const Parameters& parameters, std::string_view name) {
-  const DbParameter* found = nullptr;
-  for (const DbParameter& parameter : parameters) {
-    if (!Text::EqualsIgnoreCase(parameter.name, name)) continue;
-    if (found &&
-        (found->value.IsNull() != parameter.value.IsNull() || found->value.ToText() != parameter.value.ToText())) {
-      throw DbParamException(fmt::format("Parameter {} is given two different values", name));
+/// The parameters by their names as lowered, each to the last of that name. A name given two different values is kept
+/// as an error, which only a statement that uses it raises.
+class ParameterNames {
+ public:
+  explicit ParameterNames(const Parameters& parameters) {
+    for (const DbParameter& parameter : parameters) {
+      const auto [entry, isNew] = byName.try_emplace(Text::ToLower(parameter.name), Entry{&parameter, false});
+      if (isNew) continue;
+      const DbValue& held = entry->second.parameter->value;
+      entry->second.conflicting = entry->second.conflicting || held.IsNull() != parameter.value.IsNull() ||
+                                  held.ToText() != parameter.value.ToText();
+      entry->second.parameter = &parameter;
     }
-    found = &parameter;
   }
-  return found;
-}
+
+  const DbParameter* Find(std::string_view name) const {
+    const auto found = byName.find(Text::ToLower(name));
+    if (found == byName.end()) return nullptr;
+    if (found->second.conflicting)
+      throw DbParamException(fmt::format("Parameter {} is given two different values", name));
+    return found->second.parameter;
+  }
+
+ private:
+  struct Entry {
+    const DbParameter* parameter;
+    bool conflicting;
+  };
+  std::unordered_map<std::string, Entry> byName;
+};
 
 }  // namespace
 
 NumberedStatement::NumberedStatement(const DbCommand& command) {
   text.reserve(command.text.size());
+  const ParameterNames names(command.parameters);
+  std::unordered_map<const DbParameter*, size_t> numbers;
   for (std::string_view rest = command.text; !rest.empty();) {
     const std::string_view token = rest.substr(0, TokenLength(rest));
     rest.remove_prefix(token.size());
 
-    const DbParameter* parameter = token.front() == '@' ? Named(command.parameters, token) : nullptr;
+    const DbParameter* parameter = token.front() == '@' ? names.Find(token) : nullptr;
     if (!parameter) {
       text += token;
       continue;
     }
-    const size_t index = std::find(parameters.begin(), parameters.end(), parameter) - parameters.begin();
-    if (index == parameters.size()) parameters.push_back(parameter);
-    text += fmt::format("${}", index + 1);
+    const auto [number, isNew] = numbers.try_emplace(parameter, parameters.size() + 1);
+    if (isNew) parameters.push_back(parameter);
+    text += '$';
+    text += std::to_string(number->second);
   }
 }
 

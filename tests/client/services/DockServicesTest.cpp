@@ -31,6 +31,22 @@ TEST_F(Dock, ALaterListIsMergedIntoTheRecordsThatAreHeld) {
   EXPECT_THROW(dock->TryAddDataObject(MakeItem(4)), NotImplementedError);
 }
 
+TEST_F(Dock, ARecordIsFoundByItsIdWhateverBecomesOfTheListThatItCameIn) {
+  const auto spare = MakeItem(2, 5);
+  Items first = {MakeItem(1), MakeItem(2), spare};
+  FillDock(first);
+  EXPECT_EQ(dock->GetDataObject(ItemId(2)), first[1]) << "the first of an id";
+  first.Add(MakeItem(3));
+  EXPECT_EQ(dock->GetDataObject(ItemId(3)), first[3]) << "the list is the collection";
+  EXPECT_TRUE(dock->RemoveDataObject(ItemId(2)));
+  EXPECT_EQ(dock->GetDataObject(ItemId(2)), spare);
+  EXPECT_TRUE(dock->RemoveDataObject(ItemId(2)));
+  EXPECT_FALSE(dock->GetDataObject(ItemId(2)));
+  dock->AddToInventory({MakeItem(4)}, false);
+  EXPECT_EQ(Numbers(dock->GetManagedCollection()), "1 3 4");
+  EXPECT_EQ(dock->GetDataObject(ItemId(4))->oid, ItemId(4));
+}
+
 TEST_F(Dock, CategoriesAreAskedForAgainAfterAFailureAndThenKept) {
   const auto category = [](int number, const char* name, int parent) {
     const auto result = WithId<PlxItemCategory>(IdOf(ObjectTypes::ITEMCATEGORY, number));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "protocol/codec/IntCompressor.h"
 #include "protocol/codec/PlxBitStream.h"
 #include "tests/protocol/Samples.h"
@@ -38,6 +40,66 @@ TEST(BitStream, WritesBytesAtAnyBit) {
   stream.Flip();
   stream.SetPosition(11);
   EXPECT_EQ(stream.GetBytes(20'000), Bytes(20'000, 0x5A));
+}
+
+TEST(BitStream, ItsShortCutsWriteWhatTheCompressorWritesAndTouchNoNeighbour) {
+  std::vector<std::pair<int64_t, int>> values;
+  for (const int width : {2, 4, 8}) {
+    for (int bit = 0; bit < 8 * width; ++bit) {
+      const uint64_t power = uint64_t{1} << bit;
+      for (const uint64_t value : {power, power - 1, ~power}) values.emplace_back(Cut(value, width), width);
+    }
+  }
+  const auto writeSlowly = [&](PlxBitStream& stream) {
+    for (const auto& [value, width] : values) {
+      stream.Put(value & 1);
+      IntCompressor::GetCompressor(PlxBitStream::kDefaultMode).Put(stream, value, width);
+      IntCompressor::GetCompressor(0).Put(stream, value, 8);
+    }
+  };
+  const auto putCompressed = [](PlxBitStream& stream, int64_t value, int width) {
+    if (width == 2) stream.PutCompressed(static_cast<int16_t>(value));
+    if (width == 4) stream.PutCompressed(static_cast<int32_t>(value));
+    if (width == 8) stream.PutCompressed(value);
+  };
+  const auto write = [&](PlxBitStream& stream) {
+    for (const auto& [value, width] : values) {
+      stream.Put(value & 1);
+      putCompressed(stream, value, width);
+      stream.PutFixed(value);
+    }
+  };
+  const auto writeAsCodes = [&](PlxBitStream& stream) {
+    for (const auto& [value, width] : values) {
+      const auto code = PlxBitStream::CompressedCode(value, width);
+      if (!code) {
+        stream.Put(value & 1);
+        putCompressed(stream, value, width);
+        stream.PutFixed(value);
+        continue;
+      }
+      const auto fixed = static_cast<uint64_t>(value);
+      const PlxBitStream::Code codes[] = {{fixed & 1, 1}, *code, {fixed >> 32, 32}, {fixed & 0xFFFF'FFFF, 32}};
+      stream.PutCodes(codes);
+    }
+  };
+
+  PlxBitStream expected;
+  writeSlowly(expected);
+  const int64_t end = expected.Position();
+  for (const std::function<void(PlxBitStream&)>& fill :
+       {std::function<void(PlxBitStream&)>(write), std::function<void(PlxBitStream&)>(writeAsCodes)}) {
+    PlxBitStream fresh;
+    fill(fresh);
+    EXPECT_EQ(Hex::EncodeLower(fresh.Written()), Hex::EncodeLower(expected.Written()));
+    // Over bytes that hold something, only the bits written change.
+    PlxBitStream used;
+    used.SetBuffer(Bytes(static_cast<size_t>(end / 8 + 16), 0xFF));
+    fill(used);
+    ASSERT_EQ(used.Position(), end);
+    EXPECT_EQ(used.ToString(0, end), expected.ToString(0, end));
+    EXPECT_EQ(Digits(used.ToString(end, end + 64)), std::string(64, '1'));
+  }
 }
 
 TEST(BitStream, RefusesMisuse) {

@@ -11,6 +11,7 @@
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCollectionController.h"
 #include "world/items/dock/ItemStack.h"
+#include "world/items/dock/NonDockItemCollectionController.h"
 #include "world/items/dock/filters/ItemFilters.h"
 #include "world/items/dock/filters/ItemNameFilter.h"
 
@@ -132,6 +133,34 @@ TEST_F(DockFilters, AnAbsentFilterIsNoFailure) {
   const auto list = Spawn<ItemCollectionController>();
   list->DisplayItems(nullptr, PlxOID::Unset());
   EXPECT_EQ(list->StackCount(), 0);
+}
+
+TEST_F(DockFilters, ALargeInventoryIsTakenOverFramesAndShownInOrderAPageAtATime) {
+  const auto seats =
+      DockServices::GetItemCategoriesImmediate().Find([](const auto& category) { return category->name == "Seats"; });
+  for (const int count : {40, 6'000}) {
+    SCOPED_TRACE(count);
+    auto many = DockServices::Records::Create();
+    // In the opposite order to their names, and two of one name, which keep the order of the inventory.
+    for (int number = 10; number < 10 + count; ++number)
+      many.Add(Owned(number, fmt::format("Seat {:05}", count + 10 - number).c_str(), seats));
+    many.Add(Owned(9, "Seat 00001", seats));
+    dock->SetCollection(many);
+    TestContent content;
+    const auto list = content.Instantiate("{NonDockItemCollectionController: {pageSize: 2}}")
+                          ->GetComponent<NonDockItemCollectionController>();
+    RunFrames(1);
+    list->DisplayItems(New<ItemNameFilter>("seat", nullptr), {});
+    EXPECT_EQ(list->Object()->ChildCount(), count > 5'000 ? 0 : 2);
+    RunFrames(120);
+    std::vector<std::string> shown;
+    for (const auto& tile : list->Object()->Children()) shown.emplace_back(tile->Name().View());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Seat 00001", "Seat 00001"}));
+    EXPECT_EQ(list->StackCount(), count + 1);
+    dock->RemoveDataObject(ItemId(count + 8));
+    EXPECT_EQ(list->StackCount(), count) << "a stack that waits goes with its item";
+    DestroyNow(list->Object());
+  }
 }
 
 }  // namespace

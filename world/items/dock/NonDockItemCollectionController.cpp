@@ -1,6 +1,7 @@
 #include "world/items/dock/NonDockItemCollectionController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "client/services/items/DockServices.h"
@@ -21,6 +22,11 @@ namespace pelluna {
 namespace {
 
 using Self = NonDockItemCollectionController;
+
+/// Up to this many owned items, a list is shown in the frame that asks for it.
+constexpr int kItemsAtOnce = 5'000;
+/// Beyond that, the time that it may take of a frame.
+constexpr auto kSliceTime = std::chrono::milliseconds(4);
 
 std::string_view NameOf(const ItemStack& stack) {
   const Ref<PlxItem>& item = stack.items.First()->item;
@@ -56,7 +62,17 @@ void NonDockItemCollectionController::OnDestroy() {
 }
 
 void NonDockItemCollectionController::Update() {
-  const auto view = waiting.empty() ? nullptr : FindInParents<ScrollView>();
+  if (!discarded.empty()) {
+    std::vector<Waiting>& stacks = discarded.front();
+    stacks.resize(stacks.size() - std::min(stacks.size(), size_t{kItemsAtOnce}));
+    auto& keys = discardedKeys.front();
+    for (int freed = 0; freed < kItemsAtOnce && !keys.empty(); ++freed) keys.erase(keys.begin());
+    if (stacks.empty() && keys.empty()) {
+      discarded.pop_front();
+      discardedKeys.pop_front();
+    }
+  }
+  const auto view = unmadeByKey.empty() ? nullptr : FindInParents<ScrollView>();
   if (!view) return;
   const float visible = view->Viewport()->Width();
   const float ahead = (view->Content()->Width() - visible) * (1 - view->HorizontalPosition());
@@ -81,42 +97,126 @@ void NonDockItemCollectionController::SetSorting(Order comparison, const Callbac
 void NonDockItemCollectionController::Rebuild(const CallbackDelegate<>& onItemsLoaded) {
   ++generation;
   ClearObjectCollection();
-  waiting.clear();
+  ClearUnmade();
   if (const auto view = pageSize > 0 ? FindInParents<ScrollView>() : nullptr) view->SetHorizontalPosition(0);
   if (currentFilter) AddItems(currentFilter, currentCategoryId, onItemsLoaded);
 }
 
 void NonDockItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                                const CallbackDelegate<>& onItemsLoaded) {
-  OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
+  const auto inventory = inventoryServices ? inventoryServices->GetManagedCollection() : List<Item>();
+  if (inventory.Count() <= kItemsAtOnce) return OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
+  StartRoutine(AddItemsOverFrames(filter->GetPlayerItemTest(categoryId), inventory, onItemsLoaded));
+}
+
+Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> inventory,
+                                                            CallbackDelegate<> onItemsLoaded) {
+  const int asked = generation;
+  heapOrder = sorting ? sorting : Order(ByName);
+  takingItems = true;
+  auto sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+  for (int index = 0; index < inventory.Count(); ++index) {
+    if (test(inventory[index])) TakeItem(inventory[index]);
+    if (index % 256 != 255 || std::chrono::steady_clock::now() < sliceEnd) continue;
+    co_await NextFrame();
+    // A newer list, or the end of the dock.
+    if (!Object() || asked != generation) co_return;
+    sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+  }
+  // The heap, made as std::make_heap makes it, a piece at a time. Making it costs a few comparisons a stack; each tile
+  // then takes the next in order from it.
+  for (size_t at = sortedUnmade.size() / 2; at-- > 0;) {
+    SiftDown(at);
+    if (at % 64 != 0 || std::chrono::steady_clock::now() < sliceEnd) continue;
+    co_await NextFrame();
+    if (!Object() || asked != generation) co_return;
+    sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+  }
+  OnItemsTaken(onItemsLoaded);
 }
 
 void NonDockItemCollectionController::OnItemList(const List<Item>& items, const CallbackDelegate<>& onItemsLoaded) {
-  std::unordered_map<PlxOID, size_t> places;
-  for (const Item& item : items) {
-    if (item->quantity <= 0) continue;
-    const PlxOID key = ItemStack::KeyOf(*item);
-    if (HaveObject(key)) {
-      AddItem(item, true);
-      continue;
-    }
-    const auto [place, isNew] = places.try_emplace(key, waiting.size());
-    if (isNew) waiting.push_back({key, {}});
-    waiting[place->second].stack.items.Add(item);
+  heapOrder = sorting ? sorting : Order(ByName);
+  for (const Item& item : items) TakeItem(item);
+  // A heap costs a few comparisons a stack; each tile made then takes the next in order from it.
+  std::make_heap(sortedUnmade.begin(), sortedUnmade.end(), [this](size_t a, size_t b) { return IsLater(a, b); });
+  OnItemsTaken(onItemsLoaded);
+}
+
+void NonDockItemCollectionController::TakeItem(const Item& item) {
+  if (item->quantity <= 0) return;
+  const PlxOID key = ItemStack::KeyOf(*item);
+  if (HaveObject(key)) return AddItem(item, true);
+  const auto [place, isNew] = unmadeByKey.try_emplace(key, unmade.size());
+  if (isNew) {
+    unmade.push_back({key, {}});
+    sortedUnmade.push_back(place->second);
   }
-  const Order order = sorting ? sorting : ByName;
-  std::stable_sort(waiting.begin(), waiting.end(),
-                   [&](const Waiting& a, const Waiting& b) { return order(a.stack, b.stack) < 0; });
+  unmade[place->second].stack.items.Add(item);
+}
+
+void NonDockItemCollectionController::SiftDown(size_t at) {
+  const size_t count = sortedUnmade.size();
+  for (size_t child = 2 * at + 1; child < count; child = 2 * at + 1) {
+    if (child + 1 < count && IsLater(sortedUnmade[child], sortedUnmade[child + 1])) ++child;
+    if (!IsLater(sortedUnmade[at], sortedUnmade[child])) break;
+    std::swap(sortedUnmade[at], sortedUnmade[child]);
+    at = child;
+  }
+}
+
+void NonDockItemCollectionController::OnItemsTaken(const CallbackDelegate<>& onItemsLoaded) {
+  takingItems = false;
   MakePage();
   if (onItemsLoaded) onItemsLoaded();
 }
 
-void NonDockItemCollectionController::MakePage() {
-  for (int made = 0; !waiting.empty() && (pageSize == 0 || made < pageSize); ++made) {
-    const Waiting next = std::move(waiting.front());
-    waiting.pop_front();
-    MakeTile(next.key, next.stack);
+bool NonDockItemCollectionController::IsLater(size_t first, size_t second) const {
+  // Stacks that the order does not tell apart keep the order of the list.
+  const int compared = heapOrder(unmade[first].stack, unmade[second].stack);
+  return compared != 0 ? compared > 0 : first > second;
+}
+
+void NonDockItemCollectionController::ClearUnmade() {
+  // A large list is let go a piece a frame.
+  if (unmade.size() > kItemsAtOnce) {
+    discarded.push_back(std::move(unmade));
+    discardedKeys.push_back(std::move(unmadeByKey));
   }
+  unmade.clear();
+  unmadeByKey.clear();
+  sortedUnmade.clear();
+  appendedUnmade.clear();
+  takingItems = false;
+}
+
+NonDockItemCollectionController::Waiting* NonDockItemCollectionController::Unmade(PlxOID key) {
+  const auto found = unmadeByKey.find(key);
+  return found == unmadeByKey.end() ? nullptr : &unmade[found->second];
+}
+
+void NonDockItemCollectionController::MakePage() {
+  if (takingItems) return;
+  for (int made = 0; !unmadeByKey.empty() && (pageSize == 0 || made < pageSize);) {
+    size_t next;
+    if (!sortedUnmade.empty()) {
+      std::pop_heap(sortedUnmade.begin(), sortedUnmade.end(), [this](size_t a, size_t b) { return IsLater(a, b); });
+      next = sortedUnmade.back();
+      sortedUnmade.pop_back();
+    } else {
+      next = appendedUnmade.front();
+      appendedUnmade.pop_front();
+    }
+    if (unmade[next].gone || unmade[next].stack.items.IsEmpty()) continue;
+    // Making a tile may add to the list, so nothing of it is held meanwhile.
+    const PlxOID key = unmade[next].key;
+    const ItemStack stack = std::move(unmade[next].stack);
+    unmade[next].stack = {};
+    unmadeByKey.erase(key);
+    MakeTile(key, stack);
+    ++made;
+  }
+  if (unmadeByKey.empty()) ClearUnmade();
 }
 
 Weak<SceneObject> NonDockItemCollectionController::MakeTile(PlxOID key, const ItemStack& stack) {
@@ -132,21 +232,21 @@ Weak<SceneObject> NonDockItemCollectionController::MakeTile(PlxOID key, const It
 void NonDockItemCollectionController::AddItem(const Item& item, bool append) {
   if (item->quantity <= 0) return;
   const PlxOID key = ItemStack::KeyOf(*item);
-  const auto unmade =
-      std::find_if(waiting.begin(), waiting.end(), [&](const Waiting& each) { return each.key == key; });
   if (const auto object = GetObject(key)) {
     // A new item is reported by two events, and must count once.
     const auto tile = object->GetComponent<ItemController>();
     if (item->oid) tile->RemovePlayerItem(item);
     tile->AddPlayerItem(item, false);
-  } else if (unmade != waiting.end()) {
-    if (!unmade->stack.items.Contains(item)) unmade->stack.items.Add(item);
+  } else if (Waiting* const waiting = Unmade(key)) {
+    if (!waiting->stack.items.Contains(item)) waiting->stack.items.Add(item);
   } else if (!append) {
     MakeTile(key, {{item}})->SetAsFirstSibling();
-  } else if (waiting.empty()) {
+  } else if (unmadeByKey.empty()) {
     MakeTile(key, {{item}});
   } else {
-    waiting.push_back({key, {{item}}});
+    unmadeByKey.emplace(key, unmade.size());
+    appendedUnmade.push_back(unmade.size());
+    unmade.push_back({key, {{item}}});
   }
 }
 
@@ -173,11 +273,16 @@ void NonDockItemCollectionController::OnRemoveItem(Item item) {
     if (object->GetComponent<ItemController>()->RemovePlayerItem(item) == 0) RemoveObject(key);
     return;
   }
-  const auto unmade =
-      std::find_if(waiting.begin(), waiting.end(), [&](const Waiting& each) { return each.key == key; });
-  if (unmade == waiting.end()) return;
-  unmade->stack.items.RemoveAll([&](const Item& held) { return held->oid == item->oid; });
-  if (unmade->stack.items.IsEmpty()) waiting.erase(unmade);
+  Waiting* const waiting = Unmade(key);
+  if (!waiting) return;
+  List<Item> rest = waiting->stack.items.Clone();
+  rest.RemoveAll([&](const Item& held) { return held->oid == item->oid; });
+  if (!rest.IsEmpty()) {
+    waiting->stack.items = rest;
+    return;
+  }
+  waiting->gone = true;
+  unmadeByKey.erase(key);
 }
 
 void NonDockItemCollectionController::OnUpdateItem(Item oldItem, Item newItem) {

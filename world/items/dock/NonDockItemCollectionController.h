@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
+#include <vector>
 
 #include "client/shell/nodes/NodeController.h"
 #include "protocol/model/collections/ICollectionManager.h"
@@ -14,8 +16,8 @@ class PlxAsset;
 
 /// The tiles of one category under one filter, kept in step with the inventory.
 ///
-/// In a sideways scroll view with a `pageSize`, tiles are made only as the player nears them, so that a large
-/// inventory costs no more than its sorting.
+/// In a sideways scroll view with a `pageSize`, tiles are made only as the player nears them, and the stacks are put in
+/// order only as far as the tiles made need: a large inventory costs little more than one look at each of its items.
 class NonDockItemCollectionController : public NodeController {
  public:
   using Item = Ref<PlxPlayerItem>;
@@ -33,7 +35,7 @@ class NonDockItemCollectionController : public NodeController {
   /// Puts a made-up item first, as the choice of "nothing special".
   Weak<SceneObject> AddDefaultItem(const String& assetCategory, const Ref<PlxAsset>& asset, const String& name);
   /// Those with a tile and those that wait for one.
-  int StackCount() const { return GetObjectsCount() + static_cast<int>(waiting.size()); }
+  int StackCount() const { return GetObjectsCount() + static_cast<int>(unmadeByKey.size()); }
 
   void Start() override;
   void Update() override;
@@ -43,6 +45,10 @@ class NonDockItemCollectionController : public NodeController {
   virtual void AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                         const CallbackDelegate<>& onItemsLoaded);
   void OnItemList(const List<Item>& items, const CallbackDelegate<>& onItemsLoaded);
+  /// Files an item of the list that is being shown under its stack.
+  void TakeItem(const Item& item);
+  /// Makes the first page once the list has been taken.
+  void OnItemsTaken(const CallbackDelegate<>& onItemsLoaded);
   void AddItem(const Item& item, bool append);
 
   PlxOID currentCategoryId;
@@ -55,9 +61,21 @@ class NonDockItemCollectionController : public NodeController {
   struct Waiting {
     PlxOID key;
     ItemStack stack;
+    /// Its items have left the inventory. It keeps them, which tell its place in the heap.
+    bool gone = false;
   };
 
   void Rebuild(const CallbackDelegate<>& onItemsLoaded);
+  void ClearUnmade();
+  /// For a large inventory: so much a frame that no frame is held up.
+  Routine AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> inventory,
+                             CallbackDelegate<> onItemsLoaded);
+  /// The stack that waits for a tile under this key, if any.
+  Waiting* Unmade(PlxOID key);
+  /// Whether the first of two waiting stacks comes later, for a heap whose top is the next tile.
+  bool IsLater(size_t first, size_t second) const;
+  /// Moves the stack at this place of the heap down to where it belongs.
+  void SiftDown(size_t at);
   void MakePage();
   Weak<SceneObject> MakeTile(PlxOID key, const ItemStack& stack);
   void OnAddItem(Item item, const AddContext&);
@@ -68,8 +86,19 @@ class NonDockItemCollectionController : public NodeController {
   /// 0 makes all tiles at once.
   int pageSize = 0;
   Order sorting;
-  /// What follows the last tile.
-  std::deque<Waiting> waiting;
+  // What follows the last tile: the stacks of the last list in a heap by the order, then those added since, as they
+  // came. A stack that goes before its tile is made is left empty in `unmade`.
+  std::vector<Waiting> unmade;
+  std::unordered_map<PlxOID, size_t> unmadeByKey;
+  std::vector<size_t> sortedUnmade;
+  std::deque<size_t> appendedUnmade;
+  /// The order that the heap was made in.
+  Order heapOrder;
+  /// A large list is being taken over several frames, and no tile is made meanwhile.
+  bool takingItems = false;
+  /// Large lists that are let go over several frames.
+  std::deque<std::vector<Waiting>> discarded;
+  std::deque<std::unordered_map<PlxOID, size_t>> discardedKeys;
 };
 
 }  // namespace pelluna

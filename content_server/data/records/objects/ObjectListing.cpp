@@ -68,8 +68,11 @@ Objects ObjectInfo::GetSearchedObjects(const ObjectSearch& search) {
          arguments(search.text)});
   }
 
-  Parameters parameters =
-      arguments(search.isFullText ? Util::FullTextString(search.text) : Util::Fix(search.text, false));
+  std::string text = search.isFullText ? Util::FullTextString(search.text) : Util::Fix(search.text, false);
+  // A full-text query without a word, such as one of punctuation alone, matches nothing. The functions take an empty
+  // search for no condition, as they should for a plain one.
+  if (search.isFullText && text.empty()) return {};
+  Parameters parameters = arguments(std::move(text));
   if (search.releaseNumber.empty()) {
     return GetMany<ObjectInfo>(
         {"select * from cms.getcmssearch(@search, @types, @column, @fulltext, @scheduled)", std::move(parameters)});

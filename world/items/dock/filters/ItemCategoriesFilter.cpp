@@ -18,6 +18,10 @@ List<Ref<PlxPlayerItem>> InventoryWhere(const ItemCategoriesFilter::ItemTest& te
   return dock ? dock->GetInventoryByPredicate(test) : List<Ref<PlxPlayerItem>>::Create();
 }
 
+List<Ref<PlxPlayerItem>> Inventory() {
+  return InventoryWhere([](const auto&) { return true; });
+}
+
 bool IsShown(const Ref<PlxItemCategory>& category) { return category->showInDock; }
 
 }  // namespace
@@ -50,11 +54,17 @@ ItemCategoriesFilter::Categories ItemCategoriesFilter::GetDisplayableCategories(
 ItemCategoriesFilter::Categories ItemCategoriesFilter::GetPopulatedItemCategories(const ItemTest& test) {
   Categories unseen = GetDisplayableCategories({}, true);
   Categories found = Categories::Create();
-  for (const auto& owned : InventoryWhere(test)) {
-    if (!owned->item) continue;
+  // Only an item of a category that is not found yet is tested, which spares a long inventory most of its tests.
+  std::unordered_set<PlxOID> unseenIds;
+  for (const auto& category : unseen) unseenIds.insert(category->oid);
+  const auto isUnseen = [&](const auto& filed) { return unseenIds.contains(filed->oid); };
+  for (const auto& owned : Inventory()) {
+    if (!owned->item || !owned->item->itemCategories.Any(isUnseen) || !test(owned)) continue;
     for (const auto& filed : owned->item->itemCategories) {
       const int index = unseen.FindIndex([&](const auto& category) { return category->oid == filed->oid; });
-      if (index >= 0) found.Add(unseen.RemoveAt(index));
+      if (index < 0) continue;
+      unseenIds.erase(filed->oid);
+      found.Add(unseen.RemoveAt(index));
     }
   }
   for (const auto& category : found) found.AddRange(DockServices::GetRootItemCategory(category->oid).Where(IsShown));
@@ -67,9 +77,14 @@ ItemCategoriesFilter::Categories ItemCategoriesFilter::GetItemCategories() {
 }
 
 List<Ref<PlxPlayerItem>> ItemCategoriesFilter::GetPlayerItems(PlxOID categoryId) {
+  return InventoryWhere(GetPlayerItemTest(categoryId));
+}
+
+ItemCategoriesFilter::ItemTest ItemCategoriesFilter::GetPlayerItemTest(PlxOID categoryId) {
   Initialize();
-  const ItemTest isInCategory = GetAdditionalPredicate(categoryId);
-  return InventoryWhere([&](const auto& owned) { return basePredicate(owned) && isInCategory(owned); });
+  return [base = basePredicate, isInCategory = GetAdditionalPredicate(categoryId)](const auto& owned) {
+    return base(owned) && isInCategory(owned);
+  };
 }
 
 ItemCategoriesFilter::ItemTest ItemCategoriesFilter::GetItemTest() {

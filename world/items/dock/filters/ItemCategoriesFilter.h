@@ -36,6 +36,8 @@ class ItemCategoriesFilter : public Counted {
 
   Categories GetItemCategories();
   List<Ref<PlxPlayerItem>> GetPlayerItems(PlxOID categoryId);
+  /// Whether GetPlayerItems would give an owned item.
+  ItemTest GetPlayerItemTest(PlxOID categoryId);
   /// The test in force, whatever the category.
   ItemTest GetItemTest();
   void Refresh() { initialized = false; }
