@@ -18,7 +18,7 @@
 #include "protocol/model/world/PlxReserveState.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
-#include "world/characters/pets/ChatBubble.h"
+#include "world/social/chat/ChatBubble.h"
 #include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 

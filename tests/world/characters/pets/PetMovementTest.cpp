@@ -1,7 +1,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "tests/world/characters/pets/PetFixture.h"
-#include "world/characters/pets/ChatBubble.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {
