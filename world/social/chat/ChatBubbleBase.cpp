@@ -42,10 +42,15 @@ void ChatBubbleBase::RenderChatMessage(const String& msgID, bool append, bool fr
   const std::optional<int64_t> number = Parse::TryInt64(msgID.View());
   if ((entry && entry->type == "text") || !number)
     return ShowText(entry ? entry->content : msgID, append, side, onMessageReady);
-  ShowEmoji(PlxOID(*number), side, std::move(onMessageReady)).Fail(this, [this, msgID, append, side](const Reason&) {
-    // A number that names no emoji was typed as it stands.
-    if (Object()) ShowText(msgID, append, side, {});
-  });
+  ShowEmoji(PlxOID(*number), side, std::move(onMessageReady))
+      .Done(this,
+            [this, msgID, append, side](bool isEmoji) {
+              // A number that names no emoji was typed as it stands.
+              if (!isEmoji && Object()) ShowText(msgID, append, side, {});
+            })
+      .Fail(this, [](const Reason&) {
+        // A look that did not load leaves the bubble hidden.
+      });
 }
 
 void ChatBubbleBase::ShowText(const String& text, bool append, float side,
@@ -59,15 +64,16 @@ void ChatBubbleBase::ShowText(const String& text, bool append, float side,
   if (onMessageReady) onMessageReady();
 }
 
-Promise<> ChatBubbleBase::ShowEmoji(PlxOID id, float side, std::function<void()> onMessageReady) {
+Promise<bool> ChatBubbleBase::ShowEmoji(PlxOID id, float side, std::function<void()> onMessageReady) {
+  const auto context = BaseController::GetSessionContext();
+  if (!context) co_return false;
+  const auto items = co_await context->GetService<TemplateCacheService>()->GetItemTemplatesByOIDs({id});
+  const Ref<PlxItem> item = items.FirstOrDefault();
+  // Only an emoji's look is loaded for an id that another player sent.
+  if (!item || !IsEmojiItem(*item)) co_return false;
   IsEmoji = true;
   emojiImageObject->Object()->SetActive(true);
   emojiImageObject->Object()->SetLocalScale({side, 1, 1});
-  const auto templates = BaseController::GetSessionContext()->GetService<TemplateCacheService>();
-  const auto items = co_await templates->GetItemTemplatesByOIDs({id});
-  const Ref<PlxItem> item = items.FirstOrDefault();
-  // Only an emoji's look is loaded for an id that another player sent.
-  if (!item || !IsEmojiItem(*item)) throw Rejected("Not an emoji");
   if (const Ref<PlxAsset> model = DownloadManager::FirstAsset(item, AssetKinds::kTemplate)) {
     const Ref<Template> loaded = co_await DownloadManager::LoadAsset<Template>(model);
     const Weak<SceneObject> shown = Instantiate(loaded, emojiImageObject->Object());
@@ -80,10 +86,11 @@ Promise<> ChatBubbleBase::ShowEmoji(PlxOID id, float side, std::function<void()>
     emojiImageObject->SetEnabled(true);
   } else {
     // An emoji with no look leaves the bubble hidden.
-    co_return;
+    co_return true;
   }
   FinalizeChatMessage();
   if (onMessageReady) onMessageReady();
+  co_return true;
 }
 
 void ChatBubbleBase::FinalizeChatMessage() { Object()->SetActive(true); }

@@ -40,7 +40,8 @@ class ChatBubbleBase : public Component {
 
  private:
   void ShowText(const String& text, bool append, float side, const std::function<void()>& onMessageReady);
-  Promise<> ShowEmoji(PlxOID item, float side, std::function<void()> onMessageReady);
+  /// False when the id names no emoji. A look that fails to load leaves the bubble hidden.
+  Promise<bool> ShowEmoji(PlxOID item, float side, std::function<void()> onMessageReady);
 };
 
 }  // namespace pelluna
