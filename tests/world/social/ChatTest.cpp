@@ -19,6 +19,8 @@
 #include "tests/sandbox/support/SmallWorld.h"
 #include "world/social/chat/ChatBubble.h"
 #include "world/social/chat/ChatController.h"
+#include "world/social/chat/ChatLongPressScript.h"
+#include "world/social/chat/ChatPanel.h"
 
 namespace pelluna {
 namespace {
@@ -157,6 +159,31 @@ TEST_F(ChatTest, APhraseBarMergesItsCategoriesOfOneAggregateIdAndLeavesTheMenuAl
   EXPECT_EQ(chat->GetData("Twice").At("All")->content, first.At("All")->content);
   EXPECT_EQ(menu->Categories[0]->content, (List<String>{"Hello", "Goodbye"}));
   EXPECT_TRUE(chat->GetData("No such bar").IsEmpty());
+}
+
+TEST_F(ChatTest, APhraseButtonSaysOnATapAndOpensItsSubPanelWhenHeld) {
+  const auto row = Spawn<ChatPanel>("More", chat->Object());
+  row->panelType = "sub";
+  row->Object()->SetActive(false);
+  const auto button = Spawn<ChatLongPressScript>("Play", chat->Object());
+  button->subPanel = row->Object();
+  const auto category = New<Category>();
+  category->content = {"Thanks"};
+  category->subPanel = "playMore";
+  button->SetCategory(category);
+
+  button->OnPointerDown(nullptr);
+  driver.Advance(0.3f);
+  button->OnPointerUp(nullptr);
+  EXPECT_EQ(sent, (std::vector<std::pair<std::string, int>>{{"5", kPhrase}}));
+  driver.Advance(0.6f);
+  button->OnPointerDown(nullptr);
+  driver.Advance(0.6f);
+  button->OnPointerUp(nullptr);
+  EXPECT_EQ(sent.size(), 1u);
+  ASSERT_TRUE(row->Object()->IsActive());
+  EXPECT_EQ(row->Buttons().Select([](const auto& made) { return made->Name(); }), (List<String>{"Games", "Places"}));
+  EXPECT_EQ(chat->currentSubChatPanel, row->Object());
 }
 
 /// A pet's bubble from its template, under a canvas.

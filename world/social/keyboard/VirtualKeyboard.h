@@ -37,6 +37,8 @@ class VirtualKeyboard : public BaseController {
   float RepeatFrequency() const { return repeatFrequency; }
   bool IsHoldingInputFromKeycode() const { return static_cast<bool>(currentKeyFromKeyCode); }
   const Weak<InputField>& GetInputField() const { return inputField; }
+  /// The field that the keys edit, if any.
+  void UseInputField(const Weak<InputField>& field) { inputField = field; }
   /// With an input field, empties it and gives it the focus.
   void SetKeyboardEnabled(bool value);
 
