@@ -179,7 +179,9 @@ void SceneController::FilterDock() {
 }
 
 void SceneController::SetActiveChatBar() {
-  if (!settings->chatBar.IsEmpty()) NotBuiltYet("the chat bar");
+  // The chat lives in the world layer; it hears of the place's phrase bar by name.
+  if (settings->chatBar.IsEmpty()) return;
+  if (const auto canvas = SceneObject::Find("Canvas")) canvas->SendDown("SetActiveChatBar", settings->chatBar);
 }
 
 void SceneController::SetDefaultDockState() {

@@ -92,8 +92,24 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   answer.questAwardElements = Granted::Create();
 });
 
+/// A collection quest gains an object for each item of its category that the player has come to own.
+void GatherHeld(Call& call, Attempt& attempt) {
+  const auto quest = TypeOf(call.sandbox, attempt);
+  if (!quest->holds) return;
+  for (const auto& owned : call.My<Inventory>().items) {
+    const auto type = call.GetCatalogue().Find(kItems, owned->itemID);
+    if (!type || !type->itemCategories.Any([&](const auto& category) { return category->oid == quest->holds; }))
+      continue;
+    if (attempt.objects.Any([&](const auto& each) { return each->objectId == owned->itemID; })) continue;
+    const auto object = attempt.ObjectOf(call.sandbox, owned->itemID);
+    object->quantity = 1;
+    object->ordinal = quest->arranged.IndexOf(owned->itemID) + 1;
+  }
+}
+
 const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto& answer) {
   const PlxOID id = request.playerQuestId;
+  if (id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST) GatherHeld(call, *call.My<Journal>().Get(id));
   const auto objects = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST ? call.My<Journal>().Get(id)->objects
                                                                          : GameStats(call.sandbox, call.player, id);
   answer.playerQuestObjects = objects.Where([&](const auto& object) {

@@ -54,6 +54,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.eventAwards = ReadEventAwards(entry["events"]);
   quest.after = kQuests.Ids(entry["after"]);
   quest.repeats = quest.game ? Repeats::Always : ReadRepeats(entry["repeats"]);
+  quest.holds = kCategories.Id(entry["holds"]);
+  quest.arranged = kItems.Ids(entry["arranged"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

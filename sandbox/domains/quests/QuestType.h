@@ -38,6 +38,10 @@ struct QuestType : PlxQuest {
   List<PlxOID> after;
   Repeats repeats = Repeats::Never;
   std::optional<GameTerms> game;
+  /// A collection quest holds an object for each item of this category that the player owns ("DataContainer").
+  PlxOID holds;
+  /// Those of them that are first placed, in this order (ordinal 1 and on).
+  List<PlxOID> arranged;
 };
 
 extern const Section<QuestType> kQuests;

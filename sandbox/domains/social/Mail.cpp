@@ -68,11 +68,6 @@ const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answe
   }
 });
 
-// A notice carries its own text, so no action needs a template.
-const Handler<PlxGetDodirActionsSvc> kGetModerationActions([](Call&, auto&, auto& answer) {
-  answer.dodirActions = List<Ref<PlxDodirAction>>::Create();
-});
-
 const Handler<PlxProcessDodirMessageSvc> kAcknowledgeModeration([](Call& call, auto&, auto&) {
   if (const Ref<PlxDodirDataTO> notice = call.My<Moderation>().notice) notice->dodirConfirmed = true;
 });

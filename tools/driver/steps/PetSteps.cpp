@@ -4,6 +4,8 @@
 #include "client/session/SessionContext.h"
 #include "client/shell/dragging/IDropTarget.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
@@ -13,6 +15,7 @@
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {
@@ -26,8 +29,29 @@ bool Wears(const Avatar& pet, PlxOID item) {
   return slots.Any([&](const auto& slot) { return slot->ActivePlayerItem && slot->ActivePlayerItem->itemID == item; });
 }
 
+/// The bubble that shows over the pet's head, if any.
+Weak<ChatBubble> BubbleOver(const Avatar& pet) {
+  if (!pet) return nullptr;
+  for (const Weak<ChatBubble>& bubble : FindAllInScene<ChatBubble>()) {
+    for (auto above = bubble->transformToFollow; above; above = above->Parent()) {
+      if (above == pet->Object()) return bubble;
+    }
+  }
+  return nullptr;
+}
+
+/// What the bubble says: its text, "an emoji", or nothing.
+std::string BubbleSays(const Weak<ChatBubble>& bubble) {
+  if (!bubble || !bubble->Object()->IsActive() || bubble->IsBeingDestroyed) return "nothing";
+  if (bubble->IsEmoji) return "an emoji";
+  const auto label = bubble->FindInChildren<Label>();
+  return label ? label->Text().Str() : "nothing";
+}
+
 const JourneyStep kPetOf(
-    "pet of", "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is gone | is STATE",
+    "pet of",
+    "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is gone | is STATE | says "
+    "\"TEXT\" | says an emoji | says nothing",
     [](Driver& driver, StepWords& words) {
       const auto find = [owner = SandboxRun::PlayerIdFor(driver, words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
@@ -62,6 +86,16 @@ const JourneyStep kPetOf(
         const bool wanted = !words.Accept("no");
         const PlxOID item = SandboxRun::Of(driver).IdOf("items", words.Text());
         driver.WaitUntil([&] { return find() && Wears(find(), item) == wanted; }, "the pet's clothes");
+      } else if (words.Accept("says")) {
+        const std::string wanted = words.Accept("an emoji")  ? "an emoji"
+                                   : words.Accept("nothing") ? "nothing"
+                                                             : words.Text();
+        driver.WaitOut([&]() -> std::string {
+          const std::string said = BubbleSays(BubbleOver(find()));
+          return said == wanted
+                     ? ""
+                     : fmt::format("it says {}", said == "nothing" || said == "an emoji" ? said : "\"" + said + "\"");
+        });
       } else if (words.Expect("is"); words.Accept("gone")) {
         driver.WaitUntil([&] { return !find(); }, "the pet to go");
       } else {

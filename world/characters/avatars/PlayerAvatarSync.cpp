@@ -19,8 +19,8 @@
 #include "protocol/model/world/PlxReserveState.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
-#include "world/characters/pets/ChatBubble.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "tests/world/characters/pets/PetFixture.h"
-#include "world/characters/pets/ChatBubble.h"
 #include "world/characters/pets/ISyncController.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {

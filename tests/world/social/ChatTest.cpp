@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "client/services/social/ChatService.h"
+#include "client/session/PibbTime.h"
+#include "client/session/SessionManager.h"
+#include "client/session/TemplateCacheService.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "sandbox/domains/social/Moderation.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/sandbox/support/SmallWorld.h"
+#include "world/social/chat/ChatBubble.h"
+#include "world/social/chat/ChatController.h"
+#include "world/social/chat/ChatLongPressScript.h"
+#include "world/social/chat/ChatPanel.h"
+
+namespace pelluna {
+namespace {
+
+constexpr int kPhrase = PlxSendMessageSvc::PIBBCHAT;
+constexpr int kTyped = PlxSendMessageSvc::PIBBCHAT_PLUS;
+
+sandbox::Settings WithEmojis() {
+  sandbox::Settings settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/social/world");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
+  return settings;
+}
+
+/// Ada is signed in, with the chat's menu and moderation actions, and a chat whose sends are noted.
+class ChatTest : public OnlineFixture {
+ protected:
+  ChatTest() : OnlineFixture(WithEmojis()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    LogIn();
+    root->AddService<ChatService>()->Initialize();
+    Await(root->GetService<TemplateCacheService>()->GetDodirActionTemplates());
+    chat = Spawn<ChatController>("Chat");
+    chat->SetChatSendDelegate([this](String text, int kind) { sent.push_back({text.Str(), kind}); });
+    driver.Step();
+  }
+
+  /// Attempts to send a phrase, one every `gap` seconds.
+  void Mash(int attempts, float gap) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+      chat->ChatMsgSelected("Hello");
+      driver.Advance(gap);
+    }
+  }
+
+  Ref<PlxPlayerInfoTO> Info() { return root->GetSession()->PlayerInfoTO(); }
+
+  void Moderate(sandbox::ModerationCode code, std::optional<DateTime> until) {
+    const auto data = New<PlxDodirDataTO>();
+    data->dodirActionID = sandbox::ModerationActionId(code);
+    data->dodirExpiryDate = until;
+    Info()->dodirDataTO = data;
+  }
+
+  bool Blocked() { return chat->BlockedTimer() > 0; }
+
+  Weak<ChatController> chat;
+  std::vector<std::pair<std::string, int>> sent;
+};
+
+TEST_F(ChatTest, APhraseGoesAsItsIdAndAnUnknownOneNotAtAll) {
+  chat->ChatMsgSelected("Hello");
+  driver.Advance(0.6f);
+  chat->ChatMsgSelected("91");
+  driver.Advance(0.6f);
+  chat->ChatMsgSelected("Nonsense");
+  driver.Advance(0.6f);
+  EXPECT_EQ(sent, (std::vector<std::pair<std::string, int>>{{"1", kPhrase}, {"91", kPhrase}}));
+}
+
+TEST_F(ChatTest, TheEleventhHurriedAttemptBlocksChatForThirtySeconds) {
+  Mash(10, 0.4f);
+  EXPECT_FALSE(Blocked());
+  EXPECT_FALSE(SystemMessageManager::CurrentMessage());
+  Mash(1, 0.4f);
+  ASSERT_TRUE(Blocked());
+  ASSERT_TRUE(SystemMessageManager::CurrentMessage());
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->titleText, "Please use our chat buttons properly");
+  // Only the attempts that were not within the interval of a send went out.
+  const size_t before = sent.size();
+  driver.Advance(29);
+  Mash(1, 0);
+  EXPECT_EQ(sent.size(), before);
+  driver.Advance(1.2f);
+  Mash(1, 0);
+  EXPECT_EQ(sent.size(), before + 1);
+}
+
+TEST_F(ChatTest, UnhurriedSendsTripTheFloodCheckOnTheThirtieth) {
+  Mash(29, 0.6f);
+  EXPECT_FALSE(Blocked());
+  EXPECT_EQ(sent.size(), 29u);
+  Mash(1, 0);
+  EXPECT_TRUE(Blocked());
+  EXPECT_EQ(sent.size(), 29u);
+}
+
+TEST_F(ChatTest, TypingNeedsChatAllowedByServerAndParentAndNoSilenceOnTheServersClock) {
+  const auto typeAfterInterval = [&](const char* text) {
+    driver.Advance(0.6f);
+    chat->SendTypedChatMsg(String(text));
+  };
+  typeAfterInterval("allowed");
+  Info()->chatAllowed = false;
+  typeAfterInterval("not allowed");
+  Info()->chatAllowed = true;
+  Info()->chatBlockedParent = true;
+  typeAfterInterval("blocked by the parent");
+  Info()->chatBlockedParent = false;
+
+  // The device's clock is two hours behind the server's.
+  Spawn<PibbTime>("Clock")->Initialize(Clock::UtcNow() + TimeSpan::FromHours(2));
+  Moderate(sandbox::ModerationCode::Silence, Clock::UtcNow() + TimeSpan::FromHours(3));
+  EXPECT_TRUE(chat->IsPlayerSilenced());
+  typeAfterInterval("silenced");
+  chat->ChatMsgSelected("Hello");
+  Moderate(sandbox::ModerationCode::Silence, Clock::UtcNow() + TimeSpan::FromHours(1));
+  EXPECT_FALSE(chat->IsPlayerSilenced());
+  typeAfterInterval("over on the server");
+  Moderate(sandbox::ModerationCode::Silence, std::nullopt);
+  typeAfterInterval("silenced for no time");
+  Moderate(sandbox::ModerationCode::Warn, Clock::UtcNow() + TimeSpan::FromHours(3));
+  typeAfterInterval("warned");
+
+  EXPECT_EQ(sent, (std::vector<std::pair<std::string, int>>{{"allowed", kTyped},
+                                                            {"1", kPhrase},
+                                                            {"over on the server", kTyped},
+                                                            {"silenced for no time", kTyped},
+                                                            {"warned", kTyped}}));
+}
+
+TEST_F(ChatTest, APhraseBarMergesItsCategoriesOfOneAggregateIdAndLeavesTheMenuAlone) {
+  const Ref<ChatRootObject>& menu = ChatService::ChatStructure();
+  const auto bar = New<Chatbar>();
+  bar->name = "Twice";
+  bar->categories = {"Greetings", "Answers"};
+  menu->Chatbars.Add(bar);
+  for (const auto& category : menu->Categories) category->aggregateId = "All";
+
+  const auto first = chat->GetData("Twice");
+  ASSERT_EQ(first.Count(), 1);
+  EXPECT_EQ(first.At("All")->displayName, "Hello");
+  EXPECT_EQ(first.At("All")->content, (List<String>{"Hello", "Goodbye", "Yes", "No", "Thanks"}));
+  EXPECT_EQ(chat->GetData("Twice").At("All")->content, first.At("All")->content);
+  EXPECT_EQ(menu->Categories[0]->content, (List<String>{"Hello", "Goodbye"}));
+  EXPECT_TRUE(chat->GetData("No such bar").IsEmpty());
+}
+
+TEST_F(ChatTest, APhraseButtonSaysOnATapAndOpensItsSubPanelWhenHeld) {
+  const auto row = Spawn<ChatPanel>("More", chat->Object());
+  row->panelType = "sub";
+  row->Object()->SetActive(false);
+  const auto button = Spawn<ChatLongPressScript>("Play", chat->Object());
+  button->subPanel = row->Object();
+  const auto category = New<Category>();
+  category->content = {"Thanks"};
+  category->subPanel = "playMore";
+  button->SetCategory(category);
+
+  button->OnPointerDown(nullptr);
+  driver.Advance(0.3f);
+  button->OnPointerUp(nullptr);
+  EXPECT_EQ(sent, (std::vector<std::pair<std::string, int>>{{"5", kPhrase}}));
+  driver.Advance(0.6f);
+  button->OnPointerDown(nullptr);
+  driver.Advance(0.6f);
+  button->OnPointerUp(nullptr);
+  EXPECT_EQ(sent.size(), 1u);
+  ASSERT_TRUE(row->Object()->IsActive());
+  EXPECT_EQ(row->Buttons().Select([](const auto& made) { return made->Name(); }), (List<String>{"Games", "Places"}));
+  EXPECT_EQ(chat->currentSubChatPanel, row->Object());
+}
+
+/// A pet's bubble from its template, under a canvas.
+class ChatBubbleTest : public ChatTest {
+ protected:
+  void SetUp() override {
+    ChatTest::SetUp();
+    Spawn<DownloadManager>("Downloads");
+    bubble = Instantiate(Resources::Load<Template>("UI/Controls/SpeechBubble"))->GetComponent<ChatBubble>();
+  }
+
+  std::string Shown() {
+    if (!bubble || !bubble->Object()->IsActive()) return "(hidden)";
+    if (bubble->IsEmoji) return "(emoji)";
+    return bubble->FindInChildren<Label>()->Text().Str();
+  }
+
+  Weak<ChatBubble> bubble;
+};
+
+TEST_F(ChatBubbleTest, ShowsAPhraseByItsIdAnEmojiByItsItemAndAnyOtherLineAsItStands) {
+  const std::string smiley = std::to_string(sandbox::IdOf(server, "items", "Smiley").ToLong());
+  const std::string table = std::to_string(sandbox::IdOf(server, "items", "Table").ToLong());
+  for (const auto& [line, shown] : std::vector<std::pair<std::string, std::string>>{{"91", "Will you be my friend?"},
+                                                                                    {"Hello there", "Hello there"},
+                                                                                    {"<b>bold</b>", "<b>bold</b>"},
+                                                                                    {"42", "42"},
+                                                                                    {table, table},
+                                                                                    {smiley, "(emoji)"}}) {
+    bubble->RenderChatMessage(String(line), false);
+    driver.WaitUntil([&] { return Shown() != "(hidden)"; }, "the line " + line + " shows");
+    EXPECT_EQ(Shown(), shown) << line;
+    EXPECT_FALSE(bubble->FindInChildren<Label>(Inactive::Include)->IsRich());
+  }
+}
+
+TEST_F(ChatBubbleTest, AppendsLinesAndGoesThreeSecondsAfterTheLastOne) {
+  bubble->RenderChatMessage("one", true);
+  bubble->RenderChatMessage("two", true);
+  EXPECT_EQ(Shown(), "one\ntwo");
+  driver.Advance(2);
+  bubble->RenderChatMessage("three", false);
+  EXPECT_EQ(Shown(), "three");
+  driver.Advance(2.9f);
+  EXPECT_TRUE(bubble);
+  driver.Advance(0.2f);
+  EXPECT_FALSE(bubble);
+}
+
+TEST_F(ChatBubbleTest, AMirroredBubbleKeepsItsTextReadable) {
+  bubble->RenderChatMessage("hi", false, false);
+  EXPECT_LT(bubble->Object()->LocalScale().x, 0);
+  const auto text = bubble->FindInChildren<Label>()->Object();
+  EXPECT_GT(text->LocalScale().x * bubble->Object()->LocalScale().x, 0);
+}
+
+}  // namespace
+}  // namespace pelluna

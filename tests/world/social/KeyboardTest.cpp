@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "world/social/keyboard/ChatKeyboard.h"
+#include "world/social/keyboard/ChatKeyboardKey.h"
+#include "world/social/keyboard/ChatKeyboardKeysData.h"
+
+namespace pelluna {
+namespace {
+
+using State = ChatKeyboardState;
+
+/// A keyboard with a field, and keys of the built-in layout made on demand.
+class KeyboardTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard = Spawn<ChatKeyboard>("Keyboard", Spawn<UiRect>("Holder")->Object());
+    field = Spawn<InputField>("Field");
+    keyboard->UseInputField(field);
+    RunFrames();
+  }
+
+  Weak<ChatKeyboardKey> Key(const ChatKeyboardKeyData& data) {
+    const auto key = Spawn<ChatKeyboardKey>("Key");
+    key->Object()->AddComponent<Image>();
+    Spawn<Label>("Label", key->Object());
+    key->Setup(keyboard, data, "");
+    key->Relabel(keyboard->KeyboardState() == State::Emoji ? State::Normal : keyboard->KeyboardState());
+    RunFrames();
+    return key;
+  }
+
+  const ChatKeyboardKeysData layout = ChatKeyboardKeysData::Option1();
+  Weak<ChatKeyboard> keyboard;
+  Weak<InputField> field;
+};
+
+TEST_F(KeyboardTest, TheLayoutsHaveTheirRowsAndAnInvisibleSpacerKeepsItsWidth) {
+  for (const auto& option :
+       {ChatKeyboardKeysData::Option1(), ChatKeyboardKeysData::Option2(), ChatKeyboardKeysData::Option3()}) {
+    std::vector<size_t> counts;
+    for (const auto& row : option.rows) counts.push_back(row.keys.size());
+    EXPECT_EQ(counts, (std::vector<size_t>{11, 10, 9, 10, 5}));
+    EXPECT_EQ(option.rows[4].keys[2].normalString, " ");
+  }
+  const auto spacer = Key(layout.rows[4].keys[1]);
+  EXPECT_EQ(spacer->Type(), ChatKeyboardKeyType::Blank);
+  EXPECT_EQ(spacer->KeyColor().a, 0);
+  EXPECT_FLOAT_EQ(UiRect::Of(spacer->Object())->Width(), 43.8f);
+  EXPECT_EQ(layout.rows[0].keys[10].type, ChatKeyboardKeyType::Backspace);
+  EXPECT_EQ(layout.rows[4].keys[4].type, ChatKeyboardKeyType::Emoji);
+}
+
+TEST_F(KeyboardTest, ShiftTypesOneCapitalTwiceLocksThemAndSymbolsToggle) {
+  keyboard->SetKeyboardState(State::Normal);
+  const auto shift = Key(layout.rows[4].keys[0]);
+  const auto q = Key(layout.rows[1].keys[0]);
+  keyboard->InputKey(shift);
+  EXPECT_EQ(keyboard->KeyboardState(), State::Shifted);
+  keyboard->InputKey(q);
+  keyboard->InputKey(q);
+  EXPECT_EQ(field->Text(), "Qq");
+  keyboard->InputKey(shift);
+  keyboard->InputKey(shift);
+  EXPECT_EQ(keyboard->KeyboardState(), State::ShiftedLock);
+  keyboard->InputKey(q);
+  keyboard->InputKey(q);
+  EXPECT_EQ(field->Text(), "QqQQ");
+  keyboard->InputKey(shift);
+  EXPECT_EQ(keyboard->KeyboardState(), State::Normal);
+
+  ChatKeyboardKeyData symbols = ChatKeyboardKeyData::Icon("symbols", 72, {});
+  const auto toggle = Key(symbols);
+  keyboard->InputKey(toggle);
+  EXPECT_EQ(keyboard->KeyboardState(), State::Symbols);
+  keyboard->InputKey(q);
+  EXPECT_EQ(field->Text(), "QqQQ!");
+  keyboard->InputKey(shift);
+  EXPECT_EQ(keyboard->KeyboardState(), State::Symbols);
+  keyboard->InputKey(toggle);
+  EXPECT_EQ(keyboard->KeyboardState(), State::Normal);
+}
+
+TEST_F(KeyboardTest, TypingOverASelectionReplacesIt) {
+  keyboard->SetKeyboardState(State::Normal);
+  field->SetText("hello");
+  field->Select(4, 1);
+  keyboard->InputKey(Key(layout.rows[2].keys[0]));
+  EXPECT_EQ(field->Text(), "hao");
+  EXPECT_EQ(field->Caret(), 2);
+  EXPECT_EQ(field->SelectionAnchor(), 2);
+}
+
+TEST_F(KeyboardTest, DictationPutsWhatWasHeardInTheFieldButNotAFailure) {
+  field->SetText("kept");
+  keyboard->OnSpeechSuccess("error could not hear you");
+  EXPECT_EQ(field->Text(), "kept");
+  keyboard->OnSpeechSuccess("go to the park");
+  EXPECT_EQ(field->Text(), "go to the park");
+  keyboard->SetInputField("see you");
+  EXPECT_EQ(field->Text(), "See you");
+}
+
+}  // namespace
+}  // namespace pelluna
