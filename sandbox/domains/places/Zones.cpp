@@ -103,6 +103,11 @@ Ref<PlxZoneInstance> InstanceOf(Catalogue& catalogue, PlxOID zone) {
   const auto instance = New<PlxZoneInstance>();
   instance->oid = PlxOID(4, Types::ZONE_INSTANCE, 1, zone.ObjectNumber());
   instance->zone = catalogue.Find(kZones, zone);
+  // A zone's instance, as the sync server tells where a player is, stands for its zone.
+  if (!instance->zone && zone.ObjectType() == Types::ZONE_INSTANCE) {
+    instance->zone =
+        catalogue.All(kZones).Find([&](const auto& each) { return each->oid.ObjectNumber() == zone.ObjectNumber(); });
+  }
   return instance->zone ? instance : nullptr;
 }
 

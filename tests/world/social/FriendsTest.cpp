@@ -1,0 +1,247 @@
+// Friends, the inbox and pop-ins: their rules, and their windows against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/services/players/OtherPlayerServices.h"
+#include "client/services/social/FriendServices.h"
+#include "client/services/social/MessageServices.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/dialogs/SystemMessageObject.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
+#include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
+#include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/social/friends/FriendFinderController.h"
+#include "world/social/friends/FriendsCenterController.h"
+#include "world/social/friends/FriendsListEntry.h"
+#include "world/social/inbox/InboxMessage.h"
+#include "world/social/inbox/MessageCenterController.h"
+#include "world/social/popins/PopInMessages.h"
+#include "world/social/popins/PopInsController.h"
+
+namespace pelluna {
+namespace {
+
+using Status = PlxFriendStatus;
+using Online = PlxOnlineStatus::PlxValue;
+
+Ref<PlxPlayerFriend> Friend(const char* name, Status status, Online online, std::optional<TimeSpan> seen = {}) {
+  const auto entry = New<PlxPlayerFriend>();
+  static int next = 1;
+  entry->oid = PlxOID(4, 35, 0, next);
+  entry->friendPlayerId = PlxOID(4, 1, 0, 1000 + next++);
+  entry->friendName = name;
+  entry->friendStatus = static_cast<int>(status);
+  entry->friendOnlineStatusValue = static_cast<int>(online);
+  if (seen) entry->friendLastLoginDate = DateTime(2026, 1, 1) - *seen;
+  return entry;
+}
+
+TEST(FriendsListEntry, SaysWhenAPlayerWasSeen) {
+  using Entry = FriendsListEntry;
+  const int pending = static_cast<int>(Status::INVITE_PENDING);
+  const int ok = static_cast<int>(Status::OK);
+  const int offline = static_cast<int>(Online::OFFLINE);
+  const struct {
+    int status;
+    int online;
+    TimeSpan elapsed;
+    const char* text;
+    std::optional<Color> dot;
+  } cases[] = {
+      {pending, offline, TimeSpan::FromHours(51), "5 days until expiry", std::nullopt},
+      {pending, offline, TimeSpan::FromHours(145), "1 day until expiry", std::nullopt},
+      {ok, static_cast<int>(Online::ONLINE), TimeSpan::FromDays(400), "On Now", Entry::kGreen},
+      {ok, offline, TimeSpan::FromMinutes(40), "40 minutes ago", Entry::kYellow},
+      {ok, offline, TimeSpan::FromSeconds(30), "30 seconds ago", Entry::kYellow},
+      {ok, offline, TimeSpan::FromSeconds(0), "0 second ago", Entry::kYellow},
+      {ok, offline, TimeSpan::FromMinutes(61), "1 hour ago", Entry::kYellow},
+      {ok, offline, TimeSpan::FromHours(25), "1 day ago", Entry::kRed},
+      {ok, offline, TimeSpan::FromDays(90), "90 days ago", Entry::kRed},
+      {ok, offline, TimeSpan::FromDays(91), "Archived", Entry::kGrey},
+  };
+  for (const auto& each : cases) {
+    const auto seen = Entry::SeenText(each.status, each.online, each.elapsed);
+    EXPECT_EQ(seen.text, each.text);
+    EXPECT_EQ(seen.dot.has_value(), each.dot.has_value()) << each.text;
+    if (seen.dot && each.dot) EXPECT_EQ(*seen.dot, *each.dot) << each.text;
+  }
+}
+
+TEST(FriendsCenter, ListsOnlineFriendsFirstThenTheOthersThenRequestsAndLeavesOutBlocks) {
+  const auto older = Friend("Older", Status::OK, Online::ONLINE, TimeSpan::FromDays(3));
+  const auto newer = Friend("Newer", Status::OK, Online::ONLINE, TimeSpan::FromDays(1));
+  const auto away = Friend("Away", Status::OK, Online::OFFLINE, TimeSpan::FromHours(1));
+  const auto blocked = Friend("Blocked", Status::BLOCKED, Online::ONLINE);
+  const auto asked = Friend("Asked", Status::INVITE_PENDING, Online::ONLINE, TimeSpan::FromHours(1));
+  const auto received = Friend("Received", Status::INVITE_RECEIVED, Online::ONLINE);
+  const auto undated = Friend("Undated", Status::OK, Online::OFFLINE);
+  const auto shown = FriendsCenterController::Ordered({asked, undated, blocked, older, received, away, newer});
+  EXPECT_EQ(shown.Select([](const auto& entry) { return entry->friendName; }),
+            (List<String>{"Newer", "Older", "Away", "Undated", "Asked"}));
+}
+
+TEST(FriendFinder, SearchesForANameOfThreeLettersAndANumber) {
+  EXPECT_TRUE(FriendFinderController::CanSearch("Ben", "1"));
+  EXPECT_FALSE(FriendFinderController::CanSearch("Be", "1"));
+  EXPECT_FALSE(FriendFinderController::CanSearch("Ben", ""));
+  EXPECT_TRUE(FriendFinderController::CanSearch("Zoë", "7"));
+}
+
+TEST(InboxMessageDetails, OpensOnlyAPlainSecureLinkAfterASecurePrefix) {
+  const String prefix = "https://wallet.test/open?url=";
+  const struct {
+    const char* content;
+    const char* linkPrefix;
+    std::optional<String> address;
+  } cases[] = {
+      {"See <link>https://shop.test/a?b=1</link> now", "https://wallet.test/open?url=", String("shop.test/a?b=1")},
+      {"<link>https://first.test</link> <link>https://second.test</link>",
+       "https://wallet.test/open?url=", String("first.test")},
+      {"<link>https://shop.test</link>", "", std::nullopt},
+      {"<link>https://shop.test</link>", "http://wallet.test/?url=", std::nullopt},
+      {"<link>http://shop.test</link>", "https://wallet.test/open?url=", std::nullopt},
+      {"<link>https://shop.test; rm -rf ~</link>", "https://wallet.test/open?url=", std::nullopt},
+      {"<link>https://shop.test\n</link>", "https://wallet.test/open?url=", std::nullopt},
+      {"<link>https://</link>", "https://wallet.test/open?url=", std::nullopt},
+      {"<link>https://shop.test", "https://wallet.test/open?url=", std::nullopt},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(InboxMessageDetails::LinkAddress(each.content, each.linkPrefix), each.address) << each.content;
+}
+
+class Social : public OnlineFixture {
+ protected:
+  Ref<FriendServices> Friends() { return root->AddService<FriendServices>(); }
+  int Calls(int type) { return server.CallCount(ServiceClass::UserServer, type); }
+  String ShownTitle() {
+    driver.WaitUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }, "the message");
+    return SystemMessageManager::CurrentMessage()->titleText;
+  }
+  Weak<SceneObject> Open(const char* path) {
+    const auto window = LoadControl::Instantiate(path, true);
+    driver.Step();
+    return window;
+  }
+};
+
+TEST_F(Social, TheFinderAsksNoOneWhenTheRequestsThatWaitAreAtTheLimit) {
+  for (int i = 0; i < 8; ++i) Friends()->AddDataObject(Friend("Waiting", Status::INVITE_PENDING, Online::OFFLINE));
+  const auto finder = Open("UI/Controls/FriendCenter/FriendFinder")->GetComponent<FriendFinderController>();
+  finder->Object()->FindDescendant("WorldName")->GetComponent<InputField>()->SetText("Ben");
+  finder->Object()->FindDescendant("Number")->GetComponent<InputField>()->SetText("1");
+  finder->SearchForAndAddPlayer();
+  EXPECT_EQ(ShownTitle(), "Oh Dear...");
+  EXPECT_EQ(Calls(PlxFindPlayerByNicknameSvc::kType), 0);
+}
+
+TEST_F(Social, TheFinderAsksAPlayerOnceAndEmptiesANumberThatIsNone) {
+  const auto finder = Open("UI/Controls/FriendCenter/FriendFinder")->GetComponent<FriendFinderController>();
+  const auto name = finder->Object()->FindDescendant("WorldName")->GetComponent<InputField>();
+  const auto number = finder->Object()->FindDescendant("Number")->GetComponent<InputField>();
+  name->SetText("ben");
+  number->SetText("1");
+  finder->SearchForAndAddPlayer();
+  EXPECT_EQ(ShownTitle(), "Yay");
+  SystemMessageManager::Cleanup();
+  driver.WaitUntil([&] { return Friends()->GetPendingFriendCount() == 1; }, "the request in the list");
+
+  finder->SearchForAndAddPlayer();
+  EXPECT_EQ(ShownTitle(), "Deja Vu");
+  SystemMessageManager::Cleanup();
+  EXPECT_EQ(Calls(PlxManageFriendRequestSvc::kType), 1);
+
+  name->SetText("Nobody");
+  finder->SearchForAndAddPlayer();
+  EXPECT_EQ(ShownTitle(), "Nope.");
+  SystemMessageManager::Cleanup();
+}
+
+TEST_F(Social, AnInvitationFromAFriendShowsAndOneFromAStrangerOrABlockedPlayerDoesNot) {
+  const auto popIns = SceneObject::Create("PopIns")->AddComponent<PopInsController>();
+  driver.Step();
+  const auto blocked = Friend("Blocked", Status::BLOCKED, Online::ONLINE);
+  const auto friendly = Friend("Friendly", Status::INVITE_PENDING, Online::ONLINE);
+  Friends()->AddDataObject(blocked);
+  Friends()->AddDataObject(friendly);
+
+  popIns->Service_OnFriendsActivity(PlxOID(4, 1, 0, 999999), PlxNotificationTypes::SUMMON_PLAYER_TO_LOCATION);
+  popIns->Service_OnFriendsActivity(blocked->friendPlayerId, PlxNotificationTypes::SUMMON_PLAYER_TO_LOCATION);
+  EXPECT_TRUE(popIns->Queued().IsEmpty());
+  EXPECT_EQ(blocked->Status(), Status::BLOCKED);
+
+  popIns->Service_OnFriendsActivity(friendly->friendPlayerId, PlxNotificationTypes::SUMMON_PLAYER_TO_LOCATION);
+  popIns->Service_OnFriendsActivity(friendly->friendPlayerId, PlxNotificationTypes::SUMMON_PLAYER_TO_LOCATION_REJECTED);
+  ASSERT_EQ(popIns->Queued().Count(), 2);
+  EXPECT_EQ(friendly->Status(), Status::OK);
+  EXPECT_EQ(popIns->Queued()[0]->FindDescendant("Name")->GetComponent<Label>()->Text(), "Friendly");
+  EXPECT_EQ(popIns->Queued()[1]->FindDescendant("Text")->GetComponent<Label>()->Text(),
+            "Friendly can't come right now.");
+}
+
+TEST_F(Social, PopInsShowOneAtATimeInTheirOrder) {
+  const auto popIns = SceneObject::Create("PopIns")->AddComponent<PopInsController>();
+  driver.Step();
+  const auto first = popIns->PlayMessage("First", PopInsController::kPlayMsg, 1);
+  const auto second = popIns->PlayMessage("Second", PopInsController::kPlayMsg, 1);
+  popIns->OnClosePopin(first);
+  // The first leaves at its check two seconds after it began to come in, and is gone 0.84 s later.
+  driver.Advance(2.7f);
+  EXPECT_TRUE(first);
+  driver.Advance(0.2f);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(popIns->Queued().Count(), 1);
+  EXPECT_EQ(second->FindDescendant("Text")->GetComponent<Label>()->Text(), "Second");
+  driver.Advance(6);
+  EXPECT_TRUE(popIns->Queued().IsEmpty());
+}
+
+TEST_F(Social, ABlankReplyIsRefusedAndATypedOneIsSent) {
+  const auto mail = New<PlxPlayerEmailMessage>();
+  mail->messageID = PlxOID(4, 40, 0, 1);
+  mail->subject = "Hello";
+  mail->content = "How do you like it?";
+  const auto window = Open(InboxMessage::kDetails);
+  const auto details = window->GetComponent<InboxMessageDetails>();
+  details->SetData(mail, {});
+  details->OnReply();
+  const auto field = window->FindDescendant("Content")->GetComponent<InputField>();
+  field->SetText("  \n ");
+  details->OnSendReply();
+  EXPECT_EQ(ShownTitle(), "Cannot send empty reply!");
+  SystemMessageManager::Cleanup();
+  EXPECT_EQ(Calls(PlxSendEmailAttachmentSvc::kType), 0);
+
+  field->SetText("  Lovely!  ");
+  details->OnSendReply();
+  EXPECT_EQ(ShownTitle(), "Thank You!");
+  EXPECT_EQ(Calls(PlxSendEmailAttachmentSvc::kType), 1);
+}
+
+TEST_F(Social, ClosingTheInboxLeavesThePlacesProfilesToThePlace) {
+  const auto place = SceneObject::Create("Players")->AddComponent<PlayerInstancesController>();
+  place->otherPlayerServices = New<OtherPlayerServices>();
+  const auto profile = New<PlxOtherPlayerDetails>();
+  profile->oid = PlxOID(4, 1, 0, 4242);
+  place->otherPlayerServices->AddDataObject(profile);
+  root->AddService<MessageServices>()->AddMessage(PlxOID(4, 1, 0, 4242), PlayerGameMessage::ActionType::FRIEND_REQUEST);
+
+  const auto inbox = Open("UI/Controls/FriendCenter/MessageCenter");
+  driver.Step();
+  EXPECT_EQ(inbox->GetComponent<MessageCenterController>()->GetObjectsCount(), 1);
+  DestroyNow(inbox);
+  driver.Step();
+  EXPECT_EQ(place->otherPlayerServices->GetDataObject(profile->oid), profile);
+}
+
+}  // namespace
+}  // namespace pelluna
