@@ -63,7 +63,7 @@ struct MatchTest : testing::Test {
 
   Sandbox sandbox{SmallWorld()};
   ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
-  PlxOID race = IdOf(sandbox, "quests", "Race");
+  PlxOID race = IdOf(sandbox, "quests", "Two-Player Race");
 };
 
 TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherInOneOrder) {
