@@ -61,8 +61,8 @@ void SinglePlayerGame::NextLevel() {
 void SinglePlayerGame::GameComplete(int finalScore) {
   if (gameScreen) gameScreen->SetActive(false);
   if (scoreBar) scoreBar->SetActive(false);
-  if (startUpData) --startUpData->replays;
-  // The controller is the game's one view, which reports the play and shows the end screen.
+  // The controller is the game's one view, which reports the play and shows the end screen; that screen counts
+  // the play off the replays.
   if (gameController) gameController->ShowGameOverScreen(New<FinalScore>(finalScore));
   endFlag = 1;
 }
