@@ -26,15 +26,9 @@ Ref<Attempt> AttemptOf(Sandbox& sandbox, PlxOID player, const Match& match) {
   return sandbox.Saved().Of<Journal>(player).Find(match.instance);
 }
 
-/// Every player learns of every other, in the match's order, so that all of them list the players alike.
+/// Every player learns of every other, in the match's order, so that all of them list the players alike. Each takes
+/// the instance up as they start it.
 void Gather(Sandbox& sandbox, Match& match) {
-  for (const PlxOID player : match.players) {
-    const auto attempt = AttemptOf(sandbox, player, match);
-    if (attempt && attempt->State() == QuestState::AVAILABLE) {
-      attempt->SetState(QuestState::ACCEPTED);
-      attempt->record->acceptedDate = Clock::UtcNow();
-    }
-  }
   for (const PlxOID told : match.players) {
     for (const PlxOID player : match.players)
       sandbox.Push(told, AboutInstance(Kinds::PLAYER_CONFIRMED_QUEST, player, match));

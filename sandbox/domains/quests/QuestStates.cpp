@@ -108,6 +108,11 @@ const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answe
   const auto attempt = call.My<Journal>().Get(request.playerQuestId);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
   Require(!match || match->started, PlxUserAC::QUEST_STATE_INVALID);
+  // A full match is accepted by all of its players at once.
+  if (match && attempt->State() == QuestState::AVAILABLE) {
+    attempt->SetState(QuestState::ACCEPTED);
+    attempt->record->acceptedDate = Clock::UtcNow();
+  }
   if (attempt->State() == QuestState::ACCEPTED) {
     attempt->SetState(QuestState::STARTED);
     attempt->record->startedDate = Clock::UtcNow();
