@@ -90,7 +90,12 @@ Promise<> ButtonGameController::LeaveGame() { return Abandon(false); }
 Promise<> ButtonGameController::QuitGame() { return Abandon(true); }
 
 Promise<> ButtonGameController::Abandon(bool fail) {
-  if (const auto quest = Quest()) {
+  const auto quest = Quest();
+  if (quest && IsMultiplayerQuest()) {
+    // The frame's quit of a shared game reports the exit, finishes, leaves and closes the instance, so that the
+    // opponent's race ends; the end screen's report then has nothing left to send.
+    co_await quest->GameFinished(nullptr).Succeeds();
+  } else if (quest) {
     if (const auto abandoned = quest->AbandonQuest(fail)) co_await abandoned.Succeeds();
   }
   if (!IsDestroyed()) ShowGameOverScreen(this);

@@ -15,10 +15,9 @@ void MultiPlayerEnd::Describe(Type<MultiPlayerEnd>& type) {
   type.Field("scoreText1", &MultiPlayerEnd::scoreText1).Field("scoreText2", &MultiPlayerEnd::scoreText2);
 }
 
-void MultiPlayerEnd::SetCompleteListener() {
-  const auto quest = gameController->Quest();
-  joined = quest->JoinedPlayers().Clone();
-  quest->OnQuestCompleted.Add(this, &MultiPlayerEnd::DisplayComplete);
+void MultiPlayerEnd::SetCompleteListener(const List<PlxOID>& seats) {
+  joined = seats.Clone();
+  gameController->Quest()->OnQuestCompleted.Add(this, &MultiPlayerEnd::DisplayComplete);
 }
 
 void MultiPlayerEnd::OnDestroy() {

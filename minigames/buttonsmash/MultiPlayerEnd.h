@@ -18,14 +18,15 @@ class MultiPlayerEnd : public Component {
   static void Describe(Type<MultiPlayerEnd>& type);
   void OnDestroy() override;
 
-  void SetCompleteListener();
+  /// Waits for the quest's completion, to name the winner among the seated players.
+  void SetCompleteListener(const List<PlxOID>& seats);
   void DisplayComplete(Ref<PlxPlayerQuest> playerQuest);
 
  private:
   Weak<ButtonGameController> gameController;
   Weak<SceneObject> winner1, winner2, tieGame;
   Weak<Label> scoreText1, scoreText2;
-  /// The seats, as they were while the race ran: the quest forgets its players once it has closed.
+  /// The seats, as they were when the race began: the quest forgets a player who left, and all once it has closed.
   List<PlxOID> joined;
 };
 

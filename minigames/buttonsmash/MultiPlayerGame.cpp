@@ -103,7 +103,7 @@ void MultiPlayerGame::GameOver() {
   const auto record = New<GameEndStateObject>();
   record->gameData = Ref<IScoreData>(this);
   if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>())
-    end->SetCompleteListener();
+    end->SetCompleteListener(race.Seats());
   gameController->GameFinished(record);
   ShowEnd();
 }

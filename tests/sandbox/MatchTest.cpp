@@ -3,6 +3,7 @@
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
@@ -137,13 +138,21 @@ TEST_F(MatchTest, EventsAreRelayedToBothAndTheInstanceCompletesWhenEveryoneStill
 }
 
 TEST_F(MatchTest, OneWhoLeavesIsReportedToTheOtherWhoThenFinishesAlone) {
-  const PlxOID instance = Pair();
-  Event(ada, instance, "Do.Finish");
-  ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
-  const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
-  EXPECT_EQ(OfKind(toAda, Kinds::PLAYER_LEFT_QUEST).Select([](const auto& push) { return push->pid; }),
-            List<PlxOID>{ben.Id()});
-  EXPECT_EQ(OfKind(toAda, Kinds::QUEST_COMPLETED).Count(), 1);
+  for (const bool adaFinishedFirst : {true, false}) {
+    const PlxOID instance = Pair();
+    if (adaFinishedFirst) Event(ada, instance, "Do.Finish");
+    // As a player quits: the exit, the finish, the leave and the close.
+    Add(ben, instance, "Game.Group.ExitFlag", 2);
+    Event(ben, instance, "Do.Finish");
+    ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+    ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    if (!adaFinishedFirst) Event(ada, instance, "Do.Finish");
+    const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
+    EXPECT_EQ(OfKind(toAda, Kinds::PLAYER_LEFT_QUEST).Select([](const auto& push) { return push->pid; }),
+              List<PlxOID>{ben.Id()});
+    EXPECT_EQ(OfKind(toAda, Kinds::QUEST_COMPLETED).Count(), 1);
+    ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
 }
 
 TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {

@@ -31,6 +31,8 @@ class Race {
   /// A player in neither seat presses both buttons, counted as red.
   void Seat(const List<PlxOID>& joined, PlxOID me);
   Side MySide() const { return mySide; }
+  /// The players as they were seated, who stay in their seats when one of them leaves.
+  const List<PlxOID>& Seats() const { return seats; }
   bool IsSeated() const { return isSeated; }
   /// Whether this screen presses that button.
   bool Presses(Side side) const { return !isSeated || side == mySide; }
