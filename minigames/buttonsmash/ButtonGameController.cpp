@@ -7,16 +7,15 @@
 #include "minigames/buttonsmash/SinglePlayerGame.h"
 #include "minigames/buttonsmash/rules/RoomText.h"
 #include "minigames/frame/GameEndStateObject.h"
-#include "minigames/frame/GameStartUpData.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::ButtonSmash {
 
 PELLUNA_COMPONENT(ButtonGameController);
 
 void ButtonGameController::Describe(Type<ButtonGameController>& type) {
-  type.Operation("LeaveGame", +[](ButtonGameController& self) { self.LeaveGame(); });
-  type.Operation("QuitGame", +[](ButtonGameController& self) { self.QuitGame(); });
+  type.Operation("LeaveGame", &ButtonGameController::LeaveGame).Operation("QuitGame", &ButtonGameController::QuitGame);
 }
 
 void ButtonGameController::Initialize(const Ref<GameStartUpData>& data) {
@@ -84,10 +83,6 @@ Promise<AwardList> ButtonGameController::SendEvent() {
 Promise<GameQuestController::QuestItems> ButtonGameController::GetQuestItems() { return Quest()->GetQuestItems(); }
 
 void ButtonGameController::GameFinished(Ref<GameEndStateObject> endState) { Host().Report(endState->gameData); }
-
-Promise<> ButtonGameController::LeaveGame() { return Abandon(false); }
-
-Promise<> ButtonGameController::QuitGame() { return Abandon(true); }
 
 Promise<> ButtonGameController::Abandon(bool fail) {
   const auto quest = Quest();

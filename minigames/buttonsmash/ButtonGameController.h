@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/math/Random.h"
-#include "minigames/frame/GameQuestController.h"
 #include "minigames/frame/GameView.h"
+#include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {
 class PlxClientNotify;
@@ -36,8 +36,9 @@ class ButtonGameController : public GameView, public IScoreData {
   Promise<GameQuestController::QuestItems> GetQuestItems();
   /// Reports the end of a play, without the frame's end screen.
   void GameFinished(Ref<GameEndStateObject> endState);
-  Promise<> LeaveGame();
-  Promise<> QuitGame();
+  /// Leaves the quest, then shows the end screen. QuitGame leaves it as failed.
+  void LeaveGame() override { Abandon(false); }
+  void QuitGame() { Abandon(true); }
 
   int GetScore(PlxOID) const override { return 1; }
   int GetLevel() const override { return 1; }

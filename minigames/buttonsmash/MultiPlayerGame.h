@@ -1,9 +1,9 @@
 #pragma once
 
-#include "minigames/buttonsmash/rules/Countdown.h"
 #include "minigames/buttonsmash/rules/Race.h"
-#include "minigames/frame/IScoreData.h"
+#include "minigames/common/Countdown.h"
 #include "protocol/components/BaseController.h"
+#include "world/quests/games/IScoreData.h"
 
 namespace pelluna {
 class Label;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/Label.h"
 #include "minigames/buttonsmash/ButtonGameController.h"
-#include "minigames/frame/GameStartUpData.h"
+#include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::ButtonSmash {
 namespace {

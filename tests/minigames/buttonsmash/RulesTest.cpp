@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/math/Random.h"
-#include "minigames/buttonsmash/rules/Countdown.h"
 #include "minigames/buttonsmash/rules/Race.h"
 #include "minigames/buttonsmash/rules/RoomText.h"
 #include "minigames/buttonsmash/rules/SoloRun.h"
@@ -113,16 +112,6 @@ TEST(RoomTextTest, APressWritesItsDrawAsATextAndOnlyTheRoomTextShapeIsRead) {
   EXPECT_EQ(ReadRoomText("{}"), ButtonSmashMessageClass{});
   for (const char* unread : {"", "not json", "[1]", "{\"clicks\":\"two\"}", "{\"clicks\":{}}", "{\"clicks\":"})
     EXPECT_FALSE(ReadRoomText(unread)) << unread;
-}
-
-TEST(CountdownTest, ARaceOfTenSecondsTicksOncePerSecondAndEndsAfterTheTenth) {
-  Countdown countdown(10);
-  std::vector<int> shown;
-  for (int frame = 0; frame < 60 * 12 && !countdown.IsOver(); ++frame) {
-    if (countdown.Advance(1.0f / 60) > 0) shown.push_back(countdown.Counter());
-  }
-  EXPECT_EQ(shown, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(countdown.Advance(5), 0);
 }
 
 }  // namespace

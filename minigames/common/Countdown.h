@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pelluna::ButtonSmash {
+namespace pelluna {
 
 /// Counts whole seconds down to 0, a second at a time.
 class Countdown {
@@ -18,4 +18,4 @@ class Countdown {
   float elapsed = 0;
 };
 
-}  // namespace pelluna::ButtonSmash
+}  // namespace pelluna

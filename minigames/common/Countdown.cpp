@@ -1,6 +1,6 @@
-#include "minigames/buttonsmash/rules/Countdown.h"
+#include "minigames/common/Countdown.h"
 
-namespace pelluna::ButtonSmash {
+namespace pelluna {
 
 int Countdown::Advance(float seconds) {
   int ticks = 0;
@@ -13,4 +13,4 @@ int Countdown::Advance(float seconds) {
   return ticks;
 }
 
-}  // namespace pelluna::ButtonSmash
+}  // namespace pelluna
