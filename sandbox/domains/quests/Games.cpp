@@ -83,7 +83,7 @@ List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOI
 Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt) {
   Catalogue& catalogue = sandbox.GetCatalogue();
   const PlxOID player = attempt.record->playerId;
-  const int score = attempt.Quantity(catalogue.IdOf(kItems, "Game.Score"));
+  const int score = attempt.Quantity(catalogue.IdOf(kItems, quest.isMultiplayer ? "Game.Group.Score" : "Game.Score"));
   const int coins = score / quest.game->pointRatio;
 
   PlayRecord& played = sandbox.Saved().Of<PlayRecords>(player).Of(quest.parentId);

@@ -15,6 +15,7 @@
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/Rules.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
@@ -32,7 +33,27 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
   if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
   CheckGoals(call.sandbox, attempt);
+  if (const auto match = MatchOf(call.sandbox, attempt.record->oid); match && event == kFinishEvent)
+    FinishInMatch(call.sandbox, *match, call.player);
   return granted;
+}
+
+/// The players of a shared instance hear of one another's events, with the text that the sender attached.
+void Broadcast(Call& call, const Match& match, const PlxAddEventSvc::PlxRequest& request, int count) {
+  const auto push = Notification(PlxNotificationTypes::QUEST_EVENT_COLLECTED, call.player);
+  push->Body()->objectID = push->Body()->sendingObjectID = match.instance;
+  push->Body()->objectID2 = request.eventObjectID;
+  push->Body()->quantity = count;
+  push->Body()->source = request.dynamicAttributes.FirstOrDefault();
+  PushToMatch(call.sandbox, match, push);
+}
+
+/// In a shared game the other players see each player's running counts. What the end of a play reports replaces.
+bool IsReported(Catalogue& catalogue, PlxOID itemType) {
+  for (const char* name : {"Game.Group.Score", "Game.Group.Level", "Game.Group.ExitFlag", "Game.Difficulty"}) {
+    if (catalogue.IdOf(kItems, name) == itemType) return true;
+  }
+  return false;
 }
 
 void UseUp(Call& call, const PlxPlayerItem& item) {
@@ -75,8 +96,11 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
   Require(count >= 0, PlxAC::INPUT);
   const PlxOID target = request.targetObjectID;
   answer.questAwardElements = Granted::Create();
-  if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST)
+  if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST) {
     answer.questAwardElements = OnQuestEvent(call, *call.My<Journal>().Started(target), event, count);
+    const auto match = MatchOf(call.sandbox, target);
+    if (match && request.broadcast) Broadcast(call, *match, request, count);
+  }
   if (target.ObjectType() == PlxZqObjectTypes::INVENTORY) answer.questAwardElements = OnItemEvent(call, target, event);
 });
 
@@ -86,8 +110,20 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
   const int count = std::max(0, ReadCount(call, request.count));
   const auto object = attempt->ObjectOf(call.sandbox, request.itemId);
-  object->quantity = TypeOf(call.sandbox, *attempt)->game ? count : AddCapped(object->quantity, count);
+  const auto match = MatchOf(call.sandbox, attempt->record->oid);
+  const bool gathers = match ? !IsReported(call.GetCatalogue(), request.itemId) : !TypeOf(call.sandbox, *attempt)->game;
+  object->quantity = gathers ? AddCapped(object->quantity, count) : count;
   CheckGoals(call.sandbox, *attempt);
+  if (match && gathers) {
+    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
+    push->Body()->objectID = object->oid;
+    push->Body()->objectID2 = request.itemId;
+    push->Body()->sendingObjectID = match->instance;
+    push->Body()->quantity = count;
+    push->Body()->currentServerTime = std::nullopt;
+    for (const PlxOID other : match->players.Where([&](PlxOID each) { return each != call.player; }))
+      call.sandbox.Push(other, push);
+  }
   answer.questInventory = {object};
   answer.questAwardElements = Granted::Create();
 });
@@ -109,9 +145,17 @@ void GatherHeld(Call& call, Attempt& attempt) {
 
 const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto& answer) {
   const PlxOID id = request.playerQuestId;
-  if (id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST) GatherHeld(call, *call.My<Journal>().Get(id));
-  const auto objects = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST ? call.My<Journal>().Get(id)->objects
-                                                                         : GameStats(call.sandbox, call.player, id);
+  const bool isInstance = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST;
+  const auto match = isInstance ? MatchOf(call.sandbox, id) : nullptr;
+  if (isInstance && !match) GatherHeld(call, *call.My<Journal>().Get(id));
+  auto objects = !isInstance ? GameStats(call.sandbox, call.player, id)
+                 : match     ? ItemsOfMatch(call.sandbox, *match)
+                             : call.My<Journal>().Get(id)->objects;
+  if (match) {
+    Require(match->everyone.Contains(call.player), PlxUserAC::PLAYER_QUEST_INVALID);
+    if (!request.playerIDs.IsEmpty())
+      objects = objects.Where([&](const auto& each) { return request.playerIDs.Contains(each->playerId); });
+  }
   answer.playerQuestObjects = objects.Where([&](const auto& object) {
     return object->ordinal >= request.ordinalStart.value_or(object->ordinal) &&
            object->ordinal <= request.ordinalEnd.value_or(object->ordinal);

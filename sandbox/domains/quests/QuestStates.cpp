@@ -10,6 +10,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
 #include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Matches.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -78,7 +79,15 @@ Granted Redeem(Call& call, Attempt& attempt) {
 const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& answer) {
   const auto quest = Require(call.GetCatalogue().Find(kQuests, request.questID), PlxUserAC::QUEST_INVALID);
   const auto latest = call.My<Journal>().OfQuest(quest->oid);
-  answer.playerQuest = (latest && !latest->IsClosed() ? latest : Begin(call, *quest))->record;
+  const auto match = latest ? MatchOf(call.sandbox, latest->record->oid) : nullptr;
+  const bool isStillIn = !quest->isMultiplayer || (match && match->players.Contains(call.player));
+  if (latest && !latest->IsClosed() && isStillIn) {
+    answer.playerQuest = latest->record;
+    return;
+  }
+  const auto attempt = Begin(call, *quest);
+  if (quest->isMultiplayer) JoinMatch(call, *quest, *attempt);
+  answer.playerQuest = attempt->record;
 });
 
 const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
@@ -89,10 +98,21 @@ const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& ans
   }
   answer.isAccepted = answer.canStart = answer.canPlay = IsOpen(attempt->State());
   answer.joinedPlayers = {call.player};
+  if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) {
+    answer.canStart = match->started;
+    answer.joinedPlayers = match->players.Clone();
+  }
 });
 
 const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestId);
+  const auto match = MatchOf(call.sandbox, attempt->record->oid);
+  Require(!match || match->started, PlxUserAC::QUEST_STATE_INVALID);
+  // A full match is accepted by all of its players at once.
+  if (match && attempt->State() == QuestState::AVAILABLE) {
+    attempt->SetState(QuestState::ACCEPTED);
+    attempt->record->acceptedDate = Clock::UtcNow();
+  }
   if (attempt->State() == QuestState::ACCEPTED) {
     attempt->SetState(QuestState::STARTED);
     attempt->record->startedDate = Clock::UtcNow();
@@ -101,14 +121,15 @@ const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answe
   CheckGoals(call.sandbox, *attempt);
   answer.isStarted = true;
   answer.spawnedItems = List<Ref<PlxSpawnedItem>>::Create();
-  answer.confirmedPlayers = {call.player};
-  answer.hostPlayerID = call.player;
+  answer.confirmedPlayers = match ? match->players.Clone() : List<PlxOID>{call.player};
+  answer.hostPlayerID = match ? match->players.First() : call.player;
 });
 
 const Handler<PlxAbandonQuestSvc> kAbandon([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestID);
   answer.isAbandoned = IsOpen(attempt->State());
   if (answer.isAbandoned) attempt->SetState(request.isFailed ? QuestState::FAILED : QuestState::ABORTED);
+  if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) LeaveMatch(call, *match);
 });
 
 // Closing again is harmless and gives nothing.

@@ -34,8 +34,10 @@ Repeats ReadRepeats(const Entry& entry) {
 }
 
 GameTerms ReadGame(const Entry& entry) {
-  const GameTerms terms = {entry["plays"].Int(5), entry["pointRatio"].Int(1), entry["goodScore"].Int()};
+  const GameTerms terms = {entry["plays"].Int(5), entry["pointRatio"].Int(1), entry["goodScore"].Int(),
+                           entry["players"].Int(1)};
   if (terms.pointRatio < 1) throw FormatError("a pointRatio is at least 1");
+  if (terms.players < 1) throw FormatError("a game has at least one player");
   return terms;
 }
 
@@ -48,7 +50,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.parentId = ReadParent(entry);
   quest.ordinal = entry["ordinal"].Int();
   quest.epoints = static_cast<float>(entry["price"].Number());
-  quest.minPlayers = quest.maxPlayers = 1;
+  quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
+  quest.isMultiplayer = quest.maxPlayers > 1;
   for (const Entry& goal : entry["goals"].Items()) quest.goals.Add(ReadGoal(goal, quest.oid));
   quest.awards = ReadAwards(entry["awards"]);
   quest.eventAwards = ReadEventAwards(entry["events"]);

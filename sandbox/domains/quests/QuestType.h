@@ -23,6 +23,8 @@ struct GameTerms {
   /// Points to the coin.
   int pointRatio = 1;
   int goodScore = 0;
+  /// More than one share one instance, which starts when they are all there.
+  int players = 1;
 };
 
 enum class Repeats { Never, Daily, Always };

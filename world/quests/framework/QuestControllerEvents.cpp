@@ -125,8 +125,10 @@ void QuestController::ProcessQuestItems(const QuestItems& questItems, bool appen
       SendAsNotification(item);
     } else if (item->collectedDate && *item->collectedDate < questItemCacheRefreshDate) {
       Log::Error("QuestItem too old. Item skipped");
-    } else if (const auto cached =
-                   questItemsCache.Find([&](const auto& each) { return each->objectId == item->objectId; })) {
+    } else if (const auto cached = questItemsCache.Find([&](const auto& each) {
+                 // The players of a shared instance each have their own count.
+                 return each->objectId == item->objectId && (!quest->isMultiplayer || each->playerId == item->playerId);
+               })) {
       const int change = append ? item->quantity : item->quantity - cached->quantity;
       cached->quantity += change;
       OnQuestItemUpdated.Raise(cached, change);
@@ -194,7 +196,10 @@ void QuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {
   } else if (IsOfKind(notice, Kinds::PLAYER_DECLINE_REQUEST)) {
     Log::Info("playerDeclinedQuest");
   } else if (IsOfKind(notice, Kinds::QUEST_ITEM_COLLECTED)) {
-    if (!quest->isMultiplayer) ProcessQuestItemFromNotification(notice);
+    // In a shared instance a spawned item is somebody's catch; any other is a player's running count.
+    const bool isSpawned =
+        spawnedItems.Any([&](const Ref<PlxSpawnedItem>& spawn) { return spawn->instanceID == notice->objectID; });
+    if (!quest->isMultiplayer || !isSpawned) ProcessQuestItemFromNotification(notice);
   } else if (IsOfKind(notice, Kinds::QUEST_ITEM_REGISTERED)) {
     OnItemRegistered(notice);
   } else if (IsOfKind(notice, Kinds::QUEST_EVENT_COLLECTED)) {

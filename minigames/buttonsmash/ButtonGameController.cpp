@@ -1,0 +1,99 @@
+#include "minigames/buttonsmash/ButtonGameController.h"
+
+#include "client/services/world/SyncingServices.h"
+#include "client/session/SessionManager.h"
+#include "core/diagnostics/Log.h"
+#include "minigames/buttonsmash/GameMainMenu.h"
+#include "minigames/buttonsmash/SinglePlayerGame.h"
+#include "minigames/buttonsmash/rules/RoomText.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
+#include "world/quests/games/GameStartUpData.h"
+
+namespace pelluna::ButtonSmash {
+
+PELLUNA_COMPONENT(ButtonGameController);
+
+void ButtonGameController::Describe(Type<ButtonGameController>& type) {
+  type.Operation("LeaveGame", &ButtonGameController::LeaveGame).Operation("QuitGame", &ButtonGameController::QuitGame);
+}
+
+void ButtonGameController::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  // The single-player screens report through this view, and need what it was started with.
+  for (const auto& game : FindAllInChildren<SinglePlayerGame>(Inactive::Include)) game->TakeStartUpData(data, this);
+  for (const auto& menu : FindAllInChildren<GameMainMenu>(Inactive::Include)) menu->Offer(this);
+}
+
+bool ButtonGameController::IsMultiplayerQuest() const {
+  const auto quest = Quest();
+  return quest && quest->GetQuest() && quest->GetQuest()->isMultiplayer;
+}
+
+Weak<GameQuestController> ButtonGameController::Quest() const {
+  return startUpData ? startUpData->questController : Weak<GameQuestController>();
+}
+
+void ButtonGameController::OnEnable() {
+  if (syncService) return;
+  Log::Info("start :: {}", Object()->Name());
+  syncService = FindInScene<SyncingServices>();
+  if (!syncService) syncService = Object()->AddComponent<SyncingServices>();
+  ListenToRoom();
+}
+
+void ButtonGameController::OnDestroy() {
+  if (isListening) UnSubscribe(PlxPlayerActionNotify::kChannel, {this, &ButtonGameController::MessageFromRoom});
+  isListening = false;
+  GameView::OnDestroy();
+}
+
+void ButtonGameController::ListenToRoom() {
+  if (isListening) return;
+  Subscribe(PlxPlayerActionNotify::kChannel, {this, &ButtonGameController::MessageFromRoom});
+  isListening = true;
+}
+
+void ButtonGameController::MessageFromRoom(Ref<PlxClientNotify> notification) {
+  const auto push = notification.As<PlxPlayerActionNotify>();
+  const auto body = push ? push->Body() : nullptr;
+  if (!body || !body->actionState || !GetSession() || !GetSession()->Player()) return;
+  if (body->actionState->pid != GetSession()->Player()->oid) SyncMessage(*push);
+}
+
+void ButtonGameController::SyncMessage(const PlxPlayerActionNotify& push) {
+  const String& text = push.Body()->actionState->parameters;
+  // Another player's text is theirs to write: what does not read as the room text is dropped.
+  if (!ReadRoomText(text)) return;
+  Log::Info("received {}", text.View());
+}
+
+void ButtonGameController::notify() { NotifyRoom(WriteRoomText(random)); }
+
+void ButtonGameController::NotifyRoom(const String& text) {
+  if (!GetSession() || !GetSession()->Player()) return;
+  SyncingServices::ActionNotify({}, SyncingServices::ActionType::SyncTarget, text, false, false, 0);
+}
+
+Promise<AwardList> ButtonGameController::SendEvent() {
+  notify();
+  return Quest()->AddQuestItem(scoreItemType, 1);
+}
+
+Promise<GameQuestController::QuestItems> ButtonGameController::GetQuestItems() { return Quest()->GetQuestItems(); }
+
+void ButtonGameController::GameFinished(Ref<GameEndStateObject> endState) { Host().Report(endState->gameData); }
+
+Promise<> ButtonGameController::Abandon(bool fail) {
+  const auto quest = Quest();
+  if (quest && IsMultiplayerQuest()) {
+    // The frame's quit of a shared game reports the exit, finishes, leaves and closes the instance, so that the
+    // opponent's race ends; the end screen's report then has nothing left to send.
+    co_await quest->GameFinished(nullptr).Succeeds();
+  } else if (quest) {
+    if (const auto abandoned = quest->AbandonQuest(fail)) co_await abandoned.Succeeds();
+  }
+  if (!IsDestroyed()) ShowGameOverScreen(this);
+}
+
+}  // namespace pelluna::ButtonSmash

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "protocol/model/PlxOID.h"
+
+namespace pelluna {
+class Label;
+class PlxPlayerQuest;
+}  // namespace pelluna
+
+namespace pelluna::ButtonSmash {
+
+class ButtonGameController;
+
+/// The end of a race: once the quest has completed, it names the winner from the quest's counts.
+class MultiPlayerEnd : public Component {
+ public:
+  static void Describe(Type<MultiPlayerEnd>& type);
+  void OnDestroy() override;
+
+  /// Waits for the quest's completion, to name the winner among the seated players.
+  void SetCompleteListener(const List<PlxOID>& seats);
+  void DisplayComplete(Ref<PlxPlayerQuest> playerQuest);
+
+ private:
+  Weak<ButtonGameController> gameController;
+  Weak<SceneObject> winner1, winner2, tieGame;
+  Weak<Label> scoreText1, scoreText2;
+  /// The seats, as they were when the race began: the quest forgets a player who left, and all once it has closed.
+  List<PlxOID> joined;
+};
+
+}  // namespace pelluna::ButtonSmash

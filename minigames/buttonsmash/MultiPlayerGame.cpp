@@ -1,0 +1,111 @@
+#include "minigames/buttonsmash/MultiPlayerGame.h"
+
+#include "client/session/SessionManager.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/buttonsmash/ButtonGameController.h"
+#include "minigames/buttonsmash/MultiPlayerEnd.h"
+#include "minigames/frame/GameEndStateObject.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+
+namespace pelluna::ButtonSmash {
+
+PELLUNA_COMPONENT(MultiPlayerGame);
+
+void MultiPlayerGame::Describe(Type<MultiPlayerGame>& type) {
+  type.Field("Clicks1p", &MultiPlayerGame::Clicks1p).Field("Clicks2p", &MultiPlayerGame::Clicks2p);
+  type.Field("Score1p", &MultiPlayerGame::Score1p).Field("Score2p", &MultiPlayerGame::Score2p);
+  type.Field("TimeLeft", &MultiPlayerGame::TimeLeft).Field("redButton", &MultiPlayerGame::redButton);
+  type.Field("redYou", &MultiPlayerGame::redYou).Field("blueButton", &MultiPlayerGame::blueButton);
+  type.Field("blueYou", &MultiPlayerGame::blueYou).Field("gameTopScreen", &MultiPlayerGame::gameTopScreen);
+  type.Field("gameScreen", &MultiPlayerGame::gameScreen).Field("endScreen", &MultiPlayerGame::endScreen);
+  type.Field("gameController", &MultiPlayerGame::gameController);
+  type.Field("countdownSeconds", &MultiPlayerGame::countdownSeconds);
+  type.Operation("RedButtonClick", &MultiPlayerGame::RedButtonClick);
+  type.Operation("BlueButtonClick", &MultiPlayerGame::BlueButtonClick);
+}
+
+void MultiPlayerGame::OnCreate() {
+  const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>();
+  if (quest) {
+    quest->OnQuestItemUpdated.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
+    quest->OnPlayerLeft.Add(this, &MultiPlayerGame::OnPlayerLeft);
+    race.Seat(quest->JoinedPlayers(), GetSession()->Player()->oid);
+  }
+  if (race.IsSeated()) {
+    const bool red = race.MySide() == Race::Side::Red;
+    SetInteractable(red ? blueButton : redButton, false);
+    if (const auto otherMark = red ? blueYou : redYou) otherMark->SetActive(false);
+  }
+  countdown = Countdown(countdownSeconds);
+  UpdateTopBar();
+}
+
+void MultiPlayerGame::OnDestroy() {
+  if (const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>()) {
+    quest->OnQuestItemUpdated.Remove(this, &MultiPlayerGame::OnQuestItemUpdated);
+    quest->OnPlayerLeft.Remove(this, &MultiPlayerGame::OnPlayerLeft);
+  }
+  BaseController::OnDestroy();
+}
+
+void MultiPlayerGame::Update() {
+  if (isOver || countdown.Advance(Time::Delta()) == 0) return;
+  if (TimeLeft) TimeLeft->SetText(countdown.Counter());
+  if (countdown.IsOver()) GameOver();
+}
+
+void MultiPlayerGame::SetInteractable(const Weak<SceneObject>& button, bool on) {
+  if (const auto control = button ? button->GetComponent<Control>() : Weak<Control>()) control->SetInteractable(on);
+}
+
+void MultiPlayerGame::RedButtonClick() { Press(Race::Side::Red); }
+
+void MultiPlayerGame::BlueButtonClick() { Press(Race::Side::Blue); }
+
+void MultiPlayerGame::Press(Race::Side side) {
+  if (isOver || !race.Presses(side)) return;
+  race.Press(side);
+  UpdateTopBar();
+  gameController->SendEvent();
+}
+
+void MultiPlayerGame::UpdateTopBar() {
+  for (const auto& [label, value] :
+       {std::pair{Clicks1p, race.Clicks(Race::Side::Red)}, std::pair{Clicks2p, race.Clicks(Race::Side::Blue)},
+        std::pair{Score1p, race.Score(Race::Side::Red)}, std::pair{Score2p, race.Score(Race::Side::Blue)}}) {
+    if (label) label->SetText(value);
+  }
+}
+
+void MultiPlayerGame::OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int) {
+  if (race.OnOpponentCount({item->playerId, item->objectId, item->quantity}, gameController->scoreItemType))
+    UpdateTopBar();
+}
+
+void MultiPlayerGame::OnPlayerLeft(PlxOID player) {
+  // A race without the opponent is over for the one who stayed.
+  if (GetSession() && player != GetSession()->Player()->oid) GameOver();
+}
+
+void MultiPlayerGame::ShowEnd() {
+  if (gameTopScreen) gameTopScreen->SetActive(false);
+  if (gameScreen) gameScreen->SetActive(false);
+  if (endScreen) endScreen->SetActive(true);
+}
+
+void MultiPlayerGame::GameOver() {
+  if (isOver) return;
+  isOver = true;
+  SetInteractable(redButton, false);
+  SetInteractable(blueButton, false);
+  const auto record = New<GameEndStateObject>();
+  record->gameData = Ref<IScoreData>(this);
+  if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>())
+    end->SetCompleteListener(race.Seats());
+  gameController->GameFinished(record);
+  ShowEnd();
+}
+
+}  // namespace pelluna::ButtonSmash

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "minigames/buttonsmash/rules/Race.h"
+#include "minigames/common/Countdown.h"
+#include "protocol/components/BaseController.h"
+#include "world/quests/games/IScoreData.h"
+
+namespace pelluna {
+class Label;
+class PlxPlayerQuestObject;
+}  // namespace pelluna
+
+namespace pelluna::ButtonSmash {
+
+class ButtonGameController;
+
+/// The two-player race: each player presses their own colour until the countdown runs out. The quest counts the
+/// presses, and its pushes bring the opponent's count.
+class MultiPlayerGame : public BaseController, public IScoreData {
+ public:
+  static void Describe(Type<MultiPlayerGame>& type);
+  void OnCreate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void RedButtonClick();
+  void BlueButtonClick();
+  void UpdateTopBar();
+  void ShowEnd();
+  void GameOver();
+
+  int Clicks() const { return race.MyClicks(); }
+  int Score() const { return race.MyScore(); }
+  const Race& Board() const { return race; }
+  bool IsOver() const { return isOver; }
+
+  int GetScore(PlxOID) const override { return race.MyScore(); }
+  int GetLevel() const override { return 0; }
+  int GetExit() const override { return 0; }
+  int GetDifficulty() const override { return 0; }
+
+ protected:
+  /// How long a race lasts.
+  int countdownSeconds = 1000;
+
+ private:
+  void Press(Race::Side side);
+  void OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int delta);
+  void OnPlayerLeft(PlxOID player);
+  void SetInteractable(const Weak<SceneObject>& button, bool on);
+
+  Weak<Label> Clicks1p, Clicks2p, Score1p, Score2p, TimeLeft;
+  Weak<SceneObject> redButton, redYou, blueButton, blueYou;
+  Weak<SceneObject> gameTopScreen, gameScreen, endScreen;
+  Weak<ButtonGameController> gameController;
+  Race race;
+  Countdown countdown;
+  bool isOver = false;
+};
+
+}  // namespace pelluna::ButtonSmash

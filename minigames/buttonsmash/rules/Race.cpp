@@ -1,0 +1,40 @@
+#include "minigames/buttonsmash/rules/Race.h"
+
+namespace pelluna::ButtonSmash {
+
+void Race::Seat(const List<PlxOID>& joined, PlxOID me) {
+  seats = joined.Clone();
+  const int index = joined.IndexOf(me);
+  isSeated = index == 0 || index == 1;
+  mySide = index == 1 ? Side::Blue : Side::Red;
+  opponent = isSeated && joined.Count() > 1 ? joined[1 - index] : PlxOID();
+}
+
+void Race::Press(Side side) {
+  (side == Side::Red ? clicks1 : clicks2) += 1;
+  (side == Side::Red ? score1 : score2) += kPointsPerPress;
+}
+
+bool Race::OnOpponentCount(const Count& count, PlxOID clickType) {
+  if (!isSeated || !opponent || count.player != opponent || count.itemType != clickType) return false;
+  const bool opponentIsBlue = mySide == Side::Red;
+  (opponentIsBlue ? clicks2 : clicks1) = count.quantity;
+  (opponentIsBlue ? score2 : score1) = count.quantity * kPointsPerOpponentPress;
+  return true;
+}
+
+Race::Outcome Race::Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType) {
+  const auto quantityOf = [&](int seat) {
+    if (joined.Count() <= seat) return 0;
+    const auto found =
+        items.Where([&](const Count& each) { return each.player == joined[seat] && each.itemType == clickType; });
+    return found.IsEmpty() ? 0 : found.First().quantity;
+  };
+  Outcome outcome{quantityOf(0), quantityOf(1)};
+  outcome.result = outcome.blue < outcome.red    ? Result::RedWins
+                   : outcome.red == outcome.blue ? Result::Tie
+                                                 : Result::BlueWins;
+  return outcome;
+}
+
+}  // namespace pelluna::ButtonSmash

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/collections/List.h"
+#include "protocol/model/PlxOID.h"
+
+namespace pelluna::ButtonSmash {
+
+/// The two-player race. The seats follow the quest's list of joined players: the first is red, the second blue.
+class Race {
+ public:
+  static constexpr int kPointsPerPress = 50;
+  /// What the opponent's count is worth on this screen.
+  static constexpr int kPointsPerOpponentPress = 10;
+
+  enum class Side { Red, Blue };
+  enum class Result { RedWins, Tie, BlueWins };
+
+  /// One player's running count, as the quest keeps it.
+  struct Count {
+    PlxOID player;
+    PlxOID itemType;
+    int quantity = 0;
+  };
+
+  struct Outcome {
+    int red = 0;
+    int blue = 0;
+    Result result = Result::Tie;
+  };
+
+  /// A player in neither seat presses both buttons, counted as red.
+  void Seat(const List<PlxOID>& joined, PlxOID me);
+  Side MySide() const { return mySide; }
+  /// The players as they were seated, who stay in their seats when one of them leaves.
+  const List<PlxOID>& Seats() const { return seats; }
+  bool IsSeated() const { return isSeated; }
+  /// Whether this screen presses that button.
+  bool Presses(Side side) const { return !isSeated || side == mySide; }
+
+  void Press(Side side);
+  /// The opponent's count, pushed by the quest. Only the opponent's item of the click type counts: one's own
+  /// pushes and other items change nothing. Returns whether it changed the board.
+  bool OnOpponentCount(const Count& count, PlxOID clickType);
+
+  int Clicks(Side side) const { return side == Side::Red ? clicks1 : clicks2; }
+  int Score(Side side) const { return side == Side::Red ? score1 : score2; }
+  /// The local side's score, which the end of the race reports. 0 for a player in neither seat.
+  int MyScore() const { return isSeated ? Score(mySide) : 0; }
+  int MyClicks() const { return isSeated ? Clicks(mySide) : 0; }
+
+  /// Who won, from the quest's items of the click type; a player without one has 0.
+  static Outcome Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType);
+
+ private:
+  List<PlxOID> seats;
+  PlxOID opponent;
+  Side mySide = Side::Red;
+  bool isSeated = false;
+  int clicks1 = 0, score1 = 0, clicks2 = 0, score2 = 0;
+};
+
+}  // namespace pelluna::ButtonSmash

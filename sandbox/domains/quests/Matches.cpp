@@ -1,0 +1,109 @@
+#include "sandbox/domains/quests/Matches.h"
+
+#include "core/time/Clock.h"
+#include "sandbox/domains/Notifications.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Kinds = PlxNotificationTypes;
+
+struct Matches : PlxTransportObject {
+  static constexpr const char* kName = "matches";
+  List<Ref<Match>> matches;
+
+  void Fields(Wire& wire) override { wire(matches); }
+};
+
+Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
+  const auto push = Notification(kind, player);
+  push->Body()->objectID = push->Body()->sendingObjectID = match.instance;
+  push->Body()->objectID2 = match.quest;
+  return push;
+}
+
+Ref<Attempt> AttemptOf(Sandbox& sandbox, PlxOID player, const Match& match) {
+  return sandbox.Saved().Of<Journal>(player).Find(match.instance);
+}
+
+/// Every player learns of every other, in the match's order, so that all of them list the players alike. Each takes
+/// the instance up as they start it.
+void Gather(Sandbox& sandbox, Match& match) {
+  for (const PlxOID told : match.players) {
+    for (const PlxOID player : match.players)
+      sandbox.Push(told, AboutInstance(Kinds::PLAYER_CONFIRMED_QUEST, player, match));
+    sandbox.Push(told, AboutInstance(Kinds::MIN_PLAYERS_TO_START_REACHED, told, match));
+  }
+}
+
+}  // namespace
+
+Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance) {
+  return sandbox.Saved().Of<Matches>().matches.Find([&](const auto& match) { return match->instance == instance; });
+}
+
+void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt) {
+  List<Ref<Match>>& matches = call.sandbox.Saved().Of<Matches>().matches;
+  auto match = matches.Find([&](const auto& open) {
+    return open->quest == quest.oid && !open->started && open->players.Count() < quest.maxPlayers &&
+           !open->players.Contains(call.player);
+  });
+  if (!match) {
+    match = New<Match>();
+    match->instance = attempt.record->oid;
+    match->quest = quest.oid;
+    matches.Add(match);
+  }
+  attempt.record->oid = match->instance;
+  for (const PlxOID other : match->players)
+    call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, *match));
+  match->players.Add(call.player);
+  match->everyone.Add(call.player);
+  if (match->players.Count() < quest.minPlayers) return;
+  match->started = true;
+  Gather(call.sandbox, *match);
+}
+
+void LeaveMatch(Call& call, Match& match) {
+  if (!match.players.Remove(call.player)) return;
+  for (const PlxOID other : match.players)
+    call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
+  if (match.players.IsEmpty()) {
+    call.sandbox.Saved().Of<Matches>().matches.RemoveAll(
+        [&](const auto& each) { return each->instance == match.instance; });
+    return;
+  }
+  if (!match.started) {
+    for (const PlxOID other : match.players)
+      call.sandbox.Push(other, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, other, match));
+    return;
+  }
+  // Those who stay may have nobody left to wait for.
+  if (!match.finished.IsEmpty()) FinishInMatch(call.sandbox, match, match.finished.First());
+}
+
+void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push) {
+  for (const PlxOID player : match.players) sandbox.Push(player, push);
+}
+
+void FinishInMatch(Sandbox& sandbox, Match& match, PlxOID player) {
+  if (!match.finished.Contains(player)) match.finished.Add(player);
+  if (!match.started || !match.players.All([&](PlxOID each) { return match.finished.Contains(each); })) return;
+  for (const PlxOID each : match.players) {
+    const auto attempt = AttemptOf(sandbox, each, match);
+    if (!attempt || attempt->State() != QuestState::STARTED) continue;
+    attempt->SetState(QuestState::COMPLETED);
+    attempt->record->completedDate = Clock::UtcNow();
+    sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
+  }
+}
+
+List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& match) {
+  auto items = List<Ref<PlxPlayerQuestObject>>::Create();
+  for (const PlxOID player : match.everyone) {
+    if (const auto attempt = AttemptOf(sandbox, player, match)) items.AddRange(attempt->objects);
+  }
+  return items;
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "sandbox/domains/quests/Journal.h"
+
+namespace pelluna::sandbox {
+
+// A quest for several players has one instance that they share. Each of them keeps an attempt with the instance's
+// id in their own journal; the match says who is in it, in the order in which they joined.
+
+struct Match : PlxTransportObject {
+  PlxOID instance;
+  PlxOID quest;
+  List<PlxOID> players;
+  /// Everyone who has ever joined, those who left too, whose results still count.
+  List<PlxOID> everyone;
+  /// Those who have reported the end of their play.
+  List<PlxOID> finished;
+  bool started = false;
+
+  void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started); }
+};
+
+/// None when the instance is not shared.
+Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance);
+/// Puts a new attempt of a quest for several players into a match: the first open one, whose instance it then
+/// takes, or a new one. Tells the others, and all of them once there are enough.
+void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt);
+/// Takes the player out of the match, and tells the others.
+void LeaveMatch(Call& call, Match& match);
+/// Pushes to every player of the match, the sender too.
+void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);
+/// Counts the end of a play. When every player still in the match has ended, the instance is completed for all.
+void FinishInMatch(Sandbox& sandbox, Match& match, PlxOID player);
+/// The quest items of every player of the match.
+List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& match);
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/math/Random.h"
+#include "minigames/buttonsmash/rules/Race.h"
+#include "minigames/buttonsmash/rules/RoomText.h"
+#include "minigames/buttonsmash/rules/SoloRun.h"
+
+namespace pelluna::ButtonSmash {
+namespace {
+
+constexpr PlxOID kRed{4, 42, 1, 1}, kBlue{4, 42, 1, 2}, kStranger{4, 42, 1, 3};
+constexpr PlxOID kClicks{4, 6, 0, 9228526}, kReportedScore{4, 6, 0, 9616769};
+
+TEST(SoloRunTest, NinePressesScoreByLevelAndTheLastCompletesTheGameOnce) {
+  SoloRun run;
+  std::vector<int> scores;
+  std::vector<int> completions;
+  for (int press = 1; press <= 9; ++press) {
+    const auto finalScore = run.Press();
+    if (finalScore) completions.push_back(*finalScore);
+    scores.push_back(finalScore ? *finalScore : run.Score());
+  }
+  EXPECT_EQ(scores, (std::vector<int>{50, 100, 150, 250, 350, 450, 600, 750, 900}));
+  EXPECT_EQ(completions, std::vector<int>{900});
+  // A completed game starts over, one level on.
+  EXPECT_EQ(run.Score(), 0);
+  EXPECT_EQ(run.ClicksLeft(), 3);
+  EXPECT_EQ(run.Level(), 2);
+}
+
+TEST(SoloRunTest, NextLevelOnTheLastLevelCompletesTheGameWithItsScore) {
+  SoloRun run;
+  EXPECT_FALSE(run.NextLevel());
+  EXPECT_FALSE(run.NextLevel());
+  run.Press();
+  EXPECT_EQ(run.NextLevel(), std::optional<int>(150));
+}
+
+TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOtherSide) {
+  Race blue;
+  blue.Seat({kRed, kBlue}, kBlue);
+  EXPECT_EQ(blue.MySide(), Race::Side::Blue);
+  EXPECT_FALSE(blue.Presses(Race::Side::Red));
+  blue.Press(Race::Side::Blue);
+  blue.Press(Race::Side::Blue);
+
+  struct Push {
+    Race::Count count;
+    bool counts;
+  };
+  const Push pushes[] = {
+      {{kRed, kClicks, 4}, true},
+      {{kBlue, kClicks, 9}, false},          // one's own push
+      {{kRed, kReportedScore, 500}, false},  // the end report's items
+      {{kStranger, kClicks, 7}, false},
+  };
+  for (const Push& push : pushes) EXPECT_EQ(blue.OnOpponentCount(push.count, kClicks), push.counts);
+  EXPECT_EQ(blue.Clicks(Race::Side::Red), 4);
+  EXPECT_EQ(blue.Score(Race::Side::Red), 40);
+  EXPECT_EQ(blue.Clicks(Race::Side::Blue), 2);
+  EXPECT_EQ(blue.MyScore(), 100);
+
+  Race red;
+  red.Seat({kRed, kBlue}, kRed);
+  red.OnOpponentCount({kBlue, kClicks, 3}, kClicks);
+  EXPECT_EQ(red.Clicks(Race::Side::Blue), 3);
+  EXPECT_EQ(red.Score(Race::Side::Blue), 30);
+  EXPECT_EQ(red.Clicks(Race::Side::Red), 0);
+
+  Race outsider;
+  outsider.Seat({kRed, kBlue}, kStranger);
+  EXPECT_TRUE(outsider.Presses(Race::Side::Red) && outsider.Presses(Race::Side::Blue));
+  outsider.Press(Race::Side::Red);
+  EXPECT_EQ(outsider.MyScore(), 0);
+}
+
+TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
+  const List<PlxOID> joined = {kRed, kBlue};
+  struct Case {
+    List<Race::Count> items;
+    Race::Outcome expected;
+  };
+  const Case cases[] = {
+      {{{kRed, kClicks, 5}, {kBlue, kClicks, 5}}, {5, 5, Race::Result::Tie}},
+      {{{kRed, kClicks, 6}, {kRed, kReportedScore, 1}, {kBlue, kReportedScore, 900}, {kBlue, kClicks, 2}},
+       {6, 2, Race::Result::RedWins}},
+      {{{kBlue, kClicks, 1}}, {0, 1, Race::Result::BlueWins}},
+      {{}, {0, 0, Race::Result::Tie}},
+  };
+  for (const Case& each : cases) {
+    const Race::Outcome outcome = Race::Decide(each.items, joined, kClicks);
+    EXPECT_EQ(outcome.red, each.expected.red);
+    EXPECT_EQ(outcome.blue, each.expected.blue);
+    EXPECT_EQ(outcome.result, each.expected.result);
+  }
+}
+
+TEST(RoomTextTest, APressWritesItsDrawAsATextAndOnlyTheRoomTextShapeIsRead) {
+  Random random(7);
+  std::set<String> seen;
+  for (int draw = 0; draw < 60; ++draw) {
+    const String text = WriteRoomText(random);
+    seen.insert(text);
+    EXPECT_TRUE(ReadRoomText(text));
+  }
+  EXPECT_EQ(seen, (std::set<String>{"{ \"clicks\":\"0\"}", "{ \"clicks\":\"1\"}", "{ \"clicks\":\"2\"}"}));
+
+  EXPECT_EQ(ReadRoomText("{ \"clicks\":\"2\"}"), (ButtonSmashMessageClass{2, 0}));
+  EXPECT_EQ(ReadRoomText("{\"clicks\":1,\"score\":\"40\"}"), (ButtonSmashMessageClass{1, 40}));
+  EXPECT_EQ(ReadRoomText("{}"), ButtonSmashMessageClass{});
+  for (const char* unread : {"", "not json", "[1]", "{\"clicks\":\"two\"}", "{\"clicks\":{}}", "{\"clicks\":"})
+    EXPECT_FALSE(ReadRoomText(unread)) << unread;
+}
+
+}  // namespace
+}  // namespace pelluna::ButtonSmash

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/Notifications.h"
+#include "tests/sandbox/support/SmallWorld.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Kinds = PlxNotificationTypes;
+using Notices = List<Ref<PlxNotificationNotify::PlxRequest>>;
+
+struct MatchTest : testing::Test {
+  MatchTest() {
+    ada.SignIn("Ada", kTestPassword);
+    ben.SignIn("ben", kTestPassword);
+    cy.SignIn("cy", kTestPassword);
+    for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxNotificationNotify>();
+  }
+
+  static Notices OfKind(const Notices& pushes, int kind) {
+    return pushes.Where([&](const auto& push) { return push->oid == NotificationId(kind); });
+  }
+
+  PlxOID Create(ScriptedPlayer& player) {
+    return player.Call<PlxCreateQuestSvc>(race, PlxOID(), std::nullopt, player.Pet(), false, int16_t{0})
+        ->playerQuest->oid;
+  }
+
+  void Start(ScriptedPlayer& player, PlxOID instance) {
+    player.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>());
+  }
+
+  void Add(ScriptedPlayer& player, PlxOID instance, const char* item, int count) {
+    player.Call<PlxAddQuestItemSvc>(instance, race, PlxOID(), IdOf(sandbox, "items", item),
+                                    player.Encrypt(std::to_string(count)), "", nullptr, 0, PlxOID(), false);
+  }
+
+  void Event(ScriptedPlayer& player, PlxOID instance, const char* event, List<String> text = {}) {
+    player.Call<PlxAddEventSvc>(player.Encrypt(event), kEventObject, instance, race, List<PlxOID>(), text, false,
+                                player.Encrypt("1"), true);
+  }
+
+  /// Both have joined and started.
+  PlxOID Pair() {
+    const PlxOID instance = Create(ada);
+    EXPECT_EQ(Create(ben), instance);
+    Start(ada, instance);
+    Start(ben, instance);
+    for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
+    return instance;
+  }
+
+  static constexpr PlxOID kEventObject{4, 122, 0, 9521875};
+
+  Sandbox sandbox{SmallWorld()};
+  ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
+  PlxOID race = IdOf(sandbox, "quests", "Two-Player Race");
+};
+
+TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherInOneOrder) {
+  const PlxOID instance = Create(ada);
+  EXPECT_THROW(Start(ada, instance), Refusal);
+  EXPECT_EQ(Create(ben), instance);
+
+  const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
+  EXPECT_EQ(OfKind(toAda, Kinds::NEW_PLAYER_JOINED).Select([](const auto& push) { return push->pid; }),
+            List<PlxOID>{ben.Id()});
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    const Notices pushes = player == &ada ? toAda : ben.TakePushes<PlxNotificationNotify>();
+    EXPECT_EQ(OfKind(pushes, Kinds::PLAYER_CONFIRMED_QUEST).Select([](const auto& push) { return push->pid; }),
+              (List<PlxOID>{ada.Id(), ben.Id()}));
+    EXPECT_EQ(OfKind(pushes, Kinds::MIN_PLAYERS_TO_START_REACHED).Count(), 1);
+    EXPECT_EQ(OfKind(pushes, Kinds::MIN_PLAYERS_TO_START_REACHED)[0]->objectID, instance);
+  }
+  const auto started = ben.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>());
+  EXPECT_TRUE(started->isStarted);
+  EXPECT_EQ(started->confirmedPlayers, (List<PlxOID>{ada.Id(), ben.Id()}));
+  EXPECT_EQ(started->hostPlayerID, ada.Id());
+  // A full match takes nobody more.
+  EXPECT_NE(Create(cy), instance);
+}
+
+TEST_F(MatchTest, RunningCountsReachTheOtherPlayerAndTheReportReplaces) {
+  const PlxOID instance = Pair();
+  Add(ada, instance, "Game.Score", 1);
+  Add(ada, instance, "Game.Score", 1);
+  Add(ada, instance, "Game.Group.Score", 100);
+  Add(ada, instance, "Game.Group.Score", 150);
+  Add(ben, instance, "Game.Score", 1);
+
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ITEM_COLLECTED).Count() == 1);
+  const Notices toBen = OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ITEM_COLLECTED);
+  ASSERT_EQ(toBen.Count(), 2);
+  EXPECT_EQ(toBen[0]->pid, ada.Id());
+  EXPECT_EQ(toBen[0]->objectID2, IdOf(sandbox, "items", "Game.Score"));
+  EXPECT_EQ(toBen[0]->sendingObjectID, instance);
+
+  const auto items =
+      ben.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false)->playerQuestObjects;
+  const auto quantity = [&](const ScriptedPlayer& player, const char* item) {
+    const auto found = items.Find([&](const auto& each) {
+      return each->playerId == player.Id() && each->objectId == IdOf(sandbox, "items", item);
+    });
+    return found ? found->quantity : -1;
+  };
+  EXPECT_EQ(quantity(ada, "Game.Score"), 2);
+  EXPECT_EQ(quantity(ada, "Game.Group.Score"), 150);
+  EXPECT_EQ(quantity(ben, "Game.Score"), 1);
+  EXPECT_THROW(cy.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false), Refusal);
+}
+
+TEST_F(MatchTest, EventsAreRelayedToBothAndTheInstanceCompletesWhenEveryoneStillThereHasFinished) {
+  const PlxOID instance = Pair();
+  Event(ada, instance, "Do.Collect", {"state"});
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    const Notices events = OfKind(player->TakePushes<PlxNotificationNotify>(), Kinds::QUEST_EVENT_COLLECTED);
+    ASSERT_EQ(events.Count(), 1);
+    EXPECT_EQ(events[0]->pid, ada.Id());
+    EXPECT_EQ(events[0]->objectID2, kEventObject);
+    EXPECT_EQ(events[0]->source, "state");
+  }
+
+  Event(ada, instance, "Do.Finish");
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+  Event(ben, instance, "Do.Finish");
+  for (ScriptedPlayer* player : {&ada, &ben})
+    EXPECT_EQ(OfKind(player->TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+}
+
+TEST_F(MatchTest, OneWhoLeavesIsReportedToTheOtherWhoThenFinishesAlone) {
+  for (const bool adaFinishedFirst : {true, false}) {
+    const PlxOID instance = Pair();
+    if (adaFinishedFirst) Event(ada, instance, "Do.Finish");
+    // As a player quits: the exit, the finish, the leave and the close.
+    Add(ben, instance, "Game.Group.ExitFlag", 2);
+    Event(ben, instance, "Do.Finish");
+    ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+    ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    if (!adaFinishedFirst) Event(ada, instance, "Do.Finish");
+    const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
+    EXPECT_EQ(OfKind(toAda, Kinds::PLAYER_LEFT_QUEST).Select([](const auto& push) { return push->pid; }),
+              List<PlxOID>{ben.Id()});
+    EXPECT_EQ(OfKind(toAda, Kinds::QUEST_COMPLETED).Count(), 1);
+    ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
+}
+
+TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {
+  const PlxOID instance = Create(ada);
+  ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+  const PlxOID bens = Create(ben);
+  EXPECT_NE(bens, instance);
+  EXPECT_EQ(Create(cy), bens);
+  cy.Call<PlxAbandonQuestSvc>(bens, race, PlxOID(), false);
+  EXPECT_EQ(OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Count(), 1);
+}
+
+}  // namespace
+}  // namespace pelluna::sandbox
