@@ -216,7 +216,8 @@ std::vector<Argument> TypeInfo::WithMissing(const OperationInfo& operation, Argu
 void TypeInfo::AddField(const FieldInfo& field) { fields.push_back(field); }
 
 void TypeInfo::RequireField(std::string_view name) {
-  const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& field) { return field.name == name; });
+  const auto found =
+      std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& field) { return field.name == name; });
   if (found == fields.end()) throw std::logic_error(fmt::format("{} has no field \"{}\" to require", Name(), name));
   found->required = true;
 }

@@ -12,10 +12,10 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "world/characters/avatars/HeadLookController.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
-#include "world/social/chat/ChatBubble.h"
 #include "world/characters/pets/LinkStep.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/homes/placement/PlacementContainer.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {
