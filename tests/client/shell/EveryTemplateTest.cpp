@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,12 +18,14 @@
 namespace pelluna {
 namespace {
 
-/// Pieces of which a home has one already, and which refuse a second.
-const std::set<std::string> kOneAtATime = {
-    "Places/Rig",
-    "UI/Controls/Homes/EditButton",
-    "UI/Controls/Homes/PropertyButton",
-    "UI/Controls/ToolTip",
+/// Pieces of which a home has one already, and which refuse a second: how many of their parts refuse.
+const std::map<std::string, int> kOneAtATime = {
+    {"Places/Rig", 2},  // the zoom and the chat
+    {"UI/Controls/Chat/ChatDock", 1},
+    {"UI/Controls/Homes/EditButton", 1},
+    {"UI/Controls/Homes/PropertyButton", 1},
+    {"UI/Controls/ToolTip", 1},
+    {"UI/Hud", 1},
 };
 
 // Content is checked name by name when it is built; this makes each template for real, where a
@@ -33,10 +35,14 @@ TEST(EveryTemplate, IsMadeAtHomeWithoutAFailure) {
   JourneyStep::Run(driver, "start as ada");
   const std::vector<std::string> paths = Resources::PathsIn("", typeid(Template));
   ASSERT_GT(paths.size(), 100u);
+  int expected = 0;
   for (const std::string& path : paths) {
     const Ref<Template> original = Resources::Load<Template>(path);
     ASSERT_TRUE(original) << path;
-    if (kOneAtATime.contains(path)) driver.ExpectFailure("already registered");
+    if (const auto found = kOneAtATime.find(path); found != kOneAtATime.end()) {
+      for (int each = 0; each < found->second; ++each) driver.ExpectFailure("already registered");
+      expected += found->second;
+    }
     try {
       const Weak<SceneObject> made = Instantiate(original);
       EXPECT_TRUE(made) << path;
@@ -48,7 +54,7 @@ TEST(EveryTemplate, IsMadeAtHomeWithoutAFailure) {
       ADD_FAILURE() << path << ": " << error.what();
     }
   }
-  EXPECT_EQ(TakeCaughtFailures(), static_cast<int>(kOneAtATime.size()));
+  EXPECT_EQ(TakeCaughtFailures(), expected);
 }
 
 // What a server delivers comes as bundles, each with what its template uses; the game makes them where the player is.
