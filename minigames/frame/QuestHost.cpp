@@ -56,10 +56,12 @@ Promise<int> QuestHost::Tokens() { return GameTokens::Count(); }
 void QuestHost::Replay() { BaseLoader::Add<GameLoader>()->LoadGame(startUpData); }
 
 void QuestHost::ReturnToWorld() {
+  // A game whose scene has gone has been left already.
+  if (!view) return;
   // The game's exit takes the player back; a scene without one leaves through its game's object.
   Weak<ExitLocationController> exit = FindInScene<ExitLocationController>();
-  if (!exit && view) exit = view->Object()->GetOrAddComponent<ExitLocationController>();
-  if (exit) startUpData->ReturnThrough(*exit);
+  if (!exit) exit = view->Object()->GetOrAddComponent<ExitLocationController>();
+  startUpData->ReturnThrough(*exit);
 }
 
 bool QuestHost::Switch(const String& name) const { return StoredSettings::GetInt(name.View(), 1) == 1; }
