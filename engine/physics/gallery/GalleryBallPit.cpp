@@ -4,6 +4,7 @@
 #include "engine/physics/ContactHandler.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/BoundEvent.h"
+#include "engine/ui/pointer/PointerHandlers.h"
 
 namespace pelluna {
 
@@ -28,6 +29,39 @@ class GalleryGate : public Component, public ContactHandler {
   int inside = 0;
 };
 
+/// Passes on each trigger entry of its object to another object, as a segment of a chain tells its head.
+class GalleryRelay : public Component, public ContactHandler {
+ public:
+  static void Describe(Type<GalleryRelay>& type) { type.Field("target", &GalleryRelay::target); }
+
+  void OnTriggerEnter(const Weak<Collider>& other) override {
+    if (target) Physics::RaiseTriggerEnter(target, other);
+  }
+
+ private:
+  Weak<SceneObject> target;
+};
+
+/// Counts the entries that it is told of.
+class GalleryTally : public Component, public ContactHandler {
+ public:
+  static void Describe(Type<GalleryTally>& type) { type.Field("onCount", &GalleryTally::onCount); }
+
+  void OnTriggerEnter(const Weak<Collider>&) override {
+    onCount.Raise(String(fmt::format("Told of {} through the hoop", ++told)));
+  }
+
+ private:
+  BoundEvent<String> onCount;
+  int told = 0;
+};
+
+/// Asks the objects above it to move it when it is clicked, with a message that names nobody.
+class GalleryNudge : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(const Ref<PointerEvent>&) override { Object()->SendUp("MoveScoop"); }
+};
+
 /// Pours the balls of the physics gallery, and moves its scoop when that is clicked.
 class GalleryBallPit : public Component {
  public:
@@ -49,12 +83,12 @@ class GalleryBallPit : public Component {
     }
   }
 
-  /// Between its place beside the pit and the pit.
-  void MoveScoop() {
+  /// Between its place beside the pit and the pit. The message that asks for it names no sender.
+  void MoveScoop(Weak<SceneObject> sender) {
     const Vector3 from = scoop->Position();
     scoop->SetPosition(from.WithX(from.x == 0 ? kScoopRest : 0));
     const auto hit = Physics::Raycast({{0, 3, 0}, Vector3::Down()});
-    onSay.Raise("The ray hits: " + (hit ? hit->object->Name() : "nothing"));
+    onSay.Raise("The ray hits: " + (hit ? hit->object->Name() : "nothing") + (sender ? "" : ", asked by nobody"));
   }
 
   static constexpr float kScoopRest = 6.5f;
@@ -65,6 +99,9 @@ class GalleryBallPit : public Component {
 };
 
 PELLUNA_COMPONENT(GalleryGate);
+PELLUNA_COMPONENT(GalleryRelay);
+PELLUNA_COMPONENT(GalleryTally);
+PELLUNA_COMPONENT(GalleryNudge);
 PELLUNA_COMPONENT(GalleryBallPit);
 
 }  // namespace pelluna

@@ -1,12 +1,15 @@
 #include <cmath>
+#include <tuple>
 
+#include "engine/input/InputActions.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Time.h"
 
 namespace pelluna {
 
-/// Drives the flippers and the spinning board of the hinge gallery, at 200 physics steps a second while it lasts.
+/// Drives the flippers and the spinning board of the hinge gallery, at 200 physics steps a second while it lasts. The
+/// named actions on its object hold up one flipper each and drop a ball, as a table's keys do.
 class GalleryFlippers : public Component {
  public:
   static void Describe(Type<GalleryFlippers>& type) {
@@ -19,6 +22,11 @@ class GalleryFlippers : public Component {
   void OnCreate() override {
     earlierStep = Time::PhysicsDelta();
     Time::SetPhysicsDelta(kStep);
+  }
+
+  void Start() override {
+    if (const Weak<InputActions> actions = GetComponent<InputActions>())
+      actions->changed.Add(this, &GalleryFlippers::OnAction);
   }
 
   void OnDestroy() override { Time::SetPhysicsDelta(earlierStep); }
@@ -36,11 +44,25 @@ class GalleryFlippers : public Component {
   static constexpr float kSpin = 360;
 
   void Flip() {
-    raised = !raised;
+    const bool up = !(leftUp && rightUp);
+    leftUp = rightUp = up;
+    Hold();
+  }
+
+  void OnAction(const ActionChange& change) {
+    if (change.phase != ActionPhase::Started && change.phase != ActionPhase::Canceled) return;
+    const bool held = change.phase == ActionPhase::Started;
+    if (change.action == "LeftFlipper") leftUp = held;
+    if (change.action == "RightFlipper") rightUp = held;
+    if (change.action == "Ball" && held) Drop();
+    Hold();
+  }
+
+  void Hold() {
     // The right flipper is the left one mirrored.
-    for (const auto& [flipper, side] : {std::pair(left, 1.0f), std::pair(right, -1.0f)}) {
+    for (const auto& [flipper, side, up] : {std::tuple(left, 1.0f, leftUp), std::tuple(right, -1.0f, rightUp)}) {
       JointSpring spring = flipper->Spring();
-      spring.targetPosition = raised ? kRaised * side : 0;
+      spring.targetPosition = up ? kRaised * side : 0;
       flipper->SetSpring(spring);
     }
   }
@@ -60,7 +82,8 @@ class GalleryFlippers : public Component {
   BoundEvent<String> onSay;
   String lastSaid;
   float earlierStep = Time::kDefaultPhysicsStep;
-  bool raised = false;
+  bool leftUp = false;
+  bool rightUp = false;
 };
 
 PELLUNA_COMPONENT(GalleryFlippers);
