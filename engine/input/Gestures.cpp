@@ -8,8 +8,6 @@
 namespace pelluna {
 namespace {
 
-constexpr float kLongestTapSeconds = 0.5f;
-constexpr float kWidestTapInches = 0.15f;
 constexpr float kPixelsPerWheelNotch = 40;
 
 float Gap(Vector2 one, Vector2 other) { return std::hypot(one.x - other.x, one.y - other.y); }
@@ -19,8 +17,8 @@ float Gap(Vector2 one, Vector2 other) { return std::hypot(one.x - other.x, one.y
 std::optional<Vector2> Gestures::Tap() {
   if (Input::TouchCount() != 1) return std::nullopt;
   Touch touch = Input::GetTouch(0);
-  bool tapped = touch.phase == TouchPhase::Ended && touch.duration <= kLongestTapSeconds &&
-                Gap(touch.position, touch.startPosition) <= kWidestTapInches * Screen::Dpi();
+  bool tapped = touch.phase == TouchPhase::Ended && touch.duration <= Touch::kLongestTapSeconds &&
+                Gap(touch.position, touch.startPosition) <= Touch::kWidestTapInches * Screen::Dpi();
   return tapped ? std::optional(touch.position) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/math/Math.h"
+#include "engine/input/Screen.h"
 
 namespace pelluna {
 namespace {
@@ -35,6 +36,13 @@ struct State {
   /// The stand-in's turn within the screen and tip about its horizontal axis, in degrees.
   Vector2 lean;
   bool mouseActsAsTouch = false, mobile = false, textInputActive = false;
+  /// Seconds of input frames, for the taps in a row.
+  double clock = 0;
+  struct {
+    Vector2 position;
+    double endedAt = -Math::kInfinity;
+    int count = 0;
+  } lastTap;
 };
 
 State& Current() {
@@ -65,17 +73,24 @@ Touch* FindTouch(int fingerId) {
   return nullptr;
 }
 
+bool IsNear(Vector2 one, Vector2 other) { return (one - other).Magnitude() <= Touch::kWidestTapInches * Screen::Dpi(); }
+
 void UpdateTouch(int fingerId, Vector2 position, bool down) {
+  State& state = Current();
   Touch* touch = FindTouch(fingerId);
   if (!touch) {
     if (!down) return;
-    Touch& began = Current().touches.emplace_back();
+    Touch& began = state.touches.emplace_back();
     began.fingerId = fingerId;
     began.position = began.startPosition = position;
+    if (state.clock - state.lastTap.endedAt <= Touch::kLongestTapSeconds && IsNear(position, state.lastTap.position))
+      began.tapCount = state.lastTap.count + 1;
     return;
   }
   if (!down) {
     touch->phase = TouchPhase::Ended;
+    if (touch->duration <= Touch::kLongestTapSeconds && IsNear(position, touch->startPosition))
+      state.lastTap = {position, state.clock, touch->tapCount};
   } else if (position != touch->position) {
     touch->phase = TouchPhase::Moved;
   }
@@ -276,6 +291,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
   state.pressed = state.released = {};
   state.mouseDelta = state.wheel = {};
   state.keystrokes.clear();
+  state.clock += unscaledDeltaTime;
   AgeTouches(unscaledDeltaTime);
 
   auto apply = [](const auto& event) { return Apply(event); };

@@ -74,6 +74,33 @@ TEST_F(InputTest, ATouchPassesThroughItsPhasesAndWorksTheMouse) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, QuickTapsAtOneSpotCountUpAndAnythingElseStartsAgain) {
+  const auto tap = [](Vector2 at, int framesHeld = 1) {
+    Frame({FingerChanged{3, at, true}});
+    const int count = Input::GetTouch(0).tapCount;
+    for (int frame = 1; frame < framesHeld; ++frame) Frame();
+    Frame({FingerChanged{3, at, false}});
+    Frame();
+    return count;
+  };
+  const Vector2 here{100, 100};
+  EXPECT_EQ(tap(here), 1);
+  EXPECT_EQ(tap(here), 2);
+  EXPECT_EQ(tap(here + Vector2(3, 0)), 3);
+  // Too far from the last one, after too long a wait, or after a press that was held: a tap of its own.
+  EXPECT_EQ(tap(here + Vector2(200, 0)), 1);
+  Frame();
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_EQ(tap(here + Vector2(200, 0)), 1);
+  EXPECT_EQ(tap(here + Vector2(200, 0), 8), 2);
+  EXPECT_EQ(tap(here + Vector2(200, 0)), 1);
+
+  // Two fingers down at once are not taps in a row.
+  Frame({FingerChanged{1, here, true}, FingerChanged{2, here + Vector2(400, 0), true}});
+  EXPECT_EQ(Input::GetTouch(0).tapCount, 1);
+  EXPECT_EQ(Input::GetTouch(1).tapCount, 1);
+}
+
 TEST_F(InputTest, TheMouseIsATouchOnlyWhenAskedAndADragIsNoTap) {
   Frame({MouseButtonChanged{MouseButton::Left, true}});
   EXPECT_EQ(Input::TouchCount(), 0);
