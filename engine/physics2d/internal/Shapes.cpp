@@ -31,9 +31,17 @@ bool IsInside(b2Vec2 point, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
 }
 
 b2Shape* MakePolygon(const std::vector<b2Vec2>& part) {
-  if (part.size() < 3 || std::abs(Area(part)) < kSmallestArea) return nullptr;
+  // Box2D merges corners nearer than half its slop, and stops the program on what is then too thin, as a box scaled
+  // almost to nothing is: such a sliver is dropped here, as a shape of no area is.
+  constexpr float kMerged = 0.5f * b2_linearSlop * (0.5f * b2_linearSlop);
+  std::vector<b2Vec2> corners;
+  for (const b2Vec2 corner : part) {
+    const auto isNear = [&](b2Vec2 kept) { return b2DistanceSquared(corner, kept) < kMerged; };
+    if (std::none_of(corners.begin(), corners.end(), isNear)) corners.push_back(corner);
+  }
+  if (corners.size() < 3 || std::abs(Area(corners)) < kSmallestArea) return nullptr;
   auto* shape = new b2PolygonShape;
-  shape->Set(part.data(), static_cast<int>(part.size()));
+  shape->Set(corners.data(), static_cast<int>(corners.size()));
   return shape;
 }
 

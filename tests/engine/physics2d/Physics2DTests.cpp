@@ -120,6 +120,23 @@ TEST_F(Physics2DTest, RaysMeetEveryShapeFromOutsideAndFindAllHitsNearestFirst) {
   EXPECT_TRUE(ColliderOf(start)->OverlapPoint({0.4f, 0.4f}));
 }
 
+TEST_F(Physics2DTest, ABoxScaledAlmostToNothingTakesNoPartUntilItGrows) {
+  // Scaled so, the box's corners lie nearer each other than the library can tell apart.
+  const auto box = Make("Box", "scale: [0.001, 1, 1], BoxCollider2D: {size: [1, 1]}");
+  const auto sliver = Make("Sliver", "PolygonCollider2D: {points: [[5, 0], [5.001, 0], [500, 500]]}");
+  const auto ball = Ball("Ball", {0, 3});
+  RunSteps(2);
+  EXPECT_THAT(Physics2D::OverlapPoint({0, 0}), IsEmpty());
+  EXPECT_THAT(Physics2D::OverlapPoint({6, 0.5f}), IsEmpty());
+
+  // Grown as a pop-in animation grows it, it is a box again, which the ball lands on.
+  box->SetLocalScale(Vector3::One());
+  EXPECT_THAT(Physics2D::OverlapPoint({0.4f, 0}), ElementsAre(ColliderOf(box)));
+  RunSteps(100);
+  EXPECT_NEAR(ball->Position().y, 1, 0.02f);
+  DestroyNow(sliver);
+}
+
 TEST_F(Physics2DTest, QueriesSeeCollidersPlacedAndMovedEarlierInTheFrame) {
   const auto box = Make("Box", "position: [5, 0, 0], BoxCollider2D: {size: [1, 1]}");
   EXPECT_THAT(Physics2D::OverlapBox({5, 0}, {0.2f, 0.2f}), ElementsAre(ColliderOf(box)));
