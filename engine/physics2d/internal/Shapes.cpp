@@ -39,7 +39,8 @@ b2Shape* MakePolygon(const std::vector<b2Vec2>& part) {
     const auto isNear = [&](b2Vec2 kept) { return b2DistanceSquared(corner, kept) < kMerged; };
     if (std::none_of(corners.begin(), corners.end(), isNear)) corners.push_back(corner);
   }
-  if (corners.size() < 3 || std::abs(Area(corners)) < kSmallestArea) return nullptr;
+  // Also when a corner is not a number.
+  if (corners.size() < 3 || !(std::abs(Area(corners)) >= kSmallestArea)) return nullptr;
   auto* shape = new b2PolygonShape;
   shape->Set(corners.data(), static_cast<int>(corners.size()));
   return shape;

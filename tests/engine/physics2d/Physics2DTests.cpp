@@ -120,7 +120,7 @@ TEST_F(Physics2DTest, RaysMeetEveryShapeFromOutsideAndFindAllHitsNearestFirst) {
   EXPECT_TRUE(ColliderOf(start)->OverlapPoint({0.4f, 0.4f}));
 }
 
-TEST_F(Physics2DTest, ABoxScaledAlmostToNothingTakesNoPartUntilItGrows) {
+TEST_F(Physics2DTest, ABoxTooThinOrNowhereTakesNoPartUntilItIsWholeAgain) {
   // Scaled so, the box's corners lie nearer each other than the library can tell apart.
   const auto box = Make("Box", "scale: [0.001, 1, 1], BoxCollider2D: {size: [1, 1]}");
   const auto sliver = Make("Sliver", "PolygonCollider2D: {points: [[5, 0], [5.001, 0], [500, 500]]}");
@@ -135,6 +135,14 @@ TEST_F(Physics2DTest, ABoxScaledAlmostToNothingTakesNoPartUntilItGrows) {
   RunSteps(100);
   EXPECT_NEAR(ball->Position().y, 1, 0.02f);
   DestroyNow(sliver);
+
+  // A body moved to no number at all by a fault of the game stops nothing else.
+  const auto lost = Make("Lost", "position: [20, 0, 0], BoxCollider2D: {}, RigidBody2D: {}");
+  RunSteps(1);
+  lost->SetPosition({NAN, 0, 0});
+  RunSteps(2);
+  EXPECT_NEAR(ball->Position().y, 1, 0.02f);
+  EXPECT_THAT(Physics2D::OverlapPoint({0.4f, 0}), ElementsAre(ColliderOf(box)));
 }
 
 TEST_F(Physics2DTest, QueriesSeeCollidersPlacedAndMovedEarlierInTheFrame) {
