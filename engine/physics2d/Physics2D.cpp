@@ -88,8 +88,10 @@ std::vector<RayHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, f
     std::vector<RayHit2D> hits;
     std::unordered_map<const Piece*, size_t> nearest;
   } caster(filter, length);
-  const Vector2 end = origin + direction.Normalized() * length;
-  Simulation::Current().world.RayCast(&caster, ToBox(origin), ToBox(end));
+  const b2Vec2 from = ToBox(origin), to = ToBox(origin + direction.Normalized() * length);
+  // Box2D stops the program on a ray that goes nowhere, as one without a number in its direction does.
+  if (!((to - from).LengthSquared() > 0)) return hits;
+  Simulation::Current().world.RayCast(&caster, from, to);
   hits = std::move(caster.hits);
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RayHit2D& a, const RayHit2D& b) { return a.distance < b.distance; });

@@ -118,6 +118,10 @@ TEST_F(Physics2DTest, RaysMeetEveryShapeFromOutsideAndFindAllHitsNearestFirst) {
   EXPECT_EQ(tapped[0].distance, 0);
   EXPECT_THAT(Physics2D::RaycastAll({3, 5}, {}, 15), IsEmpty());
   EXPECT_TRUE(ColliderOf(start)->OverlapPoint({0.4f, 0.4f}));
+
+  // A direction that is not a number, or a ray too short to leave its start, meets nothing.
+  EXPECT_THAT(Physics2D::RaycastAll({0, 9}, {NAN, -1}, 20), IsEmpty());
+  EXPECT_THAT(Physics2D::RaycastAll({0, 9.4f}, {0, -1}, 1e-9f), IsEmpty());
 }
 
 TEST_F(Physics2DTest, ABoxTooThinOrNowhereTakesNoPartUntilItIsWholeAgain) {
