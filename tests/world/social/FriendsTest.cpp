@@ -8,12 +8,16 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "client/shell/followers/UIObjectFollower.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
@@ -25,6 +29,7 @@
 #include "world/social/friends/FriendsListEntry.h"
 #include "world/social/inbox/InboxMessage.h"
 #include "world/social/inbox/MessageCenterController.h"
+#include "world/social/players/OtherPlayerDetailsPanel.h"
 #include "world/social/popins/PopInMessages.h"
 #include "world/social/popins/PopInsController.h"
 
@@ -117,6 +122,17 @@ TEST(InboxMessageDetails, OpensOnlyAPlainSecureLinkAfterASecurePrefix) {
   };
   for (const auto& each : cases)
     EXPECT_EQ(InboxMessageDetails::LinkAddress(each.content, each.linkPrefix), each.address) << each.content;
+}
+
+TEST(OtherPlayerDetailsPanel, OffersATradeOnlyWhenThePlaceBothPlayersAndThePetAllowIt) {
+  const PlxOID pet(4, 11, 0, 7);
+  const PlxOID other(4, 11, 0, 8);
+  EXPECT_TRUE(OtherPlayerDetailsPanel::CanTrade(true, true, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(false, true, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, false, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, false, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, other, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, PlxOID(), PlxOID()));
 }
 
 class Social : public OnlineFixture {
@@ -241,6 +257,31 @@ TEST_F(Social, ClosingTheInboxLeavesThePlacesProfilesToThePlace) {
   DestroyNow(inbox);
   driver.Step();
   EXPECT_EQ(place->otherPlayerServices->GetDataObject(profile->oid), profile);
+}
+
+TEST_F(Social, TheOwnersTradingFlagDoesNotOfferATradeWhereThePlaceForbidsIt) {
+  const auto pet = New<PlxPlayerAvatar>();
+  pet->oid = PlxOID(4, 11, 0, 77);
+  pet->name = "Kit";
+  const auto owner = New<PlxOtherPlayerDetails>();
+  owner->oid = PlxOID(4, 1, 0, 4343);
+  owner->worldName = "Ben";
+  owner->playerAvatars = {pet};
+  owner->currentPlayerAvatarID = pet->oid;
+  const auto bubble = Instantiate(Resources::Load<Template>(OtherPlayerDetailsPanel::kTemplate));
+  // Without a pet in the world to follow, the follower would end the bubble at once.
+  DestroyNow(bubble->GetComponent<UIObjectFollower>());
+  const auto panel = bubble->GetComponent<OtherPlayerDetailsPanel>();
+  panel->RenderOtherPlayerDetails(owner, pet);
+  driver.Step();
+  const auto trade = bubble->FindDescendant("Trade");
+  EXPECT_FALSE(trade->IsActiveSelf());
+  owner->SetTradingAllowed(true);
+  EXPECT_FALSE(trade->IsActiveSelf());
+  EXPECT_TRUE(bubble->FindDescendant("AddFriend")->IsActiveSelf());
+  EXPECT_EQ(OtherPlayerDetailsPanel::Current(), panel);
+  driver.Advance(3.1f);
+  EXPECT_FALSE(OtherPlayerDetailsPanel::Current());
 }
 
 }  // namespace
