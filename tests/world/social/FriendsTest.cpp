@@ -16,6 +16,7 @@
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
@@ -24,6 +25,7 @@
 #include "sandbox/domains/players/Accounts.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/social/collections/CommunityContribution.h"
 #include "world/social/friends/FriendFinderController.h"
 #include "world/social/friends/FriendsCenterController.h"
 #include "world/social/friends/FriendsListEntry.h"
@@ -133,6 +135,32 @@ TEST(OtherPlayerDetailsPanel, OffersATradeOnlyWhenThePlaceBothPlayersAndThePetAl
   EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, false, pet, pet));
   EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, other, pet));
   EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, PlxOID(), PlxOID()));
+}
+
+TEST(CommunityContribution, GivesTheItemsInOrderEachWholeUntilTheAmountIsCovered) {
+  const auto item = [](int number, int quantity) {
+    const auto made = New<PlxPlayerItem>();
+    made->oid = PlxOID(4, 5, 0, number);
+    made->quantity = quantity;
+    return made;
+  };
+  const CommunityContribution::Items items{item(1, 3), item(2, 4)};
+  const auto given = [&](int amount) {
+    return CommunityContribution::Split(items, amount).Select([](const auto& pair) {
+      return std::pair(pair->a.ObjectNumber(), pair->b.value_or(0));
+    });
+  };
+  EXPECT_EQ(given(5), (List<std::pair<int64_t, int>>{{1, 3}, {2, 2}}));
+  EXPECT_EQ(given(3), (List<std::pair<int64_t, int>>{{1, 3}}));
+  EXPECT_EQ(given(9), (List<std::pair<int64_t, int>>{{1, 3}, {2, 4}}));
+  EXPECT_TRUE(given(0).IsEmpty());
+}
+
+TEST(CommunityContribution, AcceptsOnlyAWholeAmountFromOneToWhatMayBeGiven) {
+  EXPECT_EQ(CommunityContribution::AcceptedAmount("2", 2), 2);
+  EXPECT_EQ(CommunityContribution::AcceptedAmount("1", 2), 1);
+  for (const char* refused : {"0", "-3", "3", "", "two", "1.5"})
+    EXPECT_EQ(CommunityContribution::AcceptedAmount(refused, 2), std::nullopt) << refused;
 }
 
 class Social : public OnlineFixture {
