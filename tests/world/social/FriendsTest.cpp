@@ -5,6 +5,7 @@
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/services/social/FriendServices.h"
 #include "client/services/social/MessageServices.h"
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
+#include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
@@ -23,6 +25,7 @@
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/social/Mail.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/collections/CommunityContribution.h"
@@ -310,6 +313,25 @@ TEST_F(Social, TheOwnersTradingFlagDoesNotOfferATradeWhereThePlaceForbidsIt) {
   EXPECT_EQ(OtherPlayerDetailsPanel::Current(), panel);
   driver.Advance(3.1f);
   EXPECT_FALSE(OtherPlayerDetailsPanel::Current());
+}
+
+TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
+  const auto inbox = root->AddService<MessageServices>();
+  Await(inbox->RefreshMessages());
+  const auto window = Open("UI/Controls/FriendCenter/MessageCenter");
+  const auto centre = window->GetComponent<MessageCenterController>();
+  ASSERT_EQ(centre->GetObjectsCount(), 1);
+  const auto entry = centre->GetObjects()[0]->GetComponent<InboxMessage>();
+  EXPECT_EQ(entry->Object()->FindDescendant("Text")->GetComponent<Label>()->Text(), "Welcome");
+
+  entry->OnDeleteMessage();
+  driver.WaitUntil([&] { return centre->GetObjectsCount() == 0; }, "the entry to go");
+  EXPECT_EQ(inbox->GetMessageCount(), 0);
+  EXPECT_EQ(Calls(PlxMarkInboxMessageSvc::kType), 1);
+  Await(inbox->RefreshMessages());
+  EXPECT_EQ(inbox->GetMessageCount(), 0);
 }
 
 }  // namespace
