@@ -12,21 +12,25 @@
 #include "client/shell/followers/UIObjectFollower.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
+#include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/social/Mail.h"
 #include "tests/client/online/OnlineFixture.h"
+#include "tests/sandbox/support/SmallWorld.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/collections/CommunityContribution.h"
 #include "world/social/friends/FriendFinderController.h"
@@ -332,6 +336,23 @@ TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
   EXPECT_EQ(Calls(PlxMarkInboxMessageSvc::kType), 1);
   Await(inbox->RefreshMessages());
   EXPECT_EQ(inbox->GetMessageCount(), 0);
+}
+
+TEST_F(Social, AcceptingTheInvitationOfAFriendWhoIsNowhereSaysSo) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  ben.Call<PlxManageFriendRequestSvc>(me, PlxManageFriendRequestSvc::SEND_REQUEST, String(""), PlxOID(), String(""));
+  Await(Friends()->ManageFriendRequest(ben.Id(), PlxManageFriendRequestSvc::ACCEPT_REQUEST));
+  driver.WaitUntil([&] { return Friends()->GetFriendByFriendPlayerId(ben.Id()) != nullptr; }, "the friend");
+
+  const auto popIns = SceneObject::Create("PopIns")->AddComponent<PopInsController>();
+  driver.Step();
+  const auto invitation =
+      popIns->LoadMessage(Friends()->GetFriendByFriendPlayerId(ben.Id()), PopInsController::kInvite, true);
+  invitation->FindDescendant("Accept")->GetComponent<Button>()->Click();
+  EXPECT_EQ(ShownTitle(), "Not found");
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxSummonPlayerToLocationSvc::kType), 1);
 }
 
 }  // namespace

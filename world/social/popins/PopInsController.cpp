@@ -193,7 +193,14 @@ void PopInsController::OnAcceptSummonRequest(Ref<PopInObject> invitation) {
 }
 
 Promise<> PopInsController::GoToFriend(PlxOID friendId) {
-  const auto there = co_await SyncingServices::FindPlayer(friendId);
+  // A friend who has left since may be refused by the sync server rather than answered without a place: either way
+  // the player hears that they are gone.
+  Ref<PlxFindPlayerSvc::PlxResponse> there;
+  try {
+    there = co_await SyncingServices::FindPlayer(friendId);
+  } catch (const Rejected&) {
+    there = nullptr;
+  }
   const PlxOID vid = there ? there->vid : PlxOID();
   const PlxOID lid = there ? there->lid : PlxOID();
   if (!vid) {
