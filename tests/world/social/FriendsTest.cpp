@@ -5,26 +5,40 @@
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/services/social/FriendServices.h"
 #include "client/services/social/MessageServices.h"
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "client/shell/followers/UIObjectFollower.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
+#include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
+#include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/social/Mail.h"
 #include "tests/client/online/OnlineFixture.h"
+#include "tests/sandbox/support/SmallWorld.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/social/collections/CommunityContribution.h"
 #include "world/social/friends/FriendFinderController.h"
 #include "world/social/friends/FriendsCenterController.h"
 #include "world/social/friends/FriendsListEntry.h"
 #include "world/social/inbox/InboxMessage.h"
 #include "world/social/inbox/MessageCenterController.h"
+#include "world/social/players/OtherPlayerDetailsPanel.h"
 #include "world/social/popins/PopInMessages.h"
 #include "world/social/popins/PopInsController.h"
 
@@ -117,6 +131,43 @@ TEST(InboxMessageDetails, OpensOnlyAPlainSecureLinkAfterASecurePrefix) {
   };
   for (const auto& each : cases)
     EXPECT_EQ(InboxMessageDetails::LinkAddress(each.content, each.linkPrefix), each.address) << each.content;
+}
+
+TEST(OtherPlayerDetailsPanel, OffersATradeOnlyWhenThePlaceBothPlayersAndThePetAllowIt) {
+  const PlxOID pet(4, 11, 0, 7);
+  const PlxOID other(4, 11, 0, 8);
+  EXPECT_TRUE(OtherPlayerDetailsPanel::CanTrade(true, true, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(false, true, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, false, true, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, false, pet, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, other, pet));
+  EXPECT_FALSE(OtherPlayerDetailsPanel::CanTrade(true, true, true, PlxOID(), PlxOID()));
+}
+
+TEST(CommunityContribution, GivesTheItemsInOrderEachWholeUntilTheAmountIsCovered) {
+  const auto item = [](int number, int quantity) {
+    const auto made = New<PlxPlayerItem>();
+    made->oid = PlxOID(4, 5, 0, number);
+    made->quantity = quantity;
+    return made;
+  };
+  const CommunityContribution::Items items{item(1, 3), item(2, 4)};
+  const auto given = [&](int amount) {
+    return CommunityContribution::Split(items, amount).Select([](const auto& pair) {
+      return std::pair(pair->a.ObjectNumber(), pair->b.value_or(0));
+    });
+  };
+  EXPECT_EQ(given(5), (List<std::pair<int64_t, int>>{{1, 3}, {2, 2}}));
+  EXPECT_EQ(given(3), (List<std::pair<int64_t, int>>{{1, 3}}));
+  EXPECT_EQ(given(9), (List<std::pair<int64_t, int>>{{1, 3}, {2, 4}}));
+  EXPECT_TRUE(given(0).IsEmpty());
+}
+
+TEST(CommunityContribution, AcceptsOnlyAWholeAmountFromOneToWhatMayBeGiven) {
+  EXPECT_EQ(CommunityContribution::AcceptedAmount("2", 2), 2);
+  EXPECT_EQ(CommunityContribution::AcceptedAmount("1", 2), 1);
+  for (const char* refused : {"0", "-3", "3", "", "two", "1.5"})
+    EXPECT_EQ(CommunityContribution::AcceptedAmount(refused, 2), std::nullopt) << refused;
 }
 
 class Social : public OnlineFixture {
@@ -241,6 +292,67 @@ TEST_F(Social, ClosingTheInboxLeavesThePlacesProfilesToThePlace) {
   DestroyNow(inbox);
   driver.Step();
   EXPECT_EQ(place->otherPlayerServices->GetDataObject(profile->oid), profile);
+}
+
+TEST_F(Social, TheOwnersTradingFlagDoesNotOfferATradeWhereThePlaceForbidsIt) {
+  const auto pet = New<PlxPlayerAvatar>();
+  pet->oid = PlxOID(4, 11, 0, 77);
+  pet->name = "Kit";
+  const auto owner = New<PlxOtherPlayerDetails>();
+  owner->oid = PlxOID(4, 1, 0, 4343);
+  owner->worldName = "Ben";
+  owner->playerAvatars = {pet};
+  owner->currentPlayerAvatarID = pet->oid;
+  const auto bubble = Instantiate(Resources::Load<Template>(OtherPlayerDetailsPanel::kTemplate));
+  // Without a pet in the world to follow, the follower would end the bubble at once.
+  DestroyNow(bubble->GetComponent<UIObjectFollower>());
+  const auto panel = bubble->GetComponent<OtherPlayerDetailsPanel>();
+  panel->RenderOtherPlayerDetails(owner, pet);
+  driver.Step();
+  const auto trade = bubble->FindDescendant("Trade");
+  EXPECT_FALSE(trade->IsActiveSelf());
+  owner->SetTradingAllowed(true);
+  EXPECT_FALSE(trade->IsActiveSelf());
+  EXPECT_TRUE(bubble->FindDescendant("AddFriend")->IsActiveSelf());
+  EXPECT_EQ(OtherPlayerDetailsPanel::Current(), panel);
+  driver.Advance(3.1f);
+  EXPECT_FALSE(OtherPlayerDetailsPanel::Current());
+}
+
+TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
+  const auto inbox = root->AddService<MessageServices>();
+  Await(inbox->RefreshMessages());
+  const auto window = Open("UI/Controls/FriendCenter/MessageCenter");
+  const auto centre = window->GetComponent<MessageCenterController>();
+  ASSERT_EQ(centre->GetObjectsCount(), 1);
+  const auto entry = centre->GetObjects()[0]->GetComponent<InboxMessage>();
+  EXPECT_EQ(entry->Object()->FindDescendant("Text")->GetComponent<Label>()->Text(), "Welcome");
+
+  entry->OnDeleteMessage();
+  driver.WaitUntil([&] { return centre->GetObjectsCount() == 0; }, "the entry to go");
+  EXPECT_EQ(inbox->GetMessageCount(), 0);
+  EXPECT_EQ(Calls(PlxMarkInboxMessageSvc::kType), 1);
+  Await(inbox->RefreshMessages());
+  EXPECT_EQ(inbox->GetMessageCount(), 0);
+}
+
+TEST_F(Social, AcceptingTheInvitationOfAFriendWhoIsNowhereSaysSo) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  ben.Call<PlxManageFriendRequestSvc>(me, PlxManageFriendRequestSvc::SEND_REQUEST, String(""), PlxOID(), String(""));
+  Await(Friends()->ManageFriendRequest(ben.Id(), PlxManageFriendRequestSvc::ACCEPT_REQUEST));
+  driver.WaitUntil([&] { return Friends()->GetFriendByFriendPlayerId(ben.Id()) != nullptr; }, "the friend");
+
+  const auto popIns = SceneObject::Create("PopIns")->AddComponent<PopInsController>();
+  driver.Step();
+  const auto invitation =
+      popIns->LoadMessage(Friends()->GetFriendByFriendPlayerId(ben.Id()), PopInsController::kInvite, true);
+  invitation->FindDescendant("Accept")->GetComponent<Button>()->Click();
+  EXPECT_EQ(ShownTitle(), "Not found");
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxSummonPlayerToLocationSvc::kType), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/Target.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
@@ -50,7 +51,8 @@ std::string BubbleSays(const Weak<ChatBubble>& bubble) {
 
 const JourneyStep kPetOf(
     "pet of",
-    "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is gone | is STATE | says "
+    "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is tapped | is gone | is STATE | "
+    "says "
     "\"TEXT\" | says an emoji | says nothing",
     [](Driver& driver, StepWords& words) {
       const auto find = [owner = SandboxRun::PlayerIdFor(driver, words.Text())] {
@@ -96,6 +98,9 @@ const JourneyStep kPetOf(
                      ? ""
                      : fmt::format("it says {}", said == "nothing" || said == "an emoji" ? said : "\"" + said + "\"");
         });
+      } else if (words.Accept("is tapped")) {
+        driver.WaitUntil([&] { return static_cast<bool>(find()); }, "the pet");
+        Player::Of(driver).Tap(Target::Object(find()->avatar));
       } else if (words.Expect("is"); words.Accept("gone")) {
         driver.WaitUntil([&] { return !find(); }, "the pet to go");
       } else {

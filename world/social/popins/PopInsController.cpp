@@ -5,6 +5,9 @@
 #include "client/services/world/SyncingServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/TemplateCacheService.h"
+#include "client/session/settings/quests/QuestSettings.h"
+#include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/ZoneLoader.h"
@@ -20,6 +23,7 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/templates/AssetKinds.h"
 #include "world/social/friends/FriendPreviewPanelController.h"
 #include "world/social/popins/PopInMessages.h"
 
@@ -70,6 +74,7 @@ void PopInsController::Start() {
   systemMessageServices = context->AddService<SystemMessageServices>();
   systemMessageServices->OnSystemShutdown.Add(this, &PopInsController::Service_OnSystemShutdown);
   systemMessageServices->OnFriendsActivity.Add(this, &PopInsController::Service_OnFriendsActivity);
+  systemMessageServices->OnScheduledActivity.Add(this, &PopInsController::SystemMessageServices_OnScheduledActivity);
   if (!FindInScene<InteriorBuildingController>()) StartRoutine(Poll());
 }
 
@@ -77,6 +82,7 @@ void PopInsController::OnDestroy() {
   if (systemMessageServices) {
     systemMessageServices->OnSystemShutdown.RemoveAll(this);
     systemMessageServices->OnFriendsActivity.RemoveAll(this);
+    systemMessageServices->OnScheduledActivity.RemoveAll(this);
   }
   BaseController::OnDestroy();
 }
@@ -187,7 +193,14 @@ void PopInsController::OnAcceptSummonRequest(Ref<PopInObject> invitation) {
 }
 
 Promise<> PopInsController::GoToFriend(PlxOID friendId) {
-  const auto there = co_await SyncingServices::FindPlayer(friendId);
+  // A friend who has left since may be refused by the sync server rather than answered without a place: either way
+  // the player hears that they are gone.
+  Ref<PlxFindPlayerSvc::PlxResponse> there;
+  try {
+    there = co_await SyncingServices::FindPlayer(friendId);
+  } catch (const Rejected&) {
+    there = nullptr;
+  }
   const PlxOID vid = there ? there->vid : PlxOID();
   const PlxOID lid = there ? there->lid : PlxOID();
   if (!vid) {
@@ -231,6 +244,24 @@ void PopInsController::OnBlockSummonRequest(Ref<PopInObject> invitation) {
 void PopInsController::Service_OnSystemShutdown(String message, CallbackDelegate<bool> callback) {
   LoadMessage(kPlayMsg, message, kFriendSeconds);
   if (callback) callback(true);
+}
+
+void PopInsController::SystemMessageServices_OnScheduledActivity(PlxOID questID, int type,
+                                                                 CallbackDelegate<bool> callback) {
+  if (callback) callback(true);
+  ShowScheduledActivity(questID, type);
+}
+
+Promise<> PopInsController::ShowScheduledActivity(PlxOID questID, int type) {
+  const auto containers = co_await GetSessionContext()->AddService<TemplateCacheService>()->GetAssetsByOIDs({questID});
+  const auto asset = containers.IsEmpty() ? nullptr : DownloadManager::FirstAsset(containers[0], AssetKinds::kJson);
+  if (!asset) co_return;
+  const auto settings = co_await DownloadManager::LoadAsset<QuestSettings>(asset);
+  if (!settings || !Object()) co_return;
+  const String texts[] = {settings->schedulingMessage, settings->schedulingMessageEnd,
+                          settings->notTooLateToJoinMessage, settings->tooLateToJoinMessage};
+  const String text = type >= 0 && type < 4 ? texts[type] : String();
+  if (!text.IsEmpty()) LoadMessage(kPlayMsg, text, kFriendSeconds);
 }
 
 }  // namespace pelluna

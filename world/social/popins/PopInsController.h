@@ -57,6 +57,9 @@ class PopInsController : public BaseController {
 
   void Service_OnSystemShutdown(String message, CallbackDelegate<bool> callback);
   void Service_OnFriendsActivity(PlxOID playerId, int notificationType);
+  /// `type` picks the text of the event's settings: 0 it is scheduled, 1 it ends, 2 it may still be joined, 3 it is
+  /// too late.
+  void SystemMessageServices_OnScheduledActivity(PlxOID questID, int type, CallbackDelegate<bool> callback);
 
   /// The pop-ins in the order that they show, the first on screen.
   List<Weak<SceneObject>> Queued() const;
@@ -72,6 +75,7 @@ class PopInsController : public BaseController {
   void OnDisplayComplete(Weak<SceneObject> which);
   Routine Poll();
   Promise<> GoToFriend(PlxOID friendId);
+  Promise<> ShowScheduledActivity(PlxOID questID, int type);
 
   Ref<FriendServices> friendServices;
   Weak<SyncingServices> syncingServices;
