@@ -49,6 +49,8 @@ struct Journal : PlxTransportObject {
   void Fields(Wire& wire) override { wire(attempts, done); }
 };
 
+/// A new instance of the quest for the calling player, in place of any earlier one. Refuses a locked or used-up quest.
+Ref<Attempt> Begin(Call& call, const QuestType& quest);
 /// Refuses the call when the world no longer has the quest.
 Ref<QuestType> TypeOf(Sandbox& sandbox, const Attempt& attempt);
 /// Completes a started quest whose goals are all met, and tells the player.

@@ -1,5 +1,6 @@
 // Which quests a player is offered, and which they have taken.
 
+#include "core/time/Clock.h"
 #include "protocol/messages/commands/quests/PlxQuestEventInProgressSvc.h"
 #include "protocol/messages/queries/quests/PlxGetCmsMissionsSvc.h"
 #include "protocol/messages/queries/quests/PlxGetPlayerMissionDetailSvc.h"
@@ -76,7 +77,18 @@ const Handler<PlxGetPlayerQuestsByParentSvc> kGetTakenOfParent([](Call& call, au
       Taken(call, {request.parentID, {request.childHierarchy}, request.childQuestType}, request.action);
 });
 
+/// A player holds the collections that are asked for from the start, such as their emojis, under way.
+void HoldCollections(Call& call, const Filter& filter) {
+  for (const auto& quest : call.GetCatalogue().All(kQuests)) {
+    if (!quest->holds || !filter.Matches(*quest) || call.My<Journal>().OfQuest(quest->oid)) continue;
+    const auto attempt = Begin(call, *quest);
+    attempt->SetState(QuestState::STARTED);
+    attempt->record->acceptedDate = attempt->record->startedDate = Clock::UtcNow();
+  }
+}
+
 const Handler<PlxGetPlayerMissionsSvc> kGetTakenByHierarchy([](Call& call, auto& request, auto& answer) {
+  if (!request.hierarchies.IsEmpty()) HoldCollections(call, {{}, request.hierarchies});
   answer.playerMissions = Taken(call, {{}, request.hierarchies}, request.action);
 });
 

@@ -33,6 +33,8 @@ void ForgetWithSteps(Call& call, PlxOID quest) {
   for (const auto& step : ChildrenOf(call.GetCatalogue(), quest)) ForgetWithSteps(call, step->oid);
 }
 
+}  // namespace
+
 Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   Journal& journal = call.My<Journal>();
   const PlxOID parent = ParentInstanceOf(call, quest);
@@ -51,6 +53,8 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   journal.attempts.Add(attempt);
   return attempt;
 }
+
+namespace {
 
 void AnnounceUnlocked(Call& call, PlxOID doneQuest) {
   for (const auto& quest : call.GetCatalogue().All(kQuests)) {
