@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/Text.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
@@ -7,8 +8,10 @@
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -88,6 +91,33 @@ TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherIn
   EXPECT_EQ(started->hostPlayerID, ada.Id());
   // A full match takes nobody more.
   EXPECT_NE(Create(cy), instance);
+}
+
+/// The texts of every node of the tree.
+void Gather(const Ref<PlxRuleProperty>& node, List<String>& texts) {
+  if (!node) return;
+  for (const auto& [key, value] : node->properties) texts.Add(value);
+  texts.Add(String(Text::Join(".", node->components)));
+  for (const auto& [key, children] : node->childrenGroup) {
+    for (const auto& child : children) Gather(child, texts);
+  }
+}
+
+TEST_F(MatchTest, BothPlayersReadOneSeedAndNoStartOfEitherBeforeTheyHaveSentOne) {
+  const PlxOID instance = Pair();
+  List<List<String>> read;
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    List<String> texts = List<String>::Create();
+    Gather(player
+               ->Call<PlxGetRuleInstanceDataSvc>(instance, race, PlxOID(), List<String>{"Game.Seed", "Do.Initialize"},
+                                                 true, player->Id(), 1)
+               ->property,
+           texts);
+    read.Add(texts);
+  }
+  EXPECT_EQ(read[0], read[1]);
+  EXPECT_TRUE(read[0].Contains("Game.Seed"));
+  EXPECT_FALSE(read[0].Contains("Do.Initialize"));
 }
 
 TEST_F(MatchTest, RunningCountsReachTheOtherPlayerAndTheReportReplaces) {
