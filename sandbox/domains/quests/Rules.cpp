@@ -150,8 +150,9 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   // The players of a shared game draw from one seed. Their starts reach them as events, and are not listed here.
   const auto match = MatchOf(call.sandbox, request.instanceID);
   if (match && IsAskedFor("Game.Seed", request.expressions)) {
-    committed.Add(Node("Game.Seed", {{Key::COUNT, std::to_string(match->seed)}}));
-    committed.Last()->parentID = request.instanceID;
+    committed.Add(Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())},
+                                      {Key::COUNT, std::to_string(match->seed)}}));
+    committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
 });
