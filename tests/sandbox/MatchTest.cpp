@@ -7,6 +7,7 @@
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
@@ -193,6 +194,27 @@ TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePla
   EXPECT_EQ(Create(cy), bens);
   cy.Call<PlxAbandonQuestSvc>(bens, race, PlxOID(), false);
   EXPECT_EQ(OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Count(), 1);
+}
+
+TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNames) {
+  for (const auto& [player, score] : {std::pair{&ada, 300}, {&ben, 500}, {&ada, 200}}) {
+    const PlxOID instance = Pair();
+    Add(*player, instance, "Game.Group.Score", score);
+    Event(ada, instance, "Do.Finish");
+    Event(ben, instance, "Do.Finish");
+    for (ScriptedPlayer* each : {&ada, &ben}) each->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
+  const PlxOID voteType(4, 194, 0, 7);
+  const auto list = cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 20, false, 0)->playervoteList;
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[0]->ownerID, ben.Id());
+  EXPECT_EQ(list[0]->name, "Ben");
+  EXPECT_EQ(list[0]->currentVotes, 500);
+  EXPECT_EQ(list[0]->currentRank, 1);
+  EXPECT_EQ(list[1]->ownerID, ada.Id());
+  EXPECT_EQ(list[1]->currentVotes, 300);
+  EXPECT_EQ(list[1]->currentRank, 2);
+  EXPECT_EQ(cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 1, false, 0)->playervoteList.Count(), 1);
 }
 
 }  // namespace
