@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/text/Text.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -90,6 +94,33 @@ TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherIn
   EXPECT_NE(Create(cy), instance);
 }
 
+/// The texts of every node of the tree.
+void Gather(const Ref<PlxRuleProperty>& node, List<String>& texts) {
+  if (!node) return;
+  for (const auto& [key, value] : node->properties) texts.Add(value);
+  texts.Add(String(Text::Join(".", node->components)));
+  for (const auto& [key, children] : node->childrenGroup) {
+    for (const auto& child : children) Gather(child, texts);
+  }
+}
+
+TEST_F(MatchTest, BothPlayersReadOneSeedAndNoStartOfEitherBeforeTheyHaveSentOne) {
+  const PlxOID instance = Pair();
+  List<List<String>> read;
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    List<String> texts = List<String>::Create();
+    Gather(player
+               ->Call<PlxGetRuleInstanceDataSvc>(instance, race, PlxOID(), List<String>{"Game.Seed", "Do.Initialize"},
+                                                 true, player->Id(), 1)
+               ->property,
+           texts);
+    read.Add(texts);
+  }
+  EXPECT_EQ(read[0], read[1]);
+  EXPECT_TRUE(read[0].Contains("Game.Seed"));
+  EXPECT_FALSE(read[0].Contains("Do.Initialize"));
+}
+
 TEST_F(MatchTest, RunningCountsReachTheOtherPlayerAndTheReportReplaces) {
   const PlxOID instance = Pair();
   Add(ada, instance, "Game.Score", 1);
@@ -163,6 +194,27 @@ TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePla
   EXPECT_EQ(Create(cy), bens);
   cy.Call<PlxAbandonQuestSvc>(bens, race, PlxOID(), false);
   EXPECT_EQ(OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Count(), 1);
+}
+
+TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNames) {
+  for (const auto& [player, score] : {std::pair{&ada, 300}, {&ben, 500}, {&ada, 200}}) {
+    const PlxOID instance = Pair();
+    Add(*player, instance, "Game.Group.Score", score);
+    Event(ada, instance, "Do.Finish");
+    Event(ben, instance, "Do.Finish");
+    for (ScriptedPlayer* each : {&ada, &ben}) each->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
+  const PlxOID voteType(4, 194, 0, 7);
+  const auto list = cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 20, false, 0)->playervoteList;
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[0]->ownerID, ben.Id());
+  EXPECT_EQ(list[0]->name, "Ben");
+  EXPECT_EQ(list[0]->currentVotes, 500);
+  EXPECT_EQ(list[0]->currentRank, 1);
+  EXPECT_EQ(list[1]->ownerID, ada.Id());
+  EXPECT_EQ(list[1]->currentVotes, 300);
+  EXPECT_EQ(list[1]->currentRank, 2);
+  EXPECT_EQ(cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 1, false, 0)->playervoteList.Count(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/social/Leaderboards.h"
 #include "sandbox/domains/things/Inventory.h"
 
 namespace pelluna::sandbox {
@@ -88,6 +89,7 @@ Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt) {
 
   PlayRecord& played = sandbox.Saved().Of<PlayRecords>(player).Of(quest.parentId);
   played.topScore = std::max(played.topScore, score);
+  RecordBest(sandbox, quest.oid, player, score);
   ++played.totalPlays;
 
   auto granted = Granted::Create();

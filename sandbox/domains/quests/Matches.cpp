@@ -1,5 +1,8 @@
 #include "sandbox/domains/quests/Matches.h"
 
+#include <limits>
+
+#include "core/math/Random.h"
 #include "core/time/Clock.h"
 #include "sandbox/domains/Notifications.h"
 
@@ -52,6 +55,7 @@ void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt) {
     match = New<Match>();
     match->instance = attempt.record->oid;
     match->quest = quest.oid;
+    match->seed = Random::Shared().Range(1, std::numeric_limits<int>::max());
     matches.Add(match);
   }
   attempt.record->oid = match->instance;

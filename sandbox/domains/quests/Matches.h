@@ -17,8 +17,10 @@ struct Match : PlxTransportObject {
   /// Those who have reported the end of their play.
   List<PlxOID> finished;
   bool started = false;
+  /// The seed of the game that both players play alike.
+  int seed = 0;
 
-  void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started); }
+  void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started, seed); }
 };
 
 /// None when the instance is not shared.

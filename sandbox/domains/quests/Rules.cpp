@@ -9,6 +9,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "sandbox/domains/things/Stores.h"
@@ -145,6 +146,13 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
                               {Key::COUNT, std::to_string(object->quantity)}}));
     committed.Last()->ID = object->oid;
     committed.Last()->parentID = request.instanceID;
+  }
+  // The players of a shared game draw from one seed. Their starts reach them as events, and are not listed here.
+  const auto match = MatchOf(call.sandbox, request.instanceID);
+  if (match && IsAskedFor("Game.Seed", request.expressions)) {
+    committed.Add(Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())},
+                                      {Key::COUNT, std::to_string(match->seed)}}));
+    committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
 });

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
+
+namespace pelluna {
+
+class GroupGameQuestController;
+class PlxPlayerAvatar;
+
+/// The ground around a group game's place: the player's pet walking in creates the player's instance of the game,
+/// and walking out while the game is on asks whether to leave it.
+class GroupGameProximityDetection : public BaseController {
+ public:
+  /// Whether a point lies within the bounds, its edges included.
+  struct Bounds {
+    float north = 0, south = 0, east = 0, west = 0;
+    bool Contains(float x, float z) const { return west <= x && x <= east && south <= z && z <= north; }
+  };
+
+  static void Describe(Type<GroupGameProximityDetection>& type);
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  const Bounds& Area() const { return bounds; }
+  bool IsWithinLimits() const { return withinLimits; }
+  bool IsExitting() const { return exitting; }
+
+  /// The answer to the question whether to leave the game.
+  void OnExitAnswer(bool leave);
+
+ private:
+  void OnPetChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
+  void FollowNewPet();
+  void Enter();
+  void Stay();
+  void Exit();
+  void Discover();
+  bool IsGameOn() const;
+  Promise<> WalkBack();
+
+  float northLimit = 10, southLimit = 10, eastLimit = 10, westLimit = 10;
+  bool lastGroup = false;
+  Weak<GroupGameQuestController> controller;
+  bool exitting = false;
+  Weak<SceneObject> petController;
+  bool withinLimits = false;
+  PlxOID locationId;
+  Bounds bounds;
+  /// The pet whose model is awaited, after the player changed pets.
+  PlxOID awaitedPet;
+};
+
+}  // namespace pelluna

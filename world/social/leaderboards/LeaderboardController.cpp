@@ -1,0 +1,64 @@
+#include "world/social/leaderboards/LeaderboardController.h"
+
+#include "client/services/social/VotingServices.h"
+#include "client/session/SessionContext.h"
+#include "client/session/TemplateCacheService.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+#include "world/social/leaderboards/LeaderboardItem.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(LeaderboardController);
+
+void LeaderboardController::Describe(Type<LeaderboardController>& type) {
+  type.Field("content", &LeaderboardController::content).Field("logo", &LeaderboardController::logo);
+  type.Operation("Close", &LeaderboardController::Close);
+}
+
+void LeaderboardController::Open(PlxOID templateId, int voteType) {
+  const auto window = LoadControl::Instantiate(kWindow, true);
+  if (const auto board = window ? window->GetComponent<LeaderboardController>() : nullptr)
+    board->Initialize(templateId, voteType);
+}
+
+void LeaderboardController::Initialize(PlxOID id, int type) {
+  templateId = id;
+  voteType = type;
+}
+
+void LeaderboardController::Start() {
+  Fill();
+  ShowLogo();
+}
+
+Promise<> LeaderboardController::Fill() {
+  const auto itemTemplate = Resources::Load<Template>(kItem);
+  const auto entries = co_await New<VotingServices>()->GetVotes(templateId, templateId, kMostEntries, voteType);
+  for (const auto& entry : entries) Instantiate(entry, itemTemplate);
+}
+
+Promise<> LeaderboardController::ShowLogo() {
+  const auto templates = GetSessionContext() ? GetSessionContext()->GetService<TemplateCacheService>() : nullptr;
+  if (!templates || !logo) co_return;
+  const auto containers = co_await templates->GetAssetsByOIDs({templateId});
+  if (containers.IsEmpty() || !containers.First()) co_return;
+  const auto pictures = containers.First()->assetMap.Get(AssetKinds::kBundledPicture);
+  if (pictures && logo) co_await DownloadManager::LoadAssetGroupIconAsRawImage(pictures, logo, "Logo", true);
+}
+
+void LeaderboardController::Instantiate(const Ref<PlxPlayerVoted>& info, const Ref<Template>& itemTemplate) {
+  if (!content) return;
+  const auto item = pelluna::Instantiate(itemTemplate, content);
+  if (const auto entry = item ? item->GetComponent<LeaderboardItem>() : nullptr) entry->Initialize(info);
+}
+
+void LeaderboardController::Close() { Destroy(Object()); }
+
+}  // namespace pelluna
