@@ -10,9 +10,9 @@
 #include "engine/scene/Template.h"
 #include "minigames/common/EmojiPanelPVPController.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
-#include "world/social/chat/ChatBubble.h"
 #include "world/quests/games/GameQuestController.h"
 #include "world/quests/games/GameStartUpData.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {

@@ -151,7 +151,7 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   const auto match = MatchOf(call.sandbox, request.instanceID);
   if (match && IsAskedFor("Game.Seed", request.expressions)) {
     committed.Add(Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())},
-                                      {Key::COUNT, std::to_string(match->seed)}}));
+                                     {Key::COUNT, std::to_string(match->seed)}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
