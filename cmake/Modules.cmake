@@ -39,6 +39,9 @@ function(pelluna_add_folders)
   endforeach()
   add_test(NAME layers COMMAND python3 tools/build/check-layers WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   set_tests_properties(layers PROPERTIES LABELS layers)
+  add_test(NAME layers-check COMMAND python3 tests/tools/layers/check_layers_test.py
+           WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+  set_tests_properties(layers-check PROPERTIES LABELS layers)
 endfunction()
 
 function(pelluna_module)

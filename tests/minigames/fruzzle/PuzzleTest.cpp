@@ -278,10 +278,14 @@ TEST_F(PuzzleTest, TwoPuzzlesWithOneSeedPlayAlike) {
         each->Release();
         each->Settle();
       }
-      for (const Cell cell : kAllCells) {
-        ASSERT_EQ(puzzle.board.At(cell)->look, other.board.At(cell)->look);
-        ASSERT_EQ(puzzle.board.At(cell)->isBonus, other.board.At(cell)->isBonus);
-      }
+      // A cell that no slide reaches, such as one under a box, may stay empty.
+      const auto seen = [](const Board& board, Cell cell) {
+        const Piece* piece = board.At(cell);
+        return piece ? std::tuple(true, piece->kind, piece->look, piece->isBonus)
+                     : std::tuple(false, Piece::Kind::Berry, 0, false);
+      };
+      for (const Cell cell : kAllCells)
+        ASSERT_EQ(seen(puzzle.board, cell), seen(other.board, cell)) << cell.i << cell.j;
     }
   }
 }
