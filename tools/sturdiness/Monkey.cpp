@@ -1,8 +1,10 @@
 #include "tools/sturdiness/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -29,6 +31,34 @@ constexpr float kSecondsAtLogin = 5;
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
 constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
+/// The game's errands, as the steps of a journey that a child who knows the game would take. Each begins where it
+/// can: at home, in the town, or anywhere.
+struct Errand {
+  enum class Where { Anywhere, Home, Town };
+  const char* name;
+  Where where;
+  std::vector<const char*> steps;
+};
+const std::array kErrands = {
+    Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
+    Errand{"buy",
+           Errand::Where::Town,
+           {"tap GardenStall", "tap object \"Sunflower\" in Canvas", "tap \"Buy\" in Canvas", "tap GardenStall/Close"}},
+    Errand{"sell",
+           Errand::Where::Anywhere,
+           {"sell panel opens", "tap Categories/Food/Food", "drag object \"Berry Muffin\" to SellPanelSlot #1",
+            "tap \"Sell\"", "tap SellPanel/Close"}},
+    Errand{"dress", Errand::Where::Home, {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""}},
+    Errand{
+        "place",
+        Errand::Where::Home,
+        {"tap FrontDoor", "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"}},
+    Errand{"play", Errand::Where::Home, {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"}},
+};
+const char* const kTownScene = "Town";
+/// One act in so many is an errand.
+constexpr float kErrandShare = 0.12f;
+
 constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
                               Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
 
@@ -36,6 +66,11 @@ constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace
 double Now() { return Clock::Monotonic().TotalSeconds(); }
 
 bool IsAtLogin() { return static_cast<bool>(Scenes::Find("Login")); }
+
+bool IsUp(const char* root) {
+  const auto found = SceneObject::Find(root);
+  return found && found->IsActive();
+}
 
 bool TakesPresses(const SceneObject& object) {
   return object.GetComponent<PointerClickHandler>() || object.GetComponent<PointerDownHandler>();
@@ -104,6 +139,7 @@ void Monkey::Play(float seconds) {
 
 void Monkey::Act() {
   Player& player = Player::Of(driver);
+  if (random.Value() < kErrandShare) return RunErrand();
   const float choice = random.Value();
   if (choice < 0.45f) {
     std::vector<Weak<SceneObject>> pressable;
@@ -143,6 +179,76 @@ void Monkey::Act() {
   const float pause = random.Range(0.2f, 4.0f);
   Note(fmt::format("advance {:.1f}", pause));
   Try([&] { driver.Advance(pause); });
+}
+
+void Monkey::RunErrand() {
+  // In turn, from where the seed says, so that every run goes about each of them.
+  if (errandTurn < 0) errandTurn = random.Range(0, static_cast<int>(kErrands.size()));
+  const Errand& errand = kErrands[static_cast<size_t>(errandTurn++) % kErrands.size()];
+  Note(fmt::format("errand: {}", errand.name));
+  ++errandsBegun[errand.name];
+  const auto step = [&](const std::string& line) {
+    bool done = true;
+    Try([&] {
+      done = false;
+      JourneyStep::Run(driver, line);
+      done = true;
+    });
+    return done;
+  };
+  // First out of whatever the monkey opened, and to where the errand begins.
+  Player& player = Player::Of(driver);
+  for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) Try([&] { driver.Advance(1); });
+  // A home has its root, and a zone its own.
+  const bool atHome = IsUp("HomeRoot") && !IsUp("ZoneRoot");
+  const bool inTown = IsUp("ZoneRoot") && Scenes::Find(kTownScene);
+  // A zone has a button home, and the town is on the map; the fade of arriving covers the controls for a moment.
+  std::vector<std::string> way;
+  if (errand.where == Errand::Where::Home && !atHome) way = {"tap \"Home\"", "arrive", "advance 2"};
+  if (errand.where == Errand::Where::Town && !inTown)
+    way = {"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
+  for (const std::string& line : way) {
+    if (!step(line)) return;
+  }
+  for (const char* line : errand.steps) {
+    if (!step(line)) return;
+  }
+  ++errandsEnded[errand.name];
+}
+
+Monkey::Coverage Monkey::Reached() const {
+  Coverage coverage{.screens = screensSeen, .errands = errandsBegun, .errandsDone = errandsEnded};
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
+                                            std::pair(ServiceClass::UserServer, MessageTables::Queries()),
+                                            std::pair(ServiceClass::SyncServer, MessageTables::SyncCalls())}) {
+    for (const CallClass& call : calls) {
+      const int count = server.CallCount(serviceClass, call.type);
+      if (count == 0) continue;
+      const Ref<PlxService::PlxRequest> request = call.newRequest();
+      const PlxService::PlxRequest& body = *request;
+      std::string name = ReadableTypeName(typeid(body));
+      if (name.starts_with("Plx")) name = name.substr(3);
+      name = name.substr(0, name.find("Svc::"));
+      coverage.calls[name] += count;
+    }
+  }
+  return coverage;
+}
+
+std::string Monkey::Coverage::ToString() const {
+  const auto list = [](const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& [name, count] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+    return text;
+  };
+  std::string finished;
+  for (const auto& [name, count] : errands) {
+    const auto done = errandsDone.find(name);
+    finished += fmt::format("{}{} {} of {}", finished.empty() ? "" : ", ", name,
+                            done == errandsDone.end() ? 0 : done->second, count);
+  }
+  return fmt::format("screens: {}\ncalls: {}\nerrands finished: {}", list(screens), list(calls), finished);
 }
 
 void Monkey::Mishap() {
@@ -219,6 +325,20 @@ void Monkey::Settle() {
 void Monkey::Note(std::string line) { diary.push_back(fmt::format("{:8.2f} {}", Now(), std::move(line))); }
 
 void Monkey::Watch() {
+  std::vector<std::string> up;
+  for (const Weak<Scene>& scene : Scenes::Loaded()) {
+    if (scene) up.push_back(scene->Name().Str());
+  }
+  for (const Weak<SceneObject>& root : Scenes::AllRoots()) {
+    if (root && root->IsActive()) up.push_back(root->Name().Str());
+  }
+  std::sort(up.begin(), up.end());
+  up.erase(std::unique(up.begin(), up.end()), up.end());
+  for (const std::string& name : up) {
+    if (!std::binary_search(screensUp.begin(), screensUp.end(), name)) ++screensSeen[name];
+  }
+  screensUp = std::move(up);
+
   if (!LoadingScreenManager::Current()) {
     loadingSince = -1;
     return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,22 @@ class Monkey {
   /// Whether the client shows a place, with no loading screen and no login screen.
   static bool HasArrived();
 
+  /// What a run reached: the scenes and the top-level objects that came up, and how often each did; the calls that the
+  /// sandbox received, by name, and how often; and the errands, by name, and how many of them got to their end.
+  struct Coverage {
+    std::map<std::string, int> screens;
+    std::map<std::string, int> calls;
+    std::map<std::string, int> errands;
+    std::map<std::string, int> errandsDone;
+    std::string ToString() const;
+  };
+  Coverage Reached() const;
+
  private:
   void Act();
+  /// Goes about one of the game's errands by its controls, as a child who knows the game would: buys, sells, dresses
+  /// the pet, furnishes, travels or plays. It stops at the first control that does not come.
+  void RunErrand();
   void Mishap();
   void SignInAgain();
   void Watch();
@@ -57,6 +72,11 @@ class Monkey {
   Random random;
   std::vector<std::string> diary;
   double loadingSince = -1;
+  std::map<std::string, int> screensSeen;
+  std::vector<std::string> screensUp;
+  int errandTurn = -1;
+  std::map<std::string, int> errandsBegun;
+  std::map<std::string, int> errandsEnded;
   double nextMishap = 0;
   bool mishapsOn = true;
 };

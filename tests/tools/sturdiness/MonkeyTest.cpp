@@ -147,6 +147,12 @@ void RunSeed(int64_t seed, float seconds) {
       keepDiary();
       FAIL() << error.what() << "\nThe last of what the monkey did:\n" << diary();
     }
+    const std::string reached = monkey.Reached().ToString();
+    Files::WriteText(Files::Join(driver.OutputFolder(), "reached.txt"), reached + "\n");
+    std::string all;
+    for (const std::string& line : monkey.Diary()) all += line + "\n";
+    Files::WriteText(Files::Join(driver.OutputFolder(), "diary.txt"), all);
+    fmt::print("seed {} reached, changing the holdings {} times:\n{}\n", seed, changes, reached);
     Holdings seen = InClient(ada, coins);
     if (seen.coins < 0) {
       testing::Test::RecordProperty(fmt::format("seed{}", seed), "the client did not load its coins");
