@@ -1,0 +1,121 @@
+// The deal files, and the winning deals that ship with the game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unordered_set>
+
+#include "core/diagnostics/Error.h"
+#include "minigames/solitaire/model/AutoPlay.h"
+#include "minigames/solitaire/model/DealFiles.h"
+#include "minigames/solitaire/model/Peaks.h"
+
+namespace pelluna::Solitaire {
+namespace {
+
+constexpr const char* kShippedDeals = "content/delivered/scenes/solitaire/Data";
+
+TEST(DealFilesTest, CardAndStepLinesReadBackAsWritten) {
+  const std::vector<Card> cards = CalendarParser::DeckParse("5:13:2:1*6:1:0:0");
+  EXPECT_EQ(cards, (std::vector{Card{5, 13, 2, true}, Card{6, 1, 0, false}}));
+  EXPECT_EQ(CalendarParser::ConvertDeckToString(cards), "5:13:2:1*6:1:0:0");
+  EXPECT_FALSE(CalendarParser::DeckParse("1:2:3:2*4:5:6:yes")[1].opened);
+  const auto steps = CalendarParser::SolutionCommandsParse("1:17:-1*3:-1:-1");
+  EXPECT_EQ(steps[0], (ContractCommand{ContractCommand::State::Move, 17, -1}));
+  EXPECT_EQ(CalendarParser::ConvertSolutionToString(steps), "1:17:-1*3:-1:-1");
+  for (const char* bad : {"", "1:2:3", "1:x:3:1", "1:2:3:1*"})
+    EXPECT_THROW(CalendarParser::DeckParse(bad), FormatError) << bad;
+}
+
+TEST(DealFilesTest, AWinningDealSavesAsItWasLoaded) {
+  const std::string text = R"({"private_ad":[{"id":3,"rank":3,"suit":0},{"id":40,"rank":1,"suit":3}]})";
+  WinningDeal deal;
+  deal.LoadData(text);
+  EXPECT_EQ(deal.cards[1], (Card{40, 1, 3, false}));
+  EXPECT_EQ(deal.SaveData(), text);
+  for (const char* bad : {"[]", R"({"cards":[]})", "{"}) EXPECT_ANY_THROW(WinningDeal().LoadData(bad)) << bad;
+  EXPECT_EQ(WinningDeal::LayoutOfName("2_Data_1"), 2);
+  EXPECT_EQ(WinningDeal::LayoutOfName("2"), 2);
+  EXPECT_THROW(WinningDeal::LayoutOfName("Data_1"), FormatError);
+}
+
+/// Searches the plays and draws of a deal on the board model for a way to clear the peaks, and replays it.
+class Solver : private PeaksEvents {
+ public:
+  bool Solve(const std::vector<Card>& cards) {
+    peaks.Deal(cards);
+    seen.clear();
+    return Search();
+  }
+
+ private:
+  bool Search() {
+    if (peaks.Complete()) return true;
+    uint64_t key = peaks.Stock().size();
+    for (int p = 0; p < 28; ++p) key = key << 1 | (peaks.At(p) ? 1 : 0);
+    key = key * 64 + static_cast<uint64_t>(peaks.Waste().back().id);
+    if (!seen.insert(key).second) return false;
+    for (int p = 27; p >= 0; --p) {
+      if (!peaks.CanPlay(p)) continue;
+      peaks.Play(p);
+      if (Search()) return true;
+      peaks.Undo();
+    }
+    if (!peaks.Draw()) return false;
+    if (Search()) return true;
+    peaks.Undo();
+    return false;
+  }
+
+  Peaks peaks{*this, Layout::ThreePeaks()};
+  std::unordered_set<uint64_t> seen;
+};
+
+TEST(DealsTest, EveryShippedDealIsAFullDeckThatCanBeWon) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kShippedDeals)) {
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    WinningDeal deal;
+    deal.LoadData(text.str());
+    const std::string name = entry.path().stem().string();
+    EXPECT_EQ(WinningDeal::LayoutOfName(name), 0) << name;
+    std::set<std::pair<int, int>> faces;
+    for (const Card& card : deal.cards) faces.insert({card.rank, card.suit});
+    EXPECT_EQ(faces.size(), 52u) << name;
+    EXPECT_TRUE(Solver().Solve(deal.cards)) << name;
+    ++count;
+  }
+  EXPECT_GE(count, 20);
+}
+
+TEST(DealsTest, AutoPlayKeepsOnlyTheDealsThatItWon) {
+  AutoPlayGame autoPlay(11);
+  int won = 0;
+  for (int game = 0; game < 40; ++game) {
+    const auto deal = autoPlay.PlayOne(0);
+    if (!deal) continue;
+    ++won;
+    EXPECT_TRUE(Solver().Solve(deal->cards));
+  }
+  EXPECT_GT(won, 0);
+}
+
+/// Writes new winning deals into the folder named by SOLITAIRE_DEALS (an authoring step, not a test).
+TEST(DealsTest, DISABLED_WriteWinningDeals) {
+  const char* folder = std::getenv("SOLITAIRE_DEALS");
+  ASSERT_NE(folder, nullptr);
+  AutoPlayGame autoPlay(2026);
+  for (int n = 1; n <= 30;) {
+    const auto deal = autoPlay.PlayOne(0);
+    if (!deal) continue;
+    std::ofstream(std::string(folder) + "/0_Data_" + std::to_string(n++) + ".json") << deal->SaveData();
+  }
+}
+
+}  // namespace
+}  // namespace pelluna::Solitaire

@@ -1,0 +1,134 @@
+// The three-peaks rules alone, without a scene.
+
+#include "minigames/solitaire/model/Peaks.h"
+
+#include <gtest/gtest.h>
+
+namespace pelluna::Solitaire {
+namespace {
+
+/// A deal whose 28 position cards, waste card and first stock cards have the given ranks; the rest are sevens,
+/// which fit none of the ranks used here but sixes and eights.
+std::vector<Card> DealOf(const std::vector<int>& positionRanks, int wasteRank, const std::vector<int>& drawnRanks) {
+  std::vector<Card> cards;
+  for (int i = 0; i < 28; ++i) cards.push_back(Card{i + 1, i < std::ssize(positionRanks) ? positionRanks[i] : 11, 0});
+  cards.push_back(Card{29, wasteRank, 1});
+  for (int i = 0; i < 23; ++i) cards.push_back(Card{30 + i, i < std::ssize(drawnRanks) ? drawnRanks[i] : 7, 2});
+  return cards;
+}
+
+class PeaksTest : public testing::Test, protected PeaksEvents {
+ protected:
+  void OnTurned(int position, bool up) override { turns.push_back(up ? position : -position - 1); }
+  void OnRefused(int position) override { refused.push_back(position); }
+  void OnPetReaction(bool positive) override { reactions.push_back(positive); }
+
+  Peaks peaks{*this, Layout::ThreePeaks()};
+  std::vector<int> turns, refused;
+  std::vector<bool> reactions;
+};
+
+TEST_F(PeaksTest, RanksOneApartFitAndAnAceFitsAKing) {
+  struct Case {
+    int a, b;
+    bool fits;
+  };
+  for (const Case c : {Case{12, 13, true},
+                       {1, 13, true},
+                       {2, 1, true},
+                       {13, 1, true},
+                       {3, 2, true},
+                       {1, 1, false},
+                       {13, 13, false},
+                       {5, 5, false},
+                       {4, 6, false},
+                       {2, 13, false}})
+    EXPECT_EQ(Peaks::Fits(Card{1, c.a, 0}, Card{2, c.b, 3}), c.fits) << c.a << " on " << c.b;
+}
+
+TEST_F(PeaksTest, DealsPositionsThenTheWasteThenTheStockInDrawingOrder) {
+  std::vector<Card> cards = DealOf({}, 5, {});
+  peaks.Deal(cards);
+  EXPECT_EQ(peaks.At(0)->id, 1);
+  EXPECT_EQ(peaks.At(27)->id, 28);
+  EXPECT_EQ(peaks.Waste().back().id, 29);
+  ASSERT_EQ(peaks.Stock().size(), 23u);
+  EXPECT_EQ(peaks.Stock().back().id, 30);
+  // Only the bottom row lies face up.
+  for (int position = 0; position < 28; ++position) EXPECT_EQ(peaks.FaceUp(position), position >= 18) << position;
+  peaks.Draw();
+  EXPECT_EQ(peaks.Waste().back().id, 30);
+  EXPECT_TRUE(peaks.Waste().back().opened);
+}
+
+TEST_F(PeaksTest, ACardTurnsWhenBothCoveringCardsHaveGoneAndBackOnUndo) {
+  std::vector<int> ranks(28, 11);
+  ranks[18] = 4;
+  ranks[19] = 3;
+  peaks.Deal(DealOf(ranks, 5, {}));
+  EXPECT_FALSE(peaks.Play(9));  // face down: no play, no shake
+  EXPECT_TRUE(peaks.Play(18));
+  EXPECT_FALSE(peaks.FaceUp(9));
+  EXPECT_TRUE(peaks.Play(19));
+  EXPECT_TRUE(peaks.FaceUp(9));
+  EXPECT_EQ(peaks.score, 50 + 55);
+  EXPECT_TRUE(peaks.Undo());
+  EXPECT_FALSE(peaks.FaceUp(9));
+  EXPECT_EQ(peaks.At(19)->id, 20);
+  EXPECT_EQ(peaks.Waste().back().id, 19);
+  EXPECT_EQ(peaks.score, 50);
+  EXPECT_EQ(turns, (std::vector{9, -10}));
+  EXPECT_EQ(peaks.sequenceBonusPoints, 2);  // an undo leaves the run as it was
+}
+
+TEST_F(PeaksTest, ARefusedCardShakesAndChangesNothing) {
+  peaks.Deal(DealOf({}, 5, {}));
+  EXPECT_FALSE(peaks.Play(20));
+  EXPECT_EQ(refused, (std::vector{20}));
+  EXPECT_FALSE(peaks.executor.HasCommands());
+}
+
+TEST_F(PeaksTest, ARunScoresFiveMoreForEachCardAndADrawStartsItAgain) {
+  std::vector<int> ranks(28, 11);
+  for (int i = 0; i < 6; ++i) ranks[18 + i] = i % 2 ? 5 : 4;  // 4 5 4 5 4 5 on a waste 5
+  ranks[24] = 2;
+  peaks.Deal(DealOf(ranks, 5, {3, 2}));
+  std::vector<int> scores;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(peaks.Play(18 + i));
+    scores.push_back(peaks.score);
+  }
+  EXPECT_EQ(scores, (std::vector{50, 105, 165, 230, 300, 375}));
+  EXPECT_EQ(reactions, (std::vector{true}));  // after the fifth
+  peaks.Draw();                               // a 3
+  ASSERT_TRUE(peaks.Play(24));
+  EXPECT_EQ(peaks.score, 375 + 50);
+}
+
+TEST_F(PeaksTest, ThreeDrawsWithoutAClearMakeThePetSad) {
+  std::vector<int> ranks(28, 11);
+  ranks[18] = 4;
+  peaks.Deal(DealOf(ranks, 5, {}));
+  peaks.Play(18);
+  peaks.Draw();  // ends the run of one
+  peaks.Draw();
+  peaks.Draw();
+  EXPECT_TRUE(reactions.empty());
+  peaks.Draw();
+  EXPECT_EQ(reactions, (std::vector{false}));
+}
+
+TEST_F(PeaksTest, TheBoardIsBlockedOnlyWithAnEmptyStockAndNoFittingCard) {
+  peaks.Deal(DealOf({}, 5, {}));
+  while (peaks.Stock().size() > 1) peaks.Draw();
+  EXPECT_FALSE(peaks.Blocked());
+  peaks.Draw();
+  EXPECT_TRUE(peaks.Stock().empty());
+  EXPECT_TRUE(peaks.Blocked());
+  EXPECT_FALSE(peaks.Draw());
+  EXPECT_TRUE(peaks.Undo());  // the last draw comes back
+  EXPECT_FALSE(peaks.Blocked());
+}
+
+}  // namespace
+}  // namespace pelluna::Solitaire
