@@ -43,7 +43,12 @@ void StageManager::Describe(Type<StageManager>& type) {
 
 void StageManager::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
-  if (HasHost()) logic.deal.random.Seed(Host().Seed());
+  if (!HasHost()) return;
+  // Every deal of the play, the first one too, comes from the play's own seed.
+  const int64_t seed = Host().Seed();
+  Log::Info("Solitaire deals from seed {}", seed);
+  logic.deal.random.Seed(seed);
+  logic.NewGame();
 }
 
 void StageManager::OnCreate() { LoadDeals(); }
@@ -68,7 +73,7 @@ void StageManager::Start() {
   gameOverText->SetActive(false);
   nextRound->SetActive(false);
   if (hint) hint->SetActive(false);
-  logic.NewGame();
+  if (logic.peaks.Dealt().empty()) logic.NewGame();
   if (sounds) sounds->StartGame();
 }
 
