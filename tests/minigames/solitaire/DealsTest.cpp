@@ -11,6 +11,7 @@
 #include "core/diagnostics/Error.h"
 #include "minigames/solitaire/model/AutoPlay.h"
 #include "minigames/solitaire/model/DealFiles.h"
+#include "minigames/solitaire/model/ManagerLogic.h"
 #include "minigames/solitaire/model/Peaks.h"
 
 namespace pelluna::Solitaire {
@@ -48,8 +49,11 @@ class Solver : private PeaksEvents {
   bool Solve(const std::vector<Card>& cards) {
     peaks.Deal(cards);
     seen.clear();
+    path.clear();
     return Search();
   }
+  /// The winning steps found: a position to play, or -1 for a draw.
+  std::vector<int> path;
 
  private:
   bool Search() {
@@ -61,11 +65,15 @@ class Solver : private PeaksEvents {
     for (int p = 27; p >= 0; --p) {
       if (!peaks.CanPlay(p)) continue;
       peaks.Play(p);
+      path.push_back(p);
       if (Search()) return true;
+      path.pop_back();
       peaks.Undo();
     }
     if (!peaks.Draw()) return false;
+    path.push_back(-1);
     if (Search()) return true;
+    path.pop_back();
     peaks.Undo();
     return false;
   }
@@ -103,6 +111,53 @@ TEST(DealsTest, AutoPlayKeepsOnlyTheDealsThatItWon) {
     EXPECT_TRUE(Solver().Solve(deal->cards));
   }
   EXPECT_GT(won, 0);
+}
+
+/// Plays a run as a player would, by the search's steps: two deals won, then the third drawn out until it is blocked.
+class BotRun : public testing::Test, protected ManagerEvents {
+ protected:
+  void OnGameOverText(const std::string& text) override { shown = text; }
+  void OnExit() override { ++exits; }
+  std::string shown;
+  int exits = 0;
+};
+
+TEST_F(BotRun, WinsTwoShippedDealsAndEndsOnTheThird) {
+  std::vector<WinningDeal> deals;
+  for (const auto& entry : std::filesystem::directory_iterator(kShippedDeals)) {
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    deals.emplace_back().LoadData(text.str());
+  }
+  ManagerLogic run(*this, deals, 5);
+  run.NewGame();
+  const auto wait = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) run.Tick(0.1f);
+  };
+  for (int level = 1; level <= 2; ++level) {
+    ASSERT_EQ(run.Level(), level);
+    Solver solver;
+    ASSERT_TRUE(solver.Solve(run.peaks.Dealt()));
+    for (const int step : solver.path) {
+      ASSERT_TRUE(step < 0 ? run.Draw() : run.Tap(step));
+      run.Tick(0.3f);
+    }
+    wait(4);
+  }
+  EXPECT_EQ(run.Level(), 3);
+  EXPECT_EQ(run.TimeLimit(), 90);
+  const int score = run.Score();
+  EXPECT_GE(score, 2 * 28 * 50);
+  // From here on it only draws, and plays the hinted card once the stock is empty, until a deal is blocked.
+  for (int step = 0; step < 5000 && exits == 0; ++step) {
+    if (!run.Draw() && run.peaks.Hint() >= 0) run.Tap(run.peaks.Hint());
+    run.Tick(0.6f);
+  }
+  EXPECT_EQ(shown, "Out of Moves!");
+  EXPECT_EQ(exits, 1);
+  EXPECT_GE(run.Level(), 3);
+  EXPECT_EQ(run.ExitCode(), 1);
 }
 
 /// Writes new winning deals into the folder named by SOLITAIRE_DEALS (an authoring step, not a test).
