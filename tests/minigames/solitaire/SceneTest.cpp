@@ -1,0 +1,112 @@
+// The real three-peaks scene, hosted by a fake host and played through the view's own operations.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <unordered_set>
+
+#include "core/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/solitaire/view/StageManager.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna::Solitaire {
+namespace {
+
+/// The steps that win a deal: a position to play, or -1 for a draw.
+std::vector<int> WinningSteps(const std::vector<Card>& cards) {
+  PeaksEvents quiet;
+  Peaks peaks(quiet, Layout::ThreePeaks());
+  peaks.Deal(cards);
+  std::unordered_set<uint64_t> seen;
+  std::vector<int> path;
+  const auto search = [&](auto& self) -> bool {
+    if (peaks.Complete()) return true;
+    uint64_t key = peaks.Stock().size();
+    for (int p = 0; p < 28; ++p) key = key << 1 | (peaks.At(p) ? 1 : 0);
+    if (!seen.insert(key * 64 + static_cast<uint64_t>(peaks.Waste().back().id)).second) return false;
+    for (int p = 27; p >= 0; --p) {
+      if (!peaks.CanPlay(p)) continue;
+      peaks.Play(p);
+      path.push_back(p);
+      if (self(self)) return true;
+      path.pop_back();
+      peaks.Undo();
+    }
+    if (!peaks.Draw()) return false;
+    path.push_back(-1);
+    if (self(self)) return true;
+    path.pop_back();
+    peaks.Undo();
+    return false;
+  };
+  search(search);
+  return path;
+}
+
+class SolitaireScene : public testing::Test {
+ protected:
+  SolitaireScene()
+      : driver({.name = std::string("solitaire-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+    Random::Shared().Seed(7);
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/solitaire/Solitaire}"));
+    driver.Step();
+    game = FindInScene<StageManager>();
+    host->Start(*game);
+    RunFrames(2);
+  }
+
+  void Do(std::string_view steps) {
+    std::istringstream lines{std::string(steps)};
+    for (std::string line; std::getline(lines, line);) JourneyStep::Run(driver, line);
+  }
+
+  TestContent sources;
+  Driver driver;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<StageManager> game;
+};
+
+TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce) {
+  ASSERT_TRUE(game);
+  ASSERT_EQ(game->logic.deals.size(), 30u);  // the shipped deals
+  Do("see \"Level: 1\"\nsee \"02:00\"");
+  for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
+    if (step < 0)
+      game->DrawCard();
+    else
+      game->Tap(step);
+    RunFrames(1);
+  }
+  Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"");
+  const int score = game->logic.Score();
+  EXPECT_GE(score, 28 * 50);
+  // Drawing the stock out, and playing only once it is empty, ends in a blocked deal sooner or later.
+  for (int step = 0; step < 400 && !game->logic.isGameOver; ++step) {
+    if (!game->logic.Draw() && game->logic.peaks.Hint() >= 0) game->Tap(game->logic.peaks.Hint());
+    RunFrames(1);
+  }
+  Do("see \"Out of Moves!\"\nadvance 5");
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].level, game->logic.Level());
+  EXPECT_GE(host->reports[0].level, 2);
+  EXPECT_EQ(host->reports[0].score, game->logic.Score());
+  EXPECT_EQ(host->reports[0].exit, 1);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+TEST_F(SolitaireScene, QuittingReportsExitTwo) {
+  game->QuitGame();
+  game->QuitGame();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{0, 1, 2, 0}));
+}
+
+}  // namespace
+}  // namespace pelluna::Solitaire
