@@ -39,6 +39,7 @@ void StageManager::Describe(Type<StageManager>& type) {
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
   type.Operation("ShowHint", &Self::ShowHint).Operation("QuitGame", &Self::QuitGame);
+  type.Operation("RestartDeal", &Self::RestartDeal);
 }
 
 void StageManager::Initialize(const Ref<GameStartUpData>& data) {
@@ -102,6 +103,12 @@ void StageManager::ShowHint() {
 }
 
 void StageManager::QuitGame() { logic.Quit(); }
+
+void StageManager::RestartDeal() {
+  if (logic.isGameOver) return;
+  logic.Restart();
+  PlaySound("cards_fan_out");
+}
 
 void StageManager::ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp) {
   if (!object) return;

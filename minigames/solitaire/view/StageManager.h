@@ -28,6 +28,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void DrawCard();
   void UndoMove();
   void ShowHint();
+  /// Deals the same cards again.
+  void RestartDeal();
   void QuitGame();
 
   int GetScore(PlxOID) const override { return logic.Score(); }
