@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
+#include "minigames/common/Banner.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -167,12 +168,14 @@ void StageManager::OnHintBlink(int position) {
 
 void StageManager::OnNextDealBanner() {
   nextRound->SetActive(true);
+  if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;
   PlaySound("cards_fan_out");
 }
 
 void StageManager::OnGameOverText(const std::string& text) {
   gameOverText->SetActive(true);
+  if (const auto banner = gameOverText->GetComponent<Banner>()) banner->Drop();
   if (const auto label = gameOverText->FindInChildren<Label>(Inactive::Include)) label->SetText(String(text));
 }
 

@@ -83,7 +83,7 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
       game->Tap(step);
     RunFrames(1);
   }
-  Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"");
+  Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"\nscreenshot level-2");
   const int score = game->logic.Score();
   EXPECT_GE(score, 28 * 50);
   // Drawing the stock out, and playing only once it is empty, ends in a blocked deal sooner or later.
@@ -91,7 +91,7 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
     if (!game->logic.Draw() && game->logic.peaks.Hint() >= 0) game->Tap(game->logic.peaks.Hint());
     RunFrames(1);
   }
-  Do("see \"Out of Moves!\"\nadvance 5");
+  Do("see \"Out of Moves!\"\nadvance 1\nscreenshot blocked\nadvance 4");
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].level, game->logic.Level());
   EXPECT_GE(host->reports[0].level, 2);
