@@ -11,8 +11,11 @@
 
 #if __has_feature(address_sanitizer)
 // Outside libraries that lose allocations of their own, on threads or in frames that a disabler cannot reach: Pango
-// and Fontconfig behind the text in drawings, and the Mesa drivers. It lives here because every program logs.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\n"; }
+// and Fontconfig behind the text in drawings, the Mesa drivers, and the speech recogniser's grammar reader. It lives
+// here because every program logs.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\nleak:libsphinxbase\n";
+}
 #endif
 #if __has_feature(thread_sanitizer)
 // Outside libraries, built without the sanitizer, that share state with threads of their own by means that it cannot
