@@ -6,6 +6,8 @@
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/help/SpeechViewer.h"
 #include "core/diagnostics/Failure.h"
 #include "core/text/Text.h"
 #include "engine/assets/Resources.h"
@@ -203,7 +205,25 @@ void HelpSystem::OnTutorials() {
   status = Status::TutorialsPage;
 }
 
-void HelpSystem::OnDictate() { NotBuiltYet("dictation (UI/Controls/Help/SpeechViewer)"); }
+void HelpSystem::OnDictate() {
+  speechVisualizer = LoadControl::Instantiate("UI/Controls/Help/SpeechViewer", false);
+  if (const auto viewer = speechVisualizer ? speechVisualizer->FindInChildren<SpeechViewer>() : nullptr)
+    viewer->OnSpeechSuccess.Add(this, &HelpSystem::OnSpeechText);
+  ISpeaksAnswers::SilenceAll();
+}
+
+void HelpSystem::OnSpeechText(const String& text) {
+  if (speechVisualizer) {
+    if (const auto viewer = speechVisualizer->FindInChildren<SpeechViewer>())
+      viewer->OnSpeechSuccess.Remove(this, &HelpSystem::OnSpeechText);
+    Destroy(speechVisualizer);
+  }
+  speechVisualizer = nullptr;
+  if (text.IsEmpty()) return;
+  const std::string_view given = text.View();
+  freeFormQuestion->SetText(Text::ToUpper(given.substr(0, 1)) + std::string(given.substr(1)));
+  OnAsk();
+}
 
 void HelpSystem::OnNeedMoreChanged(const String& text) { sendQuestion->SetInteractable(!text.IsEmpty()); }
 

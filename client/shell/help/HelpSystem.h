@@ -54,6 +54,7 @@ class HelpSystem : public NodeController {
   void ShowFeedbackPage(Status page, const String& title, const String& prompt, const String& placeholder);
   String ComposeComment() const;
   Promise<> ReadAloud(String text, PlxOID id = {});
+  void OnSpeechText(const String& text);
 
   Weak<InputField> freeFormQuestion;
   Weak<SceneObject> faqPanel;
@@ -73,6 +74,8 @@ class HelpSystem : public NodeController {
   Weak<SceneObject> tutorialsPanel;
   Weak<Button> reportButton;
   Weak<AudioSource> playText;
+  /// The dictation dialog while it is open.
+  Weak<SceneObject> speechVisualizer;
 
   Ref<HelpServices> services;
   Status status = Status::None;

@@ -57,6 +57,7 @@ class ChatController : public BaseController, public ISingleton, public IDestina
   void ResetKeyboardSize();
   void CloseVirtualKeyboard();
   void HideGUI();
+  Weak<ChatKeyboard> Keyboard() const { return chatKeyboard; }
 
   /// The categories of a phrase bar by aggregate id, those of one id merged in order.
   OrderedMap<String, Ref<Category>> GetData(const String& panelName) const;

@@ -1,7 +1,10 @@
 #include "world/social/keyboard/ChatKeyboard.h"
 
+#include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionManager.h"
 #include "client/session/forms/ChatSubPanel.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/help/SpeechViewer.h"
 #include "client/shell/hud/GUIStackController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/text/Text.h"
@@ -284,11 +287,21 @@ void ChatKeyboard::MessageSend() {
   FocusField();
 }
 
-void ChatKeyboard::OnDictate() { NotBuiltYet("dictation"); }
+void ChatKeyboard::OnDictate() {
+  speechVisualizer = LoadControl::Instantiate("UI/Controls/Help/SpeechViewer", false);
+  if (const auto viewer = speechVisualizer ? speechVisualizer->FindInChildren<SpeechViewer>() : nullptr)
+    viewer->OnSpeechSuccess.Add(this, &ChatKeyboard::OnSpeechSuccess);
+  ISpeaksAnswers::SilenceAll();
+}
 
 void ChatKeyboard::OnSpeechSuccess(const String& text) {
-  if (speechVisualizer) Destroy(speechVisualizer);
+  if (speechVisualizer) {
+    if (const auto viewer = speechVisualizer->FindInChildren<SpeechViewer>())
+      viewer->OnSpeechSuccess.Remove(this, &ChatKeyboard::OnSpeechSuccess);
+    Destroy(speechVisualizer);
+  }
   speechVisualizer = nullptr;
+  AnalyticsUtility::OnClick(Object()->Name(), "SpeechToText");
   // A failed recognition reports itself in the text, which must not become a line that can be sent.
   if (text.View().starts_with("error ")) return;
   if (inputField) inputField->SetText(text.IsNone() ? String("") : text);
