@@ -21,9 +21,9 @@ struct SpeechTest : testing::Test {
 
   /// A delivery that holds only the speech settings.
   static Settings WithDelivery(const TemporaryFolder& folder) {
-    Files::WriteText(folder.PathOf("manifest.json"), "{}");
-    Files::CreateFolder(folder.PathOf("site"));
-    Files::WriteText(folder.PathOf("site/Speech.json"), kSpeechSettings);
+    Files::WriteText(folder.PathOf("manifest.json"),
+                     R"({"site/Speech.json": {"id": "Speech-1.json", "name": "Speech"}})");
+    Files::WriteText(folder.PathOf("Speech-1.json"), kSpeechSettings);
     Settings settings = SmallWorld();
     settings.deliveredFolder = folder.Path();
     return settings;

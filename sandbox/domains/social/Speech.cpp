@@ -46,11 +46,22 @@ std::string Alternatives(const std::vector<std::string>& phrases) {
   return rule.empty() ? "<VOID>" : rule;
 }
 
+constexpr const char* kSpeechSettings = "site/Speech.json";
+
+/// The speech settings as delivered: the manifest names the file that holds them.
+Json SpeechSettings(const Sandbox& sandbox) {
+  const std::string& folder = sandbox.GetSettings().deliveredFolder;
+  if (folder.empty()) return Json();
+  const auto manifest = Files::TryReadText(Files::Join(folder, "manifest.json"));
+  const String id = manifest ? Json::Parse(*manifest)[kSpeechSettings]["id"].AsString() : String();
+  if (id.IsEmpty()) return Json();
+  const auto text = Files::TryReadText(Files::Join(folder, id.View()));
+  return text ? Json::Parse(*text) : Json();
+}
+
 /// The grammar of the voice commands, with the places and games of the speech settings.
 std::string GrammarOf(const Sandbox& sandbox) {
-  Json settings;
-  if (const auto folder = sandbox.GetSettings().deliveredFolder; !folder.empty())
-    if (const auto text = Files::TryReadText(Files::Join(folder, "site/Speech.json"))) settings = Json::Parse(*text);
+  const Json settings = SpeechSettings(sandbox);
   std::vector<std::string> places = NamesIn(settings["goCommands"]);
   places.push_back("home");
   std::vector<std::string> goes;

@@ -6,6 +6,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DeepLinks.h"
+#include "sandbox/voice/Voice.h"
 #include "tools/driver/JourneyStep.h"
 
 namespace pelluna {
@@ -35,6 +36,12 @@ const JourneyStep kMicrophoneHears("microphone hears", "FILE|SOUND", [](Driver& 
   const Ref<AudioClip> voice = Resources::Load<AudioClip>(name);
   if (!voice) throw JourneyError("there is no sound file or built-in sound \"{}\"", name);
   Microphone::UseStandIn(voice, name);
+});
+
+// The words are read aloud by the same synthesiser as the sandbox's answers, so a run hears the same voice each time.
+const JourneyStep kMicrophoneHearsSpeech("microphone hears someone say", "TEXT", [](Driver&, StepWords& words) {
+  const std::string line = words.Text();
+  Microphone::UseStandIn(AudioClip::Decode(ToBytes(sandbox::voice::Speak(line))), line);
 });
 
 const JourneyStep kMicrophoneRefused("microphone is refused", "",
