@@ -19,6 +19,7 @@ class DestinationController : public BaseController {
   /// The first step runs inside the call, and may end the path.
   static Weak<DestinationController> AddNewDestination(const Path& path, bool isTutorial);
   void Initialize(const Path& newPath, bool tutorial);
+  const Path& GetPath() const { return path; }
 
   /// The callback gets the index of each finished step but the last.
   Weak<DestinationController> SetOnDestinationStep(CallbackDelegate<int> callback);

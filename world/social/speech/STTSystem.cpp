@@ -165,7 +165,8 @@ void STTSystem::GoHome() {
 }
 
 void STTSystem::Chat(const List<String>& words) {
-  if (!GetSession() || !GetSession()->IsChatAllowed()) {
+  const auto session = GetSession();
+  if (!session || !session->PlayerInfoTO() || !session->IsChatAllowed()) {
     Report("ChatNotAllowed");
     SayError(kChatNotAllowed);
     return;
