@@ -59,9 +59,9 @@ Json SpeechSettings(const Sandbox& sandbox) {
   return text ? Json::Parse(*text) : Json();
 }
 
-/// The grammar of the voice commands, with the places and games of the speech settings.
-std::string GrammarOf(const Sandbox& sandbox) {
-  const Json settings = SpeechSettings(sandbox);
+/// The grammar of the voice commands, with the places and games of the speech settings. It asks the recogniser's
+/// dictionary, which loads on first use, so it is slow work.
+std::string GrammarOf(const Json& settings) {
   std::vector<std::string> places = NamesIn(settings["goCommands"]);
   places.push_back("home");
   std::vector<std::string> goes;
@@ -86,10 +86,9 @@ std::string GrammarOf(const Sandbox& sandbox) {
 const Handler<PlxGetSpeechToTextSvc> kSpeechToText([](Call& call, auto& request, auto& answer) {
   Require(request.data && !request.data->empty(), PlxAC::INPUT);
   const Bytes& sound = *request.data;
-  const std::string grammar = GrammarOf(call.sandbox);
-  answer.text = call.sandbox.Slowly("listen", [wave = ToText(sound), grammar] {
+  answer.text = call.sandbox.Slowly("listen", [wave = ToText(sound), settings = SpeechSettings(call.sandbox)] {
     try {
-      return voice::Recognise(wave, grammar);
+      return voice::Recognise(wave, GrammarOf(settings));
     } catch (const std::runtime_error& error) {
       Log::Warning("Sandbox: heard nothing in a recording: {}", error.what());
       return std::string();
