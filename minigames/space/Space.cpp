@@ -28,8 +28,7 @@ void Space::Initialize(const Ref<GameStartUpData>& data) {
   if (HasHost()) generator.random().Seed(Host().Seed());
 }
 
-void Space::OnCreate() {
-  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &Space::LoadDone});
+Space::Space() {
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
@@ -43,6 +42,10 @@ void Space::OnCreate() {
     if (std::exchange(reported, true)) return;
     ShowGameOverScreen(this);
   };
+}
+
+void Space::OnCreate() {
+  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &Space::LoadDone});
 }
 
 void Space::OnDestroy() {

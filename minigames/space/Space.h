@@ -20,6 +20,7 @@ namespace pelluna::StarPlunder {
 class Space : public GameView, public IScoreData {
  public:
   static void Describe(Type<Space>& type);
+  Space();
   void Initialize(const Ref<GameStartUpData>& data) override;
   void OnCreate() override;
   void OnDestroy() override;
