@@ -52,6 +52,8 @@ void Space::OnDestroy() {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
   GameView::OnDestroy();
   generator.Deinit();
+  // Slow motion and the speed bonus belong to the game, not to the world it returns to.
+  Time::SetScale(1);
 }
 
 void Space::LoadDone(bool) {
@@ -79,6 +81,7 @@ void Space::Quit() { run.EndGame(true); }
 
 void Space::Update() {
   if (!run.InGame()) return;
+  // The quit button ends the game before this runs, so its press is no jump.
   if (Input::MousePressed() || Input::KeyPressed(Key::Space)) run.Tap();
   run.Tick(Time::UnscaledDelta());
   Time::SetScale(run.TimeScale());
