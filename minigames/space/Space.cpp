@@ -1,0 +1,150 @@
+#include "minigames/space/Space.h"
+
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/bus/NotificationService.h"
+
+namespace pelluna::StarPlunder {
+
+PELLUNA_COMPONENT(Space);
+
+void Space::Describe(Type<Space>& type) {
+  using Self = Space;
+  type.Field("planet", &Self::planet).Field("map", &Self::map).Field("gun", &Self::gun);
+  type.Field("bottle", &Self::bottle).Field("chest", &Self::chest);
+  type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
+  type.Field("score", &Self::score).Field("combo", &Self::combo).Field("speed", &Self::speed);
+  type.Field("soundSheduler", &Self::soundSheduler);
+  type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
+  type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
+}
+
+void Space::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (HasHost()) generator.random().Seed(Host().Seed());
+}
+
+Space::Space() {
+  run.onSound = [this](const std::string& name) {
+    if (soundSheduler) soundSheduler->PlaySound(name);
+  };
+  run.onBottle = [this](const SpaceRun::Hit& hit) {
+    const auto found = bottleObjects.find(hit.bottle.get());
+    if (found == bottleObjects.end()) return;
+    Destroy(found->second);
+    bottleObjects.erase(found);
+  };
+  run.onEnd = [this] {
+    if (std::exchange(reported, true)) return;
+    ShowGameOverScreen(this);
+  };
+}
+
+void Space::OnCreate() {
+  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &Space::LoadDone});
+}
+
+void Space::OnDestroy() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  GameView::OnDestroy();
+  generator.Deinit();
+  // Slow motion and the speed bonus belong to the game, not to the world it returns to.
+  Time::SetScale(1);
+}
+
+void Space::LoadDone(bool) {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  CallAfter(0.1f, [this] { StartGame(); });
+}
+
+void Space::StartGame() {
+  for (auto& [index, object] : gravityObjects) Destroy(object);
+  for (auto& [setting, object] : bottleObjects) Destroy(object);
+  gravityObjects.clear();
+  bottleObjects.clear();
+  hero->SetActive(true);
+  run.StartGame(nullptr, false);
+  Time::SetScale(1);
+  Sync();
+  const Rect rect = run.items()[1]->camera;
+  const Vector3 framed =
+      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
+  camera->SetPosition(framed);
+  if (soundSheduler) soundSheduler->PlayMusic("MusicGameplay");
+}
+
+void Space::Quit() { run.EndGame(true); }
+
+void Space::Update() {
+  if (!run.InGame()) return;
+  // The quit button ends the game before this runs, so its press is no jump.
+  if (Input::MousePressed() || Input::KeyPressed(Key::Space)) run.Tap();
+  run.Tick(Time::UnscaledDelta());
+  Time::SetScale(run.TimeScale());
+  if (!run.InGame()) return;
+  Sync();
+  FrameCamera();
+  ShowCounters();
+}
+
+Weak<SceneObject> Space::Make(const Settings& item) {
+  const Ref<Template>* look = nullptr;
+  if (item.type() == Settings::PLANET) look = item.movie_id() == "Earth7" ? &map : &planet;
+  if (item.type() == Settings::GUN) look = &gun;
+  if (item.type() == Settings::BOTTLE) look = item.movie_id() == "UFO" ? &chest : &bottle;
+  if (!look) return nullptr;
+  const Weak<SceneObject> object = Instantiate(*look, container);
+  const Vector2 at = SpaceRun::World(item);
+  object->SetLocalPosition({at.x, at.y, 0});
+  object->SetName(fmt::format("{}[{}]", item.type(), item.movie_id()));
+  if (item.type() == Settings::PLANET) {
+    const float size = static_cast<const PlanetSettings&>(item).radius() * 2 / 50;
+    object->SetLocalScale({size, size, 1});
+  }
+  if (item.type() == Settings::GUN)
+    object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
+  return object;
+}
+
+void Space::Sync() {
+  const auto& chains = run.items();
+  const int at = run.CurrentIndex();
+  for (int k = std::max(0, at - 5); k <= std::min(static_cast<int>(chains.size()) - 1, at + 5); ++k) {
+    if (!gravityObjects.contains(k)) {
+      gravityObjects[k] = Make(*chains[k]->gravity);
+      for (const auto& each : chains[k]->bottles)
+        if (!each->hit()) bottleObjects[each.get()] = Make(*each);
+    }
+    if (const Weak<SceneObject>& object = gravityObjects[k]; object && chains[k]->gravity->type() == Settings::PLANET)
+      object->SetLocalRotation(Quaternion::Euler(0, 0, run.PlanetAngle(k)));
+  }
+  const Vector2 p = run.HeroPosition();
+  hero->SetPosition({p.x, p.y, -0.1f});
+  const Vector2 facing = run.IsFly() ? run.HeroVelocity() : p - SpaceRun::World(*chains[run.CurrentIndex()]->gravity);
+  hero->SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(facing.y, facing.x) * 57.295776f - 90));
+}
+
+void Space::FrameCamera() {
+  const auto& chains = run.items();
+  const Rect rect = chains[run.CurrentIndex() + 1]->camera;
+  Vector3 target =
+      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
+  const Vector2 lead = follow.Lead(run.HeroPosition(), run.IsFly());
+  target.x += lead.x;
+  target.y += lead.y;
+  const float rate = run.HeroFlight() == SpaceRun::Flight::GunShot ? 10.0f : 3.0f;
+  const Vector3 shake = follow.Shake(Time::Scale(), generator.random());
+  camera->SetPosition(FollowCamera::Glide(camera->Position(), target, rate, Time::Delta(), shake));
+}
+
+void Space::ShowCounters() {
+  if (score) score->SetText(CalculateCashForPoints(run.VisualScore()));
+  if (combo) combo->SetText(run.ComboCount());
+  if (speed) speed->SetText(fmt::format("x{}", run.SpeedGame() + 1));
+}
+
+}  // namespace pelluna::StarPlunder

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "minigames/common/FollowCamera.h"
+#include "minigames/common/SoundSheduler.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+#include "minigames/space/model/SpaceRun.h"
+
+namespace pelluna {
+class Label;
+class Template;
+}  // namespace pelluna
+
+namespace pelluna::StarPlunder {
+
+/// The space hop's view: it shows the route, the hero and the score of `run`, feeds it taps and frame times, frames
+/// the hop with the camera and reports the game when the hero falls or the player quits.
+class Space : public GameView, public IScoreData {
+ public:
+  static void Describe(Type<Space>& type);
+  Space();
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void StartGame();
+  /// The close button.
+  void Quit();
+
+  int GetScore(PlxOID) const override { return run.Score(); }
+  int GetLevel() const override { return run.Level(); }
+  int GetExit() const override { return run.Exit(); }
+  int GetDifficulty() const override { return 0; }
+
+  const SpaceRun& Run() const { return run; }
+  SpaceRun& Run() { return run; }
+
+ private:
+  void LoadDone(bool);
+  void Sync();
+  void FrameCamera();
+  void ShowCounters();
+  Weak<SceneObject> Make(const Settings& item);
+
+  ChainGenerator generator;
+  SpaceRun run{generator};
+  FollowCamera follow;
+
+  Ref<Template> planet, map, gun, bottle, chest;
+  Weak<SceneObject> hero, container, camera;
+  Weak<Label> score, combo, speed;
+  Weak<SoundSheduler> soundSheduler;
+
+  std::unordered_map<int, Weak<SceneObject>> gravityObjects;
+  std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;
+  bool reported = false;
+};
+
+}  // namespace pelluna::StarPlunder

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "minigames/space/model/SpaceRun.h"
+
+namespace pelluna::StarPlunder {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// Plays by looking ahead: on a planet it taps when a jump from where the hero stands would reach the next item.
+struct Bot {
+  explicit Bot(SpaceRun& run) : run(run) {}
+
+  bool JumpReaches() const {
+    const auto& chains = run.items();
+    const int next = run.CurrentIndex() + 1;
+    const Vector2 centre = SpaceRun::World(*chains[run.CurrentIndex()]->gravity);
+    const Vector2 target = SpaceRun::World(*chains[next]->gravity);
+    const float reach = chains[next]->gravity->radius() / 50 + SpaceRun::HERO_RADIUS;
+    Vector2 out = run.HeroPosition() - centre;
+    const float length = std::sqrt(out.x * out.x + out.y * out.y);
+    Vector2 p = run.HeroPosition(), v = out * (16 / length);
+    const float scaled = kFrame * run.TimeScale();
+    for (int step = 0; step < 600 && target.y - p.y <= 10; ++step) {
+      v.y -= scaled * 22;
+      p = p + v * scaled;
+      const Vector2 d = p - target;
+      if (d.x * d.x + d.y * d.y < reach * reach * 0.8f) return true;
+    }
+    return false;
+  }
+
+  /// Plays `hops` landings well, then jumps at a bad moment and watches the hero fall.
+  void Play(int hops) {
+    int landings = 0;
+    run.onLand = [&](int) { ++landings; };
+    for (int frame = 0; frame < 60 * 600 && run.InGame(); ++frame) {
+      if (run.HeroFlight() == SpaceRun::Flight::Standing) {
+        const bool good = JumpReaches();
+        if (landings < hops ? good : !good) run.Tap();
+      }
+      run.Tick(kFrame);
+    }
+    this->landings = landings;
+  }
+
+  SpaceRun& run;
+  int landings = 0;
+};
+
+TEST(SpacePlayTest, ABotHopsAlongTheRouteCollectsCombosAndFallsAtTheEnd) {
+  for (int64_t seed : {1, 7}) {
+    ChainGenerator generator({}, seed);
+    SpaceRun run(generator);
+    int ends = 0;
+    run.onEnd = [&] { ++ends; };
+    run.StartGame(nullptr, false);
+    Bot bot(run);
+    bot.Play(25);
+    EXPECT_FALSE(run.InGame()) << seed;
+    EXPECT_EQ(ends, 1) << seed;
+    EXPECT_GE(bot.landings, 25) << seed;
+    EXPECT_GT(run.CountBottle(), 40) << seed;
+    EXPECT_GE(run.MaxCombo(), 3) << seed;
+    EXPECT_GT(run.Score(), 500) << seed;
+    EXPECT_EQ(run.Exit(), 1);
+    EXPECT_EQ(run.Level(), 0);
+    EXPECT_GT(static_cast<int>(run.items().size()), run.CurrentIndex() + 5);
+  }
+}
+
+TEST(SpacePlayTest, AMissedGunShotEndsTheGameToo) {
+  ChainGenerator generator({}, 3);
+  SpaceRun run(generator);
+  run.StartGame(nullptr, false);
+  Bot bot(run);
+  // Hop until the hero sits in a gun, then take the gun's target away: the shot misses and must still end the game.
+  for (int frame = 0; frame < 60 * 900 && run.HeroFlight() != SpaceRun::Flight::Seated; ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    run.Tick(kFrame);
+  }
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Seated);
+  const auto& target = run.items()[run.CurrentIndex() + 1];
+  target->gravity = std::make_shared<GunSettings>(target->gravity->x(), target->gravity->y() - 100000, 0);
+  for (int frame = 0; frame < 60 * 60 && run.InGame(); ++frame) run.Tick(kFrame);
+  EXPECT_FALSE(run.InGame());
+  EXPECT_TRUE(run.GameEnded());
+}
+
+struct Rules : ::testing::Test {
+  Rules() : run(generator) {
+    run.onCombo = [&] { ++combos; };
+    run.onSpeed = [&] { ++speeds; };
+    run.StartGame(nullptr, false);
+    run.Tap();  // in flight, so that bottles count
+  }
+  /// A chain of `count` bottles of `kind` hung on the route's second chain.
+  std::vector<std::shared_ptr<BottleSettings>> Bottles(int chain, int count, const std::string& kind = "Bottle1") {
+    auto& setting = *run.items()[chain];
+    setting.bottles.clear();
+    for (int k = 0; k < count; ++k) {
+      setting.bottles.push_back(std::make_shared<BottleSettings>(kind, 1000, 0, 0, Constants()));
+      setting.bottles.back()->chain = &setting;
+    }
+    return setting.bottles;
+  }
+  void HitAll(const std::vector<std::shared_ptr<BottleSettings>>& bottles) {
+    for (const auto& bottle : bottles) run.Collision(bottle);
+  }
+  ChainGenerator generator{{}, 5};
+  SpaceRun run;
+  int combos = 0, speeds = 0;
+};
+
+TEST_F(Rules, TakingAllOfAStretchScoresItsSumOnTopAndSevenOrMoreScoreDouble) {
+  auto three = Bottles(1, 3, "Bottle2");
+  run.Collision(three[0]);
+  run.Collision(three[1]);
+  EXPECT_EQ(run.Score(), 30);
+  EXPECT_EQ(run.ComboCount(), 0);
+  run.Collision(three[2]);
+  EXPECT_EQ(run.Score(), 45 + 45);
+  EXPECT_EQ(run.ComboCount(), 3);
+  // Hitting a bottle twice counts it once.
+  run.Collision(three[2]);
+  EXPECT_EQ(run.Score(), 90);
+
+  HitAll(Bottles(2, 7, "Bottle1"));
+  EXPECT_EQ(run.Score(), 90 + 35 + 2 * 35);
+  EXPECT_EQ(run.ComboCount(), 10);
+  EXPECT_EQ(run.CountBottle(), 10);
+
+  // One ordinary bottle alone is no combo.
+  HitAll(Bottles(3, 1));
+  EXPECT_EQ(run.ComboCount(), 10);
+}
+
+TEST_F(Rules, AComboThatCrossesTwoThresholdsSetsTheHigherLevelAndScoresAtTheOldOne) {
+  HitAll(Bottles(1, 25));
+  EXPECT_EQ(run.SpeedGame(), 0);
+  const int before = run.Score();
+  speeds = 0;
+  HitAll(Bottles(2, 40));
+  EXPECT_EQ(run.ComboCount(), 65);
+  EXPECT_EQ(run.SpeedGame(), 2);
+  EXPECT_EQ(speeds, 1);
+  EXPECT_FLOAT_EQ(run.SpeedRotate(), 1.12f);
+  EXPECT_EQ(run.Score(), before + 40 * 5 + 2 * 200 * 1);
+}
+
+TEST_F(Rules, TheBossBottleMakesEveryLaterHitOfItsChainAComboAndSlowsTime) {
+  auto chain = Bottles(1, 3, "BottleCoin");
+  chain.insert(chain.begin(), std::make_shared<BottleSettings>("UFO", 1000, 0, 0, Constants()));
+  chain.front()->chain = chain[1]->chain;
+  run.items()[1]->bottles = chain;
+  run.Collision(chain[0]);
+  EXPECT_EQ(run.ComboCount(), 1);
+  EXPECT_EQ(run.Score(), 100 + 100);
+  run.Collision(chain[1]);
+  EXPECT_EQ(run.ComboCount(), 3);
+  EXPECT_EQ(run.Score(), 200 + 20 + 120);
+  run.Tick(kFrame);
+  EXPECT_LT(run.TimeScale(), 1);
+}
+
+TEST_F(Rules, TheComboLapsesOnlyOnTheGroundAndResetsTheSpeedOnlyWhenItHadRaisedIt) {
+  for (int chain : {1, 2}) {
+    HitAll(Bottles(chain, chain == 1 ? 45 : 1));
+    // Airborne, the timer stands still.
+    const float timer = run.ComboTimer();
+    run.Tick(kFrame);
+    EXPECT_EQ(run.ComboTimer(), timer);
+  }
+  EXPECT_EQ(run.SpeedGame(), 1);
+  run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));  // ignored: too close to the start
+  EXPECT_TRUE(run.IsFly());
+  for (int frame = 0; frame < 60 && run.IsFly(); ++frame) run.Tick(kFrame);
+  if (run.IsFly()) run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));
+  ASSERT_FALSE(run.IsFly());
+  // The landing itself broke the combo: the stretch of chain 1 had been taken but this chain's bottles count.
+  speeds = 0;
+  for (int frame = 0; frame < 60 * 60 && run.ComboCount() > 0; ++frame) run.Tick(kFrame);
+  EXPECT_EQ(run.ComboCount(), 0);
+  EXPECT_EQ(run.SpeedGame(), 0);
+}
+
+TEST_F(Rules, ASecondStartCanEndAgainAndDoesNotGrowTheTables) {
+  const auto levels = generator.levels().size();
+  run.EndGame(true);
+  EXPECT_EQ(run.Exit(), 2);
+  int ends = 0;
+  run.onEnd = [&] { ++ends; };
+  run.StartGame(nullptr, false);
+  EXPECT_EQ(generator.levels().size(), levels);
+  EXPECT_EQ(run.Score(), 0);
+  run.EndGame();
+  run.EndGame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(run.Exit(), 1);
+}
+
+TEST_F(Rules, TheComboLabelFloatsADesignOffsetAwayInWorldUnits) {
+  std::vector<SpaceRun::Combo> labels;
+  run.onComboLabel = [&](const SpaceRun::Combo& combo) { labels.push_back(combo); };
+  HitAll(Bottles(1, 2));
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_FLOAT_EQ(labels[0].labelAt.x, 1000.0f / 50 + 1.6f);
+  EXPECT_FLOAT_EQ(labels[0].labelAt.y, -1.0f);
+  EXPECT_EQ(labels[0].sum, 10);
+}
+
+TEST(SpaceHeroTest, TapsJumpOnceMoreInAJumpAndNeverInAGun) {
+  ChainGenerator generator({}, 2);
+  SpaceRun run(generator);
+  run.StartGame(nullptr, false);
+  const Vector2 centre = SpaceRun::World(*run.items()[0]->gravity);
+  run.Tick(kFrame);
+  const Vector2 out = run.HeroPosition() - centre;
+  run.Tap();
+  // Straight out from the centre through the hero, at the jump speed.
+  EXPECT_NEAR(run.HeroVelocity().x * out.y - run.HeroVelocity().y * out.x, 0, 1e-3);
+  EXPECT_NEAR(std::hypot(run.HeroVelocity().x, run.HeroVelocity().y), 16, 1e-3);
+  run.Tick(kFrame);
+  run.Tap();
+  EXPECT_FLOAT_EQ(run.HeroVelocity().y, 12);
+  run.Tick(kFrame);
+  run.Tap();
+  EXPECT_LT(run.HeroVelocity().y, 12);
+}
+
+}  // namespace
+}  // namespace pelluna::StarPlunder
