@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,30 @@ TEST_F(GameTest, AClearedBoardAddsItsBonusOnceForgetsItsUndoAndLevelTwoFollows) 
   EXPECT_GT(game.Timer(), 299);
   EXPECT_EQ(game.Record().score, cleared);
   EXPECT_TRUE(game.board.touchable);
+}
+
+TEST_F(GameTest, TargetLevelsEndWithTheLastTargetTileWhileOthersRemain) {
+  Start(kModeTarget);
+  for (int turn = 0; screen.levelComplete.empty(); ++turn) {
+    ASSERT_LT(turn, 400);
+    std::map<int, Piece*> seen;
+    bool played = false;
+    for (Piece* p : game.board.Pieces()) {
+      if (p->tileNum != kTargetClass || !p->isRemovable()) continue;
+      if (Piece* other = seen[p->imageNum]) {
+        game.Click(other);
+        game.Click(p);
+        played = true;
+        break;
+      }
+      seen[p->imageNum] = p;
+    }
+    if (!played) game.board.Shuffle();
+    EXPECT_EQ(screen.tiles, game.board.GetCountTiles());
+  }
+  EXPECT_EQ(screen.tiles, 0);
+  EXPECT_EQ(game.board.Pieces().size(), 108u);
+  EXPECT_TRUE(game.levelComplete);
 }
 
 TEST_F(GameTest, AHintShowsAfterTenIdleSecondsAndThenEveryTen) {
