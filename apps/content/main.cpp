@@ -6,15 +6,17 @@
 #include "tools/content/ContentBuilder.h"
 
 int main(int argc, char** argv) try {
-  std::string source, output;
+  std::string source, output, code;
   bool listUnused = false;
   CLI::App command("Checks Pelluna's content and packs it. See docs/content.md.");
   command.add_option("source", source, "The content folder")->required();
   command.add_option("output", output, "The folder to write to")->required();
-  command.add_flag("--unused", listUnused, "List the component classes that no content uses");
+  command.add_flag("--unused", listUnused, "List the component classes that neither content nor code reaches");
+  command.add_option("--code", code, "The folder of the program's sources, for --unused (default: above the content)");
   CLI11_PARSE(command, argc, argv);
 
-  pelluna::BuildReport report = pelluna::BuildContent(source, output);
+  if (listUnused && code.empty()) code = source + "/..";
+  pelluna::BuildReport report = pelluna::BuildContent(source, output, listUnused ? code : std::string());
   pelluna::Reset::All();
   if (listUnused) {
     for (const std::string& name : report.unusedClasses) fmt::print("unused: {}\n", name);

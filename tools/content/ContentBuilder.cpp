@@ -11,6 +11,7 @@
 #include "engine/scene/TypeInfo.h"
 #include "tools/content/CheckLedger.h"
 #include "tools/content/ClassFingerprint.h"
+#include "tools/content/CodeUse.h"
 #include "tools/content/ContentChecker.h"
 #include "tools/content/Delivery.h"
 #include "tools/content/Sources.h"
@@ -34,8 +35,9 @@ void WriteIfChanged(const std::string& path, ByteView bytes) {
 
 class Builder {
  public:
-  Builder(std::string sourceFolder, const std::string& outputFolder)
+  Builder(std::string sourceFolder, const std::string& outputFolder, std::string codeFolder)
       : sourceFolder(std::move(sourceFolder)),
+        codeFolder(std::move(codeFolder)),
         builtInPath(outputFolder + "/builtin.bundle"),
         ledgerPath(outputFolder + "/checked.txt"),
         deliveredFolder(outputFolder + "/delivered/") {}
@@ -216,6 +218,7 @@ class Builder {
     for (const std::string& name : usedNames) {
       for (const TypeInfo* type = TypeInfo::Find(name); type; type = type->Base()) used.insert(type);
     }
+    if (!codeFolder.empty()) AddWhatCodeReaches(ReadCodeFiles(codeFolder), used);
     std::vector<std::string> unused;
     for (const TypeInfo* type : TypeInfo::All()) {
       if (type->CanCreate() && !used.contains(type)) unused.push_back(type->Name());
@@ -224,7 +227,7 @@ class Builder {
     return unused;
   }
 
-  std::string sourceFolder, builtInPath, ledgerPath, deliveredFolder;
+  std::string sourceFolder, codeFolder, builtInPath, ledgerPath, deliveredFolder;
   Ref<Bundle> mountedBefore = Resources::Mounted();
   Ref<Bundle> sources = New<Bundle>();
   ContentChecker checker{*sources};
@@ -236,9 +239,10 @@ class Builder {
 
 }  // namespace
 
-BuildReport BuildContent(const std::string& sourceFolder, const std::string& outputFolder) {
+BuildReport BuildContent(const std::string& sourceFolder, const std::string& outputFolder,
+                         const std::string& codeFolder) {
   if (!fs::is_directory(sourceFolder)) throw IoError("There is no folder {}", sourceFolder);
-  return Builder(sourceFolder, outputFolder).Run();
+  return Builder(sourceFolder, outputFolder, codeFolder).Run();
 }
 
 }  // namespace pelluna

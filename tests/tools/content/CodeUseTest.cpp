@@ -1,0 +1,91 @@
+#include "tools/content/CodeUse.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Type.h"
+#include "tools/content/ContentBuilder.h"
+
+namespace pelluna::Chimes {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Bell : Component {};
+struct Clapper : Bell {};
+struct Whistle : Component {};
+struct Horn : Component {};
+struct Drum : Component {};
+
+PELLUNA_COMPONENT(Bell);
+PELLUNA_COMPONENT(Clapper);
+PELLUNA_COMPONENT(Whistle);
+PELLUNA_COMPONENT(Horn);
+PELLUNA_COMPONENT(Drum);
+
+class CodeUseTest : public testing::Test {
+ protected:
+  CodeUseTest() {
+    Write("content/palette.yaml", "berry: ff0000");
+    Write("content/resources/Tower.yaml", "Chimes.Drum: ");
+  }
+
+  void Write(const std::string& path, std::string_view text) { Files::WriteText(folder.PathOf(path), text); }
+  std::vector<std::string> Unused() {
+    BuildReport report = BuildContent(folder.PathOf("content"), folder.PathOf("out"), folder.PathOf(""));
+    EXPECT_THAT(report.errors, IsEmpty());
+    return report.unusedClasses;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(CodeUseTest, WhatCodeAddsWhereItRunsIsNotUnused) {
+  // The start of the program adds a bell by its type; the drum, which content places, adds a whistle by name
+  // in its source file, and its header a horn by its qualified name.
+  Write("client/Start.cpp",
+        "namespace pelluna::Chimes {\nvoid Start(SceneObject& o) { o.AddComponent<Clapper>(); }\n}");
+  Write("client/Drum.h", "namespace pelluna::Chimes {\nstruct Drum;\n}");
+  Write("client/Drum.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Drum);\n"
+        "void Drum::Start() { Object()->AddComponent(\"Whistle\"); Object()->GetOrAddComponent<Chimes::Horn>(); }\n}");
+  std::vector<std::string> unused = Unused();
+  for (const char* reached : {"Chimes::Bell", "Chimes::Clapper", "Chimes::Whistle", "Chimes::Horn", "Chimes::Drum"}) {
+    EXPECT_THAT(unused, Not(Contains(reached)));
+  }
+}
+
+TEST_F(CodeUseTest, WhatOnlyUnreachedCodeOrTestsAddIsStillUnused) {
+  // The whistle adds a horn, but nothing reaches the whistle; a test adds the bell, which the game never does.
+  Write("content/resources/Tower.yaml", "position: [1, 2]");
+  Write("client/Whistle.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Whistle);\nvoid Whistle::Awake() { AddComponent<Horn>(); }\n}");
+  Write("client/BellTest.cpp", "void Try(SceneObject& o) { o.AddComponent<Chimes::Bell>(); }");
+  Write("tests/Ring.cpp", "void Ring(SceneObject& o) { o.AddComponent<Chimes::Clapper>(); }");
+  Write("build/Made.cpp", "void Made(SceneObject& o) { o.AddComponent<Chimes::Drum>(); }");
+  std::vector<std::string> unused = Unused();
+  for (const char* left : {"Chimes::Bell", "Chimes::Clapper", "Chimes::Whistle", "Chimes::Horn", "Chimes::Drum"}) {
+    EXPECT_THAT(unused, Contains(left));
+  }
+}
+
+TEST_F(CodeUseTest, AChainOfAddsIsFollowedToItsEnd) {
+  Write("client/Start.cpp", "void Start(SceneObject& o) { o.AddComponent<Chimes::Whistle>(); }");
+  Write("client/Whistle.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Whistle);\nvoid W() { AddComponent<Horn>(); }\n}");
+  Write("client/Horn.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Horn);\nvoid H() { AddComponent<Bell>(); }\n}");
+  std::vector<std::string> unused = Unused();
+  for (const char* reached : {"Chimes::Whistle", "Chimes::Horn", "Chimes::Bell"}) {
+    EXPECT_THAT(unused, Not(Contains(reached)));
+  }
+  EXPECT_THAT(unused, Contains("Chimes::Clapper")) << "a subclass is not reached through its base";
+}
+
+}  // namespace
+}  // namespace pelluna::Chimes

@@ -1,0 +1,95 @@
+#include "tools/content/CodeUse.h"
+
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "core/system/Files.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace pelluna {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> kLeftOut = {"build", "tests", "benchmarks", "content"};
+
+bool IsProgramSource(const fs::path& path) {
+  std::string name = path.filename().native();
+  if (name.ends_with("Test.cpp") || name.ends_with("Tests.cpp")) return false;
+  return path.extension() == ".cpp" || path.extension() == ".h";
+}
+
+/// The project's namespace that a file writes its code in, such as "fruzzle"; empty for the project's own.
+std::string NamespaceOf(const std::string& text) {
+  static const std::regex opening(R"(namespace\s+pelluna((?:::\w+)*)\s*\{)");
+  std::smatch match;
+  if (!std::regex_search(text, match, opening) || match[1].length() == 0) return {};
+  return match[1].str().substr(2);
+}
+
+const TypeInfo* Resolve(const std::string& written, const std::string& space) {
+  std::string name = written.starts_with("pelluna::") ? written.substr(9) : written;
+  if (!space.empty() && name.find("::") == name.npos && name.find('.') == name.npos) {
+    if (const TypeInfo* type = TypeInfo::Find(space + "::" + name)) return type;
+  }
+  return TypeInfo::Find(name);
+}
+
+void Collect(const std::string& text, const std::regex& pattern, const std::string& space,
+             std::set<const TypeInfo*>& into) {
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator(); ++match) {
+    if (const TypeInfo* type = Resolve((*match)[1].str(), space)) into.insert(type);
+  }
+}
+
+}  // namespace
+
+std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
+  static const std::regex declared(R"(PELLUNA_COMPONENT\(\s*([\w:]+)\s*\))");
+  static const std::regex addedAsType(R"(AddComponent<\s*([\w:]+)\s*>)");
+  static const std::regex addedByName(R"re(AddComponent\(\s*"([\w:.]+)"\s*\))re");
+
+  // A header and its source file are one unit: the class is declared in one and added in either.
+  std::map<std::string, CodeFile> byStem;
+  if (!fs::is_directory(root)) return {};
+  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+    std::string name = entry->path().filename().native();
+    if (entry->is_directory() && (name.starts_with('.') || (entry.depth() == 0 && kLeftOut.contains(name)))) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    if (!entry->is_regular_file() || !IsProgramSource(entry->path())) continue;
+    std::string text = Files::ReadText(entry->path().native());
+    std::string stem = fs::relative(entry->path(), root).replace_extension().native();
+    CodeFile& file = byStem[stem];
+    file.path = stem;
+    std::string space = NamespaceOf(text);
+    Collect(text, declared, space, file.declares);
+    Collect(text, addedAsType, space, file.adds);
+    Collect(text, addedByName, space, file.adds);
+  }
+  std::vector<CodeFile> files;
+  for (auto& [stem, file] : byStem) files.push_back(std::move(file));
+  return files;
+}
+
+void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeInfo*>& used) {
+  std::vector<bool> done(files.size(), false);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < files.size(); ++i) {
+      const CodeFile& file = files[i];
+      if (done[i]) continue;
+      bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(),
+                                                          [&](auto* type) { return used.contains(type); });
+      if (!reached) continue;
+      done[i] = grew = true;
+      for (const TypeInfo* added : file.adds) {
+        for (const TypeInfo* type = added; type; type = type->Base()) used.insert(type);
+      }
+    }
+  }
+}
+
+}  // namespace pelluna
