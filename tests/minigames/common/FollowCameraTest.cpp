@@ -70,8 +70,8 @@ TEST(ParallaxRowTest, CleanLaysThreeTilesInTemplateOrderAndTheRowGrowsTowardsThe
   EXPECT_EQ(row.Tiles().back().x, 400);
   EXPECT_EQ(row.Tiles().back().picture, 5 % 4);
   EXPECT_EQ(row.StripX(), 300);
-  // Then the left edge: one tile a frame on the left. Five right-hand additions over four tiles leave one step back from
-  // picture 0, so it shows picture 3.
+  // Then the left edge: one tile a frame on the left. Five right-hand additions over four tiles leave one step back
+  // from picture 0, so it shows picture 3.
   const ParallaxRow::Tile before = row.Tiles().front();
   row.Update(10, 2000, 640);
   EXPECT_EQ(row.Tiles().front().x, before.x - 100);
