@@ -15,6 +15,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
 namespace pelluna::sandbox {
@@ -119,6 +120,36 @@ TEST_F(MatchTest, BothPlayersReadOneSeedAndNoStartOfEitherBeforeTheyHaveSentOne)
   EXPECT_EQ(read[0], read[1]);
   EXPECT_TRUE(read[0].Contains("Game.Seed"));
   EXPECT_FALSE(read[0].Contains("Do.Initialize"));
+}
+
+/// The texts of the seed that the player reads of the instance, none when it has none.
+List<String> SeedRead(ScriptedPlayer& player, PlxOID instance, PlxOID quest) {
+  List<String> texts = List<String>::Create();
+  Gather(
+      player
+          .Call<PlxGetRuleInstanceDataSvc>(instance, quest, PlxOID(), List<String>{"Game.Seed"}, true, player.Id(), 1)
+          ->property,
+      texts);
+  return texts.Contains("Game.Seed") ? texts : List<String>::Create();
+}
+
+TEST_F(MatchTest, AFixedSeedReachesEveryPlayOfItsGameAndNoOther) {
+  const PlxOID solo = IdOf(sandbox, "quests", "Solo Race");
+  const auto play = [&](ScriptedPlayer& player) {
+    const PlxOID instance =
+        player.Call<PlxCreateQuestSvc>(solo, PlxOID(), std::nullopt, player.Pet(), false, int16_t{0})->playerQuest->oid;
+    return SeedRead(player, instance, solo);
+  };
+  EXPECT_FALSE(play(ada).Contains("Game.Seed")) << "a play for one draws its own seed";
+
+  sandbox.Live<FixedSeeds>().byQuest[solo] = 7;
+  EXPECT_TRUE(play(ben).Contains("7"));
+  EXPECT_TRUE(play(cy).Contains("7"));
+
+  sandbox.Live<FixedSeeds>().byQuest[race] = 12;
+  const PlxOID shared = Pair();
+  EXPECT_TRUE(SeedRead(ada, shared, race).Contains("12"));
+  EXPECT_TRUE(SeedRead(ben, shared, race).Contains("12"));
 }
 
 TEST_F(MatchTest, RunningCountsReachTheOtherPlayerAndTheReportReplaces) {

@@ -41,6 +41,12 @@ void Gather(Sandbox& sandbox, Match& match) {
 
 }  // namespace
 
+std::optional<int> FixedSeedOf(Sandbox& sandbox, PlxOID quest) {
+  const auto& seeds = sandbox.Live<FixedSeeds>().byQuest;
+  const auto seed = seeds.find(quest);
+  return seed == seeds.end() ? std::nullopt : std::optional(seed->second);
+}
+
 Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance) {
   return sandbox.Saved().Of<Matches>().matches.Find([&](const auto& match) { return match->instance == instance; });
 }
@@ -55,7 +61,8 @@ void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt) {
     match = New<Match>();
     match->instance = attempt.record->oid;
     match->quest = quest.oid;
-    match->seed = Random::Shared().Range(1, std::numeric_limits<int>::max());
+    match->seed =
+        FixedSeedOf(call.sandbox, quest.oid).value_or(Random::Shared().Range(1, std::numeric_limits<int>::max()));
     matches.Add(match);
   }
   attempt.record->oid = match->instance;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "sandbox/domains/quests/Journal.h"
 
@@ -22,6 +25,15 @@ struct Match : PlxTransportObject {
 
   void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started, seed); }
 };
+
+/// Seeds fixed for the coming plays of a quest's game, so that a test knows what it deals. A game that has none here
+/// gets a seed of its own for each play; one for a single player gets none at all, and its client draws one.
+struct FixedSeeds {
+  std::map<PlxOID, int> byQuest;
+};
+
+/// The quest's fixed seed, if any.
+std::optional<int> FixedSeedOf(Sandbox& sandbox, PlxOID quest);
 
 /// None when the instance is not shared.
 Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance);

@@ -147,11 +147,15 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
     committed.Last()->ID = object->oid;
     committed.Last()->parentID = request.instanceID;
   }
-  // The players of a shared game draw from one seed. Their starts reach them as events, and are not listed here.
+  // The players of a shared game draw from one seed. Their starts reach them as events, and are not listed here. A
+  // game for one player has a seed only when one has been fixed for its quest.
   const auto match = MatchOf(call.sandbox, request.instanceID);
-  if (match && IsAskedFor("Game.Seed", request.expressions)) {
-    committed.Add(Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())},
-                                     {Key::COUNT, std::to_string(match->seed)}}));
+  const auto attempt = match ? nullptr : call.My<Journal>().Find(request.instanceID);
+  const PlxOID quest = match ? match->quest : attempt ? attempt->record->questID : PlxOID();
+  const auto seed = match ? std::optional(match->seed) : attempt ? FixedSeedOf(call.sandbox, quest) : std::nullopt;
+  if (seed && IsAskedFor("Game.Seed", request.expressions)) {
+    committed.Add(
+        Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, std::to_string(*seed)}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   answer.property = NodeAbove("Instance", Key::COMMITTED, committed);

@@ -3,6 +3,7 @@
 #include "core/diagnostics/Failure.h"
 #include "protocol/messages/MessageTables.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
@@ -138,6 +139,22 @@ const JourneyStep kWithholds("sandbox withholds", "NAME [times COUNT]", [](Drive
   const std::string name = words.Text();
   for (int times = words.Accept("times") ? words.Int() : 1; times > 0; --times)
     ServerOf(driver).Assets().FailNext(name);
+});
+
+const JourneyStep kSeeds("sandbox seeds", "GAME SEED", [](Driver& driver, StepWords& words) {
+  const PlxOID quest = SandboxRun::Of(driver).IdOf("quests", words.Text());
+  ServerOf(driver).Live<sandbox::FixedSeeds>().byQuest[quest] = words.Int();
+});
+
+const JourneyStep kReported("sandbox reported", "PLAYER QUEST ITEM COUNT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID player = run.PlayerId(words.Text());
+  const PlxOID quest = run.IdOf("quests", words.Text());
+  const PlxOID item = run.IdOf("items", words.Text());
+  WaitForCount(driver, words.Int(), [&] {
+    const auto attempt = ServerOf(driver).Saved().Of<sandbox::Journal>(player).OfQuest(quest);
+    return attempt ? attempt->Quantity(item) : 0;
+  });
 });
 
 const JourneyStep kCuts("sandbox cuts", "PLAYER", [](Driver& driver, StepWords& words) {

@@ -18,8 +18,9 @@ void GameLoader::LoadGame(const Ref<GameStartUpData>& startUpData) {
 }
 
 Promise<> GameLoader::AfterLoad(List<String> postLoadComponents) {
+  if (const auto quest = arcadeGameStartUpObj->questController) co_await quest->ReadSeed();
   FindInScene<IGameView>()->Initialize(arcadeGameStartUpObj);
-  return BuildingInteriorLoader::AfterLoad(postLoadComponents);
+  co_await BuildingInteriorLoader::AfterLoad(postLoadComponents);
 }
 
 }  // namespace pelluna

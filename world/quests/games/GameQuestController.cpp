@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/session/SessionManager.h"
+#include "client/session/rules/RuleData.h"
 #include "core/math/Math.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/world/PlxBuilding.h"
@@ -20,6 +21,19 @@ int GameQuestController::CalculateCashForPoints(int scoreCount) {
   if (pointsConversion == 0) pointsConversion = GetGameStat("Game.PointRatio");
   const auto ratio = static_cast<float>(pointsConversion != 0 ? pointsConversion : 1);
   return Math::FloorToInt(static_cast<float>(scoreCount) / ratio);
+}
+
+Promise<> GameQuestController::ReadSeed() {
+  if (GetQuest()->isMultiplayer) co_return;
+  const auto isSeed = [](const Ref<RuleData>& entry) { return entry && entry->hierarchy == "Game.Seed"; };
+  gameRuleData.RemoveAll(isSeed);
+  try {
+    // Without an answer the play draws a seed of its own.
+    const List<Ref<RuleData>> entries =
+        co_await GetPlayerQuestData({"Game.Seed"}, RuleDataSourceType::COMMITTED_OBJECTS, true);
+    if (entries) gameRuleData.AddRange(entries.Where(isSeed));
+  } catch (const Rejected&) {
+  }
 }
 
 Promise<AwardList> GameQuestController::GameFinished(Ref<IScoreData> score) {

@@ -20,6 +20,8 @@ class GameQuestController : public MultiplayerQuestController {
   int PlaysLeft() const { return GetGameStat("Game.MaxPlays") - GetGameStat("Game.Play"); }
   int CalculateCashForPoints(int scoreCount);
 
+  /// Reads the seed that the server may have fixed for a play for one player; a game for two has its own already.
+  Promise<> ReadSeed();
   /// Lets the next play be reported.
   void RestartGame() { finishing = false; }
   /// Yields the awards, and none when there was nothing to report. Without score data a game for several is quit.
