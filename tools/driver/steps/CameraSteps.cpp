@@ -100,5 +100,35 @@ const JourneyStep kWalkTowards("walk towards", "X Z",
 const JourneyStep kCannotWalkTo("cannot walk to", "X Z",
                                 [](Driver& driver, StepWords& words) { WalkTo(driver, words, Walk::Refused); });
 
+/// How far apart the lines are that a covering is checked along, as a share of the piece's size, and the points on
+/// them, in pixels: close enough to find the narrowest gap between two buttons.
+constexpr int kCoverLines = 6;
+constexpr float kCoverStep = 2;
+/// How long a piece is given to slide into place before it is checked.
+constexpr float kCoverSettle = 1;
+
+/// Checks that a tap anywhere on a piece of the interface, on its controls or between them, is taken by the interface
+/// and so can never reach the world behind it.
+const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitOut([&] { return target.Sightings().empty() ? target.ToString() + " does not show" : ""; });
+  driver.Advance(kCoverSettle);
+  const auto seen = target.Sightings();
+  if (seen.empty()) throw JourneyError(target.ToString() + " does not show");
+  const Rect area = seen.front().area;
+  const auto check = [&](Vector2 point) {
+    const PointerHit hit = Pointers::TopHitAt(point);
+    if (hit.isInterface) return;
+    const std::string what = hit.object ? std::string(hit.object->Path().View()) : "nothing";
+    throw JourneyError(fmt::format("a tap at {:.0f},{:.0f} reaches {}", point.x, Screen::Size().y - point.y, what));
+  };
+  const Vector2 size = area.Max() - area.Min();
+  for (int line = 0; line < kCoverLines; ++line) {
+    const float share = (line + 0.5f) / kCoverLines;
+    for (float x = area.Min().x + 1; x < area.Max().x - 1; x += kCoverStep) check({x, area.Min().y + size.y * share});
+    for (float y = area.Min().y + 1; y < area.Max().y - 1; y += kCoverStep) check({area.Min().x + size.x * share, y});
+  }
+});
+
 }  // namespace
 }  // namespace pelluna
