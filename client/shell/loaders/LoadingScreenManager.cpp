@@ -56,6 +56,7 @@ void LoadingScreenManager::Start() {
   ShowLoadingVisuals();
   Guarded("LoadingScreenManager::PickTip", [this] { PickTip(); });
   StartRoutine(FollowProgress());
+  Log::Info("The loading screen is up");
 }
 
 void LoadingScreenManager::InitPreLoadProgress(const String& resName, const String& groupName) {
