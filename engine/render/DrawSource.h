@@ -14,6 +14,8 @@ class DrawSource {
   virtual void Collect(DrawQueue&) {}
   /// Once a frame, for what lies over all cameras. Positions are screen pixels from the bottom-left corner.
   virtual void CollectOverlay(DrawQueue&) {}
+  /// Whether what it puts over all cameras hides the whole screen, so that nothing that they see would show.
+  virtual bool CoversScreen() const { return false; }
 
   /// Those that are shown, in the order in which they were shown.
   static std::vector<DrawSource*> AllShown();

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+
 #include "core/diagnostics/Failure.h"
 #include "core/object/Resets.h"
 #include "engine/input/Screen.h"
@@ -90,8 +92,13 @@ void Graphics::DrawFrame() {
   device.Begin(ScreenTarget(), Antialiased(), PixelView(ScreenTarget()));
   device.ClearColor(Color::Black());
   device.ClearDepthAndStencil();
+  // Under a screen that hides everything, as while a place loads, drawing the world would only cost time: with
+  // software drawing, most of each frame.
+  const std::vector<DrawSource*> shown = DrawSource::AllShown();
+  const bool covered =
+      std::any_of(shown.begin(), shown.end(), [](DrawSource* source) { return source->CoversScreen(); });
   for (const Weak<Camera>& camera : cameras) {
-    if (!camera->target) camera->Render();
+    if (!camera->target && !covered) camera->Render();
   }
   DrawOverlay();
 }

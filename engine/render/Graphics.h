@@ -26,7 +26,8 @@ class Graphics {
   /// Call while that context is still current, before it is destroyed. Textures take their pixels back from it.
   static void ReleaseContext();
 
-  /// Draws every enabled camera and then the overlay, at the size of the Screen.
+  /// Draws every enabled camera and then the overlay, at the size of the Screen. While something in the overlay covers
+  /// the whole screen, the cameras that draw to the screen are left out.
   static void DrawFrame();
   /// Copies the last frame to the window's back buffer.
   static void Present();

@@ -10,6 +10,7 @@
 #include "core/math/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -39,7 +40,11 @@ Weak<LoadingScreenManager> LoadingScreenManager::Current() {
   return screen ? screen->GetComponent<LoadingScreenManager>() : nullptr;
 }
 
-void LoadingScreenManager::OnCreate() { DownloadManager::SetLoadingScreen(Object()); }
+void LoadingScreenManager::OnCreate() {
+  DownloadManager::SetLoadingScreen(Object());
+  // The screen covers the display until it goes, so neither the place behind it nor the interface under it is drawn.
+  if (const auto canvas = GetComponent<Canvas>()) canvas->SetHidesScreen(true);
+}
 
 void LoadingScreenManager::OnDestroy() {
   if (DownloadManager::GetLoadingScreen() == Object()) DownloadManager::SetLoadingScreen(nullptr);
@@ -51,6 +56,7 @@ void LoadingScreenManager::Start() {
   ShowLoadingVisuals();
   Guarded("LoadingScreenManager::PickTip", [this] { PickTip(); });
   StartRoutine(FollowProgress());
+  Log::Info("The loading screen is up");
 }
 
 void LoadingScreenManager::InitPreLoadProgress(const String& resName, const String& groupName) {

@@ -31,7 +31,7 @@ Canvas::~Canvas() = default;
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("order", &Canvas::order).Field("mode", &Canvas::mode).Field("camera", &Canvas::camera);
   type.Field("planeDistance", &Canvas::planeDistance).Field("referenceSize", &Canvas::referenceSize);
-  type.Field("match", &Canvas::match);
+  type.Field("match", &Canvas::match).Field("hidesScreen", &Canvas::hidesScreen);
 }
 
 const std::vector<Weak<Canvas>>& Canvas::AllEnabled() { return EnabledCanvases(); }
@@ -192,8 +192,17 @@ void Canvas::Collect(DrawQueue& queue) {
   if (seen) Draw(queue);
 }
 
+bool Canvas::IsOverlay() const { return IsRoot() && mode != CanvasMode::World && !GetCamera(); }
+
+bool Canvas::CoversScreen() const { return hidesScreen && IsOverlay() && IsActiveAndEnabled(); }
+
 void Canvas::CollectOverlay(DrawQueue& queue) {
-  if (IsRoot() && mode != CanvasMode::World && !GetCamera()) Draw(queue);
+  if (!IsOverlay()) return;
+  const auto& canvases = EnabledCanvases();
+  const bool hidden = std::any_of(canvases.begin(), canvases.end(), [this](const Weak<Canvas>& other) {
+    return other && other->Order() > order && other->CoversScreen();
+  });
+  if (!hidden) Draw(queue);
 }
 
 void Canvas::Draw(DrawQueue& queue) {

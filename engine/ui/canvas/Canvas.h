@@ -33,6 +33,10 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// sorted as an outer one is, and the masks around it do not apply.
   int Order() const { return order; }
   void SetOrder(int value);
+  /// Whether its content hides the whole screen with opaque colour. Cameras that draw to the screen and overlays of
+  /// lower order are then not drawn, since nothing of them would show.
+  bool HidesScreen() const { return hidesScreen; }
+  void SetHidesScreen(bool value) { hidesScreen = value; }
   CanvasMode Mode() const { return Root().mode; }
   void SetMode(CanvasMode value);
   /// The camera that it is seen through: its own or else the main one. None for an overlay.
@@ -62,6 +66,7 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   void OnDisable() override;
   void Collect(DrawQueue& queue) override;
   void CollectOverlay(DrawQueue& queue) override;
+  bool CoversScreen() const override;
   void CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
 
   // For the rest of the interface module.
@@ -75,11 +80,14 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
  private:
   const Canvas& Root() const;
+  /// Drawn over all cameras, in screen pixels.
+  bool IsOverlay() const;
   Rect Viewport() const;
   void PlaceOnScreen(const Rect& viewport, float scale);
   void Draw(DrawQueue& queue);
 
   int order = 0;
+  bool hidesScreen = false;
   CanvasMode mode = CanvasMode::Overlay;
   Weak<Camera> camera;
   float planeDistance = 10;

@@ -1,4 +1,5 @@
 #include "engine/render/Graphics.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/engine/ui/UiTest.h"
@@ -116,6 +117,28 @@ Image: {color: ff0000}
     RunFrames();
     EXPECT_EQ(ColorsAt({{2, 2}, {1277, 717}, {700, 360}, {640, 360}}), "RRGB") << camera;
   }
+}
+
+TEST_F(DrawingTest, AScreenThatHidesEverythingLeavesOutWhatLiesUnderIt) {
+  content.Instantiate("{position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2}}");
+  content.Instantiate("{scale: 8, model: quad, material: {shader: Unlit, color: 00ff00}}");
+  Show("/Corner: {rect: {at: BottomLeft, size: 100}, Image: {color: ff0000}}");
+  const auto cover = content.Instantiate("Canvas: {order: 5}\nImage: {color: 0000ff}");
+  content.Instantiate("Canvas: {order: 6}\n/Top: {rect: {at: TopLeft, size: 100}, Image: {color: ffffff}}");
+  RunFrames();
+  const auto callsOfAFrame = [] {
+    Graphics::DrawFrame();
+    return Graphics::Statistics().drawCalls;
+  };
+  const int all = callsOfAFrame();
+  EXPECT_EQ(ColorsAt({{50, 670}, {640, 360}}), "WB");
+
+  cover->GetComponent<Canvas>()->SetHidesScreen(true);
+  EXPECT_EQ(callsOfAFrame(), 2) << "of " << all;
+  EXPECT_EQ(ColorsAt({{50, 670}, {640, 360}, {50, 50}}), "WBB");
+  // Out of the way, it hides nothing.
+  cover->SetActive(false);
+  EXPECT_EQ(ColorsAt({{50, 670}, {640, 360}, {50, 50}}), "WGR");
 }
 
 }  // namespace

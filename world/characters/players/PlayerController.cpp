@@ -148,7 +148,11 @@ Promise<> PlayerController::InstantiateInactivePlayerAvatars(const List<Pet>& pe
   std::vector<PromiseBase> creations;
   for (const Pet& pet : pets) {
     const Avatar shown = GetPlayerAvatar(pet->oid);
-    if (pet->oid == currentPetId || (shown && shown->HasAvatar())) continue;
+    if (pet->oid == currentPetId || (shown && shown->HasAvatar())) {
+      // A loading screen may count on every pet of the place, and would wait ten seconds for one made elsewhere.
+      if (const auto screen = LoadingScreenManager::Current()) screen->UpdatePostLoad(pet->oid.ToString());
+      continue;
+    }
     creations.push_back(InstantiatePlayerAvatar(pet, offset));
   }
   return AllSettled(creations);

@@ -5,6 +5,7 @@
 #include "client/shell/places/MineSceneController.h"
 #include "client/shell/places/SpawnPoints.h"
 #include "core/math/Random.h"
+#include "engine/render/Graphics.h"
 #include "protocol/bus/NotificationService.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
@@ -51,6 +52,23 @@ TEST_F(LoadingScreen, GivesUpOnAPetAfterTenQuietSeconds) {
   EXPECT_TRUE(screen);
   RunSeconds(2);
   EXPECT_FALSE(screen);
+}
+
+TEST_F(LoadingScreen, HidesThePlaceBehindItUntilItHasGone) {
+  content.Instantiate("{tag: MainCamera, position: [0, 0, -10], Camera: }");
+  for (int i = 0; i < 20; ++i) {
+    content.Instantiate("{position: [" + std::to_string(i % 5 - 2) + ", " + std::to_string(i / 5 - 2) +
+                        ", 0], model: {box: 0.5}, material: {shader: Unlit, color: 00ff00}}");
+  }
+  const auto callsOfAFrame = [] {
+    Graphics::DrawFrame();
+    return Graphics::Statistics().drawCalls;
+  };
+  RunFrames();
+  const int ofTheScreen = callsOfAFrame();
+  RunSeconds(3);
+  ASSERT_FALSE(screen);
+  EXPECT_GT(callsOfAFrame(), ofTheScreen);
 }
 
 TEST(SpawnPoints, TheMiddleOfThreeActivePointsComesTwiceAsOften) {
