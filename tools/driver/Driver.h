@@ -57,6 +57,11 @@ class Driver {
 
   const Options& GetOptions() const { return options; }
   bool IsGuest() const { return options.guest; }
+  /// Sets the wall clock forward to another client's, so that clients of one journey share one time of day. Never
+  /// back: the clock only stands still until the other has caught up.
+  void CatchUpWith(DateTime utc) {
+    if (utc > clock.UtcNow()) clock.SetUtcNow(utc);
+  }
 
   /// Runs before every frame, also before those that take no time.
   void OnFrame(std::function<void()> hook) { frameHooks.push_back(std::move(hook)); }

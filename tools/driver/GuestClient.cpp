@@ -11,8 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "client/session/AuthenticationServices.h"
+#include "client/session/SessionContext.h"
 #include "core/diagnostics/Failure.h"
 #include "core/system/Files.h"
+#include "core/time/Clock.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
@@ -27,6 +30,10 @@ using namespace std::chrono_literals;
 /// In real time: a step waits at most for its patience in simulated time, which runs faster.
 constexpr auto kLongestStep = 300s;
 constexpr int kAnswersDescriptor = 3;
+/// A client sends a heartbeat after a minute of quiet; the sandbox closes a connection after three.
+constexpr TimeSpan kLongestStandStill = TimeSpan::FromSeconds(60);
+/// The line that has a client tell the sandbox that it is still there.
+constexpr std::string_view kKeepAlive = "";
 
 void Close(int& descriptor) {
   if (descriptor >= 0) ::close(descriptor);
@@ -51,6 +58,12 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 GuestClient::All::All(Driver& driver) : driver(driver) {
+  // While the first client plays on, the others stand still on their clocks, but not on the sandbox's.
+  driver.OnFrame([this] {
+    for (auto& [name, guest] : guests) {
+      if (guest->pid >= 0 && Clock::Monotonic() - guest->lastSpoken >= kLongestStandStill) guest->KeepAlive();
+    }
+  });
   driver.OnEnd([this] {
     // In order, and every one even when one ended badly.
     std::string problems;
@@ -72,7 +85,8 @@ GuestClient& GuestClient::All::Named(const std::string& name) {
   return *guest;
 }
 
-GuestClient::GuestClient(Driver& host, std::string givenName) : host(host), name(std::move(givenName)) {
+GuestClient::GuestClient(Driver& host, std::string givenName)
+    : host(host), name(std::move(givenName)), lastSpoken(Clock::Monotonic()) {
   if (host.IsGuest()) throw JourneyError("only the first client can start another");
   // The sandbox comes first, so that the guest finds it.
   SandboxRun::Of(host).ListPlayersForGuests();
@@ -120,10 +134,15 @@ GuestClient::~GuestClient() {
 
 void GuestClient::Run(std::string_view line) {
   if (pid < 0) throw JourneyError("the client {} has ended", name);
-  WriteAll(steps, std::string(line) + "\n");
+  if (line.find_first_of("\n\t") != line.npos) throw JourneyError("a step is one line");
+  lastSpoken = Clock::Monotonic();
+  // Each line carries the time of day, so that the client's proofs of connection keep to the sandbox's clock.
+  WriteAll(steps, fmt::format("{}\t{}\n", Clock::UtcNow().Ticks(), line));
   const std::string answer = Answer();
   if (answer != "ok") throw JourneyError("as {}: {}", name, answer);
 }
+
+void GuestClient::KeepAlive() { Run(kKeepAlive); }
 
 std::string GuestClient::Answer() {
   SandboxRun& run = SandboxRun::Of(host);
@@ -174,6 +193,18 @@ int GuestClient::Serve(Driver& driver, int answers) {
   while (std::getline(std::cin, line)) {
     std::string answer = "ok";
     try {
+      const size_t tab = line.find('\t');
+      if (tab == line.npos) throw JourneyError("a step came without the time of day");
+      driver.CatchUpWith(DateTime::FromTicks(std::stoll(line.substr(0, tab))));
+      line.erase(0, tab + 1);
+      if (line == kKeepAlive) {
+        const Weak<SessionContext>& session = BaseController::GetSessionContext();
+        const auto authentication = session ? session->GetService<AuthenticationServices>() : nullptr;
+        if (authentication) authentication->Heartbeat(0, 0);
+        std::fflush(stdout);
+        WriteAll(answers, answer + "\n");
+        continue;
+      }
       JourneyStep::Run(driver, line);
     } catch (const std::exception& error) {
       answer = OneLine(error.what());

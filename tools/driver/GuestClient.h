@@ -13,7 +13,7 @@ namespace pelluna {
 /// a journey gives it with `as NAME: STEP` against the first client's sandbox. Each has its own
 /// profile, simulated clock and screen; its screenshots go to the first client's output folder.
 /// While it plays a step, the first client's sandbox keeps answering, and the first client stands
-/// still.
+/// still. Its wall clock follows the first client's, which is the sandbox's.
 class GuestClient {
  public:
   /// Started with the first step for it.
@@ -25,6 +25,9 @@ class GuestClient {
 
   /// Plays one line of a journey. Throws JourneyError, naming the client, when it fails.
   void Run(std::string_view line);
+  /// Has a client that has stood still for a minute tell the sandbox that it is still there, as an idle client does
+  /// on its own clock.
+  void KeepAlive();
   /// Ends the process after its last step; throws when it ended badly, such as when a failure
   /// that it expected did not come.
   void End();
@@ -52,6 +55,8 @@ class GuestClient {
   int steps = -1;
   int answers = -1;
   std::string received;
+  /// The first client's monotonic time when this one last heard from it.
+  TimeSpan lastSpoken;
 };
 
 }  // namespace pelluna
