@@ -1,0 +1,107 @@
+// The real mahjong scene, hosted by a fake host and played through its tiles' buttons.
+
+#include <gtest/gtest.h>
+
+#include "core/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "minigames/mahjong/view/GameController.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna::Mahjong {
+namespace {
+
+class MahjongScene : public testing::Test {
+ protected:
+  MahjongScene()
+      : driver({.name = std::string("mahjong-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+    Random::Shared().Seed(7);
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/mahjong/Mahjong}"));
+    driver.Step();
+    game = FindInScene<GameController>();
+    host->Start(*game);
+    RunFrames(2);
+  }
+
+  void Click(const Piece& piece) {
+    const Weak<SceneObject> tile = game->TileOf(piece);
+    ASSERT_TRUE(tile && tile->IsActive());
+    tile->GetComponent<Button>()->Click();
+    RunFrames(1);
+  }
+
+  Board& board() { return game->game.board; }
+
+  TestContent sources;
+  Driver driver;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<GameController> game;
+};
+
+TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollowsTheIdleTime) {
+  ASSERT_TRUE(game);
+  JourneyStep::Run(driver, "see \"Choose a game\"");
+  game->SelectQuickMode();
+  RunFrames(2);
+  EXPECT_GT(game->game.Timer(), 299);  // the quick mode's five minutes, running
+  ASSERT_EQ(board().GetCountTiles(), 72);
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  // Every tile of the board is shown.
+  int shown = 0;
+  for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
+  EXPECT_EQ(shown, 72);
+
+  const Piece* blocked = nullptr;
+  for (const Piece* piece : board().Pieces())
+    if (!piece->isRemovable()) blocked = piece;
+  ASSERT_TRUE(blocked);
+  Click(*blocked);
+  EXPECT_EQ(board().FirstSelected(), nullptr);
+
+  ASSERT_TRUE(board().FindHint(false));
+  Piece* a = board().Hints().obj1;
+  Piece* b = board().Hints().obj2;
+  Click(*a);
+  EXPECT_EQ(board().FirstSelected(), a);
+  Click(*b);
+  EXPECT_EQ(board().GetCountTiles(), 70);
+  EXPECT_GT(game->game.Record().score, 0);
+  EXPECT_FALSE(game->TileOf(*a)->IsActive());
+  JourneyStep::Run(driver, "see \"Tiles 70\"");
+  JourneyStep::Run(driver, "screenshot burst");
+
+  game->UndoTile();
+  RunFrames(1);
+  EXPECT_EQ(board().GetCountTiles(), 72);
+  EXPECT_EQ(game->game.Record().score, 0);
+  EXPECT_TRUE(game->TileOf(*a)->IsActive() && game->TileOf(*b)->IsActive());
+
+  JourneyStep::Run(driver, "advance 11");
+  int hinted = 0;
+  for (const Piece* piece : board().Pieces()) hinted += piece->hint;
+  EXPECT_EQ(hinted, 2);
+  JourneyStep::Run(driver, "screenshot hint");
+}
+
+TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
+  game->SelectClassicMode();
+  RunFrames(2);
+  ASSERT_TRUE(board().FindHint(false));
+  Click(*board().Hints().obj1);
+  Click(*board().Hints().obj2);
+  const int score = game->game.Record().score;
+  EXPECT_GT(score, 0);
+  game->QuitGame();
+  game->QuitGame();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{score, 1, 0, 0}));
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pelluna::Mahjong
