@@ -43,7 +43,7 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("autoShuffling", &Self::autoShuffling).Field("levelComplete", &Self::levelComplete);
   type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
   type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
-  type.Field("sounds", &Self::sounds);
+  type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
   type.Required("tiles", "tile", "modeMenu", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
                 "levelComplete", "timerText", "levelText", "scoreText", "tileText");
   type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
@@ -63,6 +63,8 @@ void GameController::Initialize(const Ref<GameStartUpData>& data) {
 void GameController::Start() {
   for (const auto& dialog : {noMoreMoves, outOfTime, autoShuffling, levelComplete}) Show(dialog, false);
   Show(undoButton, false);
+  Show(hintA, false);
+  Show(hintB, false);
   Show(modeMenu, true);
 }
 
@@ -86,6 +88,12 @@ Weak<SceneObject> GameController::TileOf(const Piece& piece) const {
 }
 
 void GameController::Built(Board& board) {
+  // The hint frames sit on tiles that are about to go.
+  for (const auto& marker : {hintA, hintB})
+    if (marker) {
+      marker->SetParent(tiles, Keep::Local);
+      marker->SetActive(false);
+    }
   for (const auto& [piece, object] : shown)
     if (object) DestroyNow(object);
   shown.clear();
@@ -103,7 +111,9 @@ void GameController::Built(Board& board) {
     maxColumn = std::max(maxColumn, piece->column), maxRow = std::max(maxRow, piece->row);
   for (Piece* piece : order) {
     const Weak<SceneObject> object = Instantiate(tile, tiles);
-    object->SetName(fmt::format("tile[{}]", shown.size()));
+    // Named by the cells it covers, in halves of a tile.
+    object->SetName(fmt::format("tile[{},{},{}]", static_cast<int>(piece->column * 2), static_cast<int>(piece->row * 2),
+                                static_cast<int>(piece->floor)));
     const float x = (piece->column - maxColumn / 2) * kCellWidth - piece->floor * kFloorShift;
     const float y = (maxRow / 2 - piece->row) * kCellHeight + piece->floor * kFloorShift;
     object->SetLocalPosition({x, y, 0});
@@ -135,6 +145,14 @@ void GameController::ShowTile(const Piece& piece) {
 void GameController::ShowHint(Piece& a, Piece& b) {
   ShowTile(a);
   ShowTile(b);
+  const std::pair<const Weak<SceneObject>&, const Piece&> marks[] = {{hintA, a}, {hintB, b}};
+  for (const auto& [marker, piece] : marks) {
+    const Weak<SceneObject> object = TileOf(piece);
+    if (!marker || !object) continue;
+    marker->SetParent(object, Keep::Local);
+    marker->SetLocalPosition({0, 0, 0});
+    marker->SetActive(true);
+  }
 }
 
 void GameController::SetTimer(int minutes, int seconds) {

@@ -79,6 +79,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
 
   Weak<SceneObject> tiles, modeMenu, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
   Weak<Label> timerText, levelText, scoreText, tileText, cashText;
+  /// The frames that mark the hinted pair.
+  Weak<SceneObject> hintA, hintB;
   Weak<SoundSheduler> sounds;
   Ref<Template> tile;
   std::map<const Piece*, Weak<SceneObject>> shown;

@@ -55,10 +55,11 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
   EXPECT_EQ(shown, 72);
 
-  const Piece* blocked = nullptr;
-  for (const Piece* piece : board().Pieces())
-    if (!piece->isRemovable()) blocked = piece;
+  // The arcade journey taps this one: left and right of it lie tiles, on any deal.
+  const Piece* blocked = board().GetBlockAt(1, 2, 0);
   ASSERT_TRUE(blocked);
+  EXPECT_FALSE(blocked->isRemovable());
+  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[2,4,0]");
   Click(*blocked);
   EXPECT_EQ(board().FirstSelected(), nullptr);
 
@@ -84,6 +85,8 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   int hinted = 0;
   for (const Piece* piece : board().Pieces()) hinted += piece->hint;
   EXPECT_EQ(hinted, 2);
+  JourneyStep::Run(driver, "see HintA");
+  JourneyStep::Run(driver, "see HintB");
   JourneyStep::Run(driver, "screenshot hint");
 }
 
