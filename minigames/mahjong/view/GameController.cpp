@@ -126,7 +126,9 @@ void GameController::Built(Board& board) {
 }
 
 void GameController::Dealt() {
-  for (const auto& [piece, object] : shown) ShowTile(*piece);
+  // A new level deals before it is laid out, when the tiles shown are those of the board before: only the board's
+  // own pieces are read.
+  for (const auto& piece : game.board.AllPieces()) ShowTile(*piece);
 }
 
 void GameController::ShowTile(const Piece& piece) {

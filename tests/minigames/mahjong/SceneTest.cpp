@@ -90,6 +90,31 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   JourneyStep::Run(driver, "screenshot hint");
 }
 
+TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
+  game->game.board.random.Seed(2);  // a deal that its hints clear
+  game->SelectQuickMode();
+  RunFrames(2);
+  for (int pair = 0; pair < 200 && !game->game.levelComplete && !game->game.GameHasEnded; ++pair) {
+    if (!board().FindHint(false)) {
+      JourneyStep::Run(driver, "advance 1.5");  // the board deals its faces anew
+      continue;
+    }
+    Piece& a = *board().Hints().obj1;
+    Piece& b = *board().Hints().obj2;
+    Click(a);
+    Click(b);
+  }
+  ASSERT_TRUE(game->game.levelComplete);
+  JourneyStep::Run(driver, "see LevelComplete");
+  JourneyStep::Run(driver, "advance 2.5");
+  JourneyStep::Run(driver, "see \"Level 2\"");
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  JourneyStep::Run(driver, "screenshot level-2");
+  int shown = 0;
+  for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
+  EXPECT_EQ(shown, 72);
+}
+
 TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   game->SelectClassicMode();
   RunFrames(2);
