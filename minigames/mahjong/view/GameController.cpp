@@ -1,0 +1,205 @@
+#include "minigames/mahjong/view/GameController.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <vector>
+
+#include "core/diagnostics/Log.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/Panel.h"
+
+namespace pelluna::Mahjong {
+namespace {
+
+// Columns and rows count in tiles, in halves; a higher floor lies a little up and to the left, as if seen from above.
+constexpr float kCellWidth = 50, kCellHeight = 64, kFloorShift = 5;
+constexpr Color kSelected = Color::Hex(0xffd34d);
+constexpr Color kHinted = Color::Hex(0x9fe3ff);
+constexpr Color kClassColours[] = {Color::Hex(0xfffaf0), Color::Hex(0xffeef4), Color::Hex(0xeefbea),
+                                   Color::Hex(0xeef4ff), Color::Hex(0xfff4e0), Color::Hex(0xf3ecff)};
+
+// Thirty-six faces, nine to a class row: fruit, flowers, creatures and sweets.
+const char* const kFaces[] = {"🍎", "🍐", "🍊", "🍋", "🍌", "🍉", "🍇", "🍓", "🍒", "🌸", "🌼", "🌻",
+                              "🌷", "🌹", "🍀", "🍁", "🌵", "🍄", "🐱", "🐶", "🐰", "🐻", "🐼", "🐸",
+                              "🐥", "🐢", "🐙", "🍰", "🍩", "🍪", "🍭", "🍬", "🧁", "🍦", "🍫", "🥨"};
+
+std::string FaceOf(int image) {
+  const int count = static_cast<int>(std::size(kFaces));
+  return kFaces[((image % count) + count) % count];
+}
+
+}  // namespace
+
+PELLUNA_COMPONENT(GameController);
+
+void GameController::Describe(Type<GameController>& type) {
+  using Self = GameController;
+  type.Field("tiles", &Self::tiles).Field("tile", &Self::tile).Field("modeMenu", &Self::modeMenu);
+  type.Field("undoButton", &Self::undoButton).Field("shuffleButton", &Self::shuffleButton);
+  type.Field("noMoreMoves", &Self::noMoreMoves).Field("outOfTime", &Self::outOfTime);
+  type.Field("autoShuffling", &Self::autoShuffling).Field("levelComplete", &Self::levelComplete);
+  type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
+  type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
+  type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
+  type.Required("tiles", "tile", "modeMenu", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
+                "levelComplete", "timerText", "levelText", "scoreText", "tileText");
+  type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
+  type.Operation("SelectTargetMode", &Self::SelectTargetMode).Operation("ShuffleTile", &Self::ShuffleTile);
+  type.Operation("UndoTile", &Self::UndoTile).Operation("QuitGame", &Self::QuitGame);
+}
+
+void GameController::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (!HasHost()) return;
+  // Every board of the play is dealt from the play's own seed.
+  const int64_t seed = Host().Seed();
+  Log::Info("Mahjong deals from seed {}", seed);
+  game.board.random.Seed(seed);
+}
+
+void GameController::Start() {
+  for (const auto& dialog : {noMoreMoves, outOfTime, autoShuffling, levelComplete}) Show(dialog, false);
+  Show(undoButton, false);
+  Show(hintA, false);
+  Show(hintB, false);
+  Show(modeMenu, true);
+}
+
+void GameController::Update() { game.Update(Time::Delta()); }
+
+void GameController::StartGame(const std::string& mode) {
+  if (game.gameIsStart || game.GameHasEnded) return;
+  Show(modeMenu, false);
+  if (sounds) sounds->StartGame();
+  game.StartGame(mode);
+}
+
+void GameController::ClickTile(const SceneObject& object) {
+  const auto found = pieceOf.find(&object);
+  if (found != pieceOf.end()) game.Click(found->second);
+}
+
+Weak<SceneObject> GameController::TileOf(const Piece& piece) const {
+  const auto found = shown.find(&piece);
+  return found == shown.end() ? Weak<SceneObject>() : found->second;
+}
+
+void GameController::Built(Board& board) {
+  // The hint frames sit on tiles that are about to go.
+  for (const auto& marker : {hintA, hintB})
+    if (marker) {
+      marker->SetParent(tiles, Keep::Local);
+      marker->SetActive(false);
+    }
+  for (const auto& [piece, object] : shown)
+    if (object) DestroyNow(object);
+  shown.clear();
+  pieceOf.clear();
+  // Lower floors first, then from the back rows forward, so that covering tiles are drawn over what they cover.
+  std::vector<Piece*> order;
+  for (const auto& piece : board.AllPieces()) order.push_back(piece.get());
+  std::stable_sort(order.begin(), order.end(), [](const Piece* a, const Piece* b) {
+    if (a->floor != b->floor) return a->floor < b->floor;
+    if (a->row != b->row) return a->row < b->row;
+    return a->column < b->column;
+  });
+  float maxColumn = 0, maxRow = 0;
+  for (const Piece* piece : order)
+    maxColumn = std::max(maxColumn, piece->column), maxRow = std::max(maxRow, piece->row);
+  for (Piece* piece : order) {
+    const Weak<SceneObject> object = Instantiate(tile, tiles);
+    // Named by the cells it covers, in halves of a tile.
+    object->SetName(fmt::format("tile[{},{},{}]", static_cast<int>(piece->column * 2), static_cast<int>(piece->row * 2),
+                                static_cast<int>(piece->floor)));
+    const float x = (piece->column - maxColumn / 2) * kCellWidth - piece->floor * kFloorShift;
+    const float y = (maxRow / 2 - piece->row) * kCellHeight + piece->floor * kFloorShift;
+    object->SetLocalPosition({x, y, 0});
+    if (const auto button = object->GetComponent<Button>())
+      button->onClick.Add(this, [this, at = object.Get()] { ClickTile(*at); });
+    shown[piece] = object;
+    pieceOf[object.Get()] = piece;
+    ShowTile(*piece);
+  }
+}
+
+void GameController::Dealt() {
+  // A new level deals before it is laid out, when the tiles shown are those of the board before: only the board's
+  // own pieces are read.
+  for (const auto& piece : game.board.AllPieces()) ShowTile(*piece);
+}
+
+void GameController::ShowTile(const Piece& piece) {
+  const Weak<SceneObject> object = TileOf(piece);
+  if (!object) return;
+  object->SetActive(piece.live && piece.active);
+  const int colours = static_cast<int>(std::size(kClassColours));
+  const Color body = piece.selected ? kSelected
+                     : piece.hint   ? kHinted
+                                    : kClassColours[((piece.tileNum % colours) + colours) % colours];
+  if (const auto panel = object->GetComponent<Panel>()) panel->SetColor(body);
+  if (const auto label = object->FindInChildren<Label>(Inactive::Include))
+    label->SetText(String(FaceOf(piece.imageNum)));
+}
+
+void GameController::ShowHint(Piece& a, Piece& b) {
+  ShowTile(a);
+  ShowTile(b);
+  const std::pair<const Weak<SceneObject>&, const Piece&> marks[] = {{hintA, a}, {hintB, b}};
+  for (const auto& [marker, piece] : marks) {
+    const Weak<SceneObject> object = TileOf(piece);
+    if (!marker || !object) continue;
+    marker->SetParent(object, Keep::Local);
+    marker->SetLocalPosition({0, 0, 0});
+    marker->SetActive(true);
+  }
+}
+
+void GameController::SetTimer(int minutes, int seconds) {
+  const std::string text = fmt::format("{:02}:{:02}", minutes, seconds);
+  if (timerText->Text() != String(text)) timerText->SetText(String(text));
+  // The last ten seconds tick once each.
+  if (minutes == 0 && seconds > 0 && seconds <= 10 && seconds != lastSS) {
+    lastSS = seconds;
+    Play("sound9");
+  }
+}
+
+void GameController::UpdateTopPanel(int level, int score, int tiles) {
+  levelText->SetText(fmt::format("Level {}", level));
+  scoreText->SetText(fmt::format("Score {}", score));
+  tileText->SetText(fmt::format("Tiles {}", tiles));
+  if (cashText) cashText->SetText(CalculateCashForPoints(score));
+}
+
+void GameController::ShowLevelComplete(int points) {
+  Show(levelComplete, true);
+  if (const auto label = levelComplete->FindInChildren<Label>(Inactive::Include))
+    label->SetText(String(fmt::format("Board clear bonus: {} points", points)));
+}
+
+void GameController::HideLevelComplete() { Show(levelComplete, false); }
+
+void GameController::PlayMusic() {
+  if (!sounds) return;
+  sounds->StopSound("sound4");
+  sounds->PlayMusic("sound4");
+}
+
+void GameController::StopMusic() {
+  if (sounds) sounds->StopSound("sound4");
+}
+
+void GameController::GameOver(const Variable&) { ShowGameOverScreen(this); }
+
+void GameController::Play(const char* name) {
+  if (sounds) sounds->PlaySound(name);
+}
+
+void GameController::Show(const Weak<SceneObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+}  // namespace pelluna::Mahjong

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "minigames/common/SoundSheduler.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+#include "minigames/mahjong/model/Game.h"
+
+namespace pelluna {
+class Label;
+class Template;
+}  // namespace pelluna
+
+namespace pelluna::Mahjong {
+
+/// The mahjong game's view: it lays the board's tiles out as a stack of buttons, passes their clicks and the menu's
+/// buttons to `game`, shows its counters and dialogs, and reports the game's record when it ends.
+class GameController : public GameView, public IScoreData, private GameEvents {
+ public:
+  static void Describe(Type<GameController>& type);
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void Start() override;
+  void Update() override;
+
+  void StartGame(const std::string& mode);
+  void SelectClassicMode() { StartGame(kModeClassic); }
+  void SelectQuickMode() { StartGame(kModeQuick); }
+  void SelectTargetMode() { StartGame(kModeTarget); }
+  void ShuffleTile() { game.ShuffleTile(); }
+  void UndoTile() { game.UndoTile(); }
+  /// The close button: the game ends at once.
+  void QuitGame() { game.GameOver(); }
+  /// A click on the tile shown by `object`.
+  void ClickTile(const SceneObject& object);
+  /// The scene object that shows a tile, or none once it is gone.
+  Weak<SceneObject> TileOf(const Piece& piece) const;
+
+  int GetScore(PlxOID) const override { return game.Record().score; }
+  int GetLevel() const override { return game.Record().level; }
+  int GetExit() const override { return game.Record().GetExit(); }
+  int GetDifficulty() const override { return game.Record().GetDifficulty(); }
+
+  Game game{*this};
+
+ private:
+  void SetTimer(int minutes, int seconds) override;
+  void UpdateTopPanel(int level, int score, int tiles) override;
+  void ShowLevelComplete(int points) override;
+  void HideLevelComplete() override;
+  void UndoVisible(bool on) override { Show(undoButton, on); }
+  void ShuffleVisible(bool on) override { Show(shuffleButton, on); }
+  void ToggleAutoShuffle(bool on) override { Show(autoShuffling, on); }
+  void ToggleNoMoreMoves(bool on) override { Show(noMoreMoves, on); }
+  void ToggleOutOfTime(bool on) override { Show(outOfTime, on); }
+  void StopMusic() override;
+  void GameOver(const Variable& record) override;
+
+  void Built(Board& board) override;
+  void PlayMusic() override;
+  void PlaySelect() override { Play("sound3"); }
+  void PlayBlock() override { Play("sound5"); }
+  void PlayShuffle() override { Play("sound2"); }
+  void PlayUndo() override { Play("sound6"); }
+  void PlayDestroy(const std::string& kind) override { Play(kind == kRewTile ? "tileRemoved" : "classRemoved"); }
+  void Dealt() override;
+  /// The pair bursts at once; the board keeps it a moment longer, for an undo.
+  void Burst(Piece& p) override { Show(TileOf(p), false); }
+  void Expired(Piece& p) override { ShowTile(p); }
+  void Reformed(Piece& p) override { ShowTile(p); }
+  void Destroyed(Piece& p) override { ShowTile(p); }
+  void ShowHint(Piece& a, Piece& b) override;
+  void MarkersChanged(Piece& p) override { ShowTile(p); }
+
+  void ShowTile(const Piece& piece);
+  void Play(const char* name);
+  static void Show(const Weak<SceneObject>& object, bool on);
+
+  Weak<SceneObject> tiles, modeMenu, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
+  Weak<Label> timerText, levelText, scoreText, tileText, cashText;
+  /// The frames that mark the hinted pair.
+  Weak<SceneObject> hintA, hintB;
+  Weak<SoundSheduler> sounds;
+  Ref<Template> tile;
+  std::map<const Piece*, Weak<SceneObject>> shown;
+  /// The seconds of the last time warning.
+  int lastSS = -1;
+  std::map<const SceneObject*, Piece*> pieceOf;
+};
+
+}  // namespace pelluna::Mahjong

@@ -1,0 +1,135 @@
+// The real mahjong scene, hosted by a fake host and played through its tiles' buttons.
+
+#include <gtest/gtest.h>
+
+#include "core/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "minigames/mahjong/view/GameController.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna::Mahjong {
+namespace {
+
+class MahjongScene : public testing::Test {
+ protected:
+  MahjongScene()
+      : driver({.name = std::string("mahjong-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+    Random::Shared().Seed(7);
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/mahjong/Mahjong}"));
+    driver.Step();
+    game = FindInScene<GameController>();
+    host->Start(*game);
+    RunFrames(2);
+  }
+
+  void Click(const Piece& piece) {
+    const Weak<SceneObject> tile = game->TileOf(piece);
+    ASSERT_TRUE(tile && tile->IsActive());
+    tile->GetComponent<Button>()->Click();
+    RunFrames(1);
+  }
+
+  Board& board() { return game->game.board; }
+
+  TestContent sources;
+  Driver driver;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<GameController> game;
+};
+
+TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollowsTheIdleTime) {
+  ASSERT_TRUE(game);
+  JourneyStep::Run(driver, "see \"Choose a game\"");
+  game->SelectQuickMode();
+  RunFrames(2);
+  EXPECT_GT(game->game.Timer(), 299);  // the quick mode's five minutes, running
+  ASSERT_EQ(board().GetCountTiles(), 72);
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  // Every tile of the board is shown.
+  int shown = 0;
+  for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
+  EXPECT_EQ(shown, 72);
+
+  // The arcade journey taps this one: left and right of it lie tiles, on any deal.
+  const Piece* blocked = board().GetBlockAt(1, 2, 0);
+  ASSERT_TRUE(blocked);
+  EXPECT_FALSE(blocked->isRemovable());
+  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[2,4,0]");
+  Click(*blocked);
+  EXPECT_EQ(board().FirstSelected(), nullptr);
+
+  ASSERT_TRUE(board().FindHint(false));
+  Piece* a = board().Hints().obj1;
+  Piece* b = board().Hints().obj2;
+  Click(*a);
+  EXPECT_EQ(board().FirstSelected(), a);
+  Click(*b);
+  EXPECT_EQ(board().GetCountTiles(), 70);
+  EXPECT_GT(game->game.Record().score, 0);
+  EXPECT_FALSE(game->TileOf(*a)->IsActive());
+  JourneyStep::Run(driver, "see \"Tiles 70\"");
+  JourneyStep::Run(driver, "screenshot burst");
+
+  game->UndoTile();
+  RunFrames(1);
+  EXPECT_EQ(board().GetCountTiles(), 72);
+  EXPECT_EQ(game->game.Record().score, 0);
+  EXPECT_TRUE(game->TileOf(*a)->IsActive() && game->TileOf(*b)->IsActive());
+
+  JourneyStep::Run(driver, "advance 11");
+  int hinted = 0;
+  for (const Piece* piece : board().Pieces()) hinted += piece->hint;
+  EXPECT_EQ(hinted, 2);
+  JourneyStep::Run(driver, "see HintA");
+  JourneyStep::Run(driver, "see HintB");
+  JourneyStep::Run(driver, "screenshot hint");
+}
+
+TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
+  game->game.board.random.Seed(2);  // a deal that its hints clear
+  game->SelectQuickMode();
+  RunFrames(2);
+  for (int pair = 0; pair < 200 && !game->game.levelComplete && !game->game.GameHasEnded; ++pair) {
+    if (!board().FindHint(false)) {
+      JourneyStep::Run(driver, "advance 1.5");  // the board deals its faces anew
+      continue;
+    }
+    Piece& a = *board().Hints().obj1;
+    Piece& b = *board().Hints().obj2;
+    Click(a);
+    Click(b);
+  }
+  ASSERT_TRUE(game->game.levelComplete);
+  JourneyStep::Run(driver, "see LevelComplete");
+  JourneyStep::Run(driver, "advance 2.5");
+  JourneyStep::Run(driver, "see \"Level 2\"");
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  JourneyStep::Run(driver, "screenshot level-2");
+  int shown = 0;
+  for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
+  EXPECT_EQ(shown, 72);
+}
+
+TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
+  game->SelectClassicMode();
+  RunFrames(2);
+  ASSERT_TRUE(board().FindHint(false));
+  Click(*board().Hints().obj1);
+  Click(*board().Hints().obj2);
+  const int score = game->game.Record().score;
+  EXPECT_GT(score, 0);
+  game->QuitGame();
+  game->QuitGame();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{score, 1, 0, 0}));
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pelluna::Mahjong
