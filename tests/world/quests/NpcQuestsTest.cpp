@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "client/services/world/NPCServices.h"
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "tests/client/online/OnlineFixture.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/PetController.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/NpcQuestListController.h"
 #include "world/quests/npcs/NPCQuestAvailable.h"
 #include "world/quests/npcs/NPCSpeechBubble.h"
+#include "world/quests/npcs/NotifyOnMount.h"
 
 namespace pelluna {
 namespace {
@@ -146,6 +152,33 @@ TEST_F(NpcQuests, ACharacterWithoutQuestsShowsNothing) {
   list->SetNpc(npc);
   driver.Advance(2);
   EXPECT_EQ(list->GetObjectsCount(), 0);
+}
+
+TEST_F(NpcQuests, MountingReportsOnlyForThePlayersOwnPet) {
+  const auto list = Meet("Hazel");
+  const auto quest = QuestOf(list);
+  Await(quest->CreateQuest());
+  const auto notifier = SceneObject::Create("Swing")->AddComponent<NotifyOnMount>();
+  notifier->Initialize(quest, false);
+  notifier->SetEventParameters("Do.Click", {}, "Swing");
+  const auto events = [&] { return server.CallCount(ServiceClass::UserServer, PlxAddEventSvc::kType); };
+
+  const auto petOf = [](PlxOID owner) {
+    const auto body = SceneObject::Create("Pet");
+    body->SetActive(false);
+    const auto avatar = body->AddComponent<PlayerAvatarController>();
+    avatar->PlayerAvatar = New<PlxPlayerAvatar>();
+    avatar->PlayerAvatar->playerID = owner;
+    const auto pet = body->AddComponent<PetController>();
+    pet->SetParentController(avatar);
+    return pet;
+  };
+  const int before = events();
+  notifier->OnMounted(petOf(IdOf(server, "starters", "ben")));
+  driver.Advance(0.5f);
+  EXPECT_EQ(events(), before);
+  notifier->OnMounted(petOf(root->SessionMgr()->Player()->oid));
+  driver.WaitUntil([&] { return events() == before + 1; }, "the event");
 }
 
 TEST(NpcKinds, TheFirstQuestsTypeChoosesTheKindAndItsTemplate) {
