@@ -48,6 +48,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.questType = entry["type"].Text(quest.game ? "SingleScore" : "Passive");
   quest.hierarchy = entry["hierarchy"].Text(entry.Name());
   quest.parentId = ReadParent(entry);
+  quest.contextPath = kZones.Ids(entry["places"]);
   quest.ordinal = entry["ordinal"].Int();
   quest.epoints = static_cast<float>(entry["price"].Number());
   quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
