@@ -8,4 +8,9 @@ PELLUNA_COMPONENT(TimeSpawnableItemsQuestController);
 
 void TimeSpawnableItemsQuestController::CheckSpawningFlag() { NotBuiltYet("quests that spawn things"); }
 
+Promise<> TimeSpawnableItemsQuestController::RefreshSpawningFlag() {
+  NotBuiltYet("quests that spawn things");
+  co_return;
+}
+
 }  // namespace pelluna
