@@ -7,14 +7,24 @@
 #include "client/session/settings/quests/EventSettings.h"
 #include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "world/items/selling/SellPanelController.h"
+#include "world/quests/contests/ContestPanelExtension.h"
+#include "world/quests/contests/ContestPanelSlot.h"
 #include "world/quests/framework/IQuestEventNotifier.h"
 #include "world/quests/inworld/BaseInWorldQuestItem.h"
 #include "world/quests/inworld/BlitzEventQuestController.h"
@@ -72,7 +82,7 @@ namespace {
 
 sandbox::Settings InworldWorld() {
   auto settings = sandbox::SmallWorld();
-  settings.worldFolders.push_back("tests/world/quests/world");
+  settings.worldFolders.push_back("tests/world/quests/inworld");
   settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
   return settings;
 }
@@ -386,6 +396,108 @@ TEST_F(Inworld, BlitzTilesCountRedeemablesAndGoWithTheirClosedEvent) {
   driver.Advance(0.1f);
   EXPECT_FALSE(tile);
   EXPECT_TRUE(hud->GetObject(shells->GetInstanceId()));
+}
+
+/// Ada's four pumpkins, of sizes 20, 50, 50 and 90 percent, and the contest's entry panel.
+class Contest : public Inworld {
+ protected:
+  void SetUp() override {
+    Inworld::SetUp();
+    const std::vector<int> sizes = {20, 50, 50, 90};
+    const PlxOID ada = sandbox::FindPlayer(server, "ada");
+    server.Transact([&] {
+      int n = 0;
+      for (const auto& item : server.Saved().Of<sandbox::Inventory>(ada).items) {
+        if (item->itemID == Item("Giant Pumpkin")) item->itemState = sizes[n++];
+      }
+    });
+    pumpkins = dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin"));
+    ASSERT_EQ(pumpkins.Count(), 4);
+    for (int n = 0; n < 4; ++n) pumpkins[n]->itemState = sizes[n];
+    quest = Take("Pumpkin Show");
+    ASSERT_TRUE(quest && quest->IsStarted());
+    // As the contest's place does, so that every row shows the entries as they stand.
+    quest->SetUseCaching(false);
+  }
+
+  /// Opens the panel as the contest's place does: its store first, then its quest.
+  void Open() {
+    if (panel) DestroyNow(panel);
+    panel = pelluna::Instantiate(Resources::Load<Template>("UI/Controls/ContestPanel"), SceneObject::Create("Canvas"));
+    panel->GetComponent<SellPanelController>()->Initialize(quest->GetInstanceId());
+    panel->FindInChildren<ContestPanelExtension>()->Initialize(quest, false);
+    driver.Advance(0.5f);
+  }
+
+  Weak<ContestPanelSlot> Slot(int n) { return panel->FindAllInChildren<ContestPanelSlot>()[n]; }
+  String SizeOf(int n) { return Slot(n)->Object()->FindChild("Size")->GetComponent<Label>()->Text(); }
+  bool CanSubmit() { return panel->FindChild("Submit")->GetComponent<Button>()->IsInteractable(); }
+
+  /// Drops the stack as the dock's tile does, with the unit of the first free instance reserved.
+  bool Drop(int n, ItemStack::Items stack) {
+    const int index = stack.IndexOf(stack.Find([](const auto& item) { return item->QuantityInTransit() == 0; }));
+    stack[index]->SetQuantityInTransit(1);
+    const bool taken = Await(Slot(n)->OnDrop(stack, index, {}, Quaternion::Identity()));
+    if (!taken) stack[index]->CancelTransaction();
+    driver.Advance(0.1f);
+    return taken;
+  }
+
+  Weak<QuestController> quest;
+  ItemStack::Items pumpkins;
+  Weak<SceneObject> panel;
+};
+
+TEST_F(Contest, ASlotShowsTheSizeOfItsOwnInstanceAndTheArrowsSkipThoseOfOthers) {
+  Open();
+  EXPECT_FALSE(CanSubmit());
+  ASSERT_TRUE(Drop(0, pumpkins));
+  EXPECT_EQ(SizeOf(0), "120.1 cm");
+  Slot(0)->IncreaseClicked();
+  EXPECT_EQ(SizeOf(0), "150.1 cm");
+  EXPECT_EQ(Slot(0)->CurrentItem(), 1);
+  EXPECT_TRUE(CanSubmit());
+
+  ASSERT_TRUE(Drop(1, pumpkins));
+  EXPECT_EQ(Slot(1)->CurrentItem(), 0);
+  Slot(1)->IncreaseClicked();
+  EXPECT_EQ(Slot(1)->CurrentItem(), 2) << "the second instance is the first slot's";
+  Slot(1)->DecreaseClicked();
+  EXPECT_EQ(Slot(1)->CurrentItem(), 0);
+  EXPECT_NE(Slot(0)->GetContestData()->a, Slot(1)->GetContestData()->a);
+
+  const auto acorn = New<PlxPlayerItem>();
+  acorn->item = New<PlxItem>();
+  acorn->item->name = "Acorn";
+  EXPECT_TRUE(Slot(2)->IsDropObjectPositionValid(pumpkins[3]));
+  EXPECT_FALSE(Slot(2)->IsDropObjectPositionValid(acorn));
+  driver.WaitUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }, "the refusal");
+}
+
+TEST_F(Contest, SubmittedEntriesComeBackCheckedAndTakeNothingMore) {
+  Open();
+  ASSERT_TRUE(Drop(0, pumpkins));
+  ASSERT_TRUE(Drop(1, pumpkins));
+  panel->GetComponent<SellPanelController>()->SellItems();
+  driver.WaitUntil([&] { return Slot(0) && Slot(0)->AlreadySent() && Slot(1)->AlreadySent(); }, "the entries");
+  EXPECT_FALSE(Slot(2)->AlreadySent());
+  driver.WaitUntil([&] { return SizeOf(0) == "120.1 cm" && SizeOf(1) == "150.1 cm"; }, "the entries' sizes");
+  EXPECT_TRUE(Slot(0)->Object()->FindChild("Check")->IsActive());
+  EXPECT_EQ(dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin")).Count(), 2);
+  EXPECT_FALSE(CanSubmit());
+
+  // A checked slot refuses drops, and a new entry beside it may go in.
+  const auto left = dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin"));
+  EXPECT_FALSE(Drop(0, left));
+  EXPECT_TRUE(Drop(2, left));
+  EXPECT_TRUE(CanSubmit());
+  panel->GetComponent<SellPanelController>()->SellItems();
+  driver.WaitUntil([&] { return Slot(2) && Slot(2)->AlreadySent(); }, "the third entry");
+
+  // With three in, the panel takes no more whatever is dropped.
+  Open();
+  EXPECT_TRUE(Slot(0)->AlreadySent() && Slot(1)->AlreadySent() && Slot(2)->AlreadySent());
+  EXPECT_FALSE(CanSubmit());
 }
 
 }  // namespace
