@@ -7,6 +7,7 @@
 #include "client/session/settings/quests/EventSettings.h"
 #include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
@@ -30,6 +31,7 @@
 #include "world/quests/inworld/BlitzEventQuestController.h"
 #include "world/quests/inworld/BlitzEventsController.h"
 #include "world/quests/inworld/ClickEventQuestController.h"
+#include "world/quests/inworld/GuestAccountReminderQuestController.h"
 #include "world/quests/inworld/HoveringItem.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/lists/PlayerQuestListController.h"
@@ -396,6 +398,40 @@ TEST_F(Inworld, BlitzTilesCountRedeemablesAndGoWithTheirClosedEvent) {
   driver.Advance(0.1f);
   EXPECT_FALSE(tile);
   EXPECT_TRUE(hud->GetObject(shells->GetInstanceId()));
+}
+
+TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
+  const auto quest = Take<GuestAccountReminderQuestController>("Guest Reminder");
+  ASSERT_TRUE(quest);
+  EXPECT_EQ(quest->AssetToSpawn(), "UI/Controls/Popins/GuestAccountEvent");
+  const auto dialogs = root->Object()->GetOrAddComponent<GUIDialogController>();
+  const auto canvas = SceneObject::Create("Canvas");
+  canvas->SetTag("MainCanvas");
+  int closed = 0;
+  const auto show = [&] {
+    const auto popIn = pelluna::Instantiate(Resources::Load<Template>(quest->AssetToSpawn()), canvas);
+    const auto event = popIn->GetComponent<GuestAccountEvent>();
+    event->Initialize(quest, false);
+    event->OnClickCallback({kNoOwner, [&] { ++closed; }});
+    return event;
+  };
+
+  // A pop-in that goes untapped lets the reminder come again.
+  DestroyNow(show()->Object());
+  EXPECT_EQ(closed, 1);
+
+  const auto tapped = show();
+  tapped->OnClick();
+  driver.WaitUntil([&] { return dialogs->CurrentDialog() && dialogs->CurrentDialog()->IsActive(); }, "the dialog");
+  const auto reminder = dialogs->CurrentDialog()->GetComponent<GuestAccountReminder>();
+  ASSERT_TRUE(reminder);
+  driver.Advance(0.5f);
+  EXPECT_EQ(closed, 1) << "the open dialog now has the callback";
+  reminder->OnClick();
+  driver.Advance(0.5f);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(dialogs->CurrentDialog());
+  EXPECT_EQ(Held(quest, "Bubble Prize"), 1) << "the tap counts as the click event's";
 }
 
 /// Ada's four pumpkins, of sizes 20, 50, 50 and 90 percent, and the contest's entry panel.
