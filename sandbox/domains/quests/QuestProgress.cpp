@@ -125,7 +125,10 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
       call.sandbox.Push(other, push);
   }
   answer.questInventory = {object};
-  answer.questAwardElements = Granted::Create();
+  // What the quest gives for its `events` of the item's name, once for each call.
+  const auto quest = TypeOf(call.sandbox, *attempt);
+  const String itemName = call.GetCatalogue().NameOf(request.itemId);
+  answer.questAwardElements = Grant(call.sandbox, call.player, quest->eventAwards.Get(itemName), attempt->record->oid);
 });
 
 /// A collection quest gains an object for each item of its category that the player has come to own.

@@ -18,9 +18,19 @@ PlxOID ReadParent(const Entry& entry) {
   return parents.FirstOrDefault();
 }
 
+/// The places where a quest shows its things: zones, or "Home" for the player's own.
+List<PlxOID> ReadPlaces(const Entry& entry) {
+  auto places = List<PlxOID>::Create();
+  if (!entry) return places;
+  for (const Entry& place : entry.Items()) places.Add(place.Text() == "Home" ? kHomeLocation : kZones.Id(place));
+  return places;
+}
+
 Goal ReadGoal(const Entry& entry, PlxOID quest) {
   const int count = entry["count"].Int(1);
-  if (const Entry item = entry["item"]) return {Goal::Kind::Item, item.Text(), kItems.Id(item), count};
+  // An item may count under a rule of another name, such as "Collectable", by which the client asks for it.
+  if (const Entry item = entry["item"])
+    return {Goal::Kind::Item, entry["rule"].Text(item.Text()), kItems.Id(item), count};
   if (const Entry event = entry["event"]) return {Goal::Kind::Event, event.Text(), quest, count};
   throw FormatError("a goal names an event or an item");
 }
@@ -48,7 +58,6 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.questType = entry["type"].Text(quest.game ? "SingleScore" : "Passive");
   quest.hierarchy = entry["hierarchy"].Text(entry.Name());
   quest.parentId = ReadParent(entry);
-  quest.contextPath = kZones.Ids(entry["places"]);
   quest.ordinal = entry["ordinal"].Int();
   quest.epoints = static_cast<float>(entry["price"].Number());
   quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
@@ -60,6 +69,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.repeats = quest.game ? Repeats::Always : ReadRepeats(entry["repeats"]);
   quest.holds = kCategories.Id(entry["holds"]);
   quest.arranged = kItems.Ids(entry["arranged"]);
+  quest.contextPath = ReadPlaces(entry["places"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

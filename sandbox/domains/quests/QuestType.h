@@ -48,6 +48,9 @@ struct QuestType : PlxQuest {
 
 extern const Section<QuestType> kQuests;
 
+/// The player's own home, as a place of a quest.
+inline constexpr PlxOID kHomeLocation{4, 81, 0, 9220251};
+
 /// The event that ends a play, and a quest that names no goal.
 inline constexpr const char* kFinishEvent = "Do.Finish";
 

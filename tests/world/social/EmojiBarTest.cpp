@@ -9,11 +9,23 @@
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/sandbox/support/SmallWorld.h"
-#include "world/quests/containers/DataContainer.h"
+#include "world/quests/containers/EmojiDockDataContainer.h"
+#include "world/quests/containers/EmojiDockQuestListController.h"
+#include "world/quests/containers/EmojiInventoryDataContainer.h"
 #include "world/quests/framework/IQuestData.h"
+#include "world/quests/framework/QuestController.h"
 #include "world/social/chat/ChatController.h"
 
 namespace pelluna {
+
+/// The inventory's container, showing the bar's tiles.
+class TileInventory : public EmojiInventoryDataContainer {
+ public:
+  TileInventory() { templatePath = "UI/Controls/Emojis/EmojiTile"; }
+};
+
+PELLUNA_COMPONENT(TileInventory);
+
 namespace {
 
 sandbox::Settings WithEmojis() {
@@ -108,6 +120,19 @@ TEST_F(EmojiBarTest, ADropGoesBetweenTheTilesLeftAndRightOfItAndAMoveKeepsTheCou
   EXPECT_EQ(Kept(),
             (std::map<std::string, int>{{"Flower", 0}, {"Heart", 2}, {"Laugh", 4}, {"Smiley", 1}, {"Star", 3}}));
   EXPECT_EQ(bar()->GetCount(), 4);
+}
+
+TEST_F(EmojiBarTest, AnEmojiDroppedOnTheInventoryLeavesTheBarWithoutAGap) {
+  const auto inventory = Spawn<TileInventory>("Inventory");
+  inventory->Initialize(bar()->GetQuestController(), false);
+  driver.Advance(0.1f);
+  EXPECT_FALSE(Await(inventory->OnDrop({Held("Flower")}, 0, {}, Quaternion::Identity())));
+  EXPECT_TRUE(Await(inventory->OnDrop({Held("Heart")}, 0, {}, Quaternion::Identity())));
+  driver.Advance(0.1f);
+  EXPECT_EQ(Kept(),
+            (std::map<std::string, int>{{"Flower", 0}, {"Heart", 0}, {"Laugh", 3}, {"Smiley", 1}, {"Star", 2}}));
+  EXPECT_EQ(Tiles(), (std::vector<std::string>{"Smiley", "Star", "Laugh"}));
+  EXPECT_EQ(inventory->GetObjectsCount(), 5);
 }
 
 }  // namespace

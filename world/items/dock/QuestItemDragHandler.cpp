@@ -4,7 +4,8 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
-#include "world/quests/containers/DataContainer.h"
+#include "world/quests/containers/EmojiDockDataContainer.h"
+#include "world/quests/containers/EmojiInventoryDataContainer.h"
 
 namespace pelluna {
 

@@ -65,6 +65,7 @@ class ShopSellPanelSlot : public DropTarget, public PointerDragHandler {
   virtual void ResetIcon();
 
   ItemStack held;
+  Weak<Label> cashAmount;
   Weak<RawPicture> categoryImage;
   Ref<Texture> originalImage;
   String defaultItemNameText;
@@ -76,7 +77,6 @@ class ShopSellPanelSlot : public DropTarget, public PointerDragHandler {
   bool IsUnder(const PointerEvent& pointer);
   void Item_OnQuantityInTransitChange(Item);
 
-  Weak<Label> cashAmount;
   Weak<Label> itemName;
   Weak<InputField> quantityField;
   Weak<Label> InventoryAmountText;

@@ -2,9 +2,7 @@
 
 #include "client/shell/dragging/IDropTarget.h"
 #include "engine/scene/Routine.h"
-#include "world/quests/framework/PassiveQuestController.h"
 #include "world/quests/framework/QuestPlaceholder.h"
-#include "world/quests/lists/PlayerQuestListController.h"
 
 namespace pelluna {
 
@@ -53,69 +51,6 @@ class DataContainer : public QuestPlaceholder, public IDropTarget<PlxPlayerQuest
 
   String templatePath;
   Weak<SceneObject> instancesParent;
-};
-
-/// The emojis that the player keeps in the chat dock's bar, up to 12, in the player's order (ordinals 1 to 12).
-class EmojiDockDataContainer : public DataContainer {
- public:
-  static constexpr int kCapacity = 12;
-
-  void Initialize(const Weak<QuestController>& controller, bool isNew) override;
-  bool OnDragEnter(const QuestObject& object, Vector3 point, Vector3 normal, const Weak<SceneObject>& model) override;
-  bool OnDragExit(const QuestObject& object) override;
-  void OnDropCancel(const Weak<SceneObject>& model) override;
-  Promise<bool> OnDrop(QuestItems objects, int index, Vector3 point, Quaternion rotation) override;
-  int GetCapacity() override { return kCapacity; }
-  bool Filter(const QuestObject& object) const override;
-  void OnGetQuestItemsDone(QuestItems list) override;
-  void DataContainerQuestController_OnQuestItemAdded(QuestObject object, int quantity) override;
-  void DataContainerQuestController_OnQuestItemUpdated(QuestObject object, int delta) override;
-
-  int GetCount() const { return GetObjectsCount(); }
-  /// Takes an emoji out of the bar, closing the gap; settles when the server has answered.
-  Promise<> RemoveFromDock(QuestObject object);
-  /// Puts the tiles in ordinal order, a few frames later, once for a burst of changes.
-  void SortContainer();
-
- private:
-  Routine Sort();
-  void ResizeTiles(bool expanded);
-
-  RoutineHandle sortRoutine;
-};
-
-/// Every emoji that the player owns, by object number.
-class EmojiInventoryDataContainer : public DataContainer {
- public:
-  bool OnDragEnter(const QuestObject& object, Vector3 point, Vector3 normal, const Weak<SceneObject>& model) override;
-  bool OnDragExit(const QuestObject& object) override;
-  void OnDropCancel(const Weak<SceneObject>& model) override {}
-  Promise<bool> OnDrop(QuestItems objects, int index, Vector3 point, Quaternion rotation) override;
-  void OnGetQuestItemsDone(QuestItems list) override;
-  void DataContainerQuestController_OnQuestItemUpdated(QuestObject object, int delta) override {}
-};
-
-/// The kind of the servers' "DataContainer" quests.
-class DataContainerQuestController : public PassiveQuestController {};
-
-/// The player's emoji collection, which the bar's container shows.
-class EmojiDockQuestListController : public PlayerQuestListController {
- public:
-  static void Describe(Type<EmojiDockQuestListController>& type);
-
-  String ResourcePath() const override { return resourcePath; }
-  String Hierarchy() const override { return "Container.Emojis"; }
-  PlxOID ParentId() const override { return nullptr; }
-  PlxOID ParentInstanceId() const override { return nullptr; }
-
- protected:
-  String resourcePath = "UI/Controls/Emojis/EmojiDataContainerDock";
-};
-
-/// The same collection for an inventory of its own.
-class EmojiInventoryQuestListController : public EmojiDockQuestListController {
- public:
-  EmojiInventoryQuestListController() { resourcePath = "UI/Controls/Emojis/EmojiDataContainerInventory"; }
 };
 
 }  // namespace pelluna

@@ -1,11 +1,34 @@
 #include "world/quests/npcs/ClickOnNpc.h"
 
-#include "core/diagnostics/Failure.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "world/homes/clicks/launchers/LoadUIOnTarget.h"
+#include "world/quests/framework/QuestController.h"
 
 namespace pelluna {
 
 PELLUNA_COMPONENT(ClickOnNpc);
 
-void ClickOnNpc::OnClick() { NotBuiltYet("talking to characters"); }
+void ClickOnNpc::Describe(Type<ClickOnNpc>& type) { type.Operation("OnClick", &ClickOnNpc::OnClick); }
+
+void ClickOnNpc::Initialize(const Weak<QuestController>& quest, PlxOID npc) {
+  controller = quest;
+  npcId = npc;
+  if (const auto launcher = FindInParents<LoadUIOnTarget>()) {
+    launcher->Initialize(controller, false);
+    launcher->SetEnabled(true);
+  }
+  if (controller) controller->OnQuestCompleted.Add(this, &ClickOnNpc::OnQuestCompleted);
+}
+
+void ClickOnNpc::OnQuestCompleted(Ref<PlxPlayerQuest>) { Destroy(Object()); }
+
+void ClickOnNpc::OnClick() {
+  if (const auto character = FindInParents<CameraSwingInteractiveObject>()) character->OnPointerUp(New<PointerEvent>());
+}
+
+void ClickOnNpc::OnDestroy() {
+  if (controller) controller->OnQuestCompleted.Remove(this, &ClickOnNpc::OnQuestCompleted);
+  if (const auto launcher = FindInParents<LoadUIOnTarget>()) launcher->SetEnabled(false);
+}
 
 }  // namespace pelluna

@@ -1,13 +1,30 @@
 #pragma once
 
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
-/// Starts the talk with a character.
+class PlxPlayerQuest;
+class QuestController;
+
+/// The marker that a quest hangs on one of its characters. A tap on it counts as a click on the character: the pet
+/// walks there and the character's window opens. It goes when the quest is done.
 class ClickOnNpc : public BaseController {
  public:
+  static void Describe(Type<ClickOnNpc>& type);
+
+  void Initialize(const Weak<QuestController>& controller, PlxOID npcId);
   void OnClick();
+  void OnDestroy() override;
+
+  PlxOID NpcId() const { return npcId; }
+
+ private:
+  void OnQuestCompleted(Ref<PlxPlayerQuest> finished);
+
+  Weak<QuestController> controller;
+  PlxOID npcId;
 };
 
 }  // namespace pelluna

@@ -1,0 +1,540 @@
+// In-world quests, their items, click events and blitz events against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/session/SessionManager.h"
+#include "client/session/rules/RuledObject.h"
+#include "client/session/settings/quests/EventSettings.h"
+#include "client/session/settings/quests/InworldSettings.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/GUIDialogController.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/things/Inventory.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "world/items/selling/SellPanelController.h"
+#include "world/quests/contests/ContestPanelExtension.h"
+#include "world/quests/contests/ContestPanelSlot.h"
+#include "world/quests/framework/IQuestEventNotifier.h"
+#include "world/quests/inworld/BaseInWorldQuestItem.h"
+#include "world/quests/inworld/BlitzEventQuestController.h"
+#include "world/quests/inworld/BlitzEventsController.h"
+#include "world/quests/inworld/ClickEventQuestController.h"
+#include "world/quests/inworld/GuestAccountReminderQuestController.h"
+#include "world/quests/inworld/HoveringItem.h"
+#include "world/quests/inworld/QuestTemplatePath.h"
+#include "world/quests/lists/PlayerQuestListController.h"
+
+namespace pelluna {
+
+/// The quests of one hierarchy, named by the list's object.
+class InworldList : public PlayerQuestListController {
+ public:
+  String ResourcePath() const override { return "Placeholders/Helpers/Collection"; }
+  String Hierarchy() const override { return Object()->Name(); }
+  PlxOID ParentId() const override { return nullptr; }
+  PlxOID ParentInstanceId() const override { return nullptr; }
+
+  std::optional<bool> built;
+
+ private:
+  void FinalizeInitialization(bool success) override { built = success; }
+};
+
+/// Lets a test hook the handlers of an event expression.
+class HandlerQuest : public InworldQuestController {
+ public:
+  using InworldQuestController::InstantiateEventHandler;
+};
+
+/// A notifier that keeps what it was told.
+class LampNotifier : public Component, public IQuestEventNotifier, public IQuestView {
+ public:
+  void SetEventParameters(const String& type, PlxOID id, const String& attribute) override {
+    eventType = type;
+    eventId = id;
+    eventAttribute = attribute;
+  }
+  void Initialize(const Weak<QuestController>& controller, bool) override { quest = controller; }
+  Weak<QuestController> GetQuestController() const override { return quest; }
+
+  String eventType;
+  PlxOID eventId;
+  String eventAttribute;
+  Weak<QuestController> quest;
+};
+
+PELLUNA_COMPONENT(InworldList);
+PELLUNA_COMPONENT(HandlerQuest);
+PELLUNA_COMPONENT(LampNotifier);
+const QuestEventNotifierKind<LampNotifier> kLampNotifier;
+
+namespace {
+
+sandbox::Settings InworldWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/inworld");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
+  return settings;
+}
+
+Ref<RuledObject> Objective(const char* expression, int64_t total, int64_t current, List<PlxOID> ids) {
+  const auto objective = New<RuledObject>();
+  objective->expression = expression;
+  objective->totalAmount = total;
+  objective->currentAmount = current;
+  objective->oids = ids;
+  return objective;
+}
+
+class Inworld : public OnlineFixture {
+ protected:
+  Inworld() : OnlineFixture(InworldWorld()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    Spawn<DownloadManager>("Downloads");
+  }
+
+  template <class T = QuestController>
+  Weak<T> Take(const char* hierarchy, const Weak<SceneObject>& parent = nullptr) {
+    const auto list = SceneObject::Create(hierarchy, parent)->AddComponent<InworldList>();
+    driver.WaitUntil([&] { return list->built.has_value(); }, "the list");
+    driver.Advance(0.1f);
+    return list->FindInChildren<T>();
+  }
+
+  PlxOID Item(const char* name) { return sandbox::IdOf(server, "items", name); }
+  int Held(const Weak<QuestController>& quest, const char* name) { return Await(quest->GetQuestItemsCount(name)); }
+
+  Ref<PlxPlayerQuestObject> QuestObject(const char* name, int quantity) {
+    const auto object = New<PlxPlayerQuestObject>();
+    object->item = New<PlxItem>();
+    object->item->oid = object->objectId = Item(name);
+    object->item->name = name;
+    object->quantity = quantity;
+    return object;
+  }
+};
+
+TEST(HoveringItemFlight, FollowsItsDirection) {
+  Random random(7);
+  EventSettings settings;
+  settings.duration = 12;
+  settings.radius = 100;
+  settings.direction = "pull_down";
+  const auto pull = HoveringItem::PlanFlight(settings, 1280, 720, 50, 500, random);
+  EXPECT_EQ(pull.start, (Vector3{0, 410, 0}));
+  ASSERT_EQ(pull.moves.Count(), 3);
+  EXPECT_EQ(pull.moves[0].to, (Vector3{0, 260, 0}));
+  EXPECT_FLOAT_EQ(pull.moves[0].seconds, 2);
+  EXPECT_TRUE(pull.moves[1].hold);
+  EXPECT_FLOAT_EQ(pull.moves[1].seconds, 8);
+  EXPECT_EQ(pull.moves[2].to, pull.start);
+  EXPECT_FLOAT_EQ(pull.moves[2].seconds, 2);
+
+  settings.direction = "Peek_Left";
+  settings.duration = 5;
+  const auto peek = HoveringItem::PlanFlight(settings, 1280, 720, 50, 500, random);
+  EXPECT_FLOAT_EQ(peek.start.x, -690);
+  ASSERT_EQ(peek.moves.Count(), 2);
+  EXPECT_EQ(peek.moves[0].to, (Vector3{-500, peek.start.y, 0}));
+  EXPECT_FLOAT_EQ(peek.moves[0].seconds, 2);
+  EXPECT_FLOAT_EQ(peek.moves[1].seconds, 2);
+  EXPECT_LE(std::abs(peek.start.y), 360);
+
+  settings.direction = "sideways";
+  EXPECT_TRUE(HoveringItem::PlanFlight(settings, 1280, 720, 50, 500, random).moves.IsEmpty());
+}
+
+TEST(HoveringItemFlight, WavesAcrossAnExactlyNamedDirectionOnly) {
+  EventSettings settings;
+  settings.style = "Wavy";
+  settings.radius = 10;
+  settings.speed = 1;
+  const float time = std::numbers::pi_v<float> / 2;
+  settings.direction = "horizontal";
+  EXPECT_EQ(HoveringItem::Wave(settings, time), (Vector3{0, 10, 0}));
+  settings.direction = "vertical";
+  EXPECT_EQ(HoveringItem::Wave(settings, time), (Vector3{10, 0, 0}));
+  // Flies horizontally, since directions are compared in lower case, but does not wave.
+  settings.direction = "Horizontal";
+  EXPECT_EQ(HoveringItem::Wave(settings, time), Vector3{});
+  Random random(3);
+  EXPECT_EQ(HoveringItem::PlanFlight(settings, 1280, 720, 50, 500, random).moves.Count(), 1);
+  settings.style = "straight";
+  settings.direction = "vertical";
+  EXPECT_EQ(HoveringItem::Wave(settings, time), Vector3{});
+}
+
+TEST(QuestTemplatePaths, StayInsideTheResources) {
+  for (const char* path : {"UI/Controls/ClickEvent", "Placeholders/Helpers/Collection"})
+    EXPECT_TRUE(QuestTemplatePath::IsAcceptable(path)) << path;
+  for (const char* path : {"", "../scenes/Town", "UI/../../x", "/UI/Controls/ClickEvent", "UI\\Controls", "C:UI",
+                           "UI//Controls", "UI/./Controls", "UI/Controls/"})
+    EXPECT_FALSE(QuestTemplatePath::IsAcceptable(path)) << path;
+}
+
+TEST_F(Inworld, AClickEventFloatsAndATapRewardsOnceAndTakesItAway) {
+  const auto quest = Take<ClickEventQuestController>("Bubbles");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  // Without a main canvas there is nothing to float over.
+  quest->SpawnItems();
+  EXPECT_FALSE(quest->SpawnedItem());
+  quest->UnSpawnItems();
+
+  const auto canvas = SceneObject::Create("Canvas");
+  canvas->SetTag("MainCanvas");
+  quest->SpawnItems();
+  ASSERT_TRUE(quest->SpawnedItem());
+  EXPECT_EQ(quest->SpawnedItem()->Parent(), canvas);
+  const auto floating = quest->SpawnedItem()->GetComponent<ClickEvent>();
+  driver.Advance(1);
+  // It set off from beyond the left edge of the canvas.
+  EXPECT_LT(quest->SpawnedItem()->LocalPosition().x, 0);
+
+  const int coins = sandbox::Coins(server, "ada");
+  floating->OnClick();
+  EXPECT_FALSE(quest->SpawnedItem());
+  driver.WaitUntil([&] { return sandbox::Coins(server, "ada") == coins + 5; }, "the reward");
+  EXPECT_EQ(Held(quest, "Bubble Prize"), 1);
+
+  // Unclicked, it goes when its flight of twelve seconds ends.
+  quest->SpawnItems();
+  const Weak<SceneObject> second = quest->SpawnedItem();
+  driver.Advance(11);
+  EXPECT_TRUE(second);
+  driver.Advance(2);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Held(quest, "Bubble Prize"), 1);
+}
+
+TEST_F(Inworld, TheAwardLineCountsWhatTheDayStillAllows) {
+  EXPECT_EQ(ClickEventQuestController::RemainingText(3), "Collect up to 2 more today.");
+  EXPECT_EQ(ClickEventQuestController::RemainingText(1), "Come back tomorrow for more chances to collect.");
+  EXPECT_EQ(ClickEventQuestController::RemainingText(0), "Come back tomorrow for more chances to collect.");
+}
+
+TEST_F(Inworld, AClickedItemReportsOnceEvenWhenTakenAwayDuringItsWait) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  const auto press = New<PointerEvent>();
+
+  const auto first = Spawn<ClickItem>("Acorn");
+  first->Initialize(quest, Item("Acorn"));
+  first->OnPointerDown(press);
+  EXPECT_FALSE(first->IsClicked()) << "the pet is not near";
+  first->InRange(true);
+  first->OnPointerDown(press);
+  first->OnPointerDown(press);
+  driver.Advance(2.5f);
+  EXPECT_EQ(Held(quest, "Acorn"), 0);
+  driver.Advance(1);
+  EXPECT_EQ(Held(quest, "Acorn"), 1);
+  EXPECT_FALSE(first) << "a collected copy is removed";
+
+  const auto second = Spawn<ClickItem>("Acorn");
+  second->Initialize(quest, Item("Acorn"));
+  second->InRange(true);
+  second->OnPointerDown(press);
+  driver.Advance(1);
+  DestroyNow(second->Object());
+  driver.Advance(4);
+  EXPECT_EQ(Held(quest, "Acorn"), 2);
+
+  // One that nobody collected goes without a word.
+  const auto third = Spawn<ClickItem>("Acorn");
+  third->Initialize(quest, Item("Acorn"));
+  third->UnSpawn(false);
+  driver.Advance(4);
+  EXPECT_EQ(Held(quest, "Acorn"), 2);
+}
+
+TEST_F(Inworld, ObjectivesPlaceUpToMaxSpawnAndCollectionsReplaceWhatRemains) {
+  const auto quest = Spawn<InworldQuestController>("Quest");
+  const List<PlxOID> acorn = {Item("Acorn")};
+  struct Case {
+    int maxSpawn;
+    int64_t total, current;
+    int placed, remaining;
+  };
+  for (const Case& each : {Case{5, 10, 3, 5, 2}, Case{5, 3, 0, 5, 0}, Case{0, 10, 3, 7, 0}, Case{5, 0, 0, 0, 0}}) {
+    const auto objectives = List<Ref<RuledObject>>{Objective("Collectable.Acorn", each.total, each.current, acorn),
+                                                   Objective("Collectable.Empty", 4, 0, {})};
+    EXPECT_EQ(quest->Spawn(objectives, "Collectable", each.maxSpawn), each.placed) << each.maxSpawn << each.total;
+    EXPECT_EQ(quest->RemainingReplacements(), each.remaining) << each.maxSpawn << each.total;
+  }
+  EXPECT_EQ(quest->Spawn({Objective("Do@Action:Wave", 2, 0, acorn)}, "@Action:*", 0), 2);
+  EXPECT_EQ(quest->Spawn({Objective("Do@Action:Wave", 2, 0, acorn)}, "Collectable", 0), 0);
+
+  quest->Spawn({Objective("Collectable.Acorn", 10, 3, acorn)}, "Collectable", 5);
+  for (int remaining : {1, 0, 0}) {
+    quest->OnQuestItemAdded.Raise(QuestObject("Acorn", 1), 1);
+    EXPECT_EQ(quest->RemainingReplacements(), remaining);
+  }
+}
+
+TEST_F(Inworld, PlacesByCircleAreaAndFreeTaggedAnchors) {
+  const auto quest = Spawn<InworldQuestController>("Quest");
+  InworldSettings& settings = *quest->Settings();
+  settings.center = New<PlxObjectPosition>(100, 0, 200);
+  settings.radius = 2;
+  settings.spawnMethod = "Circle";
+  const std::vector<Vector3> expected = {{3, 0, 2}, {1, 0, 4}, {-1, 0, 2}, {1, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 point = quest->PositionItem(i, 4);
+    EXPECT_NEAR(point.x, expected[i].x, 1e-5) << i;
+    EXPECT_NEAR(point.z, expected[i].z, 1e-5) << i;
+  }
+
+  settings.spawnMethod = "Area";
+  settings.northWestCorner = New<PlxObjectPosition>(-100, 0, -100);
+  settings.southEastCorner = New<PlxObjectPosition>(100, 50, 300);
+  for (int i = 0; i < 50; ++i) {
+    const Vector3 point = quest->PositionItem(i, 50);
+    EXPECT_TRUE(point.x >= -1 && point.x <= 1 && point.y >= 0 && point.y <= 0.5f && point.z >= -1 && point.z <= 3);
+  }
+  settings.spawnMethod = "Nowhere";
+  EXPECT_EQ(quest->PositionItem(0, 1), Vector3{});
+
+  settings.spawnMethod = "FindByTag";
+  settings.tag = "Nest";
+  std::vector<Weak<SceneObject>> nests;
+  for (const char* name : {"Nest1", "Nest2", "Nest3"}) {
+    nests.push_back(SceneObject::Create(name));
+    nests.back()->SetTag("Nest");
+  }
+  Spawn<ClickItem>("Egg", nests[0]);
+  for (int i = 0; i < 40; ++i) {
+    Weak<SceneObject> anchor;
+    quest->PositionItem(i, 40, &anchor);
+    EXPECT_TRUE(anchor == nests[1] || anchor == nests[2]);
+  }
+  Spawn<ClickItem>("Egg", nests[1]);
+  Spawn<ClickItem>("Egg", nests[2]);
+  Weak<SceneObject> anchor = nests[0];
+  quest->PositionItem(0, 1, &anchor);
+  EXPECT_FALSE(anchor) << "with every nest taken, the copy is left out";
+}
+
+TEST_F(Inworld, AKeptClearPointMustBeOnTheGroundUnlessDropped) {
+  const auto quest = Spawn<InworldQuestController>("Quest");
+  quest->Settings()->spawnMethod = "Proximity";
+  EXPECT_FALSE(quest->CheckSurroundings({1, 0, 1}, nullptr)) << "there is no ground here";
+  quest->Settings()->spawnMethod = "ProximityDrop";
+  EXPECT_TRUE(quest->CheckSurroundings({1, 0, 1}, nullptr));
+  // Without a current pet there is nowhere to look.
+  EXPECT_TRUE(quest->GetValidSpawningPoints(3).IsEmpty());
+}
+
+TEST_F(Inworld, OnlyThePlacesOfTheContextPathAllowSpawning) {
+  const auto nowhere = Take<InworldQuestController>("Nowhere");
+  const auto town = Take<InworldQuestController>("Acorns");
+  ASSERT_TRUE(nowhere && town && town->IsStarted());
+  // Ada is neither at home nor in the town.
+  for (const auto& quest : {nowhere, town}) {
+    EXPECT_FALSE(quest->ProperLocation());
+    EXPECT_FALSE(quest->CanSpawn());
+    EXPECT_TRUE(quest->Placed().IsEmpty());
+  }
+}
+
+TEST_F(Inworld, EventHandlersAreOnlyTheRegisteredNotifiers) {
+  const auto quest = Spawn<HandlerQuest>("Quest");
+  std::vector<Weak<SceneObject>> objects;
+  for (const char* name : {"Lamp1", "Lamp2", "Bench"}) {
+    objects.push_back(SceneObject::Create(name));
+    objects.back()->AddComponent<BoxCollider>();
+  }
+  const PlxOID lamp = Item("Acorn");
+  quest->InstantiateEventHandler(lamp, "Hook.BoxCollider.SetTarget.x.Lamp.y.Click.z.Do");
+  quest->InstantiateEventHandler(lamp, "Hook.BoxCollider.LampNotifier.x.Lamp");
+  for (const auto& object : objects) EXPECT_FALSE(object->GetComponent<LampNotifier>()) << object->Name().Str();
+
+  quest->InstantiateEventHandler(lamp, "Hook.BoxCollider.LampNotifier.x.Lamp@y:Click.z.Do");
+  for (int i = 0; i < 2; ++i) {
+    const auto notifier = objects[i]->GetComponent<LampNotifier>();
+    ASSERT_TRUE(notifier) << i;
+    EXPECT_EQ(notifier->eventType, "Do.Click");
+    EXPECT_EQ(notifier->eventId, lamp);
+    EXPECT_EQ(notifier->eventAttribute, "Lamp");
+    EXPECT_EQ(notifier->quest, quest);
+  }
+  EXPECT_FALSE(objects[2]->GetComponent<LampNotifier>());
+}
+
+TEST_F(Inworld, BlitzTilesCountRedeemablesAndGoWithTheirClosedEvent) {
+  const auto timed = SceneObject::Create(BlitzEventsController::kTimedEvents, root->Object());
+  const auto stars = Take<BlitzEventQuestController>("Blitz.Stars", timed);
+  const auto shells = Take<BlitzEventQuestController>("Blitz.Shells", timed);
+  ASSERT_TRUE(stars && shells && stars->IsStarted());
+  const auto hud = Spawn<BlitzEventsController>("Hud");
+  driver.Advance(0.5f);
+  ASSERT_EQ(hud->GetObjectsCount(), 2);
+  hud->LoadEvents({stars, shells});
+  EXPECT_EQ(hud->GetObjectsCount(), 2) << "one tile for each event";
+
+  const auto tile = hud->GetObject(stars->GetInstanceId());
+  const auto counter = tile->FindChild("Count/Text")->GetComponent<Label>();
+  EXPECT_EQ(tile->FindChild("Text")->GetComponent<Label>()->Text(), "Star Blitz");
+  stars->OnQuestItemUpdated.Raise(QuestObject("Redeemable Star", 12), 1);
+  EXPECT_EQ(counter->Text(), "12");
+  stars->OnQuestItemUpdated.Raise(QuestObject("Acorn", 3), 1);
+  EXPECT_EQ(counter->Text(), "12");
+
+  Await(stars->AddQuestItem(Item("Redeemable Star"), 2));
+  driver.WaitUntil([&] { return !stars; }, "the event to close");
+  driver.Advance(0.1f);
+  EXPECT_FALSE(tile);
+  EXPECT_TRUE(hud->GetObject(shells->GetInstanceId()));
+}
+
+TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
+  const auto quest = Take<GuestAccountReminderQuestController>("Guest Reminder");
+  ASSERT_TRUE(quest);
+  EXPECT_EQ(quest->AssetToSpawn(), "UI/Controls/Popins/GuestAccountEvent");
+  const auto dialogs = root->Object()->GetOrAddComponent<GUIDialogController>();
+  const auto canvas = SceneObject::Create("Canvas");
+  canvas->SetTag("MainCanvas");
+  int closed = 0;
+  const auto show = [&] {
+    const auto popIn = pelluna::Instantiate(Resources::Load<Template>(quest->AssetToSpawn()), canvas);
+    const auto event = popIn->GetComponent<GuestAccountEvent>();
+    event->Initialize(quest, false);
+    event->OnClickCallback({kNoOwner, [&] { ++closed; }});
+    return event;
+  };
+
+  // A pop-in that goes untapped lets the reminder come again.
+  DestroyNow(show()->Object());
+  EXPECT_EQ(closed, 1);
+
+  const auto tapped = show();
+  tapped->OnClick();
+  driver.WaitUntil([&] { return dialogs->CurrentDialog() && dialogs->CurrentDialog()->IsActive(); }, "the dialog");
+  const auto reminder = dialogs->CurrentDialog()->GetComponent<GuestAccountReminder>();
+  ASSERT_TRUE(reminder);
+  driver.Advance(0.5f);
+  EXPECT_EQ(closed, 1) << "the open dialog now has the callback";
+  reminder->OnClick();
+  driver.Advance(0.5f);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(dialogs->CurrentDialog());
+  EXPECT_EQ(Held(quest, "Bubble Prize"), 1) << "the tap counts as the click event's";
+}
+
+/// Ada's four pumpkins, of sizes 20, 50, 50 and 90 percent, and the contest's entry panel.
+class Contest : public Inworld {
+ protected:
+  void SetUp() override {
+    Inworld::SetUp();
+    const std::vector<int> sizes = {20, 50, 50, 90};
+    const PlxOID ada = sandbox::FindPlayer(server, "ada");
+    server.Transact([&] {
+      int n = 0;
+      for (const auto& item : server.Saved().Of<sandbox::Inventory>(ada).items) {
+        if (item->itemID == Item("Giant Pumpkin")) item->itemState = sizes[n++];
+      }
+    });
+    pumpkins = dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin"));
+    ASSERT_EQ(pumpkins.Count(), 4);
+    for (int n = 0; n < 4; ++n) pumpkins[n]->itemState = sizes[n];
+    quest = Take("Pumpkin Show");
+    ASSERT_TRUE(quest && quest->IsStarted());
+    // As the contest's place does, so that every row shows the entries as they stand.
+    quest->SetUseCaching(false);
+  }
+
+  /// Opens the panel as the contest's place does: its store first, then its quest.
+  void Open() {
+    if (panel) DestroyNow(panel);
+    panel = pelluna::Instantiate(Resources::Load<Template>("UI/Controls/ContestPanel"), SceneObject::Create("Canvas"));
+    panel->GetComponent<SellPanelController>()->Initialize(quest->GetInstanceId());
+    panel->FindInChildren<ContestPanelExtension>()->Initialize(quest, false);
+    driver.Advance(0.5f);
+  }
+
+  Weak<ContestPanelSlot> Slot(int n) { return panel->FindAllInChildren<ContestPanelSlot>()[n]; }
+  String SizeOf(int n) { return Slot(n)->Object()->FindChild("Size")->GetComponent<Label>()->Text(); }
+  bool CanSubmit() { return panel->FindChild("Submit")->GetComponent<Button>()->IsInteractable(); }
+
+  /// Drops the stack as the dock's tile does, with the unit of the first free instance reserved.
+  bool Drop(int n, ItemStack::Items stack) {
+    const int index = stack.IndexOf(stack.Find([](const auto& item) { return item->QuantityInTransit() == 0; }));
+    stack[index]->SetQuantityInTransit(1);
+    const bool taken = Await(Slot(n)->OnDrop(stack, index, {}, Quaternion::Identity()));
+    if (!taken) stack[index]->CancelTransaction();
+    driver.Advance(0.1f);
+    return taken;
+  }
+
+  Weak<QuestController> quest;
+  ItemStack::Items pumpkins;
+  Weak<SceneObject> panel;
+};
+
+TEST_F(Contest, ASlotShowsTheSizeOfItsOwnInstanceAndTheArrowsSkipThoseOfOthers) {
+  Open();
+  EXPECT_FALSE(CanSubmit());
+  ASSERT_TRUE(Drop(0, pumpkins));
+  EXPECT_EQ(SizeOf(0), "120.1 cm");
+  Slot(0)->IncreaseClicked();
+  EXPECT_EQ(SizeOf(0), "150.1 cm");
+  EXPECT_EQ(Slot(0)->CurrentItem(), 1);
+  EXPECT_TRUE(CanSubmit());
+
+  ASSERT_TRUE(Drop(1, pumpkins));
+  EXPECT_EQ(Slot(1)->CurrentItem(), 0);
+  Slot(1)->IncreaseClicked();
+  EXPECT_EQ(Slot(1)->CurrentItem(), 2) << "the second instance is the first slot's";
+  Slot(1)->DecreaseClicked();
+  EXPECT_EQ(Slot(1)->CurrentItem(), 0);
+  EXPECT_NE(Slot(0)->GetContestData()->a, Slot(1)->GetContestData()->a);
+
+  const auto acorn = New<PlxPlayerItem>();
+  acorn->item = New<PlxItem>();
+  acorn->item->name = "Acorn";
+  EXPECT_TRUE(Slot(2)->IsDropObjectPositionValid(pumpkins[3]));
+  EXPECT_FALSE(Slot(2)->IsDropObjectPositionValid(acorn));
+  driver.WaitUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }, "the refusal");
+}
+
+TEST_F(Contest, SubmittedEntriesComeBackCheckedAndTakeNothingMore) {
+  Open();
+  ASSERT_TRUE(Drop(0, pumpkins));
+  ASSERT_TRUE(Drop(1, pumpkins));
+  panel->GetComponent<SellPanelController>()->SellItems();
+  driver.WaitUntil([&] { return Slot(0) && Slot(0)->AlreadySent() && Slot(1)->AlreadySent(); }, "the entries");
+  EXPECT_FALSE(Slot(2)->AlreadySent());
+  driver.WaitUntil([&] { return SizeOf(0) == "120.1 cm" && SizeOf(1) == "150.1 cm"; }, "the entries' sizes");
+  EXPECT_TRUE(Slot(0)->Object()->FindChild("Check")->IsActive());
+  EXPECT_EQ(dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin")).Count(), 2);
+  EXPECT_FALSE(CanSubmit());
+
+  // A checked slot refuses drops, and a new entry beside it may go in.
+  const auto left = dock->GetInventoryByItemIdImmediate(Item("Giant Pumpkin"));
+  EXPECT_FALSE(Drop(0, left));
+  EXPECT_TRUE(Drop(2, left));
+  EXPECT_TRUE(CanSubmit());
+  panel->GetComponent<SellPanelController>()->SellItems();
+  driver.WaitUntil([&] { return Slot(2) && Slot(2)->AlreadySent(); }, "the third entry");
+
+  // With three in, the panel takes no more whatever is dropped.
+  Open();
+  EXPECT_TRUE(Slot(0)->AlreadySent() && Slot(1)->AlreadySent() && Slot(2)->AlreadySent());
+  EXPECT_FALSE(CanSubmit());
+}
+
+}  // namespace
+}  // namespace pelluna
