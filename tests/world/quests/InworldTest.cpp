@@ -200,9 +200,17 @@ TEST_F(Inworld, AClickEventFloatsAndATapRewardsOnceAndTakesItAway) {
   ASSERT_TRUE(quest->SpawnedItem());
   EXPECT_EQ(quest->SpawnedItem()->Parent(), canvas);
   const auto floating = quest->SpawnedItem()->GetComponent<ClickEvent>();
+  // It drops in from above the top edge for two seconds, and stays a while.
+  driver.Advance(0.5f);
+  const float early = quest->SpawnedItem()->LocalPosition().y;
   driver.Advance(1);
-  // It set off from beyond the left edge of the canvas.
-  EXPECT_LT(quest->SpawnedItem()->LocalPosition().x, 0);
+  const float later = quest->SpawnedItem()->LocalPosition().y;
+  EXPECT_LT(later, early);
+  driver.Advance(2);
+  EXPECT_LT(quest->SpawnedItem()->LocalPosition().y, later);
+  const float held = quest->SpawnedItem()->LocalPosition().y;
+  driver.Advance(3);
+  EXPECT_EQ(quest->SpawnedItem()->LocalPosition().y, held);
 
   const int coins = sandbox::Coins(server, "ada");
   floating->OnClick();
