@@ -48,6 +48,9 @@ const Handler<PlxGetPublicAvatarAccentsByOIDsSvc> kGetAccents(
     Access::Anyone);
 
 const Handler<PlxGetPlayerAvatarsSvc> kGetPets([](Call& call, auto& request, auto& answer) {
+  for (const auto& pet : call.sandbox.Saved().Of<Pets>(request.playerId).pets) {
+    if (pet->InDaycare() && pet->daycareEndDate && *pet->daycareEndDate <= Clock::UtcNow()) pet->daycareType = 0;
+  }
   answer.avatars = call.sandbox.Saved().Of<Pets>(request.playerId).pets.Where([&](const auto& pet) {
     if (!request.filterIDs.IsEmpty()) return request.filterIDs.Contains(pet->oid);
     return !request.playerMazeId || pet->buildingID == request.playerMazeId;
