@@ -27,7 +27,8 @@ void ThoughtBubble::Start() {
 }
 
 void ThoughtBubble::OnDestroy() {
-  NotificationService<Thought, String>::RemoveListener(kChannel, {this, &ThoughtBubble::RenderPetThought});
+  if (NotificationServiceInternal::ListenerCount(kChannel) > 0)
+    NotificationService<Thought, String>::RemoveListener(kChannel, {this, &ThoughtBubble::RenderPetThought});
 }
 
 String ThoughtBubble::GetThought(const List<String>& phrases, int chanceOfOccurence) {

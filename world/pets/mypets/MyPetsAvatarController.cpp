@@ -38,7 +38,8 @@ void MyPetsAvatarController::Describe(Type<MyPetsAvatarController>& type) {
       .Field("breedingSelected", &Self::breedingSelected)
       .Field("atDaycare", &Self::atDaycare)
       .Field("generation", &Self::generation)
-      .Field("rarity", &Self::rarity);
+      .Field("rarity", &Self::rarity)
+      .Field("cardModelScale", &Self::cardModelScale);
   type.Operation("ActOnPetClicked", &Self::ActOnPetClicked);
 }
 
@@ -126,15 +127,10 @@ Promise<> MyPetsAvatarController::BuildModel() {
   if (const auto agent = model->GetComponent<NavAgent>()) agent->SetEnabled(false);
   if (const auto body = model->GetComponent<RigidBody>()) Destroy(body);
   if (isForUI) {
-    const auto rect = UiRect::Of(model);
-    rect->SetPivot({0, 0});
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetOffsets(Vector2::Zero(), Vector2::Zero());
-    model->SetLocalPosition(Vector3::Zero());
-    rect->SetAnchoredPosition({0, 35});
-    const Vector3 at = model->LocalPosition();
-    model->SetLocalPosition({at.x, at.y, -100});
-    model->SetLocalScale(Vector3::One() * 250.0f);
+    // Stands at the middle of the card's bottom edge, a little above it, in front of the card.
+    const Rect card = UiRect::Of(Object())->Area();
+    model->SetLocalPosition({card.x + card.width / 2, card.y + 35, -100});
+    model->SetLocalScale(Vector3::One() * cardModelScale);
     model->SetLayerWithChildren(Layer::kUI);
   } else {
     Object()->SetLocalScale(Vector3::One() * 3.5f);

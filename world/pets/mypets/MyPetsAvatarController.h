@@ -64,6 +64,8 @@ class MyPetsAvatarController : public BaseAvatarController {
   bool isDisabled = false;
   bool isVisible = false;
   bool showGrowthInfo = false;
+  /// The size of the model in a card, which suits the card's layout.
+  float cardModelScale = 250;
 };
 
 }  // namespace pelluna

@@ -71,7 +71,8 @@ void MyPetsListItem::Describe(Type<MyPetsListItem>& type) {
       .Field("generation", &Self::generation)
       .Field("rarity", &Self::rarity)
       .Field("petImage", &Self::petImage)
-      .Field("resSize", &Self::resSize);
+      .Field("resSize", &Self::resSize)
+      .Field("modelFactor", &Self::modelFactor);
   type.Operation("PlacePetClicked", &Self::PlacePetClicked)
       .Operation("PlayWithPetClicked", &Self::PlayWithPetClicked)
       .Operation("GrowPetClicked", &Self::GrowPetClicked)
@@ -95,6 +96,7 @@ void MyPetsListItem::EnableButton(const Weak<Button>& button, bool on) {
 }
 
 void MyPetsListItem::SetAvatarData(const Ref<PlxPlayerAvatar>& pet, Deferred<> work) {
+  Object()->SetActive(true);
   PlayerAvatar = pet;
   SetId(pet->oid);
   pet->OnPlayerAvatarDaycareTypeChanged.Add(this, &MyPetsListItem::PlayerAvatar_OnPlayerAvatarDaycareTypeChanged);
@@ -281,7 +283,7 @@ void MyPetsListItem::GetPetImage(Deferred<> work) {
   if (Files::Exists(path)) {
     const auto texture = Texture::Decode(Files::ReadBytes(path), TextureOptions{.mipmaps = false});
     texture->SetName(PlayerAvatar->oid.ToString());
-    if (petImage) petImage->SetTexture(texture);
+    ShowPicture(texture);
     StartRoutine(SettleNextFrame(work));
     return;
   }
@@ -320,8 +322,10 @@ Promise<> MyPetsListItem::LoadModel(Ref<PlxPlayerAvatar> pet, String path, Defer
   model->SetActive(true);
   model->SetParent(disposableCamera, Keep::Local);
   model->SetLocalPosition({0, -0.19f, 1.3f});
-  if (pet->state == PlxAvatar::STATE_KID) model->SetLocalScale(Vector3::One() * 0.65f);
-  if (pet->state == PlxAvatar::STATE_ADULT) model->SetLocalScale(Vector3::One() * 0.5f);
+  const float stageScale = pet->state == PlxAvatar::STATE_KID     ? 0.65f
+                           : pet->state == PlxAvatar::STATE_ADULT ? 0.5f
+                                                                  : model->LocalScale().x;
+  model->SetLocalScale(Vector3::One() * (stageScale * modelFactor));
   if (!ioRoutine) {
     ioWork = work;
     ioRoutine = StartRoutine(FinalizeImage(pet->oid, path, work));
@@ -345,8 +349,13 @@ Routine MyPetsListItem::FinalizeImage(PlxOID petId, String path, Deferred<> work
     if (work) work.Reject("The row shows another pet");
     co_return;
   }
-  if (petImage) petImage->SetTexture(picture);
+  ShowPicture(picture);
   if (work) work.Resolve();
+}
+
+void MyPetsListItem::ShowPicture(const Ref<Texture>& picture) {
+  if (petImage) petImage->SetTexture(picture);
+  for (const auto& each : loading) ShowObject(each, false);
 }
 
 void MyPetsListItem::StopPicture() {
@@ -386,6 +395,8 @@ void MyPetsListItem::ClearData() {
   StopPicture();
   PlayerAvatar = nullptr;
   SetId({});
+  // A page with fewer pets than rows leaves the rest out of sight.
+  if (Object() && !Object()->IsBeingDestroyed()) Object()->SetActive(false);
 }
 
 }  // namespace pelluna

@@ -11,6 +11,7 @@ class Image;
 class PlxItem;
 class PlxPlayerAvatar;
 class RenderTarget;
+class Texture;
 
 /// A row of the my-pets list: a snapshot of the pet, its stats or growth, its last play, its daycare countdown and
 /// the same actions as the podium. The snapshot is taken once for each pet and life stage and kept as a file.
@@ -62,6 +63,7 @@ class MyPetsListItem : public UIAvatarPanel {
   Promise<> LoadModel(Ref<PlxPlayerAvatar> pet, String path, Deferred<> work);
   Routine FinalizeImage(PlxOID petId, String path, Deferred<> work);
   Routine SettleNextFrame(Deferred<> work);
+  void ShowPicture(const Ref<Texture>& picture);
   void StopPicture();
 
   Weak<Label> petName;
@@ -100,6 +102,8 @@ class MyPetsListItem : public UIAvatarPanel {
   Deferred<> ioWork{nullptr};
   Weak<SceneObject> disposableCamera;
   int resSize = 150;
+  /// Fits the models of the three life stages to the snapshot's camera.
+  float modelFactor = 1;
   Ref<RenderTarget> rt;
   RoutineHandle countdownTimer;
   Ref<PlxPlayerAvatar> PlayerAvatar;
