@@ -1,6 +1,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/services/pets/BreedingServices.h"
 #include "client/services/pets/StatsService.h"
+#include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
@@ -17,10 +18,12 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/pets/breeding/RedemptionMessageController.h"
 
 namespace pelluna {
 namespace {
@@ -251,12 +254,14 @@ void BreedingUiController::Breed(bool useTokens) {
                 return;
               }
               // A pet that the player has already: keep it, or ask for another one.
-              redemptionPet = answer;
               Sys::DoSystemMessage("Keep Pet?",
                                    "You won a redemption pet but we see you have one already. Do you want to keep it "
                                    "or get a new random pet?",
                                    "Keep Pet", Sys::NEGATIVE_FEEBACK_BUTTON, {this, &BreedingUiController::ConfirmPet},
                                    Sys::kDefaultSkin, "UI/Controls/RedemptionRandom", "New Unique Pet");
+              CallAfter(0, [answer] {
+                if (const auto view = RedemptionMessageController::Find()) view->SetPetData(answer);
+              });
             })
       .Fail(this, [this](const Reason&) { BreedFailed(); });
 }
@@ -271,10 +276,11 @@ void BreedingUiController::BreedFailed() {
 }
 
 void BreedingUiController::ConfirmPet(bool isKeepingPet) {
+  const auto view = RedemptionMessageController::Find();
   const auto session = GetSession();
   if (!session || !session->Player() || !parent1 || !parent2) return BreedFailed();
   session->Player()
-      ->CombinePlayerAvatars(parent1, parent2, redemptionPet, isKeepingPet, false)
+      ->CombinePlayerAvatars(parent1, parent2, view ? view->GetPetData() : nullptr, isKeepingPet, false)
       .Done(this,
             [this](const Ref<PlxPlayerAvatar>& answer) {
               baby = answer;
@@ -284,10 +290,11 @@ void BreedingUiController::ConfirmPet(bool isKeepingPet) {
 }
 
 void BreedingUiController::FinalizeDisplay(bool useTokens) {
-  (void)useTokens;
   DisplayResult();
   if (!spectatorMode) DisplayBreedingButtons(false);
   DisplayPetList(false);
+  const String species = baby && baby->avatar ? baby->avatar->name : String();
+  AnalyticsUtility::BreedPet(species, useTokens, spectatorMode ? String("Spectator") : analyticsContext);
 }
 
 }  // namespace pelluna

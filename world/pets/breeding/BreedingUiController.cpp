@@ -1,6 +1,7 @@
 #include "world/pets/breeding/BreedingUiController.h"
 
 #include "client/services/pets/StatsService.h"
+#include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
@@ -20,6 +21,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/npcs/NPCAnimationController.h"
+#include "world/homes/cameras/InWorldUICamera.h"
 #include "world/pets/breeding/NamePetUI.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
@@ -138,6 +140,7 @@ void BreedingUiController::OnEnable() {
     worldCullingMask = camera->cullingMask;
     camera->cullingMask = (camera->cullingMask | kBreedingMask) & ~kWorldPetsMask;
   }
+  if (const auto inWorld = FindInScene<InWorldUICamera>()) inWorld->Enable(false);
   if (const auto context = GetSessionContext()) context->systemIsBlockingClicks = true;
   if (const auto stack = GUIStackController::Current()) {
     stack->AddCanvas(Object()->FindInChildren<Canvas>(Inactive::Include)->Object());
@@ -173,7 +176,10 @@ void BreedingUiController::OnDisable() {
   if (const auto stack = GUIStackController::Current()) {
     if (const auto canvas = Object()->FindInChildren<Canvas>(Inactive::Include)) stack->RemoveCanvas(canvas->Object());
   }
+  if (const auto inWorld = FindInScene<InWorldUICamera>()) inWorld->Enable(true);
   CallAfter(1.5f, "ClearPermissions");
+  AnalyticsUtility::UnloadUI(spectatorMode ? "Breeding-Spectating" : "Breeding",
+                             static_cast<float>(Time::PreciseReal() - timeWhenDialogOpened));
   spectatorMode = false;
   queueingContext = nullptr;
   if (const auto zoom = FindInScene<ZoomIn>()) zoom->FreezeZoom(false);

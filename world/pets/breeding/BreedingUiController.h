@@ -182,8 +182,6 @@ class BreedingUiController : public CutsceneController, public IDestination {
   /// The main camera's layers before the screen opened, given back when it closes.
   std::optional<int> worldCullingMask;
   PermissionSet permissions;
-  /// The pet of a "Keep Pet?" question.
-  Ref<PlxPlayerAvatar> redemptionPet;
 };
 
 }  // namespace pelluna
