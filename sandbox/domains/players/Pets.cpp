@@ -131,6 +131,7 @@ const Section<PlxAvatar> kSpecies("species", Types::AVATAR, [](const Entry& entr
   species.maxOutfits = 1;
   species.babyTasks = static_cast<int16_t>(entry["babyTasks"].Int(10));
   species.kidTasks = static_cast<int16_t>(entry["kidTasks"].Int(20));
+  species.isBreedable = entry["breedable"].Bool(true);
   for (const auto& accent : ResolveAll(kAccents, entry["accents"]))
     AccentSlot(species, accent->accentType) = accent->oid;
 });
