@@ -96,7 +96,7 @@ void PetRequestDetails::FollowActivePet(bool follow) {
 }
 
 void PetRequestDetails::Initialize(const Weak<QuestController>& bound, bool) {
-  controller = bound.As<PetRequestQuestController>();
+  controller = bound.As<PetRequestQuestController>().Lock();
   if (!controller) return;
   const auto playerQuest = controller->GetPlayerQuest();
   if (playerQuest && controller->IsClosed()) return Finalize(playerQuest->questState);

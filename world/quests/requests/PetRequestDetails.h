@@ -43,7 +43,7 @@ class PetRequestDetails : public AvatarRequestDetails {
   void OnSwitchAvatar();
   void OnSlideUpClick();
 
-  const Weak<PetRequestQuestController>& Controller() const { return controller; }
+  const Ref<PetRequestQuestController>& Controller() const { return controller; }
   bool IsUnderLimit() const { return underLimit; }
 
   void Update() override;
@@ -74,7 +74,8 @@ class PetRequestDetails : public AvatarRequestDetails {
   Weak<SceneObject> buttonDunkedPet;
   Weak<SceneObject> buttonInactivePet;
   Weak<SceneObject> growthIcon;
-  Weak<PetRequestQuestController> controller;
+  /// Held, so that its settings and time can still be read when its quest has closed and its object has gone.
+  Ref<PetRequestQuestController> controller;
   bool cancelling = false;
   bool underLimit = false;
   Ref<PlxAssetContainer> item;

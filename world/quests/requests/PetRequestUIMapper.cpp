@@ -64,8 +64,7 @@ bool PetRequestUIMapper::IsNonBabyEligibleForPetRequest(const Pet& avatar, bool 
   const auto player = SignedInPlayer();
   if (!asCurrent && player && player->activePlayerAvatar && player->activePlayerAvatar->oid == avatar->oid)
     return false;
-  const auto context = GetSessionContext();
-  const auto stats = context ? context->GetService<StatsService>() : nullptr;
+  const auto stats = player ? player->GetStatsService() : nullptr;
   const auto care = stats ? stats->GetStat(avatar->oid, StatsService::StatType::PETCARE) : nullptr;
   return care && care->level != kCaredFor;
 }
