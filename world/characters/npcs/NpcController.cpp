@@ -59,7 +59,7 @@ void NpcController::Describe(Type<NpcController>& type) {
 void NpcController::Initialize(const Ref<PlxNPC>& record, const String& tag) {
   npc = record;
   if (tag.IsEmpty()) {
-    Object()->AddComponent<NpcQuestListController>()->npc = npc;
+    Object()->AddComponent<NpcQuestListController>()->SetNpc(npc);
   } else if (const auto equipment = Resources::Load<Template>("Runtime/" + tag.Str())) {
     Instantiate(equipment, Object());
   }
@@ -78,7 +78,7 @@ void NpcController::Initialize(const Ref<PlxNPC>& record, const String& tag) {
 
 void NpcController::Initialize(const Weak<QuestController>& parent, bool) {
   questController = parent;
-  Object()->AddComponent<NpcQuestListController>()->parentPlayerQuest = parent->playerQuest;
+  Object()->AddComponent<NpcQuestListController>()->SetPlayerQuestParent(parent->playerQuest);
 }
 
 Weak<QuestController> NpcController::GetQuestController() const {
@@ -86,7 +86,7 @@ Weak<QuestController> NpcController::GetQuestController() const {
 }
 
 void NpcController::UpdateState(const Ref<PlxPlayerQuest>& playerQuest) {
-  GetComponent<NpcQuestListController>()->UpdateState(playerQuest);
+  GetComponent<NpcQuestListController>()->SetParentQuest(playerQuest);
 }
 
 void NpcController::Start() {

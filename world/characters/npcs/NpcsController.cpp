@@ -13,6 +13,15 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(NpcsController);
 
+void NpcsController::Describe(Type<NpcsController>& type) {
+  // A character that has become locked asks to be taken away.
+  type.Operation(
+      "RemoveObject", +[](NpcsController& self, PlxOID npcId) {
+        self.awaited.Remove(npcId);
+        self.RemoveObject(npcId);
+      });
+}
+
 Promise<> NpcsController::Initialize(const List<Ref<PlxNPC>>& npcs) {
   std::vector<PromiseBase> steps;
   for (const auto& npc : npcs) steps.push_back(AddNPC(npc, nullptr));

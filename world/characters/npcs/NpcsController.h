@@ -12,6 +12,8 @@ class Template;
 /// Keeps one object for each non-player character of the location.
 class NpcsController : public NodeController {
  public:
+  static void Describe(Type<NpcsController>& type);
+
   /// Resolves when each is shown or has turned out to have no model.
   Promise<> Initialize(const List<Ref<PlxNPC>>& npcs);
   /// Shows nothing for a locked one. `script` may be none.

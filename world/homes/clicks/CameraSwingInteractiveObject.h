@@ -19,6 +19,8 @@ class CameraSwingInteractiveObject : public InteractiveObject {
   void OnExit() override;
   virtual void ZoomInReached();
   virtual void ZoomOutReached();
+  /// Whether the camera shows only the close-up layers while it is swung in.
+  void SetOverrideLayerMask(bool value) { overrideLayerMask = value; }
 
   void OnDestroy() override;
 

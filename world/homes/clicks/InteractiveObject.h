@@ -23,6 +23,8 @@ class InteractiveObject : public SetTarget, public ContactHandler {
   virtual void TargetReached(const Weak<Collider>& target);
   /// Ends the visit: the HUD comes back, and the pet goes to the exit place.
   virtual void OnExit();
+  /// Whether a visit hides the HUD until it ends.
+  void SetHideUI(bool value) { hideUI = value; }
 
   void Start() override;
   void OnDestroy() override;

@@ -1,0 +1,204 @@
+// Characters that offer quests, against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/services/world/NPCServices.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/nodes/ServiceContainer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/world/PlxNPC.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/PetController.h"
+#include "world/items/awards/AwardController.h"
+#include "world/quests/framework/QuestController.h"
+#include "world/quests/lists/NpcQuestListController.h"
+#include "world/quests/npcs/NPCQuestAvailable.h"
+#include "world/quests/npcs/NPCSpeechBubble.h"
+#include "world/quests/npcs/NotifyOnMount.h"
+
+namespace pelluna {
+namespace {
+
+using State = QuestController::State;
+using NpcType = PlxNPC::NpcType;
+
+sandbox::Settings NpcWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/world");
+  return settings;
+}
+
+class NpcQuests : public OnlineFixture {
+ protected:
+  NpcQuests() : OnlineFixture(NpcWorld()) {}
+
+  Weak<NpcQuestListController> Meet(const char* name) {
+    const auto npc = New<PlxNPC>();
+    npc->oid = IdOf(server, "npcs", name);
+    // As in a zone, the character stands under the place that knows them all.
+    const auto place = SceneObject::Create("Npcs");
+    place->AddComponent<ServiceContainer>()->AddService<NPCServices>();
+    const auto list = SceneObject::Create(name, place)->AddComponent<NpcQuestListController>();
+    list->SetNpc(npc);
+    driver.WaitUntil([&] { return list->GetObjectsCount() > 0; }, "the character's element");
+    driver.Advance(0.2f);
+    return list;
+  }
+
+  static Weak<SceneObject> Element(const Weak<NpcQuestListController>& list) { return list->GetObjects().First(); }
+  static Weak<QuestController> QuestOf(const Weak<NpcQuestListController>& list) {
+    return Element(list)->FindInChildren<QuestController>(Inactive::Include);
+  }
+  int LockQueries() const { return server.CallCount(ServiceClass::UserServer, PlxGetObjectsLockInfoSvc::kType); }
+
+  /// Swings in, as the pet's arrival does, and answers the bubble with one of its buttons.
+  void Answer(const Weak<NPCQuestAvailable>& view, void (OkCancelUIScript::*button)()) {
+    view->OnZoomInReached(true);
+    driver.WaitUntil([&] { return static_cast<bool>(view->Object()->FindInChildren<NPCSpeechBubble>()); },
+                     "the bubble");
+    const auto buttons = view->Object()->FindInChildren<OkCancelUIScript>();
+    (buttons.Get()->*button)();
+    driver.Advance(0.5f);
+  }
+};
+
+TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
+  const auto list = Meet("Hazel");
+  EXPECT_EQ(list->GetNpcType(), NpcType::QuestDispenser);
+  EXPECT_FALSE(list->AcceptOnCreate());
+  EXPECT_FALSE(list->RedeemOnCompletion());
+  EXPECT_EQ(list->GetObjectsCount(), 1);
+  const auto quest = QuestOf(list);
+  EXPECT_FALSE(quest->GetPlayerQuest());
+
+  const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
+  const auto mark = Element(list)->FindInChildren<Image>();
+  view->OnClick();
+  driver.WaitUntil([&] { return quest->GetQuestStatus() == State::AVAILABLE; }, "the offer");
+  const auto offered = mark->GetSprite();
+  Answer(view, &OkCancelUIScript::OnOK);
+  driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  EXPECT_NE(mark->GetSprite(), offered);
+
+  // The character is followed once however often its list is built, so that a close refreshes it once.
+  Await(list->Refresh(false));
+  Await(list->Refresh(false));
+  Await(quest->SendQuestEvent("Do.Click", {}));
+  driver.WaitUntil([&] { return quest->IsCompleted(); }, "the completion");
+  EXPECT_EQ(Coins(server, "ada"), 120);
+
+  const int queriesBefore = LockQueries();
+  Answer(view, &OkCancelUIScript::OnAction);
+  driver.WaitUntil([&] { return Coins(server, "ada") == 150; }, "the award");
+  driver.Advance(1);
+  EXPECT_EQ(LockQueries(), queriesBefore + 1);
+  EXPECT_FALSE(FindAllInScene<AwardController>(Inactive::Include).empty());
+}
+
+TEST_F(NpcQuests, TheActionButtonOfAQuestUnderWayOnlyEndsTheVisit) {
+  const auto list = Meet("Hazel");
+  const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
+  const auto quest = QuestOf(list);
+  view->OnClick();
+  driver.WaitUntil([&] { return quest->GetPlayerQuest() != nullptr; }, "the offer");
+  Answer(view, &OkCancelUIScript::OnOK);
+  driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  Answer(view, &OkCancelUIScript::OnAction);
+  EXPECT_TRUE(quest->IsStarted());
+  EXPECT_EQ(Coins(server, "ada"), 120);
+}
+
+TEST_F(NpcQuests, AFailedQuestClosesAndItsElementGoes) {
+  const auto list = Meet("Hazel");
+  const auto quest = QuestOf(list);
+  Await(quest->CreateQuest());
+  Await(quest->AbandonQuest(true));
+  quest->GetPlayerQuest()->questState = static_cast<int>(State::FAILED);
+  const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
+  const Weak<SceneObject> element = Element(list);
+  view->Initialize(quest, false);
+  driver.WaitUntil([&] { return !element; }, "the element to go");
+  driver.WaitUntil([&] { return quest.Get() == nullptr || quest->IsClosedUnSuccessfully(); }, "the close");
+}
+
+TEST_F(NpcQuests, AGroupGameCharacterBuildsOneLookingForGroupElementAndRefreshesClean) {
+  const auto list = Meet("Gus");
+  EXPECT_EQ(list->GetNpcType(), NpcType::GroupGames);
+  EXPECT_EQ(list->ResourcePath(), "UI/Controls/LFGQuestAvailable");
+  EXPECT_EQ(list->GetObjectsCount(), 1);
+  EXPECT_FALSE(list->CreateUnlockedElements());
+  EXPECT_TRUE(Element(list)->GetComponent<NPCQuestAvailable>());
+}
+
+TEST_F(NpcQuests, AnAwardWithNothingToHarvestIsHidden) {
+  const auto list = Meet("Mo");
+  EXPECT_EQ(list->GetNpcType(), NpcType::InteractiveAward);
+  const Weak<SceneObject> element = Element(list);
+  driver.WaitUntil([&] { return QuestOf(list)->GetPlayerQuest() != nullptr; }, "the award's instance");
+  element->GetComponent<NPCInteractiveAward>()->Initialize(QuestOf(list), false);
+  driver.WaitUntil([&] { return !element->IsActiveSelf(); }, "the award to hide");
+}
+
+TEST_F(NpcQuests, ACharacterWithoutQuestsShowsNothing) {
+  const auto npc = New<PlxNPC>();
+  npc->oid = IdOf(server, "npcs", "Nobody");
+  const auto list = SceneObject::Create("Nobody")->AddComponent<NpcQuestListController>();
+  list->SetNpc(npc);
+  driver.Advance(2);
+  EXPECT_EQ(list->GetObjectsCount(), 0);
+}
+
+TEST_F(NpcQuests, MountingReportsOnlyForThePlayersOwnPet) {
+  const auto list = Meet("Hazel");
+  const auto quest = QuestOf(list);
+  Await(quest->CreateQuest());
+  const auto notifier = SceneObject::Create("Swing")->AddComponent<NotifyOnMount>();
+  notifier->Initialize(quest, false);
+  notifier->SetEventParameters("Do.Click", {}, "Swing");
+  const auto events = [&] { return server.CallCount(ServiceClass::UserServer, PlxAddEventSvc::kType); };
+
+  const auto petOf = [](PlxOID owner) {
+    const auto body = SceneObject::Create("Pet");
+    body->SetActive(false);
+    const auto avatar = body->AddComponent<PlayerAvatarController>();
+    avatar->PlayerAvatar = New<PlxPlayerAvatar>();
+    avatar->PlayerAvatar->playerID = owner;
+    const auto pet = body->AddComponent<PetController>();
+    pet->SetParentController(avatar);
+    return pet;
+  };
+  const int before = events();
+  notifier->OnMounted(petOf(IdOf(server, "starters", "ben")));
+  driver.Advance(0.5f);
+  EXPECT_EQ(events(), before);
+  notifier->OnMounted(petOf(root->SessionMgr()->Player()->oid));
+  driver.WaitUntil([&] { return events() == before + 1; }, "the event");
+}
+
+TEST(NpcKinds, TheFirstQuestsTypeChoosesTheKindAndItsTemplate) {
+  const std::tuple<const char*, NpcType, const char*> kinds[] = {
+      {"SingleScore", NpcType::SinglePerpetualQuest, "UI/Controls/NpcShops/NPCPerpetualQuest"},
+      {"Scripted", NpcType::ScriptedBehavior, "UI/Controls/NpcShops/NPCScriptedQuest"},
+      {"Award", NpcType::AwardDispenser, "UI/Controls/NpcShops/AwardsDispenser"},
+      {"Inworld", NpcType::QuestDispenser, "UI/Controls/NpcShops/NPCQuestAvailable"},
+      {"ParentClass", NpcType::QuestsDispenser, "UI/Controls/NpcShops/NPCQuestAvailable"},
+      {"GroupGame", NpcType::GroupGames, "UI/Controls/LFGQuestAvailable"},
+      {"InteractiveAward", NpcType::InteractiveAward, "UI/Controls/NpcShops/NPCInteractiveAward"},
+      {"AutoConsumeAward", NpcType::AwardDispenserAutoConsume, "UI/Controls/NpcShops/AwardsDispenserWhenMounted"},
+      {"Party", NpcType::Party, "UI/Controls/LFGParty"},
+      {"party", NpcType::QuestDispenser, "UI/Controls/NpcShops/NPCQuestAvailable"}};
+  for (const auto& [questType, kind, path] : kinds) {
+    EXPECT_EQ(NpcQuestListController::TypeOfQuest(questType), kind) << questType;
+    EXPECT_EQ(NpcQuestListController::ResourcePathOf(kind), path) << questType;
+  }
+  EXPECT_EQ(NpcQuestListController::ResourcePathOf(static_cast<NpcType>(12)), "UI/Controls/NpcShops/NPCQuestAvailable");
+}
+
+}  // namespace
+}  // namespace pelluna

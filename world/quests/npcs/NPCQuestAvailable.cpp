@@ -1,0 +1,130 @@
+#include "world/quests/npcs/NPCQuestAvailable.h"
+
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "world/items/awards/AwardController.h"
+#include "world/quests/framework/QuestController.h"
+#include "world/quests/inworld/QuestTemplatePath.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(NPCQuestAvailable);
+
+void NPCQuestAvailable::Describe(Type<NPCQuestAvailable>& type) {
+  using Self = NPCQuestAvailable;
+  type.Field("questAvailable", &Self::questAvailable).Field("questInProgress", &Self::questInProgress);
+  type.Field("ownSpeechBubble", &Self::ownSpeechBubble);
+}
+
+void NPCQuestAvailable::Initialize(const Weak<QuestController>& quest, bool) {
+  controller = quest;
+  animator = FindInParents<Animator>(Inactive::Include);
+  if (controller->IsAborted() || controller->IsFailed()) {
+    controller->CloseQuest();
+    Object()->SendUp("Refresh", false);
+    Destroy(Object());
+    return;
+  }
+  UpdateIcon();
+  FindInteractiveObject();
+}
+
+void NPCQuestAvailable::UpdateIcon() {
+  if (!image || !controller) return;
+  const auto status = controller->GetQuestStatus();
+  const bool offered = status == QuestController::State::AVAILABLE || status == QuestController::State::COMPLETED;
+  image->SetSprite(offered ? questAvailable : questInProgress);
+}
+
+void NPCQuestAvailable::SetAnimatorBool(const char* name) {
+  if (animator) animator->SetBool(name, true);
+}
+
+void NPCQuestAvailable::OnTargetReached(bool) { SetAnimatorBool("openTrigger"); }
+
+Promise<> NPCQuestAvailable::CreateThen(void (NPCQuestAvailable::*next)()) {
+  const Weak<NPCQuestAvailable> self = this;
+  co_await controller->CreateQuest(false, 0);
+  if (!self || !controller) co_return;
+  UpdateIcon();
+  (this->*next)();
+}
+
+void NPCQuestAvailable::OnZoomInReached(bool reached) {
+  if (!controller) return;
+  if (reached) {
+    if (controller->GetPlayerQuest()) {
+      ShowBubble();
+    } else {
+      CreateThen(&NPCQuestAvailable::ShowBubble);
+    }
+    ShowIcon(false);
+  } else {
+    ShowIcon(true);
+    SetAnimatorBool("closeTrigger");
+  }
+}
+
+void NPCQuestAvailable::ShowBubble() {
+  const auto settings = controller->GetQuestSettings();
+  if (settings && !settings->npcUI.IsEmpty()) {
+    ownSpeechBubble = LoadControl::InstantiateTemplate(QuestTemplatePath::Load(settings->npcUI.View()), false);
+  } else if (const auto bubble = Resources::Load<Template>(kDefaultBubble)) {
+    ownSpeechBubble = Instantiate(bubble, Object());
+  }
+  if (!ownSpeechBubble) return;
+  if (const auto view = ownSpeechBubble->FindInChildren<IQuestView>(Inactive::Include))
+    view->Initialize(controller, false);
+  const auto buttons = ButtonsOf(ownSpeechBubble);
+  if (!buttons) return;
+  buttons->OnOKCallback({this, [this] { Accept(); }});
+  buttons->OnCancelCallback({this, &NPCQuestAvailable::EndInteraction});
+  buttons->OnActionCallback({this, [this] {
+                               if (controller && controller->IsCompleted()) {
+                                 HandIn();
+                               } else {
+                                 EndInteraction();
+                               }
+                             }});
+}
+
+Promise<> NPCQuestAvailable::Accept() {
+  const Weak<NPCQuestAvailable> self = this;
+  if (controller && controller->GetQuestStatus() == QuestController::State::AVAILABLE) {
+    const auto accepted = controller->AcceptQuest(false);
+    EndInteraction();
+    co_await accepted;
+    if (self) UpdateIcon();
+  } else {
+    EndInteraction();
+  }
+}
+
+void NPCQuestAvailable::HandIn() {
+  controller->OnQuestClosed.Add(this, &NPCQuestAvailable::OnHandedIn);
+  controller->CloseQuest();
+}
+
+void NPCQuestAvailable::OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed) {
+  controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
+  AwardController::Instantiate(granted, AwardController::AwardDisplayType::Default, closed->oid, {}, {}, true);
+  Object()->SendUp("Refresh", false);
+  EndInteraction();
+}
+
+void NPCQuestAvailable::OnClick() {
+  if (controller && controller->GetPlayerQuest()) {
+    UpdateIcon();
+    StartInteraction();
+  } else if (controller) {
+    CreateThen(&NPCQuestAvailable::StartInteraction);
+  }
+  PlayClickSound();
+}
+
+}  // namespace pelluna
