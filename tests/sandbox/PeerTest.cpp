@@ -14,6 +14,7 @@
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
@@ -79,6 +80,18 @@ Bytes Heartbeats(const PlxBitProtocolCodec& codec, int count) {
   return all;
 }
 
+Bytes Login(const Sandbox& sandbox, const PlxBitProtocolCodec& codec, std::string_view name,
+            std::string_view password) {
+  const auto encrypt = [&](std::string_view text) {
+    const auto encrypted = New<PlxEncryptedString>();
+    encrypted->text = sandbox.Key().Encrypt(AsBytes(text));
+    return encrypted;
+  };
+  const auto body =
+      New<PlxLoginSvc::PlxRequest>(encrypt(name), encrypt(password), 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
+  return codec.EncodeFrame(*New<PlxRequestMessage>(PlxLoginSvc::kClass, PlxLoginSvc::kType, body));
+}
+
 std::string Proof(const Sandbox& sandbox, int64_t keyId, const std::string& plain) {
   return fmt::format("/?key={}&value={}", keyId, Hex::Encode(sandbox.Key().Encrypt(AsBytes(plain))));
 }
@@ -130,18 +143,10 @@ TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
   Peer stranger(sandbox), other(sandbox);
   ASSERT_TRUE(stranger.Opens() && other.Opens());
 
-  const auto encrypt = [&](std::string_view text) {
-    const auto encrypted = New<PlxEncryptedString>();
-    encrypted->text = sandbox.Key().Encrypt(AsBytes(text));
-    return encrypted;
-  };
   constexpr int kLogins = 20;
   Bytes logins;
   for (int i = 0; i < kLogins; ++i) {
-    const auto body = New<PlxLoginSvc::PlxRequest>(encrypt("ada"), encrypt(fmt::format("guess {}", i)), 0, nullptr,
-                                                   nullptr, nullptr, nullptr, 0, nullptr);
-    const Bytes frame =
-        stranger.codec.EncodeFrame(*New<PlxRequestMessage>(PlxLoginSvc::kClass, PlxLoginSvc::kType, body));
+    const Bytes frame = Login(sandbox, stranger.codec, "ada", fmt::format("guess {}", i));
     logins.insert(logins.end(), frame.begin(), frame.end());
   }
   stranger.socket.Send(logins);
@@ -160,6 +165,34 @@ TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
   ScriptedPlayer ada(sandbox);
   ada.SignIn("ada", kTestPassword);
   EXPECT_TRUE(ada.Id());
+}
+
+// A client that quits sends its last calls, such as a save, and hangs up at once. They are carried out however many
+// there are, and also when one of them waits for slow work, as a login waits for its password hash.
+TEST_F(PeerTest, CarriesOutEveryCallThatAPeerSentBeforeItHungUp) {
+  Peer quitter(sandbox);
+  ASSERT_TRUE(quitter.Opens());
+  Bytes calls = Login(sandbox, quitter.codec, "ada", kTestPassword);
+  constexpr int kPurchases = 20;  // more than are taken in a turn
+  for (int i = 0; i < kPurchases; ++i) {
+    const auto apple = New<PlxStoreItem>();
+    apple->oid = IdOf(sandbox, "offers", "Apple");
+    apple->requestedQuantity = 1;
+    const auto body = New<PlxPurchaseItemsSvc::PlxRequest>(IdOf(sandbox, "stores", "Shop"),
+                                                           List<Ref<PlxStoreItem>>{apple}, PlxOID(), PlxOID());
+    const Bytes frame = quitter.codec.EncodeFrame(
+        *New<PlxRequestMessage>(PlxPurchaseItemsSvc::kClass, PlxPurchaseItemsSvc::kType, body));
+    calls.insert(calls.end(), frame.begin(), frame.end());
+  }
+  const int before = Owned(sandbox, "ada", "Apple");
+  quitter.socket.Send(calls);
+  quitter.socket.Close();
+  // The sandbox hears of the calls and of the end in one turn.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(quitter.PollUntil([&] { return Owned(sandbox, "ada", "Apple") == before + kPurchases; }))
+      << Owned(sandbox, "ada", "Apple") - before << " of " << kPurchases << " purchases";
+  for (int i = 0; i < 10; ++i) sandbox.Poll();
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), before + kPurchases);
 }
 
 TEST_F(PeerTest, AFloodOfCallsIsTakenAFewAtATime) {
