@@ -72,7 +72,7 @@ void CutsceneController::PlaySoundEffect(const String& name) {
 }
 
 void CutsceneController::PauseRequests(bool active) {
-  for (const auto& requests : FindAllInScene<PetRequestUIMapper>(Inactive::Include)) requests->SetPaused(active);
+  for (const auto& requests : FindAllInScene<PetRequestUIMapper>(Inactive::Include)) requests->Pause(active);
   if (const auto popIns = PopInsController::Find()) popIns->SupressPolling(active);
 }
 
