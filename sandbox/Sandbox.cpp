@@ -97,6 +97,9 @@ void Sandbox::Poll() {
     HandleInbox(*connection);
     CloseIfIdle(*connection, Clock::Monotonic());
     if (!connection->closed) continue;
+    // A peer that hung up has its calls carried out all the same, such as the save of a client that quits; one that
+    // waits for slow work, such as a login for its password hash, holds up those after it until it is done.
+    if (connection->waitingFor && !connection->inbox.empty()) continue;
     connections.Remove(connection);
     Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
   }
@@ -106,8 +109,8 @@ void Sandbox::Poll() {
 void Sandbox::WaitForActivity(TimeSpan longest) {
   // Calls left for the next turn do not wait, and slow work is looked at often.
   for (const Ref<Connection>& connection : connections) {
-    if (connection->closed) continue;
     if (connection->waitingFor) longest = std::min(longest, TimeSpan::FromMilliseconds(2));
+    if (connection->closed) continue;
     if (!connection->waitingFor && !connection->heldUntil && !connection->inbox.empty()) return;
     if (connection->frames.HasUnreadBytes() && connection->inbox.size() >= kCallsPerTurn) return;
   }

@@ -10,10 +10,14 @@
 #include <thread>
 
 #include "core/data/Encoding.h"
+#include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/queries/messages/PlxGetWebContentByKeywordsSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
@@ -79,6 +83,18 @@ Bytes Heartbeats(const PlxBitProtocolCodec& codec, int count) {
   return all;
 }
 
+Bytes Login(const Sandbox& sandbox, const PlxBitProtocolCodec& codec, std::string_view name,
+            std::string_view password) {
+  const auto encrypt = [&](std::string_view text) {
+    const auto encrypted = New<PlxEncryptedString>();
+    encrypted->text = sandbox.Key().Encrypt(AsBytes(text));
+    return encrypted;
+  };
+  const auto body =
+      New<PlxLoginSvc::PlxRequest>(encrypt(name), encrypt(password), 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
+  return codec.EncodeFrame(*New<PlxRequestMessage>(PlxLoginSvc::kClass, PlxLoginSvc::kType, body));
+}
+
 std::string Proof(const Sandbox& sandbox, int64_t keyId, const std::string& plain) {
   return fmt::format("/?key={}&value={}", keyId, Hex::Encode(sandbox.Key().Encrypt(AsBytes(plain))));
 }
@@ -130,18 +146,10 @@ TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
   Peer stranger(sandbox), other(sandbox);
   ASSERT_TRUE(stranger.Opens() && other.Opens());
 
-  const auto encrypt = [&](std::string_view text) {
-    const auto encrypted = New<PlxEncryptedString>();
-    encrypted->text = sandbox.Key().Encrypt(AsBytes(text));
-    return encrypted;
-  };
   constexpr int kLogins = 20;
   Bytes logins;
   for (int i = 0; i < kLogins; ++i) {
-    const auto body = New<PlxLoginSvc::PlxRequest>(encrypt("ada"), encrypt(fmt::format("guess {}", i)), 0, nullptr,
-                                                   nullptr, nullptr, nullptr, 0, nullptr);
-    const Bytes frame =
-        stranger.codec.EncodeFrame(*New<PlxRequestMessage>(PlxLoginSvc::kClass, PlxLoginSvc::kType, body));
+    const Bytes frame = Login(sandbox, stranger.codec, "ada", fmt::format("guess {}", i));
     logins.insert(logins.end(), frame.begin(), frame.end());
   }
   stranger.socket.Send(logins);
@@ -160,6 +168,34 @@ TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
   ScriptedPlayer ada(sandbox);
   ada.SignIn("ada", kTestPassword);
   EXPECT_TRUE(ada.Id());
+}
+
+// A client that quits sends its last calls, such as a save, and hangs up at once. They are carried out however many
+// there are, and also when one of them waits for slow work, as a login waits for its password hash.
+TEST_F(PeerTest, CarriesOutEveryCallThatAPeerSentBeforeItHungUp) {
+  Peer quitter(sandbox);
+  ASSERT_TRUE(quitter.Opens());
+  Bytes calls = Login(sandbox, quitter.codec, "ada", kTestPassword);
+  constexpr int kPurchases = 20;  // more than are taken in a turn
+  for (int i = 0; i < kPurchases; ++i) {
+    const auto apple = New<PlxStoreItem>();
+    apple->oid = IdOf(sandbox, "offers", "Apple");
+    apple->requestedQuantity = 1;
+    const auto body = New<PlxPurchaseItemsSvc::PlxRequest>(IdOf(sandbox, "stores", "Shop"),
+                                                           List<Ref<PlxStoreItem>>{apple}, PlxOID(), PlxOID());
+    const Bytes frame = quitter.codec.EncodeFrame(
+        *New<PlxRequestMessage>(PlxPurchaseItemsSvc::kClass, PlxPurchaseItemsSvc::kType, body));
+    calls.insert(calls.end(), frame.begin(), frame.end());
+  }
+  const int before = Owned(sandbox, "ada", "Apple");
+  quitter.socket.Send(calls);
+  quitter.socket.Close();
+  // The sandbox hears of the calls and of the end in one turn.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(quitter.PollUntil([&] { return Owned(sandbox, "ada", "Apple") == before + kPurchases; }))
+      << Owned(sandbox, "ada", "Apple") - before << " of " << kPurchases << " purchases";
+  for (int i = 0; i < 10; ++i) sandbox.Poll();
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), before + kPurchases);
 }
 
 TEST_F(PeerTest, AFloodOfCallsIsTakenAFewAtATime) {
@@ -239,7 +275,9 @@ TEST_F(PeerTest, ClosesConnectionsThatDoNotSignInOrFallSilent) {
 
 /// A plain TCP connection, for the asset host and for what no WebSocket would do.
 struct RawConnection {
-  explicit RawConnection(int port) {
+  /// A small receive buffer holds little of what the other end sends that this end does not read.
+  explicit RawConnection(int port, int receiveBuffer = 0) {
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -263,6 +301,106 @@ struct RawConnection {
   int socket = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
+/// A message as a WebSocket client sends it; a mask of zeros leaves the bytes as they are.
+Bytes ClientMessage(ByteView payload) {
+  Bytes frame{0x82};
+  const uint64_t size = payload.size();
+  if (size < 126) {
+    frame.push_back(static_cast<uint8_t>(0x80 | size));
+  } else {
+    const int bytes = size < 65536 ? 2 : 8;
+    frame.push_back(bytes == 2 ? 0x80 | 126 : 0x80 | 127);
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) frame.push_back(static_cast<uint8_t>(size >> shift));
+  }
+  frame.insert(frame.end(), 4, 0);
+  frame.insert(frame.end(), payload.begin(), payload.end());
+  return frame;
+}
+
+// Answers that a peer does not read wait in the sandbox, so it reads no more calls of that peer until they have gone,
+// and what the peer sends waits on the peer's side. None of them is lost.
+TEST(PeerAnswers, APeerThatReadsNoAnswersIsReadNoFurther) {
+  // A long page of help makes a long answer for a short call.
+  TemporaryFolder world;
+  Files::WriteText(world.PathOf("help.yaml"),
+                   fmt::format("help:\n  What is this?: {{faq: true, answer: {}}}\n", std::string(20'000, 'a')));
+  Settings settings = SmallWorld();
+  settings.worldFolders.push_back(world.Path());
+  Sandbox sandbox(settings);
+
+  RawConnection peer(sandbox.Port(), 4096);
+  const std::string opening = fmt::format(
+      "GET /{} HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+      sandbox.ConnectionProof());
+  send(peer.socket, opening.data(), opening.size(), 0);
+  std::string greeting;
+  for (char byte; !greeting.ends_with("\r\n\r\n") && recv(peer.socket, &byte, 1, 0) == 1;) greeting += byte;
+  ASSERT_TRUE(greeting.starts_with("HTTP/1.1 101")) << greeting;
+
+  PlxBitProtocolCodec codec{New<ZqMessageFactory>()};
+  const Bytes call = codec.EncodeFrame(
+      *New<PlxRequestMessage>(PlxGetWebContentByKeywordsSvc::kClass, PlxGetWebContentByKeywordsSvc::kType,
+                              New<PlxGetWebContentByKeywordsSvc::PlxRequest>(List<String>(), true)));
+  constexpr int kCalls = 4000;  // 80 MB of answers
+  Bytes calls;
+  for (int i = 0; i < kCalls; ++i) calls.insert(calls.end(), call.begin(), call.end());
+  const Bytes message = ClientMessage(calls);
+  size_t sent = 0;
+  const auto sendSome = [&] {
+    for (ssize_t count = 1; sent < message.size() && count > 0;
+         sent += static_cast<size_t>(std::max<ssize_t>(count, 0)))
+      count = send(peer.socket, message.data() + sent, message.size() - sent, MSG_DONTWAIT);
+  };
+  const auto handled = [&] {
+    return sandbox.CallCount(PlxGetWebContentByKeywordsSvc::kClass, PlxGetWebContentByKeywordsSvc::kType);
+  };
+  const auto pollFor = [&](double seconds, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      sandbox.Poll();
+      sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
+    }
+    return done();
+  };
+  pollFor(2, [&] {
+    sendSome();
+    return false;
+  });
+  EXPECT_LT(handled(), kCalls / 4) << "calls taken from a peer that reads no answers";
+
+  // Once it reads, it hears every answer.
+  Bytes received;
+  FrameDecoder answers;
+  int heard = 0;
+  const auto readSome = [&] {
+    char chunk[1 << 16];
+    for (ssize_t count; (count = recv(peer.socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;)
+      received.insert(received.end(), chunk, chunk + count);
+    while (received.size() >= 2) {
+      size_t header = 2, size = received[1] & 0x7F;
+      if (size >= 126) {
+        const size_t bytes = size == 126 ? 2 : 8;
+        if (received.size() < 2 + bytes) break;
+        size = 0;
+        for (size_t i = 0; i < bytes; ++i) size = size << 8 | received[2 + i];
+        header += bytes;
+      }
+      if (received.size() < header + size) break;
+      answers.Append(ByteView(received).subspan(header, size));
+      received.erase(received.begin(), received.begin() + static_cast<ptrdiff_t>(header + size));
+      while (answers.Next(codec)) ++heard;
+    }
+  };
+  EXPECT_TRUE(pollFor(60,
+                      [&] {
+                        sendSome();
+                        readSome();
+                        return heard == kCalls;
+                      }))
+      << heard << " of " << kCalls << " answers";
+}
+
 TEST(AssetHostPeers, APeerThatDoesNotAskInTimeIsClosed) {
   AssetHost host("tests/sandbox/world", 0, std::chrono::milliseconds(300));
   const int port = std::stoi(host.Address().substr(host.Address().rfind(':') + 1));
@@ -276,6 +414,21 @@ TEST(AssetHostPeers, APeerThatDoesNotAskInTimeIsClosed) {
   send(asking.socket, request.data(), request.size(), 0);
   EXPECT_TRUE(asking.ReadToEnd().starts_with("HTTP/1.1 200 OK"));
   EXPECT_EQ(host.RequestCount("world"), 1);
+}
+
+// A peer that asks for ever new names cannot fill the memory: only the names of files that are there are kept.
+TEST(AssetHostPeers, KeepsTheNamesOfServedFilesOnly) {
+  AssetHost host("tests/sandbox/world", 0);
+  const int port = std::stoi(host.Address().substr(host.Address().rfind(':') + 1));
+  for (const char* name : {"world.yaml", "missing-1", "missing-2"}) {
+    RawConnection asking(port);
+    const std::string request = fmt::format("GET /{} HTTP/1.1\r\nHost: here\r\n\r\n", name);
+    send(asking.socket, request.data(), request.size(), 0);
+    EXPECT_TRUE(asking.ReadToEnd().starts_with("HTTP/1.1")) << name;
+  }
+  EXPECT_EQ(host.RequestCount(), 3);
+  EXPECT_EQ(host.RequestCount("world"), 1);
+  EXPECT_EQ(host.RequestCount("missing"), 0);
 }
 
 // Without a descriptor for a new connection, accepting fails at once for as long as the connection waits.

@@ -172,7 +172,7 @@ TEST_F(SandboxTest, AStoreWithALimitCountsUnitsAndTellsItsLimit) {
   EXPECT_EQ(count(), 0);
   // What is bought at once counts as much as what is bought one at a time.
   const std::vector<std::pair<int, std::optional<int>>> purchases = {
-      {3, PlxUserAC::OVER_LIMIT}, {1, {}}, {2, PlxUserAC::OVER_LIMIT}, {1, {}}, {1, PlxUserAC::OVER_LIMIT}};
+      {3, PlxUserAC::OVER_LIMIT}, {2, {}}, {1, PlxUserAC::OVER_LIMIT}};
   for (const auto& [quantity, refusal] : purchases) EXPECT_EQ(buy(quantity), refusal) << quantity;
   EXPECT_EQ(count(), 2);
   EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 7);

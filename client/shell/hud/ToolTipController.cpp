@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/Pointers.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/model/RootConst.h"
 
 namespace pelluna {
@@ -26,9 +27,17 @@ void ToolTipController::Describe(Type<ToolTipController>& type) {
       .Field("bubbleLifetime", &Self::bubbleLifetime);
 }
 
-void ToolTipController::Register() { SingletonRegistry::Register(this); }
+// Anything may ask for a tip on the bus, such as the HUD's heart count.
+void ToolTipController::Register() {
+  SingletonRegistry::Register(this);
+  NotificationService<String>::AddListener(kChannel, {this, &ToolTipController::DisplayToolTip});
+}
 
-void ToolTipController::Unregister() { SingletonRegistry::UnRegister(this); }
+void ToolTipController::Unregister() {
+  SingletonRegistry::UnRegister(this);
+  if (NotificationServiceInternal::ListenerCount(kChannel) > 0)
+    NotificationService<String>::RemoveListener(kChannel, {this, &ToolTipController::DisplayToolTip});
+}
 
 void ToolTipController::DisplayToolTip(const String& text) {
   currentTimerRoutine.Stop();

@@ -10,6 +10,9 @@ class Label;
 /// The one hint bubble, which follows the pointer. It fills a canvas of its own.
 class ToolTipController : public Component, public ISingleton {
  public:
+  /// Carries the text of a tip.
+  static constexpr const char* kChannel = "DisplayToolTip";
+
   static void Describe(Type<ToolTipController>& type);
 
   /// Shows the text after a moment, and for a while.

@@ -48,6 +48,9 @@ const Handler<PlxGetPublicAvatarAccentsByOIDsSvc> kGetAccents(
     Access::Anyone);
 
 const Handler<PlxGetPlayerAvatarsSvc> kGetPets([](Call& call, auto& request, auto& answer) {
+  for (const auto& pet : call.sandbox.Saved().Of<Pets>(request.playerId).pets) {
+    if (pet->InDaycare() && pet->daycareEndDate && *pet->daycareEndDate <= Clock::UtcNow()) pet->daycareType = 0;
+  }
   answer.avatars = call.sandbox.Saved().Of<Pets>(request.playerId).pets.Where([&](const auto& pet) {
     if (!request.filterIDs.IsEmpty()) return request.filterIDs.Contains(pet->oid);
     return !request.playerMazeId || pet->buildingID == request.playerMazeId;
@@ -128,6 +131,7 @@ const Section<PlxAvatar> kSpecies("species", Types::AVATAR, [](const Entry& entr
   species.maxOutfits = 1;
   species.babyTasks = static_cast<int16_t>(entry["babyTasks"].Int(10));
   species.kidTasks = static_cast<int16_t>(entry["kidTasks"].Int(20));
+  species.isBreedable = entry["breedable"].Bool(true);
   for (const auto& accent : ResolveAll(kAccents, entry["accents"]))
     AccentSlot(species, accent->accentType) = accent->oid;
 });

@@ -38,6 +38,7 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   pet->name = entry.Name();
   pet->gender = entry["gender"].Text("F");
   pet->state = static_cast<int16_t>(entry["stage"].Int(PlxAvatar::STATE_ADULT));
+  pet->breed = static_cast<int16_t>(entry["kindles"].Int());
   std::tie(pet->x, pet->y, pet->z) = std::tie(at->x, at->y, at->z);
   // Facing whoever looks on, as a newly adopted pet does.
   const float turn = static_cast<float>(entry["turn"].Number(180));

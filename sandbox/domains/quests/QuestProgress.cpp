@@ -16,6 +16,7 @@
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/quests/PetRequests.h"
 #include "sandbox/domains/quests/Rules.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
@@ -72,6 +73,7 @@ Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
   // Food that a pet has eaten is gone, whether or not it has rules.
   const bool isConsumable = call.GetCatalogue().Find(kItems, item->itemID)->isConsumable;
   if ((rules || isConsumable) && event == "Do.FullDecay") UseUp(call, *item);
+  if (isConsumable && event == "Do.FullDecay") FeedRequests(call, item->itemID);
   if (event == "Do.Harvest" || event == "Do.SuperHarvest") Harvest(call, itemId);
   return Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
 }

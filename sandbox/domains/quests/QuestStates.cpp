@@ -11,6 +11,7 @@
 #include "sandbox/domains/places/Zones.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/quests/PetRequests.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -132,7 +133,10 @@ const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answe
 const Handler<PlxAbandonQuestSvc> kAbandon([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestID);
   answer.isAbandoned = IsOpen(attempt->State());
-  if (answer.isAbandoned) attempt->SetState(request.isFailed ? QuestState::FAILED : QuestState::ABORTED);
+  if (answer.isAbandoned) {
+    attempt->SetState(request.isFailed ? QuestState::FAILED : QuestState::ABORTED);
+    AnnounceAbandoned(call, *attempt);
+  }
   if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) LeaveMatch(call, *match);
 });
 

@@ -59,6 +59,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.hierarchy = entry["hierarchy"].Text(entry.Name());
   quest.parentId = ReadParent(entry);
   quest.ordinal = entry["ordinal"].Int();
+  quest.singleSession = entry["singleSession"].Bool();
   quest.epoints = static_cast<float>(entry["price"].Number());
   quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
   quest.isMultiplayer = quest.maxPlayers > 1;

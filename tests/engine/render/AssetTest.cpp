@@ -164,6 +164,17 @@ TEST(Pictures, DamagedFilesAreRefused) {
   EXPECT_THROW(Picture::Decode(huge), FormatError);
 }
 
+// A side of 8192 is the most that a picture has, so a header that says more is refused before any pixel is decoded.
+TEST(Pictures, ASideOverTheLongestIsRefused) {
+  const auto wide = [](int width) {
+    Bytes png = Picture(1, 1, {1, 2, 3, 4}).EncodePng();
+    png[18] = static_cast<uint8_t>(width >> 8), png[19] = static_cast<uint8_t>(width);
+    return png;
+  };
+  EXPECT_THAT([&] { Picture::Decode(wide(8193)); }, ThrowsMessage<FormatError>(HasSubstr("too large")));
+  EXPECT_THAT([&] { Picture::Decode(wide(8192)); }, ThrowsMessage<FormatError>(testing::Not(HasSubstr("too large"))));
+}
+
 /// One triangle that faces +z, hung from a joint, with one replacement made in its text.
 Ref<Mesh> Triangle(std::string_view from = "", std::string_view to = "") {
   const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};

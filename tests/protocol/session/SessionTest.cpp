@@ -268,6 +268,12 @@ TEST_F(SessionTest, AnUndecodableFrameIsALossThatSparesEarlierFrames) {
   EXPECT_EQ(Heard(), (Texts{"lost", "before"}));
 }
 
+// Bytes that announce more than any frame holds cannot begin one, so they are not waited for.
+TEST_F(SessionTest, ALengthBeyondEveryFrameIsALossAtOnce) {
+  EXPECT_NE(FailureOf([&] { Arrive(Bytes{0x90, 0x80, 0x80, 0x01}); }).find("too long"), std::string::npos);
+  EXPECT_EQ(Heard(), Texts{"lost"});
+}
+
 // A server that stops in the middle of a frame would otherwise leave every later push and answer inside that frame.
 TEST_F(SessionTest, AFrameThatStopsArrivingIsALoss) {
   Call("a");

@@ -42,9 +42,13 @@ constexpr double kShortSoak = 10;
 constexpr int kPeers = 50;
 /// What the misbehaving peers may cost the process beyond what the journeys take by themselves.
 constexpr size_t kMostGrowth = 300 << 20;
-/// Journeys that a player plays alone, so that the witness's sign-in takes nobody's place.
-constexpr std::array kJourneys = {"tests/journeys/characters/feeding.journey", "tests/journeys/account/sign-in.journey",
+/// Played in turn; the second has two real clients, the other in a process of its own.
+constexpr std::array kJourneys = {"tests/journeys/characters/feeding.journey",
+                                  "tests/journeys/social/two-clients.journey", "tests/journeys/account/sign-in.journey",
                                   "tests/journeys/items/shop.journey", "tests/journeys/places/town.journey"};
+/// A player of its own for the well-behaved peer, so that its sign-in takes the place of no player of a journey.
+constexpr const char* kWitnessWorld = "tests/tools/sturdiness/world";
+constexpr const char* kWitness = "witness";
 
 double SecondsAsked() {
   const char* asked = std::getenv("PELLUNA_SOAK_SECONDS");
@@ -226,6 +230,7 @@ class Mob {
 size_t Play(const std::string& path, int round, Mob* mob) {
   size_t peak = LiveHeap();
   Driver driver({.name = fmt::format("soak-{}", round)});
+  driver.Extension<SandboxRun::ExtraWorlds>().folders.push_back(kWitnessWorld);
   sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
   driver.OnFrame([&] { peak = std::max(peak, LiveHeap()); });
   if (mob) {
@@ -235,7 +240,7 @@ size_t Play(const std::string& path, int round, Mob* mob) {
       const Bytes login = LoginFrame(codec, server, "ada", fmt::format("wrong {}", i));
       target.wrongLogins.insert(target.wrongLogins.end(), login.begin(), login.end());
     }
-    target.witnessLogin = LoginFrame(codec, server, "ben", SandboxRun::kDemoPassword);
+    target.witnessLogin = LoginFrame(codec, server, kWitness, SandboxRun::kDemoPassword);
     target.heartbeat = codec.EncodeFrame(
         *New<PlxRequestMessage>(PlxHeartbeatSvc::kClass, PlxHeartbeatSvc::kType, New<PlxHeartbeatSvc::PlxRequest>()));
     mob->Aim(std::move(target));
@@ -244,7 +249,8 @@ size_t Play(const std::string& path, int round, Mob* mob) {
   std::ifstream file(path);
   std::stringstream script;
   for (std::string line; std::getline(file, line);) {
-    if (!line.starts_with("screenshot")) script << line << "\n";
+    const size_t step = line.starts_with("as ") ? line.find(": ") : std::string::npos;
+    if (!line.substr(step == std::string::npos ? 0 : step + 2).starts_with("screenshot")) script << line << "\n";
   }
   EXPECT_TRUE(PlayJourney(driver, script, path)) << path;
   // No answer comes while the game ends.

@@ -16,7 +16,7 @@
 #include "world/pets/babies/CribActivity.h"
 #include "world/pets/growth/BabyGrowth.h"
 #include "world/pets/growth/PetGrowth.h"
-#include "world/pets/screens/MyPetsAvatarController.h"
+#include "world/pets/mypets/MyPetsAvatarController.h"
 
 namespace pelluna {
 namespace {

@@ -47,7 +47,7 @@ void LFGOverlay::OnEnable() { PausePetRequests(true); }
 void LFGOverlay::OnDestroy() { PausePetRequests(false); }
 
 void LFGOverlay::PausePetRequests(bool paused) {
-  for (const auto& requests : FindAllInScene<PetRequestUIMapper>()) requests->SetPaused(paused);
+  for (const auto& requests : FindAllInScene<PetRequestUIMapper>()) requests->Pause(paused);
 }
 
 }  // namespace pelluna

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <optional>
+
+#include "client/account/guidance/IDestination.h"
+#include "client/shell/hud/GUIElement.h"
+#include "core/math/Color.h"
+#include "protocol/model/PlxOID.h"
+#include "protocol/model/WirePairs.h"
+#include "world/characters/npcs/CutsceneController.h"
+#include "world/pets/breeding/BreedingStates.h"
+
+namespace pelluna {
+
+class Button;
+class Label;
+class Material;
+class NamePetUI;
+class PetBreedingPad;
+class PlxPlayerAvatar;
+class QAPreviewPanel;
+class QueueDetailsController;
+class StatsService;
+class TimelinePlayer;
+class VirtualCamera;
+
+/// The breeding machine's screen: two of the player's pets on two pads, the price, a preview of a possible baby, the
+/// payment, and then the baby's reveal, its name and the way home. At a party the guests' screens follow the owner's.
+class BreedingUiController : public CutsceneController, public IDestination {
+ public:
+  using State = BreedingState;
+  using Input = BreedingInput;
+
+  /// The breeding token's item template.
+  static constexpr PlxOID kTokenId{4, 6, 0, 9618324};
+  static constexpr int kDiamondPrice = 80;
+  static constexpr int kBreedingMask = 1 << 5;
+  static constexpr int kWorldPetsMask = 1 << 10;
+
+  static void Describe(Type<BreedingUiController>& type);
+  /// The light of the result pad for a baby of that rarity.
+  static Color PadLightFor(int rarity);
+  /// What the host says of a baby of that rarity.
+  static const char* CommentFor(int rarity);
+
+  BreedingUiController();
+
+  /// The screen of the scene, if any.
+  static Weak<BreedingUiController> Find();
+
+  State CurrentState() const { return currentState; }
+  /// Decides the next state. The owner of a party first shares the pet that the step adds or removes.
+  Promise<State> ChangeState(State current, Input input);
+  /// Decides and commits the next state.
+  Promise<> UpdateState(State current, Input input);
+  BreedingRole Role() const;
+
+  // Controls.
+  void PetClickedOnInList(Ref<PlxPlayerAvatar> pet);
+  void PreviewClicked();
+  void ClosePreview();
+  void OnClaimPreviewPet(Ref<PlxPlayerAvatar> pet);
+  void BreedWithTokensClicked();
+  void BreedWithDiamondsClicked();
+  void CloseClicked();
+  void OnGoToNaming();
+  void OnPetNameSelected();
+  void TogglePreviewPanel();
+
+  // The reveal's signals.
+  void OnPetVisible();
+  void OnDissolveSignal();
+  void OnSitSignal();
+  void OnEmoteSignal();
+  void OnTimelineDone();
+
+  /// Takes the pet off its pad; a guest only when the owner did (`onNotification`).
+  void RemovePet(const Weak<PetBreedingPad>& pad, bool onNotification);
+  Promise<> PlacePetOnPad(Weak<PetBreedingPad> pad, Ref<PlxPlayerAvatar> pet);
+  void ClearPad(const Weak<PetBreedingPad>& pad);
+  void UpdateUI(State state);
+  void DisplayBreedingButtons(bool show);
+  void DisplayPetList(bool show);
+  void FinalizeDisplay(bool useTokens);
+  void DisplayResult();
+  void DisplayPreviewPanel(bool show, int view, bool force);
+  void OnClose();
+  /// Called when the player gets a pet while the screen is open.
+  void NewBredAvatar(Ref<PlxPlayerAvatar> pet);
+  /// The answer of the "Keep Pet?" question.
+  void ConfirmPet(bool isKeepingPet);
+  /// Gives the HUD back, a moment after the screen has closed.
+  void ClearPermissions();
+
+  // As a step of a guided path.
+  bool DestinationFound(const Ref<Destination>& destination) override;
+  Routine Execute(List<Ref<Destination>> path, Ref<Destination> destination) override;
+  Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> pointerData) override;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // What the screen holds; public for the pads, the machine and tests.
+  Ref<PlxPlayerAvatar> parent1;
+  Ref<PlxPlayerAvatar> parent2;
+  Ref<PlxPlayerAvatar> baby;
+  bool isParent1Dirty = false;
+  bool isParent2Dirty = false;
+  bool breedingStarted = false;
+  bool isPreviewMode = false;
+  bool spectatorMode = false;
+  bool goingToNextBaby = false;
+  std::optional<bool> isKindleGala;
+  Ref<QueueDetailsController> queueingContext;
+  String analyticsContext = "Regular";
+  int currentPreviewPanelState = 0;
+
+  Weak<PetBreedingPad> petPad1;
+  Weak<PetBreedingPad> petPad2;
+  Weak<PetBreedingPad> resultPet;
+
+ private:
+  void SetInput(Input input, bool* dirtyFlag);
+  void Show(const Weak<SceneObject>& object, bool shown) const;
+  /// The virtual cameras of the screen are found by name, enabled or not.
+  static Weak<VirtualCamera> FindCamera(std::string_view name);
+  void Camera(const char* name, bool on) const;
+  void RestoreBreedingCam() const;
+  void ResetScreen();
+  void StartIntroduction();
+  void PrepareBreeding();
+  void Breed(bool useTokens);
+  void BreedFailed();
+  void ShowCost(List<Ref<PlxOIDIntPair>> cost);
+  void ShowPreview(Ref<PlxPlayerAvatar> previewBaby, Ref<PlxPlayerAvatar> first, Ref<PlxPlayerAvatar> second);
+  void LightResultPad(int rarity);
+  void SaidAfter(float delay, const char* line);
+  void Say(const char* line);
+  void GoHomeQuestion();
+  void GoHome(bool accepted);
+  void MoveLocalPet();
+  void MoveHost(const char* marker, Vector3 euler);
+  int TokenCount() const;
+  int Diamonds() const;
+  Weak<SceneObject> BabyModel() const;
+  void ParentsLookAt(const Weak<SceneObject>& target);
+
+  State currentState = State::OnClose;
+
+  Weak<SceneObject> petList;
+  Weak<SceneObject> petPad1Effects;
+  Weak<SceneObject> petPad2Effects;
+  Weak<SceneObject> adoptionPad;
+  Weak<SceneObject> essenceParticles;
+  Weak<SceneObject> confetti;
+  Weak<TimelinePlayer> timeLine;
+  Weak<SceneObject> breedButton;
+  Weak<SceneObject> breedingPreview;
+  Weak<Button> doneButton;
+  Weak<SceneObject> closeButton;
+  Weak<Label> breedCost;
+  Weak<Label> tokens;
+  Weak<SceneObject> tokensButton;
+  Weak<SceneObject> kindleButton;
+  Weak<NamePetUI> nameUI;
+  Weak<QAPreviewPanel> previewPanel;
+  Weak<Label> togglePreviewText;
+  Weak<SceneObject> yourBabyIsImage;
+  List<Weak<SceneObject>> hidePreviewPanelContent;
+  List<Weak<SceneObject>> hidePreviewPanelPartyContent;
+  Weak<SceneObject> sendCheersButton;
+  Weak<SceneObject> profileAvatar;
+  Weak<SceneObject> spectatorFrame;
+  List<Weak<Label>> timers;
+
+  Ref<Material> effect;
+  Ref<StatsService> statsService;
+  double timeWhenDialogOpened = 0;
+  std::optional<float> defaultBreedingCamZoom;
+  std::optional<float> defaultBreedingCamBabyZoom;
+  /// The main camera's layers before the screen opened, given back when it closes.
+  std::optional<int> worldCullingMask;
+  PermissionSet permissions;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,121 @@
+#include "world/pets/breeding/QAPreviewPanel.h"
+
+#include <cmath>
+
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
+#include "protocol/model/pets/AvatarAccent.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(QAPreviewPanel);
+
+void QAPreviewPanel::Describe(Type<QAPreviewPanel>& type) {
+  using Self = QAPreviewPanel;
+  type.Field("previewClose", &Self::previewClose).Field("doneButton", &Self::doneButton);
+  type.Field("rarityName", &Self::rarityName).Field("parent1_tite", &Self::parent1_tite);
+  type.Field("parent1_accents", &Self::parent1_accents).Field("parent2_tite", &Self::parent2_tite);
+  type.Field("parent2_accents", &Self::parent2_accents).Field("special_accents", &Self::special_accents);
+  type.Field("special_accents_title", &Self::special_accents_title).Field("claimPreviewPet", &Self::claimPreviewPet);
+  type.Field("generationText", &Self::generationText).Field("accentTemplate", &Self::accentTemplate).Required();
+  type.Operation("ClaimPreviewPet", &Self::ClaimPreviewPet).Operation("Close", &Self::Close);
+}
+
+int QAPreviewPanel::ListForOrigin(std::optional<int16_t> origin, int rarity, int poolType) {
+  using Breed = PlxBreedAvatarSvc;
+  if (!origin) return 0;
+  switch (*origin) {
+    case Breed::SLOT_INHERITANCE_DEFAULT_PRIMARY_PARENT:
+    case Breed::SLOT_INHERITANCE_PRIMARY_PARENT:
+    case Breed::SLOT_INHERITANCE_GENETIC_PRIMARY_PARENT: return 1;
+    case Breed::SLOT_INHERITANCE_DEFAULT_SECONDARY_PARENT:
+    case Breed::SLOT_INHERITANCE_SECONDARY_PARENT:
+    case Breed::SLOT_INHERITANCE_GENETIC_SECONDARY_PARENT: return 2;
+    case Breed::SLOT_INHERITANCE_RANDOM_PRIMARY_PARENT:
+    case Breed::SLOT_INHERITANCE_RANDOM_SECONDARY_PARENT:
+      if (poolType == 1) return 3;
+      if (rarity <= 0) return 0;
+      return *origin == Breed::SLOT_INHERITANCE_RANDOM_PRIMARY_PARENT ? 1 : 2;
+    default: return 0;
+  }
+}
+
+String QAPreviewPanel::GenerationText(const String& pattern, int generation) {
+  std::string text = pattern.Str();
+  const char* const ordinals[] = {"1st", "2nd", "3rd"};
+  const auto at = text.find("#th");
+  if (generation >= 1 && generation <= 3 && at != std::string::npos) {
+    text.replace(at, 3, ordinals[generation - 1]);
+  } else if (const auto hash = text.find('#'); hash != std::string::npos) {
+    text.replace(hash, 1, std::to_string(generation));
+  }
+  return String(text);
+}
+
+void QAPreviewPanel::Clear() {
+  for (const auto& list : {parent1_accents, parent2_accents, special_accents}) {
+    if (!list) continue;
+    for (const auto& child : list->Children()) Destroy(child);
+  }
+}
+
+void QAPreviewPanel::SetData(Ref<PlxPlayerAvatar> pet, bool isPreviewMode, bool isSpectatorMode) {
+  Clear();
+  baby = pet;
+  primaryParent = pet->primaryParent;
+  secondaryParent = pet->secondaryParent;
+  if (generationCopy.IsEmpty() && generationText) generationCopy = generationText->Text();
+  const auto show = [](const Weak<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+  };
+  show(doneButton, !isPreviewMode && !isSpectatorMode);
+  show(previewClose, isPreviewMode);
+  show(claimPreviewPet, isPreviewMode);
+}
+
+void QAPreviewPanel::Place(const Weak<SceneObject>& list, const String& text) const {
+  if (!list) return;
+  const Weak<SceneObject> card = Instantiate(accentTemplate, list, Keep::Local);
+  card->SetLocalPosition(Vector3::Zero());
+  if (const auto label = card->FindInChildren<Label>()) label->SetText(text);
+}
+
+void QAPreviewPanel::Show() {
+  if (!baby) return;
+  if (rarityName) {
+    rarityName->SetText(PlxAvatar::GetTextForRarity(baby->rarity));
+    rarityName->SetColor(PlxAvatar::GetTextColorForRarity(baby->rarity));
+  }
+  const auto title = [](const Ref<PlxPlayerAvatar>& parent, const char* missing) {
+    return (parent ? parent->name : String(missing)) + " gave you";
+  };
+  if (parent1_tite) parent1_tite->SetText(title(primaryParent, "Primary Parent"));
+  if (parent2_tite) parent2_tite->SetText(title(secondaryParent, "Secondary Parent"));
+  if (special_accents_title) special_accents_title->SetActive(false);
+  if (generationText)
+    generationText->SetText(GenerationText(generationCopy, static_cast<int>(std::lround(baby->generation))));
+
+  for (const auto& accent : baby->GetAccents()) {
+    const int rarity = accent->rarity.value_or(0);
+    const int list = ListForOrigin(accent->origin, rarity, accent->avatarAccent->poolType);
+    if (list == 3 && special_accents_title) special_accents_title->SetActive(true);
+    const Weak<SceneObject> target = list == 1   ? parent1_accents
+                                     : list == 2 ? parent2_accents
+                                     : list == 3 ? special_accents
+                                                 : nullptr;
+    Place(target, accent->avatarAccent->description);
+  }
+}
+
+void QAPreviewPanel::ClaimPreviewPet() { Object()->SendUp("OnClaimPreviewPet", baby); }
+
+void QAPreviewPanel::Close() {
+  Clear();
+  Object()->SendUp("ClosePreview");
+}
+
+}  // namespace pelluna

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+class Label;
+class PlxPlayerAvatar;
+class Template;
+
+/// Presents a bred baby: its rarity, both parents, its generation and its accents under the parent that gave each.
+/// It tells the screen above it when the player claims a previewed baby ("OnClaimPreviewPet") or closes it
+/// ("ClosePreview").
+class QAPreviewPanel : public BaseController {
+ public:
+  static void Describe(Type<QAPreviewPanel>& type);
+
+  /// Which list an accent of that origin and rarity goes to: 1 the primary parent's, 2 the secondary's, 3 the
+  /// special one, 0 none. `poolType` is that of the accent's template.
+  static int ListForOrigin(std::optional<int16_t> origin, int rarity, int poolType);
+  /// The generation text with its "#th" or "#" filled in.
+  static String GenerationText(const String& pattern, int generation);
+
+  void SetData(Ref<PlxPlayerAvatar> pet, bool isPreviewMode, bool isSpectatorMode);
+  void Show();
+  void ClaimPreviewPet();
+  void Close();
+
+ private:
+  void Clear();
+  void Place(const Weak<SceneObject>& list, const String& text) const;
+
+  Weak<SceneObject> previewClose;
+  Weak<SceneObject> doneButton;
+  Weak<Label> rarityName;
+  Weak<Label> parent1_tite;
+  Weak<SceneObject> parent1_accents;
+  Weak<Label> parent2_tite;
+  Weak<SceneObject> parent2_accents;
+  Weak<SceneObject> special_accents;
+  Weak<SceneObject> special_accents_title;
+  Weak<SceneObject> claimPreviewPet;
+  Weak<Label> generationText;
+  Ref<Template> accentTemplate;
+  Ref<PlxPlayerAvatar> baby;
+  Ref<PlxPlayerAvatar> primaryParent;
+  Ref<PlxPlayerAvatar> secondaryParent;
+  String generationCopy;
+};
+
+}  // namespace pelluna

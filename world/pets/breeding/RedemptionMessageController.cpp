@@ -1,0 +1,25 @@
+#include "world/pets/breeding/RedemptionMessageController.h"
+
+#include "engine/scene/ComponentSearch.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(RedemptionMessageController);
+
+void RedemptionMessageController::Describe(Type<RedemptionMessageController>& type) {
+  type.Field("pet", &RedemptionMessageController::pet);
+}
+
+Weak<RedemptionMessageController> RedemptionMessageController::Find() {
+  return FindInScene<RedemptionMessageController>();
+}
+
+void RedemptionMessageController::SetPetData(Ref<PlxPlayerAvatar> shown) {
+  playerAvatar = shown;
+  if (!pet || !shown) return;
+  if (const auto name = pet->FindInChildren<Label>()) name->SetText(shown->name);
+}
+
+}  // namespace pelluna
