@@ -27,12 +27,14 @@
 #include "world/quests/contests/ContestPanelExtension.h"
 #include "world/quests/contests/ContestPanelSlot.h"
 #include "world/quests/framework/IQuestEventNotifier.h"
+#include "world/quests/inworld/ActOnInitialization.h"
 #include "world/quests/inworld/BaseInWorldQuestItem.h"
 #include "world/quests/inworld/BlitzEventQuestController.h"
 #include "world/quests/inworld/BlitzEventsController.h"
 #include "world/quests/inworld/ClickEventQuestController.h"
 #include "world/quests/inworld/GuestAccountReminderQuestController.h"
 #include "world/quests/inworld/HoveringItem.h"
+#include "world/quests/inworld/InworldQuestProximityDetection.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 
@@ -442,6 +444,16 @@ TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
   EXPECT_EQ(Held(quest, "Bubble Prize"), 1) << "the tap counts as the click event's";
 }
 
+TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
+  const auto quest = Take("Welcome Gift");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  const int coins = sandbox::Coins(server, "ada");
+  Spawn<ActOnInitialization>("Gift")->Initialize(quest, false);
+  driver.WaitUntil([&] { return quest && quest->IsClosedSuccessfully(); }, "the close");
+  driver.Advance(1);
+  EXPECT_EQ(sandbox::Coins(server, "ada"), coins + 10);
+}
+
 /// Ada's four pumpkins, of sizes 20, 50, 50 and 90 percent, and the contest's entry panel.
 class Contest : public Inworld {
  protected:
@@ -542,6 +554,23 @@ TEST_F(Contest, SubmittedEntriesComeBackCheckedAndTakeNothingMore) {
   Open();
   EXPECT_TRUE(Slot(0)->AlreadySent() && Slot(1)->AlreadySent() && Slot(2)->AlreadySent());
   EXPECT_FALSE(CanSubmit());
+}
+
+TEST_F(Contest, TheContestsPlaceOpensThePanelForItsQuestAndClosesItWhenLeft) {
+  root->Object()->GetOrAddComponent<GUIDialogController>();
+  const auto place = Spawn<InworldQuestProximityDetection>("Show Ground");
+  place->Initialize(quest, false);
+  place->ZoomInReached();
+  driver.WaitUntil([&] { return place->OpenWindow() && place->OpenWindow()->IsActive(); }, "the panel");
+  const auto extension = place->OpenWindow()->FindInChildren<ContestPanelExtension>();
+  EXPECT_EQ(extension->GetQuestController(), quest);
+  driver.Advance(0.5f);
+  EXPECT_EQ(place->OpenWindow()->FindAllInChildren<ContestPanelSlot>().size(), 3u);
+  const Weak<SceneObject> window = place->OpenWindow();
+  place->OnExit();
+  driver.Advance(0.5f);
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(place->OpenWindow());
 }
 
 }  // namespace
