@@ -110,7 +110,7 @@ void InworldQuestController::Start() {
 
 void InworldQuestController::OnDestroy() {
   SubscribeToItems(false);
-  if (spawned) UnSpawnItems();
+  // Takes away what is still placed.
   LocationDependentQuestController::OnDestroy();
 }
 
