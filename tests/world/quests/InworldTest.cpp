@@ -20,6 +20,7 @@
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -442,6 +443,21 @@ TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
   EXPECT_EQ(closed, 2);
   EXPECT_FALSE(dialogs->CurrentDialog());
   EXPECT_EQ(Held(quest, "Bubble Prize"), 1) << "the tap counts as the click event's";
+}
+
+TEST_F(Inworld, AFailedQuestIsClosedAndGoes) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  const Weak<SceneObject> element = quest->Object();
+  EXPECT_TRUE(Await(quest->AbandonQuest(true)));
+  // As the server's push of the failure would.
+  const auto failure = New<RuleData>();
+  failure->hierarchy = "Complete.Failure";
+  quest->SendAsNotification(failure);
+  driver.WaitUntil([&] { return !element; }, "the quest to go");
+  const auto& journal = server.Saved().Of<sandbox::Journal>(sandbox::FindPlayer(server, "ada"));
+  const auto attempt = journal.OfQuest(sandbox::IdOf(server, "quests", "Acorns"));
+  EXPECT_EQ(attempt->State(), sandbox::QuestState::CLOSED_FAIL);
 }
 
 TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
