@@ -339,6 +339,39 @@ TEST_F(Inworld, PlacesByCircleAreaAndFreeTaggedAnchors) {
   EXPECT_FALSE(anchor) << "with every nest taken, the copy is left out";
 }
 
+TEST_F(Inworld, ObjectivesPutCopiesOnFreeAnchorsAndTakeThemAwayAgain) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  quest->Settings()->spawnMethod = "FindByTag";
+  quest->Settings()->tag = "Nest";
+  quest->Settings()->maxSpawn = 2;
+  std::vector<Weak<SceneObject>> nests;
+  for (const char* name : {"Nest1", "Nest2", "Nest3"}) {
+    nests.push_back(SceneObject::Create(name));
+    nests.back()->SetTag("Nest");
+  }
+  const auto held = [&] {
+    return std::count_if(nests.begin(), nests.end(), [](const auto& nest) { return nest->ChildCount() > 0; });
+  };
+  quest->SpawnItems();
+  driver.WaitUntil([&] { return quest->Placed().Count() == 2; }, "two copies");
+  EXPECT_EQ(held(), 2);
+  EXPECT_EQ(quest->RemainingReplacements(), 8);
+  for (const auto& copy : quest->Placed()) EXPECT_TRUE(copy->GetComponent<BaseInWorldQuestItem>());
+
+  // A collection puts another copy on the nest that is left, and then there is none for the next.
+  quest->OnQuestItemAdded.Raise(QuestObject("Acorn", 1), 1);
+  driver.WaitUntil([&] { return held() == 3; }, "the replacement");
+  quest->OnQuestItemAdded.Raise(QuestObject("Acorn", 1), 1);
+  driver.Advance(1);
+  EXPECT_EQ(quest->Placed().Count(), 3);
+
+  quest->UnSpawnItems();
+  driver.Advance(0.1f);
+  EXPECT_EQ(held(), 0);
+  EXPECT_TRUE(quest->Placed().IsEmpty());
+}
+
 TEST_F(Inworld, AKeptClearPointMustBeOnTheGroundUnlessDropped) {
   const auto quest = Spawn<InworldQuestController>("Quest");
   quest->Settings()->spawnMethod = "Proximity";
