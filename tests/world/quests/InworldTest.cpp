@@ -24,6 +24,7 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "world/homes/clicks/launchers/LoadUIOnTarget.h"
 #include "world/items/selling/SellPanelController.h"
 #include "world/quests/contests/ContestPanelExtension.h"
 #include "world/quests/contests/ContestPanelSlot.h"
@@ -38,6 +39,7 @@
 #include "world/quests/inworld/InworldQuestProximityDetection.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/lists/PlayerQuestListController.h"
+#include "world/quests/npcs/ClickOnNpc.h"
 
 namespace pelluna {
 
@@ -491,6 +493,20 @@ TEST_F(Inworld, AFailedQuestIsClosedAndGoes) {
   const auto& journal = server.Saved().Of<sandbox::Journal>(sandbox::FindPlayer(server, "ada"));
   const auto attempt = journal.OfQuest(sandbox::IdOf(server, "quests", "Acorns"));
   EXPECT_EQ(attempt->State(), sandbox::QuestState::CLOSED_FAIL);
+}
+
+TEST_F(Inworld, ACharactersMarkerLendsItsQuestToTheWindowUntilTheQuestIsDone) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  const auto character = SceneObject::Create("Olive");
+  const auto launcher = character->AddComponent<LoadUIOnTarget>();
+  launcher->SetEnabled(false);
+  const auto marker = Spawn<ClickOnNpc>("Marker", character);
+  marker->Initialize(quest, Item("Acorn"));
+  EXPECT_TRUE(launcher->IsEnabled());
+  quest->OnQuestCompleted.Raise(quest->GetPlayerQuest());
+  driver.Advance(0.1f);
+  EXPECT_FALSE(marker);
+  EXPECT_FALSE(launcher->IsEnabled());
 }
 
 TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
