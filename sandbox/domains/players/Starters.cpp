@@ -39,6 +39,9 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   pet->gender = entry["gender"].Text("F");
   pet->state = static_cast<int16_t>(entry["stage"].Int(PlxAvatar::STATE_ADULT));
   pet->breed = static_cast<int16_t>(entry["kindles"].Int());
+  // Growth already done, for a baby or a kid.
+  pet->babyTasks = static_cast<int16_t>(entry["babyTasks"].Int());
+  pet->kidTasks = static_cast<int16_t>(entry["kidTasks"].Int());
   std::tie(pet->x, pet->y, pet->z) = std::tie(at->x, at->y, at->z);
   // Facing whoever looks on, as a newly adopted pet does.
   const float turn = static_cast<float>(entry["turn"].Number(180));

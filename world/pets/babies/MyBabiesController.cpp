@@ -20,7 +20,7 @@ void MyBabiesController::Describe(Type<MyBabiesController>& type) {
 }
 
 void MyBabiesController::ChooseForStroller(const Chosen& callback) {
-  const auto dialog = LoadControl::Instantiate(kDialog, true);
+  const auto dialog = LoadControl::Instantiate(kDialog, false);
   const auto chooser = dialog ? dialog->FindInChildren<MyBabiesController>(Inactive::Include) : nullptr;
   if (!chooser) {
     Log::Error("There is no dialog to choose a baby in");

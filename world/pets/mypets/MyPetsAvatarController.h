@@ -37,6 +37,7 @@ class MyPetsAvatarController : public BaseAvatarController {
   bool IsDisabled() const { return isDisabled; }
   bool IsVisible() const { return isVisible; }
   void SetVisible(bool value) { isVisible = value; }
+  void SetCardModelScale(float value) { cardModelScale = value; }
 
   void OnDestroy() override;
 

@@ -23,7 +23,8 @@ void MyPetsCert::Describe(Type<MyPetsCert>& type) {
       .Field("detailsField", &Self::detailsField)
       .Field("petDisplay", &Self::petDisplay)
       .Field("saveButton", &Self::saveButton)
-      .Field("closeButton", &Self::closeButton);
+      .Field("closeButton", &Self::closeButton)
+      .Field("cardModelScale", &Self::cardModelScale);
   type.Operation("OnSaveCertificate", &Self::OnSaveCertificate)
       .Operation("ScreenshotComplete", &Self::ScreenshotComplete)
       .Operation("ScreenshotFailed", &Self::ScreenshotFailed);
@@ -60,6 +61,7 @@ void MyPetsCert::SetData(const Ref<PlxPlayerAvatar>& record) {
   UiRect::Of(pet);
   const auto card = pet->AddComponent<MyPetsAvatarController>();
   card->SetParentController(this);
+  card->SetCardModelScale(cardModelScale);
   card->SetAvatarData(record);
   card->BuildPetCard(false, false, false);
 

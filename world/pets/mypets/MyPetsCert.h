@@ -41,6 +41,8 @@ class MyPetsCert : public ScreenShot, public IPlayerController {
   Weak<Button> closeButton;
   Weak<SceneObject> pet;
   String petName;
+  /// The size of the pet's model on the certificate's card.
+  float cardModelScale = 250;
 };
 
 }  // namespace pelluna

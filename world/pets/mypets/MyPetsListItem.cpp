@@ -296,6 +296,7 @@ void MyPetsListItem::GetPetImage(Deferred<> work) {
   camera->farClip = 3;
   camera->target = rt = New<RenderTarget>(resSize, resSize, true);
   camera->SetEnabled(false);
+  ioWork = work;
   LoadModel(PlayerAvatar, path, work);
 }
 
@@ -311,6 +312,7 @@ Promise<> MyPetsListItem::LoadModel(Ref<PlxPlayerAvatar> pet, String path, Defer
   const auto loading = DisplayAvatar(pet->avatar, pet->avatarAccents, group);
   if (!co_await loading.Succeeds() || !loading.Value()) {
     if (work) work.Reject("The pet's model could not be loaded");
+    if (PlayerAvatar == pet) StopPicture();
     co_return;
   }
   const Weak<SceneObject> model = loading.Value();
@@ -327,7 +329,6 @@ Promise<> MyPetsListItem::LoadModel(Ref<PlxPlayerAvatar> pet, String path, Defer
                                                                   : model->LocalScale().x;
   model->SetLocalScale(Vector3::One() * (stageScale * modelFactor));
   if (!ioRoutine) {
-    ioWork = work;
     ioRoutine = StartRoutine(FinalizeImage(pet->oid, path, work));
   }
 }

@@ -79,7 +79,7 @@ PetListBase::Pets MyPetsListView::ListViewSort(const Pets& list, const String& f
   for (const auto& pet : list) {
     if (!pet->createTS) pet->createTS = Clock::UtcNow();
   }
-  Pets sorted = list;
+  Pets sorted = list.Clone();
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return *a->createTS < *b->createTS; });
   sorted = sorted.Where([&](const auto& pet) { return PetList::Matches(*pet, filter); });

@@ -78,7 +78,7 @@ PetList::Pets PetList::SortAvatars(const Pets& list, const String& filter) const
       pet->lastPlay = DateTime(2000, 1, 1);
     }
   }
-  Pets sorted = showBreedingUI ? list.Where([](const auto& pet) { return MayBreed(*pet); }) : list;
+  Pets sorted = showBreedingUI ? list.Where([](const auto& pet) { return MayBreed(*pet); }) : list.Clone();
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return *a->lastPlay > *b->lastPlay; });
   return sorted.Where([&](const auto& pet) { return Matches(*pet, filter); });

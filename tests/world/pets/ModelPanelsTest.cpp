@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "client/session/SessionManager.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/world/pets/SetField.h"
+#include "tools/driver/JourneyStep.h"
+#include "world/pets/panels/RenderTexturePet.h"
+
+namespace pelluna {
+namespace {
+
+/// The real client, signed in as a player with a puppy, a kitten and a bunny kid.
+class ModelPanelsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Do("sandbox adds world \"tests/journeys/pets/world\"");
+    Do("start as pia");
+    pet = BaseController::GetSession()->Player()->GetCurrentPlayerAvatar();
+  }
+
+  void Do(std::string_view step) { JourneyStep::Run(driver, step); }
+
+  template <class T>
+  T Await(const Promise<T>& promise) {
+    for (int frame = 0; frame < 600 && promise.IsPending(); ++frame) driver.Step();
+    return promise.Value();
+  }
+
+  Driver driver{{.name = testing::UnitTest::GetInstance()->current_test_info()->name()}};
+  Ref<PlxPlayerAvatar> pet;
+};
+
+TEST_F(ModelPanelsTest, APanelShowsTheModelOfAGroupInactiveOnTheInterfaceLayer) {
+  const auto panel = Spawn<UIAvatarPanel>("Panel");
+  const Weak<SceneObject> model = Await(panel->DisplayAvatar(pet->avatar, pet->avatarAccents, "Child"));
+  ASSERT_TRUE(model);
+  EXPECT_FALSE(model->IsActiveSelf());
+  EXPECT_EQ(model->GetLayer(), Layer::kUI);
+  EXPECT_TRUE(panel->petController);
+  EXPECT_EQ(model->Name(), "PuppyChild(Clone)");
+  // No group of that name: the first model.
+  EXPECT_EQ(Await(panel->DisplayAvatar(pet->avatar, std::nullopt, "Giant"))->Name(), "PuppyAdult(Clone)");
+}
+
+TEST_F(ModelPanelsTest, WithoutInterfaceAnimationsThePanelGetsNoModel) {
+  const auto species = New<PlxAvatar>();
+  species->name = pet->avatar->name;
+  species->assetMap = pet->avatar->assetMap.Clone();
+  species->assetMap.Set("Animation", species->assetMap.Get("Animation").Where([](const auto& asset) {
+    return asset->resName.View().find("UI") == std::string_view::npos;
+  }));
+  const auto panel = Spawn<UIAvatarPanel>("Panel");
+  EXPECT_FALSE(Await(panel->DisplayAvatar(species, std::nullopt, "Adult")));
+}
+
+TEST_F(ModelPanelsTest, APanelThatGoesWhileItsModelLoadsRefuses) {
+  const auto panel = Spawn<UIAvatarPanel>("Panel");
+  const auto showing = panel->DisplayAvatar(pet->avatar, pet->avatarAccents, "Adult");
+  Destroy(panel->Object());
+  for (int frame = 0; frame < 600 && showing.IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(showing.IsRejected());
+}
+
+TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
+  const auto picture = Spawn<RawPicture>("Picture");
+  const auto panel = picture->Object()->AddComponent<RenderTexturePet>();
+  SetField(*panel, "petImage", picture);
+  panel->RenderAvatar(pet, pet->avatarAccents);
+  for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
+  ASSERT_TRUE(picture->GetTexture());
+  EXPECT_EQ(picture->GetTexture()->Width(), 256);
+  EXPECT_TRUE(panel->IsRefreshing());
+  const Weak<SceneObject> camera = panel->DisposableCamera();
+  EXPECT_EQ(camera->Position(), (Vector3{-500, 500, 0}));
+  Destroy(picture);
+  driver.Step();
+  driver.Step();
+  EXPECT_FALSE(panel->IsRefreshing());
+  Destroy(panel->Object());
+  driver.Step();
+  EXPECT_FALSE(camera);
+}
+
+}  // namespace
+}  // namespace pelluna
