@@ -80,13 +80,22 @@ void Player::DoubleTap(const Target& target) {
 
 void Player::Hold(const Target& target, float seconds) {
   PressOn(target);
-  driver.Advance(seconds);
-  Release();
+  ReleaseAfter([&] { driver.Advance(seconds); });
 }
 
 void Player::Drag(const Target& from, const Target& to, float seconds) {
   PressOn(from);
-  MoveTo(to, seconds);
+  ReleaseAfter([&] { MoveTo(to, seconds); });
+}
+
+// Also when the gesture fails on its way, such as for a target that does not show, so that the next one can begin.
+void Player::ReleaseAfter(const std::function<void()>& gesture) {
+  try {
+    gesture();
+  } catch (...) {
+    Release();
+    throw;
+  }
   Release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ class Player {
   Vector2 Locate(const Target& target);
   void PointAt(Vector2 position);
   void SetPressed(bool value);
+  void ReleaseAfter(const std::function<void()>& gesture);
   /// Runs frames until the game has taken all that was posted.
   void Flush();
 

@@ -96,6 +96,13 @@ TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
   EXPECT_THAT(Taps(), ElementsAre());
 }
 
+// A gesture that fails on its way lets go, so that the next one can begin.
+TEST_F(DriverTest, AFailedDragLetsGoOfThePointer) {
+  EXPECT_THAT(Run({"drag Left to Nowhere"}), HasSubstr("Nowhere does not show"));
+  EXPECT_EQ(Run({"tap Right"}), "");
+  EXPECT_THAT(Taps(), testing::Contains("right"));
+}
+
 TEST_F(DriverTest, ATargetInTheWorldIsCoveredByAnyColliderInFront) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: , ColliderPicker: }
