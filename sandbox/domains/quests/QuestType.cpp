@@ -2,6 +2,7 @@
 
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
 
 namespace pelluna::sandbox {
@@ -60,6 +61,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.repeats = quest.game ? Repeats::Always : ReadRepeats(entry["repeats"]);
   quest.holds = kCategories.Id(entry["holds"]);
   quest.arranged = kItems.Ids(entry["arranged"]);
+  quest.levels = ReadLevels(entry["levels"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {
