@@ -1,0 +1,167 @@
+// Seasons: their ladder, claims and purchases, against a real sandbox, and the sums that their views show.
+
+#include <gtest/gtest.h>
+
+#include "client/session/SessionManager.h"
+#include "sandbox/domains/players/Stats.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "world/quests/lists/SeasonQuestListController.h"
+#include "world/quests/seasons/SeasonDetailsController.h"
+#include "world/quests/seasons/SeasonProgressBar.h"
+#include "world/quests/seasons/SeasonQuestController.h"
+#include "world/quests/seasons/SeasonTask.h"
+
+namespace pelluna {
+namespace {
+
+using Level = SeasonQuestController::AwardStatus;
+
+Ref<RuledObject> Objective(PlxOID id, const char* expression, int64_t current, int64_t total) {
+  const auto objective = New<RuledObject>();
+  objective->oids = {id};
+  objective->expression = expression;
+  objective->currentAmount = current;
+  objective->totalAmount = total;
+  return objective;
+}
+
+Ref<RuledAssetSet> Set(const char* expression) {
+  const auto set = New<RuledAssetSet>();
+  set->expression = expression;
+  set->ruledAssets.Add(New<RuledAsset>());
+  return set;
+}
+
+constexpr PlxOID kItem{4, 6, 0, 1};
+
+TEST(SeasonSums, ThePriceOfMissingPointsTakesTheMembersDiscount) {
+  struct Case {
+    int16_t discount;
+    float pointsValue;
+    int missing;
+    int price;
+  };
+  for (const Case& each : {Case{25, 10, 3, 23}, {0, 10, 3, 30}, {0, 2.5f, 1, 3}, {-10, 10, 1, 11}})
+    EXPECT_EQ(SeasonProgressBar::PriceOf(each.discount, each.pointsValue, each.missing), each.price) << each.discount;
+}
+
+TEST(SeasonSums, ATaskCountsWhatItShowsAndTheLadderShowsTheLatestLevels) {
+  EXPECT_FLOAT_EQ(
+      SeasonTask::ProgressOf({Objective(kItem, "Do.Water", 2, 5), Objective(kItem, "Do.Visit@ExcludeDisplay", 7, 7),
+                              Objective(PlxOID(4, 0, 0, 2), "Nothing", 9, 9)}),
+      0.4f);
+  bool complete = false;
+  EXPECT_FLOAT_EQ(SeasonTask::ProgressOf({Objective(kItem, "Do.Water", 1, 1)}, &complete), 1);
+  EXPECT_TRUE(complete) << "A single objective that is met shows the task as done";
+  EXPECT_FLOAT_EQ(SeasonTask::ProgressOf({}, &complete), 0);
+  EXPECT_FALSE(complete);
+
+  EXPECT_EQ(SeasonDetailsController::ScrollIndex(2), 0);
+  EXPECT_EQ(SeasonDetailsController::ScrollIndex(3), 1);
+  EXPECT_EQ(SeasonDetailsController::ScrollIndex(7), 5);
+}
+
+sandbox::Settings SeasonWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/requests");
+  return settings;
+}
+
+class Seasons : public OnlineFixture {
+ protected:
+  Seasons() : OnlineFixture(SeasonWorld()) {}
+
+  PlxOID Item(const char* name) { return IdOf(server, "items", name); }
+
+  /// A season that is not on the server, for what the levels make of the season's points and pass.
+  Weak<SeasonQuestController> Offline() {
+    const auto holder = SceneObject::Create("Season");
+    holder->SetActive(false);
+    return holder->AddComponent<SeasonQuestController>();
+  }
+
+  /// The season as its list on the HUD takes it up, with its levels built.
+  Weak<SeasonQuestController> Take() {
+    const auto list = SceneObject::Create("Seasons")->AddComponent<SeasonQuestListController>();
+    Weak<SeasonQuestController> season;
+    driver.WaitUntil(
+        [&] {
+          season = list->FindInChildren<SeasonQuestController>();
+          return season && !season->AwardsStatus().IsEmpty();
+        },
+        "the season's levels");
+    return season;
+  }
+};
+
+TEST_F(Seasons, ALevelIsClaimableOnceReachedAndItsPremiumOnlyWithThePass) {
+  const auto season = Offline();
+  season->SetPoints(40);
+  const auto first = New<Level>(Set("Season.Free.Level"), Set("Season.Premium.Level"), 0, 25,
+                                Objective(kItem, "Season.Free.Level.0", 0, 1), nullptr, season);
+  const auto second = New<Level>(Set("Season.Premium.Level"), Set("Season.Free.Level"), 25, 50,
+                                 Objective(kItem, "Season.Free.Level.1", 1, 1), Objective(kItem, "P", 0, 1), season);
+  EXPECT_TRUE(first->IsLevelAchieved());
+  EXPECT_FALSE(second->IsLevelAchieved());
+  EXPECT_TRUE(first->AreFreeUnredeemedItems());
+  EXPECT_TRUE(first->isPremiumAwardRedeemed) << "A level without a premium objective counts as claimed";
+  EXPECT_TRUE(second->isFreeAwardRedeemed) << "An objective that stands at 1 was claimed before";
+  EXPECT_TRUE(second->freeAward && second->premiumAward) << "The sets go by their expressions, not their order";
+
+  int updates = 0;
+  season->OnDataUpdated.Add(kNoOwner, [&] { ++updates; });
+  first->SetIsFreeAwardRedeemed(true);
+  EXPECT_FALSE(first->AreFreeUnredeemedItems());
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Seasons, TheLadderComesFromTheRulesAndTasksGivePoints) {
+  const auto season = Take();
+  const auto& levels = season->AwardsStatus();
+  ASSERT_EQ(levels.Count(), 3);
+  EXPECT_EQ(levels.Select([](const auto& level) { return level->levelLimit; }), (List<int>{25, 50, 100}));
+  EXPECT_EQ(levels.Select([](const auto& level) { return level->previousLevelLimit; }), (List<int>{0, 25, 50}));
+  EXPECT_TRUE(levels.All([](const auto& level) { return level->freeAward && level->premiumAward; }));
+  EXPECT_FALSE(season->Purchased());
+
+  int levelUpdates = 0;
+  levels[0]->OnLevelUpdated.Add(kNoOwner, [&] { ++levelUpdates; });
+  const auto week = season->GetChildren()[0]->GetComponent<ParentQuestController>();
+  driver.WaitUntil([&] { return week->GetChildren().Count() == 1; }, "the week's task");
+  const auto task = week->GetChildren()[0]->GetComponent<QuestController>();
+  Await(task->SendQuestEvent("Do.Click", task->GetQuest()->oid));
+  driver.WaitUntil([&] { return season->Points() == 40; }, "the points");
+  EXPECT_EQ(levelUpdates, 1);
+  EXPECT_TRUE(levels[0]->IsLevelAchieved());
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Season.Level"), 0) << "Points belong to the season, not the dock";
+}
+
+TEST_F(Seasons, TheServerGivesAClaimOnceAndThePremiumOnlyWithThePass) {
+  const auto season = Take();
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
+  server.Transact([&] { sandbox::AddToStat(server, ada, diamonds, 300); });
+  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 30, true);
+  driver.WaitUntil([&] { return season->Points() == 30; }, "the bought points");
+  EXPECT_EQ(sandbox::StatLevel(server, ada, diamonds), 0) << "The season sells only the points asked for";
+
+  const auto& first = season->AwardsStatus()[0];
+  EXPECT_EQ(Await(season->AddQuestItem(first->freeRule->oids[0], 1)).Count(), 1);
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Chair"), 1);
+  for (const PlxOID refused : {first->freeRule->oids[0], first->premiumRule->oids[0], Item("Season.PremiumToken"),
+                               Item("Season.Level"), season->AwardsStatus()[1]->freeRule->oids[0]}) {
+    EXPECT_FALSE(Await(season->AddQuestItem(refused, 1).Succeeds())) << refused.ToString();
+  }
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Table"), 1) << "Ada's own table, and no premium one";
+  EXPECT_FALSE(season->Purchased());
+  EXPECT_EQ(SeasonDetailsController::TemplateFromServer("UI/Controls/HelpUI"), "UI/Controls/HelpUI");
+}
+
+TEST(SeasonViews, AnInstructionsTemplateFromTheServerStaysAmongTheBuiltInOnes) {
+  for (const char* refused : {"", "../scenes/Login", "UI/../../secret", "UI/Controls/..", "/UI/Controls/HelpUI",
+                              "UI\\Controls\\HelpUI", "UI/Controls/NoSuchThing"})
+    EXPECT_EQ(SeasonDetailsController::TemplateFromServer(refused), String()) << refused;
+}
+
+}  // namespace
+}  // namespace pelluna
