@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/online/OnlineFixture.h"
+#include "world/quests/requests/BabyRequestDetails.h"
 #include "world/quests/requests/PetRequest.h"
 #include "world/quests/requests/PetRequestDetails.h"
 #include "world/quests/requests/PetRequestListController.h"
@@ -160,6 +164,50 @@ TEST_F(PetRequests, ChangingPetsGivesUpTheRequestWithoutFailing) {
   other->oid = PlxOID(4, PlxZqObjectTypes::PLAYER_AVATAR, 1, 999);
   player->OnCurrentAvatarChanged.Raise(player->activePlayerAvatar, other);
   driver.WaitUntil([&] { return request->GetQuestStatus() == State::CLOSED_ABORT; }, "the abort");
+}
+
+}  // namespace
+}  // namespace pelluna
+
+namespace pelluna {
+namespace {
+
+TEST_F(PetRequests, ABabyMayAskWhenAwakeUnhappyHeldAndNotInTheDaycare) {
+  const auto baby = [](int16_t stage, bool held, bool sleeping, int daycare) {
+    const auto pet = New<PlxPlayerAvatar>();
+    pet->state = stage;
+    if (held) pet->parentID = PlxOID(4, PlxZqObjectTypes::INVENTORY, 1, 5);
+    pet->GetBabyState()->SetSleeping(sleeping);
+    if (daycare) pet->daycareType = daycare;
+    return pet;
+  };
+  EXPECT_TRUE(PetRequestUIMapper::IsBabyEligibleForAPetRequest(baby(PlxAvatar::STATE_BABY, true, false, 0)));
+  EXPECT_FALSE(PetRequestUIMapper::IsBabyEligibleForAPetRequest(baby(PlxAvatar::STATE_KID, true, false, 0)));
+  EXPECT_FALSE(PetRequestUIMapper::IsBabyEligibleForAPetRequest(baby(PlxAvatar::STATE_BABY, false, false, 0)));
+  EXPECT_FALSE(PetRequestUIMapper::IsBabyEligibleForAPetRequest(baby(PlxAvatar::STATE_BABY, true, true, 0)));
+  EXPECT_FALSE(PetRequestUIMapper::IsBabyEligibleForAPetRequest(baby(PlxAvatar::STATE_BABY, true, false, 1)));
+  EXPECT_FALSE(PetRequestUIMapper::IsNonBabyEligibleForPetRequest(baby(PlxAvatar::STATE_BABY, true, false, 0), true));
+  EXPECT_FALSE(
+      PetRequestUIMapper::IsNonBabyEligibleForPetRequest(root->SessionMgr()->Player()->activePlayerAvatar, false))
+      << "The active pet is never proposed to itself";
+  EXPECT_TRUE(
+      PetRequestUIMapper::IsNonBabyEligibleForPetRequest(root->SessionMgr()->Player()->activePlayerAvatar, true));
+}
+
+TEST_F(PetRequests, TheBabyMonitorCountsDownAndMakesRoomForThePetsPanel) {
+  EXPECT_EQ(BabyRequestDetails::TimerText(94), "01:34 ");
+  EXPECT_EQ(BabyRequestDetails::TimerText(-3), "00:00 ");
+  const auto monitor = Instantiate(Resources::Load<Template>("UI/Controls/PortraitPanel/BabyRequestDetails"), nullptr);
+  const auto details = monitor->GetComponent<BabyRequestDetails>();
+  const auto portrait = monitor->FindChild("Monitor/Baby");
+  const Vector3 rest = portrait->LocalPosition();
+  details->Initialize(nullptr, false);
+  details->ShiftPortrait(AvatarRequestDetails::UIStatus::ButtonActive);
+  EXPECT_EQ(portrait->LocalPosition(), rest + Vector3(0, 65, 0));
+  details->ShiftPortrait(AvatarRequestDetails::UIStatus::BubbleActive);
+  EXPECT_EQ(portrait->LocalPosition(), rest + Vector3(0, 150, 0));
+  details->ShiftPortrait(AvatarRequestDetails::UIStatus::NotActive);
+  EXPECT_EQ(portrait->LocalPosition(), rest);
 }
 
 }  // namespace
