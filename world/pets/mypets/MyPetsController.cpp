@@ -70,7 +70,7 @@ Weak<HomeLoader> HomeLoaderTo(PlxOID building, PlxOID landingObject) {
 
 /// The babies' pet request gives up once its baby has gone to daycare.
 void AbandonPetRequest() {
-  if (const auto mapper = FindInScene<PetRequestUIMapper>(Inactive::Include)) mapper->CallOperation("Abort");
+  if (const auto mapper = PetRequestUIMapper::GetPetRequestUIMapper(true)) mapper->Abort();
 }
 
 }  // namespace

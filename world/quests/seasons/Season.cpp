@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "world/items/awards/AwardController.h"
-#include "world/items/awards/HEHAwardController.h"
+#include "world/pets/panels/HEHAwardController.h"
 
 namespace pelluna {
 
