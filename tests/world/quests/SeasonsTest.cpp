@@ -115,6 +115,42 @@ TEST_F(Seasons, ALevelIsClaimableOnceReachedAndItsPremiumOnlyWithThePass) {
   EXPECT_EQ(updates, 1);
 }
 
+Ref<RuledAssetSet> Numbered(const char* expression, int ordinal) {
+  const auto set = Set(expression);
+  set->ordinal = ordinal;
+  return set;
+}
+
+Ref<RuledObject> At(Ref<RuledObject> objective, int ordinal) {
+  objective->ordinal = ordinal;
+  return objective;
+}
+
+TEST_F(Seasons, TheLadderTakesOneOrTwoSetsToALevelAndSkipsThoseOutOfCount) {
+  const auto season = Offline();
+  const List<Ref<RuledObject>> limits = {At(Objective(kItem, "Season.Level", 0, 25), 0),
+                                         At(Objective(kItem, "Season.Level", 0, 60), 2)};
+  const List<Ref<RuledObject>> claims = {At(Objective(kItem, "Season.Free.Level.0", 1, 1), 0),
+                                         At(Objective(kItem, "Season.Premium.Level.2", 0, 1), 2)};
+  const auto levels =
+      SeasonQuestController::BuildLevels({Numbered("Premium.2", 2), Numbered("Free.0", 0), Numbered("Premium.0", 0),
+                                          Numbered("Free.1", 1), Numbered("Free.2", 2)},
+                                         limits, claims, season);
+  ASSERT_EQ(levels.Count(), 3);
+  EXPECT_TRUE(levels[0]->freeAward && levels[0]->premiumAward);
+  EXPECT_TRUE(levels[1]->freeAward && !levels[1]->premiumAward);
+  EXPECT_EQ(levels[2]->premiumAward->expression, "Premium.2");
+  EXPECT_EQ(levels.Select([](const auto& level) { return level->levelLimit; }), (List<int>{25, 0, 60}))
+      << "A level without its points objective needs none";
+  EXPECT_EQ(levels.Select([](const auto& level) { return level->previousLevelLimit; }), (List<int>{0, 25, 0}));
+  EXPECT_TRUE(levels[0]->isFreeAwardRedeemed);
+  EXPECT_FALSE(levels[2]->isPremiumAwardRedeemed);
+
+  EXPECT_TRUE(SeasonQuestController::BuildLevels({Numbered("Free.1", 1), Numbered("Free.2", 2)}, limits, claims, season)
+                  .IsEmpty())
+      << "Sets that begin past the count make no level";
+}
+
 TEST_F(Seasons, TheLadderComesFromTheRulesAndTasksGivePoints) {
   const auto season = Take();
   const auto& levels = season->AwardsStatus();

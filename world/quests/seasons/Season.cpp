@@ -40,7 +40,11 @@ void Season::Initialize(const Weak<QuestController>& controller, bool) {
   questController->OnQuestCompleted.Add(this, &Self::OnCompleted);
   questController->OnQuestClosed.Add(this, &Self::OnClosed);
   const auto pictures = questController->GetQuest()->assetMap.Get(AssetKinds::kPng);
-  if (pictures && !pictures.IsEmpty()) DownloadManager::LoadIconAsRawImage(pictures, image, true);
+  if (pictures && !pictures.IsEmpty()) {
+    DownloadManager::LoadIconAsRawImage(pictures, image, true).Done(this, [this](const Ref<PlxAsset>& loaded) {
+      if (loaded && image) image->Object()->SetActive(true);
+    });
+  }
   if (questController->Points() != 0 && level) level->SetText(questController->Points());
   if (questController->IsCompleted()) questController->CloseQuest();
 }

@@ -80,9 +80,18 @@ Promise<> SeasonQuestController::GetSeasonProgress() {
 Promise<> SeasonQuestController::PopulateProgress() {
   const auto objectives = co_await GetQuestRuledObjects({}, true);
   const auto instanceObjectives = co_await GetPlayerQuestRuledObjects({});
-  auto sets = (co_await GetAwardsSets()).Clone();
-  sets.SortBy([](const auto& set) { return set->ordinal; });
+  const auto sets = co_await GetAwardsSets();
+  awardsStatus.AddRange(BuildLevels(sets, objectives, instanceObjectives, this));
+  OnDataAvailable.Raise(awardsStatus);
+}
 
+Self::Levels SeasonQuestController::BuildLevels(const List<Ref<RuledAssetSet>>& awardSets,
+                                                const List<Ref<RuledObject>>& objectives,
+                                                const List<Ref<RuledObject>>& instanceObjectives,
+                                                const Weak<SeasonQuestController>& parent) {
+  auto sets = awardSets.Clone();
+  sets.SortBy([](const auto& set) { return set->ordinal; });
+  auto levels = Levels::Create();
   int counter = 0;
   int limit = 0;
   for (int index = 0; index < sets.Count(); ++index, ++counter) {
@@ -98,11 +107,10 @@ Promise<> SeasonQuestController::PopulateProgress() {
     const bool paired = index + 1 < sets.Count() && sets[index + 1]->ordinal == counter;
     const auto second = paired ? sets[index + 1] : nullptr;
     if (paired) ++index;
-    awardsStatus.Add(
-        New<AwardStatus>(set, second, limit, levelLimit, claimOf(kFreeClaim), claimOf(kPremiumClaim), this));
+    levels.Add(New<AwardStatus>(set, second, limit, levelLimit, claimOf(kFreeClaim), claimOf(kPremiumClaim), parent));
     limit = levelLimit;
   }
-  OnDataAvailable.Raise(awardsStatus);
+  return levels;
 }
 
 void SeasonQuestController::QuestController_OnQuestItemAdded(Ref<PlxPlayerQuestObject> questItem, int) {

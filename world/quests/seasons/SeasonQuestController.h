@@ -69,6 +69,10 @@ class SeasonQuestController : public ParentQuestController {
   Promise<> GetSeasonProgress();
   /// Appends the levels of the template's rules.
   Promise<> PopulateProgress();
+  /// The ladder of award sets numbered 0, 1, 2 and on, one or two to a level; a set out of that count makes none.
+  static Levels BuildLevels(const List<Ref<RuledAssetSet>>& awardSets, const List<Ref<RuledObject>>& objectives,
+                            const List<Ref<RuledObject>>& instanceObjectives,
+                            const Weak<SeasonQuestController>& parent);
   void RefreshAwardStatus();
   void RefreshQuestDataSubscribers() { OnDataUpdated.Raise(); }
   void QuestController_OnQuestItemAdded(Ref<PlxPlayerQuestObject> questItem, int quantity);
