@@ -212,3 +212,64 @@ TEST_F(PetRequests, TheBabyMonitorCountsDownAndMakesRoomForThePetsPanel) {
 
 }  // namespace
 }  // namespace pelluna
+
+namespace pelluna {
+
+/// A request whose objectives the test gives, as the template's rules would.
+class GivenRequest : public PetRequestQuestController {
+ public:
+  void Give(List<Ref<RuledObject>> objectives) { ruledObjects = std::move(objectives); }
+};
+
+PELLUNA_COMPONENT(GivenRequest);
+
+namespace {
+
+Ref<RuledObject> Rule(const char* expression, List<PlxOID> ids) {
+  const auto objective = New<RuledObject>();
+  objective->expression = expression;
+  objective->oids = std::move(ids);
+  objective->totalAmount = 1;
+  return objective;
+}
+
+TEST_F(PetRequests, WhatIsAskedForFollowsTheFirstRuleThatNamesOneThing) {
+  const PlxOID apple = IdOf(server, "items", "Apple");
+  const PlxOID chair = IdOf(server, "items", "Chair");
+  const auto collection = [&] { return Rule("Collection.Fruit", {apple, chair}); };
+  const auto single = [&] { return Rule("Apple", {apple}); };
+  const auto growth = [&] { return Rule("Baby.Growth Moment", {apple}); };
+  using Type = PetRequestQuestController::RequestType;
+  struct Case {
+    const char* name;
+    List<Ref<RuledObject>> objectives;
+    std::optional<Type> type;
+    int raised;
+  };
+  for (const Case& each : {Case{"collection, then one item", {collection(), single()}, Type::SpecificItem, 1},
+                           {"one item, then a collection", {single(), collection()}, Type::SpecificItem, 1},
+                           {"a collection alone", {collection()}, Type::GenericCollection, 1},
+                           {"a growth moment alone", {growth()}, std::nullopt, 0}}) {
+    const auto holder = SceneObject::Create(each.name);
+    holder->SetActive(false);
+    const auto request = holder->AddComponent<GivenRequest>();
+    request->quest = New<PlxQuest>();
+    request->quest->questType = "PetRequest";
+    request->Give(each.objectives);
+    holder->SetActive(true);
+    driver.Step();
+    int raised = 0;
+    request->OnDataAvailable.Add(kNoOwner, [&](std::optional<bool>) { ++raised; });
+    request->OnQuestStarted.Raise({});
+    const bool itemAsked = each.type == Type::SpecificItem;
+    driver.WaitUntil([&] { return !itemAsked || request->item; }, "the item's template");
+    driver.Advance(0.5f);
+    EXPECT_EQ(request->IsDataAvailable(), each.type.has_value()) << each.name;
+    if (each.type) EXPECT_EQ(request->requestType, *each.type) << each.name;
+    if (each.type == Type::SpecificItem) EXPECT_EQ(request->item->oid, apple) << each.name;
+    EXPECT_EQ(raised, each.raised) << "The data become available once: " << each.name;
+  }
+}
+
+}  // namespace
+}  // namespace pelluna
