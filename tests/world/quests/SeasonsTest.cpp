@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/lists/SeasonQuestListController.h"
+#include "world/quests/seasons/Season.h"
 #include "world/quests/seasons/SeasonDetailsController.h"
 #include "world/quests/seasons/SeasonProgressBar.h"
 #include "world/quests/seasons/SeasonQuestController.h"
@@ -197,6 +202,72 @@ TEST(SeasonViews, AnInstructionsTemplateFromTheServerStaysAmongTheBuiltInOnes) {
   for (const char* refused : {"", "../scenes/Login", "UI/../../secret", "UI/Controls/..", "/UI/Controls/HelpUI",
                               "UI\\Controls\\HelpUI", "UI/Controls/NoSuchThing"})
     EXPECT_EQ(SeasonDetailsController::TemplateFromServer(refused), String()) << refused;
+}
+
+}  // namespace
+}  // namespace pelluna
+
+namespace pelluna {
+namespace {
+
+class SeasonScreens : public Seasons {
+ protected:
+  Weak<SceneObject> Make(const char* path) {
+    return Instantiate(Resources::Load<Template>(path), SceneObject::FindWithTag("MainCanvas"));
+  }
+  Weak<SeasonQuestController> OfflineWithQuest() {
+    const auto season = Offline();
+    season->quest = New<PlxQuest>();
+    return season;
+  }
+};
+
+TEST_F(SeasonScreens, ALevelsRowFillsWithPointsAndOffersToBuyWhatIsMissing) {
+  const auto season = OfflineWithQuest();
+  const auto level = New<Level>(Set("Season.Free.Level"), Set("Season.Premium.Level"), 25, 50,
+                                Objective(kItem, "Season.Free.Level.1", 0, 1),
+                                Objective(kItem, "Season.Premium.Level.1", 0, 1), season);
+  const auto row = Make("UI/Controls/Seasons/SeasonProgressPanel");
+  const auto bar = row->GetComponent<SeasonProgressBar>();
+  bar->Initialize(season, false);
+  season->SetPoints(40);
+  bar->SetAwards(level);
+  EXPECT_FLOAT_EQ(row->FindChild("Progress")->GetComponent<Image>()->Fill(), 0.6f);
+  EXPECT_TRUE(row->FindChild("Buy")->IsActiveSelf());
+  EXPECT_FALSE(row->FindChild("Free/Reached")->IsActiveSelf());
+
+  season->SetPoints(50);
+  level->LevelUpdated();
+  EXPECT_FALSE(row->FindChild("Buy")->IsActiveSelf());
+  EXPECT_TRUE(row->FindChild("Free/Reached")->IsActiveSelf());
+  EXPECT_TRUE(row->FindChild("Free/Claim/Text")->IsActiveSelf());
+  EXPECT_FALSE(row->FindChild("Premium/Claim/Text")->IsActiveSelf()) << "The premium prize needs the pass";
+  EXPECT_TRUE(row->FindChild("Premium/Lock")->IsActiveSelf());
+
+  season->SetPurchased(true);
+  level->LevelUpdated();
+  EXPECT_TRUE(row->FindChild("Premium/Claim/Text")->IsActiveSelf());
+  EXPECT_FALSE(row->FindChild("Premium/Lock")->IsActiveSelf());
+}
+
+TEST_F(SeasonScreens, TheTileFliesUpWhatWasGainedAndMarksAPrizeToClaim) {
+  const auto season = OfflineWithQuest();
+  const auto tile = Make("UI/Controls/Seasons/Season");
+  tile->GetComponent<Season>()->Initialize(season, false);
+  const auto shown = [&] { return tile->FindChild("Button/Points/Text")->GetComponent<Label>()->Text(); };
+  season->SetPoints(30);
+  season->SetAwardsStatus({New<Level>(Set("Free"), nullptr, 0, 40, Objective(kItem, "F", 0, 1), nullptr, season)});
+  season->OnDataAvailable.Raise(season->AwardsStatus());
+  EXPECT_EQ(shown(), "30");
+  EXPECT_FALSE(tile->FindChild("Gained")->IsActiveSelf()) << "Levels that arrive set the points without a fly-up";
+  EXPECT_FALSE(tile->FindChild("Button/Claim")->IsActiveSelf());
+
+  season->SetPoints(42);
+  season->RefreshAwardStatus();
+  EXPECT_EQ(shown(), "42");
+  EXPECT_TRUE(tile->FindChild("Gained")->IsActiveSelf());
+  EXPECT_EQ(tile->FindChild("Gained/Amount")->GetComponent<Label>()->Text(), "12");
+  EXPECT_TRUE(tile->FindChild("Button/Claim")->IsActiveSelf());
 }
 
 }  // namespace
