@@ -3,6 +3,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
 
 namespace pelluna::sandbox {
@@ -41,6 +42,7 @@ EventAwards ReadEventAwards(const Entry& entry) {
 Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID sender) {
   auto granted = Granted::Create();
   for (const Award& award : awards) {
+    if (GrantSeasonPoints(sandbox, player, award, sender)) continue;
     if (const auto stat = sandbox.GetCatalogue().Find(kStats, award.what)) {
       const PlxOID pet = stat->isAvatar ? sandbox.Saved().Of<Pets>(player).current : PlxOID();
       AddToStat(sandbox, player, stat->oid, award.count, pet);

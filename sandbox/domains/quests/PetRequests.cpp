@@ -1,8 +1,48 @@
 #include "sandbox/domains/quests/PetRequests.h"
 
+#include "protocol/messages/commands/pets/PlxManageBabyStateSvc.h"
+#include "protocol/messages/commands/quests/PlxManageStatefulSubscriptionSvc.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Pets.h"
 
 namespace pelluna::sandbox {
+namespace {
+
+/// How one baby was when the client last said, which its requests go by.
+struct BabyStats : PlxTransportObject {
+  PlxOID baby;
+  List<Ref<PlxOIDIntPair>> stats;
+
+  void Fields(Wire& wire) override { wire(baby, stats); }
+};
+
+struct BabyCare : PlxTransportObject {
+  static constexpr const char* kName = "babyCare";
+  List<Ref<BabyStats>> babies;
+
+  void Fields(Wire& wire) override { wire(babies); }
+};
+
+const Handler<PlxManageBabyStateSvc> kManageBabyState([](Call& call, auto& request, auto& answer) {
+  const PlxOID baby = call.My<Pets>().Pet(request.playerAvatarID)->oid;
+  auto& babies = call.My<BabyCare>().babies;
+  auto known = babies.Find([&](const auto& each) { return each->baby == baby; });
+  if (!known) {
+    known = New<BabyStats>();
+    known->baby = baby;
+    babies.Add(known);
+  }
+  known->stats = request.states.Where([](const auto& pair) { return static_cast<bool>(pair); });
+  answer.states = known->stats.Clone();
+});
+
+// A request follows the pet that it is for; both have to be the player's.
+const Handler<PlxManageStatefulSubscriptionSvc> kFollowPet([](Call& call, auto& request, auto&) {
+  call.My<Journal>().Get(request.fromID);
+  call.My<Pets>().Pet(request.toID);
+});
+
+}  // namespace
 
 bool IsPetRequest(const QuestType& quest) {
   return quest.questType == "PetRequest" || quest.questType == "BabyRequest";

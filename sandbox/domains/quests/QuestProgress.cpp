@@ -18,6 +18,7 @@
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
 #include "sandbox/domains/quests/Rules.h"
+#include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 
@@ -110,6 +111,7 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
 const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Started(request.playerQuestId);
   Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
+  const auto claimed = ClaimSeasonLevel(call, *attempt, request.itemId);
   const int count = std::max(0, ReadCount(call, request.count));
   const auto object = attempt->ObjectOf(call.sandbox, request.itemId);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
@@ -130,7 +132,8 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   // What the quest gives for its `events` of the item's name, once for each call.
   const auto quest = TypeOf(call.sandbox, *attempt);
   const String itemName = call.GetCatalogue().NameOf(request.itemId);
-  answer.questAwardElements = Grant(call.sandbox, call.player, quest->eventAwards.Get(itemName), attempt->record->oid);
+  answer.questAwardElements =
+      claimed ? *claimed : Grant(call.sandbox, call.player, quest->eventAwards.Get(itemName), attempt->record->oid);
 });
 
 /// A collection quest gains an object for each item of its category that the player has come to own.
@@ -196,10 +199,12 @@ const Handler<PlxPurchaseQuestSvc> kPurchase([](Call& call, auto& request, auto&
   const auto quest = TypeOf(call.sandbox, *attempt);
   Require(quest->epoints > 0, PlxUserAC::QUEST_NOT_PURCHASABLE);
   int units = 0;
+  // A season sells the points that it names, never its whole ladder at once.
+  const bool buysAll = request.completePurchase && quest->levels.IsEmpty();
   for (const Goal& goal : quest->goals) {
-    if (!request.completePurchase && goal.object != request.collectableID) continue;
+    if (!buysAll && goal.object != request.collectableID) continue;
     const int missing = goal.count - call.My<Journal>().Progress(*attempt, goal);
-    const int bought = request.completePurchase ? missing : std::min(missing, request.quantity);
+    const int bought = buysAll ? missing : std::min(missing, request.quantity);
     if (bought <= 0) continue;
     units += bought;
     if (goal.kind == Goal::Kind::Item) Collect(call, *attempt, goal.object, bought);

@@ -2,6 +2,7 @@
 
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
 
 namespace pelluna::sandbox {
@@ -71,6 +72,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.holds = kCategories.Id(entry["holds"]);
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);
+  quest.levels = ReadLevels(entry["levels"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

@@ -29,6 +29,18 @@ struct GameTerms {
 
 enum class Repeats { Never, Daily, Always };
 
+/// One rung of a season's ladder.
+struct SeasonLevel {
+  /// The season's points that reach it.
+  int points = 0;
+  List<Award> free;
+  /// For a player with the season's pass only.
+  List<Award> premium;
+  /// What a claim adds to the season: one unit marks that award as claimed.
+  PlxOID freeClaim;
+  PlxOID premiumClaim;
+};
+
 /// A quest template (docs/quests.md).
 struct QuestType : PlxQuest {
   String hierarchy;
@@ -44,6 +56,8 @@ struct QuestType : PlxQuest {
   PlxOID holds;
   /// Those of them that are first placed, in this order (ordinal 1 and on).
   List<PlxOID> arranged;
+  /// A season's ladder, lowest first ("Season").
+  List<SeasonLevel> levels;
 };
 
 extern const Section<QuestType> kQuests;

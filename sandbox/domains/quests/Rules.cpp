@@ -10,6 +10,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "sandbox/domains/things/Stores.h"
@@ -95,6 +96,7 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
+  maps.AddRange(SeasonMaps(catalogue, quest, journal, attempt));
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
   root->ID = quest.oid;
   return root;
@@ -180,6 +182,13 @@ Ref<PlxQuest> DescribeQuest(Catalogue& catalogue, const Ref<QuestType>& quest, c
   described->childrenIds = ChildrenOf(catalogue, quest->oid).Select([](const auto& step) { return step->oid; });
   described->locked = journal.IsLocked(*quest);
   return described;
+}
+
+Ref<PlxRuleProperty> GoalRule(const Goal& goal, int progress) { return GoalNode(goal, progress); }
+
+Ref<PlxRuleProperty> AwardRuleMap(Catalogue& catalogue, int order, List<Ref<PlxRuleProperty>> rules,
+                                  const List<Award>& awards) {
+  return MapNode(catalogue, order, rules, awards);
 }
 
 Ref<ItemRules> RulesOfItem(Catalogue& catalogue, PlxOID itemType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Journal.h"
 
 namespace pelluna::sandbox {
@@ -12,6 +13,12 @@ struct ItemRules : PlxZqObject {
   PlxOID item;
   EventAwards eventAwards;
 };
+
+/// A counted objective, as the client reads it.
+Ref<PlxRuleProperty> GoalRule(const Goal& goal, int progress);
+/// Rules and what meeting them gives, evaluated in that order.
+Ref<PlxRuleProperty> AwardRuleMap(Catalogue& catalogue, int order, List<Ref<PlxRuleProperty>> rules,
+                                  const List<Award>& awards);
 
 /// None for an item without rules.
 Ref<ItemRules> RulesOfItem(Catalogue& catalogue, PlxOID itemType);

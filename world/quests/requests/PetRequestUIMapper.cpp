@@ -53,6 +53,7 @@ void PetRequestUIMapper::Describe(Type<PetRequestUIMapper>& type) {
   type.Operation("RefreshAndResetCurrentAvatar", &Self::RefreshAndResetCurrentAvatar);
   type.Operation("ResetDiscoveryFilter", &Self::ResetDiscoveryFilter);
   type.Operation("ArmRefresh", &Self::ArmRefresh).Operation("RefreshImmediate", &Self::RefreshImmediate);
+  type.Operation("Abort", &Self::Abort).Operation("Pause", &Self::Pause);
 }
 
 Weak<PetRequestUIMapper> PetRequestUIMapper::GetPetRequestUIMapper(bool isAvatarABaby) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+class Label;
+class RenderDisplayItem;
+class RuledAsset;
+
+/// The preview of a season's award that cannot be claimed yet: what it is, and at which level it comes.
+class SeasonItemPreview : public BaseController {
+ public:
+  static void Describe(Type<SeasonItemPreview>& type);
+
+  void Initialize(const Ref<RuledAsset>& ruledAsset, int level, bool isPremium);
+
+ private:
+  Weak<RenderDisplayItem> itemPanelDisplay;
+  Weak<Label> itemName;
+  Weak<Label> level;
+  Weak<Label> description;
+  Weak<Label> function;
+  Weak<SceneObject> premium;
+};
+
+}  // namespace pelluna
