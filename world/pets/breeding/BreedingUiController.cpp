@@ -5,6 +5,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
+#include "client/session/settings/quests/PartyQuestSettings.h"
 #include "client/shell/camera/ZoomIn.h"
 #include "client/shell/hud/GUIStackController.h"
 #include "core/math/Random.h"
@@ -14,6 +15,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -25,8 +27,10 @@
 #include "world/pets/breeding/NamePetUI.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/pets/party/KindleGala.h"
 #include "world/quests/groups/PartyQuestController.h"
 #include "world/social/parties/QueueDetailsController.h"
+#include "world/social/profiles/ProfileAvatar.h"
 
 namespace pelluna {
 
@@ -48,6 +52,11 @@ void BreedingUiController::Describe(Type<BreedingUiController>& type) {
   type.Field("hidePreviewPanelPartyContent", &Self::hidePreviewPanelPartyContent);
   type.Field("sendCheersButton", &Self::sendCheersButton).Field("profileAvatar", &Self::profileAvatar);
   type.Field("spectatorFrame", &Self::spectatorFrame).Field("timers", &Self::timers);
+  type.Field("cheeringArea", &Self::cheeringArea).Field("cheerTemplate", &Self::cheerTemplate);
+  type.Field("kindleNowButton", &Self::kindleNowButton).Field("leaveNowButton", &Self::leaveNowButton);
+  type.Field("viewersCountTexts", &Self::viewersCountTexts);
+  type.Operation("OnKindleNow", &Self::OnKindleNow).Operation("OnLeaveNow", &Self::OnLeaveNow);
+  type.Operation("OnSendCheer", &Self::OnSendCheer);
   type.Required("petPad1", "petPad2", "resultPet", "timeLine", "nameUI", "previewPanel");
   type.Operation("PetClickedOnInList", &Self::PetClickedOnInList).Operation("PreviewClicked", &Self::PreviewClicked);
   type.Operation("ClosePreview", &Self::ClosePreview).Operation("OnClaimPreviewPet", &Self::OnClaimPreviewPet);
@@ -178,6 +187,17 @@ void BreedingUiController::OnDisable() {
   }
   if (const auto inWorld = FindInScene<InWorldUICamera>()) inWorld->Enable(true);
   CallAfter(1.5f, "ClearPermissions");
+  heartbeat.Stop();
+  KillTimer();
+  if (queueingContext) {
+    UnsubscribeParty(queueingContext);
+    if (npcController) npcController->Object()->SetLayerWithChildren(Layer::kDefault);
+  }
+  // The party in the world takes taps again a moment later.
+  const Weak<KindleGala> party = FindInScene<KindleGala>();
+  CallAfter(1.5f, [party] {
+    if (party) party->OnExit();
+  });
   AnalyticsUtility::UnloadUI(spectatorMode ? "Breeding-Spectating" : "Breeding",
                              static_cast<float>(Time::PreciseReal() - timeWhenDialogOpened));
   spectatorMode = false;
@@ -237,9 +257,14 @@ void BreedingUiController::ResetScreen() {
 void BreedingUiController::UpdateUI(State state) {
   const bool party = static_cast<bool>(queueingContext);
   switch (state) {
-    case State::NotReady:
+    case State::NotReady: {
       Show(spectatorFrame, spectatorMode);
-      Show(profileAvatar, false);
+      for (const auto& text : viewersCountTexts) {
+        if (text) Show(text->Object()->Parent(), party);
+      }
+      RefreshViewerCount();
+      const auto quest = party ? queueingContext->GetPlayerQuest() : nullptr;
+      Show(profileAvatar, quest && quest->ownerId);
       DisplayBreedingButtons(false);
       Show(closeButton, true);
       DisplayPetList(!spectatorMode);
@@ -253,8 +278,12 @@ void BreedingUiController::UpdateUI(State state) {
       RestoreBreedingCam();
       PlaySoundEffect("UI/Sounds/camera_scales_in");
       ResetScreen();
+      RefreshPartyButtons();
+      if (spectatorMode) LoadSharedPets();
       isKindleGala = party;
+      if (popinTween) Destroy(popinTween);
       break;
+    }
     case State::FirstParentSelected:
     case State::SecondParentSelected: {
       const bool first = state == State::FirstParentSelected;
@@ -298,6 +327,7 @@ void BreedingUiController::UpdateUI(State state) {
       break;
     case State::BreedingStart:
       if (Role() == BreedingRole::Solo) Say("okay_here_we_go");
+      KillTimer();
       DisplayPreviewPanel(false, currentPreviewPanelState, false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
       Show(closeButton, false);
@@ -337,9 +367,8 @@ void BreedingUiController::UpdateUI(State state) {
       break;
     case State::OnClose:
       KillSubtitles();
-      if (sendCheersButton) {
-        if (const auto button = sendCheersButton->GetComponent<Button>()) button->SetInteractable(true);
-      }
+      CleanCheers();
+      if (sendCheersButton) sendCheersButton->SetInteractable(true);
       Show(confetti, false);
       if (timeLine) {
         timeLine->Stop();

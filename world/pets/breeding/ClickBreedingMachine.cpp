@@ -1,7 +1,6 @@
 #include "world/pets/breeding/ClickBreedingMachine.h"
 
 #include "client/session/settings/Destination.h"
-#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "world/pets/breeding/BreedingUiController.h"
@@ -26,8 +25,7 @@ void ClickBreedingMachine::Open() {
 
 void ClickBreedingMachine::StartWithContext(const Ref<QueueDetailsController>& party) {
   if (breedingCam) breedingCam->SetActive(true);
-  NotBuiltYet("breeding at a party");
-  (void)party;
+  breedingUiController->Initialize(party);
 }
 
 bool ClickBreedingMachine::DestinationFound(const Ref<Destination>& destination) {
