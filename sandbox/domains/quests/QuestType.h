@@ -44,6 +44,8 @@ struct QuestType : PlxQuest {
   PlxOID holds;
   /// Those of them that are first placed, in this order (ordinal 1 and on).
   List<PlxOID> arranged;
+  /// A party: one instance that players join to watch its owner, whoever takes it first.
+  bool isParty = false;
 };
 
 extern const Section<QuestType> kQuests;

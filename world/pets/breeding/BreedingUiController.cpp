@@ -291,7 +291,8 @@ void BreedingUiController::UpdateUI(State state) {
       PlaySoundEffect("UI/Sounds/select_pet_breeding");
       if (Role() == BreedingRole::Solo) Say(first ? "thats_a_lovely_pet" : "perfect_were_all_set");
       Show(first ? petPad1Effects : petPad2Effects, true);
-      if (parent1 && parent2) DisplayBreedingButtons(true);
+      // Only the one who breeds pays: a guest may not even ask the price of another player's pets.
+      if (parent1 && parent2 && !spectatorMode) DisplayBreedingButtons(true);
       if (petList) petList->SendDown("MarkChosen", parent1, parent2);
       break;
     }

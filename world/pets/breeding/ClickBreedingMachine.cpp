@@ -24,8 +24,9 @@ void ClickBreedingMachine::Open() {
 }
 
 void ClickBreedingMachine::StartWithContext(const Ref<QueueDetailsController>& party) {
-  if (breedingCam) breedingCam->SetActive(true);
+  // The screen opens knowing of the party; the stage may be the screen's own object.
   breedingUiController->Initialize(party);
+  if (breedingCam) breedingCam->SetActive(true);
 }
 
 bool ClickBreedingMachine::DestinationFound(const Ref<Destination>& destination) {
