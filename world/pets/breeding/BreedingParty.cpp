@@ -1,21 +1,31 @@
+#include "client/services/social/ChatService.h"
 #include "client/session/AnalyticsUtility.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/settings/quests/PartyQuestSettings.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/GUIStackController.h"
 #include "core/math/Random.h"
+#include "core/text/Text.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/party/KindleGala.h"
+#include "world/pets/party/KindleGalaChat.h"
 #include "world/pets/party/KindleGalaCheer.h"
+#include "world/pets/party/KindleGalaInstructions.h"
+#include "world/pets/party/KindleGalaPlayerList.h"
 #include "world/quests/groups/PartyQuestController.h"
+#include "world/social/chat/ChatController.h"
 #include "world/social/parties/QueueDetailsController.h"
 #include "world/social/popins/PopInsController.h"
 #include "world/social/profiles/ProfileAvatar.h"
@@ -68,11 +78,16 @@ void BreedingUiController::Initialize(const Ref<QueueDetailsController>& party) 
   for (const auto& timer : timers) {
     if (timer) timer->SetText("");
   }
+  ClearChat();
+  PrepareChat(false);
+  PreparePlayerList(false);
+  if (playersListUI) Destroy(playersListUI->Object());
   queueingContext = party;
   const auto quest = party->GetPlayerQuest();
   spectatorMode = !quest || quest->ownerId != LocalPlayer();
   Object()->SetActive(true);
   SubscribeParty(party);
+  Subscribe(PlxChatNotify::kChannel, {this, &Self::SyncChatNotify});
   OnOwnerSet(quest ? quest->ownerId : PlxOID());
   if (!spectatorMode) {
     heartbeat.Stop();
@@ -323,6 +338,10 @@ void BreedingUiController::OnNextBaby() {
   ClearPad(petPad1);
   ClearPad(petPad2);
   ClearPad(resultPet);
+  PrepareChat(false);
+  PreparePlayerList(false);
+  if (playersListUI) Destroy(playersListUI->Object());
+  ClearChat();
   if (!queueingContext || !queueingContext->GetPlayerQuest()) return OnClose();
   queueingContext->AcceptQuest().Done(this, [this] {
     if (!queueingContext) return;
@@ -347,9 +366,103 @@ void BreedingUiController::OnPartyEventCollected(Ref<PlxNotificationNotify::PlxR
   if (notice && notice->objectID2 == kCheerId) DisplayACheerIcon(notice->pid);
 }
 
+void BreedingUiController::ShowChatMenu(bool shown) {
+  const auto stack = GUIStackController::Current();
+  if (stack && permissions) stack->UpdateCurrentPermissions({GUIElement::ChatMenu}, !shown);
+  const auto chatting = FindInScene<ChatController>();
+  if (!chatting) return;
+  // The dock makes room on its right for the party's panel, and gets it back.
+  if (const auto dock = chatting->GetComponent<UiRect>()) {
+    if (!dockOffsets) dockOffsets = std::pair(dock->LowerOffset(), dock->UpperOffset());
+    const auto [lower, upper] = *dockOffsets;
+    const Vector2 from[2] = {dock->LowerOffset(), dock->UpperOffset()};
+    const Vector2 to[2] = {shown ? lower + Vector2(-16, 0) : lower, shown ? upper + Vector2(-164, 0) : upper};
+    const Weak<UiRect> moved = dock;
+    Tween::Value(this, 0.0f, 1.0f, 0.42f, [moved, from, to](float t) {
+      if (moved) moved->SetOffsets(Vector2::Lerp(from[0], to[0], t), Vector2::Lerp(from[1], to[1], t));
+    });
+  }
+  if (shown) {
+    chatting->ShowForcedChatDock();
+    chatting->SetChatSendDelegate([self = Weak<Self>(this)](String text, int type) {
+      if (self) self->OnChatSendMessage(text, type);
+    });
+  } else {
+    chatting->HideForcedChatDock();
+    chatting->ClearChatSendDelegate();
+  }
+}
+
+void BreedingUiController::PrepareChat(bool show) {
+  if (show && queueingContext) {
+    ShowChatMenu(spectatorMode || currentState == State::DisplayResult);
+    if (chat) {
+      if (const auto rect = chat->GetComponent<UiRect>()) rect->SetHeight(spectatorMode ? 300 : 160);
+      chat->Object()->SetActive(true);
+    }
+    return;
+  }
+  ShowChatMenu(false);
+  if (chat) chat->Object()->SetActive(false);
+}
+
+void BreedingUiController::PreparePlayerList(bool show) {
+  if (show && queueingContext) {
+    if (!playersListUI) {
+      const auto list = Instantiate(Resources::Load<Template>(KindleGalaPlayerList::kTemplate), Object(), Keep::Local);
+      list->SetAsFirstSibling();
+      playersListUI = list->GetComponent<KindleGalaPlayerList>();
+      if (playersListUI) playersListUI->SetData(queueingContext);
+    } else {
+      playersListUI->SetActive(true);
+    }
+    return;
+  }
+  if (playersListUI) playersListUI->SetActive(false);
+}
+
+void BreedingUiController::ShowInstructionsFirst() {
+  const Weak<SceneObject> second = hidePreviewPanelPartyContent.Count() > 1 ? hidePreviewPanelPartyContent[1] : nullptr;
+  Show(second, false);
+  const CallbackDelegate<> then{this, [this, second] {
+                                  PrepareChat(true);
+                                  PreparePlayerList(true);
+                                  Show(second, true);
+                                }};
+  Weak<SceneObject> shown;
+  if (!KindleGalaInstructions::DisplaySpeechInstructions(then, shown)) {
+    then.InvokeGuarded();
+    return;
+  }
+  if (shown) shown->SetParent(Object(), Keep::Local);
+}
+
+void BreedingUiController::ClearChat() {
+  if (chat) chat->ClearChat();
+}
+
+void BreedingUiController::OnChatSendMessage(String text, int chatType) {
+  if (!queueingContext || Text::IsBlank(text)) return;
+  const auto quest = queueingContext->GetPlayerQuest();
+  if (!quest) return;
+  GetSessionContext()
+      ->AddService<ChatService>()
+      ->SendPrivateGroupMessage(text, queueingContext->JoinedPlayers(), quest->oid, chatType)
+      .Ignored();
+}
+
+void BreedingUiController::SyncChatNotify(Ref<PlxClientNotify> push) {
+  if (!queueingContext || !chat) return;
+  const auto said = push->BodyAs<PlxChatNotify::PlxRequest>();
+  const auto quest = queueingContext->GetPlayerQuest();
+  if (!said || said->msg.IsEmpty() || !said->groupID || !quest || said->groupID != quest->oid) return;
+  chat->OnChatNotify(said->senderID, said->msg);
+}
+
 void BreedingUiController::DisplayACheerIcon(PlxOID sender) {
-  if (!cheeringArea || !cheerTemplate) return;
-  const Weak<SceneObject> icon = Instantiate(cheerTemplate, cheeringArea, Keep::Local);
+  if (!cheeringArea) return;
+  const Weak<SceneObject> icon =
+      Instantiate(Resources::Load<Template>("UI/Controls/AdoptionCenter/KindleGalaCheer"), cheeringArea, Keep::Local);
   // Somewhere in the area, whole: the icon stands on the area's middle, and moves by at most the room it leaves.
   const auto area = cheeringArea->GetComponent<UiRect>();
   const auto own = icon->GetComponent<UiRect>();

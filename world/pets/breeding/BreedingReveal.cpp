@@ -181,6 +181,8 @@ void BreedingUiController::DisplayPreviewPanel(bool show, int view, bool force) 
     for (const auto& element : hidePreviewPanelContent) Show(element, view == 0);
     for (const auto& element : hidePreviewPanelPartyContent) Show(element, view == 1);
     if (togglePreviewText) togglePreviewText->SetText(String(view == 1 ? "Show" : "Hide") + " Details");
+    PrepareChat(view == 1);
+    PreparePlayerList(view == 1);
     Show(profileAvatar, view == 1);
   }
   if (hidePreviewPanelContent.Count() > 3) Show(hidePreviewPanelContent[3], !kindleGala);

@@ -20,6 +20,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/npcs/NPCAnimationController.h"
@@ -28,6 +29,8 @@
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/party/KindleGala.h"
+#include "world/pets/party/KindleGalaChat.h"
+#include "world/pets/party/KindleGalaPlayerList.h"
 #include "world/quests/groups/PartyQuestController.h"
 #include "world/social/parties/QueueDetailsController.h"
 #include "world/social/profiles/ProfileAvatar.h"
@@ -52,7 +55,7 @@ void BreedingUiController::Describe(Type<BreedingUiController>& type) {
   type.Field("hidePreviewPanelPartyContent", &Self::hidePreviewPanelPartyContent);
   type.Field("sendCheersButton", &Self::sendCheersButton).Field("profileAvatar", &Self::profileAvatar);
   type.Field("spectatorFrame", &Self::spectatorFrame).Field("timers", &Self::timers);
-  type.Field("cheeringArea", &Self::cheeringArea).Field("cheerTemplate", &Self::cheerTemplate);
+  type.Field("cheeringArea", &Self::cheeringArea).Field("chat", &Self::chat);
   type.Field("kindleNowButton", &Self::kindleNowButton).Field("leaveNowButton", &Self::leaveNowButton);
   type.Field("viewersCountTexts", &Self::viewersCountTexts);
   type.Operation("OnKindleNow", &Self::OnKindleNow).Operation("OnLeaveNow", &Self::OnLeaveNow);
@@ -189,6 +192,11 @@ void BreedingUiController::OnDisable() {
   CallAfter(1.5f, "ClearPermissions");
   heartbeat.Stop();
   KillTimer();
+  UnSubscribe(PlxChatNotify::kChannel, {this, &BreedingUiController::SyncChatNotify});
+  PrepareChat(false);
+  PreparePlayerList(false);
+  if (playersListUI) Destroy(playersListUI->Object());
+  ClearChat();
   if (queueingContext) {
     UnsubscribeParty(queueingContext);
     if (npcController) npcController->Object()->SetLayerWithChildren(Layer::kDefault);
@@ -280,6 +288,12 @@ void BreedingUiController::UpdateUI(State state) {
       ResetScreen();
       RefreshPartyButtons();
       if (spectatorMode) LoadSharedPets();
+      if (party && spectatorMode) {
+        ShowInstructionsFirst();
+      } else {
+        PrepareChat(party);
+        PreparePlayerList(party);
+      }
       isKindleGala = party;
       if (popinTween) Destroy(popinTween);
       break;
@@ -304,7 +318,11 @@ void BreedingUiController::UpdateUI(State state) {
       Show(closeButton, false);
       Show(sendCheersButton, false);
       if (togglePreviewText) Show(togglePreviewText->Object()->Parent(), false);
-      if (party) Show(profileAvatar, false);
+      if (party) {
+        PrepareChat(false);
+        PreparePlayerList(false);
+        Show(profileAvatar, false);
+      }
       break;
     case State::PreviewOn:
       if (resultPet) {
@@ -325,6 +343,12 @@ void BreedingUiController::UpdateUI(State state) {
       Show(breedingPreview, true);
       Show(closeButton, true);
       if (resultPet) Show(resultPet->Object()->Parent(), false);
+      if (party) {
+        PrepareChat(true);
+        PreparePlayerList(true);
+        const auto quest = queueingContext->GetPlayerQuest();
+        Show(profileAvatar, quest && quest->ownerId);
+      }
       break;
     case State::BreedingStart:
       if (Role() == BreedingRole::Solo) Say("okay_here_we_go");
@@ -333,6 +357,8 @@ void BreedingUiController::UpdateUI(State state) {
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
       Show(closeButton, false);
       Show(breedButton, false);
+      PrepareChat(false);
+      PreparePlayerList(false);
       if (essenceParticles) {
         for (const auto& particles : essenceParticles->FindAllInChildren<ParticleSystem>(Inactive::Include))
           particles->SetColor(Color::White());
@@ -342,6 +368,8 @@ void BreedingUiController::UpdateUI(State state) {
     case State::DisplayResult:
       if (resultPet) Show(resultPet->Object()->Parent(), true);
       DisplayPetList(false);
+      PrepareChat(false);
+      PreparePlayerList(false);
       Show(sendCheersButton, spectatorMode);
       DisplayBreedingButtons(false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
@@ -365,6 +393,11 @@ void BreedingUiController::UpdateUI(State state) {
       Camera("BreedingCamCloseUp", false);
       Camera("BreedingCamBabyCam", false);
       if (nameUI) nameUI->Object()->SetActive(true);
+      PrepareChat(false);
+      PreparePlayerList(false);
+      for (const auto& text : viewersCountTexts) {
+        if (text) Show(text->Object()->Parent(), false);
+      }
       break;
     case State::OnClose:
       KillSubtitles();

@@ -18,6 +18,8 @@ class Button;
 class Label;
 class Material;
 class NamePetUI;
+class KindleGalaChat;
+class KindleGalaPlayerList;
 class PartyQuestController;
 class PetBreedingPad;
 class ProfileAvatar;
@@ -114,6 +116,10 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void OnSharedObjectAdded(Ref<PlxSynchronizableObject> shared);
   void OnSharedObjectRemoved(Ref<PlxSynchronizableObject> shared);
   void OnPartyEventCollected(Ref<PlxNotificationNotify::PlxRequest> notice);
+  void PrepareChat(bool show);
+  void PreparePlayerList(bool show);
+  void OnChatSendMessage(String text, int chatType);
+  void SyncChatNotify(Ref<PlxClientNotify> push);
   void DisplayACheerIcon(PlxOID sender);
   void CheerIcon_OnAnimationEnd();
   void CleanCheers();
@@ -192,6 +198,9 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void RefreshPartyButtons();
   void LoadSharedPets();
   void OnNextBaby();
+  void ShowChatMenu(bool shown);
+  void ShowInstructionsFirst();
+  void ClearChat();
   Routine Heartbeat();
   Routine Countdown(int seconds);
   Weak<PartyQuestController> Instance() const;
@@ -223,7 +232,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
   Weak<Button> sendCheersButton;
   Weak<ProfileAvatar> profileAvatar;
   Weak<SceneObject> cheeringArea;
-  Ref<Template> cheerTemplate;
+  Weak<KindleGalaChat> chat;
+  Weak<KindleGalaPlayerList> playersListUI;
   Weak<Button> kindleNowButton;
   Weak<Button> leaveNowButton;
   List<Weak<Label>> viewersCountTexts;
@@ -241,6 +251,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
   RoutineHandle heartbeat;
   RoutineHandle countdown;
   Weak<SceneObject> popinTween;
+  /// Where the chat dock was laid out.
+  std::optional<std::pair<Vector2, Vector2>> dockOffsets;
 };
 
 }  // namespace pelluna

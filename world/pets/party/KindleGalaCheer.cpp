@@ -4,11 +4,23 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "core/math/Random.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {
+
+namespace {
+
+/// Those of the scene's other players, who know whom they have looked up already.
+Ref<OtherPlayerServices> OtherPlayers() {
+  const auto instances = FindInScene<PlayerInstancesController>();
+  return instances && instances->otherPlayerServices ? instances->otherPlayerServices : New<OtherPlayerServices>();
+}
+
+}  // namespace
 
 PELLUNA_COMPONENT(KindleGalaCheer);
 
@@ -22,7 +34,7 @@ void KindleGalaCheer::SetData(PlxOID senderId) {
   const auto me = session ? session->Player() : nullptr;
   if (me && senderId == me->oid) {
     if (text) text->SetText(me->WorldName());
-  } else if (const auto others = GetSessionContext()->GetService<OtherPlayerServices>()) {
+  } else if (const auto others = OtherPlayers()) {
     others->GetOtherPlayerDetails(senderId, -1).Done(this, [this](const auto& details) {
       if (text && details) text->SetText(details->WorldName());
     });
