@@ -397,7 +397,14 @@ void BreedingUiController::PrepareChat(bool show) {
   if (show && queueingContext) {
     ShowChatMenu(spectatorMode || currentState == State::DisplayResult);
     if (chat) {
-      if (const auto rect = chat->GetComponent<UiRect>()) rect->SetHeight(spectatorMode ? 300 : 160);
+      // A guest, who chooses no pets, has the chat where the owner has the list of pets.
+      if (const auto rect = chat->GetComponent<UiRect>()) {
+        const float side = spectatorMode ? 0.0f : 1.0f;
+        rect->SetAnchors({side, 0.5f}, {side, 0.5f});
+        rect->SetPivot({side, 0.5f});
+        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, -40});
+        rect->SetHeight(spectatorMode ? 240 : 160);
+      }
       chat->Object()->SetActive(true);
     }
     return;
