@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/model/world/PlxSynchronizableObject.h"
+
 #include <map>
 #include <optional>
 
@@ -22,8 +24,11 @@ struct Match : PlxTransportObject {
   bool started = false;
   /// The seed of the game that both players play alike.
   int seed = 0;
+  /// At a party: who plays while the others watch, and what they have shown them.
+  PlxOID owner;
+  List<Ref<PlxSynchronizableObject>> shared;
 
-  void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started, seed); }
+  void Fields(Wire& wire) override { wire(instance, quest, players, everyone, finished, started, seed, owner, shared); }
 };
 
 /// Seeds fixed for the coming plays of a quest's game, so that a test knows what it deals. A game that has none here
@@ -48,5 +53,19 @@ void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotification
 void FinishInMatch(Sandbox& sandbox, Match& match, PlxOID player);
 /// The quest items of every player of the match.
 List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& match);
+
+/// None when the instance is no party's.
+Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance);
+/// Gives a new attempt of a party the instance of the party that is on, or of a new one. The player joins it only
+/// when accepting it.
+void ShareParty(Call& call, const QuestType& quest, Attempt& attempt);
+/// Joins the party, as its owner when asked and when it has none yet, and tells the others.
+void JoinParty(Call& call, Match& party, bool asOwner);
+/// Takes the player out of the party. Once its owner has left or finished, newcomers get a party of their own.
+void LeaveParty(Call& call, Match& party);
+/// Tells every player of the party, the sender too, of an event that its sender broadcast.
+void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count);
+/// What a party's players hear of an event: the cheer is known by the rule event of its own.
+PlxOID BroadcastObjectOf(const String& event, PlxOID eventObject);
 
 }  // namespace pelluna::sandbox

@@ -103,6 +103,8 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
     answer.questAwardElements = OnQuestEvent(call, *call.My<Journal>().Started(target), event, count);
     const auto match = MatchOf(call.sandbox, target);
     if (match && request.broadcast) Broadcast(call, *match, request, count);
+    if (const auto party = PartyOf(call.sandbox, target); party && (request.broadcast || event == kFinishEvent))
+      BroadcastToParty(call, *party, event, request.eventObjectID, count);
   }
   if (target.ObjectType() == PlxZqObjectTypes::INVENTORY) answer.questAwardElements = OnItemEvent(call, target, event);
 });

@@ -85,13 +85,19 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
   const auto quest = Require(call.GetCatalogue().Find(kQuests, request.questID), PlxUserAC::QUEST_INVALID);
   const auto latest = call.My<Journal>().OfQuest(quest->oid);
   const auto match = latest ? MatchOf(call.sandbox, latest->record->oid) : nullptr;
-  const bool isStillIn = !quest->isMultiplayer || (match && match->players.Contains(call.player));
+  const auto party = latest && quest->isParty ? PartyOf(call.sandbox, latest->record->oid) : nullptr;
+  const bool isStillIn =
+      !quest->isMultiplayer || (match && match->players.Contains(call.player)) || (party && !party->started);
   if (latest && !latest->IsClosed() && isStillIn) {
     answer.playerQuest = latest->record;
     return;
   }
   const auto attempt = Begin(call, *quest);
-  if (quest->isMultiplayer) JoinMatch(call, *quest, *attempt);
+  if (quest->isParty) {
+    ShareParty(call, *quest, *attempt);
+  } else if (quest->isMultiplayer) {
+    JoinMatch(call, *quest, *attempt);
+  }
   answer.playerQuest = attempt->record;
 });
 
@@ -106,6 +112,10 @@ const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& ans
   if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) {
     answer.canStart = match->started;
     answer.joinedPlayers = match->players.Clone();
+  }
+  if (const auto party = PartyOf(call.sandbox, attempt->record->oid)) {
+    JoinParty(call, *party, request.asOwner);
+    answer.joinedPlayers = party->players.Clone();
   }
 });
 
@@ -138,6 +148,7 @@ const Handler<PlxAbandonQuestSvc> kAbandon([](Call& call, auto& request, auto& a
     AnnounceAbandoned(call, *attempt);
   }
   if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) LeaveMatch(call, *match);
+  if (const auto party = PartyOf(call.sandbox, attempt->record->oid)) LeaveParty(call, *party);
 });
 
 // Closing again is harmless and gives nothing.

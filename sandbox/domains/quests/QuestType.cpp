@@ -8,6 +8,9 @@
 namespace pelluna::sandbox {
 namespace {
 
+/// How many may watch one party.
+constexpr int kPartySize = 50;
+
 /// The parents that the client knows by their ids, such as that of the timed events.
 const Section<PlxZqObject> kQuestGroups("questGroups", PlxZqObjectTypes::RULE_EVENT, [](const Entry&, PlxZqObject&) {});
 
@@ -63,12 +66,14 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.singleSession = entry["singleSession"].Bool();
   quest.epoints = static_cast<float>(entry["price"].Number());
   quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
+  quest.isParty = entry["party"].Bool();
+  if (quest.isParty) quest.maxPlayers = kPartySize;
   quest.isMultiplayer = quest.maxPlayers > 1;
   for (const Entry& goal : entry["goals"].Items()) quest.goals.Add(ReadGoal(goal, quest.oid));
   quest.awards = ReadAwards(entry["awards"]);
   quest.eventAwards = ReadEventAwards(entry["events"]);
   quest.after = kQuests.Ids(entry["after"]);
-  quest.repeats = quest.game ? Repeats::Always : ReadRepeats(entry["repeats"]);
+  quest.repeats = quest.game || quest.isParty ? Repeats::Always : ReadRepeats(entry["repeats"]);
   quest.holds = kCategories.Id(entry["holds"]);
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);

@@ -58,6 +58,8 @@ struct QuestType : PlxQuest {
   List<PlxOID> arranged;
   /// A season's ladder, lowest first ("Season").
   List<SeasonLevel> levels;
+  /// A party: one instance that players join to watch its owner, whoever takes it first.
+  bool isParty = false;
 };
 
 extern const Section<QuestType> kQuests;

@@ -160,6 +160,14 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
         Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, std::to_string(*seed)}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
+  // A party names its owner, who plays while the others watch.
+  const auto party = PartyOf(call.sandbox, request.instanceID);
+  if (party && party->owner && IsAskedFor("Character.Player.Owner", request.expressions)) {
+    committed.Add(Node("Character.Player.Owner", {{Key::TEMPLATE_ID, std::to_string(party->quest.ToLong())},
+                                                  {Key::COUNT, "1"},
+                                                  {"PlayerID", std::to_string(party->owner.ToLong())}}));
+    committed.Last()->ID = committed.Last()->parentID = request.instanceID;
+  }
   answer.property = NodeAbove("Instance", Key::COMMITTED, committed);
 });
 

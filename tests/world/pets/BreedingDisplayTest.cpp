@@ -6,6 +6,7 @@
 #include "world/pets/breeding/BreedingPetList.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/pets/party/KindleGala.h"
 
 namespace pelluna {
 namespace {
@@ -86,6 +87,32 @@ TEST(BreedingDisplayTest, OnlyGrownPetsWithKindlesOfABreedingSpeciesAreListed) {
   EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
   pet->avatar = nullptr;
   EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
+}
+
+TEST(BreedingDisplayTest, APartyTellsPlacesViewersAndTimeInWords) {
+  const std::pair<int, const char*> places[] = {{1, "Next"},  {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"},
+                                                {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {113, "113th"}};
+  for (const auto& [place, text] : places) EXPECT_EQ(BreedingUiController::Ordinal(place), text);
+  EXPECT_EQ(BreedingUiController::ViewersText(0), "No Players watching");
+  EXPECT_EQ(BreedingUiController::ViewersText(2), "2 Players watching");
+  EXPECT_EQ(BreedingUiController::TimeLeftText(60), "Time Left: 01:00");
+  EXPECT_EQ(BreedingUiController::TimeLeftText(1), "Time Left: 00:01");
+  EXPECT_EQ(BreedingUiController::TimeLeftText(605), "Time Left: 10:05");
+}
+
+TEST(BreedingDisplayTest, APlayerMayBreedAtThePartyWithTwoPetsThatMayBreed) {
+  const auto species = New<PlxAvatar>();
+  species->isBreedable = true;
+  const auto pet = [&](int16_t state, int16_t kindles) {
+    const auto made = New<PlxPlayerAvatar>();
+    made->avatar = species;
+    made->state = state;
+    made->breed = kindles;
+    return made;
+  };
+  EXPECT_TRUE(KindleGala::CheckValidAvatars({pet(0, 1), pet(0, 2)}));
+  EXPECT_FALSE(KindleGala::CheckValidAvatars({pet(0, 1), pet(1, 2), pet(0, 0)}));
+  EXPECT_FALSE(KindleGala::CheckValidAvatars({}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "client/session/SessionManager.h"
+#include "client/session/settings/quests/PartyQuestSettings.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/pets/IPetBehaviour.h"
@@ -20,7 +21,9 @@
 #include "world/pets/breeding/NamePetUI.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/quests/groups/PartyQuestController.h"
 #include "world/social/parties/QueueDetailsController.h"
+#include "world/social/profiles/ProfileAvatar.h"
 
 namespace pelluna {
 namespace {
@@ -131,6 +134,10 @@ void BreedingUiController::OnTimelineDone() {
   UpdateState(currentState, Input::EndRevealing).Done(this, [this] {
     DisplayPreviewPanel(true, isKindleGala.value_or(false) ? 1 : 0, true);
   });
+  if (queueingContext && !spectatorMode) {
+    const auto settings = Instance() ? Instance()->GetQuestSettings().As<PartyQuestSettings>() : nullptr;
+    StartCountdown(settings ? settings->timeForBabyDisplay : 0);
+  }
   const int rarity = baby ? baby->rarity : 0;
   if (Role() == BreedingRole::Solo) Say(CommentFor(rarity));
   const bool plush = rarity == PlxAvatar::RARITY_RARE_PLUSH || rarity == PlxAvatar::RARITY_ULTRA_RARE_PLUSH;
@@ -155,6 +162,7 @@ void BreedingUiController::OnTimelineDone() {
   if (const auto camera = FindCamera("BreedingCamBabyCam"); camera && defaultBreedingCamBabyZoom)
     camera->lens.fieldOfView = *defaultBreedingCamBabyZoom;
   ParentsLookAt(nullptr);
+  UpdateKindleLeaveStatus();
 }
 
 void BreedingUiController::DisplayPreviewPanel(bool show, int view, bool force) {
@@ -173,6 +181,8 @@ void BreedingUiController::DisplayPreviewPanel(bool show, int view, bool force) 
     for (const auto& element : hidePreviewPanelContent) Show(element, view == 0);
     for (const auto& element : hidePreviewPanelPartyContent) Show(element, view == 1);
     if (togglePreviewText) togglePreviewText->SetText(String(view == 1 ? "Show" : "Hide") + " Details");
+    PrepareChat(view == 1);
+    PreparePlayerList(view == 1);
     Show(profileAvatar, view == 1);
   }
   if (hidePreviewPanelContent.Count() > 3) Show(hidePreviewPanelContent[3], !kindleGala);
@@ -187,9 +197,11 @@ void BreedingUiController::TogglePreviewPanel() {
 void BreedingUiController::OnGoToNaming() {
   if (spectatorMode) return;
   if (queueingContext) {
+    UnsubscribeParty(queueingContext);
     queueingContext->SendEvent("Do.Finish", {}, {}, 1, false, {});
     queueingContext = nullptr;
   }
+  KillTimer();
   UpdateUI(State::NamingBaby);
   SetInput(Input::StartNaming, nullptr);
 }
@@ -228,8 +240,7 @@ void BreedingUiController::GoHome(bool accepted) {
 }
 
 void BreedingUiController::CloseClicked() {
-  if (queueingContext && queueingContext->InQueue(GetSession()->Player()->oid) > 0)
-    queueingContext->AbandonQueuedQuest();
+  if (queueingContext && queuePosition > 0) queueingContext->AbandonQueuedQuest();
   OnClose();
 }
 
@@ -243,6 +254,10 @@ void BreedingUiController::OnClose() {
   ClearPad(petPad2);
   ClearPad(resultPet);
   UpdateUI(State::OnClose);
+  if (queueingContext && queueingContext->IsStarted() && queueingContext->JoinedPlayers().Contains(LocalPlayer())) {
+    UnsubscribeParty(queueingContext);
+    queueingContext->AbandonQuest(false);
+  }
   UpdateState(currentState, Input::Closing).Done(this, [this] { Object()->SetActive(false); });
 }
 

@@ -5,6 +5,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
+#include "client/session/settings/quests/PartyQuestSettings.h"
 #include "client/shell/camera/ZoomIn.h"
 #include "client/shell/hud/GUIStackController.h"
 #include "core/math/Random.h"
@@ -14,10 +15,12 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/npcs/NPCAnimationController.h"
@@ -25,8 +28,12 @@
 #include "world/pets/breeding/NamePetUI.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/pets/party/KindleGala.h"
+#include "world/pets/party/KindleGalaChat.h"
+#include "world/pets/party/KindleGalaPlayerList.h"
 #include "world/quests/groups/PartyQuestController.h"
 #include "world/social/parties/QueueDetailsController.h"
+#include "world/social/profiles/ProfileAvatar.h"
 
 namespace pelluna {
 
@@ -48,6 +55,11 @@ void BreedingUiController::Describe(Type<BreedingUiController>& type) {
   type.Field("hidePreviewPanelPartyContent", &Self::hidePreviewPanelPartyContent);
   type.Field("sendCheersButton", &Self::sendCheersButton).Field("profileAvatar", &Self::profileAvatar);
   type.Field("spectatorFrame", &Self::spectatorFrame).Field("timers", &Self::timers);
+  type.Field("cheeringArea", &Self::cheeringArea).Field("chat", &Self::chat);
+  type.Field("kindleNowButton", &Self::kindleNowButton).Field("leaveNowButton", &Self::leaveNowButton);
+  type.Field("viewersCountTexts", &Self::viewersCountTexts);
+  type.Operation("OnKindleNow", &Self::OnKindleNow).Operation("OnLeaveNow", &Self::OnLeaveNow);
+  type.Operation("OnSendCheer", &Self::OnSendCheer);
   type.Required("petPad1", "petPad2", "resultPet", "timeLine", "nameUI", "previewPanel");
   type.Operation("PetClickedOnInList", &Self::PetClickedOnInList).Operation("PreviewClicked", &Self::PreviewClicked);
   type.Operation("ClosePreview", &Self::ClosePreview).Operation("OnClaimPreviewPet", &Self::OnClaimPreviewPet);
@@ -178,6 +190,22 @@ void BreedingUiController::OnDisable() {
   }
   if (const auto inWorld = FindInScene<InWorldUICamera>()) inWorld->Enable(true);
   CallAfter(1.5f, "ClearPermissions");
+  heartbeat.Stop();
+  KillTimer();
+  UnSubscribe(PlxChatNotify::kChannel, {this, &BreedingUiController::SyncChatNotify});
+  PrepareChat(false);
+  PreparePlayerList(false);
+  if (playersListUI) Destroy(playersListUI->Object());
+  ClearChat();
+  if (queueingContext) {
+    UnsubscribeParty(queueingContext);
+    if (npcController) npcController->Object()->SetLayerWithChildren(Layer::kDefault);
+  }
+  // The party in the world takes taps again a moment later.
+  const Weak<KindleGala> party = FindInScene<KindleGala>();
+  CallAfter(1.5f, [party] {
+    if (party) party->OnExit();
+  });
   AnalyticsUtility::UnloadUI(spectatorMode ? "Breeding-Spectating" : "Breeding",
                              static_cast<float>(Time::PreciseReal() - timeWhenDialogOpened));
   spectatorMode = false;
@@ -237,9 +265,14 @@ void BreedingUiController::ResetScreen() {
 void BreedingUiController::UpdateUI(State state) {
   const bool party = static_cast<bool>(queueingContext);
   switch (state) {
-    case State::NotReady:
+    case State::NotReady: {
       Show(spectatorFrame, spectatorMode);
-      Show(profileAvatar, false);
+      for (const auto& text : viewersCountTexts) {
+        if (text) Show(text->Object()->Parent(), party);
+      }
+      RefreshViewerCount();
+      const auto quest = party ? queueingContext->GetPlayerQuest() : nullptr;
+      Show(profileAvatar, quest && quest->ownerId);
       DisplayBreedingButtons(false);
       Show(closeButton, true);
       DisplayPetList(!spectatorMode);
@@ -253,8 +286,18 @@ void BreedingUiController::UpdateUI(State state) {
       RestoreBreedingCam();
       PlaySoundEffect("UI/Sounds/camera_scales_in");
       ResetScreen();
+      RefreshPartyButtons();
+      if (spectatorMode) LoadSharedPets();
+      if (party && spectatorMode) {
+        ShowInstructionsFirst();
+      } else {
+        PrepareChat(party);
+        PreparePlayerList(party);
+      }
       isKindleGala = party;
+      if (popinTween) Destroy(popinTween);
       break;
+    }
     case State::FirstParentSelected:
     case State::SecondParentSelected: {
       const bool first = state == State::FirstParentSelected;
@@ -262,7 +305,8 @@ void BreedingUiController::UpdateUI(State state) {
       PlaySoundEffect("UI/Sounds/select_pet_breeding");
       if (Role() == BreedingRole::Solo) Say(first ? "thats_a_lovely_pet" : "perfect_were_all_set");
       Show(first ? petPad1Effects : petPad2Effects, true);
-      if (parent1 && parent2) DisplayBreedingButtons(true);
+      // Only the one who breeds pays: a guest may not even ask the price of another player's pets.
+      if (parent1 && parent2 && !spectatorMode) DisplayBreedingButtons(true);
       if (petList) petList->SendDown("MarkChosen", parent1, parent2);
       break;
     }
@@ -274,7 +318,11 @@ void BreedingUiController::UpdateUI(State state) {
       Show(closeButton, false);
       Show(sendCheersButton, false);
       if (togglePreviewText) Show(togglePreviewText->Object()->Parent(), false);
-      if (party) Show(profileAvatar, false);
+      if (party) {
+        PrepareChat(false);
+        PreparePlayerList(false);
+        Show(profileAvatar, false);
+      }
       break;
     case State::PreviewOn:
       if (resultPet) {
@@ -295,13 +343,22 @@ void BreedingUiController::UpdateUI(State state) {
       Show(breedingPreview, true);
       Show(closeButton, true);
       if (resultPet) Show(resultPet->Object()->Parent(), false);
+      if (party) {
+        PrepareChat(true);
+        PreparePlayerList(true);
+        const auto quest = queueingContext->GetPlayerQuest();
+        Show(profileAvatar, quest && quest->ownerId);
+      }
       break;
     case State::BreedingStart:
       if (Role() == BreedingRole::Solo) Say("okay_here_we_go");
+      KillTimer();
       DisplayPreviewPanel(false, currentPreviewPanelState, false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
       Show(closeButton, false);
       Show(breedButton, false);
+      PrepareChat(false);
+      PreparePlayerList(false);
       if (essenceParticles) {
         for (const auto& particles : essenceParticles->FindAllInChildren<ParticleSystem>(Inactive::Include))
           particles->SetColor(Color::White());
@@ -311,6 +368,8 @@ void BreedingUiController::UpdateUI(State state) {
     case State::DisplayResult:
       if (resultPet) Show(resultPet->Object()->Parent(), true);
       DisplayPetList(false);
+      PrepareChat(false);
+      PreparePlayerList(false);
       Show(sendCheersButton, spectatorMode);
       DisplayBreedingButtons(false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
@@ -334,12 +393,16 @@ void BreedingUiController::UpdateUI(State state) {
       Camera("BreedingCamCloseUp", false);
       Camera("BreedingCamBabyCam", false);
       if (nameUI) nameUI->Object()->SetActive(true);
+      PrepareChat(false);
+      PreparePlayerList(false);
+      for (const auto& text : viewersCountTexts) {
+        if (text) Show(text->Object()->Parent(), false);
+      }
       break;
     case State::OnClose:
       KillSubtitles();
-      if (sendCheersButton) {
-        if (const auto button = sendCheersButton->GetComponent<Button>()) button->SetInteractable(true);
-      }
+      CleanCheers();
+      if (sendCheersButton) sendCheersButton->SetInteractable(true);
       Show(confetti, false);
       if (timeLine) {
         timeLine->Stop();

@@ -5,8 +5,10 @@
 #include "client/account/guidance/IDestination.h"
 #include "client/shell/hud/GUIElement.h"
 #include "core/math/Color.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxOID.h"
 #include "protocol/model/WirePairs.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 #include "world/characters/npcs/CutsceneController.h"
 #include "world/pets/breeding/BreedingStates.h"
 
@@ -16,7 +18,12 @@ class Button;
 class Label;
 class Material;
 class NamePetUI;
+class KindleGalaChat;
+class KindleGalaPlayerList;
+class PartyQuestController;
 class PetBreedingPad;
+class ProfileAvatar;
+class Template;
 class PlxPlayerAvatar;
 class QAPreviewPanel;
 class QueueDetailsController;
@@ -92,6 +99,42 @@ class BreedingUiController : public CutsceneController, public IDestination {
   /// Gives the HUD back, a moment after the screen has closed.
   void ClearPermissions();
 
+  // At a party.
+  /// Enters the party: the screen opens, as its owner or to watch.
+  void Initialize(const Ref<QueueDetailsController>& party);
+  void SubscribeParty(const Ref<QueueDetailsController>& party);
+  void UnsubscribeParty(const Ref<QueueDetailsController>& party);
+  void OnKindleNow();
+  void OnLeaveNow();
+  void OnSendCheer();
+  void OnOwnerSet(PlxOID owner);
+  void OnPlayerJoined(PlxOID player);
+  void OnPlayerLeft(PlxOID player);
+  void OnInstanceAdded(Weak<PartyQuestController> instance);
+  void OnInstanceRemoved(PlxOID instance);
+  void OnCurrentInstanceChanged(Weak<PartyQuestController> old, Weak<PartyQuestController> current);
+  void OnSharedObjectAdded(Ref<PlxSynchronizableObject> shared);
+  void OnSharedObjectRemoved(Ref<PlxSynchronizableObject> shared);
+  void OnPartyEventCollected(Ref<PlxNotificationNotify::PlxRequest> notice);
+  void PrepareChat(bool show);
+  void PreparePlayerList(bool show);
+  void OnChatSendMessage(String text, int chatType);
+  void SyncChatNotify(Ref<PlxClientNotify> push);
+  void DisplayACheerIcon(PlxOID sender);
+  void CheerIcon_OnAnimationEnd();
+  void CleanCheers();
+  /// Counts down from `seconds`, and then names the baby or closes the screen.
+  void StartCountdown(int seconds);
+  void KillTimer();
+  void UpdateKindleLeaveStatus();
+  int QueuePosition() const { return queuePosition; }
+  /// "Next" for 1, then 2nd, 3rd, 4th and so on.
+  static String Ordinal(int place);
+  /// The text of a viewer counter.
+  static String ViewersText(int count);
+  /// "Time Left: " and the minutes and seconds.
+  static String TimeLeftText(int seconds);
+
   // As a step of a guided path.
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> destination) override;
@@ -113,6 +156,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   bool goingToNextBaby = false;
   std::optional<bool> isKindleGala;
   Ref<QueueDetailsController> queueingContext;
+  int queuePosition = -1;
   String analyticsContext = "Regular";
   int currentPreviewPanelState = 0;
 
@@ -123,6 +167,10 @@ class BreedingUiController : public CutsceneController, public IDestination {
  private:
   void SetInput(Input input, bool* dirtyFlag);
   void Show(const Weak<SceneObject>& object, bool shown) const;
+  template <class C>
+  void Show(const Weak<C>& component, bool shown) const {
+    if (component) Show(component->Object(), shown);
+  }
   /// The virtual cameras of the screen are found by name, enabled or not.
   static Weak<VirtualCamera> FindCamera(std::string_view name);
   void Camera(const char* name, bool on) const;
@@ -145,6 +193,18 @@ class BreedingUiController : public CutsceneController, public IDestination {
   int Diamonds() const;
   Weak<SceneObject> BabyModel() const;
   void ParentsLookAt(const Weak<SceneObject>& target);
+  void ShowProfile(PlxOID owner);
+  void RefreshViewerCount();
+  void RefreshPartyButtons();
+  void LoadSharedPets();
+  void OnNextBaby();
+  void ShowChatMenu(bool shown);
+  void ShowInstructionsFirst();
+  void ClearChat();
+  Routine Heartbeat();
+  Routine Countdown(int seconds);
+  Weak<PartyQuestController> Instance() const;
+  PlxOID LocalPlayer() const;
 
   State currentState = State::OnClose;
 
@@ -169,8 +229,14 @@ class BreedingUiController : public CutsceneController, public IDestination {
   Weak<SceneObject> yourBabyIsImage;
   List<Weak<SceneObject>> hidePreviewPanelContent;
   List<Weak<SceneObject>> hidePreviewPanelPartyContent;
-  Weak<SceneObject> sendCheersButton;
-  Weak<SceneObject> profileAvatar;
+  Weak<Button> sendCheersButton;
+  Weak<ProfileAvatar> profileAvatar;
+  Weak<SceneObject> cheeringArea;
+  Weak<KindleGalaChat> chat;
+  Weak<KindleGalaPlayerList> playersListUI;
+  Weak<Button> kindleNowButton;
+  Weak<Button> leaveNowButton;
+  List<Weak<Label>> viewersCountTexts;
   Weak<SceneObject> spectatorFrame;
   List<Weak<Label>> timers;
 
@@ -182,6 +248,11 @@ class BreedingUiController : public CutsceneController, public IDestination {
   /// The main camera's layers before the screen opened, given back when it closes.
   std::optional<int> worldCullingMask;
   PermissionSet permissions;
+  RoutineHandle heartbeat;
+  RoutineHandle countdown;
+  Weak<SceneObject> popinTween;
+  /// Where the chat dock was laid out.
+  std::optional<std::pair<Vector2, Vector2>> dockOffsets;
 };
 
 }  // namespace pelluna

@@ -1,7 +1,6 @@
 #include "world/pets/breeding/ClickBreedingMachine.h"
 
 #include "client/session/settings/Destination.h"
-#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "world/pets/breeding/BreedingUiController.h"
@@ -25,9 +24,9 @@ void ClickBreedingMachine::Open() {
 }
 
 void ClickBreedingMachine::StartWithContext(const Ref<QueueDetailsController>& party) {
+  // The screen opens knowing of the party; the stage may be the screen's own object.
+  breedingUiController->Initialize(party);
   if (breedingCam) breedingCam->SetActive(true);
-  NotBuiltYet("breeding at a party");
-  (void)party;
 }
 
 bool ClickBreedingMachine::DestinationFound(const Ref<Destination>& destination) {

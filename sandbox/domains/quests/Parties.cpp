@@ -1,0 +1,130 @@
+// A party: players share one instance, in which its owner plays and the others watch what the owner shows them.
+
+#include "protocol/messages/commands/inventory/PlxManageSynchronizedObjectsSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Matches.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Kinds = PlxNotificationTypes;
+using Shared = PlxManageSynchronizedObjectsSvc;
+
+struct Parties : PlxTransportObject {
+  static constexpr const char* kName = "parties";
+  List<Ref<Match>> parties;
+
+  void Fields(Wire& wire) override { wire(parties); }
+};
+
+/// The rule event of a cheer, which the client knows by its number.
+constexpr PlxOID kCheer{4, 122, 0, 9521918};
+
+Ref<PlxNotificationNotify> AboutParty(int kind, PlxOID player, const Match& party) {
+  const auto push = Notification(kind, player);
+  push->Body()->objectID = push->Body()->sendingObjectID = party.instance;
+  push->Body()->objectID2 = party.quest;
+  return push;
+}
+
+void PushToOthers(Call& call, const Match& party, const Ref<PlxClientNotify>& push) {
+  for (const PlxOID other : party.players) {
+    if (other != call.player) call.sandbox.Push(other, push);
+  }
+}
+
+bool SameObject(const PlxSynchronizableObject& a, const PlxSynchronizableObject& b) {
+  return a.instanceID == b.instanceID && a.state.Get("attribute") == b.state.Get("attribute");
+}
+
+}  // namespace
+
+Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance) {
+  return sandbox.Saved().Of<Parties>().parties.Find([&](const auto& party) { return party->instance == instance; });
+}
+
+void ShareParty(Call& call, const QuestType& quest, Attempt& attempt) {
+  List<Ref<Match>>& parties = call.sandbox.Saved().Of<Parties>().parties;
+  auto party = parties.Find([&](const auto& open) { return open->quest == quest.oid && !open->started; });
+  if (!party) {
+    party = New<Match>();
+    party->instance = attempt.record->oid;
+    party->quest = quest.oid;
+    parties.Add(party);
+  }
+  attempt.record->oid = party->instance;
+  attempt.record->ownerId = party->owner;
+}
+
+void JoinParty(Call& call, Match& party, bool asOwner) {
+  if (!party.players.Contains(call.player)) {
+    PushToOthers(call, party, AboutParty(Kinds::NEW_PLAYER_JOINED, call.player, party));
+    party.players.Add(call.player);
+    party.everyone.Add(call.player);
+  }
+  if (!asOwner || party.owner) return;
+  party.owner = call.player;
+  for (const PlxOID player : party.everyone) {
+    if (const auto attempt = call.sandbox.Saved().Of<Journal>(player).Find(party.instance))
+      attempt->record->ownerId = party.owner;
+  }
+  PushToOthers(call, party, AboutParty(Kinds::QUEST_OWNERSHIP_ACQUIRED, call.player, party));
+}
+
+void LeaveParty(Call& call, Match& party) {
+  if (party.owner == call.player) party.started = true;
+  if (!party.players.Remove(call.player)) return;
+  PushToOthers(call, party, AboutParty(Kinds::PLAYER_LEFT_QUEST, call.player, party));
+}
+
+void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count) {
+  if (event == "Do.Finish" && party.owner == call.player) PartyOf(call.sandbox, party.instance)->started = true;
+  const auto push = AboutParty(Kinds::QUEST_EVENT_COLLECTED, call.player, party);
+  push->Body()->objectID2 = BroadcastObjectOf(event, eventObject);
+  push->Body()->quantity = count;
+  for (const PlxOID player : party.players) call.sandbox.Push(player, push);
+}
+
+PlxOID BroadcastObjectOf(const String& event, PlxOID eventObject) {
+  return event == "Do.Cheer" && !eventObject ? kCheer : eventObject;
+}
+
+namespace {
+
+// Only the owner shows things, and the others are told of each thing that comes and goes.
+const Handler<Shared> kShare([](Call& call, auto& request, auto& answer) {
+  const auto party = Require(PartyOf(call.sandbox, request.playerQuestID), PlxUserAC::PLAYER_QUEST_INVALID);
+  Require(party->players.Contains(call.player), PlxUserAC::PLAYER_QUEST_INVALID);
+  answer.synchObjects = List<Ref<PlxSynchronizableObject>>::Create();
+  if (request.action == Shared::ACTION_GET_OBJECTS) {
+    for (const auto& shown : party->shared) {
+      if (request.synchObjects.Any(
+              [&](const auto& asked) { return asked->state.Get("attribute") == shown->state.Get("attribute"); }))
+        answer.synchObjects.Add(shown);
+    }
+    return;
+  }
+  Require(party->owner == call.player, PlxUserAC::PLAYER_QUEST_INVALID);
+  for (const auto& object : request.synchObjects) {
+    Require(object->parentInstanceID == party->instance && object->ownerID == call.player, PlxAC::INPUT);
+    party->shared.RemoveAll([&](const auto& shown) { return SameObject(*shown, *object); });
+    if (request.action == Shared::ACTION_REGISTER_OBJECTS) {
+      party->shared.Add(object);
+      PushToOthers(call, *party,
+                   New<PlxAddObjectNotify>(party->instance, object->instanceID, object->templateID, call.player,
+                                           PlxOID(), PlxOID(), 0, nullptr, nullptr, object->state));
+    } else if (request.action == Shared::ACTION_REMOVE_OBJECTS) {
+      PushToOthers(call, *party,
+                   New<PlxRemoveObjectNotify>(party->instance, object->instanceID, object->templateID, call.player,
+                                              PlxOID(), PlxOID(), 0));
+    } else {
+      throw Refusal(PlxAC::INPUT);
+    }
+    answer.synchObjects.Add(object);
+  }
+});
+
+}  // namespace
+}  // namespace pelluna::sandbox

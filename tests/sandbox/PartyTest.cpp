@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "protocol/messages/commands/inventory/PlxManageSynchronizedObjectsSvc.h"
+#include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/Notifications.h"
+#include "tests/sandbox/support/SmallWorld.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Kinds = PlxNotificationTypes;
+using Shared = PlxManageSynchronizedObjectsSvc;
+
+struct PartyTest : testing::Test {
+  PartyTest() {
+    ada.SignIn("Ada", kTestPassword);
+    ben.SignIn("ben", kTestPassword);
+    cy.SignIn("cy", kTestPassword);
+  }
+
+  PlxOID Create(ScriptedPlayer& player) {
+    return player.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, player.Pet(), false, int16_t{0})
+        ->playerQuest->oid;
+  }
+
+  List<PlxOID> Join(ScriptedPlayer& player, PlxOID instance, bool asOwner) {
+    const auto joined = player.Call<PlxAcceptQuestSvc>(instance, party, PlxOID(), asOwner)->joinedPlayers;
+    player.Call<PlxStartQuestSvc>(instance, party, PlxOID(), List<Ref<PlxSpawnedItem>>());
+    return joined;
+  }
+
+  Ref<PlxSynchronizableObject> Pet(ScriptedPlayer& player, PlxOID instance, const char* attribute) {
+    const auto shared = New<PlxSynchronizableObject>();
+    shared->instanceID = player.Pet();
+    shared->parentInstanceID = instance;
+    shared->ownerID = player.Id();
+    shared->state = {{"attribute", attribute}};
+    return shared;
+  }
+
+  static int CountOf(ScriptedPlayer& player, int kind) {
+    return player.TakePushes<PlxNotificationNotify>()
+        .Where([&](const auto& push) { return push->oid == NotificationId(kind); })
+        .Count();
+  }
+
+  Sandbox sandbox{SmallWorld()};
+  ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
+  PlxOID party = IdOf(sandbox, "quests", "Party");
+};
+
+TEST_F(PartyTest, WhoeverJoinsSharesTheInstanceAndOnlyTheFirstToTakeItOwnsIt) {
+  const PlxOID instance = Create(ada);
+  EXPECT_EQ(Create(ben), instance);
+  ben.TakePushes<PlxNotificationNotify>();
+  EXPECT_EQ(Join(ada, instance, true), (List<PlxOID>{ada.Id()}));
+  EXPECT_EQ(Join(ben, instance, true), (List<PlxOID>{ada.Id(), ben.Id()}));
+  EXPECT_EQ(CountOf(ada, Kinds::NEW_PLAYER_JOINED), 1);
+  EXPECT_EQ(CountOf(ben, Kinds::QUEST_OWNERSHIP_ACQUIRED), 0);
+
+  // Those who come later are told the owner with the instance.
+  const auto late = cy.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, cy.Pet(), false, int16_t{0});
+  EXPECT_EQ(late->playerQuest->oid, instance);
+  EXPECT_EQ(late->playerQuest->ownerId, ada.Id());
+}
+
+TEST_F(PartyTest, TheOwnerShowsPetsToTheOthersAndEveryoneHearsACheer) {
+  const PlxOID instance = Create(ada);
+  Create(ben);
+  Join(ada, instance, true);
+  Join(ben, instance, false);
+
+  ada.Call<Shared>(instance, party, PlxOID(), List{Pet(ada, instance, "parent1")}, Shared::ACTION_REGISTER_OBJECTS);
+  const auto shown = ben.TakePushes<PlxAddObjectNotify>();
+  ASSERT_EQ(shown.Count(), 1);
+  EXPECT_EQ(shown[0]->instanceID, ada.Pet());
+  EXPECT_EQ(shown[0]->parentInstanceID, instance);
+  EXPECT_EQ(shown[0]->pid, ada.Id());
+  EXPECT_EQ(shown[0]->state.Get("attribute"), "parent1");
+  EXPECT_TRUE(ada.TakePushes<PlxAddObjectNotify>().IsEmpty());
+
+  // A guest that comes in late asks for what is shown; it may not show anything itself.
+  const auto found =
+      ben.Call<Shared>(instance, party, PlxOID(), List{Pet(ada, instance, "parent1")}, Shared::ACTION_GET_OBJECTS)
+          ->synchObjects;
+  ASSERT_EQ(found.Count(), 1);
+  EXPECT_EQ(found[0]->instanceID, ada.Pet());
+  EXPECT_THROW(
+      ben.Call<Shared>(instance, party, PlxOID(), List{Pet(ben, instance, "parent2")}, Shared::ACTION_REGISTER_OBJECTS),
+      Refusal);
+  EXPECT_THROW(
+      cy.Call<Shared>(instance, party, PlxOID(), List{Pet(ada, instance, "parent1")}, Shared::ACTION_GET_OBJECTS),
+      Refusal);
+
+  ada.Call<Shared>(instance, party, PlxOID(), List{Pet(ada, instance, "parent1")}, Shared::ACTION_REMOVE_OBJECTS);
+  EXPECT_EQ(ben.TakePushes<PlxRemoveObjectNotify>().Count(), 1);
+
+  ada.TakePushes<PlxNotificationNotify>();
+  ben.TakePushes<PlxNotificationNotify>();
+  ben.Call<PlxAddEventSvc>(ben.Encrypt("Do.Cheer"), PlxOID(), instance, party, List<PlxOID>(), List<String>(), false,
+                           ben.Encrypt("1"), true);
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    const auto heard = player->TakePushes<PlxNotificationNotify>().Where(
+        [](const auto& push) { return push->oid == NotificationId(Kinds::QUEST_EVENT_COLLECTED); });
+    ASSERT_EQ(heard.Count(), 1);
+    EXPECT_EQ(heard[0]->objectID2, PlxOID(4, 122, 0, 9521918));
+    EXPECT_EQ(heard[0]->pid, ben.Id());
+  }
+}
+
+TEST_F(PartyTest, OnceTheOwnerHasLeftNewcomersGetAPartyOfTheirOwn) {
+  const PlxOID instance = Create(ada);
+  Create(ben);
+  Join(ada, instance, true);
+  Join(ben, instance, false);
+  ada.Call<PlxAbandonQuestSvc>(instance, party, PlxOID(), false);
+  EXPECT_EQ(CountOf(ben, Kinds::PLAYER_LEFT_QUEST), 1);
+  EXPECT_NE(Create(cy), instance);
+}
+
+}  // namespace
+}  // namespace pelluna::sandbox
