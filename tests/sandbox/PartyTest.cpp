@@ -55,7 +55,7 @@ struct PartyTest : testing::Test {
 
   Sandbox sandbox{SmallWorld()};
   ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
-  PlxOID party = IdOf(sandbox, "quests", "Party");
+  PlxOID party = IdOf(sandbox, "quests", "Gala Party");
 };
 
 TEST_F(PartyTest, WhoeverJoinsSharesTheInstanceAndOnlyTheFirstToTakeItOwnsIt) {
