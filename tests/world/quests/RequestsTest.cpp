@@ -4,6 +4,7 @@
 
 #include "client/session/SessionManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
@@ -11,6 +12,7 @@
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/requests/BabyRequestDetails.h"
 #include "world/quests/requests/PetRequest.h"
@@ -269,6 +271,40 @@ TEST_F(PetRequests, WhatIsAskedForFollowsTheFirstRuleThatNamesOneThing) {
     if (each.type == Type::SpecificItem) EXPECT_EQ(request->item->oid, apple) << each.name;
     EXPECT_EQ(raised, each.raised) << "The data become available once: " << each.name;
   }
+}
+
+}  // namespace
+}  // namespace pelluna
+
+namespace pelluna {
+namespace {
+
+TEST_F(PetRequests, AWellCaredForPetAsksNothingAndALonePetIsOfferedNoOther) {
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const PlxOID pet = root->SessionMgr()->Player()->activePlayerAvatar->oid;
+  server.Transact([&] { sandbox::AddToStat(server, ada, IdOf(server, "stats", "Pet Care"), 100, pet); });
+  driver.WaitUntil(
+      [&] {
+        return !PetRequestUIMapper::IsNonBabyEligibleForPetRequest(root->SessionMgr()->Player()->activePlayerAvatar,
+                                                                   true);
+      },
+      "the pet's care");
+  struct Case {
+    int blocked;
+    float lower;
+  };
+  for (const Case& each : {Case{0, 360}, Case{1, 250}}) {
+    StoredSettings::SetInt(PetRequestUIMapper::kBlockInactiveKey, each.blocked);
+    const auto mapper = Schedule();
+    const auto list = mapper->CollectionController();
+    const float before = list->minTimeBetweenRequests;
+    driver.WaitUntil([&] { return list->minTimeBetweenRequests != before; }, "the next cycle");
+    EXPECT_FLOAT_EQ(list->minTimeBetweenRequests - before, each.lower - 240) << each.blocked;
+    EXPECT_FALSE(mapper->FindInChildren<PetRequestDetails>(Inactive::Include)) << "Nothing is proposed";
+    EXPECT_FALSE(mapper->Request());
+    DestroyNow(mapper->Object());
+  }
+  StoredSettings::SetInt(PetRequestUIMapper::kBlockInactiveKey, 0);
 }
 
 }  // namespace
