@@ -81,11 +81,10 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   const Weak<SceneObject> camera = panel->DisposableCamera();
   EXPECT_EQ(camera->Position(), (Vector3{-500, 500, 0}));
   Destroy(picture);
-  driver.Step();
-  driver.Step();
+  driver.Advance(0.2f);
   EXPECT_FALSE(panel->IsRefreshing());
   Destroy(panel->Object());
-  driver.Step();
+  driver.Advance(0.1f);
   EXPECT_FALSE(camera);
 }
 

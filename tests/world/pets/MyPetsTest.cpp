@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "client/session/PibbTime.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "engine/ui/controls/Button.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/model/RootConst.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -15,6 +18,7 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
+#include "tests/world/pets/SetField.h"
 #include "tools/content/TestContent.h"
 #include "world/pets/babies/DaycareWindow.h"
 #include "world/pets/babies/MyBabiesController.h"
@@ -311,6 +315,94 @@ TEST(HeartTest, TheBonusIsFivePercentAHeart) {
   EXPECT_FALSE(TopHeartButton::BonusText("three"));
   EXPECT_FALSE(TopHeartButton::BonusText(""));
   EXPECT_FALSE(TopHeartButton::BonusText("3x"));
+}
+
+}  // namespace
+}  // namespace pelluna
+
+namespace pelluna {
+namespace {
+
+/// The window's pet-action buttons and marks, without the rest of the window.
+class SideButtonsTest : public SignedIn {
+ protected:
+  void SetUp() override {
+    SignedIn::SetUp();
+    ada->activePlayerAvatar = Pet(1, "Rex");
+    window = SpawnInactive<MyPetsController>("MyPets");
+    for (const char* name :
+         {"growBabyButton", "growKidButton", "playWithBabyButton", "placeBabyButton", "dayCareButton"}) {
+      const auto button = Spawn<Button>(name, window->Object());
+      button->Object()->SetActive(false);
+      SetField(*window, name, button);
+    }
+    for (const char* name : {"inStroller", "hasStroller"}) {
+      const auto mark = SceneObject::Create(name, window->Object());
+      mark->SetActive(false);
+      SetField(*window, name, mark);
+    }
+  }
+
+  /// The buttons and marks that show, in the order of the fields.
+  std::string Showing() const {
+    std::string shown;
+    for (const char* name : {"growBabyButton", "growKidButton", "playWithBabyButton", "placeBabyButton",
+                             "dayCareButton", "inStroller", "hasStroller"}) {
+      if (window->Object()->FindChild(name)->IsActiveSelf()) shown += (shown.empty() ? "" : " ") + std::string(name);
+    }
+    return shown;
+  }
+
+  static Ref<PlxItem> Holder(const char* category) {
+    const auto item = New<PlxItem>();
+    const auto kind = New<PlxItemCategory>();
+    kind->name = category;
+    item->itemCategories = {kind};
+    return item;
+  }
+
+  Weak<MyPetsController> window;
+};
+
+TEST_F(SideButtonsTest, WhatHoldsABabyOrAKidDecidesItsButtons) {
+  const auto baby = Pet(2, "Bub", PlxAvatar::STATE_BABY, Species("Puppy", 5, 8));
+  window->CheckDayCareButton(baby, {});
+  EXPECT_EQ(Showing(), "");
+  window->CheckDayCareButton(baby, {Holder("Strollers")});
+  EXPECT_EQ(Showing(), "inStroller");
+  window->Object()->FindChild("inStroller")->SetActive(false);
+  window->CheckDayCareButton(baby, {Holder("Swings")});
+  EXPECT_EQ(Showing(), "");
+  window->CheckDayCareButton(baby, {Holder("Cribs")});
+  EXPECT_EQ(Showing(), "playWithBabyButton dayCareButton");
+
+  const auto kid = Pet(3, "Kit", PlxAvatar::STATE_KID, Species("Puppy", 5, 8));
+  window->Object()->FindChild("playWithBabyButton")->SetActive(false);
+  window->Object()->FindChild("dayCareButton")->SetActive(false);
+  window->CheckDayCareButton(kid, {Holder("Strollers")});
+  EXPECT_EQ(Showing(), "hasStroller");
+  window->Object()->FindChild("hasStroller")->SetActive(false);
+  window->CheckDayCareButton(kid, {});
+  EXPECT_EQ(Showing(), "dayCareButton");
+}
+
+TEST_F(SideButtonsTest, APetThatWentTodayHasAFadedButDaycareButtonThatStillWorks) {
+  const auto kid = Pet(3, "Kit", PlxAvatar::STATE_KID, Species("Puppy", 5, 8));
+  kid->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare - 30);
+  window->CheckDayCareButton(kid, {});
+  const auto button = window->Object()->FindChild("dayCareButton")->GetComponent<Button>();
+  EXPECT_TRUE(button->IsInteractable());
+  EXPECT_FLOAT_EQ(button->Colors().normal.a, 0.5f);
+}
+
+TEST_F(SideButtonsTest, AKidThatHasGrownEnoughMayGrowInsteadOfGoingToDaycare) {
+  const auto kid = Pet(3, "Kit", PlxAvatar::STATE_KID, Species("Puppy", 5, 8));
+  kid->kidTasks = 8;
+  window->ShowGrowButton(kid);
+  EXPECT_EQ(Showing(), "growKidButton");
+  kid->daycareType = 1;
+  window->ShowGrowButton(kid);
+  EXPECT_EQ(Showing(), "");
 }
 
 }  // namespace

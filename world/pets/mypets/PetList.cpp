@@ -125,17 +125,9 @@ void PetList::SetSelectedAvatar(const Ref<PlxPlayerAvatar>& pet) {
   }
   const auto card = GetObject(pet->oid);
   const auto view = card ? card->GetComponent<MyPetsAvatarController>() : nullptr;
-  if (view) view->ShowSelected(true);
-  // The card of the first pet may not be built yet; the receiver then makes do with the record.
-  Weak<MyPetsAvatarController> chosen = view;
-  if (!chosen) {
-    const auto stand = SceneObject::Create("Chosen", Object());
-    stand->SetActive(false);
-    chosen = stand->AddComponent<MyPetsAvatarController>();
-    chosen->PlayerAvatar = pet;
-    Destroy(stand);
-  }
-  Object()->SendUp("PetClickedOnInList", chosen);
+  if (!view) return;
+  view->ShowSelected(true);
+  Object()->SendUp("PetClickedOnInList", view);
 }
 
 void PetList::ShowAvatar(const Ref<PlxPlayerAvatar>& pet) {
