@@ -274,11 +274,16 @@ TEST(SoakTest, JourneysPassWhileFiftyPeersMisbehave) {
   size_t loud = 0;
   int rounds = 0;
   double longestWait = 0;
+  std::string longestDuring;
   int connections = 0;
   {
     Mob mob;
-    for (; Steady::now() < end; ++rounds) loud = std::max(loud, Play(kJourneys[rounds % journeys], rounds, &mob));
-    longestWait = mob.LongestWait();
+    for (; Steady::now() < end; ++rounds) {
+      const char* journey = kJourneys[rounds % journeys];
+      loud = std::max(loud, Play(journey, rounds, &mob));
+      if (mob.LongestWait() > longestWait) longestDuring = journey;
+      longestWait = mob.LongestWait();
+    }
     connections = mob.Connections();
     loud = std::max(loud, mob.PeakHeap());
   }
@@ -286,8 +291,8 @@ TEST(SoakTest, JourneysPassWhileFiftyPeersMisbehave) {
   const size_t growth = loud > quiet ? loud - quiet : 0;
   fmt::print(
       "Soak of {:.0f} s: {} journeys, {} peer connections; heap peak {} MB alone, {} MB with the peers; "
-      "longest wait of another client for an answer {:.3f} s\n",
-      seconds, rounds, connections, quiet >> 20, loud >> 20, longestWait);
+      "longest wait of another client for an answer {:.3f} s, in {}\n",
+      seconds, rounds, connections, quiet >> 20, loud >> 20, longestWait, longestDuring);
   EXPECT_LT(growth, kMostGrowth) << "bytes beyond what the journeys take alone";
   EXPECT_GT(longestWait, 0) << "the witness never heard an answer";
 }
