@@ -17,6 +17,7 @@ namespace pelluna {
 class Button;
 class Label;
 class Material;
+class MyPetsAvatarController;
 class NamePetUI;
 class KindleGalaChat;
 class KindleGalaPlayerList;
@@ -64,6 +65,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
 
   // Controls.
   void PetClickedOnInList(Ref<PlxPlayerAvatar> pet);
+  /// The pet list names the card that was tapped.
+  void PetClickedOnInList(Weak<MyPetsAvatarController> card);
   void PreviewClicked();
   void ClosePreview();
   void OnClaimPreviewPet(Ref<PlxPlayerAvatar> pet);
@@ -193,6 +196,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   int Diamonds() const;
   Weak<SceneObject> BabyModel() const;
   void ParentsLookAt(const Weak<SceneObject>& target);
+  void MarkChosenPets();
   void ShowProfile(PlxOID owner);
   void RefreshViewerCount();
   void RefreshPartyButtons();
