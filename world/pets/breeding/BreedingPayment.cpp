@@ -202,8 +202,11 @@ void BreedingUiController::ClosePreview() {
 void BreedingUiController::OnClaimPreviewPet(Ref<PlxPlayerAvatar> pet) {
   const auto session = GetSession();
   if (!pet || !session || !session->Player()) return;
-  session->Player()->AddAvatar(pet).Done(this, [this, pet](bool) { NewBredAvatar(pet); });
+  // The new pet reaches the screen as every pet that the player gets does (NewBredAvatar).
+  session->Player()->AddAvatar(pet).Fail(this, [this](const Reason&) { BreedFailed(); });
 }
+
+void BreedingUiController::OnPetAdded(Ref<PlxPlayerAvatar> pet, Ref<PlxPlayerVillager>) { NewBredAvatar(pet); }
 
 void BreedingUiController::NewBredAvatar(Ref<PlxPlayerAvatar> pet) {
   if (spectatorMode || !Object()->IsActive()) return;

@@ -171,8 +171,10 @@ void BreedingUiController::OnEnable() {
   }
   PauseRequests(true);
 
-  if (const auto session = GetSession(); session && session->Player())
+  if (const auto session = GetSession(); session && session->Player()) {
     statsService = session->Player()->GetStatsService();
+    if (!spectatorMode) session->Player()->OnPlayerAvatarAdded.Add(this, &BreedingUiController::OnPetAdded);
+  }
 
   MoveLocalPet();
   MoveHost("BreedingPoint", {-180, 325, 180});
@@ -196,6 +198,8 @@ void BreedingUiController::OnDisable() {
   heartbeat.Stop();
   KillTimer();
   UnSubscribe(PlxChatNotify::kChannel, {this, &BreedingUiController::SyncChatNotify});
+  if (const auto session = GetSession(); session && session->Player())
+    session->Player()->OnPlayerAvatarAdded.Remove(this, &BreedingUiController::OnPetAdded);
   PrepareChat(false);
   PreparePlayerList(false);
   if (playersListUI) Destroy(playersListUI->Object());

@@ -26,6 +26,7 @@ class PetBreedingPad;
 class ProfileAvatar;
 class Template;
 class PlxPlayerAvatar;
+class PlxPlayerVillager;
 class QAPreviewPanel;
 class QueueDetailsController;
 class StatsService;
@@ -97,6 +98,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void OnClose();
   /// Called when the player gets a pet while the screen is open.
   void NewBredAvatar(Ref<PlxPlayerAvatar> pet);
+  void OnPetAdded(Ref<PlxPlayerAvatar> pet, Ref<PlxPlayerVillager> villager);
   /// The answer of the "Keep Pet?" question.
   void ConfirmPet(bool isKeepingPet);
   /// Gives the HUD back, a moment after the screen has closed.
