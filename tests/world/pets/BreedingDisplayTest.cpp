@@ -3,7 +3,6 @@
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
-#include "world/pets/breeding/BreedingPetList.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/party/KindleGala.h"
@@ -68,25 +67,6 @@ TEST(BreedingDisplayTest, AnAccentGoesUnderTheParentThatGaveIt) {
     SCOPED_TRACE(each.origin.value_or(-1));
     EXPECT_EQ(QAPreviewPanel::ListForOrigin(each.origin, each.rarity, each.poolType), each.list);
   }
-}
-
-TEST(BreedingDisplayTest, OnlyGrownPetsWithKindlesOfABreedingSpeciesAreListed) {
-  const auto species = New<PlxAvatar>();
-  species->isBreedable = true;
-  const auto pet = New<PlxPlayerAvatar>();
-  pet->avatar = species;
-  pet->breed = 1;
-  EXPECT_TRUE(BreedingPetList::MayBreed(*pet));
-  pet->state = PlxAvatar::STATE_KID;
-  EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
-  pet->state = PlxAvatar::STATE_ADULT;
-  pet->breed = 0;
-  EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
-  pet->breed = 2;
-  species->isBreedable = false;
-  EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
-  pet->avatar = nullptr;
-  EXPECT_FALSE(BreedingPetList::MayBreed(*pet));
 }
 
 TEST(BreedingDisplayTest, APartyTellsPlacesViewersAndTimeInWords) {

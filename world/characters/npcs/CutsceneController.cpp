@@ -29,6 +29,8 @@ void CutsceneController::OnEnable() {
 }
 
 Promise<> CutsceneController::PlaySound(String track) {
+  // A line that comes due after the scene has closed is not spoken.
+  if (!Object()->IsActive()) return Promise<>::Rejected("The cutscene is closed");
   if (timedExecution) interrupted = true;
   const Deferred<> done;
   StartRoutine(WaitForSilence(track, done));

@@ -402,7 +402,7 @@ void BreedingUiController::PrepareChat(bool show) {
         const float side = spectatorMode ? 0.0f : 1.0f;
         rect->SetAnchors({side, 0.5f}, {side, 0.5f});
         rect->SetPivot({side, 0.5f});
-        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, -40});
+        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, spectatorMode ? -40.0f : 110.0f});
         rect->SetHeight(spectatorMode ? 240 : 160);
       }
       chat->Object()->SetActive(true);
@@ -416,7 +416,9 @@ void BreedingUiController::PrepareChat(bool show) {
 void BreedingUiController::PreparePlayerList(bool show) {
   if (show && queueingContext) {
     if (!playersListUI) {
-      const auto list = Instantiate(Resources::Load<Template>(KindleGalaPlayerList::kTemplate), Object(), Keep::Local);
+      // Under the screen's own canvas, behind its other controls.
+      const Weak<SceneObject> screen = chat ? chat->Object()->Parent() : Object();
+      const auto list = Instantiate(Resources::Load<Template>(KindleGalaPlayerList::kTemplate), screen, Keep::Local);
       list->SetAsFirstSibling();
       playersListUI = list->GetComponent<KindleGalaPlayerList>();
       if (playersListUI) playersListUI->SetData(queueingContext);

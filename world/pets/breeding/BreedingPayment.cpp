@@ -24,6 +24,8 @@
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
+#include "world/pets/mypets/MyPetsAvatarController.h"
+#include "world/pets/mypets/PetList.h"
 
 namespace pelluna {
 namespace {
@@ -52,6 +54,16 @@ void BreedingUiController::PetClickedOnInList(Ref<PlxPlayerAvatar> pet) {
   }
 }
 
+void BreedingUiController::PetClickedOnInList(Weak<MyPetsAvatarController> card) {
+  if (card) PetClickedOnInList(card->PlayerAvatar);
+}
+
+void BreedingUiController::MarkChosenPets() {
+  if (!petList) return;
+  for (const auto& list : petList->FindAllInChildren<PetList>(Inactive::Include))
+    list->MarkPetsSelectedForBreeding(parent1, parent2);
+}
+
 void BreedingUiController::RemovePet(const Weak<PetBreedingPad>& pad, bool onNotification) {
   if (breedingStarted || (spectatorMode && !onNotification) || !pad) return;
   const Ref<PlxPlayerAvatar> pet = pad->PlayerAvatar;
@@ -63,7 +75,7 @@ void BreedingUiController::RemovePet(const Weak<PetBreedingPad>& pad, bool onNot
     parent1 = nullptr;
     ClearPad(petPad1);
     DisplayBreedingButtons(false);
-    if (petList) petList->SendDown("MarkChosen", parent1, parent2);
+    MarkChosenPets();
   } else if (pet == parent2 && !isParent1Dirty && !isParent2Dirty) {
     isParent2Dirty = true;
     Show(petPad2Effects, false);
@@ -71,7 +83,7 @@ void BreedingUiController::RemovePet(const Weak<PetBreedingPad>& pad, bool onNot
     parent2 = nullptr;
     ClearPad(petPad2);
     DisplayBreedingButtons(false);
-    if (petList) petList->SendDown("MarkChosen", parent1, parent2);
+    MarkChosenPets();
   }
 }
 
@@ -190,8 +202,11 @@ void BreedingUiController::ClosePreview() {
 void BreedingUiController::OnClaimPreviewPet(Ref<PlxPlayerAvatar> pet) {
   const auto session = GetSession();
   if (!pet || !session || !session->Player()) return;
-  session->Player()->AddAvatar(pet).Done(this, [this, pet](bool) { NewBredAvatar(pet); });
+  // The new pet reaches the screen as every pet that the player gets does (NewBredAvatar).
+  session->Player()->AddAvatar(pet).Fail(this, [this](const Reason&) { BreedFailed(); });
 }
+
+void BreedingUiController::OnPetAdded(Ref<PlxPlayerAvatar> pet, Ref<PlxPlayerVillager>) { NewBredAvatar(pet); }
 
 void BreedingUiController::NewBredAvatar(Ref<PlxPlayerAvatar> pet) {
   if (spectatorMode || !Object()->IsActive()) return;

@@ -28,6 +28,7 @@
 #include "world/pets/breeding/NamePetUI.h"
 #include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
+#include "world/pets/mypets/MyPetsAvatarController.h"
 #include "world/pets/party/KindleGala.h"
 #include "world/pets/party/KindleGalaChat.h"
 #include "world/pets/party/KindleGalaPlayerList.h"
@@ -61,7 +62,9 @@ void BreedingUiController::Describe(Type<BreedingUiController>& type) {
   type.Operation("OnKindleNow", &Self::OnKindleNow).Operation("OnLeaveNow", &Self::OnLeaveNow);
   type.Operation("OnSendCheer", &Self::OnSendCheer);
   type.Required("petPad1", "petPad2", "resultPet", "timeLine", "nameUI", "previewPanel");
-  type.Operation("PetClickedOnInList", &Self::PetClickedOnInList).Operation("PreviewClicked", &Self::PreviewClicked);
+  type.Operation("PetClickedOnInList", Overload<Ref<PlxPlayerAvatar>>(&Self::PetClickedOnInList));
+  type.Operation("PetClickedOnInList", Overload<Weak<MyPetsAvatarController>>(&Self::PetClickedOnInList));
+  type.Operation("PreviewClicked", &Self::PreviewClicked);
   type.Operation("ClosePreview", &Self::ClosePreview).Operation("OnClaimPreviewPet", &Self::OnClaimPreviewPet);
   type.Operation("BreedWithTokensClicked", &Self::BreedWithTokensClicked);
   type.Operation("BreedWithDiamondsClicked", &Self::BreedWithDiamondsClicked);
@@ -168,8 +171,10 @@ void BreedingUiController::OnEnable() {
   }
   PauseRequests(true);
 
-  if (const auto session = GetSession(); session && session->Player())
+  if (const auto session = GetSession(); session && session->Player()) {
     statsService = session->Player()->GetStatsService();
+    if (!spectatorMode) session->Player()->OnPlayerAvatarAdded.Add(this, &BreedingUiController::OnPetAdded);
+  }
 
   MoveLocalPet();
   MoveHost("BreedingPoint", {-180, 325, 180});
@@ -193,6 +198,8 @@ void BreedingUiController::OnDisable() {
   heartbeat.Stop();
   KillTimer();
   UnSubscribe(PlxChatNotify::kChannel, {this, &BreedingUiController::SyncChatNotify});
+  if (const auto session = GetSession(); session && session->Player())
+    session->Player()->OnPlayerAvatarAdded.Remove(this, &BreedingUiController::OnPetAdded);
   PrepareChat(false);
   PreparePlayerList(false);
   if (playersListUI) Destroy(playersListUI->Object());
@@ -307,7 +314,7 @@ void BreedingUiController::UpdateUI(State state) {
       Show(first ? petPad1Effects : petPad2Effects, true);
       // Only the one who breeds pays: a guest may not even ask the price of another player's pets.
       if (parent1 && parent2 && !spectatorMode) DisplayBreedingButtons(true);
-      if (petList) petList->SendDown("MarkChosen", parent1, parent2);
+      MarkChosenPets();
       break;
     }
     case State::PreviewStart:

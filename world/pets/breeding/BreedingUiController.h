@@ -17,6 +17,7 @@ namespace pelluna {
 class Button;
 class Label;
 class Material;
+class MyPetsAvatarController;
 class NamePetUI;
 class KindleGalaChat;
 class KindleGalaPlayerList;
@@ -25,6 +26,7 @@ class PetBreedingPad;
 class ProfileAvatar;
 class Template;
 class PlxPlayerAvatar;
+class PlxPlayerVillager;
 class QAPreviewPanel;
 class QueueDetailsController;
 class StatsService;
@@ -64,6 +66,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
 
   // Controls.
   void PetClickedOnInList(Ref<PlxPlayerAvatar> pet);
+  /// The pet list names the card that was tapped.
+  void PetClickedOnInList(Weak<MyPetsAvatarController> card);
   void PreviewClicked();
   void ClosePreview();
   void OnClaimPreviewPet(Ref<PlxPlayerAvatar> pet);
@@ -94,6 +98,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void OnClose();
   /// Called when the player gets a pet while the screen is open.
   void NewBredAvatar(Ref<PlxPlayerAvatar> pet);
+  void OnPetAdded(Ref<PlxPlayerAvatar> pet, Ref<PlxPlayerVillager> villager);
   /// The answer of the "Keep Pet?" question.
   void ConfirmPet(bool isKeepingPet);
   /// Gives the HUD back, a moment after the screen has closed.
@@ -193,6 +198,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   int Diamonds() const;
   Weak<SceneObject> BabyModel() const;
   void ParentsLookAt(const Weak<SceneObject>& target);
+  void MarkChosenPets();
   void ShowProfile(PlxOID owner);
   void RefreshViewerCount();
   void RefreshPartyButtons();

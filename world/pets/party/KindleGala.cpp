@@ -7,9 +7,9 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
-#include "world/pets/breeding/BreedingPetList.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/ClickBreedingMachine.h"
+#include "world/pets/mypets/PetList.h"
 
 namespace pelluna {
 
@@ -25,7 +25,7 @@ void KindleGala::Describe(Type<KindleGala>& type) {
 bool KindleGala::CheckValidAvatars(const List<Ref<PlxPlayerAvatar>>& pets) {
   int able = 0;
   for (const auto& pet : pets) {
-    if (pet && BreedingPetList::MayBreed(*pet)) ++able;
+    if (pet && PetList::MayBreed(*pet)) ++able;
   }
   return able >= 2;
 }

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "world/pets/breeding/BreedingUiController.h"
+#include "world/social/parties/QueueDetailsController.h"
+
+namespace pelluna {
+namespace {
+
+using State = BreedingState;
+using Input = BreedingInput;
+
+// A screen that is never shown: only its state machine runs.
+struct BreedingScreenTest : testing::Test {
+  BreedingScreenTest() {
+    object->SetActive(false);
+    screen = object->AddComponent<BreedingUiController>();
+    screen->parent1 = New<PlxPlayerAvatar>();
+  }
+  ~BreedingScreenTest() override {
+    DestroyNow(object);
+    DestroyNow(partyObject);
+  }
+
+  static void Frames(int count = 3) {
+    for (int frame = 0; frame < count; ++frame) World::Step();
+  }
+
+  Weak<SceneObject> object = SceneObject::Create("Screen");
+  Weak<SceneObject> partyObject = SceneObject::Create("Party");
+  Weak<BreedingUiController> screen;
+};
+
+TEST_F(BreedingScreenTest, AStepIsCommittedOnlyOnALaterFrameAndUnexpectedInputsClose) {
+  const auto step = screen->UpdateState(State::Enabled, Input::AddFirstParent);
+  EXPECT_EQ(screen->CurrentState(), State::OnClose);
+  Frames();
+  EXPECT_TRUE(step.IsResolved());
+  EXPECT_EQ(screen->CurrentState(), State::FirstParentSelected);
+  screen->UpdateState(screen->CurrentState(), Input::StartRevealing);
+  Frames();
+  EXPECT_EQ(screen->CurrentState(), State::OnClose);
+  screen->UpdateState(screen->CurrentState(), Input::Restart);
+  Frames();
+  EXPECT_EQ(screen->CurrentState(), State::Enabled);
+}
+
+TEST_F(BreedingScreenTest, AnOwnerWhosePartyCannotShareThePetKeepsItsState) {
+  partyObject->SetActive(false);
+  screen->queueingContext = partyObject->AddComponent<QueueDetailsController>();
+  screen->UpdateState(State::Enabled, Input::OnEnable);
+  Frames();
+  ASSERT_EQ(screen->CurrentState(), State::OnClose);  // Enabled takes no OnEnable.
+  screen->UpdateState(State::NotReady, Input::OnEnable);
+  Frames();
+  ASSERT_EQ(screen->CurrentState(), State::Enabled);
+
+  // The party has no instance to share the pet in, so the step is never taken.
+  const auto step = screen->UpdateState(screen->CurrentState(), Input::AddFirstParent);
+  Frames();
+  EXPECT_TRUE(step.IsRejected());
+  EXPECT_EQ(screen->CurrentState(), State::Enabled);
+  // A guest takes the same step without the server.
+  screen->spectatorMode = true;
+  screen->UpdateState(screen->CurrentState(), Input::AddFirstParent);
+  Frames();
+  EXPECT_EQ(screen->CurrentState(), State::FirstParentSelected);
+}
+
+}  // namespace
+}  // namespace pelluna
