@@ -22,6 +22,8 @@ using Key = PlxRuleProperty;
 using Tree = Ref<PlxRuleProperty>;
 
 constexpr int kCompletionOrder = 999;
+constexpr int kPurchaseOrder = 997;
+constexpr const char* kPurchaseRule = "Purchase";
 
 const Section<ItemRules> kItemRules("itemRules", PlxZqObjectTypes::RULE_SET, [](const Entry& entry, ItemRules& rules) {
   rules.item = entry.GetCatalogue().IdOf(kItems, entry.Name());
@@ -97,6 +99,12 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
   maps.AddRange(SeasonMaps(catalogue, quest, journal, attempt));
+  // A quest with a price may be finished by paying. The rule is told to those who ask for it by name.
+  if (quest.epoints > 0 && !expressions.IsEmpty() && IsAskedFor(kPurchaseRule, expressions)) {
+    const Tree purchase =
+        Node("Rule", {{Key::EXPRESSION, kPurchaseRule}, {Key::IDS, ListOf(quest.oid)}, {Key::COUNT, "0"}});
+    maps.Add(MapNode(catalogue, kPurchaseOrder, {purchase}, {}));
+  }
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
   root->ID = quest.oid;
   return root;
