@@ -84,8 +84,12 @@ List<Tree> EventMaps(Catalogue& catalogue, const EventAwards& eventAwards) {
 /// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
 String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }
 
+/// A name also answers for the names above it in its hierarchy: "Collectable.Petal" for "Collectable".
 bool IsAskedFor(const String& name, const List<String>& expressions) {
-  return expressions.IsEmpty() || expressions.Any([&](const String& expression) { return NameIn(expression) == name; });
+  return expressions.IsEmpty() || expressions.Any([&](const String& expression) {
+    const String asked = NameIn(expression);
+    return name == asked || name.StartsWith(asked + ".");
+  });
 }
 
 /// Without an attempt, nothing has been reached.
