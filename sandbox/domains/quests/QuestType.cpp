@@ -78,6 +78,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);
   quest.levels = ReadLevels(entry["levels"]);
+  for (const Entry& day : entry["days"].Items()) quest.days.Add(ReadAwards(day));
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

@@ -60,6 +60,8 @@ struct QuestType : PlxQuest {
   List<SeasonLevel> levels;
   /// A party: one instance that players join to watch its owner, whoever takes it first.
   bool isParty = false;
+  /// A daily award: what each day of the row gives when it is claimed, one claim a day (DailyAwards.h).
+  List<List<Award>> days;
 };
 
 extern const Section<QuestType> kQuests;

@@ -65,12 +65,16 @@ Tree GoalNode(const Goal& goal, int progress) {
   return rule;
 }
 
+Tree AwardSetNode(Catalogue& catalogue, const List<Award>& awards) {
+  return NodeAbove("AwardSet", Key::AWARDS,
+                   awards.Select([&](const Award& award) { return AwardNode(catalogue, award); }));
+}
+
 /// Pairs conditions with what meeting them gives.
 Tree MapNode(Catalogue& catalogue, int order, List<Tree> rules, const List<Award>& awards) {
   const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, rules)});
   map->properties[Key::EVALUATION_ORDER] = std::to_string(order);
-  const auto nodes = awards.Select([&](const Award& award) { return AwardNode(catalogue, award); });
-  if (!nodes.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {NodeAbove("AwardSet", Key::AWARDS, nodes)};
+  if (!awards.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {AwardSetNode(catalogue, awards)};
   return map;
 }
 
@@ -102,6 +106,10 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
+  // A daily award has a set for each day of its row.
+  if (!quest.days.IsEmpty())
+    maps.Last()->childrenGroup[Key::AWARD_SETS] =
+        quest.days.Select([&](const List<Award>& day) { return AwardSetNode(catalogue, day); });
   maps.AddRange(SeasonMaps(catalogue, quest, journal, attempt));
   // A quest with a price may be finished by paying. The rule is told to those who ask for it by name.
   if (quest.epoints > 0 && !expressions.IsEmpty() && IsAskedFor(kPurchaseRule, expressions)) {
