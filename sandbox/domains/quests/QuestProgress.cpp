@@ -15,6 +15,7 @@
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/DailyAwards.h"
+#include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
@@ -117,6 +118,7 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
   const auto claimed = ClaimSeasonLevel(call, *attempt, request.itemId);
   const int count = std::max(0, ReadCount(call, request.count));
+  const Granted scored = ClaimScoreLevel(call, *TypeOf(call.sandbox, *attempt), *attempt, request.itemId);
   const auto object = attempt->ObjectOf(call.sandbox, request.itemId);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
   const bool gathers = match ? !IsReported(call.GetCatalogue(), request.itemId) : !TypeOf(call.sandbox, *attempt)->game;
@@ -138,6 +140,7 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   const String itemName = call.GetCatalogue().NameOf(request.itemId);
   answer.questAwardElements =
       claimed ? *claimed : Grant(call.sandbox, call.player, quest->eventAwards.Get(itemName), attempt->record->oid);
+  answer.questAwardElements.AddRange(scored);
 });
 
 /// A collection quest gains an object for each item of its category that the player has come to own.

@@ -8,6 +8,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
+#include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/Seasons.h"
@@ -106,6 +107,12 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
+  // A score award has a set for each level, whose condition carries the level's score.
+  for (const ScoreLevel& level : quest.scoreLevels) {
+    maps.Add(MapNode(catalogue, kCompletionOrder,
+                     {Node("Rule", {{Key::EXPRESSION, "Level"}, {Key::COUNT, std::to_string(level.score)}})},
+                     level.awards));
+  }
   // A daily award has a set for each day of its row.
   if (!quest.days.IsEmpty())
     maps.Last()->childrenGroup[Key::AWARD_SETS] =
@@ -124,8 +131,11 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
 
 Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const List<String>& expressions) {
   Catalogue& catalogue = call.GetCatalogue();
-  if (const auto quest = catalogue.Find(kQuests, templateId))
-    return QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+  if (const auto quest = catalogue.Find(kQuests, templateId)) {
+    const Tree tree = QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+    if (attempt) AddScoreLevels(call, *quest, *attempt, expressions, tree);
+    return tree;
+  }
   const auto rules = RulesOfItem(catalogue, templateId);
   return NodeAbove(catalogue.NameOf(templateId), Key::MAPS, rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
 }
