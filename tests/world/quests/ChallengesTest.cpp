@@ -16,7 +16,6 @@
 #include "world/quests/challenges/ChallengeRoot.h"
 #include "world/quests/challenges/ChallengeStepController.h"
 #include "world/quests/challenges/ChallengeStepListController.h"
-#include "world/quests/framework/ServerResourcePath.h"
 
 namespace pelluna {
 namespace {
@@ -71,7 +70,8 @@ TEST(ChallengeTemplates, ServerTextNamesOnlyTheProgramsOwnTemplates) {
                {"UI/Controls/NoSuchWindow", false},
                {"", false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ServerResourcePath::OrDefault(c.path, fallback), c.kept ? String(c.path) : String(fallback)) << c.path;
+    EXPECT_EQ(ChallengeQuestController::TemplateOr(c.path, fallback), c.kept ? String(c.path) : String(fallback))
+        << c.path;
   }
 }
 

@@ -6,7 +6,7 @@
 #include "world/quests/challenges/ChallengeDetailsController.h"
 #include "world/quests/challenges/ChallengeStepListController.h"
 #include "world/quests/framework/QuestKind.h"
-#include "world/quests/framework/ServerResourcePath.h"
+#include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/lists/StepQuestListController.h"
 
 namespace pelluna {
@@ -21,12 +21,16 @@ Ref<ChallengeSettings> ChallengeQuestController::Settings() const {
   return defaults;
 }
 
+String ChallengeQuestController::TemplateOr(const String& path, const String& fallback) {
+  return !path.IsEmpty() && QuestTemplatePath::Load(path.View()) ? path : fallback;
+}
+
 String ChallengeQuestController::ChallengeStepListResource() const {
-  return ServerResourcePath::OrDefault(Settings()->challengeStepListResource, kStepListResource);
+  return TemplateOr(Settings()->challengeStepListResource, kStepListResource);
 }
 
 String ChallengeQuestController::ChallengeDetails() const {
-  return ServerResourcePath::OrDefault(Settings()->challengeDetails, kDetailsResource);
+  return TemplateOr(Settings()->challengeDetails, kDetailsResource);
 }
 
 Promise<> ChallengeQuestController::LoadSettings() {

@@ -13,6 +13,8 @@ class ChallengeQuestController : public ParentQuestController {
   static constexpr const char* kStepListResource = "UI/Controls/ChallengeStep";
   static constexpr const char* kDetailsResource = "UI/Controls/ChallengeDetails";
 
+  /// A template path from the settings when it names one of the resources, else the default.
+  static String TemplateOr(const String& path, const String& fallback);
   /// The settings, or the defaults of a challenge without any.
   Ref<ChallengeSettings> Settings() const;
   /// The template of a step's row.
