@@ -16,7 +16,6 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
-#include "minigames/frame/UIStat.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestKind.h"
@@ -26,7 +25,6 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(FamilyScoreQuestController);
 PELLUNA_COMPONENT(FamilyScoreAwardQuestsListController);
-PELLUNA_COMPONENT(FamilyScoreAwardUIMapper);
 PELLUNA_COMPONENT(FamilyScoreQuestDetails);
 PELLUNA_COMPONENT(FamilyScoreAward);
 
@@ -54,57 +52,6 @@ void FamilyScoreAwardQuestsListController::FinalizeInitialization(bool success) 
   OnCollectionInitialized.Raise();
 }
 
-// The marker
-
-void FamilyScoreAwardUIMapper::Describe(Type<FamilyScoreAwardUIMapper>& type) {
-  type.Field("familyScoreStats", &FamilyScoreAwardUIMapper::familyScoreStats)
-      .Field("awardsAvaiable", &FamilyScoreAwardUIMapper::awardsAvaiable);
-  type.Required("familyScoreStats", "awardsAvaiable");
-}
-
-void FamilyScoreAwardUIMapper::Start() {
-  awardsAvaiable->SetActive(false);
-  familyScoreStats->OnStatsChanged.Add(this, &FamilyScoreAwardUIMapper::Stats_OnStatsChanged);
-  collectionController = FamilyScoreAwardQuestsListController::Find();
-  if (!collectionController) {
-    const auto session = GetSession();
-    if (!session || !session->Object()) return;
-    const auto holder = SceneObject::Create(FamilyScoreAwardQuestsListController::kHierarchy, session->Object());
-    collectionController = holder->AddComponent<FamilyScoreAwardQuestsListController>();
-  }
-  // A list that was made earlier may not have been built yet, and is built again after a refresh.
-  collectionController->OnCollectionInitialized.Add(this, &FamilyScoreAwardUIMapper::ListReady);
-  if (collectionController->IsInitialized()) ListReady();
-}
-
-void FamilyScoreAwardUIMapper::OnDestroy() {
-  if (collectionController)
-    collectionController->OnCollectionInitialized.Remove(this, &FamilyScoreAwardUIMapper::ListReady);
-  if (familyScoreStats) familyScoreStats->OnStatsChanged.Remove(this, &FamilyScoreAwardUIMapper::Stats_OnStatsChanged);
-}
-
-void FamilyScoreAwardUIMapper::ListReady() {
-  questController = collectionController ? collectionController->FirstQuest() : nullptr;
-  RefreshAwardMarker();
-}
-
-int FamilyScoreAwardUIMapper::CurrentLevel() const {
-  const auto stat = familyScoreStats ? familyScoreStats->GetStat() : nullptr;
-  return stat ? stat->level : 0;
-}
-
-void FamilyScoreAwardUIMapper::RefreshAwardMarker() { SetAwardsAvailable(CurrentLevel()); }
-
-void FamilyScoreAwardUIMapper::SetAwardsAvailable(int score) {
-  if (!questController || !questController->GetPlayerQuest()) return awardsAvaiable->SetActive(false);
-  questController->GetPlayerQuestRuledObjects({kLevelRule}, RuleType::RegularRules)
-      .Done(this, [this, score](const List<Ref<RuledObject>>& levels) {
-        const bool reached = levels.Any(
-            [&](const auto& level) { return level->expression == kLevelRule && level->totalAmount <= score; });
-        if (awardsAvaiable) awardsAvaiable->SetActive(reached);
-      });
-}
-
 // The list of levels
 
 void FamilyScoreQuestDetails::Describe(Type<FamilyScoreQuestDetails>& type) {
@@ -126,8 +73,8 @@ Promise<> FamilyScoreQuestDetails::Display() {
   if (!rowTemplate) co_return;
   auto sets = (co_await controller->GetAwardsSets()).Clone();
   sets.SortBy([](const Ref<RuledAssetSet>& set) { return set->quantity; });
-  const auto levels =
-      co_await controller->GetPlayerQuestRuledObjects({FamilyScoreAwardUIMapper::kLevelRule}, RuleType::RegularRules);
+  const auto levels = co_await controller->GetPlayerQuestRuledObjects(
+      {FamilyScoreAwardQuestsListController::kLevelRule}, RuleType::RegularRules);
   const auto objectives = co_await controller->GetPlayerQuestRuledObjects({kObjective}, RuleType::RegularRules);
   if (!Object()) co_return;
 
@@ -137,7 +84,7 @@ Promise<> FamilyScoreQuestDetails::Display() {
     const String name = fmt::format("{}{}", kObjectivePrefix, number);
     const auto objective = objectives.Find([&](const auto& each) { return each->expression == name; });
     const auto level = levels.Find([&](const auto& each) {
-      return each->expression == FamilyScoreAwardUIMapper::kLevelRule && each->totalAmount == set->quantity;
+      return each->expression == FamilyScoreAwardQuestsListController::kLevelRule && each->totalAmount == set->quantity;
     });
     if (!level) ++redeemed;
     const Weak<SceneObject> row = pelluna::Instantiate(rowTemplate, Object());
@@ -194,9 +141,8 @@ void FamilyScoreAward::OnClaim() {
     if (claimButton) claimButton->Object()->SetActive(false);
     AwardController::Instantiate(awards, AwardController::AwardDisplayType::FamilyScore, {}, {}, {}, true);
     Object()->SendUp("OnCancel");
-    for (const auto& root : Scenes::AllRoots()) {
-      if (const auto mapper = root->FindInChildren<FamilyScoreAwardUIMapper>()) mapper->RefreshAwardMarker();
-    }
+    // The scene's marker checks itself again.
+    for (const auto& root : Scenes::AllRoots()) root->SendDown("RefreshAwardMarker");
   });
 }
 

@@ -11,7 +11,6 @@ class Button;
 class Label;
 class RawPicture;
 class SetPage;
-class UIStat;
 struct RuledAssetSet;
 struct RuledObject;
 
@@ -25,6 +24,8 @@ class FamilyScoreQuestController : public PassiveQuestController {
 class FamilyScoreAwardQuestsListController : public PlayerQuestListController {
  public:
   static constexpr const char* kHierarchy = "Activity.Passive.FamilyScoreAwards";
+  /// The rule of each level that waits to be claimed, with its score.
+  static constexpr const char* kLevelRule = "FamilyScore";
 
   /// Each time the list has been built.
   Event<> OnCollectionInitialized;
@@ -43,30 +44,6 @@ class FamilyScoreAwardQuestsListController : public PlayerQuestListController {
 
  protected:
   void FinalizeInitialization(bool success) override;
-};
-
-/// Lights a marker beside the family score's counter while a level that the score has reached waits to be claimed.
-class FamilyScoreAwardUIMapper : public BaseController {
- public:
-  static constexpr const char* kLevelRule = "FamilyScore";
-
-  static void Describe(Type<FamilyScoreAwardUIMapper>& type);
-
-  void RefreshAwardMarker();
-  void SetAwardsAvailable(int score);
-
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  void ListReady();
-  void Stats_OnStatsChanged(int newLevel) { SetAwardsAvailable(newLevel); }
-  int CurrentLevel() const;
-
-  Weak<UIStat> familyScoreStats;
-  Weak<SceneObject> awardsAvaiable;
-  Weak<FamilyScoreAwardQuestsListController> collectionController;
-  Weak<QuestController> questController;
 };
 
 /// The paged list of every level of the family score, each claimable once it is reached.
