@@ -253,7 +253,7 @@ Routine Challenge::WaitForRefresh() {
 
 void Challenge::OnDestroy() {
   if (!questController) return;
-  if (IsOver(*questController)) {
+  if (questController->IsClosed()) {
     for (const auto& root : Scenes::AllRoots()) {
       for (const auto& list : root->FindAllInChildren<ChallengeQuestListController>()) {
         if (list) list->Refresh(false, false);
