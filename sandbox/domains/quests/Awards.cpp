@@ -51,7 +51,8 @@ Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID
     }
     const auto type = sandbox.GetCatalogue().Find(kItems, award.what);
     for (const auto& item : GiveItem(sandbox, player, *type, award.count)) {
-      const auto element = ElementOf(award, PlxZqObjectTypes::INVENTORY, sender);
+      // The element names the item's template, whose kind it carries.
+      const auto element = ElementOf(award, PlxZqObjectTypes::ITEM, sender);
       element->delta = type->stacks ? award.count : 1;
       element->playerItem = Clone(item);
       granted.Add(element);

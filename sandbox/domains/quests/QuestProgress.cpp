@@ -14,6 +14,8 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/DailyAwards.h"
+#include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
@@ -34,6 +36,7 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   attempt.events[event] = AddCapped(attempt.events.Get(event), count);
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
   if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
+  granted.AddRange(ClaimDay(call, *quest, attempt, event));
   CheckGoals(call.sandbox, attempt);
   if (const auto match = MatchOf(call.sandbox, attempt.record->oid); match && event == kFinishEvent)
     FinishInMatch(call.sandbox, *match, call.player);
@@ -115,6 +118,7 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
   const auto claimed = ClaimSeasonLevel(call, *attempt, request.itemId);
   const int count = std::max(0, ReadCount(call, request.count));
+  const Granted scored = ClaimScoreLevel(call, *TypeOf(call.sandbox, *attempt), *attempt, request.itemId);
   const auto object = attempt->ObjectOf(call.sandbox, request.itemId);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
   const bool gathers = match ? !IsReported(call.GetCatalogue(), request.itemId) : !TypeOf(call.sandbox, *attempt)->game;
@@ -136,6 +140,7 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   const String itemName = call.GetCatalogue().NameOf(request.itemId);
   answer.questAwardElements =
       claimed ? *claimed : Grant(call.sandbox, call.player, quest->eventAwards.Get(itemName), attempt->record->oid);
+  answer.questAwardElements.AddRange(scored);
 });
 
 /// A collection quest gains an object for each item of its category that the player has come to own.
@@ -158,6 +163,7 @@ const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto&
   const bool isInstance = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST;
   const auto match = isInstance ? MatchOf(call.sandbox, id) : nullptr;
   if (isInstance && !match) GatherHeld(call, *call.My<Journal>().Get(id));
+  if (isInstance && !match) ShowDays(call, *call.My<Journal>().Get(id));
   auto objects = !isInstance ? GameStats(call.sandbox, call.player, id)
                  : match     ? ItemsOfMatch(call.sandbox, *match)
                              : call.My<Journal>().Get(id)->objects;

@@ -2,6 +2,7 @@
 
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
 
@@ -78,6 +79,11 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);
   quest.levels = ReadLevels(entry["levels"]);
+  for (const Entry& day : entry["days"].Items()) quest.days.Add(ReadAwards(day));
+  for (const Entry& level : entry["scores"].Items())
+    quest.scoreLevels.Add({level["score"].Int(), kItems.Id(level["item"]), ReadAwards(level["awards"])});
+  quest.scoreLevels.SortBy([](const ScoreLevel& level) { return level.score; });
+  quest.scoreStat = kStats.Id(entry["stat"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

@@ -41,6 +41,13 @@ struct SeasonLevel {
   PlxOID premiumClaim;
 };
 
+/// A level of a score award: reaching the score lets the player claim its awards once, with its item (FamilyScores.h).
+struct ScoreLevel {
+  int score = 0;
+  PlxOID claim;
+  List<Award> awards;
+};
+
 /// A quest template (docs/quests.md).
 struct QuestType : PlxQuest {
   String hierarchy;
@@ -60,6 +67,11 @@ struct QuestType : PlxQuest {
   List<SeasonLevel> levels;
   /// A party: one instance that players join to watch its owner, whoever takes it first.
   bool isParty = false;
+  /// A daily award: what each day of the row gives when it is claimed, one claim a day (DailyAwards.h).
+  List<List<Award>> days;
+  /// The levels of a score award, in ascending score, and the statistic that reaches them.
+  List<ScoreLevel> scoreLevels;
+  PlxOID scoreStat;
 };
 
 extern const Section<QuestType> kQuests;

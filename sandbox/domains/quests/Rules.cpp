@@ -8,6 +8,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
+#include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/Seasons.h"
@@ -22,6 +23,8 @@ using Key = PlxRuleProperty;
 using Tree = Ref<PlxRuleProperty>;
 
 constexpr int kCompletionOrder = 999;
+constexpr int kPurchaseOrder = 997;
+constexpr const char* kPurchaseRule = "Purchase";
 
 const Section<ItemRules> kItemRules("itemRules", PlxZqObjectTypes::RULE_SET, [](const Entry& entry, ItemRules& rules) {
   rules.item = entry.GetCatalogue().IdOf(kItems, entry.Name());
@@ -63,12 +66,16 @@ Tree GoalNode(const Goal& goal, int progress) {
   return rule;
 }
 
+Tree AwardSetNode(Catalogue& catalogue, const List<Award>& awards) {
+  return NodeAbove("AwardSet", Key::AWARDS,
+                   awards.Select([&](const Award& award) { return AwardNode(catalogue, award); }));
+}
+
 /// Pairs conditions with what meeting them gives.
 Tree MapNode(Catalogue& catalogue, int order, List<Tree> rules, const List<Award>& awards) {
   const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, rules)});
   map->properties[Key::EVALUATION_ORDER] = std::to_string(order);
-  const auto nodes = awards.Select([&](const Award& award) { return AwardNode(catalogue, award); });
-  if (!nodes.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {NodeAbove("AwardSet", Key::AWARDS, nodes)};
+  if (!awards.IsEmpty()) map->childrenGroup[Key::AWARD_SETS] = {AwardSetNode(catalogue, awards)};
   return map;
 }
 
@@ -82,8 +89,12 @@ List<Tree> EventMaps(Catalogue& catalogue, const EventAwards& eventAwards) {
 /// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
 String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }
 
+/// A name also answers for the names above it in its hierarchy: "Collectable.Petal" for "Collectable".
 bool IsAskedFor(const String& name, const List<String>& expressions) {
-  return expressions.IsEmpty() || expressions.Any([&](const String& expression) { return NameIn(expression) == name; });
+  return expressions.IsEmpty() || expressions.Any([&](const String& expression) {
+    const String asked = NameIn(expression);
+    return name == asked || name.StartsWith(asked + ".");
+  });
 }
 
 /// Without an attempt, nothing has been reached.
@@ -96,7 +107,23 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
+  // A score award has a set for each level, whose condition carries the level's score.
+  for (const ScoreLevel& level : quest.scoreLevels) {
+    maps.Add(MapNode(catalogue, kCompletionOrder,
+                     {Node("Rule", {{Key::EXPRESSION, "Level"}, {Key::COUNT, std::to_string(level.score)}})},
+                     level.awards));
+  }
+  // A daily award has a set for each day of its row.
+  if (!quest.days.IsEmpty())
+    maps.Last()->childrenGroup[Key::AWARD_SETS] =
+        quest.days.Select([&](const List<Award>& day) { return AwardSetNode(catalogue, day); });
   maps.AddRange(SeasonMaps(catalogue, quest, journal, attempt));
+  // A quest with a price may be finished by paying. The rule is told to those who ask for it by name.
+  if (quest.epoints > 0 && !expressions.IsEmpty() && IsAskedFor(kPurchaseRule, expressions)) {
+    const Tree purchase =
+        Node("Rule", {{Key::EXPRESSION, kPurchaseRule}, {Key::IDS, ListOf(quest.oid)}, {Key::COUNT, "0"}});
+    maps.Add(MapNode(catalogue, kPurchaseOrder, {purchase}, {}));
+  }
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
   root->ID = quest.oid;
   return root;
@@ -104,8 +131,11 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
 
 Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const List<String>& expressions) {
   Catalogue& catalogue = call.GetCatalogue();
-  if (const auto quest = catalogue.Find(kQuests, templateId))
-    return QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+  if (const auto quest = catalogue.Find(kQuests, templateId)) {
+    const Tree tree = QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+    if (attempt) AddScoreLevels(call, *quest, *attempt, expressions, tree);
+    return tree;
+  }
   const auto rules = RulesOfItem(catalogue, templateId);
   return NodeAbove(catalogue.NameOf(templateId), Key::MAPS, rules ? EventMaps(catalogue, rules->eventAwards) : nullptr);
 }

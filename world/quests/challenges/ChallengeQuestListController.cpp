@@ -4,10 +4,18 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(ChallengeQuestListController);
 
+void ChallengeQuestListController::Describe(Type<ChallengeQuestListController>& type) {
+  type.Field("parentId", &ChallengeQuestListController::parentId)
+      .Field("resourcePath", &ChallengeQuestListController::resourcePath);
+}
+
+int ChallengeQuestListController::PlayerQuestCompare(const Ref<PlxPlayerQuest>& a, const Ref<PlxPlayerQuest>& b) {
+  if (!a || !b || !a->acceptedDate || !b->acceptedDate) return 0;
+  return *a->acceptedDate < *b->acceptedDate ? -1 : *b->acceptedDate < *a->acceptedDate;
+}
+
 PlayerQuestListController::PlayerQuestComparison ChallengeQuestListController::PlayerQuestComparer() const {
-  return [](const auto& a, const auto& b) {
-    return a->acceptedDate < b->acceptedDate ? -1 : a->acceptedDate > b->acceptedDate;
-  };
+  return &ChallengeQuestListController::PlayerQuestCompare;
 }
 
 Promise<bool> ChallengeQuestListController::Refresh(bool clean, bool instancesOnly) {
@@ -19,7 +27,7 @@ Promise<bool> ChallengeQuestListController::Refresh(bool clean, bool instancesOn
 void ChallengeQuestListController::FinalizeInitialization(bool success) {
   PlayerQuestListController::FinalizeInitialization(success);
   Object()->SendUp("UpdateViewComponents", GetObjectsCount());
-  Object()->SendUp("UpdateView", GetObjects());
+  Object()->Send("UpdateView", GetObjects().Clone());
 }
 
 }  // namespace pelluna

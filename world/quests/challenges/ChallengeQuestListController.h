@@ -4,9 +4,18 @@
 
 namespace pelluna {
 
-/// The base of the lists of challenges and seasons. The newest comes first, and the views above it are kept informed.
+/// The player's challenges under one parent quest, and the base of the list of seasons. The newest comes first, and
+/// the views above it are kept informed.
 class ChallengeQuestListController : public PlayerQuestListController {
  public:
+  static void Describe(Type<ChallengeQuestListController>& type);
+
+  /// Orders instances by the time they were accepted; one without that time is equal to any.
+  static int PlayerQuestCompare(const Ref<PlxPlayerQuest>& a, const Ref<PlxPlayerQuest>& b);
+
+  String ResourcePath() const override { return resourcePath; }
+  PlxOID ParentId() const override { return PlxOID(parentId); }
+  PlxOID ParentInstanceId() const override { return PlxOID(parentId); }
   String Hierarchy() const override { return {}; }
   bool RedeemOnCompletion() const override { return false; }
   bool AppendNewElements() const override { return false; }
@@ -17,6 +26,11 @@ class ChallengeQuestListController : public PlayerQuestListController {
 
  protected:
   void FinalizeInitialization(bool success) override;
+
+  /// The packed id of the parent quest.
+  int64_t parentId = 0;
+  /// The element template, which has a challenge's tile.
+  String resourcePath;
 };
 
 }  // namespace pelluna

@@ -6,7 +6,7 @@ namespace pelluna {
 
 /// A challenge that several players share. Its window waits its turn among the dialogs.
 class MultiplayerChallengeQuestController : public ChallengeQuestController {
- protected:
+ public:
   String ChallengeStepListResource() const override { return "UI/Controls/MultiplayerChallengeStep"; }
   void LoadChildrenDetails() override;
 };

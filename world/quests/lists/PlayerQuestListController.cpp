@@ -214,7 +214,7 @@ Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQues
     co_return rival;
   }
   AddObject(playerQuest->questID, element);
-  element->GetComponent<IQuestView>()->Initialize(controller, false);
+  for (const auto& view : element->GetComponents<IQuestView>()) view->Initialize(controller, false);
   co_return element;
 }
 
@@ -228,7 +228,7 @@ Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Re
     Destroy(element);
     co_return nullptr;
   }
-  element->GetComponent<IQuestView>()->Initialize(controller, true);
+  for (const auto& view : element->GetComponents<IQuestView>()) view->Initialize(controller, true);
 
   if (CreateUnlockedElements() && !controller->GetQuest()->locked) {
     controller->SetEnabled(false);

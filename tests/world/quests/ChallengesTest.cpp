@@ -1,0 +1,185 @@
+// Challenges: their order, prices and templates, and a board, a window and its rows against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/session/settings/quests/ChallengeSettings.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "tools/content/TestContent.h"
+#include "world/quests/challenges/Challenge.h"
+#include "world/quests/challenges/ChallengeDetailsController.h"
+#include "world/quests/challenges/ChallengeQuestController.h"
+#include "world/quests/challenges/ChallengeQuestListController.h"
+#include "world/quests/challenges/ChallengeRoot.h"
+#include "world/quests/challenges/ChallengeStepController.h"
+#include "world/quests/challenges/ChallengeStepListController.h"
+
+namespace pelluna {
+namespace {
+
+Ref<PlxPlayerQuest> AcceptedAt(std::optional<int> day) {
+  const auto record = New<PlxPlayerQuest>();
+  if (day) record->acceptedDate = DateTime(2024, 6, *day);
+  return record;
+}
+
+TEST(ChallengeOrder, InstancesGoByTheirAcceptedDateAndOneWithoutIsEqualToAny) {
+  const struct {
+    std::optional<int> a, b;
+    int order;
+  } cases[] = {{3, 5, -1}, {5, 3, 1}, {4, 4, 0}, {std::nullopt, 3, 0}, {3, std::nullopt, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChallengeQuestListController::PlayerQuestCompare(AcceptedAt(c.a), AcceptedAt(c.b)), c.order)
+        << c.a.value_or(0) << " against " << c.b.value_or(0);
+  }
+}
+
+TEST(ChallengeSkip, ThePriceOfTheRestRoundsHalvesToEven) {
+  const struct {
+    float points;
+    int discount;
+    int64_t left;
+    int price;
+  } cases[] = {{2.5f, 0, 1, 2}, {2.5f, 0, 3, 8}, {2.5f, 0, 2, 5}, {7, 20, 4, 22}, {3, 50, 3, 4}, {5, 0, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChallengeStepController::SkipPrice(c.points, c.discount, c.left), c.price)
+        << c.points << " points, " << c.discount << "% off, " << c.left << " left";
+  }
+}
+
+TEST(ChallengeTexts, ThePetSaysTheAmountWithoutASpaceBeforeIt) {
+  EXPECT_EQ(Challenge::EarnedLine(25), "We just earned25 PibbCash!");
+}
+
+TEST(ChallengeTemplates, ServerTextNamesOnlyTheProgramsOwnTemplates) {
+  TestContent content;
+  const char* fallback = ChallengeQuestController::kDetailsResource;
+  const struct {
+    const char* path;
+    bool kept;
+  } cases[] = {{"UI/Controls/ChallengeStep", true},
+               {"ui/controls/challengestep", true},
+               {"UI/Controls/../Controls/ChallengeStep", false},
+               {"../resources/UI/Controls/ChallengeStep", false},
+               {"/UI/Controls/ChallengeStep", false},
+               {"UI\\Controls\\ChallengeStep", false},
+               {"UI//Controls/ChallengeStep", false},
+               {"UI/Controls/NoSuchWindow", false},
+               {"", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChallengeQuestController::TemplateOr(c.path, fallback), c.kept ? String(c.path) : String(fallback))
+        << c.path;
+  }
+}
+
+TEST(ChallengeTemplates, AChallengeWithoutSettingsHasTheDefaults) {
+  TestContent content;
+  const auto challenge = SceneObject::Create("Challenge")->AddComponent<ChallengeQuestController>();
+  EXPECT_EQ(challenge->ChallengeDetails(), "UI/Controls/ChallengeDetails");
+  EXPECT_EQ(challenge->ChallengeStepListResource(), "UI/Controls/ChallengeStep");
+  EXPECT_TRUE(challenge->Settings()->showChallengeCounterIcon);
+  EXPECT_FALSE(challenge->Settings()->autoOpen);
+  DestroyNow(challenge->Object());
+}
+
+sandbox::Settings ChallengeWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/challenges");
+  return settings;
+}
+
+class Challenges : public OnlineFixture {
+ protected:
+  Challenges() : OnlineFixture(ChallengeWorld()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    board = content
+                .Instantiate(
+                    "{from: UI/Controls/ChallengeBoard, ChallengeQuestListController: {parentId: "
+                    "311029849274693470}}")  // 4-81-0-9418590
+                ->GetComponent<ChallengeRoot>();
+    driver.WaitUntil([&] { return Trial() && Trial()->GetChildren().Count() == 2; }, "the challenge's steps");
+    driver.Advance(0.1f);
+  }
+
+  Weak<ChallengeQuestController> Trial() const { return board->FindInChildren<ChallengeQuestController>(); }
+  Weak<QuestController> Step(int index) const { return Trial()->GetChildren()[index]->GetComponent<QuestController>(); }
+  void Finish(int index) {
+    const auto step = Step(index);
+    Await(step->SendCompletionEvent(true));
+    driver.WaitUntil([&] { return step->IsClosedSuccessfully(); }, "the step's close");
+    driver.Advance(0.1f);
+  }
+  /// The badge's number and colour, or none while it is hidden.
+  std::optional<std::pair<String, Color>> Badge() const {
+    const auto badge = board->Object()->FindChild("Badge");
+    if (!badge->IsActive()) return std::nullopt;
+    return std::pair(badge->FindChild("Text")->GetComponent<Label>()->Text(),
+                     badge->GetComponent<Graphic>()->GetColor());
+  }
+
+  TestContent content;
+  Weak<ChallengeRoot> board;
+};
+
+TEST_F(Challenges, TheBadgeCountsStepsDoneSinceTheDialogWasLeftInRedAndChallengesToRedeemInGreen) {
+  using Shown = std::optional<std::pair<String, Color>>;
+  const Color red = ChallengeRoot::kRecentColour;
+  const Color green = ChallengeRoot::kWaitingColour;
+  EXPECT_EQ(board->Object()->LocalScale(), Vector3::One()) << "A board with a challenge shows";
+  EXPECT_EQ(Badge(), Shown());
+
+  Finish(0);
+  EXPECT_EQ(Badge(), Shown({"1", red}));
+  board->ExitDialog();
+  EXPECT_EQ(Badge(), Shown());
+
+  Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 4));
+  driver.WaitUntil([&] { return Trial()->IsCompleted(); }, "the challenge's completion");
+  driver.Advance(0.1f);
+  EXPECT_EQ(Badge(), Shown({"2", red}));
+  board->ExitDialog();
+  EXPECT_EQ(Badge(), Shown({"1", green}));
+
+  Await(Trial()->CloseQuest());
+  EXPECT_EQ(Badge(), Shown()) << "Redeeming the only challenge that waited hides the badge";
+}
+
+TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {
+  Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 1));
+  Finish(0);
+  Trial()->LoadDetails();
+  driver.Advance(0.5f);
+  const auto list = SceneObject::Find("ChallengeDetails(Clone)")->FindInChildren<ChallengeStepListController>();
+  ASSERT_EQ(list->GetObjectsCount(), 2);
+  const auto row = [&](int index) { return list->Object()->Child(index)->GetComponent<ChallengeStepController>(); };
+  const auto text = [&](int index, const char* child) {
+    return row(index)->Object()->FindChild(child)->GetComponent<Label>()->Text();
+  };
+  EXPECT_TRUE(row(0)->Object()->FindChild("Done")->IsActive());
+  EXPECT_FALSE(row(0)->Object()->FindChild("Skip")->IsActive()) << "A step without a price has no skip";
+  EXPECT_EQ(text(1, "Count"), "1");
+  EXPECT_EQ(text(1, "Total"), "/ 4");
+  EXPECT_EQ(row(1)->CollectibleId(), Step(1)->GetQuest()->oid);
+
+  row(1)->OnSkip();
+  driver.Advance(0.1f);
+  const auto dialog = SceneObject::Find("PayToWin(Clone)");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->FindChild("Panel/Body/Price/Text")->GetComponent<Label>()->Text(), "8");
+  EXPECT_FALSE(row(1)->Object()->FindChild("Skip")->GetComponent<Button>()->IsInteractable());
+  dialog->GetComponent<OkCancelUIScript>()->OnCancel();
+  driver.Advance(0.1f);
+  EXPECT_TRUE(row(1)->Object()->FindChild("Skip")->GetComponent<Button>()->IsInteractable());
+
+  list->SetSortOrder(ChallengeStepListController::SortOrder::CompletedLast);
+  const auto reordered = list->GetObjects(list->GetSortOrder());
+  EXPECT_EQ(reordered[0], list->GetObject(Step(1)->GetQuest()->oid)) << "The closed step goes last";
+}
+
+}  // namespace
+}  // namespace pelluna

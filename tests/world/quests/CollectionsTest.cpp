@@ -1,0 +1,128 @@
+// Collections: their prices, texts and states, and a window that fills against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/session/settings/quests/CollectionSettings.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "tools/content/TestContent.h"
+#include "world/quests/collections/Collection.h"
+#include "world/quests/collections/CollectionDetailsController.h"
+#include "world/quests/collections/CollectionQuestController.h"
+#include "world/quests/lists/PlayerQuestListController.h"
+
+namespace pelluna {
+
+/// Lists the quests of the hierarchy that its object is named after.
+class CollectionsList : public PlayerQuestListController {
+ public:
+  String ResourcePath() const override { return "Placeholders/Helpers/Collection"; }
+  String Hierarchy() const override { return Object()->Name(); }
+  PlxOID ParentId() const override { return nullptr; }
+  PlxOID ParentInstanceId() const override { return nullptr; }
+  bool RedeemOnCompletion() const override { return false; }
+
+  bool built = false;
+
+ private:
+  void FinalizeInitialization(bool) override { built = true; }
+};
+
+PELLUNA_COMPONENT(CollectionsList);
+
+namespace {
+
+using Details = CollectionDetailsController;
+
+TEST(CollectionPrices, OneUnitAndTheRestAreEachRoundedUp) {
+  const struct {
+    float points;
+    int discount;
+    float left;
+    int one, rest;
+  } cases[] = {{7, 20, 4, 6, 23}, {3, 0, 5, 3, 15}, {2.5f, 0, 3, 3, 8}, {2, 50, 0, 1, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Details::UnitPrice(c.points, c.discount), c.one) << c.points << " points, " << c.discount << "% off";
+    EXPECT_EQ(Details::RestPrice(c.points, c.discount, c.left), c.rest) << c.left << " left";
+  }
+}
+
+TEST(CollectionStates, ASharedCollectionsPictureFollowsWhetherThePlayerCollectedAndTheState) {
+  using State = PlxQuestState::PlxValue;
+  const struct {
+    bool collected;
+    State state;
+    int number;
+  } cases[] = {{false, State::STARTED, 0},  {false, State::ACCEPTED, 1}, {true, State::STARTED, 2},
+               {true, State::COMPLETED, 2}, {true, State::CLOSED, 3},    {false, State::COMPLETED, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Details::StatusNumber(c.collected, static_cast<int>(c.state)), c.number) << static_cast<int>(c.state);
+}
+
+TEST(CollectionTexts, MonthsAreNamedInEnglish) {
+  EXPECT_EQ(Details::MonthName(3), "March");
+  EXPECT_EQ(Details::MonthName(12), "December");
+  EXPECT_EQ(Details::MonthName(0), "");
+  EXPECT_EQ(Details::MonthName(13), "");
+}
+
+sandbox::Settings CollectionWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/collections");
+  return settings;
+}
+
+class Collections : public OnlineFixture {
+ protected:
+  Collections() : OnlineFixture(CollectionWorld()) {}
+
+  Weak<CollectionQuestController> Take(const char* hierarchy) {
+    const auto list = SceneObject::Create(hierarchy)->AddComponent<CollectionsList>();
+    driver.WaitUntil([&] { return list->built; }, "the list");
+    const auto collection = list->FindInChildren<CollectionQuestController>();
+    driver.WaitUntil([&] { return collection->IsStarted(); }, "the collection's start");
+    driver.Advance(0.2f);
+    return collection;
+  }
+
+  PlxOID Item(const char* name) { return IdOf(server, "items", name); }
+
+  TestContent content;
+};
+
+TEST_F(Collections, AWindowFillsAsUnitsArriveAndCountsItsOpening) {
+  const auto basket = Take("Basket");
+  const auto window = content.Instantiate(R"({
+    CollectionDetailsController: {gauge: Bar, progressText: Text, collectible: Icons/Icon, prizes: [], prizeNames: []},
+    /Bar: {Image: {}}, /Text: {Label: {}}, /Icons: {/Icon: {active: false, RawPicture: {}}}})");
+  const auto details = window->GetComponent<Details>();
+  details->Initialize(basket, nullptr);
+  driver.Advance(0.2f);
+  const auto text = [&] { return window->FindChild("Text")->GetComponent<Label>()->Text(); };
+  EXPECT_EQ(text(), "0 / 10");
+
+  Await(basket->AddQuestItem(Item("Collectable.Berry"), 3));
+  driver.Advance(0.2f);
+  EXPECT_EQ(text(), "3 / 10");
+  driver.Advance(2.2f);
+  EXPECT_NEAR(window->FindChild("Bar")->GetComponent<Image>()->Fill(), 0.3f, 1e-5f);
+  EXPECT_EQ(window->FindChild("Icons")->ChildCount(), 1 + 3) << "One icon flies in for each new unit";
+  EXPECT_EQ(Await(basket->GetQuestItemsCount("Collection Visit")), 1) << "Opening the window counts a visit";
+}
+
+TEST_F(Collections, ACollectionWithoutSettingsShowsNothingAndOpensNoWindow) {
+  const auto bare = Take("Bare");
+  EXPECT_TRUE(bare->Settings()->collectionUIPrefab.IsEmpty());
+  EXPECT_TRUE(bare->Settings()->internalContribution);
+  EXPECT_EQ(bare->AssetToSpawn(), nullptr);
+  EXPECT_EQ(bare->CurrentStage(), nullptr);
+  const auto view = bare->Object()->GetComponent<Collection>();
+  ASSERT_TRUE(view);
+  view->Open();
+  driver.Advance(0.2f);
+  EXPECT_FALSE(view->Active());
+}
+
+}  // namespace
+}  // namespace pelluna

@@ -1,0 +1,89 @@
+// The family score's marker on the HUD and its list of levels against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/ScrollView.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "sandbox/domains/players/Stats.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "tools/content/TestContent.h"
+#include "world/quests/containers/FamilyScoreAwards.h"
+
+namespace pelluna {
+namespace {
+
+sandbox::Settings FamilyWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/quests/family");
+  return settings;
+}
+
+class FamilyScores : public OnlineFixture {
+ protected:
+  FamilyScores() : OnlineFixture(FamilyWorld()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    counter = content.Instantiate("{from: Kit/Screen, /Family: {from: UI/Controls/FamilyScoreCounter}}");
+    driver.WaitUntil(
+        [&] {
+          const auto list = FamilyScoreAwardQuestsListController::Find();
+          return list && list->FirstQuest() && list->FirstQuest()->IsStarted();
+        },
+        "the family score's quest");
+    driver.Advance(0.5f);
+  }
+
+  void Score(int change) {
+    server.Transact([&] { sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Family Score"), change); });
+    driver.Advance(0.5f);
+  }
+  bool MarkerShows() const { return counter->FindChild("Family/Marker")->IsActive(); }
+  Weak<QuestController> Quest() const { return FamilyScoreAwardQuestsListController::Find()->FirstQuest(); }
+
+  /// The list of levels, with whether each shows its completed mark and its claim.
+  std::vector<std::pair<bool, bool>> OpenLevels() {
+    levels = content.Instantiate("{from: UI/Controls/FamilyScoreAwards}");
+    driver.Advance(1);
+    std::vector<std::pair<bool, bool>> rows;
+    const auto list = levels->FindInChildren<FamilyScoreQuestDetails>();
+    for (const auto& row : list->GetObjects())
+      rows.emplace_back(row->FindChild("Done")->IsActive(), row->FindChild("Claim")->IsActive());
+    return rows;
+  }
+
+  TestContent content;
+  Weak<SceneObject> counter;
+  Weak<SceneObject> levels;
+};
+
+using Rows = std::vector<std::pair<bool, bool>>;
+
+TEST_F(FamilyScores, TheMarkerAndTheRowsFollowTheScoreAndTheClaimedLevels) {
+  EXPECT_FALSE(MarkerShows());
+  Score(120);
+  EXPECT_TRUE(MarkerShows()) << "A change of the score checks the marker at once";
+  const int apples = Owned(server, "ada", "Apple");
+  Await(Quest()->AddQuestItem(IdOf(server, "items", "Family.Level1"), 1));
+  EXPECT_EQ(Owned(server, "ada", "Apple"), apples + 1);
+  Score(140);
+  EXPECT_TRUE(MarkerShows());
+
+  EXPECT_EQ(OpenLevels(), (Rows{{true, false}, {false, true}, {false, false}}));
+  levels->FindChild("Panel/Body/Levels/Viewport/Content")->Child(1)->GetComponent<FamilyScoreAward>()->OnClaim();
+  driver.Advance(1);
+  EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
+  EXPECT_FALSE(MarkerShows()) << "Claiming checks the marker without waiting for the score";
+}
+
+TEST_F(FamilyScores, ALevelIsClaimedOnceAndOnlyWhenReached) {
+  const PlxOID second = IdOf(server, "items", "Family.Level2");
+  EXPECT_FALSE(Await(Quest()->AddQuestItem(second, 1).Succeeds()));
+  Score(300);
+  Await(Quest()->AddQuestItem(second, 1));
+  EXPECT_FALSE(Await(Quest()->AddQuestItem(second, 1).Succeeds()));
+  EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
+}
+
+}  // namespace
+}  // namespace pelluna
