@@ -89,9 +89,10 @@ TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
 
   const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
   const auto mark = Element(list)->FindInChildren<Image>();
+  const auto offered = mark->GetSprite();
   view->OnClick();
   driver.WaitUntil([&] { return quest->GetQuestStatus() == State::AVAILABLE; }, "the offer");
-  const auto offered = mark->GetSprite();
+  EXPECT_EQ(mark->GetSprite(), offered);
   Answer(view, &OkCancelUIScript::OnOK);
   driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
   EXPECT_NE(mark->GetSprite(), offered);
