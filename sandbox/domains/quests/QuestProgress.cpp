@@ -17,6 +17,7 @@
 #include "sandbox/domains/quests/DailyAwards.h"
 #include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
+#include "sandbox/domains/quests/Mailbox.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
 #include "sandbox/domains/quests/Rules.h"
@@ -103,7 +104,9 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
   const PlxOID target = request.targetObjectID;
   answer.questAwardElements = Granted::Create();
   if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST) {
-    answer.questAwardElements = OnQuestEvent(call, *call.My<Journal>().Started(target), event, count);
+    const auto attempt = call.My<Journal>().Started(target);
+    UseUpClaimedAward(call, *attempt, event, request.eventObjectID);
+    answer.questAwardElements = OnQuestEvent(call, *attempt, event, count);
     const auto match = MatchOf(call.sandbox, target);
     if (match && request.broadcast) Broadcast(call, *match, request, count);
     if (const auto party = PartyOf(call.sandbox, target); party && (request.broadcast || event == kFinishEvent))

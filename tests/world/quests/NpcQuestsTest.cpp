@@ -4,8 +4,11 @@
 
 #include "client/services/world/NPCServices.h"
 #include "client/session/SessionManager.h"
+#include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/nodes/ServiceContainer.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
@@ -31,12 +34,19 @@ using NpcType = PlxNPC::NpcType;
 sandbox::Settings NpcWorld() {
   auto settings = sandbox::SmallWorld();
   settings.worldFolders.push_back("tests/world/quests/world");
+  settings.worldFolders.push_back("tests/world/quests/npcs");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
   return settings;
 }
 
 class NpcQuests : public OnlineFixture {
  protected:
   NpcQuests() : OnlineFixture(NpcWorld()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  }
 
   Weak<NpcQuestListController> Meet(const char* name) {
     const auto npc = New<PlxNPC>();
@@ -79,9 +89,10 @@ TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
 
   const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
   const auto mark = Element(list)->FindInChildren<Image>();
+  const auto offered = mark->GetSprite();
   view->OnClick();
   driver.WaitUntil([&] { return quest->GetQuestStatus() == State::AVAILABLE; }, "the offer");
-  const auto offered = mark->GetSprite();
+  EXPECT_EQ(mark->GetSprite(), offered);
   Answer(view, &OkCancelUIScript::OnOK);
   driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
   EXPECT_NE(mark->GetSprite(), offered);
@@ -179,6 +190,24 @@ TEST_F(NpcQuests, MountingReportsOnlyForThePlayersOwnPet) {
   EXPECT_EQ(events(), before);
   notifier->OnMounted(petOf(root->SessionMgr()->Player()->oid));
   driver.WaitUntil([&] { return events() == before + 1; }, "the event");
+}
+
+TEST_F(NpcQuests, ABubbleThatTheQuestNamesComesOnlyFromTheResources) {
+  for (const auto& [name, shown] : {std::pair("Rook", false), std::pair("Wren", true)}) {
+    const auto list = Meet(name);
+    const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
+    const auto quest = QuestOf(list);
+    view->OnClick();
+    driver.WaitUntil([&] { return quest->GetPlayerQuest() && quest->GetQuestSettings(); }, "the offer");
+    view->OnZoomInReached(true);
+    driver.Advance(0.5f);
+    const auto bubbles = FindAllInScene<NPCSpeechBubble>(Inactive::Include);
+    EXPECT_EQ(bubbles.size(), shown ? 1u : 0u) << name;
+    // The quest's own bubble opens on the canvas rather than under the character.
+    EXPECT_FALSE(view->Object()->FindInChildren<NPCSpeechBubble>(Inactive::Include)) << name;
+    EXPECT_FALSE(SceneObject::Find("Login")) << name;
+    for (const auto& bubble : bubbles) Destroy(bubble->Object());
+  }
 }
 
 TEST(NpcKinds, TheFirstQuestsTypeChoosesTheKindAndItsTemplate) {

@@ -36,8 +36,10 @@ void NPCQuestAvailable::Initialize(const Weak<QuestController>& quest, bool) {
 
 void NPCQuestAvailable::UpdateIcon() {
   if (!image || !controller) return;
+  // A quest giver makes the instance only when the player first comes to talk, so a quest without one is on offer too.
   const auto status = controller->GetQuestStatus();
-  const bool offered = status == QuestController::State::AVAILABLE || status == QuestController::State::COMPLETED;
+  const bool offered = status == QuestController::State::AVAILABLE || status == QuestController::State::COMPLETED ||
+                       status == QuestController::State::NOT_AN_INSTANCE;
   image->SetSprite(offered ? questAvailable : questInProgress);
 }
 
