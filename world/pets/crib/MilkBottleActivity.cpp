@@ -12,11 +12,10 @@ void MilkBottleActivity::StartActivity() {
   const auto baby = Baby();
   mouth = worldreferenceTransform;
   Vector3 offset = mouthOffSet;
-  if (baby) {
-    if (const auto own = baby.As<Component>()->Object()->FindDescendant("Mouth")) {
-      mouth = own;
-      offset = Vector3::Zero();
-    }
+  // The model's own mark of its mouth, not the bone of that name that the face scales away.
+  if (const auto own = baby ? baby.As<Component>()->Object()->FindChild("Mouth") : nullptr) {
+    mouth = own;
+    offset = Vector3::Zero();
   }
   mouthPos = (mouth ? mouth->Position() : Vector3::Zero()) + offset;
   if (const auto bottle = LoadActvityItem(bottleAsset, false)) bottle->LookAt(mouthPos);
