@@ -71,12 +71,11 @@ void BabyAtHomeRecipient::UpdateText() {
 void BabyAtHomeRecipient::OnClick() { SetMapMode("ChooseBabyRoom", this); }
 
 void BabyAtHomeRecipient::OnJump() {
-  if (const auto dialogs = GUIDialogController::Current())
-    dialogs->LoadDialog(kShopDialog, {this, &Self::OnShopLoaded});
+  if (const auto dialogs = GUIDialogController::Current()) dialogs->LoadDialog(kShopDialog, {this, &Self::OfferShop});
   SetMapMode("Normal", nullptr);
 }
 
-void BabyAtHomeRecipient::OnShopLoaded(Weak<SceneObject> shop) {
+void BabyAtHomeRecipient::OfferShop(Weak<SceneObject> shop) {
   const auto store = shop->GetComponent<CribStoreController>();
   if (!store) return;
   store->PlayerAvatar = specificAvatar ? specificAvatar : babiesInTransit.FirstOrDefault();

@@ -31,12 +31,12 @@ class BabyAtHomeRecipient : public BaseController {
   /// The crib shop has closed after trying to place the baby.
   void OnSuccess(const Ref<PlxPlayerAvatar>& playerAvatar, bool success);
   void UpdateText();
+  /// Hands the crib shop that has opened its baby and this recipient.
+  void OfferShop(Weak<SceneObject> shop);
 
   const List<Ref<PlxPlayerAvatar>>& BabiesInTransit() const { return babiesInTransit; }
 
  private:
-  void OnShopLoaded(Weak<SceneObject> shop);
-
   Weak<Label> babiesCount;
   List<Ref<PlxPlayerAvatar>> babiesInTransit = List<Ref<PlxPlayerAvatar>>::Create();
   Ref<PlxPlayerAvatar> specificAvatar;

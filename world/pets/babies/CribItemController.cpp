@@ -42,6 +42,10 @@ Weak<PlayerAvatarController> ModelOf(PlxOID petId) {
 
 PELLUNA_COMPONENT(CribItemController);
 
+Ref<PlxStoreItem> CribItemController::FindDiaper(const List<Ref<PlxStoreItem>>& offers) {
+  return offers.Find([](const auto& offer) { return offer && offer->item && offer->item->name.View() == kDiaperName; });
+}
+
 Promise<List<Ref<PlxPlayerItem>>> CribItemController::ReserveItem(Weak<FloorController> destination) {
   target = destination;
   const PlxOID store = StoreController ? StoreController->Id() : PlxOID();
@@ -102,8 +106,7 @@ Promise<> CribItemController::DressBaby() {
   const auto offers =
       co_await Shop()->GetStoreItems(kDiaperStore, kDiaperCategory, StoreItemRetrievalFlags::EXCLUDE_BUYBACK);
   // A store without the diaper leaves the baby as it is.
-  const auto diaper =
-      offers.Find([](const auto& offer) { return offer->item && offer->item->name.View() == kDiaperName; });
+  const auto diaper = FindDiaper(offers);
   if (!diaper) {
     Log::Warning("The diaper store offers no {}", kDiaperName);
     co_return;

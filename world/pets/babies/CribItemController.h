@@ -24,6 +24,9 @@ class CribItemController : public BaseController {
   static constexpr PlxOID kDiaperCategory{4, 88, 0, 9508356};
   static constexpr const char* kDiaperName = "Diaper";
 
+  /// The diaper among the diaper store's offers, or none.
+  static Ref<PlxStoreItem> FindDiaper(const List<Ref<PlxStoreItem>>& offers);
+
   /// Buys the offer; rejected when the purchase is.
   Promise<List<Ref<PlxPlayerItem>>> ReserveItem(Weak<FloorController> destination);
   void Success(Vector3 position, Quaternion rotation, const Ref<PlxPlayerItem>& item,
