@@ -3,13 +3,13 @@
 #include "client/session/SessionContext.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/pets/IPetBehaviour.h"
-#include "core/diagnostics/Failure.h"
 #include "engine/tween/Tween.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeController.h"
 #include "world/pets/babies/CribActivity.h"
+#include "world/pets/babies/DaycareWindow.h"
 
 namespace pelluna {
 
@@ -60,9 +60,9 @@ void CribActivityLoader::CompleteStoreLoad(Weak<SceneObject> instance) {
   if (frontRail) Tween::MoveLocalY(frontRail, frontRail->LocalPosition().y - distance, speed);
   if (const auto activity = instance->GetComponent<CribActivity>()) {
     activity->Initialize(this);
-  } else {
+  } else if (const auto sign = instance->GetComponent<DaycareSign>()) {
     // The sign swings the camera back out when it goes.
-    NotBuiltYet("the daycare sign");
+    sign->Initialize(playerAvatar, {this, [this](Weak<SceneObject>) { OnExit(); }});
   }
 }
 
