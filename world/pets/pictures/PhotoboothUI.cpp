@@ -246,17 +246,28 @@ void PhotoboothUI::SavePicture() {
   // Nothing to save before a picture has been taken.
   if (!capturedImage) return;
   TakeSnapShot(capturedImage, PictureName(fileName ? fileName->Text() : String(), Clock::UtcNow()));
-  if (currentBG) SendUse(currentBG->objectId);
-  if (currentFrame) SendUse(currentFrame->objectId);
+  List<PlxOID> used = List<PlxOID>::Create();
+  if (currentBG) used.Add(currentBG->objectId);
+  if (currentFrame) used.Add(currentFrame->objectId);
   if (stickerPlacementPanel) {
     for (const auto& sticker : stickerPlacementPanel->Stickers()) {
-      if (sticker) SendUse(sticker->StickerId());
+      if (sticker) used.Add(sticker->StickerId());
     }
   }
-  if (const auto quest = controller ? controller->GetQuest() : nullptr) SendUse(quest->oid);
+  if (const auto quest = controller ? controller->GetQuest() : nullptr) used.Add(quest->oid);
   // A picture of no pet tells the quest of no pet.
-  if (const auto pet = ChosenPet()) SendUse(pet->avatarID, {StageName(pet->state)});
+  const auto pet = ChosenPet();
+  TellQuest(used, pet ? pet->avatarID : PlxOID(), pet ? StageName(pet->state) : String());
   AnalyticsUtility::OnClick("Photobooth", "SavePicture");
+}
+
+Promise<> PhotoboothUI::TellQuest(List<PlxOID> used, PlxOID pet, String stage) {
+  if (!controller) co_return;
+  // A character's booth hands over its quest unaccepted, and a quest that has not started takes no events.
+  if (controller->GetQuestStatus() == QuestController::State::AVAILABLE) co_await controller->AcceptQuest(false);
+  if (!controller) co_return;
+  for (const PlxOID item : used) SendUse(item);
+  if (pet) SendUse(pet, {stage});
 }
 
 void PhotoboothUI::SendZVR5() { NotBuiltYet("uploading a picture from the photo booth"); }

@@ -81,6 +81,7 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   List<QuestObject> ItemsOf(PlxOID categoryId) const;
   Ref<PlxPlayerAvatar> ChosenPet() const;
   void SendUse(PlxOID item, List<String> attributes = {}) const;
+  Promise<> TellQuest(List<PlxOID> used, PlxOID pet, String stage);
 
   Weak<RawPicture> rarityIcon;
   Weak<Toggle> petNameToggle;
