@@ -19,6 +19,8 @@ class UIObjectFollower : public Component {
   /// The element grows with `box` on the screen.
   void SetUIProperties(const Weak<SceneObject>& object, const Weak<Canvas>& canvas, const Bounds& box);
   void SetUIPivot(Vector2 position);
+  /// What is moved by SetUIPivot, if anything.
+  const Weak<UiRect>& Pivot() const { return pivot; }
   void Resize();
   void LateUpdate() override;
 

@@ -12,6 +12,7 @@
 #include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/pets/Cribs.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/DailyAwards.h"
@@ -127,6 +128,7 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
   const bool gathers = match ? !IsReported(call.GetCatalogue(), request.itemId) : !TypeOf(call.sandbox, *attempt)->game;
   object->quantity = gathers ? AddCapped(object->quantity, count) : count;
   CheckGoals(call.sandbox, *attempt);
+  CountCribCare(call, *TypeOf(call.sandbox, *attempt), request.itemId, request.placedNpcId);
   if (match && gathers) {
     const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
     push->Body()->objectID = object->oid;

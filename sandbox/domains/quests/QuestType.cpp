@@ -2,6 +2,7 @@
 
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
@@ -16,8 +17,9 @@ constexpr int kPartySize = 50;
 const Section<PlxZqObject> kQuestGroups("questGroups", PlxZqObjectTypes::RULE_EVENT, [](const Entry&, PlxZqObject&) {});
 
 PlxOID ReadParent(const Entry& entry) {
-  const List<PlxOID> named = {kZones.Id(entry["zone"]), kBuildings.Id(entry["building"]), kNpcs.Id(entry["npc"]),
-                              kQuests.Id(entry["stepOf"]), kQuestGroups.Id(entry["group"])};
+  const List<PlxOID> named = {kZones.Id(entry["zone"]),        kBuildings.Id(entry["building"]),
+                              kNpcs.Id(entry["npc"]),          kQuests.Id(entry["stepOf"]),
+                              kQuestGroups.Id(entry["group"]), kSpecies.Id(entry["species"])};
   const auto parents = named.Where([](PlxOID id) { return !id.IsNone(); });
   if (parents.Count() > 1) throw FormatError("a quest has one parent at most");
   return parents.FirstOrDefault();

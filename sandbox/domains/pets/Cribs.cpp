@@ -1,0 +1,35 @@
+#include "sandbox/domains/pets/Cribs.h"
+
+#include <algorithm>
+
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "sandbox/domains/places/Presence.h"
+#include "sandbox/domains/players/Pets.h"
+
+namespace pelluna::sandbox {
+
+void CountCribCare(Call& call, const QuestType& quest, PlxOID itemId, PlxOID petId) {
+  if (!petId || call.GetCatalogue().SectionOf(quest.parentId) != &kSpecies) return;
+  if (!quest.goals.Any([&](const Goal& goal) { return goal.kind == Goal::Kind::Item && goal.object == itemId; }))
+    return;
+  const Ref<PlxPlayerAvatar> pet = call.My<Pets>().Pet(petId);
+  const Ref<PlxAvatar> species = call.GetCatalogue().Find(kSpecies, pet->avatarID);
+  if (!species || pet->avatarID != quest.parentId) return;
+
+  Map<String, String> state;
+  if (pet->state == PlxAvatar::STATE_BABY && pet->babyTasks < species->babyTasks) {
+    state["BabyTasks"] = std::to_string(++pet->babyTasks);
+  } else if (pet->state == PlxAvatar::STATE_KID && pet->kidTasks < species->kidTasks) {
+    state["KidTasks"] = std::to_string(++pet->kidTasks);
+  } else {
+    return;
+  }
+  // Without it, the client takes the pet to have left the property.
+  state["NewBuildingID"] = std::to_string(pet->buildingID.ToLong());
+  const auto push = New<PlxChangeObjectNotify>(pet->parentID, pet->oid, pet->avatarID, call.player, nullptr,
+                                               pet->buildingID, 0, nullptr, nullptr, state);
+  call.sandbox.Push(call.player, push);
+  PushToOnlookers(call.sandbox, call.player, push);
+}
+
+}  // namespace pelluna::sandbox

@@ -1,0 +1,99 @@
+#include "core/math/Random.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/world/pets/crib/CribFixture.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/pets/crib/AccentActivities.h"
+#include "world/pets/crib/CribActivityDetail.h"
+#include "world/pets/crib/ItemActivities.h"
+
+namespace pelluna {
+namespace {
+
+using Activity = BabyState::ActivityType;
+
+using CribActivityDetailTest = CribFixture;
+
+TEST_F(CribActivityDetailTest, TheMeterWeighsHappinessThriceAndHungerTwice) {
+  struct Case {
+    int happiness, hunger, energy;
+    float meter;
+  };
+  for (const Case& c : {Case{10, 10, 10, 1}, Case{0, 0, 0, 0}, Case{5, 5, 5, 0.5f}, Case{10, 0, 0, 0.5f}}) {
+    EXPECT_FLOAT_EQ(CribActivityDetail::MeterValue({.happiness = c.happiness, .hunger = c.hunger, .energy = c.energy}),
+                    c.meter);
+  }
+}
+
+TEST_F(CribActivityDetailTest, OnlyTheMessesOfTheBabyOpenTheirButtons) {
+  Baby().SetPooped(true);
+  host->SetPetController(parent);
+  EXPECT_TRUE(Interactable("Diaper"));
+  EXPECT_FALSE(Interactable("Wash"));
+  EXPECT_TRUE(Interactable("Bottle"));
+  EXPECT_TRUE(host->ParticleEffect());
+
+  Baby().SetSleeping(true);
+  for (const char* name : {"Diaper", "Wash", "Bottle", "Mobile", "Teddy", "Hearts", "Rattle", "Paw"}) {
+    EXPECT_FALSE(Interactable(name)) << name;
+  }
+}
+
+TEST_F(CribActivityDetailTest, AnActivityLocksTheButtonsAndAFailedOneLeavesTheBabyAlone) {
+  host->SetPetController(parent);
+  host->OnActivityStart(static_cast<int>(Activity::StuffedToy));
+  EXPECT_EQ(host->CurrentState(), Activity::StuffedToy);
+  EXPECT_TRUE(host->CurrentActivity().Is<StuffedToyActivity>());
+  EXPECT_FALSE(Interactable("Bottle"));
+
+  const int happiness = Baby().happiness;
+  host->OnActivityEnd(false);
+  EXPECT_EQ(host->CurrentState(), Activity::None);
+  EXPECT_TRUE(Interactable("Bottle"));
+  EXPECT_EQ(Baby().happiness, happiness);
+  EXPECT_FALSE(Baby().CheckHistory(Activity::StuffedToy, 1));
+  EXPECT_EQ(heard, "+3 -3 ");
+}
+
+TEST_F(CribActivityDetailTest, TheHeartbeatWaitsWhileAnActivityRuns) {
+  host->SetPetController(parent);
+  host->OnActivityStart(static_cast<int>(Activity::Coo));
+  host->OnActivityStart(static_cast<int>(Activity::Heartbeat));
+  EXPECT_FALSE(Baby().CheckHistory(Activity::Heartbeat, 1));
+  EXPECT_EQ(host->CurrentState(), Activity::Coo);
+
+  host->OnActivityEnd(false);
+  host->OnActivityStart(static_cast<int>(Activity::Heartbeat));
+  EXPECT_TRUE(Baby().CheckHistory(Activity::Heartbeat, 1));
+  EXPECT_EQ(heard, "+4 -4 ");
+}
+
+TEST_F(CribActivityDetailTest, JoyThatAnActivityBringsStartsTheNextOneBeforeItsEndIsHeard) {
+  host->SetPetController(parent);
+  Baby().happiness.SetValue(10), Baby().hunger.SetValue(10), Baby().energy.SetValue(10);
+  host->OnActivityStart(static_cast<int>(Activity::RubHead));
+  const auto rubbing = host->CurrentActivity();
+
+  Random::Shared().Seed(SeedThatOverjoys(Activity::RubHead));
+  host->OnActivityEnd(true);
+  EXPECT_EQ(heard, "+8 +11 -8 ");
+  EXPECT_EQ(host->CurrentState(), Activity::Overjoyed);
+  EXPECT_TRUE(host->CurrentActivity().Is<BabyOverjoyed>());
+  EXPECT_FALSE(Interactable("Bottle"));
+  RunFrames(1);
+  EXPECT_FALSE(rubbing);
+  EXPECT_TRUE(host->CurrentActivity());
+}
+
+TEST_F(CribActivityDetailTest, AKindEndsOnceThoughItIsToldTwice) {
+  host->SetPetController(parent);
+  host->OnActivityStart(static_cast<int>(Activity::Coo));
+  const auto coo = host->CurrentActivity();
+  coo->OnEndActivity(false);
+  host->OnActivityStart(static_cast<int>(Activity::Rattle));
+  coo->OnEndActivity(true);
+  EXPECT_EQ(host->CurrentState(), Activity::Rattle);
+  EXPECT_EQ(heard, "+4 -4 +5 ");
+}
+
+}  // namespace
+}  // namespace pelluna

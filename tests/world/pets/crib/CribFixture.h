@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/math/Random.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/world/characters/pets/PetFixture.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/pets/crib/CribActivityDetail.h"
+
+namespace pelluna {
+
+/// The host on a panel of eight buttons, bound to the real baby puppy.
+class CribFixture : public PetFixture {
+ protected:
+  using Activity = BabyState::ActivityType;
+
+  void SetUp() override {
+    PetFixture::SetUp();
+    Adopt("puppy/PuppyBaby");
+    parent = SpawnInactive<PlayerAvatarController>("Baby");
+    parent->PlayerAvatar = MakePet(2);
+    parent->PlayerAvatar->state = PlxAvatar::STATE_BABY;
+    parent->PlayerAvatar->parentID = PlxOID(4, 24, 1, 50);
+    parent->SetEnabled(false);
+    parent->Object()->SetActive(true);
+    pet->SetParentController(parent);
+    parent->controller = pet;
+    Baby().Initialize({}, parent->PlayerAvatar->oid);
+    host = content
+               .Instantiate(R"({
+      CribActivityDetail: {diaperButton: Diaper, washingButton: Wash, bottleButton: Bottle, mobileButton: Mobile,
+        teddyButton: Teddy, heartsButton: Hearts, rattleButton: Rattle, heartPawButton: Paw},
+      /Diaper: {Button: }, /Wash: {Button: }, /Bottle: {Button: }, /Mobile: {Button: }, /Teddy: {Button: },
+      /Hearts: {Button: }, /Rattle: {Button: }, /Paw: {Button: }})")
+               ->GetComponent<CribActivityDetail>();
+    host->Initialize(nullptr, false);
+    host->onActivityStateChanged.Add(kNoOwner, [this](Activity activity, bool starting) {
+      heard += fmt::format("{}{} ", starting ? "+" : "-", static_cast<int>(activity));
+    });
+  }
+
+  BabyState& Baby() { return *parent->PlayerAvatar->GetBabyState(); }
+
+  bool Interactable(std::string_view name) {
+    return host->Object()->FindChild(name)->GetComponent<Button>()->IsInteractable();
+  }
+
+  /// A seed of the shared generator with which a baby in this state becomes overjoyed after the activity.
+  int64_t SeedThatOverjoys(Activity activity) {
+    for (int64_t seed = 1; seed < 1000; ++seed) {
+      BabyState trial(false);
+      trial.Initialize({}, PlxOID(1));
+      trial.happiness.SetValue(10), trial.hunger.SetValue(10), trial.energy.SetValue(10);
+      bool joyful = false;
+      trial.OnOverjoyed.Add(kNoOwner, [&joyful](bool value) { joyful = joyful || value; });
+      Random::Shared().Seed(seed);
+      trial.OnActivityCompleted(activity);
+      if (joyful) return seed;
+    }
+    throw std::logic_error("no seed overjoys");
+  }
+
+  Weak<PlayerAvatarController> parent;
+  Weak<CribActivityDetail> host;
+  std::string heard;
+};
+
+}  // namespace pelluna

@@ -1,0 +1,99 @@
+#include "client/shell/pictures/SavePictureBase.h"
+#include "core/system/Files.h"
+#include "engine/platform/Profile.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Label.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "tests/client/support/ServiceFixture.h"
+#include "tools/content/TestContent.h"
+#include "world/pets/pictures/PhotoboothUI.h"
+#include "world/pets/pictures/Sticker.h"
+#include "world/pets/pictures/StickerEmojiInventoryDataContainer.h"
+
+namespace pelluna {
+namespace {
+
+class PhotoboothTest : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    screen = content.Instantiate(R"({Canvas: , PhotoboothUI: {stickerCountText: Used},
+      /Used: {Label: }, /Strip: {StickerEmojiInventoryDataContainer: }})");
+    booth = screen->GetComponent<PhotoboothUI>();
+    strip = screen->FindChild("Strip")->GetComponent<StickerEmojiInventoryDataContainer>();
+    RunFrames(2);
+    strip->OnGetQuestItemsDone({});
+  }
+
+  Weak<Sticker> NewSticker() {
+    const auto object = New<PlxPlayerQuestObject>();
+    object->objectId = PlxOID(4, 6, 0, 77);
+    return strip->CreateSticker(object);
+  }
+  String Used() const { return screen->FindChild("Used")->GetComponent<Label>()->Text(); }
+
+  TestContent content;
+  Weak<SceneObject> screen;
+  Weak<PhotoboothUI> booth;
+  Weak<StickerEmojiInventoryDataContainer> strip;
+};
+
+TEST_F(PhotoboothTest, AShortNameGivesWayToOneOfTheTimeAndEachStageIsNamed) {
+  const DateTime now = DateTime::UnixEpoch() + TimeSpan::FromSeconds(1'700'000'000.4);
+  for (const auto& [typed, saved] : {std::pair{"", "pelluna_1700000000"}, std::pair{"a", "pelluna_1700000000"},
+                                     std::pair{"ab", "ab"}, std::pair{"My Pet", "My Pet"}}) {
+    EXPECT_EQ(PhotoboothUI::PictureName(typed, now), saved) << typed;
+  }
+  EXPECT_EQ(PhotoboothUI::StageName(PlxAvatar::STATE_BABY), "Baby");
+  EXPECT_EQ(PhotoboothUI::StageName(PlxAvatar::STATE_KID), "Kid");
+  EXPECT_EQ(PhotoboothUI::StageName(PlxAvatar::STATE_ADULT), "Adult");
+}
+
+TEST_F(PhotoboothTest, WithNoPetChosenTheBadgeAndTheSaveDoNothingAmiss) {
+  booth->OnToggleRarity(false);
+  booth->OnToggleRarity(true);
+  booth->OnToggleName(false);
+  booth->SavePicture();
+  RunFrames(2);
+  EXPECT_FALSE(booth->CapturedImage());
+}
+
+TEST_F(PhotoboothTest, ATypedNameCannotLeadThePictureOutOfItsAlbum) {
+  const auto texture = New<Texture>(Picture(4, 4, {255, 0, 0, 255}));
+  int told = 0;
+  const SavePictureBase::Feedback feedback(kNoOwner, [&told](String, String) { ++told; });
+  SavePictureBase::SaveToDevice("../../{0}es/c/ape", texture, feedback, feedback);
+  EXPECT_EQ(told, 1);
+  const auto saved = Files::FilesBelow(Profile::PicturesFolder());
+  ASSERT_EQ(saved.size(), 1u);
+  // The braces go, so the typed "{0}" is no pattern; the slashes and ".." go too.
+  EXPECT_EQ(Files::NameOf(saved.front()), "0escape1.png");
+  EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
+}
+
+TEST_F(PhotoboothTest, EightStickersAtMostAndOneLetGoOffThePhotoGoes) {
+  std::vector<Weak<Sticker>> made;
+  for (int each = 0; each < 8; ++each) made.push_back(NewSticker());
+  EXPECT_TRUE(std::all_of(made.begin(), made.end(), [](const auto& sticker) { return bool(sticker); }));
+  EXPECT_EQ(Used(), "Used: 8/8");
+  EXPECT_FALSE(NewSticker());
+  EXPECT_EQ(UiRect::Of(made[0]->Object())->Size(), Vector2(80, 80));
+
+  made[0]->OnEndDrag(New<PointerEvent>());
+  RunFrames(1);
+  EXPECT_FALSE(made[0]);
+  EXPECT_EQ(Used(), "Used: 7/8");
+  EXPECT_TRUE(NewSticker());
+
+  made[1]->SetValidPlacement(true, nullptr);
+  made[1]->OnEndDrag(New<PointerEvent>());
+  RunFrames(1);
+  EXPECT_TRUE(made[1]);
+  EXPECT_EQ(UiRect::Of(made[1]->Object())->Size(), Vector2(100, 100));
+  EXPECT_EQ(Used(), "Used: 8/8");
+}
+
+}  // namespace
+}  // namespace pelluna
