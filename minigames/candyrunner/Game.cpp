@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
 
@@ -143,8 +144,10 @@ void Game::EndGame() {
 
 void Game::Update() {
   if (!started || run.Ended()) return;
-  if (Input::MousePressed() || Input::KeyPressed(Key::Space)) run.Press();
-  if (Input::MouseReleased() || Input::KeyReleased(Key::Space)) run.Release();
+  // A press on the counters or the buttons is no jump.
+  const bool pointer = !Pointers::IsOverInterface();
+  if ((pointer && Input::MousePressed()) || Input::KeyPressed(Key::Space)) run.Press();
+  if ((pointer && Input::MouseReleased()) || Input::KeyReleased(Key::Space)) run.Release();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
   run.Tick(std::min(Time::Delta(), 0.05f));
   if (run.Ended()) return;
