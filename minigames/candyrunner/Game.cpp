@@ -27,7 +27,10 @@ const char* const kWords[4] = {"Sweet!", "Yummy!", "Delicious!", "Sugar rush!"};
 
 void Game::Describe(Type<Game>& type) {
   using Self = Game;
-  type.Field("ground", &Self::ground).Field("change", &Self::change).Field("platform", &Self::platform);
+  type.Field("ground", &Self::ground)
+      .Field("secondGround", &Self::secondGround)
+      .Field("change", &Self::change)
+      .Field("platform", &Self::platform);
   type.Field("candy", &Self::candy).Field("star", &Self::star).Field("spike", &Self::spike);
   type.Field("bird", &Self::bird).Field("mouse", &Self::mouse).Field("sand", &Self::sand);
   type.Field("springboard", &Self::springboard).Field("magnet", &Self::magnet).Field("dino", &Self::dino);
@@ -38,7 +41,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
   type.Field("lives", &Self::lives).Field("praise", &Self::praise).Field("speedBar", &Self::speedBar);
   type.Field("soundSheduler", &Self::soundSheduler);
-  type.Field("firstBackground", &Self::firstBackground).Field("secondBackground", &Self::secondBackground);
+  type.Field("background", &Self::background).Field("pictures", &Self::pictures);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("ground", "change", "platform", "candy", "star", "spike", "bird", "mouse", "sand", "springboard",
                 "magnet", "dino", "sign", "burst", "hero", "container", "camera");
@@ -82,12 +85,44 @@ Game::Game() {
     else
       arcadePet->PetAnimationAccent(static_cast<AnimationAccent>(accent));
   };
-  run.onBackground = [this](const std::string& id) {
-    const bool second = id == run.constant.SECOND_BACKGROUND_ID;
-    if (firstBackground) firstBackground->SetActive(!second);
-    if (secondBackground) secondBackground->SetActive(second);
-  };
+  run.onBackground = [this](const std::string& id) { fon.ChangeFon(id); };
   run.onEnd = [this] { EndGame(); };
+  fon.onPlace = [this](int id, Fon::Layer layer, const std::string& name, Vector2 at) -> Vector2 {
+    const Weak<SceneObject> picture = pictures ? pictures->FindChild(name) : nullptr;
+    if (!picture || !layers[layer]) return {};
+    const Weak<SceneObject> copy = Instantiate(picture, layers[layer]);
+    copy->SetActive(true);
+    copy->SetLocalPosition({at.x, at.y, 0});
+    fonObjects[id] = copy;
+    const Weak<SpriteRenderer> sprite = copy->GetComponent<SpriteRenderer>();
+    if (!sprite) return {};
+    const Bounds bounds = sprite->LocalBounds();
+    const Vector3 scale = copy->LocalScale();
+    return {bounds.extents.x * 2 * scale.x, bounds.extents.y * 2 * scale.y};
+  };
+  fon.onRemove = [this](int id) {
+    const auto found = fonObjects.find(id);
+    if (found == fonObjects.end()) return;
+    Destroy(found->second);
+    fonObjects.erase(found);
+  };
+  fon.onSky = [this](const std::string& name) {
+    if (oldSky) Destroy(oldSky);
+    oldSky = sky;
+    const Weak<SceneObject> picture = pictures ? pictures->FindChild(name) : nullptr;
+    if (!picture || !background) return;
+    sky = Instantiate(picture, background);
+    sky->SetActive(true);
+    const Weak<Camera> lens = camera->GetComponent<Camera>();
+    const Weak<SpriteRenderer> sprite = sky->GetComponent<SpriteRenderer>();
+    if (lens && sprite) {
+      // The sky covers one and a half screen widths.
+      const float width = 1.5f * 2 * run.camera.size * lens->Aspect();
+      const float k = width / std::max(0.01f, sprite->LocalBounds().extents.x * 2);
+      sky->SetLocalScale({k, k, 1});
+    }
+    sky->SetLocalPosition({0, 0, 8});
+  };
 }
 
 void Game::Initialize(const Ref<GameStartUpData>& data) {
@@ -96,6 +131,9 @@ void Game::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 void Game::OnCreate() {
+  static const char* const kLayerNames[Fon::kLayers] = {"Front", "FrontClouds", "Back", "BackClouds"};
+  for (int layer = 0; layer < Fon::kLayers; ++layer)
+    if (background) layers[layer] = background->FindChild(kLayerNames[layer]);
   if (menu) menu->SetActive(true);
   NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &Game::LoadDone});
 }
@@ -121,8 +159,10 @@ void Game::StartGame() {
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
   run.StartGame();
-  run.onBackground(run.currentBackgroundId);
+  fon.random.Seed(run.random.Next());
+  fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
   Sync();
+  ShowFon();
   if (soundSheduler) {
     soundSheduler->PlayMusic("MusicGameplay");
     soundSheduler->PlaySound("SoundButton");
@@ -138,6 +178,9 @@ void Game::EndGame() {
   if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
+  fon.EndGame();
+  if (sky) Destroy(sky);
+  if (oldSky) Destroy(oldSky);
   if (std::exchange(reported, true)) return;
   ShowGameOverScreen(this);
 }
@@ -152,14 +195,39 @@ void Game::Update() {
   run.Tick(std::min(Time::Delta(), 0.05f));
   if (run.Ended()) return;
   Sync();
+  ShowFon();
   ShowCounters();
+}
+
+void Game::ShowFon() {
+  const Vector2 at = run.camera.position;
+  fon.Update(at, run.camera.Left(), run.camera.Left() + run.camera.Width(), Time::Delta());
+  for (int layer = 0; layer < Fon::kLayers; ++layer) {
+    if (!layers[layer]) continue;
+    const Vector2 offset = Fon::LayerOffset(static_cast<Fon::Layer>(layer), at);
+    const float z = layers[layer]->LocalPosition().z;
+    layers[layer]->SetLocalPosition({offset.x, offset.y, z});
+    for (const Fon::Piece& piece : fon.pieces[layer])
+      if (const auto found = fonObjects.find(piece.id); found != fonObjects.end() && found->second)
+        found->second->SetLocalPosition({piece.local.x, piece.local.y, 0});
+  }
+  if (oldSky) {
+    if (fon.oldSkyAlpha <= 0) {
+      Destroy(oldSky);
+    } else if (const Weak<SpriteRenderer> sprite = oldSky->GetComponent<SpriteRenderer>()) {
+      sprite->SetColor(Color(1, 1, 1, fon.oldSkyAlpha));
+      const Vector3 p = oldSky->LocalPosition();
+      oldSky->SetLocalPosition({p.x, p.y, 7.9f});
+    }
+  }
 }
 
 const Ref<Template>* Game::LookOf(const Item& item) const {
   switch (item.kind) {
     case Kind::Ground:
       if (item.half.x <= 0) return nullptr;
-      return item.picture.find("ChangeGround") != std::string::npos ? &change : &ground;
+      if (item.picture.find("ChangeGround") != std::string::npos) return &change;
+      return item.picture.starts_with(run.constant.SECOND_BACKGROUND_ID) && secondGround ? &secondGround : &ground;
     case Kind::Platform: return &platform;
     case Kind::Sand: return &sand;
     case Kind::Springboard: return &springboard;

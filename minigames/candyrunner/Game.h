@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "minigames/candyrunner/model/CandyRun.h"
+#include "minigames/candyrunner/model/Fon.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/IScoreData.h"
@@ -45,17 +46,23 @@ class Game : public GameView, public IScoreData {
   void Show(const Item& item);
   void Sync();
   void ShowCounters();
+  void ShowFon();
   void Tell(const String& text);
   const Ref<Template>* LookOf(const Item& item) const;
 
   CandyRun run;
-  Ref<Template> ground, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet, dino, sign, burst;
+  Fon fon;
+  std::unordered_map<int, Weak<SceneObject>> fonObjects;
+  Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
+      dino, sign, burst;
   Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
   Weak<Label> distance, score, cash, lives, praise;
   Weak<Image> speedBar;
   Weak<SoundSheduler> soundSheduler;
   Weak<ArcadePet> arcadePet;
-  Weak<SceneObject> firstBackground, secondBackground;
+  Weak<SceneObject> background, pictures;
+  Weak<SceneObject> layers[Fon::kLayers];
+  Weak<SceneObject> sky, oldSky;
 
   std::unordered_map<int, Weak<SceneObject>> objects;
   float praiseTime = 0;
