@@ -5,6 +5,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "minigames/candyrunner/model/CandyRun.h"
+#include "minigames/candyrunner/model/Fon.h"
 
 namespace pelluna::SweetDash {
 namespace {
@@ -255,6 +256,40 @@ TEST(CandyBot, ThreeCollapsesEndTheGameOnce) {
   EXPECT_TRUE(run.Items().empty());
   run.EndGame(true);
   EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace pelluna::SweetDash
+
+namespace pelluna::SweetDash {
+namespace {
+
+TEST(CandyFon, LayersFillAheadOfTheCameraAndAChangeBeginsWithTheOldSetsTransition) {
+  Fon fon;
+  std::vector<std::string> placed[Fon::kLayers];
+  std::vector<std::string> skies;
+  fon.onPlace = [&](int, Fon::Layer layer, const std::string& name, Vector2) {
+    placed[layer].push_back(name);
+    return Vector2{layer == Fon::Back ? 30.0f : 6.0f, 2};
+  };
+  fon.onSky = [&](const std::string& sky) { skies.push_back(sky); };
+  fon.StartGame({0, 6.5f}, -20);
+  fon.Update({0, 6.5f}, -15, 15, 1.0f / 60);
+  // The far layers add one piece a frame, the near ones fill up at once.
+  EXPECT_EQ(placed[Fon::Back], (std::vector<std::string>{"Bg1Back"}));
+  EXPECT_EQ(placed[Fon::BackClouds].size(), 1u);
+  EXPECT_GE(placed[Fon::Front].size(), 5u);
+  for (int layer = 0; layer < Fon::kLayers; ++layer) {
+    const float origin = Fon::LayerOffset(static_cast<Fon::Layer>(layer), {0, 6.5f}).x;
+    for (const Fon::Piece& piece : fon.pieces[layer]) EXPECT_LT(origin + piece.local.x, 15 + 10) << layer;
+  }
+  fon.ChangeFon("Bg2");
+  fon.Update({0, 6.5f}, -15, 30, 0.5f);
+  fon.Update({0, 6.5f}, -15, 60, 0.6f);
+  EXPECT_EQ(placed[Fon::Back], (std::vector<std::string>{"Bg1Back", "Bg1ChangeBack", "Bg2Back"}));
+  EXPECT_EQ(skies, (std::vector<std::string>{"Bg1Sky", "Bg2Sky"}));
+  EXPECT_EQ(fon.oldSkyAlpha, 0);
+  EXPECT_TRUE(placed[Fon::Front].back().starts_with("Bg2Front"));
 }
 
 }  // namespace
