@@ -278,6 +278,10 @@ void Game::Sync() {
   hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
   const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;
   hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
+  // A hurt hero flushes red for a moment, and a bite makes him bob.
+  if (const Weak<SpriteRenderer> look = hero->GetComponent<SpriteRenderer>())
+    look->SetColor(run.damage ? Color(1, 0.55f, 0.55f) : Color(1, 1, 1));
+  hero->SetLocalScale({1, run.eat ? 1.06f : 1, 1});
   if (helmet) {
     helmet->SetActive(run.dinoBonus);
     helmet->SetLocalScale({run.helmetScale, run.helmetScale, 1});
