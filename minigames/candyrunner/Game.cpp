@@ -209,7 +209,7 @@ void Game::ShowFon() {
     layers[layer]->SetLocalPosition({offset.x, offset.y, z});
     for (const Fon::Piece& piece : fon.pieces[layer])
       if (const auto found = fonObjects.find(piece.id); found != fonObjects.end() && found->second)
-        found->second->SetLocalPosition({piece.local.x, piece.local.y, 0});
+        found->second->SetLocalPosition({piece.local.x + piece.width / 2, piece.local.y, 0});
   }
   if (oldSky) {
     if (fon.oldSkyAlpha <= 0) {

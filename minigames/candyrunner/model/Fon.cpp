@@ -35,7 +35,8 @@ void Fon::Update(Vector2 camera, float left, float right, float dt) {
     const float origin = camera.x + LayerOffset(static_cast<Layer>(layer), camera).x;
     std::vector<Piece>& list = pieces[layer];
     std::erase_if(list, [&](const Piece& piece) {
-      if (origin + piece.local.x >= left - 10) return false;
+      // A piece stands from its x to the right; it goes once all of it is 10 units past the left edge.
+      if (origin + piece.local.x + piece.width >= left - 10) return false;
       if (onRemove) onRemove(piece.id);
       return true;
     });
