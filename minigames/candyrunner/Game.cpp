@@ -1,0 +1,318 @@
+#include "minigames/candyrunner/Game.h"
+
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/Pointers.h"
+#include "minigames/frame/ArcadePet.h"
+#include "protocol/bus/NotificationService.h"
+
+namespace pelluna::SweetDash {
+
+PELLUNA_COMPONENT(Game);
+
+namespace {
+
+// Tints of the three picture variants of a piece, and of the three candies.
+const Color kVariants[3] = {Color(1, 1, 1), Color(1, 0.85f, 0.95f), Color(0.85f, 0.95f, 1)};
+const Color kCandies[3] = {Color(1, 0.45f, 0.6f), Color(0.5f, 0.8f, 1), Color(0.6f, 0.9f, 0.4f)};
+const char* const kWords[4] = {"Sweet!", "Yummy!", "Delicious!", "Sugar rush!"};
+
+}  // namespace
+
+void Game::Describe(Type<Game>& type) {
+  using Self = Game;
+  type.Field("ground", &Self::ground)
+      .Field("secondGround", &Self::secondGround)
+      .Field("change", &Self::change)
+      .Field("platform", &Self::platform);
+  type.Field("candy", &Self::candy).Field("star", &Self::star).Field("spike", &Self::spike);
+  type.Field("bird", &Self::bird).Field("mouse", &Self::mouse).Field("sand", &Self::sand);
+  type.Field("springboard", &Self::springboard).Field("magnet", &Self::magnet).Field("dino", &Self::dino);
+  type.Field("sign", &Self::sign).Field("burst", &Self::burst);
+  type.Field("hero", &Self::hero).Field("helmet", &Self::helmet).Field("magnetArms", &Self::magnetArms);
+  type.Field("magnetGlow", &Self::magnetGlow).Field("help", &Self::help).Field("container", &Self::container);
+  type.Field("camera", &Self::camera).Field("menu", &Self::menu).Field("hud", &Self::hud);
+  type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
+  type.Field("lives", &Self::lives).Field("praise", &Self::praise).Field("speedBar", &Self::speedBar);
+  type.Field("soundSheduler", &Self::soundSheduler);
+  type.Field("background", &Self::background).Field("pictures", &Self::pictures);
+  type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
+  type.Required("ground", "change", "platform", "candy", "star", "spike", "bird", "mouse", "sand", "springboard",
+                "magnet", "dino", "sign", "burst", "hero", "container", "camera");
+}
+
+Game::Game() {
+  run.onSound = [this](const std::string& name) {
+    if (soundSheduler) soundSheduler->PlaySound(name);
+  };
+  run.onMusic = [this](const std::string& name) {
+    if (soundSheduler) soundSheduler->PlayMusic(name);
+  };
+  run.onStop = [this](const std::string& name, bool continueOnSoundEnable) {
+    if (soundSheduler) soundSheduler->StopSound(name, continueOnSoundEnable);
+  };
+  run.onAdded = [this](const Item& item) { Show(item); };
+  run.onRemoved = [this](int id) {
+    const auto found = objects.find(id);
+    if (found == objects.end()) return;
+    Destroy(found->second);
+    objects.erase(found);
+  };
+  run.onWord = [this](int word) { Tell(kWords[std::clamp(word, 0, 3)]); };
+  run.onBanner = [this](const std::string& banner) { Tell(banner == "Dino" ? "Dino helmet!" : "Magnet!"); };
+  run.onBurst = [this](Vector2 at, int) {
+    const Weak<SceneObject> effect = Instantiate(burst, container);
+    effect->SetPosition({at.x, at.y, -0.2f});
+    effect->SetName("burst");
+    Destroy(effect, 0.4f);
+  };
+  run.onKickCloud = [this](Vector2 at) {
+    const Weak<SceneObject> effect = Instantiate(burst, container);
+    effect->SetPosition({at.x, at.y, -0.2f});
+    effect->SetLocalScale({2, 2, 1});
+    Destroy(effect, 1);
+  };
+  run.onPet = [this](int accent) {
+    if (!arcadePet) return;
+    if (accent == CandyRun::Positive)
+      arcadePet->PetPositiveReaction();
+    else
+      arcadePet->PetAnimationAccent(static_cast<AnimationAccent>(accent));
+  };
+  run.onBackground = [this](const std::string& id) { fon.ChangeFon(id); };
+  run.onEnd = [this] { EndGame(); };
+  fon.onPlace = [this](int id, Fon::Layer layer, const std::string& name, Vector2 at) -> Vector2 {
+    const Weak<SceneObject> picture = pictures ? pictures->FindChild(name) : nullptr;
+    if (!picture || !layers[layer]) return {};
+    const Weak<SceneObject> copy = Instantiate(picture, layers[layer]);
+    copy->SetActive(true);
+    copy->SetLocalPosition({at.x, at.y, 0});
+    fonObjects[id] = copy;
+    const Weak<SpriteRenderer> sprite = copy->GetComponent<SpriteRenderer>();
+    if (!sprite) return {};
+    const Bounds bounds = sprite->LocalBounds();
+    const Vector3 scale = copy->LocalScale();
+    return {bounds.extents.x * 2 * scale.x, bounds.extents.y * 2 * scale.y};
+  };
+  fon.onRemove = [this](int id) {
+    const auto found = fonObjects.find(id);
+    if (found == fonObjects.end()) return;
+    Destroy(found->second);
+    fonObjects.erase(found);
+  };
+  fon.onSky = [this](const std::string& name) {
+    if (oldSky) Destroy(oldSky);
+    oldSky = sky;
+    const Weak<SceneObject> picture = pictures ? pictures->FindChild(name) : nullptr;
+    if (!picture || !background) return;
+    sky = Instantiate(picture, background);
+    sky->SetActive(true);
+    const Weak<Camera> lens = camera->GetComponent<Camera>();
+    const Weak<SpriteRenderer> sprite = sky->GetComponent<SpriteRenderer>();
+    if (lens && sprite) {
+      // The sky covers one and a half screen widths.
+      const float width = 1.5f * 2 * run.camera.size * lens->Aspect();
+      const float k = width / std::max(0.01f, sprite->LocalBounds().extents.x * 2);
+      sky->SetLocalScale({k, k, 1});
+    }
+    sky->SetLocalPosition({0, 0, 8});
+  };
+}
+
+void Game::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (HasHost()) run.random.Seed(Host().Seed());
+}
+
+void Game::OnCreate() {
+  static const char* const kLayerNames[Fon::kLayers] = {"Front", "FrontClouds", "Back", "BackClouds"};
+  for (int layer = 0; layer < Fon::kLayers; ++layer)
+    if (background) layers[layer] = background->FindChild(kLayerNames[layer]);
+  if (menu) menu->SetActive(true);
+  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished, {this, &Game::LoadDone});
+}
+
+void Game::OnDestroy() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  GameView::OnDestroy();
+}
+
+void Game::LoadDone(bool) {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  StartGame();
+}
+
+void Game::StartGame() {
+  for (auto& [id, object] : objects) Destroy(object);
+  objects.clear();
+  started = true;
+  reported = false;
+  if (menu) menu->SetActive(false);
+  if (hud) hud->SetActive(true);
+  hero->SetActive(true);
+  if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
+  if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
+  run.StartGame();
+  fon.random.Seed(run.random.Next());
+  fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
+  Sync();
+  ShowFon();
+  if (soundSheduler) {
+    soundSheduler->PlayMusic("MusicGameplay");
+    soundSheduler->PlaySound("SoundButton");
+  }
+}
+
+void Game::Quit() {
+  if (!started) return;
+  run.EndGame(true);
+}
+
+void Game::EndGame() {
+  if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
+  for (auto& [id, object] : objects) Destroy(object);
+  objects.clear();
+  fon.EndGame();
+  if (sky) Destroy(sky);
+  if (oldSky) Destroy(oldSky);
+  if (std::exchange(reported, true)) return;
+  ShowGameOverScreen(this);
+}
+
+void Game::Update() {
+  if (!started || run.Ended()) return;
+  // A press on the counters or the buttons is no jump.
+  const bool pointer = !Pointers::IsOverInterface();
+  if ((pointer && Input::MousePressed()) || Input::KeyPressed(Key::Space)) run.Press();
+  if ((pointer && Input::MouseReleased()) || Input::KeyReleased(Key::Space)) run.Release();
+  if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
+  run.Tick(std::min(Time::Delta(), 0.05f));
+  if (run.Ended()) return;
+  Sync();
+  ShowFon();
+  ShowCounters();
+}
+
+void Game::ShowFon() {
+  const Vector2 at = run.camera.position;
+  fon.Update(at, run.camera.Left(), run.camera.Left() + run.camera.Width(), Time::Delta());
+  for (int layer = 0; layer < Fon::kLayers; ++layer) {
+    if (!layers[layer]) continue;
+    const Vector2 offset = Fon::LayerOffset(static_cast<Fon::Layer>(layer), at);
+    const float z = layers[layer]->LocalPosition().z;
+    layers[layer]->SetLocalPosition({offset.x, offset.y, z});
+    for (const Fon::Piece& piece : fon.pieces[layer])
+      if (const auto found = fonObjects.find(piece.id); found != fonObjects.end() && found->second)
+        found->second->SetLocalPosition({piece.local.x + piece.width / 2, piece.local.y, 0});
+  }
+  if (oldSky) {
+    if (fon.oldSkyAlpha <= 0) {
+      Destroy(oldSky);
+    } else if (const Weak<SpriteRenderer> sprite = oldSky->GetComponent<SpriteRenderer>()) {
+      sprite->SetColor(Color(1, 1, 1, fon.oldSkyAlpha));
+      const Vector3 p = oldSky->LocalPosition();
+      oldSky->SetLocalPosition({p.x, p.y, 7.9f});
+    }
+  }
+}
+
+const Ref<Template>* Game::LookOf(const Item& item) const {
+  switch (item.kind) {
+    case Kind::Ground:
+      if (item.half.x <= 0) return nullptr;
+      if (item.picture.find("ChangeGround") != std::string::npos) return &change;
+      return item.picture.starts_with(run.constant.SECOND_BACKGROUND_ID) && secondGround ? &secondGround : &ground;
+    case Kind::Platform: return &platform;
+    case Kind::Sand: return &sand;
+    case Kind::Springboard: return &springboard;
+    case Kind::Candy: return item.big ? &star : &candy;
+    case Kind::Bonus: return item.bonusType == CandyRun::MAGNET ? &magnet : &dino;
+    case Kind::Spike: return &spike;
+    case Kind::Bird: return &bird;
+    case Kind::Mouse: return &mouse;
+    case Kind::Sign: return &sign;
+  }
+  return nullptr;
+}
+
+void Game::Show(const Item& item) {
+  const Ref<Template>* look = LookOf(item);
+  if (!look || !*look) return;
+  const Weak<SceneObject> object = Instantiate(*look, container);
+  object->SetName(fmt::format("{}[{}]", item.picture, item.id));
+  object->SetLocalScale({item.half.x * 2, item.half.y * 2, 1});
+  object->SetLocalRotation(Quaternion::Euler(0, 0, item.angle));
+  if (const Weak<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>()) {
+    if (item.kind == Kind::Candy && !item.big) sprite->SetColor(kCandies[std::clamp(item.spriteIndex, 0, 2)]);
+    if (item.kind == Kind::Platform) sprite->SetColor(kVariants[std::clamp(item.picture[2] - '1', 0, 2)]);
+    if (item.kind == Kind::Spike) sprite->SetColor(kVariants[std::clamp(item.spriteIndex, 0, 2)]);
+  }
+  if (item.kind == Kind::Sign && item.distance >= 0)
+    if (const Weak<Label> text = object->FindInChildren<Label>(Inactive::Include))
+      text->SetText(fmt::format("{} m", item.distance));
+  objects[item.id] = object;
+  const float z = item.IsGround() ? 0.1f : item.kind == Kind::Candy || item.kind == Kind::Bonus ? -0.1f : 0;
+  object->SetPosition({item.position.x, item.position.y, z});
+}
+
+void Game::Sync() {
+  for (const auto& item : run.Items()) {
+    const auto found = objects.find(item->id);
+    if (found == objects.end() || !found->second) continue;
+    SceneObject& object = *found->second;
+    if (object.IsActiveSelf() != item->shown) object.SetActive(item->shown);
+    if (item->kind == Kind::Candy || item->kind == Kind::Bird || item->kind == Kind::Mouse) {
+      const Vector3 at = object.Position();
+      object.SetPosition({item->position.x, item->position.y, at.z});
+    }
+    if (item->kind == Kind::Mouse)
+      object.SetLocalScale({item->half.x * 2 * (item->towardLeft ? 1 : -1), item->half.y * 2, 1});
+    if (item->killed && item->IsEnemy()) object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
+  }
+  hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
+  const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;
+  hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
+  // A hurt hero flushes red for a moment, and a bite makes him bob.
+  if (const Weak<SpriteRenderer> look = hero->GetComponent<SpriteRenderer>())
+    look->SetColor(run.damage ? Color(1, 0.55f, 0.55f) : Color(1, 1, 1));
+  hero->SetLocalScale({1, run.eat ? 1.06f : 1, 1});
+  if (helmet) {
+    helmet->SetActive(run.dinoBonus);
+    helmet->SetLocalScale({run.helmetScale, run.helmetScale, 1});
+  }
+  if (magnetArms) magnetArms->SetActive(run.magnetBonus);
+  if (magnetGlow) magnetGlow->SetActive(run.magnetBonus);
+  if (help) help->SetActive(run.helpShown);
+  camera->SetPosition({run.camera.position.x, run.camera.position.y, -10});
+  if (const Weak<Camera> lens = camera->GetComponent<Camera>()) lens->orthographicSize = run.camera.size;
+}
+
+void Game::Tell(const String& text) {
+  if (!praise) return;
+  praise->SetText(text);
+  praise->Object()->SetActive(true);
+  praiseTime = 1.2f;
+}
+
+void Game::ShowCounters() {
+  if (praise && praiseTime > 0 && (praiseTime -= Time::Delta()) <= 0) praise->Object()->SetActive(false);
+  const float value = run.GetSpeed();
+  if (speedBar) {
+    speedBar->SetFill(value);
+    speedBar->SetColor(value > 0.7f   ? Color(0.45f, 0.85f, 0.35f)
+                       : value > 0.3f ? Color(1, 0.8f, 0.2f)
+                                      : Color(1, 0.35f, 0.35f));
+  }
+  if (distance) distance->SetText(fmt::format("Dist: {} m", std::max(0, run.HeroDistance())));
+  if (score) score->SetText(fmt::format("Score: {}", run.GetPoints()));
+  if (cash) cash->SetText(CalculateCashForPoints(run.GetPoints()));
+  if (lives && run.GetLives() >= 1) lives->SetText(run.GetLives());
+}
+
+}  // namespace pelluna::SweetDash

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "minigames/candyrunner/model/CandyRun.h"
+#include "minigames/candyrunner/model/Fon.h"
+#include "minigames/common/SoundSheduler.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+
+namespace pelluna {
+class ArcadePet;
+class Image;
+class Label;
+class Template;
+}  // namespace pelluna
+
+namespace pelluna::SweetDash {
+
+/// The candy runner's view: it shows the world, the hero and the counters of `run`, feeds it presses and frame
+/// times, frames the run with the camera and reports the game when the last life is gone or the player leaves.
+class Game : public GameView, public IScoreData {
+ public:
+  static void Describe(Type<Game>& type);
+  Game();
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void StartGame();
+  /// The exit button.
+  void Quit();
+  void EndGame();
+
+  int GetScore(PlxOID) const override { return run.GetPoints(); }
+  int GetLevel() const override { return run.HeroDistance(); }
+  int GetExit() const override { return run.GetExit(); }
+  int GetDifficulty() const override { return 0; }
+
+  const CandyRun& Run() const { return run; }
+  CandyRun& Run() { return run; }
+
+ private:
+  void LoadDone(bool);
+  void Show(const Item& item);
+  void Sync();
+  void ShowCounters();
+  void ShowFon();
+  void Tell(const String& text);
+  const Ref<Template>* LookOf(const Item& item) const;
+
+  CandyRun run;
+  Fon fon;
+  std::unordered_map<int, Weak<SceneObject>> fonObjects;
+  Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
+      dino, sign, burst;
+  Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
+  Weak<Label> distance, score, cash, lives, praise;
+  Weak<Image> speedBar;
+  Weak<SoundSheduler> soundSheduler;
+  Weak<ArcadePet> arcadePet;
+  Weak<SceneObject> background, pictures;
+  Weak<SceneObject> layers[Fon::kLayers];
+  Weak<SceneObject> sky, oldSky;
+
+  std::unordered_map<int, Weak<SceneObject>> objects;
+  float praiseTime = 0;
+  bool started = false, reported = false;
+};
+
+}  // namespace pelluna::SweetDash

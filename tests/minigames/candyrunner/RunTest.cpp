@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/diagnostics/Error.h"
+#include "minigames/candyrunner/model/CandyRun.h"
+#include "minigames/candyrunner/model/Fon.h"
+
+namespace pelluna::SweetDash {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Kinds in pixels, y down; the pieces are kept small so that each test reads as a picture.
+constexpr std::string_view kSettings = R"({"items": [
+  {"type": "floor", "id": "Bg1Ground", "w": 400, "h": 120}, {"type": "floor", "id": "Bg2Ground", "w": 400, "h": 120},
+  {"type": "floor", "id": "Bg1ChangeGround", "w": 400, "h": 120},
+  {"type": "floor", "id": "Bg2ChangeGround", "w": 400, "h": 120},
+  {"type": "floor", "id": "darkGround", "w": 10, "h": 10}, {"type": "candy", "id": "Candy1", "w": 40, "h": 40},
+  {"type": "candy", "id": "Candy1", "w": 30, "h": 30}, {"type": "candy", "id": "CandyStar", "w": 60, "h": 60},
+  {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
+  {"type": "bonus", "id": "Gift", "w": 60, "h": 60},
+  {"type": "sign", "id": "DistanceSign", "w": 60, "h": 110}, {"type": "sign", "id": "DistanceSignSmall", "w": 40, "h": 70}]})";
+constexpr std::string_view kLevels = R"({"levels": [
+  {"name": "Flat", "items": [{"name": "Candy1", "x": 100, "y": 50}, {"name": "darkGround", "x": 1000, "y": 0}]},
+  {"name": "Behind", "items": [{"name": "Candy1", "x": -100, "y": -40}]},
+  {"name": "Empty", "items": []}]})";
+constexpr std::string_view kPoints = R"({"points": [{"distance": 5, "items": [{"name": "Flat"}]},
+  {"distance": 10, "items": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]})";
+
+Resources Small() { return Resources::Load(kSettings, kLevels, kPoints); }
+
+TEST(CandyResources, PixelsBecomeWorldUnitsAndTheLaterKindWins) {
+  const Resources resources = Small();
+  const LevelItemSettings& candy = resources.levelSettings.at("Flat")[0];
+  EXPECT_FLOAT_EQ(candy.position.x + 20, 23);
+  EXPECT_FLOAT_EQ(candy.position.y, -1.5f);
+  EXPECT_FLOAT_EQ(resources.itemSettings.at("Candy1").w, 0.9f);
+  // The marker keeps its kind but shows no picture, and so has no extent.
+  EXPECT_EQ(resources.itemSettings.at("darkGround").movieId, "");
+  ASSERT_EQ(resources.chainSet.size(), 2u);
+  EXPECT_EQ(resources.chainSet[1].chains, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_THROW(Resources::Load(R"({"items": []})", kLevels, kPoints), Error);
+  EXPECT_THROW(Resources::Load("{items", kLevels, kPoints), Error);
+  // The game's own pieces load, and each of them carries the ground on.
+  const Resources& own = Resources::BuiltIn();
+  for (const auto& [name, items] : own.levelSettings)
+    EXPECT_TRUE(std::ranges::any_of(items, [](const auto& e) { return e.position.x > 0; })) << name;
+}
+
+TEST(CandyWorld, ALevelListPutsItsFirstNameBackIntoItsSecondHalf) {
+  const Resources resources = Small();
+  for (int seed = 0; seed < 20; ++seed) {
+    CandyRun run(resources);
+    run.random.Seed(seed);
+    run.chainSet = resources.chainSet;
+    // The first spawn point holds from the start, whatever its distance.
+    EXPECT_EQ(run.GetLevelId(), "Flat");
+    EXPECT_EQ(run.chainSet[0].chains, (std::vector<std::string>{"Flat"}));
+    run.hero.x = 10 * 500 + 1;
+    EXPECT_EQ(run.GetLevelId(), "A");
+    const auto& list = run.chainSet[1].chains;
+    EXPECT_TRUE(list == (std::vector<std::string>{"B", "A", "C"}) || list == (std::vector<std::string>{"B", "C", "A"}));
+  }
+}
+
+TEST(CandyWorld, GroundFillsUpToEachObjectAndBuildingStopsOnAPieceThatCannotGoOn) {
+  const Resources resources = Small();
+  CandyRun run(resources);
+  run.StartGame();
+  // Ground starts 10 units left of the hero and reaches past the piece's last object, in steps of its width.
+  const Item& first = **std::ranges::find_if(run.Items(), [](const auto& item) { return item->kind == Kind::Ground; });
+  EXPECT_FLOAT_EQ(first.Left(), -10);
+  EXPECT_FLOAT_EQ(first.Top(), 0);
+  EXPECT_FLOAT_EQ(std::fmod(run.groundX + 10, 12), 0);
+  EXPECT_GE(run.groundX, 4 + 30);
+  // The candy is centred where it was put.
+  EXPECT_TRUE(std::ranges::any_of(run.Items(), [](const auto& item) {
+    return item->kind == Kind::Candy && std::abs(item->position.x - 7) < 1e-4f &&
+           std::abs(item->position.y + 1.5f) < 1e-4f;
+  }));
+  for (const std::string piece : {"Behind", "Empty", "Missing"}) {
+    run.chainSet = {{0, {piece}}};
+    const float end = run.groundX;
+    run.hero.x = end;
+    run.camera.Step(0.6f, run.hero, 1);
+    run.BuildAhead();
+    EXPECT_EQ(run.groundX, end) << piece;
+  }
+}
+
+TEST(CandyWorld, GroundOfNoWidthDoesNotHangThePlacing) {
+  constexpr std::string_view thin = R"({"items": [{"type": "floor", "id": "Bg1Ground", "w": 0, "h": 0},
+    {"type": "floor", "id": "darkGround", "w": 0, "h": 0}, {"type": "candy", "id": "Candy1", "w": 40, "h": 40}]})";
+  const Resources resources = Resources::Load(thin, kLevels, kPoints);
+  CandyRun run(resources);
+  run.StartGame();
+  run.Tick(kFrame);
+  EXPECT_FLOAT_EQ(run.groundX, -10);
+}
+
+/// A hero running on an endless floor of the small kinds.
+struct Runner : testing::Test {
+  Resources resources = Small();
+  CandyRun run{resources};
+  std::vector<std::string> sounds;
+  Runner() {
+    run.onSound = [this](const std::string& name) { sounds.push_back(name); };
+    run.StartGame();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) run.Tick(kFrame);
+  }
+  Item& Candy(float x, float y, const std::string& kind = "Candy1") { return *run.Place(kind, x, y, false); }
+};
+
+TEST_F(Runner, AHeldJumpLiftsForFourTenthsOfASecondAndTheAirJumpComesOnce) {
+  run.Press();
+  EXPECT_EQ(run.state, CandyRun::JUMP);
+  EXPECT_FLOAT_EQ(run.speed.x, 14.4f);
+  Frames(30);
+  // Gravity 69 and the lift 22.5 for 0.4 s, over half a second.
+  EXPECT_NEAR(run.speed.y, 23.4f - 69 * 0.5f + 22.5f * 0.4f, 0.5f);
+  run.Press();  // still held
+  run.Release();
+  run.Press();
+  run.Release();
+  run.Press();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SoundDubbleJump"), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SoundJump"), 1);
+  Frames(120);
+  EXPECT_EQ(run.state, CandyRun::RUN);
+  EXPECT_NEAR(run.hero.y, 0, 0.05f);
+  EXPECT_FALSE(run.doubleJump);
+}
+
+TEST_F(Runner, WithoutEatingHeTurnsHungryAndCollapsesAndLosesALife) {
+  run.Press();
+  run.Release();
+  int hungryAt = 0, deadAt = 0;
+  for (int frame = 1; frame < 600 && run.GetLives() == 3; ++frame) {
+    run.Tick(kFrame);
+    if (!hungryAt && !run.happy) hungryAt = frame;
+    if (!deadAt && run.state == CandyRun::DEAD) deadAt = frame;
+  }
+  EXPECT_NEAR(hungryAt / 60.0f, 2.5f, 0.05f);
+  EXPECT_NEAR(deadAt / 60.0f, 4.5f, 0.05f);
+  EXPECT_EQ(run.GetLives(), 2);
+  EXPECT_EQ(run.state, CandyRun::IDLE);
+  EXPECT_TRUE(run.happy);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "SoundDeath"), sounds.end());
+}
+
+TEST_F(Runner, EatingRaisesSpeedAndPointsAndAStreakEarnsItsWord) {
+  std::vector<int> words;
+  run.onWord = [&](int word) { words.push_back(word); };
+  run.Press();
+  run.Release();
+  // Thinner than one step's way, the candies are still eaten: the hero's trigger sweeps.
+  for (int i = 0; i < 8; ++i) Candy(run.hero.x + 2 + i * 0.1f, 1.5f);
+  Frames(30);
+  EXPECT_EQ(run.GetPoints(), 8 * 9);
+  EXPECT_EQ(words, (std::vector{0}));
+  Candy(run.hero.x + 2, 1.5f, "CandyStar");
+  for (int i = 0; i < 5; ++i) Candy(run.hero.x + 2.5f + i * 0.1f, 1.5f);
+  Frames(30);
+  EXPECT_EQ(run.GetPoints(), 13 * 9 + 30);
+  EXPECT_EQ(words, (std::vector{0, 1}));
+  EXPECT_LE(run.speed.x, 15);
+}
+
+TEST_F(Runner, PointsGrowPastTheDifficultyThreshold) {
+  run.Press();
+  for (const auto [metres, gained] : {std::pair{10001, 9}, {14001, 10}}) {
+    run.hero.x = metres * 500.0f;
+    const int before = run.GetPoints();
+    Item& candy = Candy(run.hero.x, 1);
+    run.Hit(candy);
+    EXPECT_EQ(run.GetPoints() - before, gained) << metres;
+  }
+}
+
+TEST_F(Runner, TheMagnetPullsNearCandiesToTheMouth) {
+  run.Press();
+  run.EnableBonus(CandyRun::MAGNET);
+  Item& near = Candy(run.hero.x + 5, 5);
+  Item& far = Candy(run.hero.x + 20, 20);
+  Frames(20);
+  EXPECT_TRUE(near.eaten);
+  EXPECT_FALSE(far.flying);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "SoundMagnit"), sounds.end());
+  Frames(60 * 5);
+  EXPECT_FALSE(run.magnetBonus);
+}
+
+TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
+  run.Press();
+  Item& spike = *run.Place("Spike", run.hero.x, 1, false);
+  Item& second = *run.Place("Spike", run.hero.x, 1, false);
+  Frames(1);
+  run.Hit(spike);
+  run.invulnerability = 0;
+  const float before = run.speed.x;
+  run.Hit(spike);
+  run.Hit(second);
+  EXPECT_NEAR(run.speed.x, before - 1.65f, 1e-4f);
+  run.EnableBonus(CandyRun::DINO);
+  const int points = run.GetPoints();
+  Item& third = *run.Place("Spike", run.hero.x, 1, false);
+  run.Hit(third);
+  EXPECT_TRUE(third.killed);
+  EXPECT_EQ(run.GetPoints(), points);  // a spike is worth nothing
+  EXPECT_EQ(sounds.back(), "SoundBrushKick");
+  // A bonus of an unknown picture keeps the helmet.
+  EXPECT_EQ(run.Place("Gift", 0, 0, false)->bonusType, CandyRun::DINO);
+}
+
+TEST_F(Runner, TheCameraSettlesOnAStandingHero) {
+  for (int i = 0; i < 200; ++i) run.camera.Step(run.GetSpeed(), run.hero, 0.02f);
+  EXPECT_NEAR(run.camera.size, 8.16f, 1e-3f);
+  EXPECT_NEAR(run.camera.startY, 7.16f, 1e-3f);
+  run.camera.Boom();
+  run.camera.Step(run.GetSpeed(), run.hero, 0.02f);
+  EXPECT_NEAR(run.camera.position.y, 7.16f - 0.28f, 1e-3f);
+}
+
+TEST(CandyBot, ThreeCollapsesEndTheGameOnce) {
+  // A bot that jumps only when something is ahead of him: he eats what lies in his way and no more.
+  CandyRun run;
+  run.random.Seed(7);
+  int ends = 0, collapses = 0;
+  run.onEnd = [&] { ++ends; };
+  run.StartGame();
+  bool wasDead = false;
+  int frame = 0;
+  for (; frame < 60 * 600 && !run.Ended(); ++frame) {
+    if (run.state == CandyRun::IDLE) run.Press();
+    if (run.state == CandyRun::RUN && std::ranges::any_of(run.Items(), [&](const auto& item) {
+          return (item->IsEnemy() || item->big) && item->position.x - run.hero.x > 1 &&
+                 item->position.x - run.hero.x < 3;
+        }))
+      run.Press();
+    run.Tick(kFrame);
+    run.Release();
+    if (run.state == CandyRun::DEAD && !wasDead) ++collapses;
+    wasDead = run.state == CandyRun::DEAD;
+  }
+  EXPECT_TRUE(run.Ended());
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(collapses, 3);
+  EXPECT_EQ(run.GetLives(), 0);
+  EXPECT_GT(run.GetPoints(), 100);
+  EXPECT_GT(frame, 60 * 20);
+  EXPECT_EQ(run.GetExit(), 1);
+  EXPECT_TRUE(run.Items().empty());
+  run.EndGame(true);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace pelluna::SweetDash
+
+namespace pelluna::SweetDash {
+namespace {
+
+TEST(CandyFon, LayersFillAheadOfTheCameraAndAChangeBeginsWithTheOldSetsTransition) {
+  Fon fon;
+  std::vector<std::string> placed[Fon::kLayers];
+  std::vector<std::string> skies;
+  fon.onPlace = [&](int, Fon::Layer layer, const std::string& name, Vector2) {
+    placed[layer].push_back(name);
+    return Vector2{layer == Fon::Back ? 30.0f : 6.0f, 2};
+  };
+  fon.onSky = [&](const std::string& sky) { skies.push_back(sky); };
+  fon.StartGame({0, 6.5f}, -20);
+  fon.Update({0, 6.5f}, -15, 15, 1.0f / 60);
+  // The far layers add one piece a frame, the near ones fill up at once.
+  EXPECT_EQ(placed[Fon::Back], (std::vector<std::string>{"Bg1Back"}));
+  EXPECT_EQ(placed[Fon::BackClouds].size(), 1u);
+  EXPECT_GE(placed[Fon::Front].size(), 5u);
+  for (int layer = 0; layer < Fon::kLayers; ++layer) {
+    const float origin = Fon::LayerOffset(static_cast<Fon::Layer>(layer), {0, 6.5f}).x;
+    for (const Fon::Piece& piece : fon.pieces[layer]) EXPECT_LT(origin + piece.local.x, 15 + 10) << layer;
+  }
+  fon.ChangeFon("Bg2");
+  fon.Update({0, 6.5f}, -15, 30, 0.5f);
+  fon.Update({0, 6.5f}, -15, 60, 0.6f);
+  EXPECT_EQ(placed[Fon::Back], (std::vector<std::string>{"Bg1Back", "Bg1ChangeBack", "Bg2Back"}));
+  EXPECT_EQ(skies, (std::vector<std::string>{"Bg1Sky", "Bg2Sky"}));
+  EXPECT_EQ(fon.oldSkyAlpha, 0);
+  EXPECT_TRUE(placed[Fon::Front].back().starts_with("Bg2Front"));
+}
+
+}  // namespace
+}  // namespace pelluna::SweetDash

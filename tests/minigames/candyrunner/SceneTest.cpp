@@ -1,0 +1,71 @@
+// The candy runner's scene with a fake host in place of the arcade and its quest.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/candyrunner/Game.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::SweetDash {
+namespace {
+
+class CandyScene : public testing::Test {
+ protected:
+  CandyScene() {
+    Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/candyrunner/CandyRunner}"));
+    game = FindInScene<Game>(Inactive::Include);
+    sounds = FindInScene<SoundSheduler>(Inactive::Include);
+    host->pointRatio = 10;
+    host->Start(*game);
+    game->StartGame();
+  }
+  ~CandyScene() override { StoredSettings::DeleteAll(); }
+
+  Weak<AudioSource> Source(const char* name) const {
+    return SceneObject::Find(std::string("Sounds/") + name)->GetComponent<AudioSource>();
+  }
+
+  TestContent content;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<Game> game;
+  Weak<SoundSheduler> sounds;
+};
+
+TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
+  game->Run().Press();
+  RunSeconds(1);
+  EXPECT_TRUE(SceneObject::Find("Hero")->IsActiveSelf());
+  EXPECT_GT(SceneObject::Find("World")->Children().size(), 5u);
+  const int points = game->Run().GetPoints();
+  ASSERT_GT(points, 0);
+  EXPECT_TRUE(Source("Music")->IsPlaying());
+  game->Quit();
+  game->Quit();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, GameView::QUIT_GAME, 0}));
+  EXPECT_EQ(host->endScreens.size(), 1u);
+  EXPECT_EQ(game->GetScore({}), points);
+  // The world is cleared behind the end screen, and the music fades out.
+  RunSeconds(2.5f);
+  EXPECT_TRUE(SceneObject::Find("World")->Children().empty());
+  EXPECT_EQ(Source("Music")->Volume(), 0);
+}
+
+TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {
+  sounds->PlayMusic("SoundBreathing");
+  sounds->StopSound("SoundBreathing", false);
+  RunSeconds(0.5f);
+  EXPECT_LT(Source("SoundBreathing")->Volume(), 1);
+  sounds->PlayMusic("SoundBreathing");
+  RunSeconds(2.5f);
+  EXPECT_EQ(Source("SoundBreathing")->Volume(), 1);
+  EXPECT_TRUE(Source("SoundBreathing")->IsPlaying());
+}
+
+}  // namespace
+}  // namespace pelluna::SweetDash
