@@ -85,9 +85,10 @@ TEST_F(Cameras, NestedModesUnwindOnlyInReverseOrder) {
 TEST_F(Cameras, PictureModeStandsItsCameraBackFromThePlace) {
   const Vector3 place{5, 0, 5};
   const auto picture = modes->SetCameraMode(CameraMode::PictureView, nullptr, place);
-  EXPECT_EQ(Live(), "PictureViewCamera(Clone)");
+  // Where it stands before its glide towards the place begins.
   const auto rig = SceneObject::Find("PictureViewCamera(Clone)");
   EXPECT_EQ(rig->Position(), place - Camera::Main()->Object()->Forward() * 10.0f);
+  EXPECT_EQ(Live(), "PictureViewCamera(Clone)");
   EXPECT_FALSE(Named("CM default")->GetComponent<VirtualCamera>()->IsEnabled());
   // Picture mode takes its own camera away when it closes.
   modes->RestoreCamera(picture);
