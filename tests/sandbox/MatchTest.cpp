@@ -248,5 +248,32 @@ TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNa
   EXPECT_EQ(cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 1, false, 0)->playervoteList.Count(), 1);
 }
 
+// A shared quest without a game is met together: what each has done counts for all, the one who left too.
+TEST_F(MatchTest, AGroupQuestCompletesForThoseStillInWhenTheirEventsTogetherMeetItsGoal) {
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  const PlxOID instance = Create(ada);
+  EXPECT_EQ(Create(ben), instance);
+  EXPECT_NE(Create(cy), instance);  // It was full.
+  Start(ada, instance);
+  Start(ben, instance);
+  for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
+
+  for (int pop = 0; pop < 2; ++pop) Event(ben, instance, "Do.Pop");
+  ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+  for (int pop = 0; pop < 2; ++pop) Event(ada, instance, "Do.Pop");
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+  Event(ada, instance, "Do.Pop");
+  EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+  EXPECT_TRUE(OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+  EXPECT_FALSE(ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_THROW(Event(ada, instance, "Do.Pop"), Refusal);
+
+  // The one who stayed is ranked by their own share.
+  const auto list = cy.Call<PlxGetPlayerVotedListSvc>(race, race, PlxOID(4, 194, 0, 7), 20, false, 0)->playervoteList;
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list[0]->ownerID, ada.Id());
+  EXPECT_EQ(list[0]->currentVotes, 3);
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

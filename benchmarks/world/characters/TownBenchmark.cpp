@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -19,11 +20,13 @@
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
 namespace {
 
 constexpr int kPets = 35;
+constexpr int kCrowd = 50;
 
 Ref<PlxPosition> SomewhereInTheSquare(Random& random) {
   return CorvantaConversion::ToCorvantaPosition(Vector3(random.Range(24.0f, 40.0f), 0, random.Range(14.0f, 27.0f)));
@@ -87,7 +90,53 @@ void Town35(benchmark::State& state) {
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
 
+/// The sandbox's own players in the town, fifty pets with ours, over the real protocol: each frame one of them walks
+/// somewhere new or says a line, so that about twice a second a pet turns and about twice a second a bubble opens.
+void Town50Chatting(benchmark::State& state) {
+  Driver driver({.name = "town50"});
+  SandboxRun& run = SandboxRun::Of(driver);
+  Random random(50);
+  std::vector<sandbox::ScriptedPlayer*> crowd;
+  for (int number = 1; number < kCrowd; ++number) {
+    const std::string name = fmt::format("walker{}", number);
+    MakeDressedPlayer(run, name, number);
+    crowd.push_back(&run.Scripted(name));
+    crowd.back()->Enter(run.IdOf("zones", "Town"), SomewhereInTheSquare(random));
+  }
+  JourneyStep::Run(driver, "start as ada");
+  ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
+  driver.Advance(10);
+  const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
+  if (pets.Count() < kCrowd) return state.SkipWithError("Not every pet has come");
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    // What the sandbox does meanwhile is not our frame.
+    const int turn = static_cast<int>(frames.size());
+    sandbox::ScriptedPlayer& player = *crowd[turn % crowd.size()];
+    if (turn % 30 == 0) {
+      player.Call<PlxSendMessageSvc>(String("Who wants to play?"), PlxOID(), List<PlxOID>(), PlxOID(),
+                                     PlxSendMessageSvc::PIBBCHAT_PLUS);
+    } else if (turn % 30 == 15) {
+      player.MoveTo(SomewhereInTheSquare(random));
+    }
+    run.Server().Poll();
+    // A whole frame of the client as the driver plays it, with the clock going on; the sandbox has already sent
+    // what there was, so its turn in the frame finds little to do.
+    const double start = ThreadMilliseconds();
+    driver.Step();
+    frames.push_back(ThreadMilliseconds() - start);
+  }
+  state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
+  std::sort(frames.begin(), frames.end());
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["worst_ms"] = frames.back();
+  const List<Weak<ChatBubble>> bubbles = FindAllInScene<ChatBubble>();
+  state.counters["bubbles"] = bubbles.Count([](const auto& bubble) { return bubble->Object()->IsActive(); });
+}
+
 BENCHMARK(Town35)->Name("Frame/Town35")->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(Town50Chatting)->Name("Frame/Town50Chatting")->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelluna

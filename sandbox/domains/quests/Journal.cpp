@@ -5,6 +5,8 @@
 #include "core/time/Clock.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/social/Leaderboards.h"
 
 namespace pelluna::sandbox {
 
@@ -65,19 +67,50 @@ Ref<QuestType> TypeOf(Sandbox& sandbox, const Attempt& attempt) {
   return Require(sandbox.GetCatalogue().Find(kQuests, attempt.record->questID), PlxUserAC::QUEST_NOT_IN_CMS);
 }
 
-void CheckGoals(Sandbox& sandbox, Attempt& attempt) {
-  PlxPlayerQuest& record = *attempt.record;
-  const Journal& journal = sandbox.Saved().Of<Journal>(record.playerId);
-  const List<Goal> goals = GoalsOf(sandbox.GetCatalogue(), *TypeOf(sandbox, attempt));
-  const auto isMet = [&](const Goal& goal) { return journal.Progress(attempt, goal) >= goal.count; };
-  if (attempt.State() != QuestState::STARTED || goals.IsEmpty() || !goals.All(isMet)) return;
+namespace {
 
+void Complete(Sandbox& sandbox, Attempt& attempt) {
+  PlxPlayerQuest& record = *attempt.record;
   attempt.SetState(QuestState::COMPLETED);
   record.completedDate = Clock::UtcNow();
   const auto push = Notification(PlxNotificationTypes::QUEST_COMPLETED, record.playerId);
   push->Body()->objectID = push->Body()->sendingObjectID = record.oid;
   push->Body()->objectID2 = record.questID;
   sandbox.Push(record.playerId, push);
+}
+
+/// A quest that players share without a game of its own has goals that they meet together: what each of them has
+/// done, those who left too, counts for all. Those still in it complete it at once, and each is ranked by their share.
+void CheckSharedGoals(Sandbox& sandbox, Match& match, const List<Goal>& goals) {
+  const auto attemptOf = [&](PlxOID player) { return sandbox.Saved().Of<Journal>(player).Find(match.instance); };
+  const auto together = [&](const Goal& goal) {
+    int64_t sum = 0;
+    for (const PlxOID player : match.everyone) {
+      if (const auto attempt = attemptOf(player)) sum += sandbox.Saved().Of<Journal>(player).Progress(*attempt, goal);
+    }
+    return sum;
+  };
+  if (!goals.All([&](const Goal& goal) { return together(goal) >= goal.count; })) return;
+  for (const PlxOID player : match.players) {
+    const auto attempt = attemptOf(player);
+    if (!attempt || attempt->State() != QuestState::STARTED) continue;
+    int share = 0;
+    for (const Goal& goal : goals)
+      share = AddCapped(share, sandbox.Saved().Of<Journal>(player).Progress(*attempt, goal));
+    RecordBest(sandbox, match.quest, player, share);
+    Complete(sandbox, *attempt);
+  }
+}
+
+}  // namespace
+
+void CheckGoals(Sandbox& sandbox, Attempt& attempt) {
+  const Journal& journal = sandbox.Saved().Of<Journal>(attempt.record->playerId);
+  const List<Goal> goals = GoalsOf(sandbox.GetCatalogue(), *TypeOf(sandbox, attempt));
+  if (attempt.State() != QuestState::STARTED || goals.IsEmpty()) return;
+  if (const auto match = MatchOf(sandbox, attempt.record->oid)) return CheckSharedGoals(sandbox, *match, goals);
+  if (goals.All([&](const Goal& goal) { return journal.Progress(attempt, goal) >= goal.count; }))
+    Complete(sandbox, attempt);
 }
 
 int AddCapped(int count, int more) {

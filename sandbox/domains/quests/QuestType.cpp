@@ -68,7 +68,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.ordinal = entry["ordinal"].Int();
   quest.singleSession = entry["singleSession"].Bool();
   quest.epoints = static_cast<float>(entry["price"].Number());
-  quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : 1;
+  quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : entry["players"].Int(1);
+  if (quest.maxPlayers < 1) throw FormatError("a quest has at least one player");
   quest.isParty = entry["party"].Bool();
   if (quest.isParty) quest.maxPlayers = kPartySize;
   quest.isMultiplayer = quest.maxPlayers > 1;

@@ -55,6 +55,11 @@ void GroupGameProximityDetection::FollowNewPet() {
 
 void GroupGameProximityDetection::Update() {
   if (awaitedPet) FollowNewPet();
+  // In a zone that has just loaded, the pet comes when the server has placed it, after this area has started.
+  if (!petController) {
+    if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && pet->GetPetController())
+      petController = pet->BehaviourObject();
+  }
   if (!petController) return;
   const Vector3 at = petController->Position();
   const bool inside = bounds.Contains(at.x, at.z);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "world/quests/lists/PlayerQuestListController.h"
+
+namespace pelluna {
+
+/// The group games of one hierarchy, for the area around their place. It makes an element with its controller for
+/// each, but no instance: the area creates that when the pet walks in.
+class GroupGameQuestList : public PlayerQuestListController {
+ public:
+  static void Describe(Type<GroupGameQuestList>& type);
+
+  String ResourcePath() const override { return "Placeholders/Helpers/Collection"; }
+  String Hierarchy() const override { return hierarchy; }
+  PlxOID ParentId() const override { return {}; }
+  PlxOID ParentInstanceId() const override { return {}; }
+  bool RetrieveUnlocked() const override { return true; }
+  bool CreateUnlockedElements() const override { return false; }
+
+  void OnCreate() override;
+
+ private:
+  Routine StartWithPet();
+
+  String hierarchy;
+};
+
+}  // namespace pelluna
