@@ -48,7 +48,6 @@ void Diner::ClearDice() {
 }
 
 void Diner::Update(float seconds) {
-  sheet.Update(false);
   if (!rolling) return;
   ChangeDiceCount();
   rollTime += seconds;
