@@ -296,6 +296,20 @@ void CafeRollManager::FiveOfAKind() {
   for (size_t i = 0; i < shines.size() && i < active.size(); ++i)
     if (shines[i]) shines[i]->Object()->SetPosition(d10s[active[i]]->Object()->Position());
   StartRoutine(MakeDiceSparkle());
+  if (slotButtons.size() > 10 && slotButtons[10]) StartRoutine(PulseSpecial(slotButtons[10]->Object()));
+}
+
+Routine CafeRollManager::PulseSpecial(Weak<SceneObject> button) {
+  // Out and back, half a second each way, until the dice are read again.
+  const Vector3 rest = button->LocalScale();
+  for (int change = 0; !diner.rolling && !diner.Ended(); ++change) {
+    for (float t = 0; t < 0.5f && !diner.rolling && !diner.Ended(); t += Time::Delta()) {
+      const float f = change % 2 ? 1 - t / 0.5f : t / 0.5f;
+      button->SetLocalScale(rest * Math::Lerp(1, 1.12f, f));
+      co_await NextFrame();
+    }
+  }
+  button->SetLocalScale(rest);
 }
 
 Routine CafeRollManager::MakeDiceSparkle() {

@@ -101,6 +101,7 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   Routine PlayTune();
   Routine WaitToFinishGame();
   Routine MakeDiceSparkle();
+  Routine PulseSpecial(Weak<SceneObject> button);
 
   Weak<SceneObject> spawnPoint, rollTarget, rollCam, rollCam4by3;
   Weak<SoundSheduler> sounds;
