@@ -141,7 +141,7 @@ void DiceManager::Update() {
       die->checkingRolling = true;
       die->checkAt = 0.01f;
     } else if (die->checkingRolling && (die->checkAt -= Time::Delta()) <= 0) {
-      die->rolling = !slow || die->ReadFace() == 0;
+      die->rolling = !slow;
       die->checkingRolling = false;
     }
   }
