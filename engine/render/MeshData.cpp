@@ -1,6 +1,7 @@
 #include "engine/render/MeshData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -132,6 +133,61 @@ MeshData MeshData::Combine(std::span<const MeshPart> parts, bool mergeSubmeshes)
     combined.Append(placed, mergeSubmeshes ? 0 : combined.submeshes.size());
   }
   return combined;
+}
+
+MeshData MeshData::FromFacePlanes(std::span<const Vector3> normals, float distance) {
+  std::vector<Vector3> planes;
+  for (const Vector3 normal : normals)
+    if (normal.SqrMagnitude() > 1e-10f &&
+        std::none_of(planes.begin(), planes.end(), [&](Vector3 p) { return p == normal.Normalized(); }))
+      planes.push_back(normal.Normalized());
+  const float tolerance = std::max(distance, 1e-3f) * 1e-4f;
+  MeshData mesh;
+  mesh.submeshes.emplace_back();
+  for (size_t i = 0; i < planes.size(); ++i) {
+    const Vector3 n = planes[i];
+    // The corners of this face: where it meets two others, inside every other.
+    std::vector<Vector3> corners;
+    for (size_t j = 0; j < planes.size(); ++j) {
+      for (size_t k = j + 1; k < planes.size(); ++k) {
+        if (j == i || k == i) continue;
+        const Vector3 jk = Vector3::Cross(planes[j], planes[k]);
+        const float det = Vector3::Dot(n, jk);
+        if (std::abs(det) < 1e-6f) continue;
+        const Vector3 corner = (jk + Vector3::Cross(planes[k], n) + Vector3::Cross(n, planes[j])) * (distance / det);
+        const bool inside = std::all_of(planes.begin(), planes.end(), [&](Vector3 other) {
+          return Vector3::Dot(corner, other) <= distance + tolerance * 10;
+        });
+        const bool known = std::any_of(corners.begin(), corners.end(), [&](Vector3 c) {
+          return (c - corner).SqrMagnitude() < tolerance * tolerance * 100;
+        });
+        if (inside && !known) corners.push_back(corner);
+      }
+    }
+    if (corners.size() < 3) continue;
+    Vector3 middle;
+    for (const Vector3 corner : corners) middle += corner;
+    middle = middle * (1.0f / static_cast<float>(corners.size()));
+    const Vector3 u = (corners[0] - middle).Normalized();
+    const Vector3 v = Vector3::Cross(n, u);
+    std::sort(corners.begin(), corners.end(), [&](Vector3 a, Vector3 b) {
+      return std::atan2(Vector3::Dot(a - middle, v), Vector3::Dot(a - middle, u)) <
+             std::atan2(Vector3::Dot(b - middle, v), Vector3::Dot(b - middle, u));
+    });
+    const auto first = static_cast<uint32_t>(mesh.positions.size());
+    for (const Vector3 corner : corners) {
+      mesh.positions.push_back(corner);
+      mesh.normals.push_back(n);
+    }
+    for (uint32_t c = 1; c + 1 < corners.size(); ++c) {
+      uint32_t b = first + c, e = first + c + 1;
+      // Wound as the renderer wants: the face's normal is the cross of the triangle's two edges from its first corner.
+      if (Vector3::Dot(Vector3::Cross(mesh.positions[b] - corners[0], mesh.positions[e] - corners[0]), n) < 0)
+        std::swap(b, e);
+      mesh.submeshes[0].insert(mesh.submeshes[0].end(), {first, b, e});
+    }
+  }
+  return mesh;
 }
 
 size_t MeshData::Weld(float distance) {

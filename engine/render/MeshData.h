@@ -75,6 +75,10 @@ struct MeshData {
   void Append(const MeshData& other, size_t firstSubmesh = 0);
   /// The parts' vertices and triangles in one mesh, in one submesh or each submesh of each part in its own.
   static MeshData Combine(std::span<const MeshPart> parts, bool mergeSubmeshes = true);
+  /// The convex solid whose faces face along `normals`, each `distance` from the middle: a die from the directions
+  /// of its faces. Each face is flat, with vertices of its own; the corners where faces meet at a point are shared
+  /// by position only. Faces that the others cut away leave nothing.
+  static MeshData FromFacePlanes(std::span<const Vector3> normals, float distance);
   /// Takes each vertex in turn and moves every later one that lies nearer to it than `distance` onto it, exactly as
   /// comparing every pair would, but looking only among neighbours. Gives the number of vertices that moved.
   size_t Weld(float distance);

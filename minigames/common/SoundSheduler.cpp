@@ -1,5 +1,7 @@
 #include "minigames/common/SoundSheduler.h"
 
+#include <algorithm>
+
 #include "core/diagnostics/Log.h"
 #include "core/math/Math.h"
 #include "engine/audio/AudioMixer.h"
@@ -56,6 +58,11 @@ std::vector<Weak<AudioSource>> SoundSheduler::SourcesOf(const String& soundName)
     if (source && source->Clip() && NameOf(*source) == soundName) found.push_back(source);
   }
   return found;
+}
+
+bool SoundSheduler::IsSoundPlaying(const String& soundName) const {
+  const auto playing = SourcesOf(soundName);
+  return std::any_of(playing.begin(), playing.end(), [](const Weak<AudioSource>& s) { return s && s->IsPlaying(); });
 }
 
 Weak<AudioSource> SoundSheduler::PlaySound(const String& soundName, float volume) {

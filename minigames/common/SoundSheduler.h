@@ -32,6 +32,8 @@ class SoundSheduler : public Component {
   /// Stops every source of that name, and its LerpVolume. A loop fades out instead, with `loopFadeSeconds`.
   void StopSound(const String& soundName, bool continueOnSoundEnable = false);
   void StopAllSounds();
+  /// Whether a source of that name is playing.
+  bool IsSoundPlaying(const String& soundName) const;
   /// One runs at a time: a new one replaces that of the same sound, and is dropped during any other.
   void LerpVolume(const Weak<AudioSource>& source, float from, float to, float duration,
                   CallbackDelegate<> onFinish = {});

@@ -6,9 +6,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ContactHandler.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshData.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
@@ -288,6 +291,29 @@ TEST_F(PhysicsTest, DiceComeToRestOnAFaceAndAlikeEveryTime) {
     return places;
   };
   EXPECT_EQ(roll(), roll());
+}
+
+TEST_F(PhysicsTest, AHullBuiltFromTheDirectionsOfItsFacesFallsAsleepLyingOnOne) {
+  // Ten faces about two poles, as a ten-sided die has them.
+  std::vector<Vector3> faces;
+  for (int k = 0; k < 10; ++k) {
+    const float turn = (72.0f * (k / 2) + (k % 2 ? 36.0f : 0)) * 3.14159265f / 180, tilt = 0.83f;
+    faces.push_back(
+        {std::cos(turn) * std::sin(tilt), k % 2 ? -std::cos(tilt) : std::cos(tilt), std::sin(turn) * std::sin(tilt)});
+  }
+  Floor();
+  const auto die = Make("position: [0, 2, 0], rotation: [30, 10, 50], RigidBody: 1");
+  die->AddComponent<MeshCollider>();
+  const Weak<MeshCollider> hull = die->GetComponent<MeshCollider>();
+  hull->SetConvex(true);
+  hull->SetMesh(New<Mesh>(MeshData::FromFacePlanes(faces, 0.4f)));
+  Body(die)->AddTorque({3, 0, 2}, ForceKind::Impulse);
+  ASSERT_TRUE(RunUntil([&] { return Body(die)->IsSleeping(); }, 10));
+  // One face lies flat on the floor, its middle 0.4 below the die's.
+  float lowest = 1;
+  for (const Vector3 face : faces) lowest = std::min(lowest, (die->Rotation() * face).y);
+  EXPECT_NEAR(lowest, -1, 0.01f);
+  EXPECT_NEAR(die->Position().y, 0.4f, 0.02f);
 }
 
 TEST_F(PhysicsTest, ThePointerFindsTheNearestColliderThatTheCameraSees) {

@@ -103,6 +103,17 @@ TEST_F(SoundSettings, MusicFadesWithItsButtonAndComesBackUnlessItWasStopped) {
   EXPECT_FALSE(sounds->PlaySound("A")->Loop());
 }
 
+TEST_F(SoundSettings, TellsWhetherASoundOfThatNamePlays) {
+  Make("");
+  EXPECT_FALSE(sounds->IsSoundPlaying("Coin"));
+  sounds->PlaySound("Coin");
+  EXPECT_TRUE(sounds->IsSoundPlaying("Coin"));
+  EXPECT_FALSE(sounds->IsSoundPlaying("Pop"));
+  EXPECT_FALSE(sounds->IsSoundPlaying("Nothing"));
+  sounds->StopSound("Coin");
+  EXPECT_FALSE(sounds->IsSoundPlaying("Coin"));
+}
+
 TEST_F(SoundSettings, TheThemeWaitsForTheGameAndThenRepeatsWhileSoundsAreOn) {
   Make("switches: Single, theme: Coin, waitsForGame: true");
   EXPECT_FALSE(sounds->PlaySound("Pop"));

@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "minigames/dice/view/CafeRollManager.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::Dice {
+namespace {
+
+// The busiest minute of the diner's real scene: a player who throws again whenever a roll is left, so that the dice
+// are nearly always tumbling on their bodies, and scores the first open slot when none is. An iteration is one
+// minute of frames (3,600) with the scene's physics, reading and sheet, drawing left out.
+void BusiestMinute(benchmark::State& state) {
+  TestContent sources;
+  double worst = 0;
+  int rolls = 0;
+  for (auto _ : state) {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/dice/DiceDiner}"));
+    World::Step();
+    const Weak<CafeRollManager> game = FindInScene<CafeRollManager>();
+    Diner& diner = game->diner;
+    double seconds = 0;
+    rolls = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+      if (!diner.rolling && !diner.Ended()) {
+        if (diner.rollCount > 0) {
+          game->RollDice();
+          ++rolls;
+        } else {
+          for (int slot = 0; slot < kSlots; ++slot)
+            if (!diner.sheet.IsLocked(Slot(slot))) {
+              diner.PressSlot(Slot(slot));
+              break;
+            }
+        }
+      }
+      const auto began = std::chrono::steady_clock::now();
+      World::Step();
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      seconds += spent;
+      worst = std::max(worst, spent);
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["rolls"] = rolls;
+}
+
+const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("Dice/BusiestMinute", BusiestMinute)
+      ->UseManualTime()
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace pelluna::Dice

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/ContactHandler.h"
+#include "engine/scene/Component.h"
+#include "minigames/common/SoundSheduler.h"
+#include "minigames/dice/model/Diner.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+
+namespace pelluna {
+class Button;
+class Label;
+class ParticleSystem;
+class RigidBody;
+}  // namespace pelluna
+
+namespace pelluna::Dice {
+
+class CafeRollManager;
+
+/// A ten-sided die of the diner. Its mesh and its hull are built from the faces' directions, each face painted with
+/// its dish; it tells the game when it touches the basket.
+class CafeRoll : public Component, public ContactHandler {
+ public:
+  static void Describe(Type<CafeRoll>& type);
+  void OnCreate() override;
+  void OnContactEnter(const Contact& contact) override;
+
+  /// The face up, read from the die's pose; 0 when no face points within about 11.5 degrees of up.
+  int ReadFace() const;
+  bool InPickAnimation() const { return moving; }
+
+  Weak<CafeRollManager> game;
+  bool moving = false;
+  Vector3 preDropSpot;
+  Quaternion preDropRotation;
+  /// Seconds since it was thrown.
+  float out = 0;
+
+ private:
+  float size = 1;
+};
+
+/// The diner's table: it throws the dice, reads them as they come to rest, keeps them on the tray, feeds the score
+/// sheet and reports the game's end.
+class CafeRollManager : public GameView, public IScoreData, private DinerEvents {
+ public:
+  static void Describe(Type<CafeRollManager>& type);
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void Start() override;
+  void Update() override;
+
+  void RollDice() { diner.RollDice(false, AnyDieMoving()); }
+  void OnExitGame() { diner.Quit(); }
+  void PickCoffee() { diner.PressSlot(Slot::Coffee); }
+  void PickBurger() { diner.PressSlot(Slot::Burger); }
+  void PickSpaghetti() { diner.PressSlot(Slot::Spaghetti); }
+  void PickSalad() { diner.PressSlot(Slot::Salad); }
+  void PickDessert() { diner.PressSlot(Slot::Dessert); }
+  void PickThree() { diner.PressSlot(Slot::Three); }
+  void PickFour() { diner.PressSlot(Slot::Four); }
+  void PickFullService() { diner.PressSlot(Slot::FullService); }
+  void PickSmorgasbord() { diner.PressSlot(Slot::Smorgasbord); }
+  void PickWild() { diner.PressSlot(Slot::Wild); }
+  void PickSpecial() { diner.PressSlot(Slot::Special); }
+  void HitBasket();
+
+  int GetScore(PlxOID) const override { return const_cast<Diner&>(diner).Points(); }
+  int GetLevel() const override { return 0; }
+  int GetExit() const override { return diner.Exit(); }
+  int GetDifficulty() const override { return 0; }
+
+  Diner diner{*this, 0};
+  /// The pool's dice, by index.
+  const std::vector<Weak<CafeRoll>>& Dice() const { return d10s; }
+
+ private:
+  void PlaySound(const std::string& name) override;
+  void StarChanged(int index) override;
+  void SpecialLocked() override;
+  void RollsChanged(int rollCount) override;
+  void RollAllowed(bool allowed) override;
+  void Hide(int die) override;
+  void Throw(int die) override;
+  void Keep(int die, int spot) override;
+  void PutBack(int die) override;
+  void Unkeep(int die) override;
+  void FiveOfAKind() override;
+  void PointsChanged(int points) override;
+  void GameOver(bool quit) override;
+
+  bool AnyDieMoving() const;
+  void ReadDice();
+  void ShowSheet();
+  void SetBillboards();
+  void CheckScreenResize(bool force);
+  Routine Move(int die, Vector3 from, Quaternion fromRotation, Vector3 to, Quaternion toRotation, bool back);
+  Routine PlayTune();
+  Routine WaitToFinishGame();
+  Routine MakeDiceSparkle();
+  Routine PulseSpecial(Weak<SceneObject> button);
+
+  Weak<SceneObject> spawnPoint, rollTarget, rollCam, rollCam4by3;
+  Weak<SoundSheduler> sounds;
+  std::vector<Weak<CafeRoll>> d10s;
+  float rollSpeed = 0.15f;
+  Weak<Button> rollButton;
+  std::vector<Weak<SceneObject>> dropSpots;
+  Weak<Label> rollText, pointsText, cashText, bonusText, totalText;
+  Weak<SceneObject> keepDiceText;
+  /// The dish of each die in play, as the table shows it.
+  std::vector<Weak<Label>> dishTexts;
+  /// The slots' labels and buttons in the sheet's order, and the ten stars.
+  std::vector<Weak<Label>> slotTexts;
+  std::vector<Weak<Button>> slotButtons;
+  std::vector<Weak<SceneObject>> stars;
+  /// Labels over the dice on the table, with their dishes.
+  std::vector<Weak<SceneObject>> billboards;
+  Weak<ParticleSystem> confetti;
+  std::vector<Weak<ParticleSystem>> shines;
+  Weak<SceneObject> totalPointsField;
+  /// The layers of the dice, for taps.
+  int diceMask = 1 << 8;
+  float screenRatio = 0;
+  bool hitBasket = false;
+};
+
+}  // namespace pelluna::Dice

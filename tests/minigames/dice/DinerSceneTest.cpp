@@ -1,0 +1,115 @@
+// The real dice diner scene, hosted by a fake host: its dice roll on the table and the sheet scores what they show.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/math/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/dice/model/Faces.h"
+#include "minigames/dice/view/CafeRollManager.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna::Dice {
+namespace {
+
+class DinerScene : public testing::Test {
+ protected:
+  DinerScene()
+      : driver({.name = std::string("dicediner-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+    Random::Shared().Seed(7);
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/dice/DiceDiner}"));
+    driver.Step();
+    game = FindInScene<CafeRollManager>();
+    host->Start(*game);
+    RunFrames(2);
+  }
+
+  Diner& diner() { return game->diner; }
+
+  void Settle() {
+    for (int i = 0; i < 60 * 30 && diner().rolling; ++i) RunFrames(1);
+    ASSERT_FALSE(diner().rolling) << "the dice never came to rest";
+  }
+
+  /// Every die in play lies still on the face it was read by, and the sheet counts exactly those dishes.
+  void ExpectSheetShowsTheDice() {
+    int counts[5] = {};
+    const char* names[] = {"Coffee", "Burger", "Salad", "Spaghetti", "Dessert"};
+    for (const int index : diner().ActiveDice()) {
+      const Weak<CafeRoll>& die = game->Dice()[index];
+      const int face = diner().dice[index].value;
+      ASSERT_GE(face, 1);
+      if (!diner().dice[index].kept) {
+        EXPECT_EQ(die->ReadFace(), face) << "die " << index;
+        EXPECT_TRUE(die->Object()->GetComponent<RigidBody>()->IsKinematic());
+      }
+      for (int dish = 0; dish < 5; ++dish) counts[dish] += !std::strcmp(GetDinerTheme(face), names[dish]);
+    }
+    const ScoreSheet& sheet = diner().sheet;
+    EXPECT_EQ((std::vector{sheet.coffee, sheet.burger, sheet.salad, sheet.spaghetti, sheet.dessert}),
+              (std::vector(counts, counts + 5)));
+    EXPECT_EQ(sheet.coffee + sheet.burger + sheet.salad + sheet.spaghetti + sheet.dessert, 5);
+  }
+
+  TestContent sources;
+  Driver driver;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<CafeRollManager> game;
+};
+
+TEST_F(DinerScene, RollKeepTwoRollAgainAndServeElevenSlotsToTheReport) {
+  ASSERT_TRUE(game);
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  ExpectSheetShowsTheDice();
+  JourneyStep::Run(driver, "see KeepHint");
+  const std::vector<int> kept{diner().ActiveDice()[0], diner().ActiveDice()[1]};
+  const int keptFaces[] = {diner().dice[kept[0]].value, diner().dice[kept[1]].value};
+  JourneyStep::Run(driver, "tap object Die" + std::to_string(kept[0] + 1));
+  JourneyStep::Run(driver, "tap object Die" + std::to_string(kept[1] + 1));
+  RunSeconds(0.6f);
+  EXPECT_EQ(diner().diceOnSide, 2);
+  JourneyStep::Run(driver, "tap Roll");
+  EXPECT_EQ(diner().rollCount, 1);
+  Settle();
+  ExpectSheetShowsTheDice();
+  EXPECT_EQ(diner().dice[kept[0]].value, keptFaces[0]) << "a kept die keeps its face";
+  EXPECT_EQ(diner().dice[kept[1]].value, keptFaces[1]);
+
+  const char* slots[] = {"Coffee", "Burger",      "Spaghetti",   "Salad", "Dessert", "Three",
+                         "Four",   "FullService", "Smorgasbord", "Wild",  "Special"};
+  for (const char* slot : slots) {
+    Settle();
+    ExpectSheetShowsTheDice();
+    const int before = diner().sheet.pointsSoFar + diner().sheet.specialSoFar;
+    JourneyStep::Run(driver, std::string("tap Sheet/") + slot);
+    EXPECT_GE(diner().sheet.pointsSoFar + diner().sheet.specialSoFar, before);
+  }
+  EXPECT_TRUE(diner().Ended());
+  RunSeconds(3);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{diner().Points(), 0, 1, 0}));
+  EXPECT_EQ(game->GetScore({}), diner().Points());
+  JourneyStep::Run(driver, "see \"Points: " + std::to_string(diner().Points()) + "\"");
+}
+
+TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  JourneyStep::Run(driver, "tap Sheet/Wild");
+  const int points = diner().Points();
+  JourneyStep::Run(driver, "tap Leave");
+  RunFrames(3);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
+}
+
+}  // namespace
+}  // namespace pelluna::Dice
