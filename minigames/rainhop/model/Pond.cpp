@@ -398,18 +398,26 @@ void Pond::Pieces(float dt) {
   }
 }
 
+void Pond::ShowRain(bool start) {
+  rainWait = 4.5f;
+  if (start) {
+    rainStarted = true;
+    Play(random.Value() > 0.5f ? "darkening_rainclouds" : "rain_downpour");
+  } else {
+    rainStarted = false;
+    clearing = 3;
+    Play("sky_returns_birds_and_chime");
+  }
+}
+
 void Pond::StartRain() {
-  rainStarted = true;
-  Play(random.Value() > 0.5f ? "darkening_rainclouds" : "rain_downpour");
+  ShowRain(true);
   isRain = true;
   perRainTimer = constants.PRE_RAIN_TIMER;
 }
 
 void Pond::StopRain() {
-  rainStarted = false;
-  rainWait = 4.5f;
-  clearing = 3;
-  Play("sky_returns_birds_and_chime");
+  ShowRain(false);
   isRain = false;
   isCanRain = false;
   perRainTimer = 4.5f;

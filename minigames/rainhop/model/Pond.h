@@ -145,6 +145,8 @@ class Pond {
   /// The game is over: report it.
   std::function<void()> onGameOver;
 
+  /// The rain's look and sound alone, which leave the water as it is.
+  void ShowRain(bool start);
   void StartRain();
   void StopRain();
   void CreateCurrentLevel(int levelID);
