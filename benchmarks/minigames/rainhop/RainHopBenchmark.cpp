@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "minigames/rainhop/model/Pond.h"
+
+namespace pelluna::RainHop {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// Hops toward the nearest stand ahead that a hop reaches: the aim and the power that land nearest its middle.
+bool HopAhead(Pond& pond) {
+  const Point at = pond.frog.position;
+  std::vector<const Piece*> ahead;
+  for (const auto& piece : pond.pieces) {
+    const bool stand = piece->kind == Piece::Rock || piece->kind == Piece::Lily || piece->kind == Piece::Log ||
+                       piece->kind == Piece::Finish || (piece->kind == Piece::Mushroom && piece->stage < 2);
+    if (stand && !piece->gone && piece->x > at.x + 1) ahead.push_back(piece.get());
+  }
+  std::sort(ahead.begin(), ahead.end(), [](const Piece* a, const Piece* b) { return a->x < b->x; });
+  for (const Piece* target : ahead) {
+    const float dx = target->x - at.x, dy = target->y + Pond::kFeet - at.y;
+    float best = 1e9f, bestAngle = 0, bestFill = 0;
+    for (float degrees = 10; degrees <= 70; degrees += 2) {
+      const float rad = degrees * 3.14159265f / 180;
+      for (float fill = 0.26f; fill <= 0.9f; fill += 0.01f) {
+        const float k = fill <= 0.55f ? 1.3f : fill < 0.7f ? 1.22f : 1;
+        const float speed = fill * pond.jumpForce * k / Pond::kMass;
+        float x = 0, y = 0, vx = speed * std::sin(rad), vy = speed * std::cos(rad);
+        for (int step = 0; step < 400; ++step) {
+          vy -= Pond::kGravity * Pond::kStep;
+          x += vx * Pond::kStep;
+          const float before = y;
+          y += vy * Pond::kStep;
+          if (vy <= 0 && y <= dy && before >= dy - 0.5f) {
+            if (std::abs(x - dx) < best) best = std::abs(x - dx), bestAngle = rad, bestFill = fill;
+            break;
+          }
+        }
+      }
+    }
+    if (best > target->halfWidth * 0.7f) continue;
+    pond.frog.fillamount = bestFill;
+    pond.Jump({at.x + std::sin(bestAngle), at.y + std::cos(bestAngle)});
+    return true;
+  }
+  return false;
+}
+
+// The busiest minute of the rain-hop rules: the fourth level, where bees come every four seconds and a rain may come
+// at every check, played by a frog that hops on as soon as it lands. An iteration is one minute of frames; only the
+// game's own work is timed, not the player's look-ahead.
+void BusiestMinute(benchmark::State& state) {
+  double worst = 0;
+  int rains = 0, bees = 0;
+  for (auto _ : state) {
+    Pond pond;
+    pond.random.Seed(3);
+    pond.onSound = [&](const std::string& name) { rains += name == "darkening_rainclouds" || name == "rain_downpour"; };
+    pond.StartGame();
+    pond.constants.levelID = 3;
+    pond.StartGameAgain();
+    double seconds = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+      if (pond.playing && pond.frog.canJump && !pond.frog.jumping && pond.frog.standing) HopAhead(pond);
+      const auto began = std::chrono::steady_clock::now();
+      pond.Frame(kFrame);
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      seconds += spent;
+      worst = std::max(worst, spent);
+    }
+    bees = static_cast<int>(std::count_if(pond.pieces.begin(), pond.pieces.end(),
+                                          [](const auto& piece) { return piece->kind == Piece::Bee; }));
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["rains"] = rains / static_cast<double>(state.iterations());
+  state.counters["bees_alive"] = bees;
+}
+
+const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("RainHop/BusiestMinute", BusiestMinute)
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace pelluna::RainHop

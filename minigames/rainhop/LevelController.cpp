@@ -1,0 +1,387 @@
+#include "minigames/rainhop/LevelController.h"
+
+#include <cmath>
+
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/Pointers.h"
+#include "protocol/bus/NotificationService.h"
+
+namespace pelluna::RainHop {
+
+PELLUNA_COMPONENT(LevelController);
+
+namespace {
+constexpr float kDegrees = 0.017453292f;
+}  // namespace
+
+void LevelController::Describe(Type<LevelController>& type) {
+  using Self = LevelController;
+  type.Field("rock", &Self::rock).Field("lily", &Self::lily).Field("log", &Self::log).Field("flower", &Self::flower);
+  type.Field("tree", &Self::tree).Field("mushroom", &Self::mushroom).Field("finish", &Self::finish);
+  type.Field("checkpoint", &Self::checkpoint).Field("bee", &Self::bee).Field("raindrop", &Self::raindrop);
+  type.Field("water", &Self::water).Field("waterFront", &Self::waterFront);
+  type.Field("frog", &Self::frog).Field("arrow", &Self::arrow).Field("arrowFill", &Self::arrowFill);
+  type.Field("container", &Self::container).Field("camera", &Self::camera).Field("sky", &Self::sky);
+  type.Field("banner", &Self::banner).Field("bannerText", &Self::bannerText);
+  type.Field("popup", &Self::popup).Field("popupText", &Self::popupText);
+  type.Field("finishScreen", &Self::finishScreen).Field("finishText", &Self::finishText);
+  type.Field("gameOverScreen", &Self::gameOverScreen).Field("dark", &Self::dark).Field("bonusPanel", &Self::bonusPanel);
+  type.Field("scoreText", &Self::scoreText).Field("levelText", &Self::levelText).Field("livesText", &Self::livesText);
+  type.Field("cashText", &Self::cashText).Field("uiController", &Self::uiController);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("fullfillTime", &Self::fullfillTime);
+  type.Field("jumpForce", &Self::jumpForce);
+  type.Operation("StartGame", &Self::StartGame).Operation("Close", &Self::Close);
+  type.Required("rock", "lily", "log", "flower", "tree", "mushroom", "finish", "checkpoint", "bee", "raindrop");
+  type.Required("water", "waterFront", "frog", "arrow", "container", "camera", "sky");
+}
+
+void LevelController::Initialize(const Ref<GameStartUpData>& data) {
+  GameView::Initialize(data);
+  if (HasHost()) pond.random.Seed(Host().Seed());
+}
+
+void LevelController::OnCreate() {
+  NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
+                                         {this, &LevelController::LoadDone});
+  pond.onSound = [this](const std::string& name) {
+    if (soundSheduler) soundSheduler->PlaySound(name);
+  };
+  pond.onStopAllSounds = [this] {
+    if (soundSheduler) soundSheduler->StopAllSounds();
+    CancelCall(&LevelController::PlayMusic);
+  };
+  pond.onLevelBuilt = [this] { Build(); };
+  pond.onCheckpoint = [this](float value) {
+    if (popupText) popupText->SetText(fmt::format("+{}", value));
+    // A checkpoint passed while the last one fades keeps its fading.
+    if (popup && !popup->IsActiveSelf()) {
+      popup->SetActive(true);
+      popupAlpha = 1;
+    }
+  };
+  pond.onFinishMessage = [this](const std::string& text) {
+    if (finishText) finishText->SetText(text);
+    if (finishScreen) finishScreen->SetActive(true);
+  };
+  pond.onLastLife = [this] {
+    if (gameOverScreen) gameOverScreen->SetActive(true);
+    if (banner) banner->SetActive(false);
+  };
+  pond.onGameOver = [this] {
+    if (cashText) cashText->SetText("0");
+    if (std::exchange(reported, true)) return;
+    ShowGameOverScreen(this);
+  };
+}
+
+void LevelController::OnDestroy() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  GameView::OnDestroy();
+}
+
+void LevelController::Start() {
+  pond.jumpForce = jumpForce;
+  // Both water layers along the whole pond, made once.
+  for (int i = 0; i < 20; ++i) {
+    const Weak<SceneObject> back = Instantiate(water, container);
+    back->SetLocalPosition({11.98f * i - 2.3f, 1.6f, -4});
+    waterBack.push_back(back);
+    const Weak<SceneObject> front = Instantiate(waterFront, container);
+    front->SetLocalPosition({11.98f * i - 2.3f, 0, -8});
+    waterFrontTiles.push_back(front);
+  }
+  frog->SetActive(false);
+  arrow->SetActive(false);
+  for (const Weak<SceneObject>& each : {banner, popup, finishScreen, gameOverScreen})
+    if (each) each->SetActive(false);
+  if (dark) dark->Object()->SetActive(false);
+}
+
+void LevelController::LoadDone(bool) {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  StartGame();
+}
+
+void LevelController::StartGame() {
+  if (pond.playing) return;
+  reported = false;
+  if (pond.firstGame)
+    pond.StartGame();
+  else
+    pond.StartGameAgain();
+  if (uiController) uiController->ShowScreen("InGameScreen");
+}
+
+void LevelController::Close() {
+  arrow->SetActive(false);
+  pond.GameOverLevel();
+}
+
+Weak<SceneObject> LevelController::Make(const Piece& piece) {
+  const Ref<Template>* look = nullptr;
+  switch (piece.kind) {
+    case Piece::Rock: look = &rock; break;
+    case Piece::Lily: look = &lily; break;
+    case Piece::Log: look = &log; break;
+    case Piece::Flower: look = &flower; break;
+    case Piece::Tree: look = &tree; break;
+    case Piece::Mushroom: look = &mushroom; break;
+    case Piece::Finish: look = &finish; break;
+    case Piece::Checkpoint: look = &checkpoint; break;
+    case Piece::Bee: look = &bee; break;
+  }
+  const Weak<SceneObject> object = Instantiate(*look, container);
+  object->SetName(piece.name);
+  const float z = piece.kind == Piece::Tree         ? 0
+                  : piece.kind == Piece::Checkpoint ? -2
+                  : piece.kind == Piece::Bee        ? -7
+                                                    : -1;
+  object->SetLocalPosition({piece.x, piece.y, z});
+  return object;
+}
+
+void LevelController::Build() {
+  for (auto& [piece, object] : objects) Destroy(object);
+  objects.clear();
+  for (const auto& piece : pond.pieces) objects[piece.get()] = Make(*piece);
+}
+
+void LevelController::Update() {
+  const float dt = Time::Delta();
+  if (pond.playing) {
+    Aim();
+    // The look of a rain, and of its end, without the water.
+    if (Input::KeyPressed(Key::Z)) pond.ShowRain(true);
+    if (Input::KeyPressed(Key::X)) pond.ShowRain(false);
+  }
+  pond.Frame(dt);
+  if (pond.playing && !wasPlaying) {
+    // The play objects are back: a new level, a restart or a new game.
+    bannerTime = 2;
+    if (banner) banner->SetActive(true);
+    if (bannerText) bannerText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+    if (banner) banner->SetLocalScale({1, 1, 1});
+    if (finishScreen) finishScreen->SetActive(false);
+    if (gameOverScreen) gameOverScreen->SetActive(false);
+    music = "instrumental_loop_a";
+    PlayMusic();
+  }
+  if (!pond.playing && wasPlaying) {
+    for (auto& [piece, object] : objects) Destroy(object);
+    objects.clear();
+    for (const auto& drop : drops) Destroy(drop);
+    drops.clear();
+    arrow->SetActive(false);
+    charging = false;
+    CancelCall(&LevelController::PlayMusic);
+    if (finishScreen) finishScreen->SetActive(false);
+  }
+  wasPlaying = pond.playing;
+  Sync();
+  Rain(dt);
+  ShowCounters();
+}
+
+void LevelController::PlayMusic() {
+  if (!soundSheduler) return;
+  const Weak<AudioSource> source = soundSheduler->PlaySound(music);
+  if (!source || !source->Clip()) return;
+  const float length = source->Clip()->Length();
+  const float v = pond.random.Value();
+  music = v < 0.25f   ? "instrumental_loop_a"
+          : v < 0.5f  ? "instrumental_loop_b"
+          : v < 0.75f ? "instrumental_loop_c"
+                      : "instrumental_loop_d";
+  CallAfter(length, &LevelController::PlayMusic);
+}
+
+void LevelController::Charge(float dt) {
+  if (fill < 1) {
+    fullfillLeft -= dt;
+    fill = std::min(1.0f, (fullfillTime - fullfillLeft) / fullfillTime);
+    opaque = 0;
+  } else {
+    opaque += dt;
+    if (opaque >= 1.2f) {
+      fill = 0;
+      opaque = 0;
+      fullfillLeft = fullfillTime;
+    }
+  }
+  pond.frog.fillamount = fill;
+}
+
+void LevelController::Aim() {
+  Frog& f = pond.frog;
+  const Weak<Camera> view = camera->GetComponent<Camera>();
+  const Vector2 mouse = Input::MousePosition();
+  const Vector3 world = view ? view->ScreenToWorldPoint({mouse.x, mouse.y, 10}) : Vector3{};
+  const bool overUi = Pointers::IsOverInterface();
+  const bool shift = Input::KeyHeld(Key::LeftShift) || Input::KeyHeld(Key::RightShift);
+  const bool pressed = (Input::MousePressed() && !overUi) || Input::KeyPressed(Key::Space);
+  const bool released = (Input::MouseReleased() && !overUi && charging) || Input::KeyReleased(Key::Space);
+  const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
+  const float dt = Time::Delta();
+
+  if (Input::KeyHeld(Key::Left)) angle = std::min(-10.0f, angle + 40 * dt);
+  if (Input::KeyHeld(Key::Right)) angle = std::max(-70.0f, angle - 40 * dt);
+  if (pressed && !f.jumping && f.active) {
+    if (soundSheduler) soundSheduler->PlaySound("power_up");
+    upPos = downPos = false;
+    if (world.x <= f.position.x)
+      upPos = true;
+    else if (world.y <= f.position.y)
+      downPos = true;
+    charging = true;
+    fill = 0;
+    fullfillLeft = fullfillTime;
+    arrow->SetActive(true);
+  }
+  if (charging && held && !f.jumping) {
+    if (!Input::KeyHeld(Key::Space) && !shift) {
+      const bool rightAbove = world.x >= f.position.x && world.y >= f.position.y;
+      if (upPos) {
+        angle = -10;
+        if (rightAbove) upPos = false;
+      } else if (downPos) {
+        angle = -70;
+        if (rightAbove) downPos = false;
+      } else {
+        const float a = std::atan2(world.x - f.position.x, world.y - f.position.y) / kDegrees;
+        angle = -a;
+        if (a < 10) angle = -10, upPos = true;
+        if (a > 70) angle = -70, downPos = true;
+      }
+    }
+    Charge(dt);
+  }
+  if (released && charging) {
+    if (soundSheduler) soundSheduler->StopSound("power_up");
+    charging = upPos = downPos = false;
+    arrow->SetActive(false);
+    if (f.canJump) {
+      const float rad = -angle * kDegrees;
+      pond.Jump({f.position.x + std::sin(rad), f.position.y + std::cos(rad)});
+    }
+    fill = 0;
+  }
+  if ((Input::KeyPressed(Key::Right) || Input::KeyPressed(Key::Up)) && !shift && !Input::KeyHeld(Key::Space) &&
+      !f.jumping && f.active)
+    pond.SimpleJump();
+}
+
+void LevelController::Sync() {
+  const Frog& f = pond.frog;
+  frog->SetActive(pond.playing && f.active);
+  if (f.active) {
+    frog->SetPosition({f.position.x, f.position.y, -3});
+    const float tilt = f.jumping ? std::clamp(f.velocity.y * 4, -30.0f, 30.0f) : 0;
+    frog->SetLocalRotation(Quaternion::Euler(0, 0, tilt));
+    const float stretch = f.jumping ? 1.1f : 1;
+    frog->SetLocalScale({1 / stretch, stretch, 1});
+  }
+  if (charging) {
+    arrow->SetPosition({f.position.x, f.position.y, -4});
+    arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
+    if (arrowFill) arrowFill->SetLocalScale({1, std::max(0.02f, fill), 1});
+    if (const Weak<SpriteRenderer> look = arrowFill ? arrowFill->GetComponent<SpriteRenderer>() : nullptr)
+      look->SetColor(fill >= 1 ? Color{1, 0.3f + 0.5f * (1 - std::min(opaque, 1.0f)), 0.2f} : Color{0.5f, 0.9f, 0.3f});
+  }
+  for (const auto& piece : pond.pieces) {
+    auto found = objects.find(piece.get());
+    if (found == objects.end()) {
+      objects[piece.get()] = Make(*piece);  // a bee
+      continue;
+    }
+    const Weak<SceneObject>& object = found->second;
+    if (!object) continue;
+    if (piece->gone || (piece->kind == Piece::Mushroom && piece->stage >= 3)) {
+      Destroy(object);
+      continue;
+    }
+    object->SetLocalPosition({piece->x, piece->y, object->LocalPosition().z});
+    if (piece->kind == Piece::Lily || piece->kind == Piece::Log)
+      if (const Weak<SpriteRenderer> look = object->GetComponent<SpriteRenderer>()) {
+        Color color = look->GetColor();
+        color.a = std::max(0.0f, piece->health);
+        look->SetColor(color);
+      }
+    if (piece->kind == Piece::Mushroom) {
+      const float size = 1 - 0.2f * piece->stage;
+      object->SetLocalScale({size, size, 1});
+    }
+  }
+  for (const auto& tile : waterBack) tile->SetLocalPosition({tile->LocalPosition().x, pond.waterCoverY + 1.6f, -4});
+  for (const auto& tile : waterFrontTiles) tile->SetLocalPosition({tile->LocalPosition().x, pond.waterCoverY, -8});
+  // The camera follows the frog sideways only.
+  const Vector3 at = camera->Position();
+  camera->SetPosition({(f.active ? f.position.x : at.x - 3.5f) + 3.5f, at.y, at.z});
+}
+
+void LevelController::Rain(float dt) {
+  // The dark sky follows the rain's look, and clears after it.
+  if (pond.rainStarted || sky->IsDarkscreenActive()) sky->BlackoutSwitcher(pond.rainStarted);
+  if (pond.playing && pond.rainStarted && pond.rainWait <= 0) {
+    const float x = pond.frog.position.x;
+    for (int i = 0; i < 2; ++i) {
+      const Weak<SceneObject> drop = Instantiate(raindrop, container);
+      drop->SetLocalPosition({pond.random.Range(x - 4.5f, x + 40), 8 + 3 * pond.random.Value(), -2});
+      drops.push_back(drop);
+    }
+  }
+  std::erase_if(drops, [&](const Weak<SceneObject>& drop) {
+    if (!drop) return true;
+    const Vector3 p = drop->LocalPosition();
+    if (p.y < -3) {
+      Destroy(drop);
+      return true;
+    }
+    drop->SetLocalPosition({p.x - 2 * dt, p.y - 6 * dt, p.z});
+    return false;
+  });
+  // The overlay of a level change or a restart.
+  if (dark) {
+    dark->Object()->SetActive(pond.darkOn);
+    if (pond.darkOn) dark->SetAlpha(std::min(1.0f, pond.darkTime));
+  }
+}
+
+void LevelController::ShowCounters() {
+  const float dt = Time::Delta();
+  if (scoreText) scoreText->SetText(fmt::format("Score {}", pond.score));
+  if (levelText) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+  if (livesText) livesText->SetText(std::max(0, pond.constants.lives));
+  if (cashText && !pond.gameOver) cashText->SetText(pond.vedoVuru);
+  if (bonusPanel) bonusPanel->SetFill(pond.bonusFill);
+  if (banner && banner->IsActiveSelf()) {
+    if (bannerTime > 0) {
+      bannerTime -= dt;
+    } else if (bannerText) {
+      const float alpha = bannerText->GetColor().a - 0.5f * dt;
+      bannerText->SetAlpha(alpha);
+      if (alpha <= 0) {
+        banner->SetActive(false);
+        bannerText->SetAlpha(1);
+      }
+    }
+  }
+  if (popup && popup->IsActiveSelf() && popupText) {
+    popupAlpha -= 0.5f * dt;
+    popupText->SetAlpha(std::max(0.0f, popupAlpha));
+    if (popupAlpha <= 0) {
+      popupAlpha = 1;
+      popupText->SetAlpha(1);
+      popup->SetActive(false);
+    }
+  }
+}
+
+}  // namespace pelluna::RainHop

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "minigames/common/Darkscreen.h"
+#include "minigames/common/ScreenSwitcher.h"
+#include "minigames/common/SoundSheduler.h"
+#include "minigames/frame/GameView.h"
+#include "minigames/frame/IScoreData.h"
+#include "minigames/rainhop/model/Pond.h"
+
+namespace pelluna {
+class Image;
+class Label;
+class Template;
+}  // namespace pelluna
+
+namespace pelluna::RainHop {
+
+/// The rain-hop game's view: it shows the pond of `pond`, the frog, the water, the rain and the counters, turns the
+/// pointer and the keys into aimed and charged hops, and reports the game when the last life is lost, the tenth level
+/// is won or the player closes it.
+class LevelController : public GameView, public IScoreData {
+ public:
+  static void Describe(Type<LevelController>& type);
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Initialize(const Ref<GameStartUpData>& data) override;
+  void Start() override;
+  void Update() override;
+
+  /// The start button: the first game, or a new one after the end.
+  void StartGame();
+  /// The close button: ends the game and reports it at once.
+  void Close();
+
+  int GetScore(PlxOID) const override { return pond.score; }
+  int GetLevel() const override { return 0; }
+  int GetExit() const override { return 0; }
+  int GetDifficulty() const override { return 0; }
+
+  Pond& Model() { return pond; }
+  /// The power of the hop being charged, 0 to 1.
+  float Power() const { return fill; }
+
+ private:
+  void LoadDone(bool);
+  void Build();
+  void Sync();
+  void Aim();
+  void Charge(float dt);
+  void Rain(float dt);
+  void PlayMusic();
+  void ShowCounters();
+  Weak<SceneObject> Make(const Piece& piece);
+
+  Pond pond;
+  Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront;
+  Weak<SceneObject> frog, arrow, arrowFill, container, camera, banner, popup, finishScreen, gameOverScreen, darkObject;
+  Weak<Darkscreen> sky;
+  Weak<Image> dark, bonusPanel;
+  Weak<Label> scoreText, levelText, livesText, cashText, bannerText, popupText, finishText;
+  Weak<ScreenSwitcher> uiController;
+  Weak<SoundSheduler> soundSheduler;
+  /// Seconds that one fill of the power meter takes.
+  float fullfillTime = 1.2f;
+  /// A charged hop's strength at full power.
+  float jumpForce = 50;
+
+  std::unordered_map<const Piece*, Weak<SceneObject>> objects;
+  std::vector<Weak<SceneObject>> waterBack, waterFrontTiles, drops;
+  float angle = -15;
+  float fill = 0, fullfillLeft = 0, opaque = 0;
+  bool charging = false, upPos = false, downPos = false;
+  float bannerTime = 0, popupAlpha = 0;
+  std::string music = "instrumental_loop_a";
+  bool wasPlaying = false;
+  bool reported = false;
+};
+
+}  // namespace pelluna::RainHop

@@ -1,0 +1,84 @@
+// The rain-hop scene as the frame hosts it, with no arcade, quest or session behind it.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/rainhop/LevelController.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::RainHop {
+namespace {
+
+class RainHopScene : public testing::Test {
+ protected:
+  RainHopScene() {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
+    RunFrames(1);
+    game = FindInScene<LevelController>();
+    host->pointRatio = 75;
+    host->Start(*game);
+    game->StartGame();
+    RunFrames(30);
+  }
+
+  int Count(std::string_view name) {
+    int count = 0;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Pond")->Children()) count += each->Name() == name;
+    return count;
+  }
+
+  TestContent sources;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<LevelController> game;
+};
+
+TEST_F(RainHopScene, ShowsTheFirstLevelWithTheFrogOnItsRock) {
+  EXPECT_EQ(Count("lily"), 42);
+  EXPECT_EQ(Count("rock"), 2);
+  EXPECT_EQ(Count("mushroom"), 6);
+  const Weak<SceneObject> frog = SceneObject::Find("Frog");
+  ASSERT_TRUE(frog->IsActive());
+  EXPECT_NEAR(frog->Position().x, 1.1f, 1e-4f);
+  EXPECT_TRUE(game->Model().frog.canJump);
+}
+
+TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {
+  game->Model().score = 150;
+  game->Close();
+  game->Close();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{150, 0, 0, 0}));
+  EXPECT_EQ(game->CalculateCashForPoints(150), 2);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+  EXPECT_EQ(Count("lily"), 0);
+}
+
+TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
+  Pond& pond = game->Model();
+  const auto finish = [&] {
+    for (const auto& piece : pond.pieces)
+      if (piece->kind == Piece::Finish) pond.frog.position = {piece->x, piece->y + 1};
+    pond.frog.standing = nullptr;
+  };
+  pond.constants.levelID = 8;
+  finish();
+  RunSeconds(6);
+  ASSERT_EQ(pond.constants.levelID, 9);
+  ASSERT_TRUE(pond.playing);
+  EXPECT_EQ(host->reports.size(), 0u);
+  finish();
+  RunSeconds(6);
+  EXPECT_FALSE(pond.playing);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_GT(host->reports[0].score, 0);
+  game->Close();
+  RunFrames(2);
+  EXPECT_EQ(host->reports.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pelluna::RainHop
