@@ -14,6 +14,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Contests.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
@@ -158,6 +159,13 @@ const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto&
   const bool isInstance = id.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST;
   const auto match = isInstance ? MatchOf(call.sandbox, id) : nullptr;
   if (isInstance && !match) GatherHeld(call, *call.My<Journal>().Get(id));
+  if (isInstance && !match) {
+    const auto quest = TypeOf(call.sandbox, *call.My<Journal>().Get(id));
+    if (quest->isContest) {
+      answer.playerQuestObjects = ContestEntries(call.sandbox, *quest, request);
+      return;
+    }
+  }
   auto objects = !isInstance ? GameStats(call.sandbox, call.player, id)
                  : match     ? ItemsOfMatch(call.sandbox, *match)
                              : call.My<Journal>().Get(id)->objects;

@@ -78,6 +78,11 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);
   quest.levels = ReadLevels(entry["levels"]);
+  quest.isContest = static_cast<bool>(entry["contest"]);
+  if (entry["contest"].IsMap()) {
+    for (const Entry& standing : entry["contest"]["entries"].Items())
+      quest.contestEntries.Add({standing["player"].Text(), kItems.Id(standing["item"]), standing["size"].Int()});
+  }
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

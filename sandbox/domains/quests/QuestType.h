@@ -41,6 +41,13 @@ struct SeasonLevel {
   PlxOID premiumClaim;
 };
 
+/// An entry that a contest holds from the start: who entered which item, of what size in percent above normal.
+struct ContestEntry {
+  String player;
+  PlxOID item;
+  int size = 0;
+};
+
 /// A quest template (docs/quests.md).
 struct QuestType : PlxQuest {
   String hierarchy;
@@ -60,6 +67,9 @@ struct QuestType : PlxQuest {
   List<SeasonLevel> levels;
   /// A party: one instance that players join to watch its owner, whoever takes it first.
   bool isParty = false;
+  /// A contest: its entries, of every player, are placed by size.
+  bool isContest = false;
+  List<ContestEntry> contestEntries;
 };
 
 extern const Section<QuestType> kQuests;
