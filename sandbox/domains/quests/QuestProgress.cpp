@@ -15,6 +15,7 @@
 #include "sandbox/domains/pets/Cribs.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Contests.h"
 #include "sandbox/domains/quests/DailyAwards.h"
 #include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
@@ -169,6 +170,13 @@ const Handler<PlxGetQuestItemsSvc> kGetItems([](Call& call, auto& request, auto&
   const auto match = isInstance ? MatchOf(call.sandbox, id) : nullptr;
   if (isInstance && !match) GatherHeld(call, *call.My<Journal>().Get(id));
   if (isInstance && !match) ShowDays(call, *call.My<Journal>().Get(id));
+  if (isInstance && !match) {
+    const auto quest = TypeOf(call.sandbox, *call.My<Journal>().Get(id));
+    if (quest->isContest) {
+      answer.playerQuestObjects = ContestEntries(call.sandbox, *quest, request);
+      return;
+    }
+  }
   auto objects = !isInstance ? GameStats(call.sandbox, call.player, id)
                  : match     ? ItemsOfMatch(call.sandbox, *match)
                              : call.My<Journal>().Get(id)->objects;

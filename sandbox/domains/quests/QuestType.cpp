@@ -87,6 +87,11 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
     quest.scoreLevels.Add({level["score"].Int(), kItems.Id(level["item"]), ReadAwards(level["awards"])});
   quest.scoreLevels.SortBy([](const ScoreLevel& level) { return level.score; });
   quest.scoreStat = kStats.Id(entry["stat"]);
+  quest.isContest = static_cast<bool>(entry["contest"]);
+  if (entry["contest"].IsMap()) {
+    for (const Entry& standing : entry["contest"]["entries"].Items())
+      quest.contestEntries.Add({standing["player"].Text(), kItems.Id(standing["item"]), standing["size"].Int()});
+  }
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

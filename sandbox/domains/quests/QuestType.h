@@ -48,6 +48,13 @@ struct ScoreLevel {
   List<Award> awards;
 };
 
+/// An entry that a contest holds from the start: who entered which item, of what size in percent above normal.
+struct ContestEntry {
+  String player;
+  PlxOID item;
+  int size = 0;
+};
+
 /// A quest template (docs/quests.md).
 struct QuestType : PlxQuest {
   String hierarchy;
@@ -72,6 +79,9 @@ struct QuestType : PlxQuest {
   /// The levels of a score award, in ascending score, and the statistic that reaches them.
   List<ScoreLevel> scoreLevels;
   PlxOID scoreStat;
+  /// A contest: its entries, of every player, are placed by size.
+  bool isContest = false;
+  List<ContestEntry> contestEntries;
 };
 
 extern const Section<QuestType> kQuests;

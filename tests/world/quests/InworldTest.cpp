@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "client/services/players/OtherPlayerServices.h"
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuledObject.h"
+#include "client/session/settings/ItemDescriptor.h"
 #include "client/session/settings/quests/EventSettings.h"
 #include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/assets/DownloadManager.h"
@@ -14,6 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeInfo.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -24,8 +27,12 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/clicks/launchers/LoadUIOnTarget.h"
 #include "world/items/selling/SellPanelController.h"
+#include "world/quests/competitions/CompetitionDisplay.h"
+#include "world/quests/competitions/CompetitionFood.h"
+#include "world/quests/competitions/LoadCompetitionFoodDisplay.h"
 #include "world/quests/contests/ContestPanelExtension.h"
 #include "world/quests/contests/ContestPanelSlot.h"
 #include "world/quests/framework/IQuestEventNotifier.h"
@@ -636,6 +643,135 @@ TEST_F(Contest, TheContestsPlaceOpensThePanelForItsQuestAndClosesItWhenLeft) {
   driver.Advance(0.5f);
   EXPECT_FALSE(window);
   EXPECT_FALSE(place->OpenWindow());
+}
+
+TEST_F(Contest, EveryPlayersEntriesArePlacedByTheirSizeAndTheOwnersSeeTheirOwn) {
+  Open();
+  ASSERT_TRUE(Drop(0, pumpkins));  // 20
+  Slot(1)->IncreaseClicked();
+  ASSERT_TRUE(Drop(1, pumpkins));
+  Slot(1)->IncreaseClicked();
+  Slot(1)->IncreaseClicked();  // 90
+  panel->GetComponent<SellPanelController>()->SellItems();
+  driver.WaitUntil([&] { return Slot(0) && Slot(0)->AlreadySent() && Slot(1)->AlreadySent(); }, "the entries");
+
+  // Ben's entry stands from the start; that of a player the world does not have is left out.
+  const auto leaders = Await(quest->GetQuestItems({}, 1, 3, false));
+  ASSERT_EQ(leaders.Count(), 3);
+  const PlxOID ada = sandbox::FindPlayer(server, "ada"), ben = sandbox::FindPlayer(server, "ben");
+  std::map<int, std::pair<PlxOID, int>> places;
+  for (const auto& entry : leaders) places[entry->ordinal] = {entry->playerId, entry->quantity};
+  EXPECT_EQ(places[1], std::pair(ada, 90));
+  EXPECT_EQ(places[2], std::pair(ben, 70));
+  EXPECT_EQ(places[3], std::pair(ada, 20));
+  EXPECT_EQ(Await(quest->GetQuestItems({}, 2, 2, false)).Count(), 1);
+  const auto own = Await(quest->GetQuestItems({ada}, 0, 0, false));
+  EXPECT_EQ(own.Count(), 2);
+  EXPECT_TRUE(own.All([&](const auto& entry) { return entry->playerId == ada; }));
+}
+
+/// The contest's place with three stands, each of which opens the card of its entry.
+class ContestDisplay : public Contest {
+ protected:
+  void SetUp() override {
+    Contest::SetUp();
+    root->Object()->GetOrAddComponent<GUIDialogController>();
+    const auto players = SceneObject::Create("Players")->AddComponent<PlayerInstancesController>();
+    players->otherPlayerServices = New<OtherPlayerServices>();
+    SceneObject::Create("Canvas");
+  }
+
+  Weak<CompetitionDisplay> Card() { return SceneObject::Find("Canvas")->FindInChildren<CompetitionDisplay>(); }
+  String Text(const char* path) { return Card()->Object()->FindChild(path)->GetComponent<Label>()->Text(); }
+  List<bool> Ribbons() {
+    List<bool> shown = List<bool>::Create();
+    for (const char* place : {"Panel/Body/Entry/First", "Panel/Body/Entry/Second", "Panel/Body/Entry/Third"})
+      shown.Add(Card()->Object()->FindChild(place)->IsActive());
+    return shown;
+  }
+};
+
+TEST_F(ContestDisplay, TheStandsShowTheLeadersAndAStandsCardTellsWhoseEntryItIs) {
+  const auto place = Spawn<ContestProximityDetection>("Show Ground");
+  List<Weak<SceneObject>> stands = List<Weak<SceneObject>>::Create();
+  for (const char* name : {"First", "Second", "Third"}) {
+    const auto stand = SceneObject::Create(name, place->Object());
+    stand->AddComponent<LoadCompetitionFoodDisplay>()->SetControlPath("UI/Controls/CompetitionDisplay");
+    stand->SetActive(false);
+    stands.Add(stand);
+  }
+  // As the place's template sets them.
+  TypeInfo::Find(typeid(ContestProximityDetection))
+      ->FindField("awardPlaceholder")
+      ->Edit(static_cast<Component*>(place.Get()),
+             [&](void* field) { *static_cast<List<Weak<SceneObject>>*>(field) = stands; });
+  place->Initialize(quest, false);
+  // Only Ben's entry is in, so only the first stand shows, grown to its size.
+  driver.WaitUntil([&] { return stands[0]->IsActive(); }, "the first stand");
+  const auto grown = stands[0]->FindInChildren<CompetitionFood>();
+  ASSERT_TRUE(grown);
+  // It slows down as it nears its size, which takes it some fifteen seconds.
+  driver.Advance(16);
+  EXPECT_EQ(grown->Object()->LocalScale(), Vector3(1.7f, 1.7f, 1.7f));
+  EXPECT_FALSE(stands[1]->IsActive());
+
+  stands[0]->GetComponent<LoadCompetitionFoodDisplay>()->OnClick();
+  driver.WaitUntil([&] { return Card() && Text("Panel/Body/Owner/Name") == "Ben"; }, "the card");
+  EXPECT_EQ(Text("Panel/Body/Name"), "Giant Pumpkin");
+  EXPECT_EQ(Text("Panel/Body/Size"), "170.1 cm");
+  EXPECT_EQ(Ribbons(), List<bool>({true, false, false}));
+  EXPECT_EQ(stands[0]->GetComponent<LoadCompetitionFoodDisplay>()->GetDialog(), Card()->Object());
+}
+
+TEST_F(ContestDisplay, ACardShowsTheRibbonOfItsPlaceAndMeasuresAnItemWithoutARecordByDefault) {
+  const PlxOID ben = sandbox::FindPlayer(server, "ben");
+  const auto acorn = New<PlxItem>();
+  acorn->name = "Acorn";
+  struct Case {
+    int ordinal;
+    Ref<PlxItem> item;
+    PlxOID player;
+    const char* name;
+    const char* size;
+    List<bool> ribbons;
+  };
+  const Case cases[] = {
+      {2, pumpkins[0]->item, ben, "Giant Pumpkin", "150.1 cm", {false, true, false}},
+      {4, acorn, ben, CompetitionDisplay::kMissingDescriptor, "150.1 cm", {false, false, false}},
+      {0, acorn, ben, CompetitionDisplay::kMissingDescriptor, "150.1 cm", {false, false, false}},
+      // The owner's details cannot be had: the card shows no texts.
+      {1, pumpkins[0]->item, PlxOID(4, 1, 0, 777), "", "", {false, false, false}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.ordinal);
+    if (Card()) DestroyNow(Card()->Object());
+    const auto entry = New<PlxPlayerQuestObject>();
+    entry->item = each.item;
+    entry->quantity = 50;
+    entry->ordinal = each.ordinal;
+    entry->playerId = each.player;
+    const auto opener = Spawn<LoadCompetitionFoodDisplay>("Stand");
+    opener->SetControlPath("UI/Controls/CompetitionDisplay");
+    opener->Initialize(entry);
+    opener->OnClick();
+    ASSERT_TRUE(Card());
+    driver.Advance(1);
+    EXPECT_EQ(Text("Panel/Body/Name"), each.name);
+    EXPECT_EQ(Text("Panel/Body/Size"), each.size);
+    EXPECT_EQ(Ribbons(), each.ribbons);
+  }
+}
+
+TEST(CompetitionDisplaySize, IsTheItemsRangeAtThePercentageInItsUnits) {
+  const auto card = Spawn<CompetitionDisplay>("Card");
+  EXPECT_EQ(card->GetSize(0), "100.1 cm") << "without a record, the default one";
+  ASSERT_TRUE(card->Descriptor());
+  card->Descriptor()->minSize = 10;
+  card->Descriptor()->maxSize = 30;
+  card->Descriptor()->units = "in";
+  EXPECT_EQ(card->GetSize(25), "15 in");
+  EXPECT_EQ(card->GetSize(100), "30 in");
+  EXPECT_EQ(card->GetSize(5), "11 in");
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "protocol/components/BaseController.h"
+#include "client/shell/dialogs/LoadControl.h"
 
 namespace pelluna {
 
 class PlxPlayerQuestObject;
 
-/// Opens the details of a contest entry that stands on a stand.
-class LoadCompetitionFoodDisplay : public BaseController {
+/// Opens the card of a contest entry that stands on a stand.
+class LoadCompetitionFoodDisplay : public LoadControl {
  public:
   static void Describe(Type<LoadCompetitionFoodDisplay>& type);
 
+  void Initialize(const Ref<PlxPlayerQuestObject>& item) { questItem = item; }
   void SetQuestItem(const Ref<PlxPlayerQuestObject>& item) { questItem = item; }
   const Ref<PlxPlayerQuestObject>& QuestItem() const { return questItem; }
-  void OnClick();
+  /// Opens a new card and fills it with the entry.
+  void OnClick() override;
 
  private:
+  void Fill(const Weak<SceneObject>& card);
+
   Ref<PlxPlayerQuestObject> questItem;
 };
 
