@@ -78,6 +78,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.arranged = kItems.Ids(entry["arranged"]);
   quest.contextPath = ReadPlaces(entry["places"]);
   quest.levels = ReadLevels(entry["levels"]);
+  quest.exchange = ReadExchange(entry["exchange"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

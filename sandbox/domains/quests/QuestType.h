@@ -2,6 +2,7 @@
 
 #include "protocol/model/quests/PlxQuest.h"
 #include "sandbox/domains/quests/Awards.h"
+#include "sandbox/domains/quests/Exchanges.h"
 
 namespace pelluna::sandbox {
 
@@ -60,6 +61,8 @@ struct QuestType : PlxQuest {
   List<SeasonLevel> levels;
   /// A party: one instance that players join to watch its owner, whoever takes it first.
   bool isParty = false;
+  /// A timed event's prizes, and what they cost.
+  ExchangeTerms exchange;
 };
 
 extern const Section<QuestType> kQuests;

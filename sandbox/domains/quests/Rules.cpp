@@ -97,7 +97,9 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
   maps.AddRange(SeasonMaps(catalogue, quest, journal, attempt));
+  maps.AddRange(ExchangeMaps(catalogue, quest));
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
+  if (const auto window = ExchangeWindow(quest); !window.IsEmpty()) root->childrenGroup[Key::UNLOCK_MAPS] = window;
   root->ID = quest.oid;
   return root;
 }
