@@ -2,6 +2,7 @@
 
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
+#include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Rules.h"
 #include "sandbox/domains/things/Inventory.h"
@@ -86,6 +87,14 @@ Granted RedeemClaim(Call& call, Attempt& attempt) {
     const auto held = attempt.ObjectOf(call.sandbox, claim.price);
     held->quantity -= claim.count;
     attempt.events[redeemed] = 1;
+    // The client hears of the price as of any change to a quest item.
+    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
+    push->Body()->objectID = held->oid;
+    push->Body()->objectID2 = claim.price;
+    push->Body()->sendingObjectID = attempt.record->oid;
+    push->Body()->quantity = -claim.count;
+    push->Body()->currentServerTime = std::nullopt;
+    call.sandbox.Push(call.player, push);
     // This claim is already counted among the quest's events.
     const int before = std::max(0, attempt.events.Get(kClaimEvent) - 1);
     const Award& prize = claim.prizes[before % claim.prizes.Count()];

@@ -162,6 +162,8 @@ TEST_F(Exchange, EachClaimIsPaidForAndRedeemedOnce) {
   const auto hat = Await(blitz->SendEvent(PrizeExchange::kClaimEvent, {}, {}, 1, false));
   ASSERT_EQ(hat.Count(), 1);
   EXPECT_EQ(hat[0]->oid, Item("Moon Hat"));
+  driver.Advance(0.5f);
+  EXPECT_EQ(Await(blitz->GetQuestItemsCount("Redeemable")), 1) << "the client hears of the price";
   EXPECT_EQ(Held("Redeemable"), 1);
   EXPECT_EQ(Held("Collectable"), 3) << "what was gathered today stays counted";
 
