@@ -40,6 +40,7 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
   if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
   granted.AddRange(ClaimDay(call, *quest, attempt, event));
+  if (!quest->exchange.claims.IsEmpty() && event == kClaimEvent) granted.AddRange(RedeemClaim(call, attempt));
   CheckGoals(call.sandbox, attempt);
   if (const auto match = MatchOf(call.sandbox, attempt.record->oid); match && event == kFinishEvent)
     FinishInMatch(call.sandbox, *match, call.player);
@@ -141,6 +142,8 @@ const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& a
       call.sandbox.Push(other, push);
   }
   answer.questInventory = {object};
+  if (const auto tally = gathers ? Tally(call, *attempt, request.itemId, count) : nullptr)
+    answer.questInventory.Add(tally);
   // What the quest gives for its `events` of the item's name, once for each call.
   const auto quest = TypeOf(call.sandbox, *attempt);
   const String itemName = call.GetCatalogue().NameOf(request.itemId);

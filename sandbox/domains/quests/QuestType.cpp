@@ -92,6 +92,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
     for (const Entry& standing : entry["contest"]["entries"].Items())
       quest.contestEntries.Add({standing["player"].Text(), kItems.Id(standing["item"]), standing["size"].Int()});
   }
+  quest.exchange = ReadExchange(entry["exchange"]);
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

@@ -2,6 +2,7 @@
 
 #include "protocol/model/quests/PlxQuest.h"
 #include "sandbox/domains/quests/Awards.h"
+#include "sandbox/domains/quests/Exchanges.h"
 
 namespace pelluna::sandbox {
 
@@ -82,6 +83,8 @@ struct QuestType : PlxQuest {
   /// A contest: its entries, of every player, are placed by size.
   bool isContest = false;
   List<ContestEntry> contestEntries;
+  /// A timed event's prizes, and what they cost.
+  ExchangeTerms exchange;
 };
 
 extern const Section<QuestType> kQuests;

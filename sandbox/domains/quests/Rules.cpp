@@ -124,7 +124,9 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
         Node("Rule", {{Key::EXPRESSION, kPurchaseRule}, {Key::IDS, ListOf(quest.oid)}, {Key::COUNT, "0"}});
     maps.Add(MapNode(catalogue, kPurchaseOrder, {purchase}, {}));
   }
+  maps.AddRange(ExchangeMaps(catalogue, quest));
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
+  if (const auto window = ExchangeWindow(quest); !window.IsEmpty()) root->childrenGroup[Key::UNLOCK_MAPS] = window;
   root->ID = quest.oid;
   return root;
 }

@@ -1,0 +1,117 @@
+#include "sandbox/domains/quests/Exchanges.h"
+
+#include "core/text/Text.h"
+#include "core/time/Clock.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Rules.h"
+#include "sandbox/domains/things/Inventory.h"
+
+namespace pelluna::sandbox {
+namespace {
+
+using Key = PlxRuleProperty;
+using Tree = Ref<PlxRuleProperty>;
+
+/// How the client reads the end of a quest's window.
+constexpr const char* kDateRule = "System.Second@Stateful:Session@Evaluate:DateTime.Second";
+constexpr const char* kClaimSet = "Event.Do.Claim";
+/// Where the sandbox keeps, among a quest's events, which claims have been redeemed and the tally's day.
+constexpr const char* kRedeemed = "Exchange.Redeemed.{}";
+constexpr const char* kTallyDay = "Exchange.TallyDay";
+
+Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
+  const auto node = New<PlxRuleProperty>();
+  node->components = Text::Split(hierarchy, '.');
+  node->properties = values;
+  node->childrenGroup = Map<String, List<Tree>>::Create();
+  return node;
+}
+
+Tree Above(std::string_view hierarchy, const char* group, List<Tree> children) {
+  const Tree node = Node(hierarchy);
+  node->childrenGroup[group] = children;
+  return node;
+}
+
+int Today() { return (Clock::UtcNow().Date() - DateTime(2000, 1, 1)).Days(); }
+
+}  // namespace
+
+ExchangeTerms ReadExchange(const Entry& entry) {
+  ExchangeTerms terms;
+  if (!entry) return terms;
+  for (const Entry& line : entry["claims"].Items()) {
+    ExchangeClaim claim{kItems.Id(line["price"]), line["count"].Int(1), ReadAwards(line["prizes"])};
+    if (!claim.price || claim.count < 1 || claim.prizes.IsEmpty())
+      throw FormatError("a claim names its price, a count above 0 and its prizes");
+    terms.claims.Add(claim);
+  }
+  terms.tally = kItems.Id(entry["tally"]);
+  if (const Entry ends = entry["ends"]) terms.ends = DateTime::Parse(ends.Text().View());
+  return terms;
+}
+
+List<Tree> ExchangeMaps(Catalogue& catalogue, const QuestType& quest) {
+  auto maps = List<Tree>::Create();
+  for (const ExchangeClaim& claim : quest.exchange.claims) {
+    const Tree rule = Node("Rule", {{Key::EXPRESSION, kClaimSet}, {Key::COUNT, "1"}});
+    const Tree map = AwardRuleMap(catalogue, maps.Count(), {rule}, claim.prizes);
+    const Tree price = Node("Award", {{Key::COUNT, std::to_string(-claim.count)},
+                                      {Key::TEMPLATE_IDS, fmt::format("[{}]", claim.price.ToLong())},
+                                      {Key::TEMPLATE_EXRESSION, catalogue.NameOf(claim.price)}});
+    map->childrenGroup[Key::AWARD_SETS].First()->childrenGroup[Key::AWARDS].Insert(0, price);
+    maps.Add(map);
+  }
+  return maps;
+}
+
+List<Tree> ExchangeWindow(const QuestType& quest) {
+  if (!quest.exchange.ends) return {};
+  const Tree end =
+      Node("Rule", {{Key::EXPRESSION, kDateRule},
+                    {Key::OPERATOR, "<"},
+                    {Key::COUNT_EXPRESSION, "Date.Of." + quest.exchange.ends->ToString("yyyy-MM-dd HH:mm")},
+                    {Key::SATISFIED, Clock::UtcNow() < *quest.exchange.ends ? "true" : "false"}});
+  const Tree map = Above(Key::AWARD_RULE_MAP, Key::RULE_SETS, {Above("RuleSet", Key::RULES, {end})});
+  return {map};
+}
+
+Granted RedeemClaim(Call& call, Attempt& attempt) {
+  const auto quest = TypeOf(call.sandbox, attempt);
+  const List<ExchangeClaim>& claims = quest->exchange.claims;
+  for (int index = 0; index < claims.Count(); ++index) {
+    const ExchangeClaim& claim = claims[index];
+    const String redeemed = fmt::format(kRedeemed, index);
+    if (attempt.events.Get(redeemed) > 0 || attempt.Quantity(claim.price) < claim.count) continue;
+    const auto held = attempt.ObjectOf(call.sandbox, claim.price);
+    held->quantity -= claim.count;
+    attempt.events[redeemed] = 1;
+    // The client hears of the price as of any change to a quest item.
+    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, call.player);
+    push->Body()->objectID = held->oid;
+    push->Body()->objectID2 = claim.price;
+    push->Body()->sendingObjectID = attempt.record->oid;
+    push->Body()->quantity = -claim.count;
+    push->Body()->currentServerTime = std::nullopt;
+    call.sandbox.Push(call.player, push);
+    // This claim is already counted among the quest's events.
+    const int before = std::max(0, attempt.events.Get(kClaimEvent) - 1);
+    const Award& prize = claim.prizes[before % claim.prizes.Count()];
+    return Grant(call.sandbox, call.player, {prize}, attempt.record->oid);
+  }
+  return Granted::Create();
+}
+
+Ref<PlxPlayerQuestObject> Tally(Call& call, Attempt& attempt, PlxOID itemType, int count) {
+  const auto quest = TypeOf(call.sandbox, attempt);
+  if (!quest->exchange.tally || count <= 0) return nullptr;
+  if (!quest->exchange.claims.Any([&](const ExchangeClaim& claim) { return claim.price == itemType; })) return nullptr;
+  const auto tally = attempt.ObjectOf(call.sandbox, quest->exchange.tally);
+  if (attempt.events.Get(kTallyDay) != Today()) tally->quantity = 0;
+  attempt.events[kTallyDay] = Today();
+  tally->quantity = AddCapped(tally->quantity, count);
+  return tally;
+}
+
+}  // namespace pelluna::sandbox
