@@ -51,7 +51,7 @@ void LilyPond::TriggerHit(std::string_view triggerType) {
   }
 }
 
-const SpawnedPad& LilyPond::AcquireTarget() {
+SpawnedPad LilyPond::AcquireTarget() {
   if (index + 1 < static_cast<int>(padRows.size())) ++index;
   return padRows[index].front();
 }

@@ -37,7 +37,7 @@ class LilyPond {
   /// A pickup by its kind: "coin", "bullseye", "bounce", "multi" or "shrink"; any other kind does nothing.
   void TriggerHit(std::string_view triggerType);
   /// The pad that the frog's next hop aims at.
-  const SpawnedPad& AcquireTarget();
+  SpawnedPad AcquireTarget();
   /// A super jump: the next hop goes one row further.
   void SkipRow();
   /// Lets game time pass for the timed multiplier.

@@ -217,7 +217,7 @@ TEST(LilyPond, ASuperJumpAimsTwoRowsAhead) {
   EXPECT_EQ(pond.distance, 3);
   EXPECT_EQ(pond.AcquireTarget().z, 7.5f);
   pond.index = static_cast<int>(pond.padRows.size()) - 1;
-  EXPECT_EQ(&pond.AcquireTarget(), &pond.padRows.back().front()) << "the aim never runs past the last row";
+  EXPECT_EQ(pond.AcquireTarget().id, pond.padRows.back().front().id) << "the aim never runs past the last row";
 }
 
 TEST(LilyPond, TheEndReportsOnce) {
