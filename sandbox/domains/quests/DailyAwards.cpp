@@ -15,7 +15,7 @@ bool IsClaimedToday(const DailyAwards& progress, const QuestType& quest) {
 }  // namespace
 
 Granted ClaimDay(Call& call, const QuestType& quest, Attempt& attempt, const String& event) {
-  if (quest.days.IsEmpty() || event != kClaimEvent) return Granted::Create();
+  if (quest.days.IsEmpty() || event != kDailyClaimEvent) return Granted::Create();
   DailyAwards& progress = call.My<DailyAwards>();
   Require(!IsClaimedToday(progress, quest), PlxUserAC::QUEST_ALREADY_COMPLETED);
   const int day = progress.collected.Get(quest.hierarchy) % quest.days.Count();

@@ -7,7 +7,7 @@ namespace pelluna::sandbox {
 /// The rules of a daily award (a quest with `days`): one claim a day, by the event "Do.Use", gives the awards of the
 /// next day of its row, which starts again after its last day. The quest's objects tell the client how many days have
 /// been collected ("Daily.Collectable") and whether today's is still to be claimed ("Daily.Spawn").
-inline constexpr const char* kClaimEvent = "Do.Use";
+inline constexpr const char* kDailyClaimEvent = "Do.Use";
 inline constexpr const char* kCollectedItem = "Daily.Collectable";
 inline constexpr const char* kWaitingItem = "Daily.Spawn";
 

@@ -96,7 +96,7 @@ Granted RedeemClaim(Call& call, Attempt& attempt) {
     push->Body()->currentServerTime = std::nullopt;
     call.sandbox.Push(call.player, push);
     // This claim is already counted among the quest's events.
-    const int before = std::max(0, attempt.events.Get(kClaimEvent) - 1);
+    const int before = std::max(0, attempt.events.Get(kExchangeClaimEvent) - 1);
     const Award& prize = claim.prizes[before % claim.prizes.Count()];
     return Grant(call.sandbox, call.player, {prize}, attempt.record->oid);
   }

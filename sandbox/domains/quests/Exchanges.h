@@ -29,7 +29,7 @@ struct ExchangeTerms {
 };
 
 /// The claim that trades them in.
-inline constexpr const char* kClaimEvent = "Do.Claim";
+inline constexpr const char* kExchangeClaimEvent = "Do.Claim";
 
 /// `exchange: {claims: [{price: ITEM, count: 5, prizes: [...]}, ...], tally: ITEM, ends: "2024-06-04 06:00"}`.
 ExchangeTerms ReadExchange(const Entry& entry);

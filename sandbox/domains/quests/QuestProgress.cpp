@@ -40,7 +40,7 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
   if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
   granted.AddRange(ClaimDay(call, *quest, attempt, event));
-  if (!quest->exchange.claims.IsEmpty() && event == kClaimEvent) granted.AddRange(RedeemClaim(call, attempt));
+  if (!quest->exchange.claims.IsEmpty() && event == kExchangeClaimEvent) granted.AddRange(RedeemClaim(call, attempt));
   CheckGoals(call.sandbox, attempt);
   if (const auto match = MatchOf(call.sandbox, attempt.record->oid); match && event == kFinishEvent)
     FinishInMatch(call.sandbox, *match, call.player);
