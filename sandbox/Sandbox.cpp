@@ -103,7 +103,36 @@ void Sandbox::Poll() {
     connections.Remove(connection);
     Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
   }
+  DropTheGreediest();
   Flush();
+}
+
+size_t Sandbox::ReceivedOfAll() const {
+  size_t all = 0;
+  for (const Ref<Connection>& connection : connections) {
+    if (!connection->closed) all += Held(*connection);
+  }
+  return all;
+}
+
+size_t Sandbox::Held(const Connection& connection) {
+  return connection.frames.Length() - connection.frames.Position() + connection.socket->Received();
+}
+
+void Sandbox::DropTheGreediest() {
+  for (size_t all = ReceivedOfAll(); all > kMostReceivedOfAll;) {
+    Ref<Connection> greediest;
+    size_t held = 0;
+    for (const Ref<Connection>& connection : connections) {
+      if (connection->closed) continue;
+      if (const size_t its = Held(*connection); !greediest || its > held) greediest = connection, held = its;
+    }
+    Log::Warning("Sandbox: dropped a client that held {} bytes of calls, with {} received from all", held, all);
+    greediest->socket->Abort();
+    greediest->frames.Reset();
+    greediest->closed = true;
+    all -= held;
+  }
 }
 
 void Sandbox::WaitForActivity(TimeSpan longest) {

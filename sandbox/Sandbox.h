@@ -24,6 +24,10 @@ namespace pelluna::sandbox {
 class Sandbox {
  public:
   static constexpr int64_t kKeyId = 1;
+  /// Bytes received from all peers and not yet made calls of, such as frames that have not fully arrived. Past them
+  /// the peer that holds the most is dropped, so that many connections that each stop halfway through a long call
+  /// cannot fill the memory, while a sum far above one call's longest leaves room for any client's.
+  static constexpr size_t kMostReceivedOfAll = 64 << 20;
 
   /// Throws, with a message for a person, when the world, the saved state or a port cannot be had.
   explicit Sandbox(Settings settings);
@@ -86,10 +90,14 @@ class Sandbox {
   int CallCount(ServiceClass serviceClass, int type) const;
   /// Whether a call is being delayed, which only the passing of time ends.
   bool IsDelaying() const;
+  /// The bytes received from the open connections that are not yet calls, which the sandbox keeps within a bound.
+  size_t ReceivedOfAll() const;
 
  private:
   void Accept();
   void Receive(Connection& connection);
+  static size_t Held(const Connection& connection);
+  void DropTheGreediest();
   void CloseIfIdle(Connection& connection, TimeSpan now);
   void HandleInbox(Connection& connection);
   std::optional<Mishap> TakeMishap(Connection& connection, const MessageHeader& header);

@@ -3,8 +3,19 @@
 #include "protocol/codec/PlxCommsException.h"
 
 namespace pelluna {
+namespace {
+
+/// The room for frames that the decoder keeps once they have been read.
+constexpr size_t kKeptRoom = 64 << 10;
+
+}  // namespace
 
 void FrameDecoder::Append(ByteView bytes) {
+  // A long frame that has been read leaves no room taken behind it.
+  if (position == buffer.size() && buffer.capacity() > kKeptRoom) {
+    Bytes().swap(buffer);
+    position = 0;
+  }
   buffer.erase(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(position));
   position = 0;
   buffer.insert(buffer.end(), bytes.begin(), bytes.end());

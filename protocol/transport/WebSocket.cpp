@@ -29,6 +29,8 @@ constexpr size_t kMaxMessageSize = 64 << 20;
 /// Received bytes that the owner has not taken. Beyond them reading pauses, so that a peer that sends faster than its
 /// owner takes waits, as TCP makes it, rather than filling the memory.
 constexpr size_t kMostUntaken = 1 << 20;
+/// The most of a message that is read in one go.
+constexpr size_t kReadPiece = 64 << 10;
 /// After a failure to accept, such as having no file descriptor left, the next attempt waits so long.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 
@@ -67,6 +69,11 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 
   size_t Unsent() const { return unsentBytes; }
 
+  size_t Received() const {
+    const std::lock_guard lock(mutex);
+    return untaken + arriving;
+  }
+
   std::optional<Ending> TakeEnding() {
     const std::lock_guard lock(mutex);
     return std::exchange(ending, std::nullopt);
@@ -77,6 +84,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     const std::lock_guard lock(mutex);
     open = false;
     ended = true;
+    arriving = 0;
   }
 
   void Connect(const std::string& host, int port) {
@@ -169,23 +177,35 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     ReadNext();
   }
 
+  /// A message arrives piece by piece, so that the owner can see how much of one has come.
   void ReadNext() {
     if (aborted) return;
-    stream.async_read(buffer, Step([this](size_t size) {
-                        const auto* bytes = static_cast<const uint8_t*>(buffer.data().data());
-                        bool full = false;
-                        {
-                          const std::lock_guard lock(mutex);
-                          if (!ended) {
-                            received.emplace_back(bytes, bytes + size);
-                            untaken += size;
-                          }
-                          full = paused = untaken >= kMostUntaken;
-                        }
-                        buffer.clear();
-                        if (onActivity) onActivity();
-                        if (!full) ReadNext();
-                      }));
+    stream.async_read_some(buffer, kReadPiece, Step([this](size_t) {
+                             if (!stream.is_message_done()) {
+                               {
+                                 const std::lock_guard lock(mutex);
+                                 arriving = buffer.size();
+                               }
+                               return ReadNext();
+                             }
+                             const auto* bytes = static_cast<const uint8_t*>(buffer.data().data());
+                             const size_t size = buffer.size();
+                             bool full = false;
+                             {
+                               const std::lock_guard lock(mutex);
+                               arriving = 0;
+                               if (!ended) {
+                                 received.emplace_back(bytes, bytes + size);
+                                 untaken += size;
+                               }
+                               full = paused = untaken >= kMostUntaken;
+                             }
+                             buffer.clear();
+                             // A long message leaves no room taken behind it.
+                             if (buffer.capacity() > kReadPiece) buffer.shrink_to_fit();
+                             if (onActivity) onActivity();
+                             if (!full) ReadNext();
+                           }));
   }
 
   void WriteNext() {
@@ -210,6 +230,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
       const std::lock_guard lock(mutex);
       if (!std::exchange(ended, true)) ending = std::move(how);
       open = false;
+      arriving = 0;
     }
     Abort();
     if (onActivity) onActivity();
@@ -235,6 +256,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   mutable std::mutex mutex;  // guards what follows
   std::deque<Bytes> received;
   size_t untaken = 0;
+  /// Of the message that is arriving.
+  size_t arriving = 0;
   bool paused = false;
   std::optional<Ending> ending;
   bool open = false;
@@ -261,6 +284,8 @@ std::optional<Bytes> WebSocket::TakeMessage() { return connection->TakeMessage()
 std::optional<WebSocket::Ending> WebSocket::TakeEnding() { return connection->TakeEnding(); }
 
 size_t WebSocket::Unsent() const { return connection->Unsent(); }
+
+size_t WebSocket::Received() const { return connection->Received(); }
 
 void WebSocket::Send(ByteView message) {
   connection->unsentBytes += message.size();

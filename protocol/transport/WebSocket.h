@@ -37,6 +37,8 @@ class WebSocket {
   /// The oldest received message. Messages outlast the connection. While much is left untaken, the connection stops
   /// reading, so that its peer waits.
   std::optional<Bytes> TakeMessage();
+  /// The bytes that have arrived and not been taken, with those of a message that is still arriving.
+  size_t Received() const;
   /// Given once, and not after this end's own Close or Abort.
   std::optional<Ending> TakeEnding();
 

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -317,6 +318,85 @@ Bytes ClientMessage(ByteView payload) {
   return frame;
 }
 
+/// Asks for a WebSocket as a client does, and reads the answer.
+bool OpensWebSocket(RawConnection& peer, const Sandbox& sandbox) {
+  const std::string opening = fmt::format(
+      "GET /{} HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+      sandbox.ConnectionProof());
+  send(peer.socket, opening.data(), opening.size(), 0);
+  std::string greeting;
+  for (char byte; !greeting.ends_with("\r\n\r\n") && recv(peer.socket, &byte, 1, 0) == 1;) greeting += byte;
+  EXPECT_TRUE(greeting.starts_with("HTTP/1.1 101")) << greeting;
+  return greeting.starts_with("HTTP/1.1 101");
+}
+
+/// The length that begins a frame: groups of 7 bits, the highest first, each but the last with its top bit set.
+Bytes LengthPrefix(uint32_t length) {
+  Bytes prefix{static_cast<uint8_t>(length & 0x7F)};
+  for (length >>= 7; length > 0; length >>= 7) prefix.insert(prefix.begin(), static_cast<uint8_t>(0x80 | length));
+  return prefix;
+}
+
+// Many peers that each stop partway through a call as long as one may be, in a frame that came in whole WebSocket
+// messages or in a message that has not fully come, hold no more of the memory than the bound over all of them: the
+// sandbox drops the greediest, and keeps as many of them as fit.
+TEST(PeerHalfCalls, WhatAllPeersHoldOfUnfinishedCallsIsBounded) {
+  constexpr uint32_t kAnnounced = Connection::kLongestFrame - 64;
+  constexpr size_t kSent = 3 << 20;
+  constexpr int kPeers = 24;
+  constexpr size_t kFit = Sandbox::kMostReceivedOfAll / kSent;
+  static_assert(kPeers * kSent > Sandbox::kMostReceivedOfAll && kFit < kPeers);
+  for (const bool inMessage : {false, true}) {
+    SCOPED_TRACE(inMessage ? "a message that has not fully come" : "a frame that has not fully come");
+    Sandbox sandbox(SmallWorld());
+    std::vector<std::unique_ptr<RawConnection>> peers;
+    for (int i = 0; i < kPeers; ++i) {
+      peers.push_back(std::make_unique<RawConnection>(sandbox.Port()));
+      ASSERT_TRUE(OpensWebSocket(*peers.back(), sandbox));
+    }
+    Bytes whole = LengthPrefix(kAnnounced);
+    const size_t part = whole.size() + kSent;
+    whole.resize(whole.size() + kAnnounced, 0x55);
+    // Either the start of the frame in a message of its own, or the start of a message that holds the whole frame.
+    Bytes sent = ClientMessage(inMessage ? ByteView(whole) : ByteView(whole).first(part));
+    if (inMessage) sent.resize(sent.size() - whole.size() + part);
+    size_t most = 0;
+    const auto poll = [&](double seconds) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+      while (std::chrono::steady_clock::now() < until) {
+        sandbox.Poll();
+        most = std::max(most, sandbox.ReceivedOfAll());
+        sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
+      }
+    };
+    poll(0.5);
+    for (const auto& peer : peers) {
+      for (size_t done = 0; done < sent.size();) {
+        const ssize_t count = send(peer->socket, sent.data() + done, sent.size() - done, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) done += static_cast<size_t>(count);
+        if (count < 0 && errno != EAGAIN) break;
+        if (count < 0) poll(0.001);
+      }
+    }
+    poll(2);
+    EXPECT_LE(most, Sandbox::kMostReceivedOfAll);
+    // The peers that fit are kept, each with all that it sent.
+    EXPECT_GE(sandbox.ReceivedOfAll(), (kFit - 1) * kSent);
+    int open = 0;
+    for (const auto& peer : peers) {
+      char byte;
+      open += recv(peer->socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+    EXPECT_GE(open, static_cast<int>(kFit) - 1);
+    EXPECT_LE(open, static_cast<int>(kFit));
+    // And a client that calls meanwhile is answered.
+    Peer client(sandbox);
+    client.SendHeartbeat();
+    EXPECT_TRUE(client.Hears());
+  }
+}
+
 // Answers that a peer does not read wait in the sandbox, so it reads no more calls of that peer until they have gone,
 // and what the peer sends waits on the peer's side. None of them is lost.
 TEST(PeerAnswers, APeerThatReadsNoAnswersIsReadNoFurther) {
@@ -329,14 +409,7 @@ TEST(PeerAnswers, APeerThatReadsNoAnswersIsReadNoFurther) {
   Sandbox sandbox(settings);
 
   RawConnection peer(sandbox.Port(), 4096);
-  const std::string opening = fmt::format(
-      "GET /{} HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
-      sandbox.ConnectionProof());
-  send(peer.socket, opening.data(), opening.size(), 0);
-  std::string greeting;
-  for (char byte; !greeting.ends_with("\r\n\r\n") && recv(peer.socket, &byte, 1, 0) == 1;) greeting += byte;
-  ASSERT_TRUE(greeting.starts_with("HTTP/1.1 101")) << greeting;
+  ASSERT_TRUE(OpensWebSocket(peer, sandbox));
 
   PlxBitProtocolCodec codec{New<ZqMessageFactory>()};
   const Bytes call = codec.EncodeFrame(

@@ -3,22 +3,33 @@
 #include <algorithm>
 #include <array>
 
+#include "client/services/items/DockServices.h"
+#include "client/session/SessionContext.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/session/PlxAC.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Reach.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/StepWords.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/outfits/SlotController.h"
+#include "world/characters/pets/PetController.h"
+#include "world/characters/players/PlayerInstancesController.h"
+#include "world/items/dock/HideShowDock.h"
 
 namespace pelluna {
 namespace {
@@ -35,9 +46,14 @@ constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
 /// can: at home, in the town, or anywhere.
 struct Errand {
   enum class Where { Anywhere, Home, Town };
+  /// What the errand's steps leave behind, such as a hat on the pet, so that they cannot be taken again.
+  enum class Leaves { Nothing, HatWorn, TableOut };
   const char* name;
   Where where;
   std::vector<const char*> steps;
+  Leaves leaves = Leaves::Nothing;
+  /// Instead of the steps, while what they leave is there: the way back, as a child takes the hat off again.
+  std::vector<const char*> back = {};
 };
 const std::array kErrands = {
     Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
@@ -48,14 +64,24 @@ const std::array kErrands = {
            Errand::Where::Anywhere,
            {"sell panel opens", "tap Categories/Food/Food", "drag object \"Berry Muffin\" to SellPanelSlot #1",
             "tap \"Sell\"", "tap SellPanel/Close"}},
-    Errand{"dress", Errand::Where::Home, {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""}},
+    Errand{"dress",
+           Errand::Where::Home,
+           {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
+           Errand::Leaves::HatWorn,
+           {"tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
     Errand{
         "place",
         Errand::Where::Home,
-        {"tap FrontDoor", "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"}},
+        {"tap FrontDoor", "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"},
+        Errand::Leaves::TableOut,
+        {"tap FrontDoor", "tap \"Edit\"", "tap SideTable", "tap PutAway"}},
     Errand{"play", Errand::Where::Home, {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"}},
 };
+/// Where else a piece of furniture may go, when the middle of the room has no room for it.
+constexpr std::array kOtherSpots = {"480,440", "800,440", "640,520"};
 const char* const kTownScene = "Town";
+/// So many times an errand signs in, waits for a place to load, or closes a panel before it gives up.
+constexpr int kRoundsToGetReady = 12;
 /// One act in so many is an errand.
 constexpr float kErrandShare = 0.12f;
 
@@ -91,6 +117,59 @@ Target PixelAt(Vector2 point) { return Target::Pixel(point.x - 0.5f, Screen::Siz
 bool CloseADialog(Player& player) {
   for (const char* way : {"Panel/Close", "Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Buttons/No"}) {
     for (const Target::Sighting& sighting : Target::Path(way).Sightings()) {
+      if (const Reach reach = Reach::For(sighting); reach.point) {
+        player.Tap(PixelAt(*reach.point));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Closes a panel or dialog that shows, by the control that closes it, as a child would. Gives whether there was one.
+bool CloseAPanel(Player& player) {
+  if (CloseADialog(player)) return true;
+  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Cancel\"", "\"OK\""}) {
+    StepWords words(way);
+    for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
+      if (const Reach reach = Reach::For(sighting); reach.point) {
+        player.Tap(PixelAt(*reach.point));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Whether what an errand leaves behind is there, so that it goes the way back.
+bool IsLeft(Driver& driver, const std::string& userName, Errand::Leaves what) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  if (what == Errand::Leaves::HatWorn) {
+    const PlxOID hat = run.IdOf("items", "Party Hat");
+    const Weak<PlayerAvatarController> pet =
+        PlayerInstancesController::GetOtherPlayerCurrentAvatar(run.PlayerId(userName));
+    if (!pet || !pet->IsInitialized || !pet->HasAvatar()) return false;
+    const std::vector<Weak<SlotController>> slots = pet->avatar->FindAllInChildren<SlotController>();
+    return std::any_of(slots.begin(), slots.end(), [&](const Weak<SlotController>& slot) {
+      return slot && slot->ActivePlayerItem && slot->ActivePlayerItem->itemID == hat;
+    });
+  }
+  // The table is out when the dock holds none.
+  const PlxOID table = run.IdOf("items", "Side Table");
+  const auto context = BaseController::GetSessionContext();
+  const auto dock = context ? context->GetService<DockServices>() : nullptr;
+  if (!dock) return false;
+  return !dock->GetInventoryByPredicate([&](const Ref<PlxPlayerItem>& item) {
+                return item->itemID == table && !item->IsItemPlaced() && item->quantity > 0;
+              })
+              .Any([](const auto&) { return true; });
+}
+
+/// Unfolds a dock of things that a tap folded away, since the errands take things from it. Gives whether there was one.
+bool UnfoldADock(Player& player) {
+  for (const Weak<HideShowDock>& dock : FindAllInScene<HideShowDock>()) {
+    if (!dock || !dock->Object()->IsActive() || !dock->IsHidden()) continue;
+    for (const Target::Sighting& sighting : Target::Path("Fold").In(dock->Object()->Path().Str()).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
         player.Tap(PixelAt(*reach.point));
         return true;
@@ -196,9 +275,10 @@ void Monkey::RunErrand() {
     });
     return done;
   };
-  // First out of whatever the monkey opened, and to where the errand begins.
-  Player& player = Player::Of(driver);
-  for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) Try([&] { driver.Advance(1); });
+  if (!GetReady()) {
+    Note("  could not: get ready");
+    return;
+  }
   // A home has its root, and a zone its own.
   const bool atHome = IsUp("HomeRoot") && !IsUp("ZoneRoot");
   const bool inTown = IsUp("ZoneRoot") && Scenes::Find(kTownScene);
@@ -208,12 +288,59 @@ void Monkey::RunErrand() {
   if (errand.where == Errand::Where::Town && !inTown)
     way = {"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
   for (const std::string& line : way) {
-    if (!step(line)) return;
+    if (!step(line)) return NoteWhatIsUp();
   }
-  for (const char* line : errand.steps) {
-    if (!step(line)) return;
+  const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);
+  if (goBack) Note("  the way back");
+  for (const char* line : goBack ? errand.back : errand.steps) {
+    if (!step(line)) return NoteWhatIsUp();
+  }
+  // A piece dropped where it cannot stand goes back to the dock: the child tries another spot.
+  if (errand.leaves == Errand::Leaves::TableOut && !goBack) {
+    for (const char* spot : kOtherSpots) {
+      Try([&] { driver.Advance(1); });
+      if (IsLeft(driver, options.userName, errand.leaves)) break;
+      if (!step(fmt::format("drag object \"Side Table\" in ItemDock to {}", spot))) return NoteWhatIsUp();
+    }
+  }
+  if (errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves) == goBack) {
+    Note("  could not: the errand changed nothing");
+    return;
   }
   ++errandsEnded[errand.name];
+}
+
+bool Monkey::GetReady() {
+  Player& player = Player::Of(driver);
+  for (int round = 0; round < kRoundsToGetReady; ++round) {
+    if (World::QuitRequested()) return false;
+    if (IsAtLogin()) {
+      SignInAgain();
+      Try([&] { driver.Advance(2); });
+      continue;
+    }
+    if (LoadingScreenManager::Current() || !Scenes::Current()) {
+      Try([&] { driver.Advance(2); });
+      continue;
+    }
+    if (CloseAPanel(player) || UnfoldADock(player)) {
+      Try([&] { driver.Advance(1); });
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+void Monkey::NoteWhatIsUp() {
+  std::string up;
+  for (const Weak<SceneObject>& root : Scenes::AllRoots()) {
+    if (!root || !root->IsActive()) continue;
+    for (const Ref<SceneObject>& child : root->ChildList()) {
+      if (child->IsActive()) up += fmt::format(" {}/{}", root->Name().Str(), child->Name().Str());
+    }
+  }
+  Note(fmt::format("  up:{}", up));
 }
 
 Monkey::Coverage Monkey::Reached() const {

@@ -61,6 +61,11 @@ class Monkey {
   /// Goes about one of the game's errands by its controls, as a child who knows the game would: buys, sells, dresses
   /// the pet, furnishes, travels or plays. It stops at the first control that does not come.
   void RunErrand();
+  /// Signs in, waits for the place to load and closes what covers it, as the start of an errand. Gives whether the
+  /// game got there.
+  bool GetReady();
+  /// Adds to the diary what shows, to find what held an errand up.
+  void NoteWhatIsUp();
   void Mishap();
   void SignInAgain();
   void Watch();
