@@ -4,7 +4,8 @@
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/places/ArcadeWindow.h"
-#include "core/diagnostics/Failure.h"
+#include "client/shell/places/IBabyRoomChooser.h"
+#include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/items/stores/StoreLoader.h"
@@ -45,7 +46,18 @@ void BaseLandingAction::StopListening() {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
 }
 
-void PlaceBabyLandingAction::Execute() { NotBuiltYet("choosing a room for a baby"); }
+Routine PlaceBabyLandingAction::FindRecipient() {
+  // One look at once, then up to kLooks more, half a second apart.
+  for (int look = 0;; ++look) {
+    if (const auto chooser = FindInScene<IBabyRoomChooser>()) {
+      chooser->ChooseRoomFor(data.playerAvatar);
+      co_return;
+    }
+    if (look == kLooks) break;
+    co_await Seconds(kSecondsBetweenLooks);
+  }
+  Log::Error("Error : polling failed to find the required BabyAtHomeRecipient script");
+}
 
 Routine MirabelGemOfferLandingAction::WalkUpToKeeper() {
   do {

@@ -24,10 +24,13 @@ class BaseLandingAction : public BaseController {
   void StopListening();
 };
 
-/// Lets the player choose a room for a baby.
+/// Lets the player choose a room for a baby, once the home's recipient of waiting babies is there.
 class PlaceBabyLandingAction final : public BaseLandingAction {
  public:
-  void Execute() override;
+  void Execute() override { StartRoutine(FindRecipient()); }
+
+ private:
+  Routine FindRecipient();
 };
 
 /// Puts the pet beside the shop's keeper, and starts the talk.

@@ -26,6 +26,7 @@ PELLUNA_COMPONENT(BabyAtHomeRecipient);
 void BabyAtHomeRecipient::Describe(Type<BabyAtHomeRecipient>& type) {
   type.Field("babiesCount", &Self::babiesCount);
   type.Operation("OnClick", &Self::OnClick).Operation("SetVisible", &Self::SetVisible);
+  type.Operation("SelectSpecificAvatar", &Self::SelectSpecificAvatar).Operation("OnJump", &Self::OnJump);
 }
 
 void BabyAtHomeRecipient::Announce(const List<Ref<PlxPlayerAvatar>>& babies) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/shell/places/IBabyRoomChooser.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -9,7 +10,7 @@ class PlxPlayerAvatar;
 
 /// Shows the babies that wait for a crib at home: how many, and the first one's portrait. A tap opens the map to
 /// choose a room, and the room's jump opens the crib shop for one of them.
-class BabyAtHomeRecipient : public BaseController {
+class BabyAtHomeRecipient : public BaseController, public IBabyRoomChooser {
  public:
   using Self = BabyAtHomeRecipient;
   static constexpr const char* kTemplate = "UI/Controls/Adoptioncenter/BabyAtHome";
@@ -28,6 +29,11 @@ class BabyAtHomeRecipient : public BaseController {
   /// A room has been chosen on the map.
   void OnJump();
   void SelectSpecificAvatar(const Ref<PlxPlayerAvatar>& playerAvatar) { specificAvatar = playerAvatar; }
+  void ChooseRoomFor(const Ref<PlxPlayerAvatar>& baby) override {
+    SelectSpecificAvatar(baby);
+    OnClick();
+  }
+  const Ref<PlxPlayerAvatar>& SpecificAvatar() const { return specificAvatar; }
   /// The crib shop has closed after trying to place the baby.
   void OnSuccess(const Ref<PlxPlayerAvatar>& playerAvatar, bool success);
   void UpdateText();

@@ -4,10 +4,12 @@
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "client/shell/places/IBabyRoomChooser.h"
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/PoiController.h"
 #include "client/shell/places/SpawnPoints.h"
 #include "client/shell/sound/MusicController.h"
+#include "core/diagnostics/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
@@ -104,6 +106,56 @@ TEST_F(Places, ABabyGrowsOnceAndNotAfterTheCleanUp) {
   for (int i = 0; i < 2; ++i) NotificationService<bool>::Notify(LoadingScreenManager::kLoadingScreenFinished, true);
   Settle();
   EXPECT_EQ(server->Sent<PlxGrowAvatarSvc>().Count(), 1);
+}
+
+// Stands in for the home's recipient of waiting babies.
+class RoomChooser : public Component, public IBabyRoomChooser {
+ public:
+  void ChooseRoomFor(const Ref<PlxPlayerAvatar>& baby) override { chosen.push_back(baby); }
+  std::vector<Ref<PlxPlayerAvatar>> chosen;
+};
+
+TEST_F(Places, ABabyIsHandedToTheRecipientThatTurnsUpInTimeOrElseTheMissIsLogged) {
+  const auto baby = MakePet(2);
+  const auto place = [&] {
+    const auto action = Spawn<PlaceBabyLandingAction>();
+    action->data.playerAvatar = baby;
+    action->Execute();
+    return action;
+  };
+
+  // The home's recipient comes a few seconds after the place has loaded.
+  place();
+  RunSeconds(3);
+  const auto chooser = Spawn<RoomChooser>();
+  RunSeconds(1);
+  ASSERT_EQ(chooser->chosen.size(), 1u);
+  EXPECT_EQ(chooser->chosen[0], baby);
+  Destroy(chooser->Object());
+  Settle();
+
+  // Without one, the action gives up after about ten seconds, and says so.
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level >= Log::Level::Error) errors.emplace_back(line);
+  });
+  place();
+  RunSeconds(9.5f);
+  EXPECT_TRUE(errors.empty());
+  RunSeconds(1);
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"Error : polling failed to find the required BabyAtHomeRecipient script"}));
+  const auto late = Spawn<RoomChooser>();
+  RunSeconds(1);
+  EXPECT_TRUE(late->chosen.empty());
+
+  // A withdrawn action hands nothing over.
+  Destroy(late->Object());
+  Settle();
+  place()->CleanUp();
+  const auto after = Spawn<RoomChooser>();
+  RunSeconds(1);
+  EXPECT_TRUE(after->chosen.empty());
 }
 
 TEST_F(Places, APortalWithoutSettingsStillLeadsOnUnlessItIsLocked) {

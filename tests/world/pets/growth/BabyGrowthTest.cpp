@@ -25,9 +25,7 @@ class BabyGrowthTest : public ServiceFixture {
   }
 
   bool Shown(std::string_view part) const { return panel->Object()->FindChild(part)->IsActiveSelf(); }
-  float Fill(std::string_view meter) const {
-    return panel->Object()->FindChild(meter)->GetComponent<Image>()->Fill();
-  }
+  float Fill(std::string_view meter) const { return panel->Object()->FindChild(meter)->GetComponent<Image>()->Fill(); }
 
   TestContent content;
   Weak<SceneObject> head;
