@@ -379,7 +379,12 @@ TEST(PeerHalfCalls, WhatAllPeersHoldOfUnfinishedCallsIsBounded) {
         if (count < 0) poll(0.001);
       }
     }
+    // Until the sandbox has read all that came: what still waits in a socket would count as a peer kept.
     poll(2);
+    for (size_t before = 0; before != sandbox.ReceivedOfAll() && most <= Sandbox::kMostReceivedOfAll;) {
+      before = sandbox.ReceivedOfAll();
+      poll(0.5);
+    }
     EXPECT_LE(most, Sandbox::kMostReceivedOfAll);
     // The peers that fit are kept, each with all that it sent.
     EXPECT_GE(sandbox.ReceivedOfAll(), (kFit - 1) * kSent);
