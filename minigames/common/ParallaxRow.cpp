@@ -48,4 +48,11 @@ float ParallaxRow::FollowHeight(float cameraY, float rest, float bandLow, float 
   return rest + (cameraY - rest) * follow;
 }
 
+float ParallaxRow::StepOrigin(float origin, float position, float width) {
+  if (!(width > 0) || !std::isfinite(position)) return origin;
+  if (position > origin + width) return origin + (std::ceil((position - origin) / width) - 1) * width;
+  if (position < origin - width) return origin - (std::ceil((origin - position) / width) - 1) * width;
+  return origin;
+}
+
 }  // namespace pelluna

@@ -26,6 +26,9 @@ class ParallaxRow {
 
   /// The height of a background that rests at `rest` and follows the camera fully beyond half the band.
   static float FollowHeight(float cameraY, float rest, float bandLow, float bandHigh);
+  /// The origin of a row of tiles `width` wide, moved by whole widths until `position` lies within one width of it
+  /// (above it when moving right, below it when moving left). A row with no width stays where it is.
+  static float StepOrigin(float origin, float position, float width);
 
   const std::deque<Tile>& Tiles() const { return tiles; }
   /// Where the strip under the tiles stands, moved with each added tile.
