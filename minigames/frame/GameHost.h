@@ -65,6 +65,9 @@ class GameHost : public Counted {
   virtual Ref<PlxPlayerAvatar> Pet() const = 0;
   /// All of the player's pets.
   virtual Promise<List<Ref<PlxPlayerAvatar>>> Pets() = 0;
+  /// The text of the game's configuration: the first JSON asset of its quest in the group "Configuration". Rejected
+  /// when the quest has none or it cannot be loaded.
+  virtual Promise<String> Configuration() { return Promise<String>::Rejected("no configuration"); }
 };
 
 }  // namespace pelluna

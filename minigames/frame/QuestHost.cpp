@@ -2,9 +2,11 @@
 
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuleData.h"
+#include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/HttpRequest.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -14,6 +16,7 @@
 #include "minigames/frame/endscreens/MinigameEndScreen.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/AssetKinds.h"
 #include "world/homes/placement/ExitLocationController.h"
 #include "world/quests/games/GameLoader.h"
 #include "world/quests/games/GameStartUpData.h"
@@ -96,6 +99,19 @@ Promise<List<Ref<PlxPlayerAvatar>>> QuestHost::Pets() {
   const auto player = SignedInPlayer();
   if (!player) return Promise<List<Ref<PlxPlayerAvatar>>>::Resolved(List<Ref<PlxPlayerAvatar>>::Create());
   return player->GetPlayerAvatars();
+}
+
+Promise<String> QuestHost::Configuration() {
+  const Ref<PlxQuest> quest = startUpData->questController ? startUpData->questController->GetQuest() : nullptr;
+  Ref<PlxAsset> asset;
+  if (quest && quest->assetMap && quest->assetMap.Contains(AssetKinds::kJson)) {
+    asset = quest->assetMap.Get(AssetKinds::kJson).Find([](const auto& json) {
+      return json->groupName == "Configuration";
+    });
+  }
+  if (!asset) return Promise<String>::Rejected("no configuration");
+  return DownloadManager::LoadAsset<HttpRequest>(asset).Then(
+      kNoOwner, [](Ref<HttpRequest> loaded) { return loaded->BodyText(); });
 }
 
 }  // namespace pelluna

@@ -34,6 +34,7 @@ class QuestHost final : public GameHost {
   int64_t Seed() override;
   Ref<PlxPlayerAvatar> Pet() const override;
   Promise<List<Ref<PlxPlayerAvatar>>> Pets() override;
+  Promise<String> Configuration() override;
 
  private:
   Ref<GameStartUpData> startUpData;

@@ -47,4 +47,9 @@ bool FakeGameHost::Switch(const String& name) const {
 
 Promise<List<Ref<PlxPlayerAvatar>>> FakeGameHost::Pets() { return Promise<List<Ref<PlxPlayerAvatar>>>::Resolved(pets); }
 
+Promise<String> FakeGameHost::Configuration() {
+  if (!configuration) return Promise<String>::Rejected("no configuration");
+  return Promise<String>::Resolved(String(*configuration));
+}
+
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "minigames/frame/GameHost.h"
@@ -55,6 +57,7 @@ class FakeGameHost : public GameHost {
   int64_t Seed() override { return seed; }
   Ref<PlxPlayerAvatar> Pet() const override { return pet; }
   Promise<List<Ref<PlxPlayerAvatar>>> Pets() override;
+  Promise<String> Configuration() override;
 
   // What the game is given.
 
@@ -74,6 +77,8 @@ class FakeGameHost : public GameHost {
   Ref<PlxPlayerAvatar> pet;
   List<Ref<PlxPlayerAvatar>> pets = List<Ref<PlxPlayerAvatar>>::Create();
   std::map<std::string, bool, std::less<>> switches;
+  /// The quest's configuration text; none rejects the request for it.
+  std::optional<std::string> configuration;
 
   // What the game did.
 
