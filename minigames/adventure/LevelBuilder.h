@@ -30,6 +30,7 @@ class LevelBuilder : public AbsGameListener {
   const Weak<AbsPlatform>& lastPlatform() const { return m_lastPlatform; }
   void SetLastPlatform(const Weak<AbsPlatform>& platform) { m_lastPlatform = platform; }
   const std::vector<Weak<AbsGameColliders>>& Elements() const { return m_gameElements; }
+  const std::vector<Weak<SceneObject>>& Prefabs() const { return m_prefabs; }
 
  private:
   void ResetWeather();

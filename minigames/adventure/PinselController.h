@@ -30,6 +30,8 @@ class PinselController : public AbsGameListener {
 
   void PrepJump();
   void Jump();
+  /// Launches at `angle` degrees from straight up with a strength of 0 to 1.
+  void Jump(float angle, float forceNormalized);
   void SmallJump();
   void OnGrounded(AbsPlatform& platform);
   void LandFinish();
@@ -56,7 +58,6 @@ class PinselController : public AbsGameListener {
   Event<PinselStateEnum> onStateChange;
 
  private:
-  void Jump(float angle, float forceNormalized);
   void Launch(const Pinsel::Launch& launch);
   Routine PrepJumpRoutine();
   Routine MoveRoutine(Vector3 position, Vector3 forward, float speed, std::function<void()> onFinish);

@@ -1,0 +1,223 @@
+// The adventure's scene as the frame hosts it, with no arcade, quest or session behind it. A bot plays it on the
+// physics of the scene: it aims each jump at the next platform from what the rules say a launch does.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/adventure/GameController.h"
+#include "minigames/adventure/GameUIController.h"
+#include "minigames/adventure/LevelBuilder.h"
+#include "minigames/adventure/Obstacles.h"
+#include "minigames/adventure/PinselController.h"
+#include "minigames/adventure/Platforms.h"
+#include "minigames/adventure/Weather.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::PinselAdventure {
+namespace {
+
+std::string ShippedLevels() {
+  std::ifstream file("content/delivered/games/adventure/AdventureLevels.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+/// Two calm levels: a hop to a rock and on to the temple, then a longer one.
+constexpr const char* kTwoLevels = R"({"lives": 1, "levels": [
+  {"name": "One", "timeScoreBonus": 30, "rainIntervalRange": {"min": 0, "max": 0},
+   "windChangeIntervalRange": {"min": 0, "max": 0}, "beeSpawnIntervalRange": {"min": 0, "max": 0},
+   "lilyBreakTime": 6, "mushroomBreakTime": 5, "rainDuration": 5,
+   "platforms": [{"prefabName": "rock", "positionX": 0}, {"prefabName": "rock", "positionX": 5},
+                 {"prefabName": "score", "positionX": 5, "extraFloatParameter": 7.9},
+                 {"prefabName": "finish", "positionX": 11}]},
+  {"name": "Two", "timeScoreBonus": 30, "rainIntervalRange": {"min": 0, "max": 0},
+   "windChangeIntervalRange": {"min": 0, "max": 0}, "beeSpawnIntervalRange": {"min": 0, "max": 0},
+   "lilyBreakTime": 6, "mushroomBreakTime": 5, "rainDuration": 5,
+   "platforms": [{"prefabName": "rock", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
+                 {"prefabName": "rock", "positionX": 10}, {"prefabName": "finish", "positionX": 16}]}]})";
+
+class AdventureScene : public testing::Test {
+ protected:
+  void Load(std::optional<std::string> configuration) {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/adventure/Adventure}"));
+    RunFrames(1);
+    game = FindInScene<GameController>();
+    host->pointRatio = 10;
+    host->configuration = std::move(configuration);
+    host->Start(*game);
+    game->LoadDone(true);
+    RunFrames(3);
+  }
+
+  Weak<PinselController> Character() const { return game->player(); }
+
+  int Count(std::string_view name) {
+    int count = 0;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Elements")->Children())
+      count += each->Name() == name && each->IsActiveSelf();
+    return count;
+  }
+
+  /// The strength of a launch at `angle` degrees that comes down on the top at `dx` to the right and `dy` higher,
+  /// found by stepping the launch as the physics steps it.
+  float StrengthFor(float angle, float dx, float dy) {
+    const Pinsel& rules = Character()->Model();
+    const float mass = Character()->rigidbody()->Mass();
+    const float g = -Physics::Gravity().y * 2.5f;
+    float best = 0, error = 1e9f;
+    for (float s = 0; s <= 1.0001f; s += 0.005f) {
+      const Vector3 v = rules.LaunchAt(angle, s).impulse / mass;
+      // Comes down through the height of the top.
+      const float disc = v.y * v.y - 2 * g * dy;
+      if (disc < 0) continue;
+      const float t = (v.y + std::sqrt(disc)) / g;
+      const float miss = std::abs(v.x * t - dx);
+      if (miss < error) error = miss, best = s;
+    }
+    return best;
+  }
+
+  /// Jumps from where Pinsel stands to the top at x, y; gives whether it then stands there.
+  bool JumpTo(float x, float y) {
+    if (!RunUntil([&] { return Character()->canJump() && Character()->state() != PinselStateEnum::Landing; }, 5))
+      return false;
+    const Vector3 from = Character()->Object()->Position();
+    Character()->PrepJump();
+    RunFrames(1);
+    Character()->Jump(45, StrengthFor(45, x - from.x, y - from.y));
+    return RunUntil([&] { return Character()->state() == PinselStateEnum::Landing; }, 4);
+  }
+
+  /// Jumps into the water `dx` to the right of where Pinsel stands.
+  void JumpIntoTheWater(float dx) {
+    ASSERT_TRUE(RunUntil([&] { return Character()->canJump(); }, 5));
+    Character()->PrepJump();
+    RunFrames(1);
+    Character()->Jump(45, StrengthFor(45, dx, -1.7f));
+  }
+
+  /// Walks the level's platforms left to right to the temple.
+  void PlayLevel() {
+    std::vector<Weak<AbsPlatform>> platforms;
+    for (const auto& element : game->level()->Elements())
+      if (const auto platform = element.As<AbsPlatform>()) platforms.push_back(platform);
+    for (size_t i = 1; i < platforms.size(); ++i) {
+      const Vector3 top = platforms[i]->colliderTopPosition();
+      ASSERT_TRUE(JumpTo(platforms[i]->Object()->Position().x, top.y)) << "platform " << i;
+    }
+  }
+
+  TestContent sources;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<GameController> game;
+};
+
+TEST_F(AdventureScene, WithoutAConfigurationOrWithABrokenOneTheGameEndsAsQuitOnce) {
+  for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{"{"}}) {
+    Load(text);
+    RunFrames(2);
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{0, 0, GameView::QUIT_GAME, 0}));
+    EXPECT_EQ(host->endScreens.size(), 1u);
+    host->reports.clear();
+    host->endScreens.clear();
+  }
+}
+
+TEST_F(AdventureScene, TheShippedLevelsArePlayableAndTheFirstStartsOnItsRock) {
+  const auto levels = LevelsData::FromJson(ShippedLevels());
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->levels.size(), 4u);
+  Load(ShippedLevels());
+  EXPECT_EQ(Count("rock"), 2);
+  EXPECT_EQ(Count("finish"), 1);
+  EXPECT_EQ(Count("score"), 1);
+  const Vector3 at = Character()->Object()->Position();
+  EXPECT_NEAR(at.x, 0, 1e-3f);
+  EXPECT_NEAR(at.y, 0.5f, 0.05f);
+  EXPECT_TRUE(Character()->isGrounded());
+  EXPECT_TRUE(game->Run().inputEnabled);
+  EXPECT_EQ(SceneObject::Find("Hud/Panel/Lives/Text")->GetComponent<Label>()->Text(), "Lives 3");
+  // Every element of every level has a template of its name.
+  std::set<std::string> names;
+  for (const Weak<SceneObject>& prefab : game->level()->Prefabs()) names.insert(prefab->Name().Str());
+  for (const LevelData& level : levels->levels)
+    for (const PlatformData& element : level.platforms)
+      EXPECT_TRUE(names.contains(element.prefabName)) << element.prefabName;
+}
+
+TEST_F(AdventureScene, ABotPlaysBothLevelsToTheTempleAndTheGameIsWonAndReportedOnce) {
+  Load(kTwoLevels);
+  PlayLevel();
+  EXPECT_EQ(game->score(), 7) << "the coin on the second rock";
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Finishing; }, 5));
+  EXPECT_EQ(Character()->state(), PinselStateEnum::Finished);
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Playing; }, 10));
+  EXPECT_EQ(game->GetLevel(), 1);
+  EXPECT_GT(game->score(), 7) << "the time bonus";
+  EXPECT_EQ(Count("lily"), 1);
+  PlayLevel();
+  ASSERT_TRUE(RunUntil([&] { return !host->reports.empty(); }, 12));
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].level, 2);
+  EXPECT_EQ(host->reports[0].exit, GameView::WIN_GAME);
+  EXPECT_EQ(host->reports[0].score, game->score());
+  EXPECT_EQ(Count("rock"), 0) << "a won game clears its level";
+}
+
+TEST_F(AdventureScene, AFallCostsALifeRestartsOnTheLastPlatformAndTheFallAfterTheLastLoses) {
+  Load(kTwoLevels);
+  ASSERT_TRUE(JumpTo(5, 0.5f));
+  // Straight down into the water beside the rock.
+  for (int fall = 0; fall < 2; ++fall) {
+    JumpIntoTheWater(2.3f);
+    ASSERT_TRUE(RunUntil([&] { return game->Run().phase != Adventure::Phase::Playing; }, 5));
+    if (fall == 0) {
+      EXPECT_EQ(game->lives(), 0) << "one less at once";
+      ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Playing; }, 6));
+      const Vector3 at = Character()->Object()->Position();
+      EXPECT_NEAR(at.x, 5, 1e-3f) << "back on the rock it reached";
+      EXPECT_EQ(SceneObject::Find("Hud/Panel/Lives/Text")->GetComponent<Label>()->Text(), "Lives 0");
+      EXPECT_FALSE(game->firstJump());
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return !host->reports.empty(); }, 8));
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{7, 0, GameView::LOSE_GAME, 0}));
+  EXPECT_TRUE(SceneObject::Find("Hud/GameOver")->IsActiveSelf());
+}
+
+TEST_F(AdventureScene, QuittingDuringARestartLeavesTheLevelAndIgnoresTheFadeThatComesLater) {
+  Load(kTwoLevels);
+  JumpIntoTheWater(2.5f);
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Falling; }, 5));
+  game->QuitGame();
+  RunSeconds(4);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, GameView::QUIT_GAME);
+  EXPECT_TRUE(game->Run().Ended());
+  EXPECT_FALSE(game->Run().inputEnabled);
+  EXPECT_TRUE(Character()->rigidbody()->IsKinematic()) << "no reset under the end screen";
+  EXPECT_EQ(Count("rock"), 2) << "quitting leaves the level";
+}
+
+TEST_F(AdventureScene, ThePanelShowsPlayTimeAndTheFinishTextItsBonus) {
+  EXPECT_EQ(GameUIController::TimerText(75.3f), "01:15");
+  EXPECT_EQ(GameUIController::TimerText(3725), "02:05");
+  EXPECT_EQ(GameUIController::FinishText(25), "Great Job! \r\n  Time bonus: 25 points");
+}
+
+}  // namespace
+}  // namespace pelluna::PinselAdventure
