@@ -20,6 +20,7 @@
 #include "minigames/adventure/PinselController.h"
 #include "minigames/adventure/Platforms.h"
 #include "minigames/adventure/Weather.h"
+#include "minigames/common/Darkscreen.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
@@ -47,6 +48,15 @@ constexpr const char* kTwoLevels = R"({"lives": 1, "levels": [
    "lilyBreakTime": 6, "mushroomBreakTime": 5, "rainDuration": 5,
    "platforms": [{"prefabName": "rock", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
                  {"prefabName": "rock", "positionX": 10}, {"prefabName": "finish", "positionX": 16}]}]})";
+
+/// One level of the given elements, with the rain, the bees and the lily pads' wear as asked, and no wind.
+std::string OneLevel(const std::string& platforms, float rainEvery = 0, float beesEvery = 0, float lilyBreak = 30) {
+  return fmt::format(R"({{"lives": 3, "levels": [{{"name": "Test", "timeScoreBonus": 30, "rainDuration": 4,
+      "rainIntervalRange": {{"min": {0}, "max": {0}}}, "windChangeIntervalRange": {{"min": 0, "max": 0}},
+      "beeSpawnIntervalRange": {{"min": {1}, "max": {1}}}, "lilyBreakTime": {2}, "mushroomBreakTime": 3,
+      "platforms": [{3}]}}]}})",
+                     rainEvery, beesEvery, lilyBreak, platforms);
+}
 
 class AdventureScene : public testing::Test {
  protected:
@@ -106,6 +116,18 @@ class AdventureScene : public testing::Test {
     Character()->PrepJump();
     RunFrames(1);
     Character()->Jump(45, StrengthFor(45, dx, -1.7f));
+  }
+
+  template <class T>
+  Weak<T> Element(float x) {
+    for (const auto& element : game->level()->Elements())
+      if (const auto found = element.As<T>(); found && std::abs(found->Object()->Position().x - x) < 0.01f)
+        return found;
+    return nullptr;
+  }
+
+  void CalmWind() {
+    if (const auto wind = game->wind()) wind->SetNormalizedSpeed(0);
   }
 
   /// Walks the level's platforms left to right to the temple.
@@ -211,6 +233,95 @@ TEST_F(AdventureScene, QuittingDuringARestartLeavesTheLevelAndIgnoresTheFadeThat
   EXPECT_FALSE(game->Run().inputEnabled);
   EXPECT_TRUE(Character()->rigidbody()->IsKinematic()) << "no reset under the end screen";
   EXPECT_EQ(Count("rock"), 2) << "quitting leaves the level";
+}
+
+TEST_F(AdventureScene, ARainRaisesTheWaterAndAFloatingPadCarriesPinselUpWithIt) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
+                   {"prefabName": "finish", "positionX": 11})",
+                1));
+  CalmWind();
+  const Weak<LilyPlatform> lily = Element<LilyPlatform>(5);
+  const float before = lily->colliderTopPosition().y;
+  ASSERT_TRUE(JumpTo(5, before));
+  // The first launch starts the count of the pause; after it, a shower: dark, then the water rises.
+  ASSERT_TRUE(RunUntil([&] { return game->rain()->isRaining(); }, 3));
+  RunSeconds(Rain::kDark + 2.5f);
+  EXPECT_TRUE(FindInScene<Darkscreen>()->IsDarkscreenActive());
+  const float after = lily->colliderTopPosition().y;
+  EXPECT_GT(game->water()->normalizedLevel(), 0.3f);
+  EXPECT_GT(after, before + 0.3f);
+  EXPECT_NEAR(Character()->Object()->Position().y, after, 0.05f) << "riding on the pad";
+  EXPECT_EQ(game->lives(), 3);
+  EXPECT_GT(FindInScene<RainEffect>()->DropsShown(), 20);
+  // After the shower the water sinks back to its lowest.
+  ASSERT_TRUE(RunUntil([&] { return !game->rain()->isRaining(); }, 12));
+  ASSERT_TRUE(RunUntil([&] { return game->water()->normalizedLevel() == 0; }, 8));
+  EXPECT_NEAR(lily->colliderTopPosition().y, before, 0.01f);
+}
+
+TEST_F(AdventureScene, ALilyPadFadesUnderPinselAndDropsItInTheWaterThenComesBackForTheNextTry) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
+                   {"prefabName": "finish", "positionX": 11})",
+                0, 0, 1));
+  CalmWind();
+  const Weak<LilyPlatform> lily = Element<LilyPlatform>(5);
+  ASSERT_TRUE(JumpTo(5, lily->colliderTopPosition().y));
+  RunSeconds(0.5f);
+  EXPECT_LT(lily->Wear().Alpha(), 0.8f);
+  EXPECT_TRUE(lily->Object()->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return game->lives() == 2; }, 3)) << "the pad went and Pinsel fell in";
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Playing; }, 6));
+  EXPECT_TRUE(lily->Object()->IsActive());
+  EXPECT_EQ(lily->Wear().Alpha(), 1);
+  EXPECT_NEAR(Character()->Object()->Position().x, 5, 0.05f) << "the try starts on the pad it reached";
+}
+
+TEST_F(AdventureScene, AFlowerThrowsPinselBackTowardsWhereItJumpedFrom) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "flower", "positionX": 2.5},
+                   {"prefabName": "rock", "positionX": 5}, {"prefabName": "finish", "positionX": 11})"));
+  CalmWind();
+  ASSERT_TRUE(RunUntil([&] { return Character()->canJump(); }, 5));
+  Character()->PrepJump();
+  RunFrames(1);
+  Character()->Jump(45, StrengthFor(45, 5, 0));
+  float leftmost = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    leftmost = std::min(leftmost, Character()->rigidbody()->Velocity().x);
+  }
+  EXPECT_LT(leftmost, -1) << "thrown up and to the left";
+  EXPECT_LT(Character()->Object()->Position().x, 3.5f);
+}
+
+TEST_F(AdventureScene, BeesComeInFromTheRightOfTheViewAndFlyLeft) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "finish", "positionX": 11})", 0, 1));
+  CalmWind();
+  const Weak<BeeController> hive = game->level()->bee();
+  ASSERT_TRUE(RunUntil([&] { return hive->Flying() == 1; }, 2));
+  Weak<SceneObject> bee;
+  for (const Weak<SceneObject>& each : hive->Object()->Children())
+    if (each->IsActiveSelf() && each->Name() == "Bee") bee = each;
+  ASSERT_TRUE(bee);
+  const Vector3 start = bee->Position();
+  EXPECT_NEAR(start.x, SceneObject::Find("Main Camera")->Position().x + 25, 0.2f);
+  EXPECT_GE(start.y, 7);
+  EXPECT_LE(start.y, 8);
+  RunSeconds(1);
+  EXPECT_NEAR(start.x - bee->Position().x, 5, 0.3f);
+}
+
+TEST_F(AdventureScene, PinselLandsOnATreesFirstCapWhichBreaksAwayUnderIt) {
+  Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "tree", "positionX": 5},
+                   {"prefabName": "finish", "positionX": 11})"));
+  CalmWind();
+  const Weak<TreePlatform> tree = Element<TreePlatform>(5);
+  Weak<MushroomPlatform> cap = SceneObject::Find("Elements/tree/Cap1Body")->GetComponent<MushroomPlatform>();
+  ASSERT_TRUE(cap && cap->present);
+  ASSERT_TRUE(JumpTo(5, cap->colliderTopPosition().y));
+  EXPECT_EQ(game->level()->lastPlatform(), cap);
+  ASSERT_TRUE(RunUntil([&] { return cap->Wear().stage == 2; }, 1.5f));
+  ASSERT_TRUE(RunUntil([&] { return game->lives() == 2; }, 4)) << "the cap went and Pinsel fell in";
+  EXPECT_TRUE(tree);
 }
 
 TEST_F(AdventureScene, ThePanelShowsPlayTimeAndTheFinishTextItsBonus) {
