@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "minigames/adventure/FollowTarget.h"
@@ -270,7 +271,7 @@ void WindController::Describe(Type<WindController>& type) {
 
 void WindController::Initialize(GameController& game) {
   AbsGameListener::Initialize(game);
-  m_windRenderer = GetComponent<SpriteRenderer>();
+  m_windRenderer = GetComponent<Renderer>();
   if (!std::exchange(wired, true)) wind.onWindChanged = [this](float value) { Show(value); };
 }
 
@@ -293,13 +294,7 @@ void WindController::Update() {
   if (!m_game) return;
   wind.Frame(Time::Delta(), m_game->isGameLogicPaused(), m_game->chance());
   offset.x -= Time::Delta() * wind.NormalizedSpeed();
-  if (m_windRenderer) {
-    // The texture scrolls with the wind: the picture slides along its own width.
-    const Weak<SceneObject> look = m_windRenderer->Object();
-    Vector3 at = look->LocalPosition();
-    at.x = std::fmod(offset.x, 1.0f) * 4;
-    look->SetLocalPosition(at);
-  }
+  if (m_windRenderer) m_windRenderer->GetMaterial()->SetTextureOffset("_MainTex", offset);
 }
 
 }  // namespace pelluna::PinselAdventure

@@ -113,7 +113,7 @@ class WindController : public AbsGameListener {
 
   Wind wind;
   Vector2 m_windAlphaRange{0.21f, 0.315f};
-  Weak<SpriteRenderer> m_windRenderer;
+  Weak<Renderer> m_windRenderer;
   Vector2 offset;
   bool wired = false;
 };

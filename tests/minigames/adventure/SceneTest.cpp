@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/adventure/GameController.h"
 #include "minigames/adventure/GameUIController.h"
@@ -322,6 +323,20 @@ TEST_F(AdventureScene, PinselLandsOnATreesFirstCapWhichBreaksAwayUnderIt) {
   ASSERT_TRUE(RunUntil([&] { return cap->Wear().stage == 2; }, 1.5f));
   ASSERT_TRUE(RunUntil([&] { return game->lives() == 2; }, 4)) << "the cap went and Pinsel fell in";
   EXPECT_TRUE(tree);
+}
+
+TEST_F(AdventureScene, TheWindGaugeShowsTheWindsStrengthAndItsDirection) {
+  Load(kTwoLevels);
+  const Weak<Image> gauge = SceneObject::Find("Hud/Panel/Wind/Gauge/Fill/Fill")->GetComponent<Image>();
+  struct Case {
+    float wind, fill, scale;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, -1}, {-0.5f, 0.5f, 1}, {1, 1, -1}}) {
+    game->wind()->SetNormalizedSpeed(c.wind);
+    EXPECT_FLOAT_EQ(gauge->Fill(), c.fill) << c.wind;
+    EXPECT_EQ(gauge->Object()->Parent()->LocalScale().x, c.scale) << c.wind;
+    EXPECT_FLOAT_EQ(game->wind()->windForce(), c.wind * 3);
+  }
 }
 
 TEST_F(AdventureScene, ThePanelShowsPlayTimeAndTheFinishTextItsBonus) {
