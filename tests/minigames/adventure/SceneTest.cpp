@@ -339,6 +339,15 @@ TEST_F(AdventureScene, TheWindGaugeShowsTheWindsStrengthAndItsDirection) {
   }
 }
 
+TEST_F(AdventureScene, TheGameStepsItsPhysicsFinerAndPutsTheStepBackWhenItGoes) {
+  const float before = Time::PhysicsDelta();
+  Load(kTwoLevels);
+  EXPECT_FLOAT_EQ(Time::PhysicsDelta(), 0.015f);
+  Scenes::LoadNow(sources.MakeTemplate("{}"));
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(Time::PhysicsDelta(), before);
+}
+
 TEST_F(AdventureScene, ThePanelShowsPlayTimeAndTheFinishTextItsBonus) {
   EXPECT_EQ(GameUIController::TimerText(75.3f), "01:15");
   EXPECT_EQ(GameUIController::TimerText(3725), "02:05");
