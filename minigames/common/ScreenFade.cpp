@@ -23,6 +23,19 @@ void ScreenFade::StartBlackout(CallbackDelegate<> atBlack) {
   onClick = std::move(atBlack);
 }
 
+void ScreenFade::Cover() {
+  blackout = false;
+  transparent = false;
+  blackoutImage->Object()->SetActive(true);
+  blackoutImage->SetAlpha(1);
+}
+
+void ScreenFade::StartClearing() {
+  if (!blackoutImage->Object()->IsActiveSelf()) return;
+  blackout = false;
+  transparent = true;
+}
+
 void ScreenFade::Update() {
   if (blackout) Darken();
   if (transparent && !isGameOver) Clear();

@@ -17,6 +17,10 @@ class ScreenFade : public Component {
   /// `atBlack` is called when the screen is fully black.
   void StartBlackout(CallbackDelegate<> atBlack);
   bool IsRunning() const { return blackout || transparent; }
+  /// Covers the screen at once, as it stands when a game has still to show itself.
+  void Cover();
+  /// Clears the screen from where it stands, with no call.
+  void StartClearing();
 
   /// Used to end a game: the screen stays black, and the call comes in every frame from then on.
   bool isGameOver = false;

@@ -51,6 +51,23 @@ TEST_F(Screens, AFadeCallsOnceAtBlackAndClearsAgain) {
   EXPECT_FALSE(fade->IsRunning());
 }
 
+TEST_F(Screens, ACoveredScreenClearsFromBlackWithNoCall) {
+  const auto fade = MakeFade("speed: 2");
+  fade->StartClearing();
+  EXPECT_FALSE(fade->IsRunning()) << "nothing to clear";
+  fade->Cover();
+  EXPECT_EQ(black->Alpha(), 1);
+  EXPECT_TRUE(black->Object()->IsActiveSelf());
+  RunSeconds(0.3f);
+  EXPECT_EQ(black->Alpha(), 1) << "it stays covered until told";
+  fade->StartClearing();
+  RunSeconds(0.25f);
+  EXPECT_NEAR(black->Alpha(), 0.5f, 0.05f);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(black->Object()->IsActiveSelf());
+  EXPECT_FALSE(fade->IsRunning());
+}
+
 TEST_F(Screens, AFadeThatEndsAGameStaysBlackAndOneThatDoesNotFadeBackGoesAtOnce) {
   const auto ending = MakeFade("speed: 4, holdsBlack: true");
   ending->StartBlackout({kNoOwner, [this] { ++calls; }});
