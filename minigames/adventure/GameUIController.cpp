@@ -44,6 +44,8 @@ void GameUIController::OnDestroy() {
 
 void GameUIController::Initialize(GameController& game) {
   AbsGameListener::Initialize(game);
+  // The play is covered until its first level shows.
+  m_fade->Cover();
   if (const Weak<WindController> wind = game.wind()) wind->onWindChanged.Add(this, &GameUIController::OnWindChanged);
 }
 
@@ -68,9 +70,11 @@ void GameUIController::ShowInGame() {
   HideScreens();
   if (m_screens.size() > 1 && m_screens[1]) m_screens[1]->SetActive(true);
   Reset();
+  if (!m_fade->IsRunning()) m_fade->StartClearing();
 }
 
 void GameUIController::ShowStart() {
+  if (!m_fade->IsRunning()) m_fade->StartClearing();
   HideScreens();
   if (!m_screens.empty() && m_screens[0]) m_screens[0]->SetActive(true);
 }
