@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "minigames/adventure/AbsGameListener.h"
 #include "core/object/Event.h"
+#include "minigames/adventure/AbsGameListener.h"
 #include "minigames/adventure/model/Pinsel.h"
 
 namespace pelluna {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "minigames/adventure/AbsGameListener.h"
 #include "core/math/Color.h"
+#include "minigames/adventure/AbsGameListener.h"
 #include "minigames/adventure/model/Wear.h"
 
 namespace pelluna {
