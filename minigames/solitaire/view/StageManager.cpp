@@ -49,7 +49,7 @@ void StageManager::Initialize(const Ref<GameStartUpData>& data) {
   // Every deal of the play, the first one too, comes from the play's own seed.
   const int64_t seed = Host().Seed();
   Log::Info("Solitaire deals from seed {}", seed);
-  logic.deal.random.Seed(seed);
+  logic.Seed(seed);
   logic.NewGame();
 }
 

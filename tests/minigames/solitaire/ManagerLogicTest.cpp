@@ -135,5 +135,27 @@ TEST_F(ManagerLogicTest, UndoCountsAsAMoveAndRestartDealsTheSameCards) {
   EXPECT_FALSE(run.Undo());
 }
 
+TEST_F(ManagerLogicTest, TheDealModelFollowsThePlaysByCardIdAndBackOnUndo) {
+  run.NewGame();
+  ASSERT_TRUE(run.solitaire);
+  Data& model = run.solitaire->data;
+  const int wasteCard = run.peaks.Waste().back().id;
+  run.Tap(27);  // card 28 onto the waste card
+  EXPECT_EQ(model.IdAnalizator(28).conteinerIndex, model.IdAnalizator(wasteCard).conteinerIndex);
+  run.Undo();
+  const auto ids = [](const std::vector<Conteiner>& holders) {
+    std::vector<std::vector<int>> all;
+    for (const Conteiner& holder : holders) {
+      all.emplace_back();
+      for (const Card& card : holder.element) all.back().push_back(card.id);
+    }
+    return all;
+  };
+  EXPECT_EQ(ids(model.holder), ids(model.fixHolder));
+  // The table took the card back too, and the points with it.
+  EXPECT_EQ(run.peaks.At(27)->id, 28);
+  EXPECT_EQ(run.Score(), 0);
+}
+
 }  // namespace
 }  // namespace pelluna::Solitaire
