@@ -44,6 +44,7 @@ Peaks::Peaks(PeaksEvents& events, Layout layoutOfPeaks) : events(events), layout
 void Peaks::Deal(const std::vector<Card>& cards) {
   if (static_cast<int>(cards.size()) <= layout.Count()) throw ArgumentError("A deal needs a card for the waste");
   executor.Reset();
+  groups.ResetScore();
   dealt = cards;
   for (int position = 0; position < layout.Count(); ++position) {
     positions[position] = cards[position];
@@ -130,6 +131,7 @@ bool Peaks::Play(int position) {
   } else {
     executor.Execute(play, true);
   }
+  groups.GetScorePosition([this](int at) { return positions[at].has_value(); });
   events.OnPlayed(position, points);
   return true;
 }

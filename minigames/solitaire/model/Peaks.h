@@ -5,6 +5,7 @@
 
 #include "minigames/common/CardDeal.h"
 #include "minigames/common/Commands.h"
+#include "minigames/solitaire/model/ClearRow.h"
 #include "minigames/solitaire/model/DealModel.h"
 
 namespace pelluna::Solitaire {
@@ -111,6 +112,8 @@ class Peaks : public TripeakTable {
   /// Without a game to build the plays, the table keeps its own undo history.
   CommandExecutor executor;
   CardActions* actions = nullptr;
+  /// The peaks and the bottom row, marked as each is cleared in a deal; an undo leaves the marks.
+  ClearedGroups groups = ClearedGroups::ThreePeaks();
   CommandPtr moveCardCommand;
   bool cardMoving = false;
   int stockRootId = Data::DECK_PIVOT;

@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/diagnostics/Log.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
+#include "minigames/frame/ArcadePet.h"
+#include "minigames/solitaire/view/CardItem.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -35,7 +38,9 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
   type.Field("levelText", &Self::levelText).Field("timeText", &Self::timeText).Field("scoreText", &Self::scoreText);
   type.Field("movesText", &Self::movesText).Field("cashText", &Self::cashText).Field("sounds", &Self::sounds);
-  type.Field("deals", &Self::deals);
+  type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
+  type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
+  type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
@@ -53,7 +58,15 @@ void StageManager::Initialize(const Ref<GameStartUpData>& data) {
   logic.NewGame();
 }
 
-void StageManager::OnCreate() { LoadDeals(); }
+void StageManager::OnCreate() {
+  LoadDeals();
+  movement = SmoothMovementManager(speeds);
+  arcadePet = Object()->AddComponent<ArcadePet>();
+  clearRow.onStart = [this](const ClearRow::EffectPosition& effect) { ShowScorePop(effect); };
+  clearRow.onIdle = [this] {
+    if (scorePop) scorePop->SetActive(false);
+  };
+}
 
 void StageManager::LoadDeals() {
   // Every shipped deal was won once; a resource that does not read as one stops the loading there.
@@ -75,6 +88,8 @@ void StageManager::Start() {
   gameOverText->SetActive(false);
   nextRound->SetActive(false);
   if (hint) hint->SetActive(false);
+  if (flyer) flyer->SetActive(false);
+  if (scorePop) scorePop->SetActive(false);
   if (logic.peaks.Dealt().empty()) logic.NewGame();
   if (sounds) sounds->StartGame();
 }
@@ -84,6 +99,106 @@ void StageManager::Update() {
   logic.Tick(seconds);
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
+  clearRow.Tick(seconds);
+  if (scorePop && clearRow.InEffectLoop()) {
+    const float scale = clearRow.LabelScale();
+    scorePop->SetLocalScale({scale, scale, 1});
+  }
+  if (flight.isUpdate && flyer) {
+    // A played card spins a full turn every 0.1 s on its way to the waste.
+    spin += seconds * 3600;
+    flyer->SetLocalPosition(flight.Step(seconds));
+    flyer->SetLocalEulerAngles({0, 0, flight.isUpdate ? spin : 0});
+    if (!flight.isUpdate) {
+      flyer->SetActive(false);
+      PlaySound("card_impact");
+    }
+  }
+  movement.Step(seconds);
+}
+
+Weak<SceneObject> StageManager::CardAt(int position) const { return position >= 0 ? board->Child(position) : stock; }
+
+Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
+  if (!flyer || !object) return {};
+  return flyer->Parent()->InverseTransformPoint(object->Position());
+}
+
+void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
+                         SmoothMovementManager::Speed speed) {
+  if (!flyer || !from || !to) return;
+  movement.ClearAllMoves();
+  flight.isUpdate = false;
+  ShowCard(flyer, card, faceUp);
+  flyer->SetLocalEulerAngles({});
+  flyer->SetLocalPosition(PlaceOf(from));
+  movement.SetMovingSpeed(speed);
+  movement.Move(
+      card ? card->id : 0, PlaceOf(from), PlaceOf(to),
+      [this](Vector3 place) {
+        if (flyer) flyer->SetLocalPosition(place);
+      },
+      [this] {
+        if (flyer) flyer->SetActive(false);
+      });
+}
+
+void StageManager::ShowScorePop(const ClearRow::EffectPosition& effect) {
+  const ClearRow::Burst burst = ClearRow::BurstFor(effect.score);
+  if (burst.sound) PlaySound(burst.sound);
+  const Weak<SceneObject> card = CardAt(effect.position);
+  if (scorePop && card) {
+    scorePop->SetActive(true);
+    scorePop->SetLocalScale({0, 0, 1});
+    scorePop->SetPosition(card->Position());
+    if (scorePopText) scorePopText->SetText(String(ClearRow::LabelFor(effect.score)));
+  }
+  if (stars && card) {
+    stars->Object()->SetPosition(card->Position());
+    stars->size = burst.startSize;
+    stars->color = burst.color;
+    stars->speed = burst.radialSpeed;
+    stars->sprite = burst.bigStar ? bigStar : smallStar;
+    stars->Play();
+  }
+}
+
+void StageManager::OnDealt() {
+  movement.ClearAllMoves();
+  flight.isUpdate = false;
+  if (flyer) flyer->SetActive(false);
+  ShowBoard();
+}
+
+void StageManager::OnReturned(int position) {
+  ShowBoard();
+  const auto& card = logic.peaks.At(position);
+  Glide(waste, CardAt(position), card ? &*card : nullptr, true, SmoothMovementManager::Speed::Undo);
+}
+
+void StageManager::OnTurned(int position, bool faceUp) {
+  ShowBoard();
+  if (const auto card = CardAt(position); card)
+    if (const auto item = card->GetComponent<CardItem>()) item->OpenCardAnim(faceUp);
+}
+
+void StageManager::OnDrawUndone() {
+  ShowBoard();
+  Glide(waste, stock, nullptr, false, SmoothMovementManager::Speed::Undo);
+}
+
+void StageManager::OnShake(int position) {
+  if (position < 0) return;
+  if (const auto card = CardAt(position); card)
+    if (const auto item = card->GetComponent<CardItem>()) item->Shake();
+}
+
+void StageManager::OnPetReaction(bool positive) {
+  if (!arcadePet) return;
+  if (positive)
+    arcadePet->PetPositiveReaction();
+  else
+    arcadePet->PetNegativeReaction();
 }
 
 void StageManager::Tap(int position) {
@@ -135,14 +250,27 @@ void StageManager::ShowBoard() {
   if (const auto panel = stock->GetComponent<Panel>()) panel->SetAlpha(peaks.Stock().empty() ? 0.3f : 1);
 }
 
-void StageManager::OnPlayed(int, int points) {
+void StageManager::OnPlayed(int position, int) {
   ShowBoard();
-  PlaySound(points >= 70 ? "score_large" : "score_small");
+  const Weak<SceneObject> from = CardAt(position);
+  if (!flyer || !from || logic.peaks.Waste().empty()) return;
+  movement.ClearAllMoves();
+  ShowCard(flyer, &logic.peaks.Waste().back(), true);
+  flight.Move(PlaceOf(from), PlaceOf(waste));
+  flyer->SetLocalPosition(flight.p0);
+  spin = 0;
 }
 
-void StageManager::OnDrawn() { ShowBoard(); }
+void StageManager::OnDrawn() {
+  ShowBoard();
+  if (!logic.peaks.Waste().empty())
+    Glide(stock, waste, &logic.peaks.Waste().back(), true, SmoothMovementManager::Speed::Deck);
+}
 
-void StageManager::OnRefused(int) { PlaySound("select_card"); }
+void StageManager::OnRefused(int position) {
+  PlaySound("select_card");
+  OnShake(position);
+}
 
 void StageManager::OnScoreChanged(int score) {
   scoreText->SetText(fmt::format("Score:{}", score));

@@ -6,11 +6,16 @@
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/IScoreData.h"
+#include "minigames/solitaire/model/CardMotion.h"
+#include "minigames/solitaire/model/ClearRow.h"
 #include "minigames/solitaire/model/ManagerLogic.h"
 
 namespace pelluna {
+class ArcadePet;
 class Label;
-}
+class ParticleSystem;
+class Sprite;
+}  // namespace pelluna
 
 namespace pelluna::Solitaire {
 
@@ -40,13 +45,16 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   ManagerLogic logic{*this, {}, 0};
 
  private:
-  void OnDealt() override { ShowBoard(); }
+  void OnDealt() override;
   void OnPlayed(int position, int points) override;
-  void OnReturned(int) override { ShowBoard(); }
-  void OnTurned(int, bool) override { ShowBoard(); }
+  void OnReturned(int position) override;
+  void OnTurned(int position, bool faceUp) override;
   void OnDrawn() override;
-  void OnDrawUndone() override { ShowBoard(); }
+  void OnDrawUndone() override;
   void OnRefused(int position) override;
+  void OnShake(int position) override;
+  void OnPetReaction(bool positive) override;
+  void OnScorePopUp(int position, int points) override { clearRow.ClearRowEffect(points, position); }
   void OnScoreChanged(int score) override;
   void OnLevelChanged(int level) override;
   void OnTimeShown(int seconds) override;
@@ -57,11 +65,28 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnExit() override;
 
   void ShowBoard();
+  Weak<SceneObject> CardAt(int position) const;
+  /// Where an object of the table lies in the flyer's parent.
+  Vector3 PlaceOf(const Weak<SceneObject>& object) const;
+  /// Shows a card gliding from one object of the table to another.
+  void Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
+             SmoothMovementManager::Speed speed);
+  void ShowScorePop(const ClearRow::EffectPosition& effect);
   void ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp);
   void PlaySound(const char* name);
   void LoadDeals();
 
-  Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint;
+  Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint, flyer, scorePop;
+  Weak<Label> scorePopText;
+  Weak<ParticleSystem> stars;
+  Ref<Sprite> bigStar, smallStar;
+  Weak<ArcadePet> arcadePet;
+  ClearRow clearRow;
+  CurveMove flight;
+  float spin = 0;
+  /// Smoothing times of the glides: deal, deck, move, undo, hint, and the rest.
+  std::vector<float> speeds{0.05f, 0.05f, 0.05f, 0.06f, 0.08f, 0.05f, 0.05f, 0.05f, 0.05f};
+  SmoothMovementManager movement{speeds};
   Weak<Label> levelText, timeText, scoreText, movesText, cashText, stockCount;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "minigames/solitaire/model/CardMotion.h"
+
+namespace pelluna::Solitaire {
+
+/// A card on the table that turns over and shakes on its own.
+class CardItem : public Component {
+ public:
+  static void Describe(Type<CardItem>& type);
+  void Update() override;
+
+  /// Turns the card to the given side, narrowing and widening it.
+  void OpenCardAnim(bool isOpen);
+  void Shake();
+  bool Turning() const { return turnOver.turn; }
+  bool Shaking() const { return shaker.shake; }
+
+ private:
+  TurnOver turnOver;
+  Shaker shaker;
+};
+
+}  // namespace pelluna::Solitaire
