@@ -10,6 +10,7 @@
 #include "minigames/common/Banner.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/solitaire/view/CardItem.h"
+#include "minigames/solitaire/view/DanceIniter.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -41,6 +42,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
+  type.Field("dance", &Self::dance);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
@@ -161,6 +163,19 @@ void StageManager::ShowScorePop(const ClearRow::EffectPosition& effect) {
     stars->sprite = burst.bigStar ? bigStar : smallStar;
     stars->Play();
   }
+}
+
+void StageManager::OnCardDance(std::function<void()> done) {
+  if (!dance) {
+    done();
+    return;
+  }
+  // The table's cards give way to the dance while it shows.
+  playArea->SetActive(false);
+  dance->Show([this, done = std::move(done)] {
+    if (playArea) playArea->SetActive(true);
+    done();
+  });
 }
 
 void StageManager::OnDealt() {

@@ -42,6 +42,9 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   int GetExit() const override { return logic.ExitCode(); }
   int GetDifficulty() const override { return 0; }
 
+  /// Paints a card object: its face, or its back, or hides it for no card.
+  static void ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp);
+
   ManagerLogic logic{*this, {}, 0};
 
  private:
@@ -55,6 +58,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnShake(int position) override;
   void OnPetReaction(bool positive) override;
   void OnScorePopUp(int position, int points) override { clearRow.ClearRowEffect(points, position); }
+  void OnCardDance(std::function<void()> done) override;
   void OnScoreChanged(int score) override;
   void OnLevelChanged(int level) override;
   void OnTimeShown(int seconds) override;
@@ -72,7 +76,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
              SmoothMovementManager::Speed speed);
   void ShowScorePop(const ClearRow::EffectPosition& effect);
-  void ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp);
+
   void PlaySound(const char* name);
   void LoadDeals();
 
@@ -81,6 +85,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<ParticleSystem> stars;
   Ref<Sprite> bigStar, smallStar;
   Weak<ArcadePet> arcadePet;
+  Weak<class DanceIniter> dance;
   ClearRow clearRow;
   CurveMove flight;
   float spin = 0;

@@ -8,6 +8,7 @@
 #include "core/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/StageManager.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -83,6 +84,14 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
       game->Tap(step);
     RunFrames(1);
   }
+  // The cards dance after the won deal until a tap cuts the show short.
+  Do("advance 8\nscreenshot dance");
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  EXPECT_TRUE(dance->Showing());
+  EXPECT_EQ(game->logic.Level(), 1);
+  Do("tap object \"Dance\"\nadvance 1");
+  EXPECT_FALSE(dance->Showing());
   Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"\nscreenshot level-2");
   const int score = game->logic.Score();
   EXPECT_GE(score, 28 * 50);
