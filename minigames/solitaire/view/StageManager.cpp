@@ -11,6 +11,7 @@
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/solitaire/view/CardItem.h"
 #include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/Windows.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -42,7 +43,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
-  type.Field("dance", &Self::dance);
+  type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
@@ -179,6 +180,7 @@ void StageManager::OnCardDance(std::function<void()> done) {
 }
 
 void StageManager::OnDealt() {
+  if (popUpManager && popUpManager->Count() > 0) popUpManager->Close();
   movement.ClearAllMoves();
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
@@ -310,6 +312,12 @@ void StageManager::OnHintBlink(int position) {
 }
 
 void StageManager::OnNextDealBanner() {
+  // The won deal's time and moves count for the best of the play.
+  const int seconds = logic.TimeLimit() - static_cast<int>(logic.timer);
+  if (bestSeconds < 0 || seconds < bestSeconds) bestSeconds = seconds;
+  if (bestMoves < 0 || logic.moves < bestMoves) bestMoves = logic.moves;
+  bestScore = std::max(bestScore, logic.Score());
+  if (popUpManager) popUpManager->ShowWin(nullptr);
   nextRound->SetActive(true);
   if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;
@@ -317,6 +325,21 @@ void StageManager::OnNextDealBanner() {
 }
 
 void StageManager::OnGameOverText(const std::string& text) {
+  if (popUpManager) {
+    const auto clock = [](int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); };
+    const int seconds = logic.TimeLimit() - std::max(0, static_cast<int>(logic.timer));
+    bestScore = std::max(bestScore, logic.Score());
+    popUpManager->ShowResult(text,
+                             {{std::to_string(logic.Score()), std::to_string(bestScore)},
+                              {clock(seconds), bestSeconds < 0 ? "-" : clock(bestSeconds)},
+                              {std::to_string(logic.moves), bestMoves < 0 ? "-" : std::to_string(bestMoves)}},
+                             false,
+                             {{"OK", 0,
+                               [this] {
+                                 if (popUpManager) popUpManager->Close();
+                               }}},
+                             false);
+  }
   gameOverText->SetActive(true);
   if (const auto banner = gameOverText->GetComponent<Banner>()) banner->Drop();
   if (const auto label = gameOverText->FindInChildren<Label>(Inactive::Include)) label->SetText(String(text));

@@ -86,6 +86,9 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Ref<Sprite> bigStar, smallStar;
   Weak<ArcadePet> arcadePet;
   Weak<class DanceIniter> dance;
+  Weak<class PopUpManager> popUpManager;
+  /// The best of the play's won deals: the score, the fewest seconds and the fewest moves.
+  int bestScore = 0, bestSeconds = -1, bestMoves = -1;
   ClearRow clearRow;
   CurveMove flight;
   float spin = 0;
