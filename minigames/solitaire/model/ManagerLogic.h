@@ -114,6 +114,8 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   int winStreak = 0;
   bool gameStarted = false, isGameWin = false, isGameOver = false, isAllowFinish = true, allowBlinkHint = true;
   bool timesUp = false, quitGame = false, stopInput = false, exited = false;
+  /// The deal the player last asked for from the new-game list, and whether it is the month's deal.
+  bool randomDeal = false, isCalendarGame = false;
   /// Set by the view while a card flies, which holds the check for a blocked board.
   bool doNotCheckGameOver = false;
   Timer hintTimer{kHintSeconds};

@@ -11,6 +11,7 @@
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/solitaire/view/CardItem.h"
 #include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/Windows.h"
 
 namespace pelluna::Solitaire {
@@ -44,6 +45,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
+  type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
@@ -93,6 +95,7 @@ void StageManager::Start() {
   if (hint) hint->SetActive(false);
   if (flyer) flyer->SetActive(false);
   if (scorePop) scorePop->SetActive(false);
+  if (newGameList) newGameList->hide();
   if (logic.peaks.Dealt().empty()) logic.NewGame();
   if (sounds) sounds->StartGame();
 }
@@ -236,6 +239,44 @@ void StageManager::ShowHint() {
 }
 
 void StageManager::QuitGame() { logic.Quit(); }
+
+void StageManager::OnNewPressed() {
+  if (!newGameList) return;
+  playClicked = !playClicked;
+  if (newGameList->isOpened()) {
+    newGameList->hide();
+    playClicked = false;
+    return;
+  }
+  if (hint) hint->SetActive(false);
+  const auto close = [this] {
+    playClicked = false;
+    if (newGameList) newGameList->hide();
+  };
+  newGameList->show({ButtonModel().setTitle("Random Shuffle").setAction([this, close] {
+                       close();
+                       OnNewGamePressed(true);
+                       logic.randomDeal = true;
+                       logic.isCalendarGame = false;
+                     }),
+                     ButtonModel().setTitle("Winning Deal").setAction([this, close] {
+                       close();
+                       logic.randomDeal = logic.isCalendarGame = false;
+                       OnNewGamePressed(false);
+                     }),
+                     ButtonModel().setTitle("Restart This Game").setAction([this, close] {
+                       close();
+                       RestartDeal();
+                     })});
+}
+
+void StageManager::OnNewGamePressed(bool random) {
+  if (logic.stopInput || logic.exited) return;
+  logic.randomDeal = random;
+  if (hint) hint->SetActive(false);
+  logic.GeneralNewGame();
+  PlaySound("cards_fan_out");
+}
 
 void StageManager::RestartDeal() {
   if (logic.isGameOver) return;

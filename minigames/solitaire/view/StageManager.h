@@ -36,6 +36,10 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Deals the same cards again.
   void RestartDeal();
   void QuitGame();
+  /// Opens the new-game list, or closes it when it is open.
+  void OnNewPressed();
+  /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.
+  void OnNewGamePressed(bool random);
 
   int GetScore(PlxOID) const override { return logic.Score(); }
   int GetLevel() const override { return logic.Level(); }
@@ -87,6 +91,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<ArcadePet> arcadePet;
   Weak<class DanceIniter> dance;
   Weak<class PopUpManager> popUpManager;
+  Weak<class PopUpWindow> newGameList;
+  bool playClicked = false;
   /// The best of the play's won deals: the score, the fewest seconds and the fewest moves.
   int bestScore = 0, bestSeconds = -1, bestMoves = -1;
   ClearRow clearRow;

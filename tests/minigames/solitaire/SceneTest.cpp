@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -107,6 +108,27 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   EXPECT_EQ(host->reports[0].score, game->logic.Score());
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
+  const auto list = FindInScene<PopUpWindow>(Inactive::Include);
+  ASSERT_TRUE(list);
+  Do("tap NewGame\nsee \"Random Shuffle\"\nsee \"Winning Deal\"\nsee \"Restart This Game\"\nscreenshot new-game-list");
+  Do("tap NewGame");  // a second press closes it again
+  EXPECT_FALSE(list->isOpened());
+  const std::vector<Card> dealt = game->logic.peaks.Dealt();
+  game->Tap(game->logic.peaks.Hint());
+  game->logic.winStreak = 3;  // as if three deals had been won
+  Do("tap NewGame\ntap \"Restart This Game\"");
+  EXPECT_EQ(game->logic.peaks.Dealt(), dealt);
+  EXPECT_EQ(game->logic.Score(), 0);
+  EXPECT_EQ(game->logic.Level(), 4);
+  Do("tap NewGame\ntap \"Winning Deal\"\nsee \"Level: 1\"\nsee \"Score:0\"");
+  EXPECT_FALSE(list->isOpened());
+  EXPECT_FALSE(game->logic.randomDeal);
+  Do("tap NewGame\ntap \"Random Shuffle\"\nsee \"02:00\"");
+  EXPECT_TRUE(game->logic.randomDeal);
+  EXPECT_TRUE(host->reports.empty());
 }
 
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
