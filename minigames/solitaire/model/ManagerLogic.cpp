@@ -124,9 +124,15 @@ void ManagerLogic::NewGame() {
   executor.Reset();
   InitScoring();
   countDeckTurn = 0;
-  // Every deal has a model of its own, shuffled harder as the levels rise; the table takes its starting cards.
-  const int shuffles = static_cast<int>(std::ceil(1.5 * Level()));
-  solitaire = std::make_unique<Solitaire>(shuffles, seed * 1009 + ++dealsMade, &peaks);
+  // Every deal has a model of its own: a known winnable one for the first two levels, then one shuffled harder as the
+  // levels rise. The table takes its starting cards.
+  const int64_t modelSeed = seed * 1009 + ++dealsMade;
+  if (Level() <= 2 && !oneCardDeals.empty()) {
+    const auto& [cards, solution] = oneCardDeals[deal.random.Range(0, static_cast<int>(oneCardDeals.size()))];
+    solitaire = std::make_unique<Solitaire>(cards, solution, modelSeed, &peaks);
+  } else {
+    solitaire = std::make_unique<Solitaire>(static_cast<int>(std::ceil(1.5 * Level())), modelSeed, &peaks);
+  }
   commandBuilder = std::make_unique<CommandBuilder>(*solitaire, static_cast<IManagerBaseCommands&>(*this), view);
   view.Init(solitaire->GetStackHolderId(), solitaire->GetStartingCards());
 }

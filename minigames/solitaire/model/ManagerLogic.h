@@ -105,6 +105,8 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   Peaks peaks;
   CardDeal deal;
   std::vector<WinningDeal> deals;
+  /// Winnable deals of the deal model with the steps that win them: the first two levels are dealt from them.
+  std::vector<std::pair<std::vector<Card>, std::vector<ContractCommand>>> oneCardDeals;
   StageView view;
   std::unique_ptr<Solitaire> solitaire;
   std::unique_ptr<CommandBuilder> commandBuilder;

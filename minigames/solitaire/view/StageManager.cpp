@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
 #include "minigames/frame/ArcadePet.h"
+#include "minigames/solitaire/model/Solver.h"
 #include "minigames/solitaire/view/CardItem.h"
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
@@ -45,6 +46,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
+  type.Field("oneCardDeals", &Self::oneCardDeals);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
@@ -86,6 +88,14 @@ void StageManager::LoadDeals() {
       break;
     }
     logic.deals.push_back(std::move(deal));
+  }
+  logic.oneCardDeals.clear();
+  if (oneCardDeals) {
+    try {
+      logic.oneCardDeals = SolverMain::ReadDeals(oneCardDeals->Text());
+    } catch (const Error& error) {
+      Log::Error("The one-card deals do not read: {}", error.what());
+    }
   }
 }
 

@@ -104,6 +104,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<Label> levelText, timeText, scoreText, movesText, cashText, stockCount;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
+  Ref<TextAsset> oneCardDeals;
   /// Seconds that the hint marker and the banner still show.
   float hintLeft = 0, bannerLeft = 0;
   int hintPosition = -2;

@@ -77,6 +77,9 @@ class SolitaireScene : public testing::Test {
 TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce) {
   ASSERT_TRUE(game);
   ASSERT_EQ(game->logic.deals.size(), 30u);  // the shipped deals
+  ASSERT_EQ(game->logic.oneCardDeals.size(), 12u);
+  // The first level's deal model is one of the known winnable deals, with the steps that win it.
+  EXPECT_GE(game->logic.solitaire->GetSolution().size(), 180u);
   Do("see \"Level: 1\"\nsee \"02:00\"");
   for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
     if (step < 0)
