@@ -33,6 +33,21 @@ struct Shaker {
   float time = 0.15f, speed = 50, amount = 20;
 };
 
+/// A fade between transparent and opaque and back, a full fade each 0.5 s at the speed of 2.
+struct Blink {
+  void Start() {
+    alpha = 0.2f;
+    fadeDirection = 1;
+  }
+  float Step(float seconds) {
+    if (alpha >= 1) fadeDirection = -1;
+    if (alpha <= 0) fadeDirection = 1;
+    alpha += speed * seconds * fadeDirection;
+    return alpha;
+  }
+  float alpha = 1, fadeDirection = 1, speed = 2;
+};
+
 /// A straight flight from one point to another, which lasts 0.05 s with the speed of 6 and the total of 0.3.
 struct CurveMove {
   void Move(Vector3 from, Vector3 to) {

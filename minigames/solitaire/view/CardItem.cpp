@@ -1,10 +1,19 @@
 #include "minigames/solitaire/view/CardItem.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace pelluna::Solitaire {
 
 PELLUNA_COMPONENT(CardItem);
+PELLUNA_COMPONENT(BlinkEffect);
+
+void BlinkEffect::Update() {
+  const float alpha = blink.Step(Time::Delta());
+  if (const auto graphic = Object()->GetComponent<Graphic>()) graphic->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
 
 void CardItem::Describe(Type<CardItem>&) {}
 

@@ -22,4 +22,15 @@ class CardItem : public Component {
   Shaker shaker;
 };
 
+/// Lets the graphic of its object fade in and out while it shows: the hint's marker.
+class BlinkEffect : public Component {
+ public:
+  static void Describe(Type<BlinkEffect>&) {}
+  void OnEnable() override { blink.Start(); }
+  void Update() override;
+
+ private:
+  Blink blink;
+};
+
 }  // namespace pelluna::Solitaire

@@ -46,7 +46,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
-  type.Field("oneCardDeals", &Self::oneCardDeals);
+  type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
@@ -106,6 +106,8 @@ void StageManager::Start() {
   if (flyer) flyer->SetActive(false);
   if (scorePop) scorePop->SetActive(false);
   if (newGameList) newGameList->hide();
+  for (const auto& object : noHintDetectedObjs)
+    if (object) object->SetActive(false);
   if (logic.peaks.Dealt().empty()) logic.NewGame();
   if (sounds) sounds->StartGame();
 }
@@ -115,6 +117,9 @@ void StageManager::Update() {
   logic.Tick(seconds);
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
+  if (noHintLeft > 0 && (noHintLeft -= seconds) <= 0)
+    for (const auto& object : noHintDetectedObjs)
+      if (object) object->SetActive(false);
   clearRow.Tick(seconds);
   if (scorePop && clearRow.InEffectLoop()) {
     const float scale = clearRow.LabelScale();
@@ -245,6 +250,13 @@ void StageManager::UndoMove() {
 
 void StageManager::ShowHint() {
   if (logic.isGameOver) return;
+  if (!logic.HasHint()) {
+    // Nothing fits and the stock is empty: say so.
+    for (const auto& object : noHintDetectedObjs)
+      if (object) object->SetActive(true);
+    noHintLeft = kBannerSeconds;
+    return;
+  }
   OnHintBlink(logic.peaks.Hint());
 }
 
@@ -359,6 +371,8 @@ void StageManager::OnHintBlink(int position) {
   if (!target) return;
   hint->SetActive(true);
   hint->SetParent(target, Keep::Local);
+  // The hinted card shakes as its marker blinks.
+  OnShake(position);
   hintLeft = kHintSeconds;
 }
 

@@ -93,6 +93,9 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<class PopUpManager> popUpManager;
   Weak<class PopUpWindow> newGameList;
   bool playClicked = false;
+  /// Shown for a while when the hint button finds nothing to play.
+  std::vector<Weak<SceneObject>> noHintDetectedObjs;
+  float noHintLeft = 0;
   /// The best of the play's won deals: the score, the fewest seconds and the fewest moves.
   int bestScore = 0, bestSeconds = -1, bestMoves = -1;
   ClearRow clearRow;

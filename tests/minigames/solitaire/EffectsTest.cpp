@@ -84,6 +84,16 @@ TEST(CardMotion, TurnShakeFlightAndGlide) {
   EXPECT_EQ(shaker.Step(0.06f, 0.26f), 100);
   EXPECT_FALSE(shaker.shake);
 
+  Blink blink;
+  blink.Start();
+  float low = 1, high = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    const float alpha = blink.Step(0.01f);
+    low = std::min(low, alpha), high = std::max(high, alpha);
+  }
+  EXPECT_NEAR(low, 0, 0.03f);  // down and up again within a second
+  EXPECT_NEAR(high, 1, 0.03f);
+
   CurveMove flight;
   flight.Move({0, 0, 0}, {100, 0, 0});
   EXPECT_FLOAT_EQ(flight.Step(0.025f).x, 50);
