@@ -412,6 +412,9 @@ void StageManager::OnGameOverText(const std::string& text) {
 
 void StageManager::OnExit() {
   playArea->SetActive(false);
+  // The end screen takes the place of the game's own windows.
+  if (popUpManager) popUpManager->Object()->SetActive(false);
+  if (newGameList) newGameList->hide();
   ShowGameOverScreen(this);
 }
 
