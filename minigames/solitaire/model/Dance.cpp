@@ -157,6 +157,16 @@ void DanceManager::Run(std::function<void()> done) {
   isCircleAnimate = isOutsideFlying = false;
 }
 
+bool DanceManager::Start(Vector2 areaSize, DancerData data, std::function<void()> done) {
+  if (!data.Init()) {
+    if (done) done();
+    return false;
+  }
+  Init(areaSize, std::move(data));
+  Run(std::move(done));
+  return true;
+}
+
 int DanceManager::FirstCard(int figure) const {
   int first = 0;
   for (int i = 0; i < figure; ++i) first += dancerData.CardCount(i);

@@ -67,6 +67,9 @@ class DanceManager {
   /// Places all cards at the centre of an area of that size.
   void Init(Vector2 size, DancerData data);
   void Run(std::function<void()> callback);
+  /// Measures the figure set and runs a show of it in an area of that size; a set that does not measure up shows
+  /// nothing and calls `callback` at once, so that what waits for the show goes on. False then.
+  bool Start(Vector2 size, DancerData data, std::function<void()> callback);
   void Step(float seconds);
   void DirectStop();
   /// Goes straight to the fly-off.

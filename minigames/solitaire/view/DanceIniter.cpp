@@ -42,15 +42,11 @@ void DanceIniter::Start() {
 void DanceIniter::Show(std::function<void()> callback) {
   DancerData data = DanceManager::FigureSet(danceCurrentCounter, shapes);
   if (++danceCurrentCounter == danceTotalCounter) danceCurrentCounter = 0;
-  if (!data.Init()) {
-    // A figure set that does not measure up shows nothing; the deal still goes on.
+  const auto rect = Object()->GetComponent<UiRect>();
+  if (!manager.Start(rect ? rect->Size() : Vector2(1280, 720), std::move(data), std::move(callback))) {
     Log::Error("A card dance has a figure without length, cards or lap time");
-    if (callback) callback();
     return;
   }
-  const auto rect = Object()->GetComponent<UiRect>();
-  manager.Init(rect ? rect->Size() : Vector2(1280, 720), std::move(data));
-  manager.Run(std::move(callback));
   Object()->SetActive(true);
   Place();
 }

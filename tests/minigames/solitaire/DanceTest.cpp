@@ -80,6 +80,20 @@ TEST(DanceManager, ACutShortShowFliesOffAndEndsOnce) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST(DanceManager, AFigureSetThatDoesNotMeasureUpShowsNothingAndGoesOn) {
+  DancerData data;
+  data.Add({{0.5f, 0.5f}}, 52, 5);  // a figure of no length
+  DanceManager dance;
+  int ended = 0;
+  EXPECT_FALSE(dance.Start({400, 200}, data, [&] { ++ended; }));
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(dance.IsAnimate());
+  // A row past the table is an empty set, which is valid: the cards wait at the centre and fly off at the end.
+  EXPECT_TRUE(dance.Start({400, 200}, DanceManager::FigureSet(31, {}), [&] { ++ended; }));
+  dance.Step(1);
+  EXPECT_EQ(dance.Positions()[7], Vector2(200, 100));
+}
+
 TEST(DanceManager, TheTableHasThirtyOneFigureSetsOfAllTheCards) {
   const auto table = DanceManager::DanceTable();
   ASSERT_EQ(table.size(), 31u);
