@@ -151,12 +151,14 @@ bool Peaks::Draw() {
   const int id = stock.back().id;
   const int parent = stock.size() > 1 ? stock[stock.size() - 2].id : stockRootId;
   const int waste = LastStockCardTo();
+  const int missed = Hint();
   if (actions) {
     actions->AddMove();
     actions->OnClickCard(id, parent, waste);
   } else {
     executor.Execute(OwnMove(id, waste, parent), true);
   }
+  if (missed >= 0) events.OnMissedMove(missed);
   return true;
 }
 

@@ -35,6 +35,8 @@ class PeaksEvents {
   virtual void OnRefused(int /*position*/) {}
   virtual void OnScoreChanged(int /*score*/) {}
   virtual void OnPetReaction(bool /*positive*/) {}
+  /// After a draw, the card of the peaks that could have gone onto the waste card that was covered.
+  virtual void OnMissedMove(int /*position*/) {}
   /// The points of a cleared card, shown where it lay.
   virtual void OnScorePopUp(int /*position*/, int /*points*/) {}
 };

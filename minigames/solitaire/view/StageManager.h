@@ -60,6 +60,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnDrawUndone() override;
   void OnRefused(int position) override;
   void OnShake(int position) override;
+  void OnMissedMove(int position) override { OnShake(position); }
   void OnPetReaction(bool positive) override;
   void OnScorePopUp(int position, int points) override { clearRow.ClearRowEffect(points, position); }
   void OnCardDance(std::function<void()> done) override;
