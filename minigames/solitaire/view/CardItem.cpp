@@ -19,9 +19,27 @@ void CardItem::Describe(Type<CardItem>&) {}
 
 void CardItem::OpenCardAnim(bool isOpen) { turnOver.Start(isOpen); }
 
-void CardItem::Shake() { shaker.Shake(Object()->LocalPosition().x); }
+void CardItem::Shake() {
+  if (!dealing) shaker.Shake(Object()->LocalPosition().x);
+}
+
+void CardItem::DealFrom(Vector3 from, float delay, float smooth) {
+  if (!placed) rest = Object()->LocalPosition();
+  placed = true;
+  shaker.shake = false;
+  dealing = true;
+  wait = delay;
+  smoothTime = smooth;
+  velocity = Vector3::Zero();
+  Object()->SetLocalPosition(from);
+}
 
 void CardItem::Update() {
+  if (dealing && (wait -= Time::Delta()) <= 0) {
+    const Vector3 place = Vector3::SmoothDamp(Object()->LocalPosition(), rest, velocity, smoothTime, Time::Delta());
+    dealing = (place - rest).Magnitude() >= 1;
+    Object()->SetLocalPosition(dealing ? place : rest);
+  }
   if (turnOver.turn) {
     bool shows = turnOver.turnOpen;
     const float width = turnOver.Step(Time::Delta(), shows);

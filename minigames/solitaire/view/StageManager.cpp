@@ -203,6 +203,16 @@ void StageManager::OnDealt() {
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
   ShowBoard();
+  // The cards fly from the stock onto their places, 0.03 s apart; the first deal of the scene comes in silence.
+  if (!firstDeal) PlaySound("cards_fan_out");
+  firstDeal = false;
+  const float smoothTime = speeds.empty() ? 0.05f : speeds[0];
+  for (int position = 0; position < logic.peaks.GetLayout().Count(); ++position) {
+    const Weak<SceneObject> card = board->Child(position);
+    if (!card || !stock) continue;
+    if (const auto item = card->GetComponent<CardItem>())
+      item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()), 0.03f * position, smoothTime);
+  }
 }
 
 void StageManager::OnReturned(int position) {
@@ -297,13 +307,11 @@ void StageManager::OnNewGamePressed(bool random) {
   logic.randomDeal = random;
   if (hint) hint->SetActive(false);
   logic.GeneralNewGame();
-  PlaySound("cards_fan_out");
 }
 
 void StageManager::RestartDeal() {
   if (logic.isGameOver) return;
   logic.Restart();
-  PlaySound("cards_fan_out");
 }
 
 void StageManager::ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp) {
@@ -386,7 +394,6 @@ void StageManager::OnNextDealBanner() {
   nextRound->SetActive(true);
   if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;
-  PlaySound("cards_fan_out");
 }
 
 void StageManager::OnGameOverText(const std::string& text) {

@@ -93,7 +93,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<class DanceIniter> dance;
   Weak<class PopUpManager> popUpManager;
   Weak<class PopUpWindow> newGameList;
-  bool playClicked = false;
+  bool playClicked = false, firstDeal = true;
   /// Shown for a while when the hint button finds nothing to play.
   std::vector<Weak<SceneObject>> noHintDetectedObjs;
   float noHintLeft = 0;
