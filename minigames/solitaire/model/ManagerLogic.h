@@ -144,7 +144,6 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   void OnClickCard(int id, int parentId, int bestPlaceId) override;
   CommandPtr Scoring(int points) override { return ScoringCommand(*this, points); }
   void Record(const CommandPtr& command) override { executor.Execute(command, true); }
-  void AddMove() override {}
 
   ManagerEvents& events;
   int64_t seed;

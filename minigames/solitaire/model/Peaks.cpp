@@ -126,7 +126,6 @@ bool Peaks::Play(int position) {
   play->Add(scoring);
   if (move) play->Add(move);
   if (actions) {
-    actions->AddMove();
     actions->Record(play);
   } else {
     executor.Execute(play, true);
@@ -153,7 +152,6 @@ bool Peaks::Draw() {
   const int waste = LastStockCardTo();
   const int missed = Hint();
   if (actions) {
-    actions->AddMove();
     actions->OnClickCard(id, parent, waste);
   } else {
     executor.Execute(OwnMove(id, waste, parent), true);

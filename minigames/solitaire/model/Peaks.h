@@ -49,7 +49,6 @@ class CardActions {
   virtual void OnClickCard(int id, int parentId, int bestPlaceId) = 0;
   virtual CommandPtr Scoring(int points) = 0;
   virtual void Record(const CommandPtr& command) = 0;
-  virtual void AddMove() {}
 };
 
 /// The three-peaks play: positions dealt from a deck, a stock and a waste pile. A face-up position card goes onto the
