@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/diagnostics/Error.h"
+
 namespace pelluna::Solitaire {
 
 bool Timer::Tick(float seconds) {
@@ -14,8 +16,88 @@ bool Timer::Tick(float seconds) {
   return false;
 }
 
+void StageView::Shuffle(std::vector<Card>& cards) {
+  for (int pass = 0; pass < 3; ++pass)
+    for (int n = static_cast<int>(cards.size()) - 1; n >= 1; --n) std::swap(cards[n], cards[random.Range(0, n)]);
+}
+
+void StageView::Init(const ConstantContainer& holders, std::vector<Card> startingCards) {
+  peaks.stockRootId = holders.deckStackHolder;
+  dealIndex = -1;
+  if (useData && deals && !deals->empty()) {
+    dealIndex = random.Range(0, static_cast<int>(deals->size()));
+    const std::vector<Card>& records = (*deals)[dealIndex].cards;
+    const size_t count = std::min(records.size(), startingCards.size());
+    for (size_t k = 0; k < count; ++k) {
+      const Card& record = records[records.size() - 1 - k];
+      startingCards[k].id = record.id;
+      startingCards[k].rank = record.rank;
+      startingCards[k].suit = record.suit;
+    }
+  } else {
+    Shuffle(startingCards);
+  }
+  // The last starting card lies on top of the stock and is dealt first.
+  std::reverse(startingCards.begin(), startingCards.end());
+  for (Card& card : startingCards) card.opened = false;
+  peaks.Deal(startingCards);
+}
+
+void StageView::Restart(std::function<void()> callback) {
+  peaks.Deal(std::vector<Card>(peaks.Dealt()));
+  if (callback) callback();
+}
+
+void StageView::MoveCard(int id, int destinationId, bool, bool moveBack) {
+  if (!HasCard(id) || !HasCard(destinationId)) {
+    events.OnHintEffect(true);
+    return;
+  }
+  if (moveBack) {
+    events.OnShake(peaks.PositionOf(id));
+    events.OnShake(peaks.PositionOf(destinationId));
+    return;
+  }
+  peaks.MoveCard(id, destinationId);
+}
+
+void StageView::TurnCard(int id) {
+  if (!HasCard(id)) throw InvalidOperationError("can't find card!");
+}
+
+void StageView::ShakeCard(int id) {
+  if (!HasCard(id)) throw InvalidOperationError("can't find card!");
+  events.OnShake(peaks.PositionOf(id));
+}
+
+void StageView::BlinkCard(int id) {
+  if (!HasCard(id)) return;
+  const int position = peaks.PositionOf(id);
+  events.OnHintBlink(position >= 0 && peaks.At(position) ? position : -1);
+}
+
+bool StageView::IsComplete(int id) const {
+  for (const Card& card : peaks.Waste())
+    if (card.id == id) return true;
+  return false;
+}
+
 ManagerLogic::ManagerLogic(ManagerEvents& events, std::vector<WinningDeal> winningDeals, int64_t seed)
-    : peaks(events, Layout::ThreePeaks()), deal(seed), deals(std::move(winningDeals)), events(events) {}
+    : peaks(events, Layout::ThreePeaks()),
+      deal(seed),
+      deals(std::move(winningDeals)),
+      view(peaks, events, seed),
+      events(events),
+      seed(seed) {
+  peaks.actions = this;
+  view.deals = &deals;
+}
+
+void ManagerLogic::Seed(int64_t playSeed) {
+  seed = playSeed;
+  deal.random.Seed(playSeed);
+  view.random.Seed(playSeed);
+}
 
 int ManagerLogic::TimeLimit() const { return std::max(120 - 15 * winStreak, 30); }
 
@@ -39,25 +121,76 @@ void ManagerLogic::InitScoring() {
 
 void ManagerLogic::NewGame() {
   pending.clear();
+  executor.Reset();
   InitScoring();
-  std::vector<Card> cards;
-  if (!deals.empty()) {
-    dealIndex = deal.random.Range(0, static_cast<int>(deals.size()));
-    cards = deals[dealIndex].cards;
+  countDeckTurn = 0;
+  // Every deal has a model of its own: a known winnable one for the first two levels, then one shuffled harder as the
+  // levels rise. The table takes its starting cards.
+  const int64_t modelSeed = seed * 1009 + ++dealsMade;
+  if (Level() <= 2 && !oneCardDeals.empty()) {
+    const auto& [cards, solution] = oneCardDeals[deal.random.Range(0, static_cast<int>(oneCardDeals.size()))];
+    solitaire = std::make_unique<Solitaire>(cards, solution, modelSeed, &peaks);
   } else {
-    cards = deal.NewDeck();
-    deal.Shuffle(cards, static_cast<int>(std::ceil(1.5 * Level())));
+    solitaire = std::make_unique<Solitaire>(static_cast<int>(std::ceil(1.5 * Level())), modelSeed, &peaks);
   }
-  peaks.Deal(cards);
+  commandBuilder = std::make_unique<CommandBuilder>(*solitaire, static_cast<IManagerBaseCommands&>(*this), view);
+  view.Init(solitaire->GetStackHolderId(), solitaire->GetStartingCards());
 }
 
 void ManagerLogic::Restart() {
-  if (isGameOver) return;
-  while (peaks.Undo()) {
-  }
+  if (isGameOver || !solitaire) return;
+  // The points of the deal go back with its plays, so that a restart cannot earn them twice.
+  while (executor.HasCommands()) executor.Unexecute();
   pending.clear();
   InitScoring();
-  peaks.Deal(peaks.Dealt());
+  solitaire->Restart();
+  view.Restart({});
+}
+
+void ManagerLogic::GeneralNewGame() {
+  if (isGameWin) {
+    ++winStreak;
+  } else {
+    winStreak = 0;
+    peaks.score = 0;
+    events.OnScoreChanged(0);
+  }
+  executor.Reset();
+  isGameWin = isGameOver = false;
+  NewGame();
+}
+
+void ManagerLogic::OnClickCard(int id, int parentId, int bestPlaceId) {
+  StartCountGame();
+  peaks.moveCardCommand = commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, bestPlaceId, parentId, true);
+  if (!peaks.cardMoving) executor.Execute(peaks.moveCardCommand, true);
+}
+
+void ManagerLogic::ReverseDeck(bool isOpenCard) {
+  countDeckTurn += isOpenCard ? -1 : 1;
+  solitaire->logic.ReverseDeck(isOpenCard);
+}
+
+std::vector<ContractCommand> ManagerLogic::GetHints() {
+  if (!solitaire) return {};
+  if (auto hints = solitaire->logic.GetHints(); !hints.empty()) return hints;
+  const std::vector<int> waste = peaks.CardsChildStockTo();
+  for (const int card : peaks.CardsCanClick())
+    for (const int under : waste)
+      if (peaks.CheckTripeakCard(card, under))
+        return under == waste.back() ? std::vector<ContractCommand>{ContractCommand{}} : std::vector<ContractCommand>{};
+  return {};
+}
+
+void ManagerLogic::BlinkHint() {
+  // The first hint that names a card: a card of the peaks, or the stock's top for a draw. A hint to fill a gap from
+  // the stock names an empty place, which no card can take here.
+  for (const ContractCommand& hint : GetHints()) {
+    if (!peaks.FindItem(hint.idFrom) || peaks.FindItem(hint.idFrom)->isRoot) continue;
+    view.BlinkCard(hint.idFrom);
+    allowBlinkHint = false;
+    return;
+  }
 }
 
 void ManagerLogic::StartCountGame() {
@@ -84,7 +217,8 @@ bool ManagerLogic::Draw() {
 }
 
 bool ManagerLogic::Undo() {
-  if (stopInput || isGameOver || !peaks.Undo()) return false;
+  if (stopInput || isGameOver || !executor.HasCommands()) return false;
+  executor.Unexecute();
   events.OnMovesChanged(++moves);
   return true;
 }
@@ -119,17 +253,8 @@ void ManagerLogic::Tick(float seconds) {
     return;
   }
   events.OnTimeShown(static_cast<int>(timer));
-  if (hintTimer.Tick(seconds) && allowBlinkHint) {
-    // The first position card that fits the waste, else the stock.
-    int position = -1;
-    for (int p = 0; p < peaks.GetLayout().Count() && position < 0; ++p)
-      if (peaks.CanPlay(p)) position = p;
-    if (position >= 0 || !peaks.Stock().empty()) {
-      events.OnHintBlink(position);
-      allowBlinkHint = false;
-    }
-  }
-  if (isAllowFinish && peaks.Complete()) {
+  if (hintTimer.Tick(seconds) && allowBlinkHint) BlinkHint();
+  if (isAllowFinish && solitaire && solitaire->logic.IsComplete()) {
     isAllowFinish = false;
     After(1.5f, [this] { OnGameCompleted(); });
   }
@@ -152,16 +277,18 @@ void ManagerLogic::OnGameOver() {
 
 void ManagerLogic::OnGameCompleted() {
   isGameWin = isGameOver = true;
+  events.OnCardDance([this] { EndOfWonDeal(); });
+}
+
+void ManagerLogic::EndOfWonDeal() {
+  if (exited) return;
   After(0.1f, [this] {
     if (winStreak >= 9) {
       Exit();
       return;
     }
     events.OnNextDealBanner();
-    After(2.0f, [this] {
-      ++winStreak;
-      NewGame();
-    });
+    After(2.0f, [this] { GeneralNewGame(); });
   });
 }
 

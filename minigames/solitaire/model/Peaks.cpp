@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "core/diagnostics/Error.h"
 
@@ -43,6 +44,7 @@ Peaks::Peaks(PeaksEvents& events, Layout layoutOfPeaks) : events(events), layout
 void Peaks::Deal(const std::vector<Card>& cards) {
   if (static_cast<int>(cards.size()) <= layout.Count()) throw ArgumentError("A deal needs a card for the waste");
   executor.Reset();
+  groups.ResetScore();
   dealt = cards;
   for (int position = 0; position < layout.Count(); ++position) {
     positions[position] = cards[position];
@@ -89,36 +91,47 @@ void Peaks::AddScore(int amount) {
   events.OnScoreChanged(score);
 }
 
+CommandPtr Peaks::OwnMove(int id, int destinationId, int parentId) {
+  return std::make_shared<ActionCommand>([this, id, destinationId] { MoveCard(id, destinationId); },
+                                         [this, id, parentId] { MoveCard(id, parentId); }, "MoveCardCommand");
+}
+
 bool Peaks::Play(int position) {
   if (!CanClick(position)) return false;
   if (!CanPlay(position)) {
     events.OnRefused(position);
     return false;
   }
+  const int id = positions[position]->id, parent = PositionId(position), waste = LastStockCardTo();
   const int points = 50 + 5 * sequenceBonusPoints;
-  auto play = std::make_shared<CommandSequence>();
-  play->Add(std::make_shared<ActionCommand>([this, points] { AddScore(points); }, [this, points] { AddScore(-points); },
-                                            "ScoringCommand"));
-  play->Add(std::make_shared<ActionCommand>(
-      [this, position, points] {
-        waste.push_back(*positions[position]);
-        positions[position].reset();
-        faceUp[position] = false;
-        events.OnPlayed(position, points);
-        UpdateCovered(position);
-      },
-      [this, position] {
-        positions[position] = waste.back();
-        faceUp[position] = true;
-        waste.pop_back();
-        events.OnReturned(position);
-        UpdateCovered(position);
-      },
-      "MoveCardCommand"));
-  executor.Execute(play, true);
+  CommandPtr move, scoring;
+  if (actions) {
+    // The game builds the move while the card is on its way, and the table runs it with the points.
+    cardMoving = true;
+    moveCardCommand = nullptr;
+    actions->OnClickCard(id, parent, waste);
+    cardMoving = false;
+    move = std::exchange(moveCardCommand, nullptr);
+    scoring = actions->Scoring(points);
+  } else {
+    move = OwnMove(id, waste, parent);
+    scoring = std::make_shared<ActionCommand>([this, points] { AddScore(points); },
+                                              [this, points] { AddScore(-points); }, "ScoringCommand");
+  }
   ++sequenceBonusPoints;
   negativeSequence = 0;
   if (sequenceBonusPoints % 5 == 0) events.OnPetReaction(true);
+  events.OnScorePopUp(position, points);
+  auto play = std::make_shared<CommandSequence>();
+  play->Add(scoring);
+  if (move) play->Add(move);
+  if (actions) {
+    actions->Record(play);
+  } else {
+    executor.Execute(play, true);
+  }
+  groups.GetScorePosition([this](int at) { return positions[at].has_value(); });
+  events.OnPlayed(position, points);
   return true;
 }
 
@@ -134,21 +147,16 @@ void Peaks::CountDraw() {
 bool Peaks::Draw() {
   CountDraw();
   if (stock.empty()) return false;
-  executor.Execute(std::make_shared<ActionCommand>(
-                       [this] {
-                         waste.push_back(stock.back());
-                         waste.back().opened = true;
-                         stock.pop_back();
-                         events.OnDrawn();
-                       },
-                       [this] {
-                         stock.push_back(waste.back());
-                         stock.back().opened = false;
-                         waste.pop_back();
-                         events.OnDrawUndone();
-                       },
-                       "ShiftDeckCommand"),
-                   true);
+  const int id = stock.back().id;
+  const int parent = stock.size() > 1 ? stock[stock.size() - 2].id : stockRootId;
+  const int waste = LastStockCardTo();
+  const int missed = Hint();
+  if (actions) {
+    actions->OnClickCard(id, parent, waste);
+  } else {
+    executor.Execute(OwnMove(id, waste, parent), true);
+  }
+  if (missed >= 0) events.OnMissedMove(missed);
   return true;
 }
 
@@ -156,6 +164,97 @@ bool Peaks::Undo() {
   if (!executor.HasCommands()) return false;
   executor.Unexecute();
   return true;
+}
+
+int Peaks::PositionOf(int id) const {
+  for (int position = 0; position < layout.Count(); ++position)
+    if (id == PositionId(position) || (positions[position] && positions[position]->id == id)) return position;
+  return -1;
+}
+
+const Card* Peaks::CardOf(int id) const {
+  for (const auto& card : positions)
+    if (card && card->id == id) return &*card;
+  for (const auto* pile : {&stock, &waste})
+    for (const Card& card : *pile)
+      if (card.id == id) return &card;
+  return nullptr;
+}
+
+bool Peaks::MoveCard(int id, int destinationId) {
+  const Card* found = CardOf(id);
+  if (!found || id == destinationId) return false;
+  const bool toWaste = destinationId == kWasteRootId || (!waste.empty() && waste.back().id == destinationId);
+  const bool toStock = destinationId == stockRootId || (!stock.empty() && stock.back().id == destinationId);
+  const int toPosition = destinationId <= kFirstPositionId ? PositionOf(destinationId) : -1;
+  if (!toWaste && !toStock && toPosition < 0) return false;
+  Card card = *found;
+  const int fromPosition = PositionOf(id);
+  if (fromPosition >= 0) {
+    positions[fromPosition].reset();
+    faceUp[fromPosition] = false;
+  } else if (!stock.empty() && stock.back().id == id) {
+    stock.pop_back();
+  } else if (!waste.empty() && waste.back().id == id) {
+    waste.pop_back();
+  } else {
+    return false;  // only the top of a pile moves
+  }
+  if (toWaste) {
+    card.opened = true;
+    waste.push_back(card);
+    if (fromPosition >= 0) UpdateCovered(fromPosition);
+    if (fromPosition < 0) events.OnDrawn();
+  } else if (toStock) {
+    card.opened = false;
+    stock.push_back(card);
+    events.OnDrawUndone();
+  } else {
+    card.opened = true;
+    positions[toPosition] = card;
+    faceUp[toPosition] = true;
+    events.OnReturned(toPosition);
+    UpdateCovered(toPosition);
+  }
+  return true;
+}
+
+std::optional<TripeakTable::Item> Peaks::FindItem(int id) const {
+  if (const int position = id <= kFirstPositionId ? PositionOf(id) : -1; position >= 0)
+    return Item{id, -1, -1, true, positions[position].has_value()};
+  if (id == kWasteRootId) return Item{id, -1, -1, true, !waste.empty()};
+  if (id == stockRootId) return Item{id, -1, -1, true, !stock.empty()};
+  for (const auto* pile : {&stock, &waste})
+    for (size_t at = 0; at < pile->size(); ++at)
+      if ((*pile)[at].id == id) return Item{id, (*pile)[at].rank, (*pile)[at].suit, false, at + 1 < pile->size()};
+  for (const auto& card : positions)
+    if (card && card->id == id) return Item{id, card->rank, card->suit, false, false};
+  return std::nullopt;
+}
+
+std::vector<int> Peaks::CardsCanClick() const {
+  std::vector<int> ids;
+  for (int position = 0; position < layout.Count(); ++position)
+    if (CanClick(position)) ids.push_back(positions[position]->id);
+  return ids;
+}
+
+std::vector<int> Peaks::CardsChildStockTo() const {
+  std::vector<int> ids{kWasteRootId};
+  for (const Card& card : waste) ids.push_back(card.id);
+  return ids;
+}
+
+bool Peaks::CheckTripeakCard(int idA, int idB) const {
+  const Card *a = CardOf(idA), *b = CardOf(idB);
+  return a && b && Fits(*a, *b);
+}
+
+std::vector<int> Peaks::EmptyPositions() const {
+  std::vector<int> ids;
+  for (int position = 0; position < layout.Count(); ++position)
+    if (!positions[position]) ids.push_back(PositionId(position));
+  return ids;
 }
 
 bool Peaks::Complete() const {

@@ -3,10 +3,17 @@
 #include <fmt/core.h>
 
 #include "core/diagnostics/Log.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
+#include "minigames/frame/ArcadePet.h"
+#include "minigames/solitaire/model/Solver.h"
+#include "minigames/solitaire/view/CardItem.h"
+#include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/NewGameList.h"
+#include "minigames/solitaire/view/Windows.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -35,7 +42,12 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
   type.Field("levelText", &Self::levelText).Field("timeText", &Self::timeText).Field("scoreText", &Self::scoreText);
   type.Field("movesText", &Self::movesText).Field("cashText", &Self::cashText).Field("sounds", &Self::sounds);
-  type.Field("deals", &Self::deals);
+  type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
+  type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
+  type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
+  type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
+  type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
+  type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
                 "timeText", "scoreText", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
@@ -49,11 +61,19 @@ void StageManager::Initialize(const Ref<GameStartUpData>& data) {
   // Every deal of the play, the first one too, comes from the play's own seed.
   const int64_t seed = Host().Seed();
   Log::Info("Solitaire deals from seed {}", seed);
-  logic.deal.random.Seed(seed);
+  logic.Seed(seed);
   logic.NewGame();
 }
 
-void StageManager::OnCreate() { LoadDeals(); }
+void StageManager::OnCreate() {
+  LoadDeals();
+  movement = SmoothMovementManager(speeds);
+  arcadePet = Object()->AddComponent<ArcadePet>();
+  clearRow.onStart = [this](const ClearRow::EffectPosition& effect) { ShowScorePop(effect); };
+  clearRow.onIdle = [this] {
+    if (scorePop) scorePop->SetActive(false);
+  };
+}
 
 void StageManager::LoadDeals() {
   // Every shipped deal was won once; a resource that does not read as one stops the loading there.
@@ -69,12 +89,25 @@ void StageManager::LoadDeals() {
     }
     logic.deals.push_back(std::move(deal));
   }
+  logic.oneCardDeals.clear();
+  if (oneCardDeals) {
+    try {
+      logic.oneCardDeals = SolverMain::ReadDeals(oneCardDeals->Text());
+    } catch (const Error& error) {
+      Log::Error("The one-card deals do not read: {}", error.what());
+    }
+  }
 }
 
 void StageManager::Start() {
   gameOverText->SetActive(false);
   nextRound->SetActive(false);
   if (hint) hint->SetActive(false);
+  if (flyer) flyer->SetActive(false);
+  if (scorePop) scorePop->SetActive(false);
+  if (newGameList) newGameList->hide();
+  for (const auto& object : noHintDetectedObjs)
+    if (object) object->SetActive(false);
   if (logic.peaks.Dealt().empty()) logic.NewGame();
   if (sounds) sounds->StartGame();
 }
@@ -84,6 +117,133 @@ void StageManager::Update() {
   logic.Tick(seconds);
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
+  if (noHintLeft > 0 && (noHintLeft -= seconds) <= 0)
+    for (const auto& object : noHintDetectedObjs)
+      if (object) object->SetActive(false);
+  clearRow.Tick(seconds);
+  if (scorePop && clearRow.InEffectLoop()) {
+    const float scale = clearRow.LabelScale();
+    scorePop->SetLocalScale({scale, scale, 1});
+  }
+  if (flight.isUpdate && flyer) {
+    // A played card spins a full turn every 0.1 s on its way to the waste.
+    spin += seconds * 3600;
+    flyer->SetLocalPosition(flight.Step(seconds));
+    flyer->SetLocalEulerAngles({0, 0, flight.isUpdate ? spin : 0});
+    if (!flight.isUpdate) {
+      flyer->SetActive(false);
+      PlaySound("card_impact");
+    }
+  }
+  movement.Step(seconds);
+}
+
+Weak<SceneObject> StageManager::CardAt(int position) const { return position >= 0 ? board->Child(position) : stock; }
+
+Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
+  if (!flyer || !object) return {};
+  return flyer->Parent()->InverseTransformPoint(object->Position());
+}
+
+void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
+                         SmoothMovementManager::Speed speed) {
+  if (!flyer || !from || !to) return;
+  movement.ClearAllMoves();
+  flight.isUpdate = false;
+  ShowCard(flyer, card, faceUp);
+  flyer->SetLocalEulerAngles({});
+  flyer->SetLocalPosition(PlaceOf(from));
+  movement.SetMovingSpeed(speed);
+  movement.Move(
+      card ? card->id : 0, PlaceOf(from), PlaceOf(to),
+      [this](Vector3 place) {
+        if (flyer) flyer->SetLocalPosition(place);
+      },
+      [this] {
+        if (flyer) flyer->SetActive(false);
+      });
+}
+
+void StageManager::ShowScorePop(const ClearRow::EffectPosition& effect) {
+  const ClearRow::Burst burst = ClearRow::BurstFor(effect.score);
+  if (burst.sound) PlaySound(burst.sound);
+  const Weak<SceneObject> card = CardAt(effect.position);
+  if (scorePop && card) {
+    scorePop->SetActive(true);
+    scorePop->SetLocalScale({0, 0, 1});
+    scorePop->SetPosition(card->Position());
+    if (scorePopText) scorePopText->SetText(String(ClearRow::LabelFor(effect.score)));
+  }
+  if (stars && card) {
+    stars->Object()->SetPosition(card->Position());
+    stars->size = burst.startSize;
+    stars->color = burst.color;
+    stars->speed = burst.radialSpeed;
+    stars->sprite = burst.bigStar ? bigStar : smallStar;
+    stars->Play();
+  }
+}
+
+void StageManager::OnCardDance(std::function<void()> done) {
+  if (!dance) {
+    done();
+    return;
+  }
+  // The table's cards give way to the dance while it shows.
+  playArea->SetActive(false);
+  dance->Show([this, done = std::move(done)] {
+    if (playArea) playArea->SetActive(true);
+    done();
+  });
+}
+
+void StageManager::OnDealt() {
+  if (popUpManager && popUpManager->Count() > 0) popUpManager->Close();
+  movement.ClearAllMoves();
+  flight.isUpdate = false;
+  if (flyer) flyer->SetActive(false);
+  ShowBoard();
+  // The cards fly from the stock onto their places, 0.03 s apart; the first deal of the scene comes in silence.
+  if (!firstDeal) PlaySound("cards_fan_out");
+  firstDeal = false;
+  const float smoothTime = speeds.empty() ? 0.05f : speeds[0];
+  for (int position = 0; position < logic.peaks.GetLayout().Count(); ++position) {
+    const Weak<SceneObject> card = board->Child(position);
+    if (!card || !stock) continue;
+    if (const auto item = card->GetComponent<CardItem>())
+      item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()), 0.03f * position, smoothTime);
+  }
+}
+
+void StageManager::OnReturned(int position) {
+  ShowBoard();
+  const auto& card = logic.peaks.At(position);
+  Glide(waste, CardAt(position), card ? &*card : nullptr, true, SmoothMovementManager::Speed::Undo);
+}
+
+void StageManager::OnTurned(int position, bool faceUp) {
+  ShowBoard();
+  if (const auto card = CardAt(position); card)
+    if (const auto item = card->GetComponent<CardItem>()) item->OpenCardAnim(faceUp);
+}
+
+void StageManager::OnDrawUndone() {
+  ShowBoard();
+  Glide(waste, stock, nullptr, false, SmoothMovementManager::Speed::Undo);
+}
+
+void StageManager::OnShake(int position) {
+  if (position < 0) return;
+  if (const auto card = CardAt(position); card)
+    if (const auto item = card->GetComponent<CardItem>()) item->Shake();
+}
+
+void StageManager::OnPetReaction(bool positive) {
+  if (!arcadePet) return;
+  if (positive)
+    arcadePet->PetPositiveReaction();
+  else
+    arcadePet->PetNegativeReaction();
 }
 
 void StageManager::Tap(int position) {
@@ -100,15 +260,58 @@ void StageManager::UndoMove() {
 
 void StageManager::ShowHint() {
   if (logic.isGameOver) return;
+  if (!logic.HasHint()) {
+    // Nothing fits and the stock is empty: say so.
+    for (const auto& object : noHintDetectedObjs)
+      if (object) object->SetActive(true);
+    noHintLeft = kBannerSeconds;
+    return;
+  }
   OnHintBlink(logic.peaks.Hint());
 }
 
 void StageManager::QuitGame() { logic.Quit(); }
 
+void StageManager::OnNewPressed() {
+  if (!newGameList) return;
+  playClicked = !playClicked;
+  if (newGameList->isOpened()) {
+    newGameList->hide();
+    playClicked = false;
+    return;
+  }
+  if (hint) hint->SetActive(false);
+  const auto close = [this] {
+    playClicked = false;
+    if (newGameList) newGameList->hide();
+  };
+  newGameList->show({ButtonModel().setTitle("Random Shuffle").setAction([this, close] {
+                       close();
+                       OnNewGamePressed(true);
+                       logic.randomDeal = true;
+                       logic.isCalendarGame = false;
+                     }),
+                     ButtonModel().setTitle("Winning Deal").setAction([this, close] {
+                       close();
+                       logic.randomDeal = logic.isCalendarGame = false;
+                       OnNewGamePressed(false);
+                     }),
+                     ButtonModel().setTitle("Restart This Game").setAction([this, close] {
+                       close();
+                       RestartDeal();
+                     })});
+}
+
+void StageManager::OnNewGamePressed(bool random) {
+  if (logic.stopInput || logic.exited) return;
+  logic.randomDeal = random;
+  if (hint) hint->SetActive(false);
+  logic.GeneralNewGame();
+}
+
 void StageManager::RestartDeal() {
   if (logic.isGameOver) return;
   logic.Restart();
-  PlaySound("cards_fan_out");
 }
 
 void StageManager::ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp) {
@@ -135,14 +338,27 @@ void StageManager::ShowBoard() {
   if (const auto panel = stock->GetComponent<Panel>()) panel->SetAlpha(peaks.Stock().empty() ? 0.3f : 1);
 }
 
-void StageManager::OnPlayed(int, int points) {
+void StageManager::OnPlayed(int position, int) {
   ShowBoard();
-  PlaySound(points >= 70 ? "score_large" : "score_small");
+  const Weak<SceneObject> from = CardAt(position);
+  if (!flyer || !from || logic.peaks.Waste().empty()) return;
+  movement.ClearAllMoves();
+  ShowCard(flyer, &logic.peaks.Waste().back(), true);
+  flight.Move(PlaceOf(from), PlaceOf(waste));
+  flyer->SetLocalPosition(flight.p0);
+  spin = 0;
 }
 
-void StageManager::OnDrawn() { ShowBoard(); }
+void StageManager::OnDrawn() {
+  ShowBoard();
+  if (!logic.peaks.Waste().empty())
+    Glide(stock, waste, &logic.peaks.Waste().back(), true, SmoothMovementManager::Speed::Deck);
+}
 
-void StageManager::OnRefused(int) { PlaySound("select_card"); }
+void StageManager::OnRefused(int position) {
+  PlaySound("select_card");
+  OnShake(position);
+}
 
 void StageManager::OnScoreChanged(int score) {
   scoreText->SetText(fmt::format("Score:{}", score));
@@ -163,17 +379,39 @@ void StageManager::OnHintBlink(int position) {
   if (!target) return;
   hint->SetActive(true);
   hint->SetParent(target, Keep::Local);
+  // The hinted card shakes as its marker blinks.
+  OnShake(position);
   hintLeft = kHintSeconds;
 }
 
 void StageManager::OnNextDealBanner() {
+  // The won deal's time and moves count for the best of the play.
+  const int seconds = logic.TimeLimit() - static_cast<int>(logic.timer);
+  if (bestSeconds < 0 || seconds < bestSeconds) bestSeconds = seconds;
+  if (bestMoves < 0 || logic.moves < bestMoves) bestMoves = logic.moves;
+  bestScore = std::max(bestScore, logic.Score());
+  if (popUpManager) popUpManager->ShowWin(nullptr);
   nextRound->SetActive(true);
   if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;
-  PlaySound("cards_fan_out");
 }
 
 void StageManager::OnGameOverText(const std::string& text) {
+  if (popUpManager) {
+    const auto clock = [](int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); };
+    const int seconds = logic.TimeLimit() - std::max(0, static_cast<int>(logic.timer));
+    bestScore = std::max(bestScore, logic.Score());
+    popUpManager->ShowResult(text,
+                             {{std::to_string(logic.Score()), std::to_string(bestScore)},
+                              {clock(seconds), bestSeconds < 0 ? "-" : clock(bestSeconds)},
+                              {std::to_string(logic.moves), bestMoves < 0 ? "-" : std::to_string(bestMoves)}},
+                             false,
+                             {{"OK", 0,
+                               [this] {
+                                 if (popUpManager) popUpManager->Close();
+                               }}},
+                             false);
+  }
   gameOverText->SetActive(true);
   if (const auto banner = gameOverText->GetComponent<Banner>()) banner->Drop();
   if (const auto label = gameOverText->FindInChildren<Label>(Inactive::Include)) label->SetText(String(text));
@@ -181,6 +419,9 @@ void StageManager::OnGameOverText(const std::string& text) {
 
 void StageManager::OnExit() {
   playArea->SetActive(false);
+  // The end screen takes the place of the game's own windows.
+  if (popUpManager) popUpManager->Object()->SetActive(false);
+  if (newGameList) newGameList->hide();
   ShowGameOverScreen(this);
 }
 

@@ -6,11 +6,16 @@
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/IScoreData.h"
+#include "minigames/solitaire/model/CardMotion.h"
+#include "minigames/solitaire/model/ClearRow.h"
 #include "minigames/solitaire/model/ManagerLogic.h"
 
 namespace pelluna {
+class ArcadePet;
 class Label;
-}
+class ParticleSystem;
+class Sprite;
+}  // namespace pelluna
 
 namespace pelluna::Solitaire {
 
@@ -31,22 +36,34 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Deals the same cards again.
   void RestartDeal();
   void QuitGame();
+  /// Opens the new-game list, or closes it when it is open.
+  void OnNewPressed();
+  /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.
+  void OnNewGamePressed(bool random);
 
   int GetScore(PlxOID) const override { return logic.Score(); }
   int GetLevel() const override { return logic.Level(); }
   int GetExit() const override { return logic.ExitCode(); }
   int GetDifficulty() const override { return 0; }
 
+  /// Paints a card object: its face, or its back, or hides it for no card.
+  static void ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp);
+
   ManagerLogic logic{*this, {}, 0};
 
  private:
-  void OnDealt() override { ShowBoard(); }
+  void OnDealt() override;
   void OnPlayed(int position, int points) override;
-  void OnReturned(int) override { ShowBoard(); }
-  void OnTurned(int, bool) override { ShowBoard(); }
+  void OnReturned(int position) override;
+  void OnTurned(int position, bool faceUp) override;
   void OnDrawn() override;
-  void OnDrawUndone() override { ShowBoard(); }
+  void OnDrawUndone() override;
   void OnRefused(int position) override;
+  void OnShake(int position) override;
+  void OnMissedMove(int position) override { OnShake(position); }
+  void OnPetReaction(bool positive) override;
+  void OnScorePopUp(int position, int points) override { clearRow.ClearRowEffect(points, position); }
+  void OnCardDance(std::function<void()> done) override;
   void OnScoreChanged(int score) override;
   void OnLevelChanged(int level) override;
   void OnTimeShown(int seconds) override;
@@ -57,14 +74,41 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnExit() override;
 
   void ShowBoard();
-  void ShowCard(const Weak<SceneObject>& object, const Card* card, bool faceUp);
+  Weak<SceneObject> CardAt(int position) const;
+  /// Where an object of the table lies in the flyer's parent.
+  Vector3 PlaceOf(const Weak<SceneObject>& object) const;
+  /// Shows a card gliding from one object of the table to another.
+  void Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
+             SmoothMovementManager::Speed speed);
+  void ShowScorePop(const ClearRow::EffectPosition& effect);
+
   void PlaySound(const char* name);
   void LoadDeals();
 
-  Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint;
+  Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint, flyer, scorePop;
+  Weak<Label> scorePopText;
+  Weak<ParticleSystem> stars;
+  Ref<Sprite> bigStar, smallStar;
+  Weak<ArcadePet> arcadePet;
+  Weak<class DanceIniter> dance;
+  Weak<class PopUpManager> popUpManager;
+  Weak<class PopUpWindow> newGameList;
+  bool playClicked = false, firstDeal = true;
+  /// Shown for a while when the hint button finds nothing to play.
+  std::vector<Weak<SceneObject>> noHintDetectedObjs;
+  float noHintLeft = 0;
+  /// The best of the play's won deals: the score, the fewest seconds and the fewest moves.
+  int bestScore = 0, bestSeconds = -1, bestMoves = -1;
+  ClearRow clearRow;
+  CurveMove flight;
+  float spin = 0;
+  /// Smoothing times of the glides: deal, deck, move, undo, hint, and the rest.
+  std::vector<float> speeds{0.05f, 0.05f, 0.05f, 0.06f, 0.08f, 0.05f, 0.05f, 0.05f, 0.05f};
+  SmoothMovementManager movement{speeds};
   Weak<Label> levelText, timeText, scoreText, movesText, cashText, stockCount;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
+  Ref<TextAsset> oneCardDeals;
   /// Seconds that the hint marker and the banner still show.
   float hintLeft = 0, bannerLeft = 0;
   int hintPosition = -2;

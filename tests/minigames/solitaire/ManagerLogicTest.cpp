@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/Error.h"
+
 namespace pelluna::Solitaire {
 namespace {
 
@@ -24,6 +26,14 @@ class ManagerLogicTest : public testing::Test, protected ManagerEvents {
   void OnHintBlink(int position) override { blinks.push_back(position); }
   void OnTimeShown(int seconds) override { shownTime = seconds; }
   void OnLevelChanged(int level) override { shownLevel = level; }
+  void OnNextDealBanner() override { ++banners; }
+  void OnCardDance(std::function<void()> done) override {
+    if (holdDance)
+      danceDone = std::move(done);
+    else
+      done();
+  }
+  void OnHintEffect(bool on) override { hintEffect = on; }
 
   void Wait(float seconds) {
     for (float t = 0; t < seconds; t += 0.05f) run.Tick(0.05f);
@@ -37,6 +47,9 @@ class ManagerLogicTest : public testing::Test, protected ManagerEvents {
   std::string gameOverText;
   int exits = 0, shownTime = -1, shownLevel = 0;
   std::vector<int> blinks;
+  bool holdDance = false, hintEffect = false;
+  std::function<void()> danceDone;
+  int banners = 0;
 };
 
 TEST_F(ManagerLogicTest, TheTimeLimitFallsWithEachWinDownToThirtySeconds) {
@@ -133,6 +146,64 @@ TEST_F(ManagerLogicTest, UndoCountsAsAMoveAndRestartDealsTheSameCards) {
   EXPECT_EQ(run.peaks.At(27)->id, 28);
   EXPECT_EQ(run.peaks.Stock().size(), 23u);
   EXPECT_FALSE(run.Undo());
+}
+
+TEST_F(ManagerLogicTest, TheDealModelFollowsThePlaysByCardIdAndBackOnUndo) {
+  run.NewGame();
+  ASSERT_TRUE(run.solitaire);
+  Data& model = run.solitaire->data;
+  const int wasteCard = run.peaks.Waste().back().id;
+  run.Tap(27);  // card 28 onto the waste card
+  EXPECT_EQ(model.IdAnalizator(28).conteinerIndex, model.IdAnalizator(wasteCard).conteinerIndex);
+  run.Undo();
+  const auto ids = [](const std::vector<Conteiner>& holders) {
+    std::vector<std::vector<int>> all;
+    for (const Conteiner& holder : holders) {
+      all.emplace_back();
+      for (const Card& card : holder.element) all.back().push_back(card.id);
+    }
+    return all;
+  };
+  EXPECT_EQ(ids(model.holder), ids(model.fixHolder));
+  // The table took the card back too, and the points with it.
+  EXPECT_EQ(run.peaks.At(27)->id, 28);
+  EXPECT_EQ(run.Score(), 0);
+}
+
+TEST_F(ManagerLogicTest, AWonDealWaitsForTheCardDanceBeforeTheNextLevel) {
+  holdDance = true;
+  run.NewGame();
+  ClearAll();
+  Wait(10);
+  EXPECT_EQ(banners, 0);
+  EXPECT_EQ(run.Level(), 1);
+  ASSERT_TRUE(danceDone);
+  danceDone();
+  Wait(3);
+  EXPECT_EQ(banners, 1);
+  EXPECT_EQ(run.Level(), 2);
+  EXPECT_FALSE(run.Undo());  // a new deal starts with an empty history
+}
+
+TEST_F(ManagerLogicTest, ANewGameAfterALostOrAbandonedDealStartsTheRunAgain) {
+  run.NewGame();
+  run.Tap(27);
+  run.winStreak = 4;
+  run.GeneralNewGame();
+  EXPECT_EQ(run.Level(), 1);
+  EXPECT_EQ(run.Score(), 0);
+  EXPECT_FALSE(run.Undo());  // the old deal's plays cannot be taken back on the new one
+}
+
+TEST_F(ManagerLogicTest, TheTableRefusesIdsItDoesNotHold) {
+  run.NewGame();
+  run.view.MoveCard(28, 999, true, false);  // no such destination: the hint effect shows, nothing moves
+  EXPECT_TRUE(hintEffect);
+  EXPECT_EQ(run.peaks.At(27)->id, 28);
+  EXPECT_THROW(run.view.TurnCard(999), Error);
+  EXPECT_THROW(run.view.ShakeCard(999), Error);
+  run.view.BlinkCard(999);  // ignored
+  EXPECT_TRUE(blinks.empty());
 }
 
 }  // namespace

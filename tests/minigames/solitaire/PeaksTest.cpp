@@ -22,9 +22,10 @@ class PeaksTest : public testing::Test, protected PeaksEvents {
   void OnTurned(int position, bool up) override { turns.push_back(up ? position : -position - 1); }
   void OnRefused(int position) override { refused.push_back(position); }
   void OnPetReaction(bool positive) override { reactions.push_back(positive); }
+  void OnMissedMove(int position) override { missed.push_back(position); }
 
   Peaks peaks{*this, Layout::ThreePeaks()};
-  std::vector<int> turns, refused;
+  std::vector<int> turns, refused, missed;
   std::vector<bool> reactions;
 };
 
@@ -128,6 +129,17 @@ TEST_F(PeaksTest, TheBoardIsBlockedOnlyWithAnEmptyStockAndNoFittingCard) {
   EXPECT_FALSE(peaks.Draw());
   EXPECT_TRUE(peaks.Undo());  // the last draw comes back
   EXPECT_FALSE(peaks.Blocked());
+}
+
+TEST_F(PeaksTest, ADrawShowsTheLastCardThatCouldHaveGoneOnTheCoveredWasteCard) {
+  std::vector<int> ranks(28, 11);
+  ranks[20] = 4;
+  ranks[25] = 6;
+  peaks.Deal(DealOf(ranks, 5, {9, 9}));
+  peaks.Draw();  // the 5 is covered while a 4 and a 6 would have fitted it
+  EXPECT_EQ(missed, (std::vector{25}));
+  peaks.Draw();  // nothing fitted the 9
+  EXPECT_EQ(missed, (std::vector{25}));
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "core/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/solitaire/support/WinningSteps.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
 #include "tools/driver/Driver.h"
@@ -17,37 +20,6 @@
 
 namespace pelluna::Solitaire {
 namespace {
-
-/// The steps that win a deal: a position to play, or -1 for a draw.
-std::vector<int> WinningSteps(const std::vector<Card>& cards) {
-  PeaksEvents quiet;
-  Peaks peaks(quiet, Layout::ThreePeaks());
-  peaks.Deal(cards);
-  std::unordered_set<uint64_t> seen;
-  std::vector<int> path;
-  const auto search = [&](auto& self) -> bool {
-    if (peaks.Complete()) return true;
-    uint64_t key = peaks.Stock().size();
-    for (int p = 0; p < 28; ++p) key = key << 1 | (peaks.At(p) ? 1 : 0);
-    if (!seen.insert(key * 64 + static_cast<uint64_t>(peaks.Waste().back().id)).second) return false;
-    for (int p = 27; p >= 0; --p) {
-      if (!peaks.CanPlay(p)) continue;
-      peaks.Play(p);
-      path.push_back(p);
-      if (self(self)) return true;
-      path.pop_back();
-      peaks.Undo();
-    }
-    if (!peaks.Draw()) return false;
-    path.push_back(-1);
-    if (self(self)) return true;
-    path.pop_back();
-    peaks.Undo();
-    return false;
-  };
-  search(search);
-  return path;
-}
 
 class SolitaireScene : public testing::Test {
  protected:
@@ -75,6 +47,9 @@ class SolitaireScene : public testing::Test {
 TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce) {
   ASSERT_TRUE(game);
   ASSERT_EQ(game->logic.deals.size(), 30u);  // the shipped deals
+  ASSERT_EQ(game->logic.oneCardDeals.size(), 12u);
+  // The first level's deal model is one of the known winnable deals, with the steps that win it.
+  EXPECT_GE(game->logic.solitaire->GetSolution().size(), 180u);
   Do("see \"Level: 1\"\nsee \"02:00\"");
   for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
     if (step < 0)
@@ -83,6 +58,14 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
       game->Tap(step);
     RunFrames(1);
   }
+  // The cards dance after the won deal until a tap cuts the show short.
+  Do("advance 8\nscreenshot dance");
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  EXPECT_TRUE(dance->Showing());
+  EXPECT_EQ(game->logic.Level(), 1);
+  Do("tap object \"Dance\"\nadvance 1");
+  EXPECT_FALSE(dance->Showing());
   Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"\nscreenshot level-2");
   const int score = game->logic.Score();
   EXPECT_GE(score, 28 * 50);
@@ -98,6 +81,27 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   EXPECT_EQ(host->reports[0].score, game->logic.Score());
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
+  const auto list = FindInScene<PopUpWindow>(Inactive::Include);
+  ASSERT_TRUE(list);
+  Do("tap NewGame\nsee \"Random Shuffle\"\nsee \"Winning Deal\"\nsee \"Restart This Game\"\nscreenshot new-game-list");
+  Do("tap NewGame");  // a second press closes it again
+  EXPECT_FALSE(list->isOpened());
+  const std::vector<Card> dealt = game->logic.peaks.Dealt();
+  game->Tap(game->logic.peaks.Hint());
+  game->logic.winStreak = 3;  // as if three deals had been won
+  Do("tap NewGame\ntap \"Restart This Game\"");
+  EXPECT_EQ(game->logic.peaks.Dealt(), dealt);
+  EXPECT_EQ(game->logic.Score(), 0);
+  EXPECT_EQ(game->logic.Level(), 4);
+  Do("tap NewGame\ntap \"Winning Deal\"\nsee \"Level: 1\"\nsee \"Score:0\"");
+  EXPECT_FALSE(list->isOpened());
+  EXPECT_FALSE(game->logic.randomDeal);
+  Do("tap NewGame\ntap \"Random Shuffle\"\nsee \"02:00\"");
+  EXPECT_TRUE(game->logic.randomDeal);
+  EXPECT_TRUE(host->reports.empty());
 }
 
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {

@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "minigames/solitaire/view/DanceIniter.h"
+#include "minigames/solitaire/view/StageManager.h"
+#include "tests/minigames/solitaire/support/WinningSteps.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::Solitaire {
+namespace {
+
+// The busiest minute of the three-peaks game's real scene: a player who knows the way to win each deal and takes a
+// step of it every tenth of a second, so that cards fly, turn and glide and points pop up one after another, and who
+// watches every card dance of 52 cards to its end. A deal that cannot be won is played by the card that fits, else
+// by a draw. An iteration is one minute of frames (3,600) of the scene's update, drawing left out; the search for the
+// way is outside the time.
+void BusiestMinute(benchmark::State& state) {
+  TestContent sources;
+  double worst = 0;
+  int dances = 0, actions = 0;
+  for (auto _ : state) {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/solitaire/Solitaire}"));
+    World::Step();
+    const Weak<StageManager> game = FindInScene<StageManager>();
+    const Weak<DanceIniter> dance = FindInScene<DanceIniter>(Inactive::Include);
+    double seconds = 0;
+    dances = actions = 0;
+    bool wasDancing = false;
+    std::vector<Card> dealt;
+    std::vector<int> steps;
+    size_t next = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+      ManagerLogic& logic = game->logic;
+      if (logic.peaks.Dealt() != dealt) {
+        dealt = logic.peaks.Dealt();
+        steps = WinningSteps(dealt);
+        next = 0;
+      }
+      if (frame % 6 == 0 && !logic.isGameOver && !logic.exited) {
+        const int hint = logic.peaks.Hint();
+        const int step = next < steps.size() ? steps[next++] : hint;
+        if (step >= 0)
+          game->Tap(step);
+        else
+          game->DrawCard();
+        ++actions;
+      }
+      if (dance->Showing() && !wasDancing) ++dances;
+      wasDancing = dance->Showing();
+      const auto began = std::chrono::steady_clock::now();
+      World::Step();
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      seconds += spent;
+      worst = std::max(worst, spent);
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["dances"] = dances;
+  state.counters["actions"] = actions;
+}
+
+const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("Solitaire/BusiestMinute", BusiestMinute)
+      ->UseManualTime()
+      ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace pelluna::Solitaire

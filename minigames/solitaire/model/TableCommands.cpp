@@ -1,0 +1,124 @@
+#include "minigames/solitaire/model/TableCommands.h"
+
+#include "core/diagnostics/Log.h"
+
+namespace pelluna::Solitaire {
+
+CommandPtr MoveCardSolitCommand(IManagerBaseCommands& manager, int id, int destId, int parentId) {
+  return std::make_shared<StepCommand>(
+      "MoveCardSolitCommand", [&manager, id, destId] { manager.Move(id, destId); },
+      [&manager, id, parentId] { manager.Move(id, parentId); });
+}
+
+CommandPtr TurnCardSolitCommand(IManagerBaseCommands& manager, int id) {
+  return std::make_shared<StepCommand>(
+      "TurnCardSolitCommand", [&manager, id] { manager.TurnCard(id); }, [&manager, id] { manager.TurnCard(id); });
+}
+
+CommandPtr ShiftDeckSolitCommand(IManagerBaseCommands& manager) {
+  return std::make_shared<StepCommand>(
+      "ShiftDeckSolitCommand", [&manager] { manager.ShiftDeck(); }, [&manager] { manager.UndoShiftDeck(); });
+}
+
+CommandPtr TurnDeckSolitCommand(IManagerBaseCommands& manager) {
+  return std::make_shared<StepCommand>(
+      "TurnDeckSolitCommand", [&manager] { manager.ReverseDeck(false); }, [&manager] { manager.ReverseDeck(true); });
+}
+
+CommandPtr ScoringCommand(IManagerBaseCommands& manager, int score) {
+  return std::make_shared<StepCommand>(
+      "ScoringCommand", [&manager, score] { manager.Score(score); }, [&manager, score] { manager.Score(-score); });
+}
+
+CommandPtr MoveCardCommand(IViewBaseCommands& viewer, int id, int destId, int parentId, bool animation) {
+  return std::make_shared<StepCommand>(
+      "MoveCardCommand", [&viewer, id, destId, animation] { viewer.MoveCard(id, destId, animation, false); },
+      [&viewer, id, parentId, animation] {
+        viewer.MoveCard(id, parentId, animation, false);
+        viewer.VisibleCardInStocks();
+        if (viewer.HasCard(id) && viewer.IsComplete(id)) viewer.UndoCard(id);
+      });
+}
+
+CommandPtr TurnCardCommand(IViewBaseCommands& viewer, int id) {
+  return std::make_shared<StepCommand>(
+      "TurnCardCommand", [&viewer, id] { viewer.TurnCard(id); }, [&viewer, id] { viewer.TurnCard(id); });
+}
+
+CommandPtr ShiftDeckCommand(IViewBaseCommands& viewer, bool forward) {
+  return std::make_shared<StepCommand>(
+      "ShiftDeckCommand", [&viewer, forward] { viewer.ShiftDeck(forward); },
+      [&viewer, forward] { viewer.ShiftDeck(!forward); });
+}
+
+CommandPtr TurnDeckCommand(IViewBaseCommands& viewer, bool forward) {
+  return std::make_shared<StepCommand>(
+      "TurnDeckCommand", [&viewer, forward] { viewer.TurnDeck(forward); },
+      [&viewer, forward] { viewer.TurnDeck(!forward); });
+}
+
+CommandPtr CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id, int destinationId, int parentId,
+                                                                 bool animation) {
+  CommandPtr model = MoveCardSolitCommand(manager, id, destinationId, solitaire.GetParentID(id));
+  CommandPtr view = MoveCardCommand(viewer, id, destinationId, parentId, animation);
+  if (const int opened = solitaire.logic.ShouldOpenDownCard(id); opened != -1) {
+    model = std::make_shared<CommandPair>(model, TurnCardSolitCommand(manager, opened));
+    view = std::make_shared<CommandPair>(view, TurnCardCommand(viewer, parentId));
+  }
+  return std::make_shared<CommandPair>(model, view);
+}
+
+CommandPtr CommandBuilder::CreateShiftDeckCommand() {
+  return std::make_shared<CommandPair>(ShiftDeckSolitCommand(manager), ShiftDeckCommand(viewer, true));
+}
+
+CommandPtr CommandBuilder::CreateShiftDeckCommand(int count) {
+  CommandPtr a = CreateShiftDeckCommand(), b = CreateShiftDeckCommand(), c = CreateShiftDeckCommand();
+  if (count == 2) return std::make_shared<CommandPair>(b, c);
+  if (count == 3) return std::make_shared<CommandPair>(a, std::make_shared<CommandPair>(b, c));
+  return a;
+}
+
+CommandPtr CommandBuilder::CreateTurnDeckCommand() {
+  return std::make_shared<CommandPair>(TurnDeckSolitCommand(manager), TurnDeckCommand(viewer, true));
+}
+
+CommandPtr CommandBuilder::CreateUnitarMoveCommand(int id, int destinationId, int parentId, bool animation) {
+  return std::make_shared<CommandPair>(MoveCardSolitCommand(manager, id, destinationId, solitaire.GetParentID(id)),
+                                       MoveCardCommand(viewer, id, destinationId, parentId, animation));
+}
+
+CommandPtr CommandBuilder::CreateUnitarTurnCardCommand(int id) {
+  return std::make_shared<CommandPair>(TurnCardSolitCommand(manager, id), TurnCardCommand(viewer, id));
+}
+
+std::vector<CommandPtr> CommandBuilder::ConvertContractCommandToICommand(const std::vector<ContractCommand>& steps,
+                                                                         bool singleShifts,
+                                                                         const std::function<int(int)>& parentOf) {
+  using State = ContractCommand::State;
+  std::vector<CommandPtr> commands;
+  const auto shifts = [&](int count) {
+    if (!singleShifts) {
+      commands.push_back(CreateShiftDeckCommand(count));
+      return;
+    }
+    for (int i = 0; i < count; ++i) commands.push_back(CreateShiftDeckCommand());
+  };
+  for (const ContractCommand& step : steps) {
+    switch (step.action) {
+      case State::Nothing: break;
+      case State::Move:
+        Log::Info("Move Game");
+        commands.push_back(CreateUnitarMoveCommand(step.idFrom, step.idTo, parentOf(step.idFrom), true));
+        break;
+      case State::TurnCard: commands.push_back(CreateUnitarTurnCardCommand(step.idFrom)); break;
+      case State::ShiftDeckOnece: commands.push_back(CreateShiftDeckCommand()); break;
+      case State::ShiftDeckTwice: shifts(2); break;
+      case State::ShiftDeckThird: shifts(3); break;
+      case State::ReverseDeck: commands.push_back(CreateTurnDeckCommand()); break;
+    }
+  }
+  return commands;
+}
+
+}  // namespace pelluna::Solitaire

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "minigames/solitaire/model/Dance.h"
+
+namespace pelluna::Solitaire {
+
+/// Shows the card dance in its area after a won deal: each show takes the next figure set of the table, in turn.
+/// A tap on the area cuts the show short.
+class DanceIniter : public Component {
+ public:
+  static void Describe(Type<DanceIniter>& type);
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+
+  /// Runs the next show and calls `callback` when it has ended.
+  void Show(std::function<void()> callback);
+  void Hide() { manager.DanceStop(); }
+  bool Showing() const { return manager.IsAnimate(); }
+
+  DanceManager manager;
+  int danceCurrentCounter = 0;
+  int danceTotalCounter = 31;
+
+ private:
+  void Place();
+
+  Ref<TextAsset> figures;
+  Ref<Template> card;
+  std::map<std::string, std::vector<Vector2>> shapes;
+  std::vector<Weak<SceneObject>> cards;
+};
+
+}  // namespace pelluna::Solitaire
