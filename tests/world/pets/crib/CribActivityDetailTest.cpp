@@ -62,6 +62,7 @@ TEST_F(CribActivityDetailTest, TheHeartbeatWaitsWhileAnActivityRuns) {
   EXPECT_EQ(host->CurrentState(), Activity::Coo);
 
   host->OnActivityEnd(false);
+  Random::Shared().Seed(SeedThatKeepsCalm(Activity::Heartbeat));
   host->OnActivityStart(static_cast<int>(Activity::Heartbeat));
   EXPECT_TRUE(Baby().CheckHistory(Activity::Heartbeat, 1));
   EXPECT_EQ(heard, "+4 -4 ");

@@ -45,6 +45,24 @@ class CribFixture : public PetFixture {
   }
 
   /// A seed of the shared generator with which a baby in this state becomes overjoyed after the activity.
+  // A seed under which the baby's reaction to a finished activity is neither a tantrum nor joy, so that a test
+  // that is not about moods does not depend on where the shared generator happens to stand.
+  int64_t SeedThatKeepsCalm(Activity activity) {
+    for (int64_t seed = 1; seed < 1000; ++seed) {
+      BabyState trial(false);
+      trial.Initialize({}, PlxOID(1));
+      trial.happiness.SetValue(Baby().happiness), trial.hunger.SetValue(Baby().hunger);
+      trial.energy.SetValue(Baby().energy);
+      bool moved = false;
+      trial.OnOverjoyed.Add(kNoOwner, [&moved](bool value) { moved = moved || value; });
+      trial.OnInTantrum.Add(kNoOwner, [&moved](bool value) { moved = moved || value; });
+      Random::Shared().Seed(seed);
+      trial.OnActivityCompleted(activity);
+      if (!moved) return seed;
+    }
+    throw std::logic_error("no seed keeps the baby calm");
+  }
+
   int64_t SeedThatOverjoys(Activity activity) {
     for (int64_t seed = 1; seed < 1000; ++seed) {
       BabyState trial(false);
