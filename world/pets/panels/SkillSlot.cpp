@@ -98,12 +98,16 @@ Promise<bool> SkillSlot::OnDrop(List<Item> skillCards, int index, Vector3 point,
       assigns ? "Are you sure you want to assign " + cardName + " to " + pet->name + " ? This cannot be undone."
               : "Are you sure you want to replace " + (skillType ? skillType->name : String()) + " with " + cardName +
                     " ? This cannot be undone.";
-  Deferred<bool> answer;
-  SystemMessageManager::DoSystemMessage("Please Confirm!", text, "Yes", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON,
-                                        {this, [answer](bool agreed) mutable { answer.Resolve(agreed); }},
-                                        SystemMessageManager::kDefaultSkin, SystemMessageManager::kQuestionTemplate,
-                                        "No");
-  if (!co_await answer.GetPromise()) co_return false;
+  // Only the message holds the deferred: a message that goes unanswered rejects the drop.
+  const Promise<bool> agreed = [&] {
+    Deferred<bool> answer;
+    SystemMessageManager::DoSystemMessage("Please Confirm!", text, "Yes", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON,
+                                          {this, [answer](bool yes) mutable { answer.Resolve(yes); }},
+                                          SystemMessageManager::kDefaultSkin, SystemMessageManager::kQuestionTemplate,
+                                          "No");
+    return answer.GetPromise();
+  }();
+  if (!co_await agreed) co_return false;
   co_return co_await OnSuccess(card, assigns ? PlxOID() : skill->a);
 }
 
