@@ -42,6 +42,10 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   // Growth already done, for a baby or a kid.
   pet->babyTasks = static_cast<int16_t>(entry["babyTasks"].Int());
   pet->kidTasks = static_cast<int16_t>(entry["kidTasks"].Int());
+  // Skill points by the skill's item: `skills: {Speed: 4}`.
+  for (const Entry& skill : entry["skills"].Items()) {
+    pet->skills.Add(New<PlxOIDIntPair>(entry.GetCatalogue().IdOf(kItems, skill.Name()), skill.Int()));
+  }
   std::tie(pet->x, pet->y, pet->z) = std::tie(at->x, at->y, at->z);
   // Facing whoever looks on, as a newly adopted pet does.
   const float turn = static_cast<float>(entry["turn"].Number(180));

@@ -87,9 +87,10 @@ Promise<Weak<SceneObject>> BaseAvatarController::InstantiateAvatar(int state, bo
     co_return avatar;
   }
   if (!Hold(*asset)) co_return avatar;
-  if (!removeOld) co_return co_await BuildBeside(download.Value());
+  const Ref<Template> model = ModelFor(download.Value());
+  if (!removeOld) co_return co_await BuildBeside(model);
 
-  ReplaceModel(download.Value());
+  ReplaceModel(model);
   co_await CreateAvatarSkin(controller).Succeeds();
   co_return avatar;
 }

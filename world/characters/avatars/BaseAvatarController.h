@@ -82,6 +82,8 @@ class BaseAvatarController : public BaseController {
   Weak<SceneObject> UsePlaceholder();
   Weak<SceneObject> RemoveModel();
   void ReplaceModel(const Ref<Template>& model);
+  /// The model to build of the downloaded one: the same, unless a view needs another behaviour on it.
+  virtual Ref<Template> ModelFor(const Ref<Template>& downloaded) { return downloaded; }
   Promise<Weak<SceneObject>> BuildBeside(Ref<Template> model);
 
   /// The delivery ids of the models and animation sets in use.

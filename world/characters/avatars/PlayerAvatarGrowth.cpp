@@ -136,7 +136,16 @@ Promise<> PlayerAvatarController::GrowAndReplaceAvatar(int newState) {
   if (!controller || !grown || grown == avatar) co_return;
 
   if (leavesCrib && BehaviourObject()->Parent() != Object()) LeaveCrib();
-  co_await PetGrowth::GrowPet(this, grown, !leavesCrib);
+  // A baby leaving its crib already plays the growing accent.
+  co_await PetGrowth::Grow(controller, grown, PlayerAvatar, !leavesCrib);
+  if (!Object()) co_return;
+  // The changed model has the grown one's shape; it is made anew where it stands, with all that it wears.
+  InitialPosition = GetPosition();
+  InitialRotation = GetRotation();
+  InitialTarget = nullptr;
+  const auto created = WhenCreated();
+  CompleteCreation();
+  co_await created;
 }
 
 void PlayerAvatarController::LeaveCrib() {

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
+#include "world/pets/mypets/PetPortaitController.h"
 
 namespace pelluna {
 
@@ -30,6 +31,10 @@ Promise<> PortraitAvatarController::BuildAvatar() {
     ShowInInterface();
     if (!IsSyncPlayer) LoadEatingController();
   }
+}
+
+Ref<Template> PortraitAvatarController::ModelFor(const Ref<Template>& downloaded) {
+  return PetPortaitController::PortraitOf(downloaded);
 }
 
 void PortraitAvatarController::EnableThoughtNotification(bool enable) {

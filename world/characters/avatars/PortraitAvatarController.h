@@ -21,6 +21,10 @@ class PortraitAvatarController : public BaseAvatarController {
   void CreateAvatar() override;
   void Start() override;
 
+ protected:
+  /// The pet with the portrait's behaviour in place of its walking one.
+  Ref<Template> ModelFor(const Ref<Template>& downloaded) override;
+
  private:
   Promise<> BuildAvatar();
 };

@@ -1,5 +1,6 @@
 #include "world/characters/pets/PetBaseController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -73,6 +74,10 @@ void PetBaseController::Describe(Type<PetBaseController>& type) {
 }
 
 void PetBaseController::OnCreate() { animator = FindInChildren<Animator>(); }
+
+bool PetBaseController::HasParticleEffect(std::string_view name) {
+  return std::find(std::begin(kParticleEffects), std::end(kParticleEffects), name) != std::end(kParticleEffects);
+}
 
 void PetBaseController::OnDestroy() {
   if (statsService) statsService->OnHHEStatsUpdated.RemoveAll(this);

@@ -32,6 +32,9 @@ class PetBaseController : public BaseController,
   /// The bus channels on which the pet tagged "Player" announces an AnimationState and an AnimationAccent.
   static constexpr const char* kStateChannel = "ReactToPetAnimationState";
   static constexpr const char* kAccentChannel = "ReactToPetAnimationAccent";
+  /// The animation particles of "PetAnimationParticles/" that a pet plays.
+  static constexpr std::string_view kParticleEffects[] = {"Sleep", "Smelly_Particle", "BabySpitUp"};
+  static bool HasParticleEffect(std::string_view name);
 
   PetBaseController();
   ~PetBaseController() override;
@@ -125,6 +128,7 @@ class PetBaseController : public BaseController,
   Weak<Animator> animator;
   Weak<NavAgent> agent;
   Weak<SceneObject> animationParticleContainer;
+  bool enableThougthNotifications = true;
 
  private:
   [[noreturn]] void Refuse() const;
@@ -146,7 +150,6 @@ class PetBaseController : public BaseController,
   AnimationState currentState = AnimationState::Idle;
   AnimationAccent currentAccent = AnimationAccent::None;
   Mood currentMood = Mood::None;
-  bool enableThougthNotifications = true;
   RoutineHandle moodCoroutine;
   RoutineHandle idleRoutine;
   Event<String> accentCompleted;

@@ -21,7 +21,6 @@ namespace pelluna {
 namespace {
 
 constexpr float kStoppedVelocityThreshold = 0.01f;
-constexpr std::string_view kEffects[] = {"Sleep", "Smelly_Particle", "BabySpitUp"};
 constexpr Vector3 kEffectAtHead{0, 0.47f, 0.28f};
 
 }  // namespace
@@ -203,7 +202,7 @@ void PetController::TeleportImmediately(Vector3 position, Quaternion rotation) {
 
 Weak<SceneObject> PetController::AddAnimationParticleEffect(const String& effectName, const String& bodyAnchor) {
   RemoveAnimationParticleEffect();
-  if (std::find(std::begin(kEffects), std::end(kEffects), effectName.View()) == std::end(kEffects)) return nullptr;
+  if (!HasParticleEffect(effectName.View())) return nullptr;
   const auto effect = Instantiate(Resources::Load<Template>("PetAnimationParticles/" + effectName.Str()), Object());
   effect->SetName(effectName);
   effect->SetLayerWithChildren((animator ? animator->Object() : Object())->GetLayer());

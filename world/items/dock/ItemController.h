@@ -64,6 +64,8 @@ class ItemController : public BaseController,
 
   ItemStack stack;
   Weak<RawPicture> itemImage;
+  Weak<Label> itemDescriptor;
+  bool resizeItem = true;
 
  private:
   Promise<> ShowFirstItem();
@@ -78,8 +80,6 @@ class ItemController : public BaseController,
   Weak<SceneObject> attachments;
   Weak<Label> quantityText;
   Weak<Label> label;
-  Weak<Label> itemDescriptor;
-  bool resizeItem = true;
   bool labelVisible = false;
   Weak<SceneObject> object3D;
   bool ready3D = false;

@@ -5,10 +5,10 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/pets/IPetBehaviour.h"
-#include "core/diagnostics/Failure.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/outfits/DressYourPetController.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/pets/babies/CribActivityLoader.h"
@@ -89,21 +89,35 @@ void CribActivity::DressCrib() {
   if (!pet || !dress) return;
   pet->HideBottomOutfit(false, false);
   loader->DisableVirtualCamera();
-  dress->OnClick({this,
-                  [this](Weak<SceneObject> panel) {
-                    dressController = panel;
-                    // The dressing panel takes its pet from whoever opens it.
-                    NotBuiltYet("dressing a baby in its crib");
-                  }},
-                 {this, [this](Weak<SceneObject>) { DressYourPetController_OnDestroy(); }});
+  dress->OnClick({this, &Self::OnDressPanelOpened}, {});
   if (cribActivityRootPanel) cribActivityRootPanel->SetActive(false);
   if (cribActivityButtonsPanel) cribActivityButtonsPanel->SetActive(false);
-  if (const auto camera = Camera::Main()) camera->cullingMask = kDressingCullingMask;
+  if (const auto camera = Camera::Main()) {
+    // What the world showed comes back with the panels.
+    cullingMaskBeforeDressing = camera->cullingMask;
+    camera->cullingMask = kDressingCullingMask;
+  }
+}
+
+void CribActivity::OnDressPanelOpened(Weak<SceneObject> panel) {
+  dressController = panel ? panel->GetComponent<DressYourPetController>() : nullptr;
+  const auto pet = loader ? loader->PetBehaviour() : nullptr;
+  const auto baby = pet ? pet.As<Component>() : nullptr;
+  if (!dressController || !baby) {
+    DressYourPetController_OnDestroy();
+    return;
+  }
+  dressController->onDestroy.Add(this, &Self::DressYourPetController_OnDestroy);
+  dressController->SetTargetPet(baby->Object());
 }
 
 void CribActivity::DressYourPetController_OnDestroy() {
   if (const auto cameras = FindInScene<CameraModeController>()) cameras->RestoreCamera(nullptr);
+  if (dressController) dressController->onDestroy.Remove(this, &Self::DressYourPetController_OnDestroy);
   dressController = nullptr;
+  if (const auto camera = Camera::Main(); camera && cullingMaskBeforeDressing) {
+    camera->cullingMask = *std::exchange(cullingMaskBeforeDressing, std::nullopt);
+  }
   if (loader) loader->EnableVirtualCamera();
   if (const auto pet = loader ? loader->PetBehaviour() : nullptr) pet->HideBottomOutfit(false, false);
   if (cribActivityRootPanel) cribActivityRootPanel->SetActive(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/shell/pets/PetAnimations.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/pets/BabyState.h"
@@ -10,6 +12,7 @@ class Button;
 class CribActivityDetail;
 class CribActivityLoader;
 class CribActivityQuestList;
+class DressYourPetController;
 class LoadControl;
 class PlayerAvatarController;
 
@@ -30,6 +33,7 @@ class CribActivity : public BaseController {
  private:
   Weak<PlayerAvatarController> Baby() const;
   void OnClosed();
+  void OnDressPanelOpened(Weak<SceneObject> panel);
   Weak<CribActivityQuestList> QuestList() const;
 
   Weak<SceneObject> cribActivityRootPanel;
@@ -38,7 +42,8 @@ class CribActivity : public BaseController {
   Weak<SceneObject> busyText;
   Weak<LoadControl> dress;
   Weak<CribActivityLoader> loader;
-  Weak<SceneObject> dressController;
+  Weak<DressYourPetController> dressController;
+  std::optional<int> cullingMaskBeforeDressing;
   Weak<CribActivityDetail> detail;
 };
 

@@ -17,6 +17,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "world/pets/growth/PetGrowth.h"
 #include "world/pets/mypets/MyPetsCert.h"
 #include "world/pets/mypets/MyPetsController.h"
 
@@ -194,9 +195,13 @@ void MyPetsAvatarController::OnPlayerAvatarStateChange(int, int newState, PlxOID
 
 Promise<> MyPetsAvatarController::GrowOnPodium(int newState) {
   const Ref<PlxPlayerAvatar> pet = PlayerAvatar;
-  // The grown model takes the old one's place on the podium once it is dressed and animated.
-  const auto growing = InstantiateAvatar(newState, true);
+  const auto target = InstantiateAvatar(newState, false);
   Object()->Deliver("PodiumPetStateChange", {}, SceneObject::Reach::Up, true);
+  if (co_await target.Succeeds() && target.Value() && target.Value() != avatar) {
+    co_await PetGrowth::Grow(controller, target.Value(), pet, true).Succeeds();
+  }
+  // The grown model takes the changed one's place on the podium once it is dressed and animated.
+  const auto growing = Object() ? InstantiateAvatar(newState, true) : Promise<Weak<SceneObject>>::Resolved(nullptr);
   if (co_await growing.Succeeds() && growing.Value()) {
     const Weak<SceneObject> model = growing.Value();
     model->SetLocalPosition(Vector3::Zero());

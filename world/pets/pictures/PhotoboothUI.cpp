@@ -1,10 +1,18 @@
 #include "world/pets/pictures/PhotoboothUI.h"
 
+#include "client/services/items/ShopServices.h"
+#include "client/services/social/MessageServices.h"
 #include "client/session/AnalyticsUtility.h"
-#include "core/diagnostics/Failure.h"
+#include "client/session/PibbTime.h"
+#include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/time/Clock.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -15,10 +23,14 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/messages/PlxUserAC.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/util/PlxTextUtils.h"
 #include "world/pets/mypets/MyPetsAvatarController.h"
 #include "world/pets/pictures/PhotoBoothCameraController.h"
 #include "world/pets/pictures/PhotoboothItem.h"
@@ -270,7 +282,46 @@ Promise<> PhotoboothUI::TellQuest(List<PlxOID> used, PlxOID pet, String stage) {
   if (pet) SendUse(pet, {stage});
 }
 
-void PhotoboothUI::SendZVR5() { NotBuiltYet("uploading a picture from the photo booth"); }
+void PhotoboothUI::SendZVR5() {
+  const auto help = LoadControl::Instantiate(kUploadHelp, false);
+  const auto script = help ? help->GetComponent<OkCancelUIScript>() : nullptr;
+  if (script) script->OnOKCallback({this, [this] { Upload(); }});
+}
+
+String PhotoboothUI::UploadStamp(PlxOID player, DateTime serverTime) {
+  const std::string owner = fmt::format("{}.{}", player.ToLong(), serverTime.ToString("yyyy-MM-dd HH:mm:ss"));
+  return fmt::format("Source{}{}", std::string_view("\0", 1), PlxTextUtils::GetString(owner));
+}
+
+Promise<> PhotoboothUI::Upload() {
+  // Nothing to send before a picture has been taken, nor of no pet.
+  const auto pet = ChosenPet();
+  if (!capturedImage || !pet) co_return;
+  const Bytes png = StampPNG(UploadStamp(GetSession()->Player()->oid, PibbTime::Time()).View(),
+                             capturedImage->ReadPixels().EncodePng(false));
+  const String description = PictureName(fileName ? fileName->Text() : String(), Clock::UtcNow());
+  const auto playerQuest = controller ? controller->GetPlayerQuest() : nullptr;
+  const auto quest = controller ? controller->GetQuest() : nullptr;
+  const auto length = static_cast<float>(png.size());
+  const auto upload = GetSessionContext()
+                          ->GetService<ShopServices>()
+                          ->UploadPicture(description, png, playerQuest ? playerQuest->oid : PlxOID(),
+                                          quest ? quest->oid : PlxOID(), pet->oid)
+                          .Progress(this, [this, length](float sent) {
+                            if (uploadBarFill) uploadBarFill->SetFill(sent / length);
+                            SetShown(uploadBarHolder, true);
+                          });
+  const bool sent = co_await upload.Succeeds();
+  if (!Object()) co_return;
+  SetShown(uploadBarHolder, false);
+  if (!sent) {
+    const bool poor = upload.GetReason().IsCode(PlxUserAC::INSUFFICIENT_FUNDS);
+    SystemMessageManager::DoSystemMessage(
+        "System Error", poor ? "Insufficient funds!" : "Failed to upload the picture. Please retry later!", "Okay");
+    co_return;
+  }
+  if (const auto messages = GetSessionContext()->GetService<MessageServices>()) messages->RefreshMessages();
+}
 
 void PhotoboothUI::StickerCountUpdate(int increment) {
   stickerCount += increment;

@@ -30,6 +30,7 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   using QuestObject = Ref<PlxPlayerQuestObject>;
   static constexpr int kStudioSize = 1000;
   static constexpr int kMostStickers = 8;
+  static constexpr const char* kUploadHelp = "UI/Controls/NFTHelp";
   static constexpr PlxOID kBackgroundCategory{4, 5, 0, 9543704};
   static constexpr PlxOID kFrameCategory{4, 5, 0, 9543705};
 
@@ -65,7 +66,10 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   static Ref<Texture> ToTexture2D(const Ref<RenderTarget>& target);
   /// The save button.
   void SavePicture();
+  /// The upload button: asks first, then sends the picture, stamped as the player's.
   void SendZVR5();
+  /// The stamp's text: "Source", a zero byte, and the player's id and the server's time, encrypted.
+  static String UploadStamp(PlxOID player, DateTime serverTime);
   void StickerCountUpdate(int increment);
 
   const Weak<PhotoBoothCameraController>& PhotoboothCamera() const { return photoboothCamera; }
@@ -82,6 +86,7 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   Ref<PlxPlayerAvatar> ChosenPet() const;
   void SendUse(PlxOID item, List<String> attributes = {}) const;
   Promise<> TellQuest(List<PlxOID> used, PlxOID pet, String stage);
+  Promise<> Upload();
 
   Weak<RawPicture> rarityIcon;
   Weak<Toggle> petNameToggle;

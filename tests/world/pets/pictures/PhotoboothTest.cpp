@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/pictures/SavePictureBase.h"
 #include "core/system/Files.h"
 #include "engine/platform/Profile.h"
@@ -56,6 +60,24 @@ TEST_F(PhotoboothTest, WithNoPetChosenTheBadgeAndTheSaveDoNothingAmiss) {
   booth->OnToggleRarity(true);
   booth->OnToggleName(false);
   booth->SavePicture();
+  RunFrames(2);
+  EXPECT_FALSE(booth->CapturedImage());
+}
+
+TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {
+  const std::string stamp(PhotoboothUI::UploadStamp(PlxOID(4, 1, 0, 42), DateTime(2026, 12, 29, 8, 0, 0)).View());
+  ASSERT_GT(stamp.size(), 7u);
+  EXPECT_EQ(stamp.substr(0, 7), std::string("Source\0", 7));
+  const std::string hidden = stamp.substr(7);
+  EXPECT_TRUE(
+      std::all_of(hidden.begin(), hidden.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }));
+  EXPECT_EQ(hidden.find("2026"), std::string::npos);
+
+  // Before a picture is taken, the question's answer sends nothing.
+  booth->SendZVR5();
+  const auto help = SceneObject::Find("NFTHelp(Clone)");
+  ASSERT_TRUE(help);
+  help->GetComponent<OkCancelUIScript>()->OnOK();
   RunFrames(2);
   EXPECT_FALSE(booth->CapturedImage());
 }
