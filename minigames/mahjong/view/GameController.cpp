@@ -10,6 +10,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
+#include "minigames/common/ScreenSwitcher.h"
+#include "minigames/frame/ArcadePet.h"
 
 namespace pelluna::Mahjong {
 namespace {
@@ -37,18 +39,19 @@ PELLUNA_COMPONENT(GameController);
 
 void GameController::Describe(Type<GameController>& type) {
   using Self = GameController;
-  type.Field("tiles", &Self::tiles).Field("tile", &Self::tile).Field("modeMenu", &Self::modeMenu);
+  type.Field("tiles", &Self::tiles).Field("tile", &Self::tile).Field("menus", &Self::menus);
   type.Field("undoButton", &Self::undoButton).Field("shuffleButton", &Self::shuffleButton);
   type.Field("noMoreMoves", &Self::noMoreMoves).Field("outOfTime", &Self::outOfTime);
   type.Field("autoShuffling", &Self::autoShuffling).Field("levelComplete", &Self::levelComplete);
   type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
   type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
   type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
-  type.Required("tiles", "tile", "modeMenu", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
+  type.Required("tiles", "tile", "menus", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
                 "levelComplete", "timerText", "levelText", "scoreText", "tileText");
   type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
   type.Operation("SelectTargetMode", &Self::SelectTargetMode).Operation("ShuffleTile", &Self::ShuffleTile);
   type.Operation("UndoTile", &Self::UndoTile).Operation("QuitGame", &Self::QuitGame);
+  type.Operation("HintToggleChanged", &Self::HintToggleChanged);
 }
 
 void GameController::Initialize(const Ref<GameStartUpData>& data) {
@@ -61,18 +64,18 @@ void GameController::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 void GameController::Start() {
+  arcadePet = Object()->AddComponent<ArcadePet>();
   for (const auto& dialog : {noMoreMoves, outOfTime, autoShuffling, levelComplete}) Show(dialog, false);
   Show(undoButton, false);
   Show(hintA, false);
   Show(hintB, false);
-  Show(modeMenu, true);
 }
 
 void GameController::Update() { game.Update(Time::Delta()); }
 
 void GameController::StartGame(const std::string& mode) {
   if (game.gameIsStart || game.GameHasEnded) return;
-  Show(modeMenu, false);
+  menus->ShowScreen("Play");
   if (sounds) sounds->StartGame();
   game.StartGame(mode);
 }
@@ -186,6 +189,16 @@ void GameController::PlayMusic() {
   if (!sounds) return;
   sounds->StopSound("sound4");
   sounds->PlayMusic("sound4");
+}
+
+void GameController::Pet(Reaction reaction) {
+  if (!arcadePet) return;
+  switch (reaction) {
+    case Reaction::Excited: arcadePet->PetExcitedReaction(); break;
+    case Reaction::Negative: arcadePet->PetNegativeReaction(); break;
+    case Reaction::Positive: arcadePet->PetPositiveReaction(); break;
+    case Reaction::LeanIn: arcadePet->PetAnimationAccent(AnimationAccent::LeanIn); break;
+  }
 }
 
 void GameController::StopMusic() {

@@ -9,7 +9,9 @@
 #include "minigames/mahjong/model/Game.h"
 
 namespace pelluna {
+class ArcadePet;
 class Label;
+class ScreenSwitcher;
 class Template;
 }  // namespace pelluna
 
@@ -32,6 +34,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void UndoTile() { game.UndoTile(); }
   /// The close button: the game ends at once.
   void QuitGame() { game.GameOver(); }
+  /// The hint switch of the in-game menu; the choice holds for the levels that follow.
+  void HintToggleChanged(bool on) { game.board.enableHint = on; }
   /// A click on the tile shown by `object`.
   void ClickTile(const SceneObject& object);
   /// The scene object that shows a tile, or none once it is gone.
@@ -54,6 +58,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void ToggleAutoShuffle(bool on) override { Show(autoShuffling, on); }
   void ToggleNoMoreMoves(bool on) override { Show(noMoreMoves, on); }
   void ToggleOutOfTime(bool on) override { Show(outOfTime, on); }
+  void Pet(Reaction reaction) override;
   void StopMusic() override;
   void GameOver(const Variable& record) override;
 
@@ -77,7 +82,10 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void Play(const char* name);
   static void Show(const Weak<SceneObject>& object, bool on);
 
-  Weak<SceneObject> tiles, modeMenu, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
+  /// Shows one menu at a time: the start, mode, instruction and in-game menus.
+  Weak<ScreenSwitcher> menus;
+  Weak<ArcadePet> arcadePet;
+  Weak<SceneObject> tiles, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
   Weak<Label> timerText, levelText, scoreText, tileText, cashText;
   /// The frames that mark the hinted pair.
   Weak<SceneObject> hintA, hintB;

@@ -115,6 +115,49 @@ TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
   EXPECT_EQ(shown, 72);
 }
 
+TEST_F(MahjongScene, TheMenusShowOneAtATimeAndHowToPlayAlwaysOpensOnItsFirstPage) {
+  JourneyStep::Run(driver, "see \"Choose a game\"");
+  JourneyStep::Run(driver, "tap Help");
+  JourneyStep::Run(driver, "see no \"Choose a game\"");
+  JourneyStep::Run(driver, "see Page1");
+  JourneyStep::Run(driver, "tap Next");
+  JourneyStep::Run(driver, "see Page2");
+  JourneyStep::Run(driver, "see no Page1");
+  JourneyStep::Run(driver, "screenshot how-to-play");
+  JourneyStep::Run(driver, "tap Done");
+  JourneyStep::Run(driver, "see Begin");
+  JourneyStep::Run(driver, "see no Page2");
+  JourneyStep::Run(driver, "tap HowTo");
+  JourneyStep::Run(driver, "see Page1");
+  JourneyStep::Run(driver, "see no Page2");
+  JourneyStep::Run(driver, "tap Done");
+  JourneyStep::Run(driver, "tap Begin");
+  JourneyStep::Run(driver, "tap Quick");
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  JourneyStep::Run(driver, "see no Begin");
+  JourneyStep::Run(driver, "see no \"Choose a game\"");
+  EXPECT_TRUE(game->game.gameIsStart);
+}
+
+TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwitchIsStored) {
+  game->SelectQuickMode();
+  RunFrames(2);
+  JourneyStep::Run(driver, "tap Hint");
+  EXPECT_FALSE(board().enableHint);
+  JourneyStep::Run(driver, "advance 11");
+  JourneyStep::Run(driver, "see no HintA");
+  JourneyStep::Run(driver, "tap Hint");
+  EXPECT_TRUE(board().enableHint);
+  JourneyStep::Run(driver, "advance 11");
+  JourneyStep::Run(driver, "see HintA");
+
+  const bool music = SoundSheduler::MusicEnabled();
+  JourneyStep::Run(driver, "tap MusicSwitch");
+  EXPECT_EQ(SoundSheduler::MusicEnabled(), !music);
+  JourneyStep::Run(driver, "tap MusicSwitch");
+  EXPECT_EQ(SoundSheduler::MusicEnabled(), music);
+}
+
 TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   game->SelectClassicMode();
   RunFrames(2);
