@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/ScreenSwitcher.h"
@@ -23,23 +24,16 @@ constexpr Color kHinted = Color::Hex(0x9fe3ff);
 constexpr Color kClassColours[] = {Color::Hex(0xfffaf0), Color::Hex(0xffeef4), Color::Hex(0xeefbea),
                                    Color::Hex(0xeef4ff), Color::Hex(0xfff4e0), Color::Hex(0xf3ecff)};
 
-// Thirty-six faces, nine to a class row: fruit, flowers, creatures and sweets.
-const char* const kFaces[] = {"🍎", "🍐", "🍊", "🍋", "🍌", "🍉", "🍇", "🍓", "🍒", "🌸", "🌼", "🌻",
-                              "🌷", "🌹", "🍀", "🍁", "🌵", "🍄", "🐱", "🐶", "🐰", "🐻", "🐼", "🐸",
-                              "🐥", "🐢", "🐙", "🍰", "🍩", "🍪", "🍭", "🍬", "🧁", "🍦", "🍫", "🥨"};
-
-std::string FaceOf(int image) {
-  const int count = static_cast<int>(std::size(kFaces));
-  return kFaces[((image % count) + count) % count];
-}
-
 }  // namespace
 
 PELLUNA_COMPONENT(GameController);
 
 void GameController::Describe(Type<GameController>& type) {
   using Self = GameController;
-  type.Field("tiles", &Self::tiles).Field("tile", &Self::tile).Field("menus", &Self::menus);
+  type.Field("tiles", &Self::tiles)
+      .Field("tile", &Self::tile)
+      .Field("faces", &Self::faces)
+      .Field("menus", &Self::menus);
   type.Field("undoButton", &Self::undoButton).Field("shuffleButton", &Self::shuffleButton);
   type.Field("noMoreMoves", &Self::noMoreMoves).Field("outOfTime", &Self::outOfTime);
   type.Field("autoShuffling", &Self::autoShuffling).Field("levelComplete", &Self::levelComplete);
@@ -143,8 +137,10 @@ void GameController::ShowTile(const Piece& piece) {
                      : piece.hint   ? kHinted
                                     : kClassColours[((piece.tileNum % colours) + colours) % colours];
   if (const auto panel = object->GetComponent<Panel>()) panel->SetColor(body);
-  if (const auto label = object->FindInChildren<Label>(Inactive::Include))
-    label->SetText(String(FaceOf(piece.imageNum)));
+  const Weak<SceneObject> faceObject = object->FindChild("Face");
+  const Weak<Image> face = faceObject ? faceObject->GetComponent<Image>() : Weak<Image>();
+  if (face && piece.imageNum >= 0 && piece.imageNum < static_cast<int>(faces.size()))
+    face->SetSprite(faces[piece.imageNum]);
 }
 
 void GameController::ShowHint(Piece& a, Piece& b) {

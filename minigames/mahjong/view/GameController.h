@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
@@ -12,6 +13,7 @@ namespace pelluna {
 class ArcadePet;
 class Label;
 class ScreenSwitcher;
+class Sprite;
 class Template;
 }  // namespace pelluna
 
@@ -91,6 +93,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   Weak<SceneObject> hintA, hintB;
   Weak<SoundSheduler> sounds;
   Ref<Template> tile;
+  /// The face pictures, by face number.
+  std::vector<Ref<Sprite>> faces;
   std::map<const Piece*, Weak<SceneObject>> shown;
   /// The seconds of the last time warning.
   int lastSS = -1;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "minigames/mahjong/view/GameController.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -156,6 +160,25 @@ TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwi
   EXPECT_EQ(SoundSheduler::MusicEnabled(), !music);
   JourneyStep::Run(driver, "tap MusicSwitch");
   EXPECT_EQ(SoundSheduler::MusicEnabled(), music);
+}
+
+// Each mode deals its own rows of faces, the target mode's up to face 44: every tile shows its own face's picture.
+TEST_F(MahjongScene, EveryModeShowsEachTileWithThePictureOfItsFace) {
+  for (const std::string& mode : {kModeClassic, kModeTarget, kModeQuick}) {
+    SCOPED_TRACE(mode);
+    game->game.StartGame(mode);
+    RunFrames(1);
+    std::map<const Sprite*, int> faceOf;
+    for (const auto& piece : board().AllPieces()) {
+      const Weak<SceneObject> tile = game->TileOf(*piece);
+      ASSERT_TRUE(tile);
+      const Sprite* picture = tile->FindChild("Face")->GetComponent<Image>()->GetSprite().Get();
+      ASSERT_NE(picture, nullptr) << "face " << piece->imageNum;
+      const auto [at, added] = faceOf.emplace(picture, piece->imageNum);
+      EXPECT_EQ(at->second, piece->imageNum) << "two faces share a picture";
+    }
+    EXPECT_EQ(faceOf.size(), board().AllPieces().size() / 4);
+  }
 }
 
 TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
