@@ -5,24 +5,33 @@
 #include <vector>
 
 #include "core/diagnostics/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "engine/ui/graphics/Panel.h"
+#include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
 
 namespace pelluna::Mahjong {
 namespace {
 
-// Columns and rows count in tiles, in halves; a higher floor lies a little up and to the left, as if seen from above.
-constexpr float kCellWidth = 50, kCellHeight = 64, kFloorShift = 5;
+// A cell is half a world unit, so a tile covers one unit each way; each floor lies half a unit nearer the camera.
+constexpr float kCell = kStepPiece / 100.0f, kFloorDepth = 0.5f;
+// Where the camera stands for each layout: low and to the left, so that the stacks show their height.
+constexpr Vector3 kQuickCamera{1.49f, 1.86f, -6.88f}, kClassicCamera{3.75f, 0.54f, -9.77f};
+constexpr Color kIvory = Color::Hex(0xfffaf0);
 constexpr Color kSelected = Color::Hex(0xffd34d);
 constexpr Color kHinted = Color::Hex(0x9fe3ff);
-constexpr Color kClassColours[] = {Color::Hex(0xfffaf0), Color::Hex(0xffeef4), Color::Hex(0xeefbea),
-                                   Color::Hex(0xeef4ff), Color::Hex(0xfff4e0), Color::Hex(0xf3ecff)};
+// The backs of the tiles, one colour to a set: sky, sun, berry, cocoa, lilac and plum.
+constexpr Color kClassColours[] = {Color::Hex(0x6ec3f0), Color::Hex(0xf4cf45), Color::Hex(0xef6f8a),
+                                   Color::Hex(0xc08a5a), Color::Hex(0xb58ee6), Color::Hex(0x9b62e0)};
+
+void Tint(const Weak<SceneObject>& object, Color color) {
+  if (!object) return;
+  if (const auto renderer = object->GetComponent<Renderer>()) renderer->SetColor(color);
+}
 
 }  // namespace
 
@@ -40,6 +49,7 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
   type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
   type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
+  type.Field("camera", &Self::camera);
   type.Required("tiles", "tile", "menus", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
                 "levelComplete", "timerText", "levelText", "scoreText", "tileText");
   type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
@@ -91,35 +101,31 @@ void GameController::Built(Board& board) {
       marker->SetParent(tiles, Keep::Local);
       marker->SetActive(false);
     }
-  for (const auto& [piece, object] : shown)
-    if (object) DestroyNow(object);
+  for (const auto& floor : floors)
+    if (floor) DestroyNow(floor);
+  floors.clear();
   shown.clear();
   pieceOf.clear();
-  // Lower floors first, then from the back rows forward, so that covering tiles are drawn over what they cover.
-  std::vector<Piece*> order;
-  for (const auto& piece : board.AllPieces()) order.push_back(piece.get());
-  std::stable_sort(order.begin(), order.end(), [](const Piece* a, const Piece* b) {
-    if (a->floor != b->floor) return a->floor < b->floor;
-    if (a->row != b->row) return a->row < b->row;
-    return a->column < b->column;
-  });
-  float maxColumn = 0, maxRow = 0;
-  for (const Piece* piece : order)
-    maxColumn = std::max(maxColumn, piece->column), maxRow = std::max(maxRow, piece->row);
-  for (Piece* piece : order) {
-    const Weak<SceneObject> object = Instantiate(tile, tiles);
+  tiles->SetLocalPosition({1, 0, 0});
+  // A tilt of one degree, as if the tiles had been laid by hand.
+  tiles->SetLocalEulerAngles({0, 0, 1});
+  for (const auto& made : board.AllPieces()) {
+    Piece* piece = made.get();
+    const int floor = static_cast<int>(piece->floor);
+    while (static_cast<int>(floors.size()) <= floor)
+      floors.push_back(SceneObject::Create(String(fmt::format("Floor {}", floors.size())), tiles));
+    const Weak<SceneObject> object = Instantiate(tile, floors[floor]);
     // Named by the cells it covers, in halves of a tile.
-    object->SetName(fmt::format("tile[{},{},{}]", static_cast<int>(piece->column * 2), static_cast<int>(piece->row * 2),
-                                static_cast<int>(piece->floor)));
-    const float x = (piece->column - maxColumn / 2) * kCellWidth - piece->floor * kFloorShift;
-    const float y = (maxRow / 2 - piece->row) * kCellHeight + piece->floor * kFloorShift;
-    object->SetLocalPosition({x, y, 0});
-    if (const auto button = object->GetComponent<Button>())
-      button->onClick.Add(this, [this, at = object.Get()] { ClickTile(*at); });
+    const int column = static_cast<int>(piece->column * 2), row = static_cast<int>(piece->row * 2);
+    object->SetName(fmt::format("tile[{},{},{}]", column, row, floor));
+    object->SetLocalPosition({column * kCell, row * kCell, -kFloorDepth * static_cast<float>(floor + 1)});
+    if (const auto trigger = object->GetComponent<PointerTrigger>())
+      trigger->onDown.Add(this, [this, at = object.Get()](const Ref<PointerEvent>&) { ClickTile(*at); });
     shown[piece] = object;
     pieceOf[object.Get()] = piece;
     ShowTile(*piece);
   }
+  if (camera) camera->SetPosition(board.gameMode == kModeQuick ? kQuickCamera : kClassicCamera);
 }
 
 void GameController::Dealt() {
@@ -133,14 +139,12 @@ void GameController::ShowTile(const Piece& piece) {
   if (!object) return;
   object->SetActive(piece.live && piece.active);
   const int colours = static_cast<int>(std::size(kClassColours));
-  const Color body = piece.selected ? kSelected
-                     : piece.hint   ? kHinted
-                                    : kClassColours[((piece.tileNum % colours) + colours) % colours];
-  if (const auto panel = object->GetComponent<Panel>()) panel->SetColor(body);
+  Tint(object->FindChild("Back"), kClassColours[((piece.tileNum % colours) + colours) % colours]);
+  Tint(object->FindChild("Body"), piece.selected ? kSelected : piece.hint ? kHinted : kIvory);
   const Weak<SceneObject> faceObject = object->FindChild("Face");
-  const Weak<Image> face = faceObject ? faceObject->GetComponent<Image>() : Weak<Image>();
+  const Weak<SpriteRenderer> face = faceObject ? faceObject->GetComponent<SpriteRenderer>() : Weak<SpriteRenderer>();
   if (face && piece.imageNum >= 0 && piece.imageNum < static_cast<int>(faces.size()))
-    face->SetSprite(faces[piece.imageNum]);
+    face->sprite = faces[piece.imageNum];
 }
 
 void GameController::ShowHint(Piece& a, Piece& b) {

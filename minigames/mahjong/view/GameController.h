@@ -19,8 +19,9 @@ class Template;
 
 namespace pelluna::Mahjong {
 
-/// The mahjong game's view: it lays the board's tiles out as a stack of buttons, passes their clicks and the menu's
-/// buttons to `game`, shows its counters and dialogs, and reports the game's record when it ends.
+/// The mahjong game's view: it stacks the board's tiles as rounded blocks on their floors in the world, passes the
+/// presses that the camera's ray brings to a tile and the menu's buttons to `game`, shows its counters and dialogs, and
+/// reports the game's record when it ends.
 class GameController : public GameView, public IScoreData, private GameEvents {
  public:
   static void Describe(Type<GameController>& type);
@@ -87,6 +88,9 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   /// Shows one menu at a time: the start, mode, instruction and in-game menus.
   Weak<ScreenSwitcher> menus;
   Weak<ArcadePet> arcadePet;
+  /// `tiles` is the board in the world, with one object for each floor of tiles; the camera moves to each layout.
+  std::vector<Weak<SceneObject>> floors;
+  Weak<SceneObject> camera;
   Weak<SceneObject> tiles, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
   Weak<Label> timerText, levelText, scoreText, tileText, cashText;
   /// The frames that mark the hinted pair.

@@ -189,7 +189,7 @@ TEST_F(GameTest, TimeRunningOutEndsTheGameTwoSecondsLaterWithTheScoreReached) {
 // the hinted pair, then clears the quick deal by the hints alone, with no shuffle, and sees level 2.
 TEST_F(GameTest, TheJourneysSeededDealClearsByItsHintsAlone) {
   Start(kModeQuick, 2);
-  game.Click(game.board.GetBlockAt(1, 2, 0));
+  game.Click(game.board.GetBlockAt(2, 1, 0));
   EXPECT_EQ(game.board.FirstSelected(), nullptr);
   Wait(11);
   ASSERT_EQ(screen.hints, 1);

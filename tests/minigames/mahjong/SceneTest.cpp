@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/math/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/mahjong/view/GameController.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -34,7 +35,7 @@ class MahjongScene : public testing::Test {
   void Click(const Piece& piece) {
     const Weak<SceneObject> tile = game->TileOf(piece);
     ASSERT_TRUE(tile && tile->IsActive());
-    tile->GetComponent<Button>()->Click();
+    tile->GetComponent<PointerTrigger>()->OnPointerDown(New<PointerEvent>());
     RunFrames(1);
   }
 
@@ -59,11 +60,13 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
   EXPECT_EQ(shown, 72);
 
-  // The arcade journey taps this one: left and right of it lie tiles, on any deal.
-  const Piece* blocked = board().GetBlockAt(1, 2, 0);
+  // The arcade journey taps this one: left and right of it lie tiles, on any deal, and nothing lies on it, so that
+  // the camera's ray reaches it.
+  const Piece* blocked = board().GetBlockAt(2, 1, 0);
   ASSERT_TRUE(blocked);
   EXPECT_FALSE(blocked->isRemovable());
-  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[2,4,0]");
+  EXPECT_EQ(blocked->neighborSet.topCount, 0);
+  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[4,2,0]");
   Click(*blocked);
   EXPECT_EQ(board().FirstSelected(), nullptr);
 
@@ -172,12 +175,13 @@ TEST_F(MahjongScene, EveryModeShowsEachTileWithThePictureOfItsFace) {
     for (const auto& piece : board().AllPieces()) {
       const Weak<SceneObject> tile = game->TileOf(*piece);
       ASSERT_TRUE(tile);
-      const Sprite* picture = tile->FindChild("Face")->GetComponent<Image>()->GetSprite().Get();
+      const Sprite* picture = tile->FindChild("Face")->GetComponent<SpriteRenderer>()->sprite.Get();
       ASSERT_NE(picture, nullptr) << "face " << piece->imageNum;
       const auto [at, added] = faceOf.emplace(picture, piece->imageNum);
       EXPECT_EQ(at->second, piece->imageNum) << "two faces share a picture";
     }
     EXPECT_EQ(faceOf.size(), board().AllPieces().size() / 4);
+    JourneyStep::Run(driver, "screenshot " + mode);
   }
 }
 
