@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/diagnostics/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
+#include "world/homes/objects/ExplodeItemByChildren.h"
 
 namespace pelluna::Mahjong {
 namespace {
@@ -126,6 +129,43 @@ void GameController::Built(Board& board) {
     ShowTile(*piece);
   }
   if (camera) camera->SetPosition(board.gameMode == kModeQuick ? kQuickCamera : kClassicCamera);
+  // The parts of burst tiles fall away from the camera, into the table.
+  Physics::SetGravity({0, 0, 9.81f});
+}
+
+void GameController::Burst(Piece& p) {
+  const Weak<SceneObject> object = TileOf(p);
+  if (!object) return;
+  Pressable(object, false);
+  if (const auto explosion = object->GetComponent<ExplodeItemByChildren>())
+    explosion->GoBoom();
+  else
+    object->SetActive(false);
+}
+
+void GameController::Expired(Piece& p) {
+  const Weak<SceneObject> object = TileOf(p);
+  if (!object) return;
+  if (const auto explosion = object->GetComponent<ExplodeItemByChildren>()) explosion->StopPhysics();
+  ShowTile(p);
+}
+
+void GameController::Reformed(Piece& p) {
+  const Weak<SceneObject> object = TileOf(p);
+  if (!object) return;
+  ShowTile(p);
+  if (const auto explosion = object->GetComponent<ExplodeItemByChildren>()) explosion->Reform();
+  Pressable(object, true);
+}
+
+void GameController::Pressable(const Weak<SceneObject>& object, bool on) {
+  if (const auto collider = object->GetComponent<BoxCollider>()) collider->SetEnabled(on);
+  if (const auto trigger = object->GetComponent<PointerTrigger>()) trigger->SetEnabled(on);
+}
+
+void GameController::RestoreGravity() {
+  Physics::SetGravity(Physics::kDefaultGravity);
+  Physics::IgnoreLayers(Layer::kDebris, Layer::kDebris, false);
 }
 
 void GameController::Dealt() {
@@ -205,7 +245,10 @@ void GameController::StopMusic() {
   if (sounds) sounds->StopSound("sound4");
 }
 
-void GameController::GameOver(const Variable&) { ShowGameOverScreen(this); }
+void GameController::GameOver(const Variable&) {
+  RestoreGravity();
+  ShowGameOverScreen(this);
+}
 
 void GameController::Play(const char* name) {
   if (sounds) sounds->PlaySound(name);

@@ -28,6 +28,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void Initialize(const Ref<GameStartUpData>& data) override;
   void Start() override;
   void Update() override;
+  /// Gravity goes back to pointing down, however the scene is left.
+  void OnDestroy() override { RestoreGravity(); }
 
   void StartGame(const std::string& mode);
   void SelectClassicMode() { StartGame(kModeClassic); }
@@ -73,15 +75,18 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void PlayUndo() override { Play("sound6"); }
   void PlayDestroy(const std::string& kind) override { Play(kind == kRewTile ? "tileRemoved" : "classRemoved"); }
   void Dealt() override;
-  /// The pair bursts at once; the board keeps it a moment longer, for an undo.
-  void Burst(Piece& p) override { Show(TileOf(p), false); }
-  void Expired(Piece& p) override { ShowTile(p); }
-  void Reformed(Piece& p) override { ShowTile(p); }
+  /// The pair bursts into its parts, which fall into the table; the board keeps it a moment longer, for an undo.
+  void Burst(Piece& p) override;
+  void Expired(Piece& p) override;
+  void Reformed(Piece& p) override;
   void Destroyed(Piece& p) override { ShowTile(p); }
   void ShowHint(Piece& a, Piece& b) override;
   void MarkersChanged(Piece& p) override { ShowTile(p); }
 
   void ShowTile(const Piece& piece);
+  /// Whether presses reach the tile: not while its parts fly.
+  void Pressable(const Weak<SceneObject>& object, bool on);
+  static void RestoreGravity();
   void Play(const char* name);
   static void Show(const Weak<SceneObject>& object, bool on);
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -75,18 +77,29 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   Piece* b = board().Hints().obj2;
   Click(*a);
   EXPECT_EQ(board().FirstSelected(), a);
+  const Weak<SceneObject> body = game->TileOf(*a)->FindChild("Body");
+  const Vector3 whole = body->Position();
   Click(*b);
   EXPECT_EQ(board().GetCountTiles(), 70);
   EXPECT_GT(game->game.Record().score, 0);
-  EXPECT_FALSE(game->TileOf(*a)->IsActive());
+  // The pair bursts: its parts fly and fall into the table, and presses no longer reach it.
   JourneyStep::Run(driver, "see \"Tiles 70\"");
+  JourneyStep::Run(driver, "advance 0.3");
+  EXPECT_TRUE(game->TileOf(*a)->IsActive());
+  EXPECT_GT(Vector3::Distance(body->Position(), whole), 0.1f);
+  EXPECT_FALSE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
   JourneyStep::Run(driver, "screenshot burst");
 
+  // Taken back while the parts still fly, the tiles stand whole again, and the second that runs out hides nothing.
   game->UndoTile();
   RunFrames(1);
   EXPECT_EQ(board().GetCountTiles(), 72);
   EXPECT_EQ(game->game.Record().score, 0);
   EXPECT_TRUE(game->TileOf(*a)->IsActive() && game->TileOf(*b)->IsActive());
+  EXPECT_LT(Vector3::Distance(body->Position(), whole), 0.001f);
+  EXPECT_TRUE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
+  JourneyStep::Run(driver, "advance 1");
+  EXPECT_TRUE(game->TileOf(*a)->IsActive());
 
   JourneyStep::Run(driver, "advance 11");
   int hinted = 0;
@@ -95,6 +108,15 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   JourneyStep::Run(driver, "see HintA");
   JourneyStep::Run(driver, "see HintB");
   JourneyStep::Run(driver, "screenshot hint");
+
+  // Left alone, a burst pair is gone a second later.
+  Piece& c = *board().Hints().obj1;
+  Piece& d = *board().Hints().obj2;
+  Click(c);
+  Click(d);
+  JourneyStep::Run(driver, "advance 1.1");
+  EXPECT_FALSE(game->TileOf(c)->IsActive());
+  EXPECT_FALSE(game->TileOf(d)->IsActive());
 }
 
 TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
@@ -193,8 +215,11 @@ TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   Click(*board().Hints().obj2);
   const int score = game->game.Record().score;
   EXPECT_GT(score, 0);
+  EXPECT_GT(Physics::Gravity().z, 9);  // the parts of burst tiles fall into the table
   game->QuitGame();
   game->QuitGame();
+  EXPECT_EQ(Physics::Gravity().y, Physics::kDefaultGravity.y);
+  EXPECT_EQ(Physics::Gravity().z, 0);
   RunFrames(2);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{score, 1, 0, 0}));
