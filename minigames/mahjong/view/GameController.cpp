@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
+#include "minigames/mahjong/view/PointsLabel.h"
 #include "world/homes/objects/ExplodeItemByChildren.h"
 
 namespace pelluna::Mahjong {
@@ -52,7 +53,7 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
   type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
   type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
-  type.Field("camera", &Self::camera);
+  type.Field("camera", &Self::camera).Field("pointsLabel", &Self::pointsLabel);
   type.Required("tiles", "tile", "menus", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
                 "levelComplete", "timerText", "levelText", "scoreText", "tileText");
   type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
@@ -198,6 +199,15 @@ void GameController::ShowHint(Piece& a, Piece& b) {
     marker->SetLocalPosition({0, 0, 0});
     marker->SetActive(true);
   }
+}
+
+void GameController::ShowPoints(const Piece& at, int points) {
+  const Weak<SceneObject> tileObject = TileOf(at);
+  if (!pointsLabel || !tileObject) return;
+  // A little toward the camera, in front of the tiles.
+  const Weak<SceneObject> object = Instantiate(pointsLabel);
+  object->SetPosition(tileObject->Position() + Vector3{0, 0, -3});
+  if (const auto label = object->GetComponent<PointsLabel>()) label->Show(points, 0);
 }
 
 void GameController::SetTimer(int minutes, int seconds) {

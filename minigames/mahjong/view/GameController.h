@@ -81,6 +81,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void Reformed(Piece& p) override;
   void Destroyed(Piece& p) override { ShowTile(p); }
   void ShowHint(Piece& a, Piece& b) override;
+  void ShowPoints(const Piece& at, int points) override;
   void MarkersChanged(Piece& p) override { ShowTile(p); }
 
   void ShowTile(const Piece& piece);
@@ -102,6 +103,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   Weak<SceneObject> hintA, hintB;
   Weak<SoundSheduler> sounds;
   Ref<Template> tile;
+  Ref<Template> pointsLabel;
   /// The face pictures, by face number.
   std::vector<Ref<Sprite>> faces;
   std::map<const Piece*, Weak<SceneObject>> shown;

@@ -10,9 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/mahjong/view/GameController.h"
+#include "minigames/mahjong/view/PointsLabel.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
@@ -89,6 +91,10 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   EXPECT_GT(Vector3::Distance(body->Position(), whole), 0.1f);
   EXPECT_FALSE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
   JourneyStep::Run(driver, "screenshot burst");
+  // The pair's points float up from it, three for an ordinary quick pair, and go after two seconds.
+  const Weak<PointsLabel> points = FindInScene<PointsLabel>();
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->GetComponent<Label>()->Text(), String("3"));
 
   // Taken back while the parts still fly, the tiles stand whole again, and the second that runs out hides nothing.
   game->UndoTile();
@@ -100,6 +106,8 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   EXPECT_TRUE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
   JourneyStep::Run(driver, "advance 1");
   EXPECT_TRUE(game->TileOf(*a)->IsActive());
+  JourneyStep::Run(driver, "advance 0.8");
+  EXPECT_FALSE(FindInScene<PointsLabel>());
 
   JourneyStep::Run(driver, "advance 11");
   int hinted = 0;
