@@ -182,6 +182,9 @@ void GameController::ShowTile(const Piece& piece) {
   const int colours = static_cast<int>(std::size(kClassColours));
   Tint(object->FindChild("Back"), kClassColours[((piece.tileNum % colours) + colours) % colours]);
   Tint(object->FindChild("Body"), piece.selected ? kSelected : piece.hint ? kHinted : kIvory);
+  // A frame of the hint stays only while the tile is hinted.
+  for (const auto& marker : {hintA, hintB})
+    if (marker && !piece.hint && marker->Parent() == object) marker->SetActive(false);
   const Weak<SceneObject> faceObject = object->FindChild("Face");
   const Weak<SpriteRenderer> face = faceObject ? faceObject->GetComponent<SpriteRenderer>() : Weak<SpriteRenderer>();
   if (face && piece.imageNum >= 0 && piece.imageNum < static_cast<int>(faces.size()))

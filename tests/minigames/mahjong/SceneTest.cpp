@@ -122,6 +122,8 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   Piece& d = *board().Hints().obj2;
   Click(c);
   Click(d);
+  JourneyStep::Run(driver, "see no HintA");
+  JourneyStep::Run(driver, "see no HintB");
   JourneyStep::Run(driver, "advance 1.1");
   EXPECT_FALSE(game->TileOf(c)->IsActive());
   EXPECT_FALSE(game->TileOf(d)->IsActive());
