@@ -216,8 +216,8 @@ void GameController::ShowPoints(const Piece& at, int points) {
 void GameController::SetTimer(int minutes, int seconds) {
   const std::string text = fmt::format("{:02}:{:02}", minutes, seconds);
   if (timerText->Text() != String(text)) timerText->SetText(String(text));
-  // The last ten seconds tick once each.
-  if (minutes == 0 && seconds > 0 && seconds <= 10 && seconds != lastSS) {
+  // The last seconds of the clock, from 9 down, tick once each.
+  if (minutes == 0 && seconds <= 9 && seconds != lastSS) {
     lastSS = seconds;
     Play("sound9");
   }
