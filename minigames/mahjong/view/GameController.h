@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
@@ -9,20 +10,26 @@
 #include "minigames/mahjong/model/Game.h"
 
 namespace pelluna {
+class ArcadePet;
 class Label;
+class ScreenSwitcher;
+class Sprite;
 class Template;
 }  // namespace pelluna
 
 namespace pelluna::Mahjong {
 
-/// The mahjong game's view: it lays the board's tiles out as a stack of buttons, passes their clicks and the menu's
-/// buttons to `game`, shows its counters and dialogs, and reports the game's record when it ends.
+/// The mahjong game's view: it stacks the board's tiles as rounded blocks on their floors in the world, passes the
+/// presses that the camera's ray brings to a tile and the menu's buttons to `game`, shows its counters and dialogs, and
+/// reports the game's record when it ends.
 class GameController : public GameView, public IScoreData, private GameEvents {
  public:
   static void Describe(Type<GameController>& type);
   void Initialize(const Ref<GameStartUpData>& data) override;
   void Start() override;
   void Update() override;
+  /// Gravity goes back to pointing down, however the scene is left.
+  void OnDestroy() override { RestoreGravity(); }
 
   void StartGame(const std::string& mode);
   void SelectClassicMode() { StartGame(kModeClassic); }
@@ -32,6 +39,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void UndoTile() { game.UndoTile(); }
   /// The close button: the game ends at once.
   void QuitGame() { game.GameOver(); }
+  /// The hint switch of the in-game menu; the choice holds for the levels that follow.
+  void HintToggleChanged(bool on) { game.board.enableHint = on; }
   /// A click on the tile shown by `object`.
   void ClickTile(const SceneObject& object);
   /// The scene object that shows a tile, or none once it is gone.
@@ -54,6 +63,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void ToggleAutoShuffle(bool on) override { Show(autoShuffling, on); }
   void ToggleNoMoreMoves(bool on) override { Show(noMoreMoves, on); }
   void ToggleOutOfTime(bool on) override { Show(outOfTime, on); }
+  void Pet(Reaction reaction) override;
   void StopMusic() override;
   void GameOver(const Variable& record) override;
 
@@ -65,24 +75,37 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void PlayUndo() override { Play("sound6"); }
   void PlayDestroy(const std::string& kind) override { Play(kind == kRewTile ? "tileRemoved" : "classRemoved"); }
   void Dealt() override;
-  /// The pair bursts at once; the board keeps it a moment longer, for an undo.
-  void Burst(Piece& p) override { Show(TileOf(p), false); }
-  void Expired(Piece& p) override { ShowTile(p); }
-  void Reformed(Piece& p) override { ShowTile(p); }
+  /// The pair bursts into its parts, which fall into the table; the board keeps it a moment longer, for an undo.
+  void Burst(Piece& p) override;
+  void Expired(Piece& p) override;
+  void Reformed(Piece& p) override;
   void Destroyed(Piece& p) override { ShowTile(p); }
   void ShowHint(Piece& a, Piece& b) override;
+  void ShowPoints(const Piece& at, int points) override;
   void MarkersChanged(Piece& p) override { ShowTile(p); }
 
   void ShowTile(const Piece& piece);
+  /// Whether presses reach the tile: not while its parts fly.
+  void Pressable(const Weak<SceneObject>& object, bool on);
+  static void RestoreGravity();
   void Play(const char* name);
   static void Show(const Weak<SceneObject>& object, bool on);
 
-  Weak<SceneObject> tiles, modeMenu, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
+  /// Shows one menu at a time: the start, mode, instruction and in-game menus.
+  Weak<ScreenSwitcher> menus;
+  Weak<ArcadePet> arcadePet;
+  /// `tiles` is the board in the world, with one object for each floor of tiles; the camera moves to each layout.
+  std::vector<Weak<SceneObject>> floors;
+  Weak<SceneObject> camera;
+  Weak<SceneObject> tiles, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
   Weak<Label> timerText, levelText, scoreText, tileText, cashText;
   /// The frames that mark the hinted pair.
   Weak<SceneObject> hintA, hintB;
   Weak<SoundSheduler> sounds;
   Ref<Template> tile;
+  Ref<Template> pointsLabel;
+  /// The face pictures, by face number.
+  std::vector<Ref<Sprite>> faces;
   std::map<const Piece*, Weak<SceneObject>> shown;
   /// The seconds of the last time warning.
   int lastSS = -1;

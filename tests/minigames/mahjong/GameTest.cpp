@@ -185,6 +185,36 @@ TEST_F(GameTest, TimeRunningOutEndsTheGameTwoSecondsLaterWithTheScoreReached) {
   EXPECT_GT(screen.reports[0].score, 0);
 }
 
+// The arcade journey's play, move for move, on its seed: it taps a blocked tile, waits for the hint, takes and undoes
+// the hinted pair, then clears the quick deal by the hints alone, with no shuffle, and sees level 2.
+TEST_F(GameTest, TheJourneysSeededDealClearsByItsHintsAlone) {
+  Start(kModeQuick, 2);
+  game.Click(game.board.GetBlockAt(2, 1, 0));
+  EXPECT_EQ(game.board.FirstSelected(), nullptr);
+  Wait(11);
+  ASSERT_EQ(screen.hints, 1);
+  ASSERT_TRUE(PlayPair());
+  EXPECT_EQ(screen.tiles, 70);
+  game.UndoTile();
+  EXPECT_EQ(screen.tiles, 72);
+  int pairs = 0;
+  while (screen.levelComplete.empty()) {
+    ASSERT_LT(pairs, 36);
+    game.Update(0.05f);
+    ASSERT_TRUE(game.board.FindHint(false));
+    Piece* a = game.board.Hints().obj1;
+    Piece* b = game.board.Hints().obj2;
+    game.Click(a);
+    game.Click(b);
+    ++pairs;
+  }
+  EXPECT_EQ(pairs, 36);
+  EXPECT_FALSE(screen.autoShuffle);
+  EXPECT_TRUE(game.ShuffleShown());
+  Wait(2.1f);
+  EXPECT_EQ(screen.level, 2);
+}
+
 TEST_F(GameTest, ABotPlaysByTheHintsUntilTheGameEndsAndItReportsOnce) {
   Start(kModeQuick, 21);
   int pairs = 0;

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/mahjong/view/GameController.h"
+#include "minigames/mahjong/view/PointsLabel.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
@@ -30,7 +39,7 @@ class MahjongScene : public testing::Test {
   void Click(const Piece& piece) {
     const Weak<SceneObject> tile = game->TileOf(piece);
     ASSERT_TRUE(tile && tile->IsActive());
-    tile->GetComponent<Button>()->Click();
+    tile->GetComponent<PointerTrigger>()->OnPointerDown(New<PointerEvent>());
     RunFrames(1);
   }
 
@@ -55,11 +64,13 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   for (const auto& piece : board().AllPieces()) shown += game->TileOf(*piece) && game->TileOf(*piece)->IsActive();
   EXPECT_EQ(shown, 72);
 
-  // The arcade journey taps this one: left and right of it lie tiles, on any deal.
-  const Piece* blocked = board().GetBlockAt(1, 2, 0);
+  // The arcade journey taps this one: left and right of it lie tiles, on any deal, and nothing lies on it, so that
+  // the camera's ray reaches it.
+  const Piece* blocked = board().GetBlockAt(2, 1, 0);
   ASSERT_TRUE(blocked);
   EXPECT_FALSE(blocked->isRemovable());
-  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[2,4,0]");
+  EXPECT_EQ(blocked->neighborSet.topCount, 0);
+  EXPECT_EQ(game->TileOf(*blocked)->Name(), "tile[4,2,0]");
   Click(*blocked);
   EXPECT_EQ(board().FirstSelected(), nullptr);
 
@@ -68,18 +79,35 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   Piece* b = board().Hints().obj2;
   Click(*a);
   EXPECT_EQ(board().FirstSelected(), a);
+  const Weak<SceneObject> body = game->TileOf(*a)->FindChild("Body");
+  const Vector3 whole = body->Position();
   Click(*b);
   EXPECT_EQ(board().GetCountTiles(), 70);
   EXPECT_GT(game->game.Record().score, 0);
-  EXPECT_FALSE(game->TileOf(*a)->IsActive());
+  // The pair bursts: its parts fly and fall into the table, and presses no longer reach it.
   JourneyStep::Run(driver, "see \"Tiles 70\"");
+  JourneyStep::Run(driver, "advance 0.3");
+  EXPECT_TRUE(game->TileOf(*a)->IsActive());
+  EXPECT_GT(Vector3::Distance(body->Position(), whole), 0.1f);
+  EXPECT_FALSE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
   JourneyStep::Run(driver, "screenshot burst");
+  // The pair's points float up from it, three for an ordinary quick pair, and go after two seconds.
+  const Weak<PointsLabel> points = FindInScene<PointsLabel>();
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->GetComponent<Label>()->Text(), String("3"));
 
+  // Taken back while the parts still fly, the tiles stand whole again, and the second that runs out hides nothing.
   game->UndoTile();
   RunFrames(1);
   EXPECT_EQ(board().GetCountTiles(), 72);
   EXPECT_EQ(game->game.Record().score, 0);
   EXPECT_TRUE(game->TileOf(*a)->IsActive() && game->TileOf(*b)->IsActive());
+  EXPECT_LT(Vector3::Distance(body->Position(), whole), 0.001f);
+  EXPECT_TRUE(game->TileOf(*a)->GetComponent<BoxCollider>()->IsEnabled());
+  JourneyStep::Run(driver, "advance 1");
+  EXPECT_TRUE(game->TileOf(*a)->IsActive());
+  JourneyStep::Run(driver, "advance 0.8");
+  EXPECT_FALSE(FindInScene<PointsLabel>());
 
   JourneyStep::Run(driver, "advance 11");
   int hinted = 0;
@@ -88,6 +116,17 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   JourneyStep::Run(driver, "see HintA");
   JourneyStep::Run(driver, "see HintB");
   JourneyStep::Run(driver, "screenshot hint");
+
+  // Left alone, a burst pair is gone a second later.
+  Piece& c = *board().Hints().obj1;
+  Piece& d = *board().Hints().obj2;
+  Click(c);
+  Click(d);
+  JourneyStep::Run(driver, "see no HintA");
+  JourneyStep::Run(driver, "see no HintB");
+  JourneyStep::Run(driver, "advance 1.1");
+  EXPECT_FALSE(game->TileOf(c)->IsActive());
+  EXPECT_FALSE(game->TileOf(d)->IsActive());
 }
 
 TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
@@ -115,6 +154,69 @@ TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {
   EXPECT_EQ(shown, 72);
 }
 
+TEST_F(MahjongScene, TheMenusShowOneAtATimeAndHowToPlayAlwaysOpensOnItsFirstPage) {
+  JourneyStep::Run(driver, "see \"Choose a game\"");
+  JourneyStep::Run(driver, "tap Help");
+  JourneyStep::Run(driver, "see no \"Choose a game\"");
+  JourneyStep::Run(driver, "see Page1");
+  JourneyStep::Run(driver, "tap Next");
+  JourneyStep::Run(driver, "see Page2");
+  JourneyStep::Run(driver, "see no Page1");
+  JourneyStep::Run(driver, "screenshot how-to-play");
+  JourneyStep::Run(driver, "tap Done");
+  JourneyStep::Run(driver, "see Begin");
+  JourneyStep::Run(driver, "see no Page2");
+  JourneyStep::Run(driver, "tap HowTo");
+  JourneyStep::Run(driver, "see Page1");
+  JourneyStep::Run(driver, "see no Page2");
+  JourneyStep::Run(driver, "tap Done");
+  JourneyStep::Run(driver, "tap Begin");
+  JourneyStep::Run(driver, "tap Quick");
+  JourneyStep::Run(driver, "see \"Tiles 72\"");
+  JourneyStep::Run(driver, "see no Begin");
+  JourneyStep::Run(driver, "see no \"Choose a game\"");
+  EXPECT_TRUE(game->game.gameIsStart);
+}
+
+TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwitchIsStored) {
+  game->SelectQuickMode();
+  RunFrames(2);
+  JourneyStep::Run(driver, "tap Hint");
+  EXPECT_FALSE(board().enableHint);
+  JourneyStep::Run(driver, "advance 11");
+  JourneyStep::Run(driver, "see no HintA");
+  JourneyStep::Run(driver, "tap Hint");
+  EXPECT_TRUE(board().enableHint);
+  JourneyStep::Run(driver, "advance 11");
+  JourneyStep::Run(driver, "see HintA");
+
+  const bool music = SoundSheduler::MusicEnabled();
+  JourneyStep::Run(driver, "tap MusicSwitch");
+  EXPECT_EQ(SoundSheduler::MusicEnabled(), !music);
+  JourneyStep::Run(driver, "tap MusicSwitch");
+  EXPECT_EQ(SoundSheduler::MusicEnabled(), music);
+}
+
+// Each mode deals its own rows of faces, the target mode's up to face 44: every tile shows its own face's picture.
+TEST_F(MahjongScene, EveryModeShowsEachTileWithThePictureOfItsFace) {
+  for (const std::string& mode : {kModeClassic, kModeTarget, kModeQuick}) {
+    SCOPED_TRACE(mode);
+    game->game.StartGame(mode);
+    RunFrames(1);
+    std::map<const Sprite*, int> faceOf;
+    for (const auto& piece : board().AllPieces()) {
+      const Weak<SceneObject> tile = game->TileOf(*piece);
+      ASSERT_TRUE(tile);
+      const Sprite* picture = tile->FindChild("Face")->GetComponent<SpriteRenderer>()->sprite.Get();
+      ASSERT_NE(picture, nullptr) << "face " << piece->imageNum;
+      const auto [at, added] = faceOf.emplace(picture, piece->imageNum);
+      EXPECT_EQ(at->second, piece->imageNum) << "two faces share a picture";
+    }
+    EXPECT_EQ(faceOf.size(), board().AllPieces().size() / 4);
+    JourneyStep::Run(driver, "screenshot " + mode);
+  }
+}
+
 TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   game->SelectClassicMode();
   RunFrames(2);
@@ -123,8 +225,11 @@ TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   Click(*board().Hints().obj2);
   const int score = game->game.Record().score;
   EXPECT_GT(score, 0);
+  EXPECT_GT(Physics::Gravity().z, 9);  // the parts of burst tiles fall into the table
   game->QuitGame();
   game->QuitGame();
+  EXPECT_EQ(Physics::Gravity().y, Physics::kDefaultGravity.y);
+  EXPECT_EQ(Physics::Gravity().z, 0);
   RunFrames(2);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{score, 1, 0, 0}));
