@@ -43,6 +43,26 @@ void Collect(const std::string& text, const std::regex& pattern, const std::stri
   }
 }
 
+/// The class templates in `text` that enter their argument in a table from which the program later makes it: one
+/// that adds it as a component, or registers its type.
+void CollectRegistries(const std::string& text, std::set<std::string>& into) {
+  static const std::regex templated(R"(template\s*<\s*(?:class|typename)\s+(\w+)\s*>\s*(?:class|struct)\s+(\w+))");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), templated); match != std::sregex_iterator();
+       ++match) {
+    // Only the class's own body counts; a declaration alone has none.
+    const size_t open = text.find_first_of("{;", match->position() + match->length());
+    if (open == text.npos || text[open] == ';') continue;
+    size_t close = open;
+    for (int depth = 0; close < text.size(); ++close) {
+      depth += text[close] == '{' ? 1 : text[close] == '}' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    const std::string parameter = (*match)[1].str();
+    const std::regex makes("AddComponent<\\s*" + parameter + "\\s*>|Register\\(\\s*TypeOf<\\s*" + parameter + "\\s*>");
+    if (std::regex_search(text.begin() + open, text.begin() + close, makes)) into.insert((*match)[2].str());
+  }
+}
+
 }  // namespace
 
 std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
@@ -52,6 +72,8 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
 
   // A header and its source file are one unit: the class is declared in one and added in either.
   std::map<std::string, CodeFile> byStem;
+  std::map<std::string, std::string> texts;
+  std::set<std::string> registries;
   if (!fs::is_directory(root)) return {};
   for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
     std::string name = entry->path().filename().native();
@@ -68,6 +90,20 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
     Collect(text, declared, space, file.declares);
     Collect(text, addedAsType, space, file.adds);
     Collect(text, addedByName, space, file.adds);
+    CollectRegistries(text, registries);
+    texts[entry->path().native()] = std::move(text);
+  }
+  // An entry in such a table is made where it is defined, as the program starts, whether or not anything else in
+  // its file is reached: `const QuestKind<SeasonQuestController> kSeasonKind({"Season"});`.
+  if (!registries.empty()) {
+    std::string names;
+    for (const std::string& registry : registries) names += (names.empty() ? "" : "|") + registry;
+    const std::regex entered("\\b(?:" + names + ")<\\s*([\\w:]+)\\s*>\\s+\\w+\\s*[({;]");
+    static const std::regex comment("//[^\\n]*");
+    for (const auto& [path, text] : texts) {
+      std::string stem = fs::relative(path, root).replace_extension().native();
+      Collect(std::regex_replace(text, comment, ""), entered, NamespaceOf(text), byStem[stem].entered);
+    }
   }
   std::vector<CodeFile> files;
   for (auto& [stem, file] : byStem) files.push_back(std::move(file));
@@ -81,6 +117,9 @@ void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeI
     for (size_t i = 0; i < files.size(); ++i) {
       const CodeFile& file = files[i];
       if (done[i]) continue;
+      for (const TypeInfo* entered : file.entered) {
+        for (const TypeInfo* type = entered; type; type = type->Base()) grew |= used.insert(type).second;
+      }
       bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(),
                                                           [&](auto* type) { return used.contains(type); });
       if (!reached) continue;

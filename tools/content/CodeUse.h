@@ -13,10 +13,13 @@ struct CodeFile {
   std::string path;
   std::set<const TypeInfo*> declares;
   std::set<const TypeInfo*> adds;
+  /// Entered in a table that makes them by a name from elsewhere, such as a quest's kind: made whatever is reached.
+  std::set<const TypeInfo*> entered;
 };
 
 /// Reads the program's sources under `root`, leaving out tests, benchmarks, content and builds. A class is added
-/// where the code names it in `AddComponent<Class>`, `GetOrAddComponent<Class>` or `AddComponent("Class")`.
+/// where the code names it in `AddComponent<Class>`, `GetOrAddComponent<Class>` or `AddComponent("Class")`, and
+/// wherever a table entry is defined for it through a class template that adds or registers its argument.
 std::vector<CodeFile> ReadCodeFiles(const std::string& root);
 
 /// Grows `used` by what code adds: a file that declares no component is reached when the program runs, and one that

@@ -87,5 +87,30 @@ TEST_F(CodeUseTest, AChainOfAddsIsFollowedToItsEnd) {
   EXPECT_THAT(unused, Contains("Chimes::Clapper")) << "a subclass is not reached through its base";
 }
 
+TEST_F(CodeUseTest, ClassesEnteredInATableThatMakesThemAreReached) {
+  // A table makes a class from a name that the server sends, through a template that adds its argument; another
+  // registers the type. Entries stand beside each class's own code, which nothing else reaches.
+  Write("client/Kinds.h",
+        "namespace pelluna {\ntemplate <class Controller> class BellKind;\n"
+        "template <class Controller>\nclass BellKind : Kinds {\n public:\n"
+        "  BellKind() : Kinds([](SceneObject& o) { return o.AddComponent<Controller>(); }) {}\n};\n"
+        "template <typename T>\nstruct HornKind {\n  HornKind() { Horns::Register(TypeOf<T>()); }\n};\n"
+        "///     const BellKind<Chimes::Drum> kExample;\n"
+        "template <class T>\nstruct Holder {\n  T* held;\n};\n}");
+  Write("content/resources/Tower.yaml", "position: [1, 2]");
+  Write(
+      "client/Clapper.cpp",
+      "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Clapper);\nconst BellKind<Clapper> kClapperKind({\"Clap\"});\n}");
+  Write("client/Horn.cpp", "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Horn);\nconst HornKind<Horn> kHorn;\n}");
+  Write("client/Whistle.cpp", "namespace pelluna::Chimes {\nconst Holder<Whistle> kHeld{};\n}");
+  Write("client/BellTest.cpp", "const BellKind<Chimes::Bell> kTried;");
+  std::vector<std::string> unused = Unused();
+  for (const char* reached : {"Chimes::Clapper", "Chimes::Bell", "Chimes::Horn"}) {
+    EXPECT_THAT(unused, Not(Contains(reached)));
+  }
+  // Bell is reached as the clapper's base; the rest are named only in a comment or a holder that makes nothing.
+  for (const char* left : {"Chimes::Drum", "Chimes::Whistle"}) EXPECT_THAT(unused, Contains(left));
+}
+
 }  // namespace
 }  // namespace pelluna::Chimes

@@ -52,8 +52,7 @@ std::string BubbleSays(const Weak<ChatBubble>& bubble) {
 const JourneyStep kPetOf(
     "pet of",
     "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is tapped | is gone | is STATE | "
-    "says "
-    "\"TEXT\" | says an emoji | says nothing",
+    "plays ACCENT | says \"TEXT\" | says an emoji | says nothing",
     [](Driver& driver, StepWords& words) {
       const auto find = [owner = SandboxRun::PlayerIdFor(driver, words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
@@ -98,6 +97,14 @@ const JourneyStep kPetOf(
                      ? ""
                      : fmt::format("it says {}", said == "nothing" || said == "an emoji" ? said : "\"" + said + "\"");
         });
+      } else if (words.Accept("plays")) {
+        // A one-off animation such as Whee or Wave, which the pet may play while it sits or stands.
+        const std::string accent = words.Text();
+        driver.WaitUntil(
+            [&] {
+              return find() && find()->controller && EnumName(find()->controller->AccentAnimationState()) == accent;
+            },
+            "the pet to play " + accent);
       } else if (words.Accept("is tapped")) {
         driver.WaitUntil([&] { return static_cast<bool>(find()); }, "the pet");
         Player::Of(driver).Tap(Target::Object(find()->avatar));
