@@ -135,6 +135,14 @@ TEST_F(DriverTest, TheClockStandsStillWhileOutsideWorkIsPending) {
   EXPECT_NEAR((Clock::Monotonic() - before).TotalSeconds(), 0.1, 1e-4);
 }
 
+TEST_F(DriverTest, HearsAnyOfSeveralSoundsAndNamesWithAStar) {
+  content.Instantiate("{name: great_deals_today, AudioSource: {clip: {say: Hello}, loop: true, playOnEnable: true}}");
+  EXPECT_EQ(Run({"hear great_deals_today", "hear great_* or goodbye", "hear goodbye or *_today", "hear no goodbye"}),
+            "");
+  EXPECT_THAT(Run({"hear goodbye or great"}), HasSubstr("goodbye or great is playing"));
+  EXPECT_THAT(Run({"hear no hello or great*"}), HasSubstr("is silent"));
+}
+
 TEST_F(DriverTest, AFailedScriptNamesItsStepAndLeavesAPictureAndTheTree) {
   std::istringstream script("# A comment\nresize 320 240\ntap Left twice\ntap Right\n");
   testing::internal::CaptureStderr();

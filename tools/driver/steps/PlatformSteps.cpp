@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <memory>
 
 #include "core/system/Files.h"
+#include "core/text/Pattern.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
@@ -12,22 +14,47 @@
 namespace pelluna {
 namespace {
 
-bool IsPlaying(const std::string& name) {
+// A `*` in a name stands for anything, and "A or B" hears either, so that one step hears any of a character's lines.
+struct SoundNames {
+  explicit SoundNames(StepWords& words) {
+    std::string expression;
+    do {
+      const std::string name = words.Text();
+      said += (said.empty() ? "" : " or ") + name;
+      if (!expression.empty()) expression += '|';
+      for (size_t from = 0;;) {
+        const size_t star = name.find('*', from);
+        expression += Pattern::Escape(std::string_view(name).substr(from, star - from));
+        if (star == std::string::npos) break;
+        expression += ".*";
+        from = star + 1;
+      }
+    } while (words.Accept("or"));
+    pattern = std::make_unique<Pattern>("(?:" + expression + ")");
+  }
+
+  bool Match(const String& name) const { return pattern->MatchesWhole(name.View()); }
+
+  std::string said;
+  std::unique_ptr<Pattern> pattern;
+};
+
+bool IsPlaying(const SoundNames& names) {
   const auto sources = FindAllInScene<AudioSource>();
   return std::any_of(sources.begin(), sources.end(), [&](const Weak<AudioSource>& source) {
     return source->IsPlaying() && source->Clip() &&
-           (source->Clip()->Name() == name || source->Object()->Name() == name);
+           (names.Match(source->Clip()->Name()) || names.Match(source->Object()->Name()));
   });
 }
 
-const JourneyStep kHear("hear", "SOUND", [](Driver& driver, StepWords& words) {
-  const std::string name = words.Text();
-  driver.WaitUntil([&] { return IsPlaying(name); }, name + " is playing");
+const JourneyStep kHear("hear", "SOUND [or SOUND...]", [](Driver& driver, StepWords& words) {
+  const SoundNames names(words);
+  driver.WaitUntil([&] { return IsPlaying(names); }, names.said + " is playing");
 });
 
-const JourneyStep kHearNo("hear no", "SOUND", [](Driver& driver, StepWords& words) {
-  const std::string name = words.Text();
-  driver.WaitUntil([&] { return !IsPlaying(name); }, name + " is silent");
+const JourneyStep kHearNo("hear no", "SOUND [or SOUND...]", [](Driver& driver, StepWords& words) {
+  const SoundNames names(words);
+  driver.WaitUntil([&] { return !IsPlaying(names); }, names.said + " is silent");
 });
 
 const JourneyStep kMicrophoneHears("microphone hears", "FILE|SOUND", [](Driver& driver, StepWords& words) {

@@ -10,8 +10,10 @@ float AudioList::PlayTrack(const String& name) {
   float length = 0;
   for (const Weak<SceneObject>& line : Object()->Children()) {
     if (line->Name() != name) continue;
-    line->SetActive(true);
     const auto source = line->GetComponent<AudioSource>();
+    // A line stays switched on after it has been said, so saying it again starts it over.
+    if (line->IsActiveSelf() && source) source->Play();
+    line->SetActive(true);
     if (source && source->Clip()) length = source->Clip()->Length();
   }
   return length;

@@ -33,7 +33,7 @@ void ShopGreeting::OnCreate() {
 
 void ShopGreeting::OnLoadingScreenFinished(bool finished) {
   NotificationService<bool>::RemoveListener(kChannel, {this, &ShopGreeting::OnLoadingScreenFinished});
-  if (finished) audioList->PlayTrack(PickLine());
+  if (finished && audioList) audioList->PlayTrack(PickLine());
 }
 
 String AdoptionEntryScript::PickLine() const { return Random::Shared().Pick(kAdoptionLines); }

@@ -59,6 +59,16 @@ TEST_F(NpcAnimationTest, SpeaksALineUntilToldToStop) {
   EXPECT_FALSE(line->IsPlaying());
 }
 
+// A keeper who draws the same line twice in a row says it twice.
+TEST_F(NpcAnimationTest, SaysALineAgainAfterItHasEnded) {
+  const auto line = body->FindDescendant("thank_you")->GetComponent<AudioSource>();
+  npc->Speech("thank_you");
+  RunSeconds(line->Clip()->Length() + 0.5f);
+  ASSERT_FALSE(line->IsPlaying());
+  npc->Speech("thank_you");
+  EXPECT_TRUE(line->IsPlaying());
+}
+
 TEST_F(NpcAnimationTest, TheSimpleWalkerStopsShortOfItsGoal) {
   const auto walker = content
                           .Instantiate(R"({from: Npcs/Keeper, position: [-10, 0, 0], remove: [NPCAnimationController],
