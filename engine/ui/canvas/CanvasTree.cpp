@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace pelluna {
 namespace {
@@ -145,16 +146,55 @@ bool CanvasTree::PassesMasks(const Node& node, const Ray& ray) const {
   return true;
 }
 
+bool CanvasTree::CatchesOwnArea(const Node& node) {
+  if (!node.appearance.catchesPointer || (node.mask && node.mask->Shape() == MaskShape::Hole)) return false;
+  return std::any_of(node.parts.begin(), node.parts.end(),
+                     [](const Ref<UiComponent>& part) { return part->CatchesPointer(); });
+}
+
+std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
+  // What each node's catching descendants span, in its own space. Descendants come after their node, so one pass from
+  // the end sees all of them before the node itself.
+  std::vector<std::optional<Rect>> spans(nodes.size());
+  for (int index = static_cast<int>(nodes.size()) - 1; index >= 0; --index) {
+    const Node& node = nodes[index];
+    std::optional<Rect>& span = spans[index];
+    if (CatchesOwnArea(node) && !node.rect->Area().IsEmpty()) {
+      span = span ? span->Union(node.rect->Area()) : node.rect->Area();
+    }
+    if (!span || node.parent < 0 || !node.appearance.catchesPointer || nodes[node.parent].layer != node.layer) continue;
+    const Rect box = BoxAround(node.toParent, *span);
+    std::optional<Rect>& parentSpan = spans[node.parent];
+    parentSpan = parentSpan ? parentSpan->Union(box) : box;
+  }
+  std::vector<std::optional<Rect>> areas(nodes.size());
+  for (size_t index = 0; index < nodes.size(); ++index) {
+    const Node& node = nodes[index];
+    if (!spans[index]) continue;
+    const auto isLayout = [](const Ref<UiComponent>& part) { return dynamic_cast<const Layout*>(part.Get()); };
+    const auto layout = std::find_if(node.parts.begin(), node.parts.end(), isLayout);
+    if (layout == node.parts.end()) continue;
+    const Rect area = static_cast<const Layout&>(**layout).Padding().Grow(*spans[index]);
+    // The padding reaches no further than the layout, but what its children show outside it counts as well.
+    areas[index] = area.Intersection(node.rect->Area().Union(*spans[index]));
+  }
+  return areas;
+}
+
 std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) const {
   std::vector<const Node*> hit;
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
+  const std::vector<std::optional<Rect>> laidOut = LaidOutAreas();
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
     if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
     if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
-    const auto catches = [](const Ref<UiComponent>& part) { return part->CatchesPointer(); };
-    if (std::any_of(node->parts.begin(), node->parts.end(), catches) && Covers(*node, ray) && PassesMasks(*node, ray)) {
-      hit.push_back(&*node);
+    const std::optional<Rect>& span = laidOut[&*node - nodes.data()];
+    bool covers = CatchesOwnArea(*node) && Covers(*node, ray);
+    if (!covers && span) {
+      const std::optional<Vector2> point = PointOnPlane(node->toCanvas, ray);
+      covers = point && span->Contains(*point);
     }
+    if (covers && PassesMasks(*node, ray)) hit.push_back(&*node);
   }
   return hit;
 }

@@ -56,7 +56,9 @@ class CanvasTree {
   /// Changes whenever anything that is drawn may have.
   int Version() const { return version; }
 
-  /// Last drawn first. The ray is in the space of the canvas.
+  /// Last drawn first. The ray is in the space of the canvas. A layout takes the pointer between and around the
+  /// children that it places, as far as its padding reaches, so that a tap on a panel between its buttons stays with
+  /// the panel and does not reach what lies behind it.
   std::vector<const Node*> NodesHitBy(const Ray& ray) const;
 
  private:
@@ -64,6 +66,10 @@ class CanvasTree {
   bool ReadPoses();
   void Inherit(Node& node) const;
   static bool Covers(const Node& node, const Ray& ray);
+  static bool CatchesOwnArea(const Node& node);
+  /// For each layout that holds something that catches the pointer, the area that its children span, grown by its
+  /// padding, in its own space.
+  std::vector<std::optional<Rect>> LaidOutAreas() const;
   bool PassesMasks(const Node& node, const Ray& ray) const;
 
   std::vector<Node> nodes;

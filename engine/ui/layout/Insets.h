@@ -21,6 +21,7 @@ struct Insets {
   /// Left plus right, and top plus bottom.
   constexpr Vector2 Total() const { return {left + right, top + bottom}; }
   constexpr Rect Shrink(const Rect& rect) const { return {rect.Min() + Vector2(left, bottom), rect.Size() - Total()}; }
+  constexpr Rect Grow(const Rect& rect) const { return {rect.Min() - Vector2(left, bottom), rect.Size() + Total()}; }
 };
 
 }  // namespace pelluna

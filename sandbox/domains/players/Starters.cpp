@@ -1,5 +1,8 @@
 #include "sandbox/domains/players/Starters.h"
 
+#include <fmt/format.h>
+
+#include "core/text/Text.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
@@ -21,6 +24,8 @@ constexpr std::string_view kNewcomer = "newcomer";
 struct Starter : PlxZqObject {
   String name;
   String worldName;
+  /// For the newcomer: the names that new families are given, each once, in turn, before any comes round again.
+  List<String> worldNames;
   PlxOID tier;
   OrderedMap<PlxOID, int> stats;
   List<Ref<PlxPlayerAvatar>> pets;
@@ -57,6 +62,8 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                  [](const Entry& entry, Starter& starter) {
                                    starter.name = entry.Name();
                                    starter.worldName = entry["worldName"].Text(entry.Name());
+                                   for (const Entry& each : entry["worldNames"].Items())
+                                     starter.worldNames.Add(each.Text());
                                    starter.tier = entry.GetCatalogue().IdOf(kTiers, entry["tier"].Text("Free"));
                                    for (const Entry& stat : entry["stats"].Items())
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
@@ -110,7 +117,23 @@ const OnStart kMakeDemoPlayers([](Sandbox& sandbox) {
 }  // namespace
 
 void EquipNewcomer(Sandbox& sandbox, PlxOID player) {
-  Equip(sandbox, player, *sandbox.GetCatalogue().Named(kStarters, kNewcomer));
+  const Starter& starter = *sandbox.GetCatalogue().Named(kStarters, kNewcomer);
+  Equip(sandbox, player, starter);
+  if (starter.worldNames.IsEmpty()) return;
+  // A name that no other player has, so that a new family is not mistaken for another.
+  const auto taken = [&](const String& name) {
+    return AllPlayers(sandbox).Any([&](PlxOID other) {
+      return other != player && Text::ToLower(AccountOf(sandbox, other).worldName) == Text::ToLower(name);
+    });
+  };
+  for (int round = 1;; ++round) {
+    for (const String& name : starter.worldNames) {
+      const String candidate = round == 1 ? name : String(fmt::format("{} {}", name, round));
+      if (taken(candidate)) continue;
+      AccountOf(sandbox, player).worldName = candidate;
+      return;
+    }
+  }
 }
 
 }  // namespace pelluna::sandbox

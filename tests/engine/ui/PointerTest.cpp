@@ -112,6 +112,35 @@ TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {
   EXPECT_EQ(HitsAt({5, 5}), "Member ");
 }
 
+TEST_F(PointerTest, ALayoutTakesThePointerBetweenAndAroundWhatItPlacesButNoFurther) {
+  // A bar of two buttons 100 wide, 20 apart, with 10 of padding, at the left of a row 600 wide; a label sticks out of
+  // the second button. A column holds only labels.
+  Show(R"(
+/Bar:
+  rect: {at: BottomLeft, size: [600, 80]}
+  RowLayout: {spacing: 20, padding: 10, align: Left}
+  /One: {rect: {size: [100, 60]}, Image: }
+  /Two: {rect: {size: [100, 60]}, Image: , /Tag: {rect: {at: Top, size: [160, 20], offset: [0, 30]}, Label: {text: Tag, hittable: true}}}
+/Words: {rect: {at: TopLeft, size: [300, 200]}, ColumnLayout: {spacing: 40}, /A: {Label: A}, /B: {Label: B}})");
+  const struct {
+    Vector2 point;
+    const char* hits;
+  } cases[] = {
+      {{60, 40}, "One Bar "},                    // on a button
+      {{120, 40}, "Bar "},                       // in the gap between them
+      {{5, 5}, "Bar "},                          // in the padding
+      {{250, 90}, "Tag Bar "},                   // on what sticks out of a button
+      {{235, 5}, "Bar "},                        // in the padding below the second button
+      {{285, 40}, ""},                           // beyond the padding, where the row has nothing
+      {{500, 40}, ""},         {{20, 700}, ""},  // a column of labels takes no taps
+  };
+  for (const auto& [point, hits] : cases) EXPECT_EQ(HitsAt(point), hits) << point.x << "," << point.y;
+
+  Find("One")->SetActive(false);
+  Find("Two")->SetActive(false);
+  EXPECT_EQ(HitsAt({60, 40}), "");
+}
+
 TEST_F(PointerTest, AClickReachesEveryHandlerOfTheNearestObjectThatHasOne) {
   Show("/Outer: {Presses: , Hovers: , /Box: {Presses: , Presses#2: , Hovers: , /Icon: {rect: {size: 100}, Image: }}}");
   Click("Icon");

@@ -1,9 +1,13 @@
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "tools/driver/Driver.h"
@@ -107,6 +111,22 @@ constexpr float kCoverStep = 2;
 /// How long a piece is given to slide into place before it is checked.
 constexpr float kCoverSettle = 1;
 
+/// The part of the screen that a piece of the interface takes: what of it shows and takes taps, and the gaps between
+/// those.
+std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece) {
+  std::optional<Rect> area;
+  const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+    if (!object.IsActive()) return;
+    const Weak<Graphic> graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->IsEnabled() && graphic->CatchesPointer()) {
+      if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) area = area ? area->Union(*shown) : *shown;
+    }
+    for (const Ref<SceneObject>& child : object.ChildList()) visit(*child);
+  };
+  if (piece) visit(*piece);
+  return area;
+}
+
 /// Checks that a tap anywhere on a piece of the interface, on its controls or between them, is taken by the interface
 /// and so can never reach the world behind it.
 const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driver, StepWords& words) {
@@ -115,7 +135,9 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
   driver.Advance(kCoverSettle);
   const auto seen = target.Sightings();
   if (seen.empty()) throw JourneyError(target.ToString() + " does not show");
-  const Rect area = seen.front().area;
+  const std::optional<Rect> taken = AreaTaken(seen.front().object);
+  if (!taken) throw JourneyError(target.ToString() + " shows nothing that takes a tap");
+  const Rect area = taken->Intersection(Rect({}, Screen::Size()));
   const auto check = [&](Vector2 point) {
     const PointerHit hit = Pointers::TopHitAt(point);
     if (hit.isInterface) return;
