@@ -2,6 +2,7 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -29,6 +30,8 @@ void Space::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 Space::Space() {
+  // In the scene the hero's contacts come from the 2D physics, through `HeroMan`.
+  run.findsContacts = false;
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
@@ -79,6 +82,19 @@ void Space::StartGame() {
 
 void Space::Quit() { run.EndGame(true); }
 
+void Space::Collision(const Weak<SceneObject>& object, Vector2 at) {
+  if (!object) return;
+  for (const auto& [index, each] : gravityObjects)
+    if (each == object) return run.Collision(index, at);
+  const BottleSettings* hit = nullptr;
+  for (const auto& [bottle, each] : bottleObjects)
+    if (each == object) hit = bottle;
+  if (!hit) return;
+  for (const auto& chain : run.items())
+    for (const auto& bottle : chain->bottles)
+      if (bottle.get() == hit) return run.Collision(bottle);
+}
+
 void Space::Update() {
   if (!run.InGame()) return;
   // The quit button ends the game before this runs, so its press is no jump.
@@ -105,6 +121,9 @@ Weak<SceneObject> Space::Make(const Settings& item) {
     const float size = static_cast<const PlanetSettings&>(item).radius() * 2 / 50;
     object->SetLocalScale({size, size, 1});
   }
+  // Planets are scaled to their size; a gun's and a bottle's circle take the radius of their setting.
+  if (const auto circle = object->GetComponent<CircleCollider2D>(); circle && item.type() != Settings::PLANET)
+    circle->SetRadius(item.radius() / SpaceRun::kScale);
   if (item.type() == Settings::GUN)
     object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
   return object;

@@ -29,6 +29,8 @@ class Space : public GameView, public IScoreData {
   void StartGame();
   /// The close button.
   void Quit();
+  /// The hero's circle started to touch the collider on `object`, first at `at`.
+  void Collision(const Weak<SceneObject>& object, Vector2 at);
 
   int GetScore(PlxOID) const override { return run.Score(); }
   int GetLevel() const override { return run.Level(); }

@@ -1,0 +1,65 @@
+// The space hop's scene as the frame hosts it: the hero's landings and bottles come from its 2D contacts.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/space/Space.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/space/Bot.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::StarPlunder {
+namespace {
+
+class SpaceScene : public testing::Test {
+ protected:
+  SpaceScene() {
+    Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/space/Space}"));
+    space = FindInScene<Space>(Inactive::Include);
+    host->Start(*space);
+    space->StartGame();
+    RunFrames(1);
+  }
+
+  TestContent content;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<Space> space;
+};
+
+TEST_F(SpaceScene, TheHeroLandsAndCollectsByHisContactsAndFallsAtTheEnd) {
+  SpaceRun& run = space->Run();
+  ASSERT_FALSE(run.findsContacts);
+  Bot bot(run);
+  bot.CountLandings();
+  for (int frame = 0; frame < 60 * 300 && run.InGame(); ++frame) {
+    if (bot.Taps(8)) run.Tap();
+    RunFrames(1);
+  }
+  EXPECT_GE(bot.landings, 8);
+  EXPECT_GT(run.CountBottle(), 5);
+  EXPECT_FALSE(run.InGame());
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 1);
+  EXPECT_EQ(host->reports[0].score, run.Score());
+}
+
+TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
+  const auto& chain = *space->Run().items()[0];
+  int bottles = 0;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children()) {
+    const auto circle = each->GetComponent<CircleCollider2D>();
+    ASSERT_TRUE(circle);
+    if (circle->IsTrigger()) ++bottles;
+  }
+  EXPECT_GT(bottles, 0);
+  // The first planet is scaled to its size, so its circle reaches its setting's radius in the world.
+  const Bounds bounds = SceneObject::Find("Route")->Children().front()->GetComponent<CircleCollider2D>()->GetBounds();
+  EXPECT_NEAR(bounds.Size().x / 2, chain.gravity->radius() / 50, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pelluna::StarPlunder
