@@ -2,6 +2,7 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -35,7 +36,10 @@ void Game::Describe(Type<Game>& type) {
   type.Field("bird", &Self::bird).Field("mouse", &Self::mouse).Field("sand", &Self::sand);
   type.Field("springboard", &Self::springboard).Field("magnet", &Self::magnet).Field("dino", &Self::dino);
   type.Field("sign", &Self::sign).Field("burst", &Self::burst);
-  type.Field("hero", &Self::hero).Field("helmet", &Self::helmet).Field("magnetArms", &Self::magnetArms);
+  type.Field("hero", &Self::hero)
+      .Field("trigger", &Self::trigger)
+      .Field("helmet", &Self::helmet)
+      .Field("magnetArms", &Self::magnetArms);
   type.Field("magnetGlow", &Self::magnetGlow).Field("help", &Self::help).Field("container", &Self::container);
   type.Field("camera", &Self::camera).Field("menu", &Self::menu).Field("hud", &Self::hud);
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
@@ -48,6 +52,10 @@ void Game::Describe(Type<Game>& type) {
 }
 
 Game::Game() {
+  // In the scene the hero meets the shown objects through the 2D physics: his trigger, and his foot and head rays.
+  run.findsContacts = false;
+  run.footRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Down(), length); };
+  run.headRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Up(), length); };
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
@@ -58,12 +66,7 @@ Game::Game() {
     if (soundSheduler) soundSheduler->StopSound(name, continueOnSoundEnable);
   };
   run.onAdded = [this](const Item& item) { Show(item); };
-  run.onRemoved = [this](int id) {
-    const auto found = objects.find(id);
-    if (found == objects.end()) return;
-    Destroy(found->second);
-    objects.erase(found);
-  };
+  run.onRemoved = [this](int id) { Forget(id); };
   run.onWord = [this](int word) { Tell(kWords[std::clamp(word, 0, 3)]); };
   run.onBanner = [this](const std::string& banner) { Tell(banner == "Dino" ? "Dino helmet!" : "Magnet!"); };
   run.onBurst = [this](Vector2 at, int) {
@@ -151,11 +154,13 @@ void Game::LoadDone(bool) {
 void Game::StartGame() {
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
+  ids.clear();
   started = true;
   reported = false;
   if (menu) menu->SetActive(false);
   if (hud) hud->SetActive(true);
   hero->SetActive(true);
+  if (trigger) trigger->SetActive(true);
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
   run.StartGame();
@@ -178,11 +183,40 @@ void Game::EndGame() {
   if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
+  ids.clear();
+  if (trigger) trigger->SetActive(false);
   fon.EndGame();
   if (sky) Destroy(sky);
   if (oldSky) Destroy(oldSky);
   if (std::exchange(reported, true)) return;
   ShowGameOverScreen(this);
+}
+
+void Game::Forget(int id) {
+  const auto found = objects.find(id);
+  if (found == objects.end()) return;
+  ids.erase(found->second.Get());
+  Destroy(found->second);
+  objects.erase(found);
+}
+
+Item* Game::ItemOf(const SceneObject* object) {
+  const auto found = ids.find(object);
+  if (found == ids.end()) return nullptr;
+  for (const auto& item : run.Items())
+    if (item->id == found->second) return item.get();
+  return nullptr;
+}
+
+void Game::Touch(const Weak<SceneObject>& object) {
+  if (started && !run.Ended())
+    if (Item* item = ItemOf(object.Get())) run.Touch(*item);
+}
+
+CandyRun::RayHit Game::Ray(Vector2 from, Vector2 direction, float length) {
+  for (const RayHit2D& hit : Physics2D::RaycastAll(from, direction, length, {QueryFilter2D::kRayLayers, false}))
+    if (Item* item = ItemOf(hit.object.Get()); item && item->IsGround()) return {item, hit.point.y};
+  return {nullptr, 0};
 }
 
 void Game::Update() {
@@ -257,6 +291,7 @@ void Game::Show(const Item& item) {
     if (const Weak<Label> text = object->FindInChildren<Label>(Inactive::Include))
       text->SetText(fmt::format("{} m", item.distance));
   objects[item.id] = object;
+  ids[object.Get()] = item.id;
   const float z = item.IsGround() ? 0.1f : item.kind == Kind::Candy || item.kind == Kind::Bonus ? -0.1f : 0;
   object->SetPosition({item.position.x, item.position.y, z});
 }
@@ -276,6 +311,8 @@ void Game::Sync() {
     if (item->killed && item->IsEnemy()) object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
   }
   hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
+  // The trigger stays upright whatever the hero's lean.
+  if (trigger) trigger->SetPosition(hero->Position());
   const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;
   hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
   // A hurt hero flushes red for a moment, and a bite makes him bob.

@@ -32,6 +32,8 @@ class Game : public GameView, public IScoreData {
   /// The exit button.
   void Quit();
   void EndGame();
+  /// The hero's trigger entered `object`.
+  void Touch(const Weak<SceneObject>& object);
 
   int GetScore(PlxOID) const override { return run.GetPoints(); }
   int GetLevel() const override { return run.HeroDistance(); }
@@ -49,13 +51,18 @@ class Game : public GameView, public IScoreData {
   void ShowFon();
   void Tell(const String& text);
   const Ref<Template>* LookOf(const Item& item) const;
+  /// The item that `object` shows, if any.
+  Item* ItemOf(const SceneObject* object);
+  /// The nearest ground that a ray from `from` along `direction` meets within `length`, by the 2D physics.
+  CandyRun::RayHit Ray(Vector2 from, Vector2 direction, float length);
+  void Forget(int id);
 
   CandyRun run;
   Fon fon;
   std::unordered_map<int, Weak<SceneObject>> fonObjects;
   Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
       dino, sign, burst;
-  Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
+  Weak<SceneObject> hero, trigger, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
   Weak<Label> distance, score, cash, lives, praise;
   Weak<Image> speedBar;
   Weak<SoundSheduler> soundSheduler;
@@ -65,6 +72,7 @@ class Game : public GameView, public IScoreData {
   Weak<SceneObject> sky, oldSky;
 
   std::unordered_map<int, Weak<SceneObject>> objects;
+  std::unordered_map<const SceneObject*, int> ids;
   float praiseTime = 0;
   bool started = false, reported = false;
 };
