@@ -36,10 +36,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("bird", &Self::bird).Field("mouse", &Self::mouse).Field("sand", &Self::sand);
   type.Field("springboard", &Self::springboard).Field("magnet", &Self::magnet).Field("dino", &Self::dino);
   type.Field("sign", &Self::sign).Field("burst", &Self::burst);
-  type.Field("hero", &Self::hero)
-      .Field("trigger", &Self::trigger)
-      .Field("helmet", &Self::helmet)
-      .Field("magnetArms", &Self::magnetArms);
+  type.Field("hero", &Self::hero).Field("helmet", &Self::helmet).Field("magnetArms", &Self::magnetArms);
   type.Field("magnetGlow", &Self::magnetGlow).Field("help", &Self::help).Field("container", &Self::container);
   type.Field("camera", &Self::camera).Field("menu", &Self::menu).Field("hud", &Self::hud);
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
@@ -52,8 +49,13 @@ void Game::Describe(Type<Game>& type) {
 }
 
 Game::Game() {
-  // In the scene the hero meets the shown objects through the 2D physics: his trigger, and his foot and head rays.
-  run.findsContacts = false;
+  // In the scene the hero meets the shown objects through queries of the 2D physics, which see this frame's moves.
+  run.triggerSweep = [this](Vector2 centre, Vector2 half) {
+    std::vector<Item*> found;
+    for (const Weak<Collider2D>& each : Physics2D::OverlapBox(centre, half * 2))
+      if (Item* item = each ? ItemOf(each->Object().Get()) : nullptr) found.push_back(item);
+    return found;
+  };
   run.footRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Down(), length); };
   run.headRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Up(), length); };
   run.onSound = [this](const std::string& name) {
@@ -160,7 +162,6 @@ void Game::StartGame() {
   if (menu) menu->SetActive(false);
   if (hud) hud->SetActive(true);
   hero->SetActive(true);
-  if (trigger) trigger->SetActive(true);
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
   run.StartGame();
@@ -184,7 +185,6 @@ void Game::EndGame() {
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
   ids.clear();
-  if (trigger) trigger->SetActive(false);
   fon.EndGame();
   if (sky) Destroy(sky);
   if (oldSky) Destroy(oldSky);
@@ -206,11 +206,6 @@ Item* Game::ItemOf(const SceneObject* object) {
   for (const auto& item : run.Items())
     if (item->id == found->second) return item.get();
   return nullptr;
-}
-
-void Game::Touch(const Weak<SceneObject>& object) {
-  if (started && !run.Ended())
-    if (Item* item = ItemOf(object.Get())) run.Touch(*item);
 }
 
 CandyRun::RayHit Game::Ray(Vector2 from, Vector2 direction, float length) {
@@ -311,8 +306,6 @@ void Game::Sync() {
     if (item->killed && item->IsEnemy()) object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
   }
   hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
-  // The trigger stays upright whatever the hero's lean.
-  if (trigger) trigger->SetPosition(hero->Position());
   const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;
   hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
   // A hurt hero flushes red for a moment, and a bite makes him bob.

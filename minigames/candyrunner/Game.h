@@ -32,8 +32,6 @@ class Game : public GameView, public IScoreData {
   /// The exit button.
   void Quit();
   void EndGame();
-  /// The hero's trigger entered `object`.
-  void Touch(const Weak<SceneObject>& object);
 
   int GetScore(PlxOID) const override { return run.GetPoints(); }
   int GetLevel() const override { return run.HeroDistance(); }
@@ -62,7 +60,7 @@ class Game : public GameView, public IScoreData {
   std::unordered_map<int, Weak<SceneObject>> fonObjects;
   Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
       dino, sign, burst;
-  Weak<SceneObject> hero, trigger, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
+  Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
   Weak<Label> distance, score, cash, lives, praise;
   Weak<Image> speedBar;
   Weak<SoundSheduler> soundSheduler;

@@ -310,7 +310,7 @@ void CandyRun::Step(float dt) {
   }
   for (const auto& item : worldItems)
     if (item->kind == Kind::Mouse) MouseStep(*item);
-  if (findsContacts) Contacts(from);
+  Contacts(from);
   camera.Step(GetSpeed(), hero, dt);
 }
 
@@ -321,6 +321,11 @@ void CandyRun::Contacts(Vector2 from) {
   const float right = std::max(from.x, hero.x) + kTriggerCentre.x + kTriggerHalf.x;
   const float bottom = std::min(from.y, hero.y) + kTriggerCentre.y - kTriggerHalf.y;
   const float top = std::max(from.y, hero.y) + kTriggerCentre.y + kTriggerHalf.y;
+  if (triggerSweep) {
+    for (Item* item : triggerSweep({(left + right) / 2, (bottom + top) / 2}, {(right - left) / 2, (top - bottom) / 2}))
+      Touch(*item);
+    return;
+  }
   std::vector<Item*> entered;
   for (const auto& item : worldItems) {
     if (item->touched || !item->shown || item->kind == Kind::Ground || item->kind == Kind::Platform) continue;

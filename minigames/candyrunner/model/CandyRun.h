@@ -100,12 +100,11 @@ class CandyRun {
     Item* item;
     float y;
   };
-  /// Whether the run finds what the hero's trigger enters itself, by sweeping its box over the items. The scene turns
-  /// this off and calls `Touch` from its 2D physics instead; the headless runs keep it.
-  bool findsContacts = true;
-  /// Where the hero's foot and head rays look for ground, from a point and for a length. Left empty, the run looks
-  /// along its own items; the scene asks its 2D physics.
+  /// Where the hero's foot and head rays look for ground, from a point and for a length, and what the box that his
+  /// trigger swept in a step (its centre and half size) overlaps. Left empty, the run looks along its own items; the
+  /// scene asks its 2D physics.
   std::function<RayHit(Vector2, float)> footRay, headRay;
+  std::function<std::vector<Item*>(Vector2, Vector2)> triggerSweep;
   /// The hero's trigger entered the item: it is touched once, and hit.
   void Touch(Item& item);
 

@@ -62,7 +62,7 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
 TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   // The bot of the rules' test, in the scene: he jumps only when something lies just ahead of him.
   CandyRun& run = game->Run();
-  ASSERT_FALSE(run.findsContacts);
+  ASSERT_TRUE(run.footRay && run.headRay && run.triggerSweep);
   int collapses = 0, frame = 0;
   bool wasDead = false, stood = false;
   for (; frame < 60 * 600 && !run.Ended(); ++frame) {
