@@ -3,6 +3,7 @@
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -13,13 +14,17 @@ namespace pelluna::StarPlunder {
 
 PELLUNA_COMPONENT(Space);
 
+namespace {
+constexpr std::string_view kNeedHelp = "needHelp";
+}  // namespace
+
 void Space::Describe(Type<Space>& type) {
   using Self = Space;
   type.Field("planet", &Self::planet).Field("map", &Self::map).Field("gun", &Self::gun);
   type.Field("bottle", &Self::bottle).Field("chest", &Self::chest);
   type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
   type.Field("score", &Self::score).Field("combo", &Self::combo).Field("speed", &Self::speed);
-  type.Field("soundSheduler", &Self::soundSheduler);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("help", &Self::help);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
 }
@@ -41,7 +46,15 @@ Space::Space() {
     Destroy(found->second);
     bottleObjects.erase(found);
   };
+  // The guided start is shown until a hero has once reached its fifth planet.
+  run.onEndHelp = [this] {
+    StoredSettings::SetInt(kNeedHelp, 0);
+    CallAfter(1, [this] {
+      if (help) help->SetActive(false);
+    });
+  };
   run.onEnd = [this] {
+    if (help) help->SetActive(false);
     if (std::exchange(reported, true)) return;
     ShowGameOverScreen(this);
   };
@@ -70,7 +83,9 @@ void Space::StartGame() {
   gravityObjects.clear();
   bottleObjects.clear();
   hero->SetActive(true);
-  run.StartGame(nullptr, false);
+  const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
+  run.StartGame(nullptr, needHelp);
+  if (help) help->SetActive(needHelp);
   Time::SetScale(1);
   Sync();
   const Rect rect = run.items()[1]->camera;

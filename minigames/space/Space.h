@@ -52,7 +52,7 @@ class Space : public GameView, public IScoreData {
   FollowCamera follow;
 
   Ref<Template> planet, map, gun, bottle, chest;
-  Weak<SceneObject> hero, container, camera;
+  Weak<SceneObject> hero, container, camera, help;
   Weak<Label> score, combo, speed;
   Weak<SoundSheduler> soundSheduler;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/space/Space.h"
@@ -23,6 +24,7 @@ class SpaceScene : public testing::Test {
     space->StartGame();
     RunFrames(1);
   }
+  ~SpaceScene() override { StoredSettings::DeleteAll(); }
 
   TestContent content;
   const Ref<FakeGameHost> host = New<FakeGameHost>();
@@ -45,6 +47,30 @@ TEST_F(SpaceScene, TheHeroLandsAndCollectsByHisContactsAndFallsAtTheEnd) {
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->reports[0].score, run.Score());
+}
+
+TEST_F(SpaceScene, TheGuidedStartShowsUntilTheFifthPlanetAndNotOnLaterStarts) {
+  SpaceRun& run = space->Run();
+  const Weak<SceneObject> help = SceneObject::Find("Hud/Help");
+  ASSERT_TRUE(run.ShowHelp());
+  EXPECT_TRUE(help->IsActiveSelf());
+  Bot bot(run);
+  bot.CountLandings();
+  for (int frame = 0; frame < 60 * 120 && run.CurrentIndex() < 4 && run.InGame(); ++frame) {
+    if (bot.Taps(10)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.CurrentIndex(), 4);
+  EXPECT_FALSE(run.ShowHelp());
+  EXPECT_EQ(StoredSettings::GetInt("needHelp", 1), 0);
+  EXPECT_TRUE(help->IsActiveSelf());
+  RunSeconds(1.1f);
+  EXPECT_FALSE(help->IsActiveSelf());
+  space->Quit();
+  RunFrames(2);
+  space->StartGame();
+  EXPECT_FALSE(run.ShowHelp());
+  EXPECT_FALSE(help->IsActiveSelf());
 }
 
 TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
