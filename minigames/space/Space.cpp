@@ -1,6 +1,8 @@
 #include "minigames/space/Space.h"
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
@@ -74,7 +76,26 @@ void Space::OnDestroy() {
 
 void Space::LoadDone(bool) {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
-  CallAfter(0.1f, [this] { StartGame(); });
+  const auto start = [this] { CallAfter(0.1f, [this] { StartGame(); }); };
+  if (!HasHost()) return start();
+  // Without the quest's configuration the route runs on the built-in one.
+  Host()
+      .Configuration()
+      .Done(this,
+            [this, start](const String& text) {
+              Configured(text);
+              start();
+            })
+      .Fail(this, [start](const Reason&) { start(); });
+}
+
+void Space::Configured(const String& text) {
+  try {
+    configuration = ChainJsonDataNew::Parse(text.Str());
+  } catch (const FormatError& error) {
+    Log::Warning("The route's configuration cannot be read ({}); the built-in one is used", error.what());
+    configuration.reset();
+  }
 }
 
 void Space::StartGame() {
@@ -84,7 +105,7 @@ void Space::StartGame() {
   bottleObjects.clear();
   hero->SetActive(true);
   const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
-  run.StartGame(nullptr, needHelp);
+  run.StartGame(configuration ? &*configuration : nullptr, needHelp);
   if (help) help->SetActive(needHelp);
   Time::SetScale(1);
   Sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "minigames/common/FollowCamera.h"
@@ -42,11 +43,14 @@ class Space : public GameView, public IScoreData {
 
  private:
   void LoadDone(bool);
+  void Configured(const String& text);
   void Sync();
   void FrameCamera();
   void ShowCounters();
   Weak<SceneObject> Make(const Settings& item);
 
+  /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
+  std::optional<ChainJsonDataNew> configuration;
   ChainGenerator generator;
   SpaceRun run{generator};
   FollowCamera follow;

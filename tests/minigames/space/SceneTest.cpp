@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/space/Space.h"
+#include "protocol/bus/NotificationService.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/space/Bot.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -71,6 +73,35 @@ TEST_F(SpaceScene, TheGuidedStartShowsUntilTheFifthPlanetAndNotOnLaterStarts) {
   space->StartGame();
   EXPECT_FALSE(run.ShowHelp());
   EXPECT_FALSE(help->IsActiveSelf());
+}
+
+// The route's configuration comes from the quest once the loading screen is gone; one that is missing or cannot be
+// read leaves the built-in one, and the game starts all the same.
+TEST(SpaceConfiguration, TheQuestsConfigurationDrivesTheRouteAndABadOneGivesWayToTheBuiltInOne) {
+  std::string own = ChainJsonDataNew::BuiltInText();
+  const std::string first = R"("level": [0, 0, 1, 0, 1, 2, 1, 2, 3])";
+  ASSERT_NE(own.find(first), std::string::npos);
+  own.replace(own.find(first), first.size(), R"("level": [1, 1, 1, 0, 1, 2, 1, 2, 3])");
+  const struct {
+    std::optional<std::string> text;
+    int firstLevel;
+  } cases[] = {{own, 1}, {std::nullopt, 0}, {"{\"levels\": 7", 0}};
+  for (const auto& each : cases) {
+    TestContent content;
+    Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/space/Space}"));
+    const Weak<Space> space = FindInScene<Space>(Inactive::Include);
+    const Ref<FakeGameHost> host = New<FakeGameHost>();
+    host->configuration = each.text;
+    host->Start(*space);
+    NotificationService<bool>::Notify(LoadingScreenManager::kLoadingScreenFinished, true);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(space->Run().InGame());
+    EXPECT_EQ(space->Run().Generator().levels().front(), each.firstLevel);
+    space->Quit();
+    RunFrames(2);
+    World::Reset();
+    StoredSettings::DeleteAll();
+  }
 }
 
 TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
