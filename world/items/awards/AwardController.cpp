@@ -82,9 +82,12 @@ Weak<AwardController> AwardController::Instantiate(const Awards& elements, Award
   const String name = fmt::format("{}AwardPanel", EnumName(windowType));
   const auto panelTemplate = Resources::Load<Template>(fmt::format("{}{}", kPanelFolder, name));
   const auto queue = GUIDialogController::Current();
+  // Shown at once while a dialog is open, as when the inbox claims an award, it must lie over that dialog rather than
+  // under it with the interface.
+  const bool overDialog = queue && queue->CurrentDialog();
   const auto root = !panelTemplate           ? nullptr
                     : appendToQueue && queue ? LoadControl::QueueTemplate(panelTemplate)
-                                             : LoadControl::InstantiateTemplate(panelTemplate, false);
+                                             : LoadControl::InstantiateTemplate(panelTemplate, overDialog);
   const auto window = root ? root->FindInChildren<AwardController>(Inactive::Include) : nullptr;
   if (!window) {
     Log::Error("Missing award panel:{}", name);

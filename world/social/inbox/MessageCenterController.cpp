@@ -16,8 +16,10 @@
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/quests/mail/MailboxAwardQuestController.h"
 #include "world/social/inbox/FriendRequest.h"
 #include "world/social/inbox/InboxMessage.h"
+#include "world/social/inbox/MailboxAward.h"
 
 namespace pelluna {
 namespace {
@@ -96,6 +98,12 @@ void MessageCenterController::ProcessAddMessage(Ref<PlayerGameMessage> message) 
       const auto entry = friendServices->GetFriendByFriendPlayerId(message->oid);
       if (!entry) break;
       Place(kFriendAccepted, entry->friendPlayerId)->GetComponent<FriendAccept>()->SetData(entry);
+      break;
+    }
+    case Action::MAILBOX_AWARD: {
+      const Weak<MailboxAwardQuestController> award = message->data.As<MailboxAwardQuestController>();
+      if (!award) break;
+      Place(kMailboxAward, message->oid)->GetComponent<MailboxAward>()->SetData(award);
       break;
     }
     case Action::INBOX_MESSAGE: {

@@ -19,6 +19,7 @@ class MessageCenterController : public NodeController {
   static constexpr const char* kFriendRequest = "UI/Controls/FriendCenter/FriendRequestEntry";
   static constexpr const char* kFriendAccepted = "UI/Controls/FriendCenter/FriendAccept";
   static constexpr const char* kInboxMessage = "UI/Controls/FriendCenter/InboxMessage";
+  static constexpr const char* kMailboxAward = "UI/Controls/FriendCenter/MailboxAward";
 
   static void Describe(Type<MessageCenterController>& type);
 
