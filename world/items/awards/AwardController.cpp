@@ -82,9 +82,10 @@ Weak<AwardController> AwardController::Instantiate(const Awards& elements, Award
   const String name = fmt::format("{}AwardPanel", EnumName(windowType));
   const auto panelTemplate = Resources::Load<Template>(fmt::format("{}{}", kPanelFolder, name));
   const auto queue = GUIDialogController::Current();
-  // Shown at once while a dialog is open, as when the inbox claims an award, it must lie over that dialog rather than
-  // under it with the interface.
-  const bool overDialog = queue && queue->CurrentDialog();
+  // Shown at once while a dialog of its own canvas is open, as when the inbox claims an award, it must lie over that
+  // dialog rather than under it with the interface.
+  const Weak<SceneObject> dialog = queue ? queue->CurrentDialog() : nullptr;
+  const bool overDialog = dialog && !dialog->Parent();
   const auto root = !panelTemplate           ? nullptr
                     : appendToQueue && queue ? LoadControl::QueueTemplate(panelTemplate)
                                              : LoadControl::InstantiateTemplate(panelTemplate, overDialog);
