@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/session/rules/RuledAsset.h"
 #include "client/session/rules/RuledAssetSet.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/system/Files.h"
@@ -155,6 +156,19 @@ TEST_F(Exchange, ThePanelShowsWhatIsHeldTodaysCountAndThePricesThatCanBePaid) {
   EXPECT_EQ(TextAt(panel, "Panel/Body/Prices/Use2/Text"), "Use 5");
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/First")->Children().size(), 2u);
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/Second")->Children().size(), 1u);
+}
+
+// A prize of coins names the statistic, which has no picture: it shows the currency that keeps it, as other prizes
+// show themselves.
+TEST_F(Exchange, APrizeOfCoinsIsPicturedByItsCurrency) {
+  const auto stat = New<PlxAssetContainer>();
+  stat->oid = IdOf(server, "stats", "Coins");
+  const auto pictured = RuledAsset::PicturedBy(stat);
+  ASSERT_TRUE(pictured);
+  EXPECT_EQ(pictured->oid, IdOf(server, "currencies", "Coins"));
+  const auto hat = New<PlxAssetContainer>();
+  hat->oid = IdOf(server, "items", "Moon Hat");
+  EXPECT_EQ(RuledAsset::PicturedBy(hat), hat);
 }
 
 TEST_F(Exchange, EachClaimIsPaidForAndRedeemedOnce) {
