@@ -98,6 +98,10 @@ TEST(PrizeExchangeTimeLeft, GivesWholeDaysThenWholeHours) {
       {-TimeSpan(0, 3, 0, 0), "0 days 0 hours"},
   };
   for (const auto& each : cases) EXPECT_EQ(PrizeExchange::TimeLeftText(each.left), each.text);
+  // An event whose rules give no end has no time left to tell, rather than thousands of years.
+  const DateTime now(2024, 6, 1, 12, 0, 0);
+  EXPECT_TRUE(PrizeExchange::TimeLeftText(DateTime(9999, 1, 1), now).IsEmpty());
+  EXPECT_EQ(PrizeExchange::TimeLeftText(DateTime(2024, 6, 4, 6, 30, 0), now), "2 days 18 hours");
 }
 
 sandbox::Settings ExchangeWorld() {
