@@ -102,6 +102,11 @@ Ref<PlxNotification> CMSServices::Notification(PlxOID notificationId) const {
 
 Ref<PlxCurrency> CMSServices::GetCurrency(PlxOID currencyId) const { return currencies.Find(currencyId); }
 
+Ref<PlxCurrency> CMSServices::GetCurrencyOfStat(PlxOID statsTypeId) const {
+  if (!statsTypeId) return nullptr;
+  return currencies.records.Find([statsTypeId](const auto& currency) { return currency->statsTypeId == statsTypeId; });
+}
+
 Ref<PlxSlot> CMSServices::GetSlot(PlxOID slotId) const { return slots.Find(slotId); }
 
 List<Ref<PlxSlot>> CMSServices::GetSlots(const List<PlxOID>& slotIds) const {

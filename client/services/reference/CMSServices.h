@@ -45,6 +45,8 @@ class CMSServices : public ServiceManager {
   Ref<PlxNotification> Notification(int notificationType) const;
   Ref<PlxNotification> Notification(PlxOID notificationId) const;
   Ref<PlxCurrency> GetCurrency(PlxOID currencyId) const;
+  /// The currency whose balance that statistic holds, or none.
+  Ref<PlxCurrency> GetCurrencyOfStat(PlxOID statsTypeId) const;
   Ref<PlxSlot> GetSlot(PlxOID slotId) const;
   /// One entry an id, or all the slots for none.
   Records<PlxSlot> GetSlots(const List<PlxOID>& slotIds = {}) const;

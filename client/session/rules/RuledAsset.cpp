@@ -1,6 +1,11 @@
 #include "client/session/rules/RuledAsset.h"
 
+#include "client/services/reference/CMSServices.h"
+#include "client/session/SessionContext.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/templates/AssetKinds.h"
 
 namespace pelluna {
@@ -16,9 +21,22 @@ void Take(Ref<PlxAsset>& target, const List<Ref<PlxAsset>>& assets, int index) {
 
 }  // namespace
 
+Ref<PlxAssetContainer> RuledAsset::CurrencyOfStat(PlxOID statsTypeId) {
+  const auto context = BaseController::GetSessionContext();
+  const auto cms = context ? context->GetService<CMSServices>() : nullptr;
+  return cms ? cms->GetCurrencyOfStat(statsTypeId) : nullptr;
+}
+
+Ref<PlxAssetContainer> RuledAsset::PicturedBy(const Ref<PlxAssetContainer>& container) {
+  if (!container || container->oid.ObjectType() != PlxZqObjectTypes::STATS_TYPE) return container;
+  const auto currency = CurrencyOfStat(container->oid);
+  return currency ? currency : container;
+}
+
 void RuledAsset::SetImage(const Ref<PlxAssetContainer>& container) {
-  auto pictures = AssetsOf(container, AssetKinds::kBundledPicture);
-  if (pictures.IsEmpty()) pictures = AssetsOf(container, AssetKinds::kPng);
+  const auto pictured = PicturedBy(container);
+  auto pictures = AssetsOf(pictured, AssetKinds::kBundledPicture);
+  if (pictures.IsEmpty()) pictures = AssetsOf(pictured, AssetKinds::kPng);
   const int icon =
       pictures.FindIndex([](const auto& picture) { return picture->groupName == RootConst::icon_image_group; });
   Take(image, pictures, icon < 0 ? 0 : icon);

@@ -25,6 +25,11 @@ class RuledAsset : public PlxBusinessObject {
   void SetImage(const Ref<PlxQuestAwardElement>& award) { SetImage(TemplateOf(*award)); }
   void SetPrefab(const Ref<PlxQuestAwardElement>& award) { SetPrefab(TemplateOf(*award)); }
   void SetJSon(const Ref<PlxQuestAwardElement>& award) { SetJSon(TemplateOf(*award)); }
+  /// What shows a template: itself, but a statistic, which has no picture of its own, by the currency that it holds,
+  /// such as coins by the coin.
+  static Ref<PlxAssetContainer> PicturedBy(const Ref<PlxAssetContainer>& container);
+  /// The currency whose balance that statistic holds, or none.
+  static Ref<PlxAssetContainer> CurrencyOfStat(PlxOID statsTypeId);
   /// All three.
   void SetAssets(const Ref<PlxAssetContainer>& container);
   void SetItem(const Ref<PlxItem>& itemTemplate);

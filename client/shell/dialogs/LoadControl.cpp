@@ -1,5 +1,7 @@
 #include "client/shell/dialogs/LoadControl.h"
 
+#include "engine/ui/canvas/Canvas.h"
+
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
@@ -35,8 +37,11 @@ Weak<SceneObject> LoadControl::InstantiateTemplate(const Ref<Template>& panel, b
   return instance;
 }
 
+// As a dialog opened by its path, one of its own canvas stands at the root, so that it lies over the windows open
+// rather than under them with the interface.
 Weak<SceneObject> LoadControl::QueueTemplate(const Ref<Template>& panel) {
-  const auto instance = pelluna::Instantiate(panel, SceneObject::Find("Canvas"));
+  const auto instance =
+      pelluna::Instantiate(panel, panel->GetComponent<Canvas>() ? nullptr : SceneObject::Find("Canvas"));
   GUIDialogController::Current()->QueueDialog(instance);
   return instance;
 }

@@ -10,6 +10,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
 #include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Mailbox.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
 
@@ -52,6 +53,7 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   attempt->record->parentPlayerQuestID = parent;
   attempt->record->questID = quest.oid;
   journal.attempts.Add(attempt);
+  FillMailbox(call, quest, *attempt);
   return attempt;
 }
 

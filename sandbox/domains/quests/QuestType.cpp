@@ -93,6 +93,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
       quest.contestEntries.Add({standing["player"].Text(), kItems.Id(standing["item"]), standing["size"].Int()});
   }
   quest.exchange = ReadExchange(entry["exchange"]);
+  quest.parcels = entry["mailbox"].Int();
+  if (quest.parcels < 0) throw FormatError("a mailbox holds no fewer than no awards");
 });
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {

@@ -85,6 +85,8 @@ struct QuestType : PlxQuest {
   List<ContestEntry> contestEntries;
   /// A timed event's prizes, and what they cost.
   ExchangeTerms exchange;
+  /// A mailbox award: how many "MailboxAward" items wait in each new instance, one for each claim (Mailbox.h).
+  int parcels = 0;
 };
 
 extern const Section<QuestType> kQuests;

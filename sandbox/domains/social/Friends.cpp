@@ -12,14 +12,12 @@
 #include "protocol/messages/queries/friends/PlxGetFriendRequestsSvc.h"
 #include "protocol/messages/queries/friends/PlxGetOnlineStatusesSvc.h"
 #include "protocol/messages/queries/friends/PlxGetPlayerOnlineStatusSvc.h"
-#include "protocol/messages/queries/friends/PlxGetSocialRequestsSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/social/PlxFriendStatus.h"
 #include "protocol/model/social/PlxOnlineStatus.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
-#include "protocol/model/social/PlxPlayerSocialRequest.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Accounts.h"
 
@@ -192,11 +190,6 @@ const Handler<PlxSummonPlayerToLocationSvc> kSummon([](Call& call, auto& request
   Require(kindsByAction.HasIndex(request.action), PlxAC::INPUT);
   Require(FriendsOf(call.sandbox, call.player).Contains(request.notifiedPlayerID), PlxUserAC::INVALID_FRIEND);
   call.sandbox.Push(request.notifiedPlayerID, Notification(kindsByAction[request.action], call.player));
-});
-
-// Nothing in this world makes social requests, but every client asks for them after login.
-const Handler<PlxGetSocialRequestsSvc> kGetSocialRequests([](Call&, auto&, auto& answer) {
-  answer.socialRequests = List<Ref<PlxPlayerSocialRequest>>::Create();
 });
 
 }  // namespace

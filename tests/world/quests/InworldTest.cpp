@@ -240,6 +240,24 @@ TEST_F(Inworld, AClickEventFloatsAndATapRewardsOnceAndTakesItAway) {
   EXPECT_EQ(Held(quest, "Bubble Prize"), 1);
 }
 
+// Bubbles come minutes apart; a cut wait brings the next one after that many seconds, once, and the cycle after it
+// draws its wait again.
+TEST_F(Inworld, ACutWaitBringsTheNextBubbleSoonerOnce) {
+  const auto quest = Take<ClickEventQuestController>("Bubbles");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  SceneObject::Create("Canvas")->SetTag("MainCanvas");
+  quest->CutWait(2);
+  driver.Advance(1.5f);
+  EXPECT_FALSE(quest->SpawnedItem());
+  driver.Advance(1);
+  ASSERT_TRUE(quest->SpawnedItem());
+  driver.Advance(13);
+  EXPECT_FALSE(quest->SpawnedItem()) << "its flight is over";
+  driver.Advance(120);
+  EXPECT_FALSE(quest->SpawnedItem()) << "the next one waits five minutes at least";
+  EXPECT_TRUE(quest->IsCycling());
+}
+
 TEST_F(Inworld, TheAwardLineCountsWhatTheDayStillAllows) {
   EXPECT_EQ(ClickEventQuestController::RemainingText(3), "Collect up to 2 more today.");
   EXPECT_EQ(ClickEventQuestController::RemainingText(1), "Come back tomorrow for more chances to collect.");

@@ -4,12 +4,16 @@
 
 #include "client/services/social/MessageServices.h"
 #include "client/session/SessionContext.h"
+#include "client/shell/dialogs/GUIDialogController.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 #include "world/quests/mail/MailboxAwardQuestController.h"
+#include "world/social/inbox/MailboxAward.h"
+#include "world/social/inbox/MessageCenterController.h"
 
 namespace pelluna {
 
@@ -79,6 +83,36 @@ TEST_F(MailboxAwards, WithoutAnAwardItemRedeemingClosesTheQuest) {
   driver.WaitUntil([&] { return Calls(PlxCloseQuestSvc::kType) == closes + 1; }, "the close");
   EXPECT_EQ(Calls(PlxAddEventSvc::kType), events);
   EXPECT_EQ(Inbox()->GetMessageCount(), 0);
+}
+
+// The awards that a new instance holds wait in the inbox: each Open claims one, its window lies over the inbox, and
+// the entry goes once none is left, also for the client, which hears of each award used up.
+TEST_F(MailboxAwards, TheInboxListsTheAwardsOfANewInstanceAndOpensThemOneAtATimeOverItself) {
+  const auto parcel = Take("Full Parcel");
+  driver.WaitUntil([&] { return Inbox()->GetMessageCount() == 1; }, "the entry");
+  const auto dialogs = root->Object()->GetOrAddComponent<GUIDialogController>();
+  SceneObject::Create("Canvas");
+  dialogs->LoadDialog("UI/Controls/FriendCenter/MessageCenter");
+  driver.WaitUntil([&] { return dialogs->CurrentDialog() && dialogs->CurrentDialog()->IsActive(); }, "the inbox");
+  const auto centre = dialogs->CurrentDialog()->GetComponent<MessageCenterController>();
+  const int chairs = Owned(server, "ada", "Chair");
+  for (int claim = 1; claim <= 2; ++claim) {
+    driver.WaitUntil([&] { return centre->GetObjectsCount() == 1; }, "the award's entry");
+    const auto entry = centre->GetObject(parcel->GetInstanceId())->GetComponent<MailboxAward>();
+    ASSERT_TRUE(entry);
+    entry->OnClaim();
+    driver.WaitUntil([&] { return Owned(server, "ada", "Chair") == chairs + claim; }, "the claimed award");
+    driver.WaitUntil([&] { return !FindAllInScene<AwardController>().empty(); }, "the award window");
+    const auto window = FindAllInScene<AwardController>().front();
+    Weak<SceneObject> top = window->Object();
+    while (top->Parent()) top = top->Parent();
+    EXPECT_NE(top, SceneObject::Find("Canvas")) << "under the interface, the inbox would cover it";
+    window->ClaimClicked();
+    driver.Advance(1);
+    if (claim == 1) EXPECT_TRUE(Inbox()->GetMessages().Contains(parcel->GetInstanceId())) << "the second still waits";
+  }
+  EXPECT_FALSE(Inbox()->GetMessages().Contains(parcel->GetInstanceId()));
+  EXPECT_EQ(centre->GetObjectsCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/session/rules/RuledAsset.h"
 #include "client/session/rules/RuledAssetSet.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/system/Files.h"
@@ -97,6 +98,10 @@ TEST(PrizeExchangeTimeLeft, GivesWholeDaysThenWholeHours) {
       {-TimeSpan(0, 3, 0, 0), "0 days 0 hours"},
   };
   for (const auto& each : cases) EXPECT_EQ(PrizeExchange::TimeLeftText(each.left), each.text);
+  // An event whose rules give no end has no time left to tell, rather than thousands of years.
+  const DateTime now(2024, 6, 1, 12, 0, 0);
+  EXPECT_TRUE(PrizeExchange::TimeLeftText(DateTime(9999, 1, 1), now).IsEmpty());
+  EXPECT_EQ(PrizeExchange::TimeLeftText(DateTime(2024, 6, 4, 6, 30, 0), now), "2 days 18 hours");
 }
 
 sandbox::Settings ExchangeWorld() {
@@ -155,6 +160,19 @@ TEST_F(Exchange, ThePanelShowsWhatIsHeldTodaysCountAndThePricesThatCanBePaid) {
   EXPECT_EQ(TextAt(panel, "Panel/Body/Prices/Use2/Text"), "Use 5");
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/First")->Children().size(), 2u);
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/Second")->Children().size(), 1u);
+}
+
+// A prize of coins names the statistic, which has no picture: it shows the currency that keeps it, as other prizes
+// show themselves.
+TEST_F(Exchange, APrizeOfCoinsIsPicturedByItsCurrency) {
+  const auto stat = New<PlxAssetContainer>();
+  stat->oid = IdOf(server, "stats", "Coins");
+  const auto pictured = RuledAsset::PicturedBy(stat);
+  ASSERT_TRUE(pictured);
+  EXPECT_EQ(pictured->oid, IdOf(server, "currencies", "Coins"));
+  const auto hat = New<PlxAssetContainer>();
+  hat->oid = IdOf(server, "items", "Moon Hat");
+  EXPECT_EQ(RuledAsset::PicturedBy(hat), hat);
 }
 
 TEST_F(Exchange, EachClaimIsPaidForAndRedeemedOnce) {

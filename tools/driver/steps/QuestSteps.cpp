@@ -4,6 +4,7 @@
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/quests/framework/QuestController.h"
+#include "world/quests/spawning/TimeSpawnableItemsQuestController.h"
 
 namespace pelluna {
 namespace {
@@ -52,6 +53,14 @@ const JourneyStep kShows("quest shows", "QUEST TEMPLATE", [](Driver& driver, Ste
   const auto quest = RunningQuest(driver, words.Text());
   const auto view = Instantiate(Resources::Load<Template>(words.Text()), SceneObject::FindWithTag("MainCanvas"));
   view->GetComponent<IQuestView>()->Initialize(quest, false);
+});
+
+/// A quest whose things come now and then shows them after that many seconds, once, as if it had drawn that wait.
+const JourneyStep kSpawns("quest spawns", "QUEST in SECONDS", [](Driver& driver, StepWords& words) {
+  const auto quest = RunningQuest(driver, words.Text()).As<TimeSpawnableItemsQuestController>();
+  if (!quest) throw JourneyError("the quest does not show its things in cycles");
+  words.Expect("in");
+  quest->CutWait(words.Number());
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "world/items/awards/AwardController.h"
 
+#include <algorithm>
+
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
@@ -9,12 +11,14 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/outside/RatingController.h"
 #include "client/shell/scrolling/AutoScrollToEnd.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -82,9 +86,14 @@ Weak<AwardController> AwardController::Instantiate(const Awards& elements, Award
   const String name = fmt::format("{}AwardPanel", EnumName(windowType));
   const auto panelTemplate = Resources::Load<Template>(fmt::format("{}{}", kPanelFolder, name));
   const auto queue = GUIDialogController::Current();
+  // Shown at once while a window of its own canvas is open, as when the inbox or a collection's window claims an
+  // award, it must lie over that window rather than under it with the interface.
+  const bool overDialog = std::ranges::any_of(Canvas::AllEnabled(), [](const Weak<Canvas>& canvas) {
+    return canvas && !canvas->Object()->Parent() && canvas->GetComponent<OkCancelUIScript>();
+  });
   const auto root = !panelTemplate           ? nullptr
                     : appendToQueue && queue ? LoadControl::QueueTemplate(panelTemplate)
-                                             : LoadControl::InstantiateTemplate(panelTemplate, false);
+                                             : LoadControl::InstantiateTemplate(panelTemplate, overDialog);
   const auto window = root ? root->FindInChildren<AwardController>(Inactive::Include) : nullptr;
   if (!window) {
     Log::Error("Missing award panel:{}", name);

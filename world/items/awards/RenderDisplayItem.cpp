@@ -104,10 +104,13 @@ void RenderDisplayItem::DisplayQuestAwardElement(const Ref<PlxQuestAwardElement>
     if (owned && owned->item) return DisplayItem(owned->item, true);
     if (pet && pet->avatar) return DisplayAvatar(pet->avatar, pet->avatarAccents);
     if (questObject && questObject->item) return DisplayItem(questObject->item, true);
-    if (WithAssets(award->asset)) return Display2DAsset(award->asset, false, false);
+    if (const auto pictured = WithAssets(RuledAsset::PicturedBy(award->asset)))
+      return Display2DAsset(pictured, false, false);
     return;
   }
-  Ref<PlxAssetContainer> container = WithAssets(award->asset);
+  Ref<PlxAssetContainer> container = WithAssets(RuledAsset::PicturedBy(award->asset));
+  if (!container && award->objectType == PlxZqObjectTypes::STATS_TYPE)
+    container = WithAssets(RuledAsset::CurrencyOfStat(award->oid));
   if (!container && owned) container = WithAssets(owned->item);
   if (!container && questObject) container = WithAssets(questObject->item);
   bool iconOnly = false;

@@ -1,5 +1,7 @@
 #include "world/quests/collections/CollectionDetailsController.h"
 
+#include "world/social/collections/CollectionRequest.h"
+
 #include <cmath>
 
 #include "client/services/items/DockServices.h"
@@ -433,8 +435,9 @@ void CollectionDetailsController::OnContributionAccepted() { SetContributeIntera
 void CollectionDetailsController::OnContributionCancelled() { SetContributeInteractable(true); }
 
 void CollectionDetailsController::AskFriendsForHelp() {
-  if (socialRequestList) socialRequestList->SetActive(true);
-  NotBuiltYet("asking friends for help with a collection");
+  if (!socialRequestList) return;
+  socialRequestList->SetActive(true);
+  if (const auto list = socialRequestList->GetComponent<CollectionRequest>()) list->Initialize(questController);
 }
 
 void CollectionDetailsController::OnDestroy() {

@@ -98,6 +98,11 @@ List<Self::Flash> PrizeExchange::ExchangeSteps(int prizes, int winner) {
   return steps;
 }
 
+String PrizeExchange::TimeLeftText(DateTime end, DateTime now) {
+  if (end >= DateTime(9999, 1, 1)) return String();
+  return TimeLeftText(end - now);
+}
+
 String PrizeExchange::TimeLeftText(TimeSpan left) {
   if (left < TimeSpan::Zero()) left = TimeSpan::Zero();
   return fmt::format("{} days {} hours", left.Days(), left.Hours());
@@ -155,7 +160,7 @@ Promise<> PrizeExchange::ShowCollectableIcon() {
 Promise<> PrizeExchange::ShowTimeLeft() {
   const auto rules = co_await controller->GetUnlockRules({});
   const auto window = RulePropertyParser::GetDateInterval(rules);
-  if (timeLeft && window.Count() == 2) timeLeft->SetText(TimeLeftText(window[1] - PibbTime::Time()));
+  if (timeLeft && window.Count() == 2) timeLeft->SetText(TimeLeftText(window[1], PibbTime::Time()));
 }
 
 Promise<> PrizeExchange::ShowBackground() {

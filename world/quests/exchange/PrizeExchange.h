@@ -47,6 +47,8 @@ class PrizeExchange : public BaseController, public IQuestView {
   static List<Flash> ExchangeSteps(int prizes, int winner);
   /// Whole days, then whole hours; nothing left reads as none.
   static String TimeLeftText(TimeSpan left);
+  /// The same up to the end of the event's window; none for an event whose window has no end, as the rules give one.
+  static String TimeLeftText(DateTime end, DateTime now);
 
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
   /// Not supported.

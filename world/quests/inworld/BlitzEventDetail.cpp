@@ -4,7 +4,7 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "core/diagnostics/Error.h"
-#include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "core/text/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -67,9 +67,8 @@ void BlitzEventDetail::OnQuestItem(Ref<PlxPlayerQuestObject> object, int) {
 
 void BlitzEventDetail::OnClick() {
   const Weak<SceneObject> window = LoadControl::Instantiate(kPrizeWindow, false);
-  if (!window) NotBuiltYet("the blitz prize window");
-  if (const auto view = window ? window->FindInChildren<IQuestView>(Inactive::Include) : nullptr)
-    view->Initialize(controller, false);
+  if (!window) return Log::Error("The blitz's prize window {} is missing", kPrizeWindow);
+  if (const auto view = window->FindInChildren<IQuestView>(Inactive::Include)) view->Initialize(controller, false);
 }
 
 void BlitzEventDetail::OnDestroy() {

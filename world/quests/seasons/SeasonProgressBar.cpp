@@ -36,14 +36,9 @@ void ShowClaimable(const Weak<Button>& button, bool claimable) {
   if (const auto image = button->GetComponent<Image>()) image->SetColor(image->GetColor().WithAlpha(claimable ? 1 : 0));
 }
 
-/// The award window opens among the HUD's panels, which the season's dialog covers; it belongs above that dialog.
+/// The award window lies above the season's dialog, as above any open dialog.
 void ShowAwards(const AwardList& awards, const List<Ref<PlxAsset>>& background) {
-  const auto window =
-      AwardController::Instantiate(awards, AwardController::AwardDisplayType::Season, {}, {}, background, false);
-  if (!window) return;
-  Weak<SceneObject> top = window->Object();
-  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-  if (top->Parent()) top->SetParent(nullptr);
+  AwardController::Instantiate(awards, AwardController::AwardDisplayType::Season, {}, {}, background, false);
 }
 
 }  // namespace

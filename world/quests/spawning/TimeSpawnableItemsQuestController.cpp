@@ -38,9 +38,11 @@ Routine TimeSpawnableItemsQuestController::StartClickEventTimer() {
   // A quest without its settings has no times to keep.
   const int least = settings ? settings->min_time : 0;
   const int most = settings ? settings->max_time : 0;
-  const int wait = most > least ? Random::Shared().Range(least, most) : least;
+  const int drawn = most > least ? Random::Shared().Range(least, most) : least;
+  const float wait = cutWait.value_or(static_cast<float>(drawn));
+  cutWait.reset();
   const int shown = settings ? settings->duration : 0;
-  co_await Seconds(static_cast<float>(wait));
+  co_await Seconds(wait);
   if (settings && CanSpawn()) {
     SpawnItems();
     co_await Seconds(static_cast<float>(shown));
@@ -48,6 +50,12 @@ Routine TimeSpawnableItemsQuestController::StartClickEventTimer() {
   }
   waitToSpawn = nullptr;
   if (wait > 0) CheckSpawningFlag();
+}
+
+void TimeSpawnableItemsQuestController::CutWait(float seconds) {
+  StopWaitCoroutine();
+  cutWait = seconds;
+  CheckSpawningFlag();
 }
 
 void TimeSpawnableItemsQuestController::StopWaitCoroutine() {

@@ -24,12 +24,15 @@ class TimeSpawnableItemsQuestController : public SpawnableItemsQuestController {
   void StopWaitCoroutine();
   /// One cycle; one that waited goes on to the next.
   virtual Routine StartClickEventTimer();
+  /// Ends the cycle under way and makes the next wait that many seconds, once.
+  void CutWait(float seconds);
 
   void Start() override;
 
  private:
   bool actOnZoneChange = false;
   RoutineHandle waitToSpawn;
+  std::optional<float> cutWait;
 };
 
 }  // namespace pelluna

@@ -5,25 +5,33 @@
 #include "client/services/social/MessageServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/session/TemplateCacheService.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
+#include "protocol/messages/commands/friends/PlxManageSocialRequestSvc.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/social/PlxPlayerSocialRequest.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/quests/mail/MailboxAwardQuestController.h"
 #include "world/social/inbox/FriendRequest.h"
 #include "world/social/inbox/InboxMessage.h"
+#include "world/social/inbox/MailboxAward.h"
+#include "world/social/inbox/RecievedSocialRequest.h"
 
 namespace pelluna {
 namespace {
 
 using Action = PlayerGameMessage::ActionType;
 using Requests = PlxManageFriendRequestSvc;
+using Help = PlxManageSocialRequestSvc;
 
 }  // namespace
 
@@ -98,6 +106,14 @@ void MessageCenterController::ProcessAddMessage(Ref<PlayerGameMessage> message) 
       Place(kFriendAccepted, entry->friendPlayerId)->GetComponent<FriendAccept>()->SetData(entry);
       break;
     }
+    case Action::SOCIAL_REQUEST_RECIEVED: PlaceHelpRequest(message->oid, true); break;
+    case Action::SOCIAL_REQUEST_SENT: PlaceHelpRequest(message->oid, false); break;
+    case Action::MAILBOX_AWARD: {
+      const Weak<MailboxAwardQuestController> award = message->data.As<MailboxAwardQuestController>();
+      if (!award) break;
+      Place(kMailboxAward, message->oid)->GetComponent<MailboxAward>()->SetData(award);
+      break;
+    }
     case Action::INBOX_MESSAGE: {
       const auto mail = message->data.As<PlxPlayerEmailMessage>();
       if (!mail) break;
@@ -106,6 +122,35 @@ void MessageCenterController::ProcessAddMessage(Ref<PlayerGameMessage> message) 
     }
     default: break;
   }
+}
+
+Promise<> MessageCenterController::PlaceHelpRequest(PlxOID id, bool received) {
+  const Weak<MessageCenterController> self = this;
+  const auto requests =
+      co_await (received ? friendServices->GetSocialRequestsRecieved(id) : friendServices->GetSocialRequestsSent(id));
+  const auto request = requests ? requests.Find([&](const auto& each) { return each->oid == id; }) : nullptr;
+  if (!self || !request || HaveObject(id)) co_return;
+  const Weak<SceneObject> made = Place(received ? kHelpRequest : kHelpAnswer, id);
+  const auto record = New<PlxPlayerQuest>();
+  record->questID = request->containerTypeID;
+  co_await GetSessionContext()->AddService<TemplateCacheService>()->Resolve(List<Ref<PlxPlayerQuest>>{record});
+  if (!self) co_return;
+  const auto details =
+      co_await otherPlayerServices->GetOtherPlayerDetails(received ? request->playerID : request->friendID);
+  if (const auto entry = made ? made->GetComponent<RecievedSocialRequest>() : nullptr)
+    entry->SetData(request, record->quest, details, received);
+}
+
+void MessageCenterController::OnAcceptSocialRequest(Ref<PlxPlayerSocialRequest> request) {
+  friendServices->ManageSocialRequest({}, Help::ACCEPT_REQUEST, {}, {}, {}, request->oid);
+}
+
+void MessageCenterController::OnDeclineSocialRequest(Ref<PlxPlayerSocialRequest> request) {
+  friendServices->ManageSocialRequest({}, Help::DECLINE_REQUEST, {}, {}, {}, request->oid);
+}
+
+void MessageCenterController::OnRemoveSocialRequest(Ref<PlxPlayerSocialRequest> request) {
+  friendServices->ManageSocialRequest({}, Help::REMOVE_REQUEST, {}, {}, {}, request->oid);
 }
 
 void MessageCenterController::ProcessRemoveMessage(Ref<PlayerGameMessage> message) { RemoveObject(message->oid); }

@@ -9,6 +9,7 @@ class FriendServices;
 class MessageServices;
 class OtherPlayerServices;
 class PlxPlayerFriend;
+class PlxPlayerSocialRequest;
 class Template;
 struct PlayerGameMessage;
 
@@ -19,6 +20,9 @@ class MessageCenterController : public NodeController {
   static constexpr const char* kFriendRequest = "UI/Controls/FriendCenter/FriendRequestEntry";
   static constexpr const char* kFriendAccepted = "UI/Controls/FriendCenter/FriendAccept";
   static constexpr const char* kInboxMessage = "UI/Controls/FriendCenter/InboxMessage";
+  static constexpr const char* kMailboxAward = "UI/Controls/FriendCenter/MailboxAward";
+  static constexpr const char* kHelpRequest = "UI/Controls/FriendCenter/HelpRequest";
+  static constexpr const char* kHelpAnswer = "UI/Controls/FriendCenter/AcceptedHelpRequest";
 
   static void Describe(Type<MessageCenterController>& type);
 
@@ -34,6 +38,9 @@ class MessageCenterController : public NodeController {
   void OnDeclineFriendRequest(Ref<PlxPlayerFriend> entry);
   Promise<> OnBlockFriendRequest(Ref<PlxPlayerFriend> entry);
   void OnBlockFriendRequestCB(Ref<PlxPlayerFriend> entry);
+  void OnAcceptSocialRequest(Ref<PlxPlayerSocialRequest> request);
+  void OnDeclineSocialRequest(Ref<PlxPlayerSocialRequest> request);
+  void OnRemoveSocialRequest(Ref<PlxPlayerSocialRequest> request);
   void ClearMessage(PlxOID oid);
   void SetPreviewPanelVisibility(bool visible);
 
@@ -43,6 +50,8 @@ class MessageCenterController : public NodeController {
  private:
   void Init();
   Weak<SceneObject> Place(const char* path, PlxOID key);
+  /// A help request, received or answered, as the server still has it; none once it has gone.
+  Promise<> PlaceHelpRequest(PlxOID id, bool received);
 
   Weak<SceneObject> avatarPanel;
   /// Where the entries go: the content of the scroll list.
