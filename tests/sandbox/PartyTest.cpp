@@ -127,5 +127,62 @@ TEST_F(PartyTest, OnceTheOwnerHasLeftNewcomersGetAPartyOfTheirOwn) {
   EXPECT_NE(Create(cy), instance);
 }
 
+TEST_F(PartyTest, AGuestWhoWantsToBreedWaitsInLineAndTakesOverWhenTheOwnerFinishes) {
+  const PlxOID current = Create(ada);
+  Create(ben);
+  Create(cy);
+  Join(ada, current, true);
+  Join(ben, current, false);
+  Join(cy, current, false);
+  for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxAddObjectNotify>();
+
+  const auto queue = [&] {
+    return ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest;
+  };
+  const auto queued = queue();
+  EXPECT_NE(queued->oid, current);
+  EXPECT_EQ(queued->ownerId, ben.Id());
+  EXPECT_GT(queued->oid.ObjectNumber(), current.ObjectNumber());
+  EXPECT_EQ(queue()->oid, queued->oid);
+  // The others hear of it, and each may take it up from their own journal.
+  for (ScriptedPlayer* player : {&ada, &cy}) {
+    const auto told = player->TakePushes<PlxAddObjectNotify>();
+    ASSERT_EQ(told.Count(), 1);
+    EXPECT_EQ(told[0]->instanceID, queued->oid);
+    EXPECT_EQ(told[0]->pid, ben.Id());
+  }
+  EXPECT_TRUE(ben.TakePushes<PlxAddObjectNotify>().IsEmpty());
+  // Ben still watches Ada's breeding while he waits.
+  ben.Call<PlxAddEventSvc>(ben.Encrypt("Do.Cheer"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
+                           ben.Encrypt("1"), true);
+
+  for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxNotificationNotify>();
+  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
+                           ada.Encrypt("1"), false);
+  for (ScriptedPlayer* player : {&ben, &cy}) EXPECT_EQ(CountOf(*player, Kinds::QUEST_COMPLETED), 1);
+
+  // Ben breeds next and Cy watches him; a newcomer joins Ben's party.
+  EXPECT_EQ(Join(ben, queued->oid, true), (List<PlxOID>{ben.Id()}));
+  EXPECT_EQ(Join(cy, queued->oid, false), (List<PlxOID>{ben.Id(), cy.Id()}));
+  ScriptedPlayer dee{sandbox};
+  dee.SignIn("dee", kTestPassword);
+  const auto late = dee.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, dee.Pet(), false, int16_t{0});
+  EXPECT_EQ(late->playerQuest->oid, queued->oid);
+  EXPECT_EQ(late->playerQuest->ownerId, ben.Id());
+}
+
+TEST_F(PartyTest, AnOwnerWhoLeavesHandsThePartyToTheNextInLine) {
+  const PlxOID current = Create(ada);
+  Create(ben);
+  Join(ada, current, true);
+  Join(ben, current, false);
+  const PlxOID queued =
+      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  ben.TakePushes<PlxNotificationNotify>();
+  ada.Call<PlxAbandonQuestSvc>(current, party, PlxOID(), false);
+  EXPECT_EQ(CountOf(ben, Kinds::QUEST_COMPLETED), 1);
+  EXPECT_EQ(Create(cy), queued);
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

@@ -59,6 +59,11 @@ Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance);
 /// Gives a new attempt of a party the instance of the party that is on, or of a new one. The player joins it only
 /// when accepting it.
 void ShareParty(Call& call, const QuestType& quest, Attempt& attempt);
+/// A player who wants to breed while another does waits in line with an instance of their own, which every player of
+/// the party is given and told of. Asking again gives the same one.
+Ref<Attempt> QueueForParty(Call& call, const QuestType& quest, Match& current);
+/// Ends the owner's turn: newcomers get the next party, and those watching see this one completed and move on.
+void HandOverParty(Sandbox& sandbox, Match& party);
 /// Joins the party, as its owner when asked and when it has none yet, and tells the others.
 void JoinParty(Call& call, Match& party, bool asOwner);
 /// Takes the player out of the party. Once its owner has left or finished, newcomers get a party of their own.

@@ -1,8 +1,10 @@
 // A party: players share one instance, in which its owner plays and the others watch what the owner shows them.
 
+#include "core/time/Clock.h"
 #include "protocol/messages/commands/inventory/PlxManageSynchronizedObjectsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/Matches.h"
 
@@ -39,6 +41,24 @@ bool SameObject(const PlxSynchronizableObject& a, const PlxSynchronizableObject&
   return a.instanceID == b.instanceID && a.state.Get("attribute") == b.state.Get("attribute");
 }
 
+/// A copy of a queued instance for a player of the party, so that their client lists it and can watch it in turn.
+Ref<Attempt> CopyFor(Sandbox& sandbox, PlxOID player, const Attempt& queued) {
+  Journal& journal = sandbox.Saved().Of<Journal>(player);
+  if (const auto known = journal.Find(queued.record->oid)) return known;
+  const auto copy = New<Attempt>();
+  copy->record = Clone<PlxPlayerQuest>(queued.record);
+  copy->record->playerId = player;
+  copy->record->questState = static_cast<int>(QuestState::AVAILABLE);
+  journal.attempts.Add(copy);
+  return copy;
+}
+
+List<Ref<Match>> QueuedAfter(Sandbox& sandbox, const Match& current) {
+  return sandbox.Saved().Of<Parties>().parties.Where([&](const auto& party) {
+    return party->quest == current.quest && !party->started && party->instance != current.instance;
+  });
+}
+
 }  // namespace
 
 Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance) {
@@ -56,6 +76,55 @@ void ShareParty(Call& call, const QuestType& quest, Attempt& attempt) {
   }
   attempt.record->oid = party->instance;
   attempt.record->ownerId = party->owner;
+  // A newcomer watches the queue too.
+  for (const auto& queued : QueuedAfter(call.sandbox, *party)) {
+    if (const auto owned = call.sandbox.Saved().Of<Journal>(queued->owner).Find(queued->instance))
+      CopyFor(call.sandbox, call.player, *owned);
+  }
+}
+
+Ref<Attempt> QueueForParty(Call& call, const QuestType& quest, Match& current) {
+  Journal& journal = call.My<Journal>();
+  for (const auto& queued : QueuedAfter(call.sandbox, current)) {
+    if (queued->owner == call.player) return journal.Get(queued->instance);
+  }
+  const auto attempt = New<Attempt>();
+  attempt->record = New<PlxPlayerQuest>();
+  attempt->record->oid = call.sandbox.Saved().NewId(PlxZqObjectTypes::PLAYER_QUEST);
+  attempt->record->createDate = Clock::UtcNow();
+  attempt->record->playerId = attempt->record->ownerId = call.player;
+  attempt->record->questID = quest.oid;
+  if (const auto mine = journal.Find(current.instance))
+    attempt->record->parentPlayerQuestID = mine->record->parentPlayerQuestID;
+  journal.attempts.Add(attempt);
+  const auto queued = New<Match>();
+  queued->instance = attempt->record->oid;
+  queued->quest = quest.oid;
+  queued->owner = call.player;
+  call.sandbox.Saved().Of<Parties>().parties.Add(queued);
+  for (const PlxOID other : current.players) {
+    if (other == call.player) continue;
+    CopyFor(call.sandbox, other, *attempt);
+    call.sandbox.Push(
+        other, New<PlxAddObjectNotify>(attempt->record->parentPlayerQuestID, attempt->record->oid, quest.oid,
+                                       call.player, PlxOID(), PlxOID(), 0, nullptr, nullptr, Map<String, String>()));
+  }
+  return attempt;
+}
+
+void HandOverParty(Sandbox& sandbox, Match& party) {
+  party.started = true;
+  for (const PlxOID player : party.players) {
+    if (player == party.owner) continue;
+    const auto attempt = sandbox.Saved().Of<Journal>(player).Find(party.instance);
+    if (!attempt || attempt->State() == QuestState::COMPLETED || attempt->IsClosed()) continue;
+    attempt->SetState(QuestState::COMPLETED);
+    attempt->record->completedDate = Clock::UtcNow();
+    const auto push = Notification(Kinds::QUEST_COMPLETED, player);
+    push->Body()->objectID = push->Body()->sendingObjectID = party.instance;
+    push->Body()->objectID2 = party.quest;
+    sandbox.Push(player, push);
+  }
 }
 
 void JoinParty(Call& call, Match& party, bool asOwner) {
@@ -74,13 +143,14 @@ void JoinParty(Call& call, Match& party, bool asOwner) {
 }
 
 void LeaveParty(Call& call, Match& party) {
-  if (party.owner == call.player) party.started = true;
+  if (party.owner == call.player && !party.started) HandOverParty(call.sandbox, party);
   if (!party.players.Remove(call.player)) return;
   PushToOthers(call, party, AboutParty(Kinds::PLAYER_LEFT_QUEST, call.player, party));
 }
 
 void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count) {
-  if (event == "Do.Finish" && party.owner == call.player) PartyOf(call.sandbox, party.instance)->started = true;
+  if (event == "Do.Finish" && party.owner == call.player)
+    HandOverParty(call.sandbox, *PartyOf(call.sandbox, party.instance));
   const auto push = AboutParty(Kinds::QUEST_EVENT_COLLECTED, call.player, party);
   push->Body()->objectID2 = BroadcastObjectOf(event, eventObject);
   push->Body()->quantity = count;

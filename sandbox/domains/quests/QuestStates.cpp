@@ -90,6 +90,11 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
   const auto party = latest && quest->isParty ? PartyOf(call.sandbox, latest->record->oid) : nullptr;
   const bool isStillIn =
       !quest->isMultiplayer || (match && match->players.Contains(call.player)) || (party && !party->started);
+  // Someone else breeds: the player takes a place in line.
+  if (party && !party->started && request.asOwner && party->owner && party->owner != call.player) {
+    answer.playerQuest = QueueForParty(call, *quest, *party)->record;
+    return;
+  }
   if (latest && !latest->IsClosed() && isStillIn) {
     answer.playerQuest = latest->record;
     return;

@@ -4,11 +4,13 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
 #include "protocol/model/pets/AvatarAccent.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
+#include "world/pets/panels/UIAvatarPanel.h"
 
 namespace pelluna {
 
@@ -17,6 +19,8 @@ PELLUNA_COMPONENT(QAPreviewPanel);
 void QAPreviewPanel::Describe(Type<QAPreviewPanel>& type) {
   using Self = QAPreviewPanel;
   type.Field("previewClose", &Self::previewClose).Field("doneButton", &Self::doneButton);
+  type.Field("rarityBadge", &Self::rarityBadge).Field("pPRarityBadge", &Self::pPRarityBadge);
+  type.Field("sPRarityBadge", &Self::sPRarityBadge);
   type.Field("rarityName", &Self::rarityName).Field("parent1_tite", &Self::parent1_tite);
   type.Field("parent1_accents", &Self::parent1_accents).Field("parent2_tite", &Self::parent2_tite);
   type.Field("parent2_accents", &Self::parent2_accents).Field("special_accents", &Self::special_accents);
@@ -95,6 +99,14 @@ void QAPreviewPanel::Show() {
   };
   if (parent1_tite) parent1_tite->SetText(title(primaryParent, "Primary Parent"));
   if (parent2_tite) parent2_tite->SetText(title(secondaryParent, "Secondary Parent"));
+  // The rarities show as their pictures; each parent's title takes its parent's colour.
+  UIAvatarPanel::SetRarityDecoration(baby->rarity, rarityBadge, nullptr, nullptr);
+  const auto decorate = [](const Ref<PlxPlayerAvatar>& parent, const Weak<RawPicture>& badge, const Weak<Label>& text) {
+    if (badge) badge->Object()->SetActive(parent != nullptr);
+    if (parent) UIAvatarPanel::SetRarityDecoration(parent->rarity, badge, text, nullptr);
+  };
+  decorate(primaryParent, pPRarityBadge, parent1_tite);
+  decorate(secondaryParent, sPRarityBadge, parent2_tite);
   if (special_accents_title) special_accents_title->SetActive(false);
   if (generationText)
     generationText->SetText(GenerationText(generationCopy, static_cast<int>(std::lround(baby->generation))));

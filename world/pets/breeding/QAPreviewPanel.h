@@ -6,6 +6,7 @@ namespace pelluna {
 
 class Label;
 class PlxPlayerAvatar;
+class RawPicture;
 class Template;
 
 /// Presents a bred baby: its rarity, both parents, its generation and its accents under the parent that gave each.
@@ -32,9 +33,12 @@ class QAPreviewPanel : public BaseController {
 
   Weak<SceneObject> previewClose;
   Weak<SceneObject> doneButton;
+  Weak<RawPicture> rarityBadge;
   Weak<Label> rarityName;
+  Weak<RawPicture> pPRarityBadge;
   Weak<Label> parent1_tite;
   Weak<SceneObject> parent1_accents;
+  Weak<RawPicture> sPRarityBadge;
   Weak<Label> parent2_tite;
   Weak<SceneObject> parent2_accents;
   Weak<SceneObject> special_accents;

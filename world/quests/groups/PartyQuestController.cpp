@@ -26,10 +26,14 @@ void PartyQuestController::SetOwnerId(PlxOID owner) {
 
 Promise<> PartyQuestController::AcceptQuest(bool asOwner) {
   co_await GroupGameQuestController::AcceptQuest(asOwner);
-  if (OwnerId()) co_return SetOwnerId(OwnerId());
+  if (OwnerId() && !asOwner) co_return SetOwnerId(OwnerId());
+  // Asking to own an instance that somebody took first only joins it: the server names its owner.
   const auto owners =
       co_await GetPlayerQuestData({"Character.Player.Owner"}, RuleDataSourceType::COMMITTED_OBJECTS, true);
-  if (!owners.IsEmpty()) playerQuest->ownerId = owners[0]->groupPlayers.FirstOrDefault();
+  const PlxOID owner = owners.IsEmpty() ? PlxOID() : owners[0]->groupPlayers.FirstOrDefault();
+  if (!playerQuest) co_return;
+  if (asOwner) co_return SetOwnerId(owner ? owner : OwnerId());
+  playerQuest->ownerId = owner;
 }
 
 void PartyQuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {

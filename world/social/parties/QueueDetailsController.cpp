@@ -161,14 +161,17 @@ Promise<> QueueDetailsController::StartAsOwner(bool fromInside) {
   if (!currentController) SetCurrentController(FirstAvailable());
   if (!currentController) throw Rejected();
   const Weak<PartyQuestController> current = currentController;
+  bool watching = false;
   if (!current->OwnerId()) {
     co_await current->AcceptQuest(true);
-    co_return;
+    // Somebody else took it first: wait in line, watching theirs.
+    if (!current || IsMineCurrent()) co_return;
+    watching = true;
   }
   const auto element = co_await questListController->StartNewInstance(current->GetQuest(), true);
   if (fromInside) {
     OnAddInstance.Raise(ControllerOf(element));
-  } else if (current) {
+  } else if (current && !watching) {
     co_await current->AcceptQuest(false);
   }
 }
