@@ -42,14 +42,19 @@ Bounds Collider2D::GetBounds() const {
     for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
       b2AABB part;
       fixture->GetShape()->ComputeAABB(&part, holder->GetTransform(), child);
+      // Box2D pads every shape but a circle by a little; the bounds are of the shape itself.
+      if (fixture->GetShape()->GetType() != b2Shape::e_circle) {
+        const b2Vec2 pad(b2_polygonRadius, b2_polygonRadius);
+        part.lowerBound += pad;
+        part.upperBound -= pad;
+      }
       total.Combine(part);
     }
   }
   if (piece->fixtures.empty()) return {Object()->Position(), {}};
   const float z = Object()->Position().z;
   const b2Vec2 center = total.GetCenter();
-  // Box2D pads every shape by a little; the bounds are of the shape itself.
-  const b2Vec2 size = 2 * total.GetExtents() - b2Vec2(2 * b2_polygonRadius, 2 * b2_polygonRadius);
+  const b2Vec2 size = 2 * total.GetExtents();
   return {{center.x, center.y, z}, {std::max(size.x, 0.0f), std::max(size.y, 0.0f), 0}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -48,6 +49,15 @@ void Game::Describe(Type<Game>& type) {
 }
 
 Game::Game() {
+  // In the scene the hero meets the shown objects through queries of the 2D physics, which see this frame's moves.
+  run.triggerSweep = [this](Vector2 centre, Vector2 half) {
+    std::vector<Item*> found;
+    for (const Weak<Collider2D>& each : Physics2D::OverlapBox(centre, half * 2))
+      if (Item* item = each ? ItemOf(each->Object().Get()) : nullptr) found.push_back(item);
+    return found;
+  };
+  run.footRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Down(), length); };
+  run.headRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Up(), length); };
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
@@ -58,12 +68,7 @@ Game::Game() {
     if (soundSheduler) soundSheduler->StopSound(name, continueOnSoundEnable);
   };
   run.onAdded = [this](const Item& item) { Show(item); };
-  run.onRemoved = [this](int id) {
-    const auto found = objects.find(id);
-    if (found == objects.end()) return;
-    Destroy(found->second);
-    objects.erase(found);
-  };
+  run.onRemoved = [this](int id) { Forget(id); };
   run.onWord = [this](int word) { Tell(kWords[std::clamp(word, 0, 3)]); };
   run.onBanner = [this](const std::string& banner) { Tell(banner == "Dino" ? "Dino helmet!" : "Magnet!"); };
   run.onBurst = [this](Vector2 at, int) {
@@ -151,6 +156,7 @@ void Game::LoadDone(bool) {
 void Game::StartGame() {
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
+  ids.clear();
   started = true;
   reported = false;
   if (menu) menu->SetActive(false);
@@ -178,11 +184,34 @@ void Game::EndGame() {
   if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
+  ids.clear();
   fon.EndGame();
   if (sky) Destroy(sky);
   if (oldSky) Destroy(oldSky);
   if (std::exchange(reported, true)) return;
   ShowGameOverScreen(this);
+}
+
+void Game::Forget(int id) {
+  const auto found = objects.find(id);
+  if (found == objects.end()) return;
+  ids.erase(found->second.Get());
+  Destroy(found->second);
+  objects.erase(found);
+}
+
+Item* Game::ItemOf(const SceneObject* object) {
+  const auto found = ids.find(object);
+  if (found == ids.end()) return nullptr;
+  for (const auto& item : run.Items())
+    if (item->id == found->second) return item.get();
+  return nullptr;
+}
+
+CandyRun::RayHit Game::Ray(Vector2 from, Vector2 direction, float length) {
+  for (const RayHit2D& hit : Physics2D::RaycastAll(from, direction, length, {QueryFilter2D::kRayLayers, false}))
+    if (Item* item = ItemOf(hit.object.Get()); item && item->IsGround()) return {item, hit.point.y};
+  return {nullptr, 0};
 }
 
 void Game::Update() {
@@ -257,6 +286,7 @@ void Game::Show(const Item& item) {
     if (const Weak<Label> text = object->FindInChildren<Label>(Inactive::Include))
       text->SetText(fmt::format("{} m", item.distance));
   objects[item.id] = object;
+  ids[object.Get()] = item.id;
   const float z = item.IsGround() ? 0.1f : item.kind == Kind::Candy || item.kind == Kind::Bonus ? -0.1f : 0;
   object->SetPosition({item.position.x, item.position.y, z});
 }

@@ -49,6 +49,11 @@ class Game : public GameView, public IScoreData {
   void ShowFon();
   void Tell(const String& text);
   const Ref<Template>* LookOf(const Item& item) const;
+  /// The item that `object` shows, if any.
+  Item* ItemOf(const SceneObject* object);
+  /// The nearest ground that a ray from `from` along `direction` meets within `length`, by the 2D physics.
+  CandyRun::RayHit Ray(Vector2 from, Vector2 direction, float length);
+  void Forget(int id);
 
   CandyRun run;
   Fon fon;
@@ -65,6 +70,7 @@ class Game : public GameView, public IScoreData {
   Weak<SceneObject> sky, oldSky;
 
   std::unordered_map<int, Weak<SceneObject>> objects;
+  std::unordered_map<const SceneObject*, int> ids;
   float praiseTime = 0;
   bool started = false, reported = false;
 };

@@ -5,6 +5,7 @@
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -28,7 +29,10 @@ void LevelController::Describe(Type<LevelController>& type) {
   type.Field("tree", &Self::tree).Field("mushroom", &Self::mushroom).Field("finish", &Self::finish);
   type.Field("checkpoint", &Self::checkpoint).Field("bee", &Self::bee).Field("raindrop", &Self::raindrop);
   type.Field("water", &Self::water).Field("waterFront", &Self::waterFront);
-  type.Field("frog", &Self::frog).Field("arrow", &Self::arrow).Field("arrowFill", &Self::arrowFill);
+  type.Field("frog", &Self::frog)
+      .Field("feet", &Self::feet)
+      .Field("arrow", &Self::arrow)
+      .Field("arrowFill", &Self::arrowFill);
   type.Field("container", &Self::container).Field("camera", &Self::camera).Field("sky", &Self::sky);
   type.Field("banner", &Self::banner).Field("bannerText", &Self::bannerText);
   type.Field("popup", &Self::popup).Field("popupText", &Self::popupText);
@@ -49,6 +53,8 @@ void LevelController::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 void LevelController::OnCreate() {
+  // In the scene the frog meets the pieces through the 2D physics, by its feet.
+  pond.findsContacts = false;
   NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
                                          {this, &LevelController::LoadDone});
   pond.onSound = [this](const std::string& name) {
@@ -145,7 +151,36 @@ Weak<SceneObject> LevelController::Make(const Piece& piece) {
                   : piece.kind == Piece::Bee        ? -7
                                                     : -1;
   object->SetLocalPosition({piece.x, piece.y, z});
+  Fit(piece, *object, 1);
   return object;
+}
+
+void LevelController::Fit(const Piece& piece, SceneObject& object, float scale) {
+  const Weak<BoxCollider2D> box = object.GetComponent<BoxCollider2D>();
+  if (!box) return;
+  // A top is half a unit deep below the piece's y; a flower's area rises 2.2 above it, a bee's is a unit square.
+  Vector2 size{2 * piece.halfWidth, 0.5f}, offset{0, -0.25f};
+  if (piece.kind == Piece::Flower) size = {2 * piece.halfWidth, 2.2f}, offset = {0, 1.1f};
+  if (piece.kind == Piece::Bee) size = {1, 1}, offset = {};
+  box->SetSize(size / scale);
+  box->SetOffset(offset / scale);
+}
+
+Piece* LevelController::PieceOf(const SceneObject* object) {
+  for (const auto& [piece, each] : objects)
+    if (each.Get() == object) return const_cast<Piece*>(piece);
+  return nullptr;
+}
+
+void LevelController::Touch(const Weak<SceneObject>& object) {
+  // A contact of feet that are no longer where the frog is, since the pond put it elsewhere, is stale.
+  const Vector3 at = feet ? feet->Position() : Vector3{};
+  if (std::abs(at.x - pond.frog.position.x) > 1e-3f || std::abs(at.y - pond.frog.position.y) > 1e-3f) return;
+  if (Piece* piece = PieceOf(object.Get())) pond.Touch(*piece);
+}
+
+void LevelController::Trigger(const Weak<SceneObject>& object, bool entered) {
+  if (Piece* piece = PieceOf(object.Get())) pond.Trigger(*piece, entered);
 }
 
 void LevelController::Build() {
@@ -288,6 +323,14 @@ void LevelController::Sync() {
     const float stretch = f.jumping ? 1.1f : 1;
     frog->SetLocalScale({1 / stretch, stretch, 1});
   }
+  if (feet) {
+    const Vector3 at{f.position.x, f.position.y, -3};
+    // A frog put back at its respawn point, or on a new level, is there at once: it has not swept the pond on the way.
+    const Vector3 moved = at - feet->Position();
+    if (moved.x * moved.x + moved.y * moved.y > 1) feet->SetActive(false);
+    if (f.active) feet->SetPosition(at);
+    feet->SetActive(pond.playing && f.active);
+  }
   if (charging) {
     arrow->SetPosition({f.position.x, f.position.y, -4});
     arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
@@ -317,6 +360,7 @@ void LevelController::Sync() {
     if (piece->kind == Piece::Mushroom) {
       const float size = 1 - 0.2f * piece->stage;
       object->SetLocalScale({size, size, 1});
+      Fit(*piece, *object, size);
     }
   }
   for (const auto& tile : waterBack) tile->SetLocalPosition({tile->LocalPosition().x, pond.waterCoverY + 1.6f, -4});

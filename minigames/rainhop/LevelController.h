@@ -39,6 +39,10 @@ class LevelController : public GameView, public IScoreData {
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }
 
+  /// The frog's feet touch the top on `object`, or entered or left its area.
+  void Touch(const Weak<SceneObject>& object);
+  void Trigger(const Weak<SceneObject>& object, bool entered);
+
   Pond& Model() { return pond; }
   /// The power of the hop being charged, 0 to 1.
   float Power() const { return fill; }
@@ -53,10 +57,14 @@ class LevelController : public GameView, public IScoreData {
   void PlayMusic();
   void ShowCounters();
   Weak<SceneObject> Make(const Piece& piece);
+  /// Sizes the collider of a piece's object to the piece, at the object's `scale`.
+  static void Fit(const Piece& piece, SceneObject& object, float scale);
+  Piece* PieceOf(const SceneObject* object);
 
   Pond pond;
   Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront;
-  Weak<SceneObject> frog, arrow, arrowFill, container, camera, banner, popup, finishScreen, gameOverScreen, darkObject;
+  Weak<SceneObject> frog, feet, arrow, arrowFill, container, camera, banner, popup, finishScreen, gameOverScreen,
+      darkObject;
   Weak<Darkscreen> sky;
   Weak<Image> dark, bonusPanel;
   Weak<Label> scoreText, levelText, livesText, cashText, bannerText, popupText, finishText;

@@ -1,7 +1,11 @@
 #include "minigames/space/Space.h"
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -12,13 +16,17 @@ namespace pelluna::StarPlunder {
 
 PELLUNA_COMPONENT(Space);
 
+namespace {
+constexpr std::string_view kNeedHelp = "needHelp";
+}  // namespace
+
 void Space::Describe(Type<Space>& type) {
   using Self = Space;
   type.Field("planet", &Self::planet).Field("map", &Self::map).Field("gun", &Self::gun);
   type.Field("bottle", &Self::bottle).Field("chest", &Self::chest);
   type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
   type.Field("score", &Self::score).Field("combo", &Self::combo).Field("speed", &Self::speed);
-  type.Field("soundSheduler", &Self::soundSheduler);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("help", &Self::help);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
 }
@@ -29,6 +37,8 @@ void Space::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 Space::Space() {
+  // In the scene the hero's contacts come from the 2D physics, through `HeroMan`.
+  run.findsContacts = false;
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
@@ -38,7 +48,15 @@ Space::Space() {
     Destroy(found->second);
     bottleObjects.erase(found);
   };
+  // The guided start is shown until a hero has once reached its fifth planet.
+  run.onEndHelp = [this] {
+    StoredSettings::SetInt(kNeedHelp, 0);
+    CallAfter(1, [this] {
+      if (help) help->SetActive(false);
+    });
+  };
   run.onEnd = [this] {
+    if (help) help->SetActive(false);
     if (std::exchange(reported, true)) return;
     ShowGameOverScreen(this);
   };
@@ -58,7 +76,26 @@ void Space::OnDestroy() {
 
 void Space::LoadDone(bool) {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
-  CallAfter(0.1f, [this] { StartGame(); });
+  const auto start = [this] { CallAfter(0.1f, [this] { StartGame(); }); };
+  if (!HasHost()) return start();
+  // Without the quest's configuration the route runs on the built-in one.
+  Host()
+      .Configuration()
+      .Done(this,
+            [this, start](const String& text) {
+              Configured(text);
+              start();
+            })
+      .Fail(this, [start](const Reason&) { start(); });
+}
+
+void Space::Configured(const String& text) {
+  try {
+    configuration = ChainJsonDataNew::Parse(text.Str());
+  } catch (const FormatError& error) {
+    Log::Warning("The route's configuration cannot be read ({}); the built-in one is used", error.what());
+    configuration.reset();
+  }
 }
 
 void Space::StartGame() {
@@ -67,7 +104,9 @@ void Space::StartGame() {
   gravityObjects.clear();
   bottleObjects.clear();
   hero->SetActive(true);
-  run.StartGame(nullptr, false);
+  const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
+  run.StartGame(configuration ? &*configuration : nullptr, needHelp);
+  if (help) help->SetActive(needHelp);
   Time::SetScale(1);
   Sync();
   const Rect rect = run.items()[1]->camera;
@@ -78,6 +117,19 @@ void Space::StartGame() {
 }
 
 void Space::Quit() { run.EndGame(true); }
+
+void Space::Collision(const Weak<SceneObject>& object, Vector2 at) {
+  if (!object) return;
+  for (const auto& [index, each] : gravityObjects)
+    if (each == object) return run.Collision(index, at);
+  const BottleSettings* hit = nullptr;
+  for (const auto& [bottle, each] : bottleObjects)
+    if (each == object) hit = bottle;
+  if (!hit) return;
+  for (const auto& chain : run.items())
+    for (const auto& bottle : chain->bottles)
+      if (bottle.get() == hit) return run.Collision(bottle);
+}
 
 void Space::Update() {
   if (!run.InGame()) return;
@@ -105,6 +157,9 @@ Weak<SceneObject> Space::Make(const Settings& item) {
     const float size = static_cast<const PlanetSettings&>(item).radius() * 2 / 50;
     object->SetLocalScale({size, size, 1});
   }
+  // Planets are scaled to their size; a gun's and a bottle's circle take the radius of their setting.
+  if (const auto circle = object->GetComponent<CircleCollider2D>(); circle && item.type() != Settings::PLANET)
+    circle->SetRadius(item.radius() / SpaceRun::kScale);
   if (item.type() == Settings::GUN)
     object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
   return object;

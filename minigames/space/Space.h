@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "minigames/common/FollowCamera.h"
@@ -29,6 +30,8 @@ class Space : public GameView, public IScoreData {
   void StartGame();
   /// The close button.
   void Quit();
+  /// The hero's circle started to touch the collider on `object`, first at `at`.
+  void Collision(const Weak<SceneObject>& object, Vector2 at);
 
   int GetScore(PlxOID) const override { return run.Score(); }
   int GetLevel() const override { return run.Level(); }
@@ -40,17 +43,20 @@ class Space : public GameView, public IScoreData {
 
  private:
   void LoadDone(bool);
+  void Configured(const String& text);
   void Sync();
   void FrameCamera();
   void ShowCounters();
   Weak<SceneObject> Make(const Settings& item);
 
+  /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
+  std::optional<ChainJsonDataNew> configuration;
   ChainGenerator generator;
   SpaceRun run{generator};
   FollowCamera follow;
 
   Ref<Template> planet, map, gun, bottle, chest;
-  Weak<SceneObject> hero, container, camera;
+  Weak<SceneObject> hero, container, camera, help;
   Weak<Label> score, combo, speed;
   Weak<SoundSheduler> soundSheduler;
 

@@ -263,7 +263,8 @@ void CandyRun::Step(float dt) {
   if (footTimer > 0) footTimer -= fps * dt;
 
   bool footHit = false;
-  if (const RayHit foot = RayDown({hero.x + 0.3f, hero.y + 1.25f}, 1.25f); foot.item) {
+  const Vector2 footFrom{hero.x + 0.3f, hero.y + 1.25f}, headFrom{hero.x + 0.4f, hero.y + 1.5f};
+  if (const RayHit foot = footRay ? footRay(footFrom, 1.25f) : RayDown(footFrom, 1.25f); foot.item) {
     footHit = true;
     if (speed.y < 0) {
       if (dinoBonus) camera.Boom();
@@ -290,7 +291,7 @@ void CandyRun::Step(float dt) {
       Reanimate();
     }
   }
-  if (const RayHit head = RayUp({hero.x + 0.4f, hero.y + 1.5f}, 1); head.item && !footHit) {
+  if (const RayHit head = headRay ? headRay(headFrom, 1) : RayUp(headFrom, 1); head.item && !footHit) {
     speed.y = 0;
     hero.y += (head.y - 2.81f - hero.y) * std::min(1.0f, 30 * dt);
     wasHeadHit = true;
@@ -320,16 +321,24 @@ void CandyRun::Contacts(Vector2 from) {
   const float right = std::max(from.x, hero.x) + kTriggerCentre.x + kTriggerHalf.x;
   const float bottom = std::min(from.y, hero.y) + kTriggerCentre.y - kTriggerHalf.y;
   const float top = std::max(from.y, hero.y) + kTriggerCentre.y + kTriggerHalf.y;
+  if (triggerSweep) {
+    for (Item* item : triggerSweep({(left + right) / 2, (bottom + top) / 2}, {(right - left) / 2, (top - bottom) / 2}))
+      Touch(*item);
+    return;
+  }
   std::vector<Item*> entered;
   for (const auto& item : worldItems) {
     if (item->touched || !item->shown || item->kind == Kind::Ground || item->kind == Kind::Platform) continue;
     if (item->Right() < left || item->Left() > right || item->Top() < bottom || item->Bottom() > top) continue;
     entered.push_back(item.get());
   }
-  for (Item* item : entered) {
-    item->touched = true;
-    Hit(*item);
-  }
+  for (Item* item : entered) Touch(*item);
+}
+
+void CandyRun::Touch(Item& item) {
+  if (item.touched || !item.shown || item.IsGround()) return;
+  item.touched = true;
+  Hit(item);
 }
 
 void CandyRun::Hit(Item& item) {

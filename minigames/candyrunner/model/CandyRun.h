@@ -96,6 +96,18 @@ class CandyRun {
   /// Ends the run once: the world is cleared and the end is told.
   void EndGame(bool quit = false);
 
+  struct RayHit {
+    Item* item;
+    float y;
+  };
+  /// Where the hero's foot and head rays look for ground, from a point and for a length, and what the box that his
+  /// trigger swept in a step (its centre and half size) overlaps. Left empty, the run looks along its own items; the
+  /// scene asks its 2D physics.
+  std::function<RayHit(Vector2, float)> footRay, headRay;
+  std::function<std::vector<Item*>(Vector2, Vector2)> triggerSweep;
+  /// The hero's trigger entered the item: it is touched once, and hit.
+  void Touch(Item& item);
+
   // The hero's side, also used by the tests.
   void Step(float dt);
   void Frame(float dt);
@@ -172,10 +184,6 @@ class CandyRun {
   void Sound(const std::string& name);
   void Music(const std::string& name);
   void Stop(const std::string& name, bool continueOnSoundEnable = false);
-  struct RayHit {
-    Item* item;
-    float y;
-  };
   RayHit RayDown(Vector2 from, float length, const Item* skip = nullptr) const;
   RayHit RayUp(Vector2 from, float length) const;
   bool AnyHorizontal(Vector2 from, float dx, const Item* skip) const;

@@ -331,11 +331,9 @@ void Pond::PhysicsStep() {
     frog.velocity.y -= kGravity * kStep;
     frog.position.x += frog.velocity.x * kStep;
     frog.position.y += frog.velocity.y * kStep;
-    if (frog.velocity.y <= 0) {
+    if (frog.velocity.y <= 0 && findsContacts) {
       for (const auto& piece : pieces) {
-        const bool stand = piece->kind == Piece::Rock || piece->kind == Piece::Lily || piece->kind == Piece::Log ||
-                           piece->kind == Piece::Finish || (piece->kind == Piece::Mushroom && piece->stage < 3);
-        if (!stand || piece->gone || std::abs(frog.position.x - piece->x) > piece->halfWidth) continue;
+        if (!Stands(*piece) || std::abs(frog.position.x - piece->x) > piece->halfWidth) continue;
         const float feet = frog.position.y - kFeet, before = from.y - kFeet;
         if (feet <= piece->y && before >= piece->y - 0.5f) {
           Land(*piece);
@@ -344,6 +342,7 @@ void Pond::PhysicsStep() {
       }
     }
   }
+  if (!findsContacts) return;
   // Flowers knock the frog down; bees only sting.
   bool inFlower = false;
   for (const auto& piece : pieces) {
@@ -352,20 +351,41 @@ void Pond::PhysicsStep() {
     if (piece->kind == Piece::Flower && dx < piece->halfWidth && frog.position.y > piece->y &&
         frog.position.y < piece->y + 2.2f) {
       inFlower = true;
-      if (!frog.inFlower) {
-        Leave();
-        frog.velocity = {0, -1 / kMass};
-        frog.state = FrogState::Fall;
-        Play("sound_hit_flower");
-      }
+      if (!frog.inFlower) HitFlower();
     }
-    if (piece->kind == Piece::Bee) {
-      const bool inside = dx < 0.5f && std::abs(frog.position.y - piece->y) < 0.5f;
-      if (inside && !piece->stinging) Play("bee_stun");
-      piece->stinging = inside;
-    }
+    if (piece->kind == Piece::Bee) Sting(*piece, dx < 0.5f && std::abs(frog.position.y - piece->y) < 0.5f);
   }
   frog.inFlower = inFlower;
+}
+
+bool Pond::Stands(const Piece& piece) {
+  const bool stand = piece.kind == Piece::Rock || piece.kind == Piece::Lily || piece.kind == Piece::Log ||
+                     piece.kind == Piece::Finish || (piece.kind == Piece::Mushroom && piece.stage < 3);
+  return stand && !piece.gone;
+}
+
+void Pond::HitFlower() {
+  Leave();
+  frog.velocity = {0, -1 / kMass};
+  frog.state = FrogState::Fall;
+  Play("sound_hit_flower");
+}
+
+void Pond::Sting(Piece& bee, bool inside) {
+  if (inside && !bee.stinging) Play("bee_stun");
+  bee.stinging = inside;
+}
+
+void Pond::Touch(Piece& piece) {
+  if (frog.active && !frog.standing && frog.velocity.y <= 0 && Stands(piece)) Land(piece);
+}
+
+void Pond::Trigger(Piece& piece, bool entered) {
+  if (!frog.active || piece.gone) return;
+  if (piece.kind == Piece::Bee) Sting(piece, entered);
+  if (piece.kind != Piece::Flower) return;
+  if (entered && !frog.inFlower) HitFlower();
+  frog.inFlower = entered;
 }
 
 void Pond::Pieces(float dt) {

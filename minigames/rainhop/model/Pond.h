@@ -93,6 +93,15 @@ class Pond {
   /// One frame of `seconds`.
   void Frame(float seconds);
 
+  // Contacts.
+  /// Whether the pond finds what the frog lands on and passes through itself, from the pieces' tops and areas. The
+  /// scene turns this off and feeds `Touch` and `Trigger` from its 2D physics instead; the headless runs keep it.
+  bool findsContacts = true;
+  /// The frog's feet touch the solid top of `piece`, in a contact that begins or lasts: a falling frog lands.
+  void Touch(Piece& piece);
+  /// The frog's feet entered or left the area of a flower or a bee.
+  void Trigger(Piece& piece, bool entered);
+
   // Input.
   /// A charged hop toward `aim` with the power in `frog.fillamount`.
   void Jump(Point aim);
@@ -179,6 +188,9 @@ class Pond {
   void PhysicsStep();
   void Land(Piece& piece);
   void Leave();
+  static bool Stands(const Piece& piece);
+  void HitFlower();
+  void Sting(Piece& bee, bool inside);
   void Pieces(float dt);
   void Play(const std::string& sound) {
     if (onSound) onSound(sound);

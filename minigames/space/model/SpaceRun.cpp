@@ -190,6 +190,12 @@ void SpaceRun::Move(float dt) {
   const float flown = flyDistance + std::abs(delta.x) + std::abs(delta.y);
 
   // The move is swept, so that a fast hero cannot pass through a small bottle between two frames.
+  if (!findsContacts) {
+    heroPosition = to;
+    flyDistance = flown;
+    FlySound();
+    return;
+  }
   std::optional<float> landAt;
   int landOn = -1;
   if (flown >= IGNORE_DISTANCE)
@@ -216,6 +222,10 @@ void SpaceRun::Move(float dt) {
   }
   heroPosition = to;
   flyDistance = flown;
+  FlySound();
+}
+
+void SpaceRun::FlySound() {
   if (flySound && flyDistance > SOUND_DISTANCE && generator.random().Range(0, 100) >= 34) {
     flySound = false;
     Play("VoiceInFly" + std::to_string(1 + static_cast<int>(generator.random().Value() * 2)));

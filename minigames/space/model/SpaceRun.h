@@ -84,6 +84,10 @@ class SpaceRun {
   Vector2 Muzzle(const GunSettings& gun) const;
   const ChainGenerator& Generator() const { return generator; }
 
+  /// Whether the run finds the hero's contacts itself, by sweeping his circle against the items. The scene turns this
+  /// off and feeds `Collision` from its 2D physics instead; the headless runs keep it.
+  bool findsContacts = true;
+
   // Raised as the game goes; each may be left empty.
   std::function<void()> onVisualScore, onCombo, onScore, onSpeed, onEnd, onEndHelp;
   std::function<void(float)> onComboTime;
@@ -102,6 +106,7 @@ class SpaceRun {
     if (event) event();
   }
   void Move(float dt);
+  void FlySound();
   void Land(int index, Vector2 at);
   void HitBottle(const std::shared_ptr<BottleSettings>& bottle);
   void SetSpeed(int level);

@@ -149,6 +149,25 @@ TEST_F(Physics2DTest, ABoxTooThinOrNowhereTakesNoPartUntilItIsWholeAgain) {
   EXPECT_THAT(Physics2D::OverlapPoint({0.4f, 0}), ElementsAre(ColliderOf(box)));
 }
 
+TEST_F(Physics2DTest, BoundsAreOfTheShapeItselfForEveryKind) {
+  const struct {
+    const char* collider;
+    Vector2 size;
+  } cases[] = {
+      {"CircleCollider2D: {radius: 0.4}", {1.6f, 1.6f}},
+      {"BoxCollider2D: {size: [2, 1]}", {4, 2}},
+      {"PolygonCollider2D: {points: [[0, 0], [1, 0], [0, 1]]}", {2, 2}},
+      {"EdgeCollider2D: {points: [[-1, 0], [1, 0.5]]}", {4, 1}},
+  };
+  for (const auto& each : cases) {
+    const auto object = Make("Shape", std::string("scale: [2, 2, 1], ") + each.collider);
+    const Bounds bounds = ColliderOf(object)->GetBounds();
+    EXPECT_NEAR(bounds.Size().x, each.size.x, 1e-4f) << each.collider;
+    EXPECT_NEAR(bounds.Size().y, each.size.y, 1e-4f) << each.collider;
+    Destroy(object);
+  }
+}
+
 TEST_F(Physics2DTest, QueriesSeeCollidersPlacedAndMovedEarlierInTheFrame) {
   const auto box = Make("Box", "position: [5, 0, 0], BoxCollider2D: {size: [1, 1]}");
   EXPECT_THAT(Physics2D::OverlapBox({5, 0}, {0.2f, 0.2f}), ElementsAre(ColliderOf(box)));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Scenes.h"
@@ -54,6 +57,36 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   RunSeconds(2.5f);
   EXPECT_TRUE(SceneObject::Find("World")->Children().empty());
   EXPECT_EQ(Source("Music")->Volume(), 0);
+}
+
+TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
+  // The bot of the rules' test, in the scene: he jumps only when something lies just ahead of him.
+  CandyRun& run = game->Run();
+  ASSERT_TRUE(run.footRay && run.headRay && run.triggerSweep);
+  int collapses = 0, frame = 0;
+  bool wasDead = false, stood = false;
+  for (; frame < 60 * 600 && !run.Ended(); ++frame) {
+    if (run.state == CandyRun::IDLE) run.Press();
+    if (run.state == CandyRun::RUN && std::ranges::any_of(run.Items(), [&](const auto& item) {
+          return (item->IsEnemy() || item->big) && item->position.x - run.hero.x > 1 &&
+                 item->position.x - run.hero.x < 3;
+        }))
+      run.Press();
+    RunFrames(1);
+    run.Release();
+    // The ground's rays hold him up on the first stretch of floor, which stands at 0.
+    if (frame == 120) stood = run.state == CandyRun::RUN && std::abs(run.hero.y) < 0.05f;
+    if (run.state == CandyRun::DEAD && !wasDead) ++collapses;
+    wasDead = run.state == CandyRun::DEAD;
+  }
+  EXPECT_TRUE(stood);
+  EXPECT_EQ(collapses, 3);
+  EXPECT_GT(run.GetPoints(), 100);
+  EXPECT_GT(frame, 60 * 20);
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].score, run.GetPoints());
+  EXPECT_EQ(host->reports[0].exit, 1);
 }
 
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {

@@ -3,52 +3,10 @@
 #include <cmath>
 
 #include "minigames/space/model/SpaceRun.h"
+#include "tests/minigames/space/Bot.h"
 
 namespace pelluna::StarPlunder {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
-
-/// Plays by looking ahead: on a planet it taps when a jump from where the hero stands would reach the next item.
-struct Bot {
-  explicit Bot(SpaceRun& run) : run(run) {}
-
-  bool JumpReaches() const {
-    const auto& chains = run.items();
-    const int next = run.CurrentIndex() + 1;
-    const Vector2 centre = SpaceRun::World(*chains[run.CurrentIndex()]->gravity);
-    const Vector2 target = SpaceRun::World(*chains[next]->gravity);
-    const float reach = chains[next]->gravity->radius() / 50 + SpaceRun::HERO_RADIUS;
-    Vector2 out = run.HeroPosition() - centre;
-    const float length = std::sqrt(out.x * out.x + out.y * out.y);
-    Vector2 p = run.HeroPosition(), v = out * (16 / length);
-    const float scaled = kFrame * run.TimeScale();
-    for (int step = 0; step < 600 && target.y - p.y <= 10; ++step) {
-      v.y -= scaled * 22;
-      p = p + v * scaled;
-      const Vector2 d = p - target;
-      if (d.x * d.x + d.y * d.y < reach * reach * 0.8f) return true;
-    }
-    return false;
-  }
-
-  /// Plays `hops` landings well, then jumps at a bad moment and watches the hero fall.
-  void Play(int hops) {
-    int landings = 0;
-    run.onLand = [&](int) { ++landings; };
-    for (int frame = 0; frame < 60 * 600 && run.InGame(); ++frame) {
-      if (run.HeroFlight() == SpaceRun::Flight::Standing) {
-        const bool good = JumpReaches();
-        if (landings < hops ? good : !good) run.Tap();
-      }
-      run.Tick(kFrame);
-    }
-    this->landings = landings;
-  }
-
-  SpaceRun& run;
-  int landings = 0;
-};
 
 TEST(SpacePlayTest, ABotHopsAlongTheRouteCollectsCombosAndFallsAtTheEnd) {
   for (int64_t seed : {1, 7}) {

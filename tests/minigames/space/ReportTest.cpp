@@ -15,6 +15,8 @@ class SpaceReport : public testing::Test {
     space = SpawnInactive<Space>("Game");
     host->pointRatio = 10;
     host->Start(*space);
+    // With no scene there are no colliders: the run finds the hero's contacts itself.
+    space->Run().findsContacts = true;
     space->Run().StartGame(nullptr, false);
     space->Run().Tap();
     auto& chain = *space->Run().items()[1];
