@@ -57,6 +57,8 @@ Space::Space() {
   };
   run.onEnd = [this] {
     if (help) help->SetActive(false);
+    // The gameplay loop fades out behind the end screen; the next start plays it again.
+    if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
     if (std::exchange(reported, true)) return;
     ShowGameOverScreen(this);
   };

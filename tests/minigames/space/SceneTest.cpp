@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/ComponentSearch.h"
@@ -27,6 +28,11 @@ class SpaceScene : public testing::Test {
     RunFrames(1);
   }
   ~SpaceScene() override { StoredSettings::DeleteAll(); }
+
+  static Weak<AudioSource> Source(const char* name) {
+    return SceneObject::Find(std::string("Sounds/") + name)->GetComponent<AudioSource>();
+  }
+  static Weak<AudioSource> Music() { return Source("Music"); }
 
   TestContent content;
   const Ref<FakeGameHost> host = New<FakeGameHost>();
@@ -116,6 +122,19 @@ TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
   // The first planet is scaled to its size, so its circle reaches its setting's radius in the world.
   const Bounds bounds = SceneObject::Find("Route")->Children().front()->GetComponent<CircleCollider2D>()->GetBounds();
   EXPECT_NEAR(bounds.Size().x / 2, chain.gravity->radius() / 50, 1e-3f);
+}
+
+TEST_F(SpaceScene, TheGameplayMusicFadesOutAtTheEndAndPlaysAgainOnTheNextStart) {
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Music()->IsPlaying());
+  space->Quit();
+  RunSeconds(2.5f);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(Music()->Volume(), 0);
+  space->StartGame();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Music()->IsPlaying());
+  EXPECT_GT(Music()->Volume(), 0);
 }
 
 }  // namespace
