@@ -115,7 +115,15 @@ void Space::StartGame() {
   const Vector3 framed =
       FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
   camera->SetPosition(framed);
-  if (soundSheduler) soundSheduler->PlayMusic("MusicGameplay");
+  // The hero says hello a second after the start and the music comes in a second after him, unless that game has
+  // ended or another has started by then.
+  const int game = ++games;
+  CallAfter(1, [this, game] {
+    if (soundSheduler && game == games && run.InGame()) soundSheduler->PlaySound("VoiceHowdee");
+  });
+  CallAfter(2, [this, game] {
+    if (soundSheduler && game == games && run.InGame()) soundSheduler->PlayMusic("MusicGameplay");
+  });
 }
 
 void Space::Quit() { run.EndGame(true); }

@@ -63,6 +63,7 @@ class Space : public GameView, public IScoreData {
   std::unordered_map<int, Weak<SceneObject>> gravityObjects;
   std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;
   bool reported = false;
+  int games = 0;  // starts so far, so that a start's delayed sounds know their own game
 };
 
 }  // namespace pelluna::StarPlunder

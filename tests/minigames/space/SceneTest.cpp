@@ -124,17 +124,36 @@ TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
   EXPECT_NEAR(bounds.Size().x / 2, chain.gravity->radius() / 50, 1e-3f);
 }
 
+TEST_F(SpaceScene, TheHeroGreetsASecondAfterTheStartAndTheMusicFollowsASecondLater) {
+  RunSeconds(0.8f);
+  EXPECT_FALSE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
+  RunSeconds(0.4f);
+  EXPECT_TRUE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
+  RunSeconds(1);
+  EXPECT_TRUE(Music()->IsPlaying());
+}
+
 TEST_F(SpaceScene, TheGameplayMusicFadesOutAtTheEndAndPlaysAgainOnTheNextStart) {
-  RunSeconds(0.5f);
+  RunSeconds(2.2f);
   ASSERT_TRUE(Music()->IsPlaying());
   space->Quit();
   RunSeconds(2.5f);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(Music()->Volume(), 0);
   space->StartGame();
-  RunSeconds(0.5f);
+  RunSeconds(2.2f);
   EXPECT_TRUE(Music()->IsPlaying());
   EXPECT_GT(Music()->Volume(), 0);
+}
+
+TEST_F(SpaceScene, AGameThatEndsBeforeItsMusicIsDueStaysQuiet) {
+  RunSeconds(0.5f);
+  space->Quit();
+  RunSeconds(3);
+  EXPECT_FALSE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
 }
 
 }  // namespace
