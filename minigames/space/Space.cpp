@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
 
 namespace pelluna::StarPlunder {
@@ -57,10 +58,20 @@ Space::Space() {
   };
   run.onEnd = [this] {
     if (help) help->SetActive(false);
-    // The gameplay loop fades out behind the end screen; the next start plays it again.
-    if (soundSheduler) soundSheduler->StopSound("MusicGameplay", false);
     if (std::exchange(reported, true)) return;
-    ShowGameOverScreen(this);
+    // The gameplay loop fades out and the hero cries out; a second later the end screen comes with its own tune.
+    if (soundSheduler) {
+      soundSheduler->StopSound("MusicGameplay", false);
+      soundSheduler->PlaySound("VoiceDeath");
+    }
+    if (arcadePet) arcadePet->PetAnimationAccent(AnimationAccent::OhNo);
+    CallAfter(1, [this] {
+      if (soundSheduler) {
+        soundSheduler->PlaySound("Window");
+        soundSheduler->PlayMusic("MusicScore");
+      }
+      ShowGameOverScreen(this);
+    });
   };
 }
 

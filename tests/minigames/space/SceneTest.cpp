@@ -51,7 +51,7 @@ TEST_F(SpaceScene, TheHeroLandsAndCollectsByHisContactsAndFallsAtTheEnd) {
   EXPECT_GE(bot.landings, 8);
   EXPECT_GT(run.CountBottle(), 5);
   EXPECT_FALSE(run.InGame());
-  RunFrames(2);
+  RunSeconds(1.1f);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->reports[0].score, run.Score());
@@ -154,6 +154,22 @@ TEST_F(SpaceScene, AGameThatEndsBeforeItsMusicIsDueStaysQuiet) {
   RunSeconds(3);
   EXPECT_FALSE(Source("VoiceHowdee")->IsPlaying());
   EXPECT_FALSE(Music()->IsPlaying());
+}
+
+TEST_F(SpaceScene, TheHeroCriesOutAtTheEndAndTheEndScreenComesASecondLaterWithItsTune) {
+  RunSeconds(0.5f);
+  space->Quit();
+  RunFrames(1);
+  EXPECT_TRUE(Source("VoiceDeath")->IsPlaying());
+  RunSeconds(0.8f);
+  EXPECT_TRUE(host->reports.empty());
+  EXPECT_TRUE(host->endScreens.empty());
+  EXPECT_FALSE(Source("Window")->IsPlaying());
+  RunSeconds(0.4f);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+  EXPECT_TRUE(Source("Window")->IsPlaying());
+  EXPECT_TRUE(Source("MusicScore")->IsPlaying());
 }
 
 }  // namespace
