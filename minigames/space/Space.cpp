@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
 
 namespace pelluna::StarPlunder {
@@ -58,7 +59,19 @@ Space::Space() {
   run.onEnd = [this] {
     if (help) help->SetActive(false);
     if (std::exchange(reported, true)) return;
-    ShowGameOverScreen(this);
+    // The gameplay loop fades out and the hero cries out; a second later the end screen comes with its own tune.
+    if (soundSheduler) {
+      soundSheduler->StopSound("MusicGameplay", false);
+      soundSheduler->PlaySound("VoiceDeath");
+    }
+    if (arcadePet) arcadePet->PetAnimationAccent(AnimationAccent::OhNo);
+    CallAfter(1, [this] {
+      if (soundSheduler) {
+        soundSheduler->PlaySound("Window");
+        soundSheduler->PlayMusic("MusicScore");
+      }
+      ShowGameOverScreen(this);
+    });
   };
 }
 
@@ -113,7 +126,15 @@ void Space::StartGame() {
   const Vector3 framed =
       FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
   camera->SetPosition(framed);
-  if (soundSheduler) soundSheduler->PlayMusic("MusicGameplay");
+  // The hero says hello a second after the start and the music comes in a second after him, unless that game has
+  // ended or another has started by then.
+  const int game = ++games;
+  CallAfter(1, [this, game] {
+    if (soundSheduler && game == games && run.InGame()) soundSheduler->PlaySound("VoiceHowdee");
+  });
+  CallAfter(2, [this, game] {
+    if (soundSheduler && game == games && run.InGame()) soundSheduler->PlayMusic("MusicGameplay");
+  });
 }
 
 void Space::Quit() { run.EndGame(true); }

@@ -10,6 +10,7 @@
 #include "minigames/space/model/SpaceRun.h"
 
 namespace pelluna {
+class ArcadePet;
 class Label;
 class Template;
 }  // namespace pelluna
@@ -63,6 +64,8 @@ class Space : public GameView, public IScoreData {
   std::unordered_map<int, Weak<SceneObject>> gravityObjects;
   std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;
   bool reported = false;
+  Weak<ArcadePet> arcadePet;
+  int games = 0;  // starts so far, so that a start's delayed sounds know their own game
 };
 
 }  // namespace pelluna::StarPlunder

@@ -37,7 +37,7 @@ TEST_F(SpaceReport, AQuitGameIsReportedOnceWithItsScore) {
   EXPECT_EQ(space->CalculateCashForPoints(space->Run().Score()), 5);
   space->Quit();
   space->Quit();
-  RunFrames(2);
+  RunSeconds(1.1f);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{50, 0, GameView::QUIT_GAME, 0}));
   EXPECT_EQ(host->endScreens.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(SpaceReport, AFallIsReportedAsALostGame) {
     run.Tick(1.0f / 60);
   }
   EXPECT_TRUE(jumped);
-  RunFrames(2);
+  RunSeconds(1.1f);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{50, 0, GameView::LOSE_GAME, 0}));
 }

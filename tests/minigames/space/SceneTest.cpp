@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/ComponentSearch.h"
@@ -28,6 +29,11 @@ class SpaceScene : public testing::Test {
   }
   ~SpaceScene() override { StoredSettings::DeleteAll(); }
 
+  static Weak<AudioSource> Source(const char* name) {
+    return SceneObject::Find(std::string("Sounds/") + name)->GetComponent<AudioSource>();
+  }
+  static Weak<AudioSource> Music() { return Source("Music"); }
+
   TestContent content;
   const Ref<FakeGameHost> host = New<FakeGameHost>();
   Weak<Space> space;
@@ -45,7 +51,7 @@ TEST_F(SpaceScene, TheHeroLandsAndCollectsByHisContactsAndFallsAtTheEnd) {
   EXPECT_GE(bot.landings, 8);
   EXPECT_GT(run.CountBottle(), 5);
   EXPECT_FALSE(run.InGame());
-  RunFrames(2);
+  RunSeconds(1.1f);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->reports[0].score, run.Score());
@@ -116,6 +122,54 @@ TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
   // The first planet is scaled to its size, so its circle reaches its setting's radius in the world.
   const Bounds bounds = SceneObject::Find("Route")->Children().front()->GetComponent<CircleCollider2D>()->GetBounds();
   EXPECT_NEAR(bounds.Size().x / 2, chain.gravity->radius() / 50, 1e-3f);
+}
+
+TEST_F(SpaceScene, TheHeroGreetsASecondAfterTheStartAndTheMusicFollowsASecondLater) {
+  RunSeconds(0.8f);
+  EXPECT_FALSE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
+  RunSeconds(0.4f);
+  EXPECT_TRUE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
+  RunSeconds(1);
+  EXPECT_TRUE(Music()->IsPlaying());
+}
+
+TEST_F(SpaceScene, TheGameplayMusicFadesOutAtTheEndAndPlaysAgainOnTheNextStart) {
+  RunSeconds(2.2f);
+  ASSERT_TRUE(Music()->IsPlaying());
+  space->Quit();
+  RunSeconds(2.5f);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(Music()->Volume(), 0);
+  space->StartGame();
+  RunSeconds(2.2f);
+  EXPECT_TRUE(Music()->IsPlaying());
+  EXPECT_GT(Music()->Volume(), 0);
+}
+
+TEST_F(SpaceScene, AGameThatEndsBeforeItsMusicIsDueStaysQuiet) {
+  RunSeconds(0.5f);
+  space->Quit();
+  RunSeconds(3);
+  EXPECT_FALSE(Source("VoiceHowdee")->IsPlaying());
+  EXPECT_FALSE(Music()->IsPlaying());
+}
+
+TEST_F(SpaceScene, TheHeroCriesOutAtTheEndAndTheEndScreenComesASecondLaterWithItsTune) {
+  RunSeconds(0.5f);
+  space->Quit();
+  RunFrames(1);
+  EXPECT_TRUE(Source("VoiceDeath")->IsPlaying());
+  RunSeconds(0.8f);
+  EXPECT_TRUE(host->reports.empty());
+  EXPECT_TRUE(host->endScreens.empty());
+  EXPECT_FALSE(Source("Window")->IsPlaying());
+  RunSeconds(0.4f);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+  EXPECT_TRUE(Source("Window")->IsPlaying());
+  EXPECT_TRUE(Source("MusicScore")->IsPlaying());
 }
 
 }  // namespace
