@@ -141,6 +141,21 @@ TEST_F(Quests, AnAbandonedQuestGivesNothingAndCanBeTakenAgain) {
   EXPECT_TRUE(quest->IsStarted());
 }
 
+TEST_F(Quests, AQuestWhoseInstanceWasRefusedRefusesToBeAcceptedOrStarted) {
+  const auto quest = Take("Gift");
+  EXPECT_TRUE(Await(quest->AbandonQuest(true)));
+  Await(quest->CloseQuest());
+  quest->Reset();
+  server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = 1});
+  EXPECT_FALSE(Await(quest->CreateQuest().Succeeds()));
+
+  const auto failures = CaughtFailureCount();
+  EXPECT_FALSE(Await(quest->AcceptQuest(false).Succeeds()));
+  EXPECT_FALSE(Await(quest->StartQuest().Succeeds()));
+  EXPECT_FALSE(quest->AbandonQuest(false));
+  EXPECT_EQ(CaughtFailureCount(), failures);
+}
+
 TEST_F(Quests, StepsUnlockInTurnAndCompleteTheirParent) {
   const auto parent = Take("Errands").As<ParentQuestController>();
   int closed = 0;

@@ -146,6 +146,7 @@ void QuestController::SubscribeToCompletion() {
 }
 
 void QuestController::AddSubscriptions() {
+  if (!playerQuest) return;
   Subscribe(PlxNotificationNotify::ChannelOf(playerQuest->oid), {this, &QuestController::HandleNotificationNotify});
   NotificationService<AwardList>::AddListener(AwardNotificationString(), {this, &QuestController::ProcessAwards});
 }
@@ -164,6 +165,8 @@ void QuestController::QuestController_OnQuestCompleted(Ref<PlxPlayerQuest>) {
 
 Promise<> QuestController::CreateQuest(bool asOwner, int16_t sortType) {
   const auto answer = co_await services->CreateQuest(quest->oid, playerAvatarId, asOwner, sortType);
+  // An answer that names no instance made nothing: the quest stays as it was.
+  if (!answer || !answer->playerQuest) throw Rejected();
   // A subscription names its instance, so it cannot pass to another.
   if (playerQuest && playerQuest->oid != answer->playerQuest->oid) HandleSubscriptions(false);
   const auto held = services->GetDataObject(answer->playerQuest->oid);
@@ -182,6 +185,8 @@ Promise<> QuestController::RestartInstance(PlxOID, bool asOwner, int16_t sortTyp
 }
 
 Promise<> QuestController::AcceptQuest(bool asOwner) {
+  // Nothing to accept until an instance has been made (its creation may have been refused).
+  if (!playerQuest) throw Rejected();
   SubscibeToNotifications();
   const auto answer =
       co_await services->AcceptQuest(playerQuest->oid, playerQuest->questID, CurrentLocationId(), asOwner);
@@ -199,7 +204,7 @@ Promise<> QuestController::AcceptQuest(bool asOwner) {
 }
 
 Promise<> QuestController::StartQuest() {
-  if (!isAccepted) throw Rejected();
+  if (!isAccepted || !playerQuest) throw Rejected();
   const auto answer = co_await services->StartQuest(playerQuest->oid, quest->oid, CurrentLocationId());
   confirmedPlayers = answer->confirmedPlayers;
   isStarted = answer->isStarted;
@@ -253,7 +258,7 @@ Promise<AwardList> QuestController::CloseQuest() {
 }
 
 Promise<bool> QuestController::AbandonQuest(bool fail, PlxOID locationId) {
-  if (!services) return nullptr;
+  if (!services || !playerQuest) return nullptr;
   return services->AbandonQuest(playerQuest->oid, quest->oid, locationId ? locationId : CurrentLocationId(), fail);
 }
 
