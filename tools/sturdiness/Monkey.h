@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/math/Random.h"
@@ -37,6 +38,10 @@ class Monkey {
   void Play(float seconds);
   /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
   void Settle();
+
+  /// Goes about the errand of that name ("travel", "buy", "sell", "dress", "place", "play") from wherever the game
+  /// is, or its way back where its steps cannot be taken again. Gives whether it got to its end.
+  bool GoAbout(std::string_view name);
 
   /// What the monkey did, one line each, for finding a fault again.
   const std::vector<std::string>& Diary() const { return diary; }
