@@ -103,8 +103,11 @@ constexpr float kErrandShare = 0.12f;
 /// So many times the pet is walked towards the thing that an errand begins at, and the seconds each walk is given.
 constexpr int kWalksBack = 4;
 constexpr float kSecondsAWalk = 3;
-/// How far along the way to that thing the ground is tapped, the nearest first, where that shows.
-constexpr std::array kShareOfTheWay = {1.0f, 0.7f, 0.5f, 0.3f, 0.15f};
+/// How far along the way the ground is tapped, in metres from the pet, the furthest first, where that shows; the
+/// whole way is tried before these.
+constexpr std::array kMetresOfTheWay = {8.0f, 5.0f, 3.0f, 1.5f};
+/// So near, in metres, the pet stands where it began.
+constexpr float kAtTheSpot = 1.5f;
 /// The ground is tapped at least so many pixels inside the edge of the screen.
 constexpr float kEdge = 40;
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
@@ -202,7 +205,12 @@ bool CanReach(const char* name) {
 /// shows and is not under a control.
 std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
   const Vector2 size = Screen::Size();
-  for (const float share : kShareOfTheWay) {
+  const float whole = Vector3::Distance(from, to);
+  std::vector<float> shares = {1};
+  for (const float metres : kMetresOfTheWay) {
+    if (metres < whole) shares.push_back(metres / whole);
+  }
+  for (const float share : shares) {
     Vector3 ground = Vector3::Lerp(from, to, share);
     ground.y = 0;
     const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
@@ -215,26 +223,10 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
   return std::nullopt;
 }
 
-/// Walks the pet back towards a thing of the home that is off the screen or under the controls, as a child taps the
-/// ground on the way to it; the camera goes where the pet goes. Gives whether the thing can be reached now.
-bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name) {
-  for (int walk = 0; walk < kWalksBack && !CanReach(name); ++walk) {
-    const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
-    const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
-    if (found.empty() || !found.front() || !pet) return false;
-    const std::optional<Vector2> tap = GroundTowards(pet->GetPosition(), found.front()->Position());
-    if (!tap) return false;
-    monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
-    Player::Of(driver).Tap(PixelAt(*tap));
-    driver.Advance(kSecondsAWalk);
-  }
-  return CanReach(name);
-}
-
-/// Unfolds a dock of things that a tap folded away, since the errands take things from it. Gives whether there was one.
-bool UnfoldADock(Player& player) {
+/// Taps the fold button of a dock that is folded away, or else of one that is not. Gives whether there was one.
+bool TapAFold(Player& player, bool hidden) {
   for (const Weak<HideShowDock>& dock : FindAllInScene<HideShowDock>()) {
-    if (!dock || !dock->Object()->IsActive() || !dock->IsHidden()) continue;
+    if (!dock || !dock->Object()->IsActive() || dock->IsHidden() != hidden) continue;
     for (const Target::Sighting& sighting : Target::Path("Fold").In(dock->Object()->Path().Str()).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
         player.Tap(PixelAt(*reach.point));
@@ -245,9 +237,54 @@ bool UnfoldADock(Player& player) {
   return false;
 }
 
+/// Unfolds a dock of things that a tap folded away, since the errands take things from it. Gives whether there was one.
+bool UnfoldADock(Player& player) { return TapAFold(player, true); }
+bool FoldADock(Player& player) { return TapAFold(player, false); }
+
+/// Walks the pet back to where it began at home, from where the thing of that name shows, and from there towards the
+/// thing, while it is off the screen or under the controls: as a child taps the ground on the way, folding the dock
+/// away where it covers the ground, and unfolds it again. The camera shows the part of the home where the pet is. Gives
+/// whether the thing can be reached now.
+bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
+  Player& player = Player::Of(driver);
+  bool folded = false;
+  for (int walk = 0; walk < kWalksBack && !CanReach(name); ++walk) {
+    const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
+    const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
+    if (found.empty() || !found.front() || !pet) break;
+    const Vector3 at = pet->GetPosition();
+    const bool atTheSpot = !spot || Vector3::Distance(at, *spot) < kAtTheSpot;
+    const std::optional<Vector2> tap = GroundTowards(at, atTheSpot ? found.front()->Position() : *spot);
+    if (!tap) {
+      if (!folded && FoldADock(player)) {
+        folded = true;
+        monkey.Note("  fold the dock");
+      }
+      // The fade of arriving, or a camera on its way, may hide the ground and the thing alike for a moment.
+      driver.Advance(1);
+      continue;
+    }
+    monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
+    player.Tap(PixelAt(*tap));
+    driver.Advance(kSecondsAWalk);
+  }
+  if (!folded) return CanReach(name);
+  // What the dock covered may show only while it is folded: the child taps it then, which walks the pet there and
+  // takes the camera along, and unfolds the dock after.
+  if (CanReach(name)) {
+    monkey.Note(fmt::format("  tap {} while the dock is folded", name));
+    player.Tap(Target::Path(name));
+    driver.Advance(kSecondsAWalk);
+  }
+  if (UnfoldADock(player)) driver.Advance(1);
+  return CanReach(name);
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
+  if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && IsUp("HomeRoot"))
+    homeSpot = pet->GetPosition();
   driver.OnFrame([this] { Watch(); });
 }
 
@@ -370,7 +407,7 @@ bool Monkey::GoAbout(std::string_view name) {
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door.
   if (errand.startsAt) {
     bool near = false;
-    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt); });
+    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, homeSpot); });
     if (!near) Note(fmt::format("  could not: walk back to {}", errand.startsAt));
   }
   const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ class Monkey {
   std::map<std::string, int> errandsBegun;
   std::map<std::string, int> errandsEnded;
   double nextMishap = 0;
+  /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
+  std::optional<Vector3> homeSpot;
   bool mishapsOn = true;
 };
 

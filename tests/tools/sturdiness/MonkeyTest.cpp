@@ -181,7 +181,8 @@ int UnplacedInSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID item) {
 }
 
 // Random taps leave the home in any state: the dock on another tab, the pet out by the road with the door under the
-// controls, the home being edited. Furnishing begins from each, and so does putting away again.
+// controls, the home being edited, the camera zoomed in so close that the door is off the screen. Furnishing begins
+// from each, and so does putting away again.
 TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   const struct {
     const char* left;
@@ -192,18 +193,21 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
       {"the dock on the clothes", {"tap Categories/Clothing/Clothing"}, {"tap Categories/Clothing/Clothing"}},
       {"the pet by the road", {"walk to 26 4", "advance 1"}, {}},
       {"the home being edited", {"tap \"Edit\""}, {"tap \"Edit\""}},
+      {"the camera zoomed in by the road",
+       {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"},
+       {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.left);
     Driver driver({.name = "monkey-furnishes"});
     for (const char* step : {"start as ada", "patience 30", "advance 2"}) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
     for (const char* step : each.before) JourneyStep::Run(driver, step);
     SandboxRun& run = SandboxRun::Of(driver);
     const PlxOID ada = run.PlayerId("ada");
     const PlxOID table = run.IdOf("items", "Side Table");
     ASSERT_EQ(UnplacedInSandbox(run.Server(), ada, table), 1);
 
-    Monkey monkey(driver, {});
     const auto diary = [&] { return Text::Join("\n", monkey.Diary()); };
     EXPECT_TRUE(monkey.GoAbout("place")) << diary();
     EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, table), 0) << diary();
