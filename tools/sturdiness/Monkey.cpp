@@ -76,14 +76,14 @@ const std::array kErrands = {
            Errand::Leaves::HatWorn,
            {"tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
     // The dock keeps the tab that was chosen last, and shows the furnishings only under the furniture's. The room
-    // has the space for the table once the pet is inside, when its near walls fold. The way back puts away the table
-    // of that room, not the one that the next room begins with.
+    // has the space for the table once the pet is inside, when its near walls fold, unless the options show the rooms
+    // otherwise. The way back puts away the table of that room, not the one that the next room begins with.
     Errand{"place",
            Errand::Where::Home,
-           {"tap FrontDoor", "room 1 3 folds \"FrontLeft FrontRight\"", "tap Categories/Furniture/Furniture",
+           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap Categories/Furniture/Furniture",
             "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"},
            Errand::Leaves::TableOut,
-           {"tap FrontDoor", "room 1 3 folds \"FrontLeft FrontRight\"", "tap \"Edit\"",
+           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap \"Edit\"",
             "tap SideTable in \"Room 1 : 3\"", "tap PutAway"},
            "FrontDoor"},
     Errand{"play",
@@ -376,14 +376,17 @@ bool Monkey::GoAbout(std::string_view name) {
   const Errand& errand = *found;
   Note(fmt::format("errand: {}", errand.name));
   ++errandsBegun[errand.name];
-  const auto step = [&](const std::string& line) {
+  // A step that begins with "?" is only waited for: the errand goes on when it does not come.
+  const auto step = [&](std::string_view line) {
+    const bool optional = line.starts_with('?');
+    if (optional) line.remove_prefix(1);
     bool done = true;
     Try([&] {
       done = false;
-      JourneyStep::Run(driver, line);
+      JourneyStep::Run(driver, std::string(line));
       done = true;
     });
-    return done;
+    return done || optional;
   };
   const auto couldNot = [&] {
     NoteWhatIsUp();
