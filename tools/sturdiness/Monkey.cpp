@@ -11,11 +11,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "engine/ui/pointer/PointerHit.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -29,6 +32,7 @@
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/editing/EditModeControl.h"
 #include "world/items/dock/HideShowDock.h"
 
 namespace pelluna {
@@ -54,6 +58,8 @@ struct Errand {
   Leaves leaves = Leaves::Nothing;
   /// Instead of the steps, while what they leave is there: the way back, as a child takes the hat off again.
   std::vector<const char*> back = {};
+  /// The thing of the home that the steps begin at, which the pet walks back to when it is out of reach.
+  const char* startsAt = nullptr;
 };
 const std::array kErrands = {
     Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
@@ -69,13 +75,23 @@ const std::array kErrands = {
            {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
            Errand::Leaves::HatWorn,
            {"tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
-    Errand{
-        "place",
-        Errand::Where::Home,
-        {"tap FrontDoor", "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"},
-        Errand::Leaves::TableOut,
-        {"tap FrontDoor", "tap \"Edit\"", "tap SideTable", "tap PutAway"}},
-    Errand{"play", Errand::Where::Home, {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"}},
+    // The dock keeps the tab that was chosen last, and shows the furnishings only under the furniture's. The room
+    // has the space for the table once the pet is inside, when its near walls fold, unless the options show the rooms
+    // otherwise. The way back puts away the table of that room, not the one that the next room begins with.
+    Errand{"place",
+           Errand::Where::Home,
+           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap Categories/Furniture/Furniture",
+            "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"},
+           Errand::Leaves::TableOut,
+           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap \"Edit\"",
+            "tap SideTable in \"Room 1 : 3\"", "tap PutAway"},
+           "FrontDoor"},
+    Errand{"play",
+           Errand::Where::Home,
+           {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"},
+           Errand::Leaves::Nothing,
+           {},
+           "GenericDoor"},
 };
 /// Where else a piece of furniture may go, when the middle of the room has no room for it.
 constexpr std::array kOtherSpots = {"480,440", "800,440", "640,520"};
@@ -84,6 +100,18 @@ const char* const kTownScene = "Town";
 constexpr int kRoundsToGetReady = 12;
 /// One act in so many is an errand.
 constexpr float kErrandShare = 0.12f;
+/// So many times the pet is walked towards the thing that an errand begins at, and the seconds each walk is given.
+constexpr int kWalksBack = 4;
+constexpr float kSecondsAWalk = 3;
+/// How far along the way the ground is tapped, in metres from the pet, the furthest first, where that shows; the
+/// whole way is tried before these.
+constexpr std::array kMetresOfTheWay = {8.0f, 5.0f, 3.0f, 1.5f};
+/// So near, in metres, the pet stands where it began.
+constexpr float kAtTheSpot = 1.5f;
+/// The ground is tapped at least so many pixels inside the edge of the screen.
+constexpr float kEdge = 40;
+/// Beyond what the sandbox holds a call up, how long its answer may take to show.
+constexpr float kSecondsForAnAnswer = 4;
 
 constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
                               Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
@@ -165,10 +193,40 @@ bool IsLeft(Driver& driver, const std::string& userName, Errand::Leaves what) {
               .Any([](const auto&) { return true; });
 }
 
-/// Unfolds a dock of things that a tap folded away, since the errands take things from it. Gives whether there was one.
-bool UnfoldADock(Player& player) {
+/// Whether a press would get through to the thing of that name now.
+bool CanReach(const char* name) {
+  for (const Target::Sighting& sighting : Target::Path(name).Sightings()) {
+    if (Reach::For(sighting).point) return true;
+  }
+  return false;
+}
+
+/// Where on the screen a tap would walk the pet towards a point: on the ground between the two, as near the point as
+/// shows and is not under a control.
+std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
+  const Vector2 size = Screen::Size();
+  const float whole = Vector3::Distance(from, to);
+  std::vector<float> shares = {1};
+  for (const float metres : kMetresOfTheWay) {
+    if (metres < whole) shares.push_back(metres / whole);
+  }
+  for (const float share : shares) {
+    Vector3 ground = Vector3::Lerp(from, to, share);
+    ground.y = 0;
+    const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
+    if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
+      continue;
+    const Vector2 onScreen(point.x, point.y);
+    const PointerHit hit = Pointers::TopHitAt(onScreen);
+    if (hit.object && !hit.object->GetComponent<UiRect>()) return onScreen;
+  }
+  return std::nullopt;
+}
+
+/// Taps the fold button of a dock that is folded away, or else of one that is not. Gives whether there was one.
+bool TapAFold(Player& player, bool hidden) {
   for (const Weak<HideShowDock>& dock : FindAllInScene<HideShowDock>()) {
-    if (!dock || !dock->Object()->IsActive() || !dock->IsHidden()) continue;
+    if (!dock || !dock->Object()->IsActive() || dock->IsHidden() != hidden) continue;
     for (const Target::Sighting& sighting : Target::Path("Fold").In(dock->Object()->Path().Str()).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
         player.Tap(PixelAt(*reach.point));
@@ -179,9 +237,54 @@ bool UnfoldADock(Player& player) {
   return false;
 }
 
+/// Unfolds a dock of things that a tap folded away, since the errands take things from it. Gives whether there was one.
+bool UnfoldADock(Player& player) { return TapAFold(player, true); }
+bool FoldADock(Player& player) { return TapAFold(player, false); }
+
+/// Walks the pet back to where it began at home, from where the thing of that name shows, and from there towards the
+/// thing, while it is off the screen or under the controls: as a child taps the ground on the way, folding the dock
+/// away where it covers the ground, and unfolds it again. The camera shows the part of the home where the pet is. Gives
+/// whether the thing can be reached now.
+bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
+  Player& player = Player::Of(driver);
+  bool folded = false;
+  for (int walk = 0; walk < kWalksBack && !CanReach(name); ++walk) {
+    const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
+    const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
+    if (found.empty() || !found.front() || !pet) break;
+    const Vector3 at = pet->GetPosition();
+    const bool atTheSpot = !spot || Vector3::Distance(at, *spot) < kAtTheSpot;
+    const std::optional<Vector2> tap = GroundTowards(at, atTheSpot ? found.front()->Position() : *spot);
+    if (!tap) {
+      if (!folded && FoldADock(player)) {
+        folded = true;
+        monkey.Note("  fold the dock");
+      }
+      // The fade of arriving, or a camera on its way, may hide the ground and the thing alike for a moment.
+      driver.Advance(1);
+      continue;
+    }
+    monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
+    player.Tap(PixelAt(*tap));
+    driver.Advance(kSecondsAWalk);
+  }
+  if (!folded) return CanReach(name);
+  // What the dock covered may show only while it is folded: the child taps it then, which walks the pet there and
+  // takes the camera along, and unfolds the dock after.
+  if (CanReach(name)) {
+    monkey.Note(fmt::format("  tap {} while the dock is folded", name));
+    player.Tap(Target::Path(name));
+    driver.Advance(kSecondsAWalk);
+  }
+  if (UnfoldADock(player)) driver.Advance(1);
+  return CanReach(name);
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
+  if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && IsUp("HomeRoot"))
+    homeSpot = pet->GetPosition();
   driver.OnFrame([this] { Watch(); });
 }
 
@@ -263,21 +366,35 @@ void Monkey::Act() {
 void Monkey::RunErrand() {
   // In turn, from where the seed says, so that every run goes about each of them.
   if (errandTurn < 0) errandTurn = random.Range(0, static_cast<int>(kErrands.size()));
-  const Errand& errand = kErrands[static_cast<size_t>(errandTurn++) % kErrands.size()];
+  GoAbout(kErrands[static_cast<size_t>(errandTurn++) % kErrands.size()].name);
+}
+
+bool Monkey::GoAbout(std::string_view name) {
+  const auto found =
+      std::find_if(kErrands.begin(), kErrands.end(), [&](const Errand& each) { return each.name == name; });
+  if (found == kErrands.end()) throw JourneyError("the monkey has no errand {}", name);
+  const Errand& errand = *found;
   Note(fmt::format("errand: {}", errand.name));
   ++errandsBegun[errand.name];
-  const auto step = [&](const std::string& line) {
+  // A step that begins with "?" is only waited for: the errand goes on when it does not come.
+  const auto step = [&](std::string_view line) {
+    const bool optional = line.starts_with('?');
+    if (optional) line.remove_prefix(1);
     bool done = true;
     Try([&] {
       done = false;
-      JourneyStep::Run(driver, line);
+      JourneyStep::Run(driver, std::string(line));
       done = true;
     });
-    return done;
+    return done || optional;
+  };
+  const auto couldNot = [&] {
+    NoteWhatIsUp();
+    return false;
   };
   if (!GetReady()) {
     Note("  could not: get ready");
-    return;
+    return false;
   }
   // A home has its root, and a zone its own.
   const bool atHome = IsUp("HomeRoot") && !IsUp("ZoneRoot");
@@ -288,26 +405,39 @@ void Monkey::RunErrand() {
   if (errand.where == Errand::Where::Town && !inTown)
     way = {"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
   for (const std::string& line : way) {
-    if (!step(line)) return NoteWhatIsUp();
+    if (!step(line)) return couldNot();
+  }
+  // The pet may have wandered off into the yard, or taken the camera where the dock covers the door.
+  if (errand.startsAt) {
+    bool near = false;
+    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, homeSpot); });
+    if (!near) Note(fmt::format("  could not: walk back to {}", errand.startsAt));
   }
   const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);
   if (goBack) Note("  the way back");
   for (const char* line : goBack ? errand.back : errand.steps) {
-    if (!step(line)) return NoteWhatIsUp();
+    if (!step(line)) return couldNot();
   }
   // A piece dropped where it cannot stand goes back to the dock: the child tries another spot.
   if (errand.leaves == Errand::Leaves::TableOut && !goBack) {
     for (const char* spot : kOtherSpots) {
       Try([&] { driver.Advance(1); });
       if (IsLeft(driver, options.userName, errand.leaves)) break;
-      if (!step(fmt::format("drag object \"Side Table\" in ItemDock to {}", spot))) return NoteWhatIsUp();
+      if (!step(fmt::format("drag object \"Side Table\" in ItemDock to {}", spot))) return couldNot();
     }
+  }
+  // What the way back does shows once the sandbox has answered, which it may hold up.
+  if (errand.leaves != Errand::Leaves::Nothing) {
+    const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+    while (IsLeft(driver, options.userName, errand.leaves) == goBack && Now() < until)
+      Try([&] { driver.Advance(0.5f); });
   }
   if (errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves) == goBack) {
     Note("  could not: the errand changed nothing");
-    return;
+    return false;
   }
   ++errandsEnded[errand.name];
+  return true;
 }
 
 bool Monkey::GetReady() {
@@ -321,6 +451,14 @@ bool Monkey::GetReady() {
     }
     if (LoadingScreenManager::Current() || !Scenes::Current()) {
       Try([&] { driver.Advance(2); });
+      continue;
+    }
+    // Editing the home is left as a child leaves it, by the button that began it: its errands begin by it.
+    if (EditModeControl::EditMode() && CanReach("EditButton")) {
+      Try([&] {
+        player.Tap(Target::Path("EditButton"));
+        driver.Advance(1);
+      });
       continue;
     }
     if (CloseAPanel(player) || UnfoldADock(player)) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/math/Random.h"
@@ -37,6 +39,10 @@ class Monkey {
   void Play(float seconds);
   /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
   void Settle();
+
+  /// Goes about the errand of that name ("travel", "buy", "sell", "dress", "place", "play") from wherever the game
+  /// is, or its way back where its steps cannot be taken again. Gives whether it got to its end.
+  bool GoAbout(std::string_view name);
 
   /// What the monkey did, one line each, for finding a fault again.
   const std::vector<std::string>& Diary() const { return diary; }
@@ -83,6 +89,8 @@ class Monkey {
   std::map<std::string, int> errandsBegun;
   std::map<std::string, int> errandsEnded;
   double nextMishap = 0;
+  /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
+  std::optional<Vector3> homeSpot;
   bool mishapsOn = true;
 };
 

@@ -171,6 +171,53 @@ void RunSeed(int64_t seed, float seconds) {
   EXPECT_EQ(InSandbox(again, ada, coins).ToString(), done.ToString());
 }
 
+/// Units of an item that the player keeps in the dock, as the sandbox has saved them.
+int UnplacedInSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID item) {
+  int units = 0;
+  for (const Ref<PlxPlayerItem>& each : server.Saved().Of<sandbox::Inventory>(player).items) {
+    if (each->itemID == item && !each->IsItemPlaced()) units += each->quantity;
+  }
+  return units;
+}
+
+// Random taps leave the home in any state: the dock on another tab, the pet out by the road with the door under the
+// controls, the home being edited, the camera zoomed in so close that the door is off the screen. Furnishing begins
+// from each, and so does putting away again.
+TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
+  const struct {
+    const char* left;
+    std::vector<const char*> before;
+    /// Before the way back, from the room where the table went.
+    std::vector<const char*> again;
+  } cases[] = {
+      {"the dock on the clothes", {"tap Categories/Clothing/Clothing"}, {"tap Categories/Clothing/Clothing"}},
+      {"the pet by the road", {"walk to 26 4", "advance 1"}, {}},
+      {"the home being edited", {"tap \"Edit\""}, {"tap \"Edit\""}},
+      {"the camera zoomed in by the road",
+       {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"},
+       {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.left);
+    Driver driver({.name = "monkey-furnishes"});
+    for (const char* step : {"start as ada", "patience 30", "advance 2"}) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
+    for (const char* step : each.before) JourneyStep::Run(driver, step);
+    SandboxRun& run = SandboxRun::Of(driver);
+    const PlxOID ada = run.PlayerId("ada");
+    const PlxOID table = run.IdOf("items", "Side Table");
+    ASSERT_EQ(UnplacedInSandbox(run.Server(), ada, table), 1);
+
+    const auto diary = [&] { return Text::Join("\n", monkey.Diary()); };
+    EXPECT_TRUE(monkey.GoAbout("place")) << diary();
+    EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, table), 0) << diary();
+    for (const char* step : each.again) JourneyStep::Run(driver, step);
+    EXPECT_TRUE(monkey.GoAbout("place")) << diary();
+    EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, table), 1) << diary();
+    driver.Finish();
+  }
+}
+
 TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
   const float seconds = SecondsAsked();
   for (const int64_t seed : SeedsAsked()) RunSeed(seed, seconds);
