@@ -192,6 +192,13 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
         Node("Game.Seed", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, std::to_string(*seed)}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
+  // A shared game takes no more players once it has started: one who has left it cannot come back.
+  if (match && !PartyOf(call.sandbox, request.instanceID) && request.expressions.Contains("TooLateToJoin")) {
+    const bool tooLate = match->started && !match->players.Contains(call.player);
+    committed.Add(Node("TooLateToJoin",
+                       {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())}, {Key::COUNT, tooLate ? "1" : "0"}}));
+    committed.Last()->ID = committed.Last()->parentID = request.instanceID;
+  }
   // A party names its owner, who plays while the others watch.
   const auto party = PartyOf(call.sandbox, request.instanceID);
   if (party && party->owner && IsAskedFor("Character.Player.Owner", request.expressions)) {

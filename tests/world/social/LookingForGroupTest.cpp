@@ -1,0 +1,203 @@
+// The looking-for-group offer of a character, against a real sandbox.
+
+#include <gtest/gtest.h>
+
+#include "client/services/world/NPCServices.h"
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/dialogs/SystemMessageObject.h"
+#include "client/shell/nodes/ServiceContainer.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "protocol/messages/PlxUserAC.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/model/world/PlxNPC.h"
+#include "sandbox/ScriptedPlayer.h"
+#include "tests/client/online/OnlineFixture.h"
+#include "world/homes/clicks/CameraSwingInteractiveObject.h"
+#include "world/quests/framework/QuestController.h"
+#include "world/quests/groups/GroupGameDetails.h"
+#include "world/quests/lists/NpcQuestListController.h"
+#include "world/social/groups/LFGQuestAvailable.h"
+
+namespace pelluna {
+namespace {
+
+sandbox::Settings GroupWorld() {
+  auto settings = sandbox::SmallWorld();
+  settings.worldFolders.push_back("tests/world/social/groups");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
+  return settings;
+}
+
+class LookingForGroup : public OnlineFixture {
+ protected:
+  LookingForGroup() : OnlineFixture(GroupWorld()) {}
+
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  }
+
+  void TearDown() override {
+    SystemMessageManager::Cleanup();
+    OnlineFixture::TearDown();
+  }
+
+  /// The offer of the character, once the list has built it.
+  Weak<LFGQuestAvailable> Meet(const char* name) {
+    const auto npc = New<PlxNPC>();
+    npc->oid = IdOf(server, "npcs", name);
+    const auto place = SceneObject::Create("Npcs");
+    place->AddComponent<ServiceContainer>()->AddService<NPCServices>();
+    list = SceneObject::Create(name, place)->AddComponent<NpcQuestListController>();
+    list->SetNpc(npc);
+    driver.WaitUntil([&] { return list->GetObjectsCount() > 0; }, "the character's element");
+    driver.Advance(0.2f);
+    return list->GetObjects().First()->GetComponent<LFGQuestAvailable>();
+  }
+
+  Weak<QuestController> Quest() const {
+    return list->GetObjects().First()->FindInChildren<QuestController>(Inactive::Include);
+  }
+
+  static bool Shown(const Weak<LFGQuestAvailable>& offer) { return offer->Object()->FindChild("Mark")->IsActiveSelf(); }
+  static bool Clickable(const Weak<LFGQuestAvailable>& offer) { return offer->GetInteractiveObject()->IsEnabled(); }
+
+  static String Title() {
+    const auto message = SystemMessageManager::CurrentMessage();
+    return message ? message->titleText : String("none");
+  }
+  void AnswerMessage(bool ok) {
+    const auto manager = FindInScene<SystemMessageManager>(Inactive::Include);
+    ok ? manager->MessageOkClicked() : manager->MessageCancelClicked();
+    driver.Advance(0.5f);
+  }
+
+  /// A tap on the character: the instance is made, and the camera swings in.
+  void Visit(const Weak<LFGQuestAvailable>& offer) {
+    offer->OnClick();
+    driver.WaitUntil([&] { return Quest()->GetPlayerQuest() != nullptr; }, "the instance");
+    offer->OnZoomInReached(true);
+    driver.Step();
+  }
+
+  int Calls(int type) const { return server.CallCount(ServiceClass::UserServer, type); }
+
+  Weak<NpcQuestListController> list;
+};
+
+TEST_F(LookingForGroup, TheOfferShowsOnceTheDetailsSayThatItTakesPlayersAndNotWhileItIsBeingBound) {
+  const auto offer = Meet("Otto");
+  ASSERT_TRUE(offer->GetComponent<GroupGameDetails>());
+  // The details' first look at the event, without an instance of the player's: it takes players.
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  EXPECT_TRUE(Clickable(offer));
+  EXPECT_FALSE(offer->IsTooLateToJoin());
+
+  // Bound again: neither shown nor to be visited, and a tap makes no instance.
+  offer->Initialize(Quest(), false);
+  EXPECT_FALSE(Shown(offer));
+  EXPECT_FALSE(Clickable(offer));
+  offer->OnClick();
+  driver.Advance(0.5f);
+  EXPECT_FALSE(Quest()->GetPlayerQuest());
+  // A flag told what it already is redraws nothing, the details' next looks included.
+  offer->TooLateToJoin(false);
+  driver.Advance(2.5f);
+  EXPECT_FALSE(Clickable(offer));
+  // A change does: the event takes nobody, but a visit may say so.
+  offer->TooLateToJoin(true);
+  EXPECT_FALSE(Shown(offer));
+  EXPECT_TRUE(Clickable(offer));
+}
+
+TEST_F(LookingForGroup, TheFlagsDecideTheButtonAndWhatAVisitSays) {
+  const auto offer = Meet("Otto");
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  struct Case {
+    bool tooLate, limited, shown;
+    const char* title;
+  };
+  for (const Case& each : {Case{true, true, false, "Limited plays"}, Case{true, false, false, "Too late"},
+                           Case{false, true, false, "Limited plays"}, Case{false, false, true, "Group game"}}) {
+    offer->TooLateToJoin(each.tooLate);
+    offer->LimitedPlay(each.limited);
+    EXPECT_EQ(Shown(offer), each.shown) << each.title;
+    EXPECT_TRUE(Clickable(offer)) << each.title;
+    Visit(offer);
+    EXPECT_EQ(Title(), each.title);
+    AnswerMessage(false);
+    EXPECT_EQ(Title(), "none");
+  }
+  // Only the last one asks to join, and its cancel joins nothing.
+  EXPECT_EQ(Calls(PlxAcceptQuestSvc::kType), 0);
+}
+
+TEST_F(LookingForGroup, TwoWhoJoinStartTheGameAndTheOfferHidesUntilItCloses) {
+  const auto offer = Meet("Otto");
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  Visit(offer);
+  ASSERT_EQ(Title(), "Group game");
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Would you like to join?");
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->buttonText, "Play Now");
+  AnswerMessage(true);
+  driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+  EXPECT_FALSE(Shown(offer));
+  EXPECT_FALSE(Clickable(offer));
+
+  // Once a second player has joined, the game starts, and the event takes nobody else.
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
+                                                   ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+  ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
+  driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+  driver.Advance(2.5f);
+  EXPECT_FALSE(offer->IsTooLateToJoin());
+  // One who leaves the game under way cannot come back to it.
+  Await(Quest()->AbandonQuest(false));
+  driver.WaitUntil([&] { return offer->IsTooLateToJoin(); }, "the event to be closed to the one who left");
+  EXPECT_TRUE(Clickable(offer));
+  Visit(offer);
+  EXPECT_EQ(Title(), "Too late");
+}
+
+TEST_F(LookingForGroup, AGameWithoutAJoinDialogJoinsAtOnce) {
+  const auto offer = Meet("Vera");
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  Visit(offer);
+  EXPECT_EQ(Title(), "none");
+  driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+}
+
+TEST_F(LookingForGroup, AFourthFailedAcceptGivesUpWithoutAnotherInstance) {
+  const auto offer = Meet("Vera");
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  for (int refused = 0; refused < 5; ++refused)
+    server.Plan({.type = PlxAcceptQuestSvc::kType, .refusal = PlxUserAC::QUEST_STATE_INVALID});
+  const int creates = Calls(PlxCreateQuestSvc::kType);
+  Visit(offer);
+  driver.WaitUntil([&] { return Calls(PlxAcceptQuestSvc::kType) == 4; }, "four accepts");
+  driver.Advance(2);
+  EXPECT_EQ(Calls(PlxAcceptQuestSvc::kType), 4);
+  // The visit's own instance and three replacements.
+  EXPECT_EQ(Calls(PlxCreateQuestSvc::kType), creates + 1 + LFGQuestAvailable::cRetryCount);
+  EXPECT_EQ(offer->Retries(), 4);
+  EXPECT_FALSE(Quest()->IsAccepted());
+}
+
+TEST_F(LookingForGroup, OnlyAJoinDialogOfTheResourcesIsUsed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"UI/Controls/SystemMessage", "UI/Controls/SystemMessage"},
+      {"UI/Controls/../Controls/SystemMessageOkCancel", LFGQuestAvailable::kJoinTemplate},
+      {"../resources/UI/Controls/SystemMessage", LFGQuestAvailable::kJoinTemplate},
+      {"/UI/Controls/SystemMessage", LFGQuestAvailable::kJoinTemplate},
+      {"UI/Controls/NoSuchDialog", LFGQuestAvailable::kJoinTemplate},
+  };
+  for (const auto& [joinUI, used] : cases) EXPECT_EQ(LFGQuestAvailable::JoinTemplateOf(joinUI), used) << joinUI;
+}
+
+}  // namespace
+}  // namespace pelluna
