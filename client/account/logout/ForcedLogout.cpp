@@ -3,9 +3,9 @@
 #include "client/services/social/SystemMessageServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionStage.h"
-#include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
-#include "core/diagnostics/Failure.h"
+#include "client/shell/widgets/IPopInQueue.h"
+#include "engine/scene/ComponentSearch.h"
 
 namespace pelluna {
 
@@ -17,6 +17,8 @@ const SessionStep kSessionStep(SessionStage::Welcome, 60, "ForcedLogout",
 namespace {
 
 constexpr float kNoticeSeconds = 2;
+constexpr const char* kPopIn = "UI/Controls/PopIns/PlayMsg";
+constexpr int kPopInSeconds = 10;
 
 }  // namespace
 
@@ -32,10 +34,9 @@ void ForcedLogout::OnDestroy() {
 }
 
 void ForcedLogout::Service_OnForcedLogout(CallbackDelegate<bool> acknowledge) {
-  // Until there are pop-ins, a system message says why; it outlasts the logout.
-  NotBuiltYet("pop-in messages");
-  SystemMessageManager::Tell("Logged Out",
-                             "You logged in on another device. You will now be logged out from this session.");
+  if (const auto popIns = FindInScene<IPopInQueue>())
+    popIns->PlayMessage("You logged in on another device. You will now be logged out from this session.", kPopIn,
+                        kPopInSeconds);
   Delay(kNoticeSeconds).Done(this, [this] {
     if (Object()) Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
   });

@@ -20,7 +20,13 @@ void TweenReference::Describe(Type<TweenReference>& type) {
 
 void TweenReference::SetOnDisplayed(const CallbackDelegate<>& callback) {
   OnDisplayed.Clear();
-  if (callback) OnDisplayed.Add(callback);
+  if (!callback) return;
+  // The first of a queue comes in inside the call that queues it, before its caller can listen.
+  if (displayed) {
+    callback.InvokeGuarded();
+    return;
+  }
+  OnDisplayed.Add(callback);
 }
 
 void TweenReference::AnimateIn(const DoneCallback& callback, float delay, float waitingTime) {
@@ -33,6 +39,7 @@ void TweenReference::AnimateIn(const DoneCallback& callback, float delay, float 
 
 Routine TweenReference::Animate(DoneCallback callback, float delay, float waitingTime) {
   if (delay > 0) co_await Seconds(delay);
+  displayed = true;
   OnDisplayed.Raise();
   Tween::MoveLocalY(Object(), endPos, kInSeconds).SetEase(Ease::OutExpo);
   co_await Seconds(kInSeconds + 1);

@@ -17,7 +17,7 @@ class TweenReference : public Component {
   void AnimateIn(const DoneCallback& callback = {}, float delay = 0, float waitingTime = 0);
   /// It leaves at the next whole second, and for good.
   void AnimateOut() { stopping = true; }
-  /// Replaces the handlers of OnDisplayed.
+  /// Replaces the handlers of OnDisplayed; calls back at once when it is on the screen already.
   void SetOnDisplayed(const CallbackDelegate<>& callback);
 
   Event<> OnDisplayed;
@@ -29,6 +29,7 @@ class TweenReference : public Component {
   Routine Animate(DoneCallback callback, float delay, float waitingTime);
 
   bool stopping = false;
+  bool displayed = false;
 };
 
 }  // namespace pelluna

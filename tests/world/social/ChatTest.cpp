@@ -21,6 +21,7 @@
 #include "world/social/chat/ChatController.h"
 #include "world/social/chat/ChatLongPressScript.h"
 #include "world/social/chat/ChatPanel.h"
+#include "world/social/popins/PopInsController.h"
 
 namespace pelluna {
 namespace {
@@ -142,6 +143,45 @@ TEST_F(ChatTest, TypingNeedsChatAllowedByServerAndParentAndNoSilenceOnTheServers
                                                             {"over on the server", kTyped},
                                                             {"silenced for no time", kTyped},
                                                             {"warned", kTyped}}));
+}
+
+TEST_F(ChatTest, AYoungPlayerIsRemindedOfChatSafetyOnceAServerDay) {
+  const auto popIns = Spawn<PopInsController>("PopIns");
+  driver.Step();
+  const auto reminders = [&] {
+    int count = 0;
+    for (const auto& popIn : popIns->Queued())
+      count += popIn && popIn->FindInChildren<Label>()->Text() == "Chat Safety";
+    return count;
+  };
+  const DateTime today = PibbTime::Time();
+  const auto bornYearsAgo = [&](int years, int daysLater) {
+    Info()->birthDate = DateTime(today.Year() - years, today.Month(), today.Day()) + TimeSpan::FromDays(daysLater);
+  };
+  // Fourteen today, or thirteen since yesterday but fourteen tomorrow: by the server's date.
+  bornYearsAgo(14, 0);
+  chat->ShowSafetyPopIn();
+  EXPECT_EQ(reminders(), 0);
+  bornYearsAgo(14, 1);
+  chat->ShowSafetyPopIn();
+  ASSERT_EQ(reminders(), 1);
+  EXPECT_TRUE(chat->IsChatWarningShown());
+  // Seen today: not again, however young.
+  bornYearsAgo(8, 0);
+  chat->ShowSafetyPopIn();
+  EXPECT_EQ(reminders(), 1);
+
+  // One that waits behind another pop-in counts once it comes on the screen.
+  Spawn<PibbTime>("Clock")->Initialize(Clock::UtcNow() + TimeSpan::FromDays(1));
+  EXPECT_FALSE(chat->IsChatWarningShown());
+  chat->ShowSafetyPopIn();
+  EXPECT_EQ(reminders(), 2);
+  EXPECT_FALSE(chat->IsChatWarningShown());
+  driver.Advance(10);
+  EXPECT_FALSE(chat->IsChatWarningShown());
+  driver.WaitUntil([&] { return reminders() == 1; }, "the first reminder to go");
+  driver.Advance(1);
+  EXPECT_TRUE(chat->IsChatWarningShown());
 }
 
 TEST_F(ChatTest, APhraseBarMergesItsCategoriesOfOneAggregateIdAndLeavesTheMenuAlone) {

@@ -14,7 +14,7 @@
 #include "client/shell/hud/GUIStackController.h"
 #include "client/shell/loaders/LogoutLoader.h"
 #include "client/shell/widgets/FocustextOnEnable.h"
-#include "core/diagnostics/Failure.h"
+#include "client/shell/widgets/TweenReference.h"
 #include "core/diagnostics/Log.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
@@ -36,6 +36,7 @@
 #include "world/social/chat/ChatPanel.h"
 #include "world/social/emoji/EmojiInventoryPanel.h"
 #include "world/social/keyboard/ChatKeyboard.h"
+#include "world/social/popins/PopInsController.h"
 
 namespace pelluna {
 namespace {
@@ -493,7 +494,13 @@ void ChatController::ShowSafetyPopIn() {
   const DateTime born = *info->birthDate;
   int age = now.Year() - born.Year();
   if (now.Month() < born.Month() || (now.Month() == born.Month() && now.Day() < born.Day())) --age;
-  if (age <= 13 && !IsChatWarningShown()) NotBuiltYet("pop-ins (UI/Controls/PopIns/ChatSafetyMsg)");
+  if (age > 13 || IsChatWarningShown()) return;
+  const auto popIns = PopInsController::Find();
+  if (!popIns) return;
+  const auto popIn = popIns->PlayMessage("Chat Safety", kSafetyPopIn, kSafetyPopInSeconds);
+  // Counted as seen only once it is on the screen, so that one still waiting behind others shows another day too.
+  if (const auto tween = popIn ? popIn->GetComponent<TweenReference>() : nullptr)
+    tween->SetOnDisplayed({this, [this] { SetChatWarningShown(true); }});
 }
 
 void ChatController::HideChatDock() {

@@ -36,6 +36,8 @@ class ChatController : public BaseController, public ISingleton, public IDestina
 
   static constexpr float kBlockSeconds = 30;
   static constexpr int kMaxSetEmojis = 12;
+  static constexpr const char* kSafetyPopIn = "UI/Controls/PopIns/ChatSafetyMsg";
+  static constexpr int kSafetyPopInSeconds = 10;
 
   void Start() override;
   void Update() override;
@@ -47,6 +49,8 @@ class ChatController : public BaseController, public ISingleton, public IDestina
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> destination) override;
   Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> pointerData) override;
 
+  /// Once a server day, a player of 13 or less is reminded how to chat safely as typed chat opens.
+  void ShowSafetyPopIn();
   void ShowChatDock();
   void HideChatDock();
   void ShowForcedChatDock();
@@ -130,7 +134,6 @@ class ChatController : public BaseController, public ISingleton, public IDestina
   void OnDodirActionNotify(Ref<PlxClientNotify> push);
   void AcknowledgeDodir(bool);
   void LogOutAndAcknowledge(bool);
-  void ShowSafetyPopIn();
   bool IsChatBlockedByParent() const;
 
   Weak<SceneObject> openChatButton;

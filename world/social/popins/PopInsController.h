@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/services/social/FriendServices.h"
+#include "client/shell/widgets/IPopInQueue.h"
 #include "core/object/CallbackDelegate.h"
 #include "engine/scene/Routine.h"
 #include "protocol/components/BaseController.h"
@@ -25,7 +26,7 @@ struct PopInObject : Counted {
 
 /// Small panels that slide in one at a time: friends' invitations and their answers, the server's announcements and
 /// scheduled events, and whatever other parts of the game queue. It also carries out the answers to invitations.
-class PopInsController : public BaseController {
+class PopInsController : public BaseController, public IPopInQueue {
  public:
   static constexpr const char* kPlayMsg = "UI/Controls/PopIns/PlayMsg";
   static constexpr const char* kInvite = "UI/Controls/PopIns/PlayMsgInvite";
@@ -42,7 +43,7 @@ class PopInsController : public BaseController {
   static Weak<PopInsController> Find();
 
   /// Queues a pop-in made from the template at `control`, with the text, for `duration` seconds.
-  Weak<SceneObject> PlayMessage(const String& text, const String& control, int duration);
+  Weak<SceneObject> PlayMessage(const String& text, const String& control, int duration) override;
   /// Shows a notice that waited in the queue of notices.
   void PlayMessage(const Notice& notice);
   Weak<SceneObject> LoadMessage(const Ref<PlxPlayerFriend>& playerFriend, const String& assetPath, bool isInvite);
