@@ -63,8 +63,9 @@ void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& materi
                         int sortingOrder, std::span<const Matrix4> bones) {
   if (submesh >= mesh.Data().submeshes.size() || mesh.Data().submeshes[submesh].empty()) return;
   items.push_back({.queue = material.Queue(),
-                   .sortingOrder = sortingOrder,
+                   .sortingOrder = canvasOrder.value_or(0) + sortingOrder,
                    .distance = DistanceTo(localToWorld.MultiplyPoint(mesh.GetBounds().center)),
+                   .onCanvas = canvasOrder.has_value(),
                    .material = &material,
                    .localToWorld = localToWorld,
                    .mesh = &mesh,
@@ -85,8 +86,9 @@ void DrawQueue::AddQuads(std::span<const FlatVertex> vertices, const Material& m
                          Vector3 center, int sortingOrder) {
   if (vertices.size() < 4) return;
   items.push_back({.queue = material.Queue(),
-                   .sortingOrder = sortingOrder,
+                   .sortingOrder = canvasOrder.value_or(0) + sortingOrder,
                    .distance = DistanceTo(center),
+                   .onCanvas = canvasOrder.has_value(),
                    .material = &material,
                    .texture = texture,
                    .firstVertex = static_cast<uint32_t>(quads.vertices.size()),
@@ -129,9 +131,14 @@ float DrawQueue::DistanceTo(Vector3 point) const {
 std::vector<const DrawQueue::Item*> DrawQueue::Sorted() const {
   std::vector<const Item*> order;
   for (const Item& item : items) order.push_back(&item);
-  std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
-    if (a->queue != b->queue) return a->queue < b->queue;
+  // Over all cameras, screens lie on one another by their order, whatever the queues of what they show.
+  const bool overlay = view.camera == nullptr;
+  std::stable_sort(order.begin(), order.end(), [overlay](const Item* a, const Item* b) {
+    if (!overlay && a->queue != b->queue) return a->queue < b->queue;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    // What lies on a canvas is drawn over the canvas's graphics of its order.
+    if (a->onCanvas != b->onCanvas) return b->onCanvas;
+    if (a->queue != b->queue) return a->queue < b->queue;
     return a->queue <= RenderQueue::kLastOpaque ? a->distance < b->distance : a->distance > b->distance;
   });
   return order;

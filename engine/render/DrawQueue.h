@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "core/math/Bounds.h"
@@ -11,7 +12,8 @@ namespace pelluna {
 
 class Mesh;
 
-/// Gathers what one view shows and draws it in order: by render queue, then sorting order, then distance.
+/// Gathers what one view shows and draws it in order: by render queue, then sorting order, then distance. Over all
+/// cameras, screens lie on one another by sorting order whatever the queues of what they show.
 /// What is added must stay alive and unchanged until Draw returns.
 class DrawQueue {
  public:
@@ -32,6 +34,10 @@ class DrawQueue {
   void AddQuads(std::span<const FlatVertex> vertices, const Material& material, Texture* texture, Vector3 center,
                 int sortingOrder = 0);
 
+  /// The meshes and quads that follow lie on a canvas: its order is added to theirs, and among what has the same
+  /// order they come after its graphics.
+  void SetCanvasOrder(std::optional<int> value) { canvasOrder = value; }
+
   /// Draws into the target that is bound. The sky, if any, comes between the solid and the transparent things.
   void Draw(const Material* sky = nullptr);
 
@@ -40,6 +46,8 @@ class DrawQueue {
     int queue = RenderQueue::kTransparent;
     int sortingOrder = 0;
     float distance = 0;
+    /// Drawn after the graphics of its sorting order.
+    bool onCanvas = false;
     const Material* material = nullptr;
     Matrix4 localToWorld{};
 
@@ -62,6 +70,7 @@ class DrawQueue {
   void DrawFlat(const Item& item) const;
 
   View view;
+  std::optional<int> canvasOrder;
   Vector3 forward;
   std::array<Vector4, 6> frustum;
   std::vector<Item> items;

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/DrawQueue.h"
 
@@ -30,6 +31,8 @@ void LineRenderer::Submit(DrawQueue& queue) {
   if (path.size() < 2) return;
   const View& view = queue.GetView();
   const size_t last = path.size() - 1;
+  // On a screen, a line is as wide as the screen's other graphics measure it.
+  const float unit = OnCanvas() ? std::abs(Object()->WorldScale().x) : 1;
   std::vector<FlatVertex> vertices;
   FlatVertex left, right;
   for (size_t i = 0; i <= last; ++i) {
@@ -43,7 +46,7 @@ void LineRenderer::Submit(DrawQueue& queue) {
     const float mitre = 1 / std::max({Vector3::Dot(side, sideBefore), Vector3::Dot(side, sideAfter), 0.5f});
 
     const float along = static_cast<float>(i) / static_cast<float>(last);
-    const Vector3 reach = side * (Math::Lerp(width, endWidth.value_or(width), along) * mitre / 2);
+    const Vector3 reach = side * (Math::Lerp(width, endWidth.value_or(width), along) * unit * mitre / 2);
     const Color32 tint = Color::Lerp(color, endColor.value_or(color), along).ToColor32();
     const FlatVertex nextLeft{path[i] + reach, {along, 1}, tint}, nextRight{path[i] - reach, {along, 0}, tint};
     if (i > 0) vertices.insert(vertices.end(), {right, left, nextLeft, nextRight});

@@ -17,7 +17,7 @@ class LineRenderer : public Renderer {
   std::vector<Vector3> points;
   bool worldSpace = false;
   bool loop = false;
-  /// In world units.
+  /// In world units, or in the units of the canvas that it lies on.
   float width = 0.1f;
   Color color = Color::White();
   /// Where these are not given, the line is the same all along.

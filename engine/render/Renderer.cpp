@@ -9,6 +9,18 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(Renderer);
 
+namespace {
+
+Renderer::CanvasPlaceOf canvasPlaceOf = nullptr;
+
+}  // namespace
+
+void Renderer::SetCanvasPlaceOf(CanvasPlaceOf find) { canvasPlaceOf = find; }
+
+Renderer::CanvasPlace Renderer::PlaceOnCanvas() const {
+  return canvasPlaceOf ? canvasPlaceOf(*Object()) : CanvasPlace();
+}
+
 void Renderer::Describe(Type<Renderer>& type) {
   type.Field("materials", &Renderer::materials)
       .Property("material", &Renderer::FirstGiven, &Renderer::SetSharedMaterial);
@@ -50,7 +62,20 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::Collect(DrawQueue& queue) {
-  if (IsSeenBy(queue)) Submit(queue);
+  if (!IsSeenBy(queue)) return;
+  const CanvasPlace place = PlaceOnCanvas();
+  if (!place.overlay) SubmitAt(queue, place);
+}
+
+void Renderer::CollectOverlay(DrawQueue& queue) {
+  const CanvasPlace place = PlaceOnCanvas();
+  if (place.overlay && place.drawn && queue.Sees(WorldBounds())) SubmitAt(queue, place);
+}
+
+void Renderer::SubmitAt(DrawQueue& queue, const CanvasPlace& place) {
+  if (place.onCanvas) queue.SetCanvasOrder(place.sortingOrder);
+  Submit(queue);
+  queue.SetCanvasOrder(std::nullopt);
 }
 
 size_t Renderer::MaterialCount() const { return std::max(materials.size(), DefaultMaterialCount()); }

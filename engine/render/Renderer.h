@@ -13,7 +13,20 @@ namespace pelluna {
 /// this renderer's own to change.
 class Renderer : public Component, public DrawSource {
  public:
+  /// Where an object lies on a canvas: such a renderer is drawn in the order of the canvas's graphics around it, over
+  /// them, and one on a screen that no camera draws is drawn with that screen.
+  struct CanvasPlace {
+    bool onCanvas = false;
+    bool overlay = false;
+    /// False while a screen above hides the whole of this one.
+    bool drawn = false;
+    int sortingOrder = 0;
+  };
+  using CanvasPlaceOf = CanvasPlace (*)(const SceneObject& object);
+
   static void Describe(Type<Renderer>& type);
+  /// The interface tells where its canvases are.
+  static void SetCanvasPlaceOf(CanvasPlaceOf find);
 
   Ref<Material> GetMaterial() { return Own(0); }
   std::vector<Ref<Material>> GetMaterials();
@@ -40,6 +53,7 @@ class Renderer : public Component, public DrawSource {
   void OnEnable() override { SetShown(true); }
   void OnDisable() override { SetShown(false); }
   void Collect(DrawQueue& queue) final;
+  void CollectOverlay(DrawQueue& queue) final;
 
   /// Within a render queue, higher numbers are drawn later.
   int sortingOrder = 0;
@@ -47,6 +61,8 @@ class Renderer : public Component, public DrawSource {
  protected:
   /// Called for each camera that sees it.
   virtual void Submit(DrawQueue& queue) = 0;
+  /// Whether it lies on a screen's canvas rather than in the world.
+  bool OnCanvas() const { return PlaceOnCanvas().onCanvas; }
   virtual size_t DefaultMaterialCount() const { return 1; }
   virtual const Ref<Material>& DefaultMaterial(size_t slot) const { return Material::DefaultFlat(); }
 
@@ -55,6 +71,8 @@ class Renderer : public Component, public DrawSource {
 
  private:
   bool IsSeenBy(const DrawQueue& queue) const;
+  CanvasPlace PlaceOnCanvas() const;
+  void SubmitAt(DrawQueue& queue, const CanvasPlace& place);
   Ref<Material> Own(size_t slot);
   Ref<Material> FirstGiven() const { return materials.empty() ? nullptr : materials.front(); }
 

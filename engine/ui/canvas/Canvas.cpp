@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/layout/Layouts.h"
@@ -196,14 +197,44 @@ bool Canvas::IsOverlay() const { return IsRoot() && mode != CanvasMode::World &&
 
 bool Canvas::CoversScreen() const { return hidesScreen && IsOverlay() && IsActiveAndEnabled(); }
 
-void Canvas::CollectOverlay(DrawQueue& queue) {
-  if (!IsOverlay()) return;
+bool Canvas::IsCovered() const {
   const auto& canvases = EnabledCanvases();
-  const bool hidden = std::any_of(canvases.begin(), canvases.end(), [this](const Weak<Canvas>& other) {
+  return std::any_of(canvases.begin(), canvases.end(), [this](const Weak<Canvas>& other) {
     return other && other->Order() > order && other->CoversScreen();
   });
-  if (!hidden) Draw(queue);
 }
+
+void Canvas::CollectOverlay(DrawQueue& queue) {
+  if (IsOverlay() && !IsCovered()) Draw(queue);
+}
+
+namespace {
+
+// A renderer on a canvas takes the order of the nearest canvas around it that sorts by its own, as graphics do.
+Renderer::CanvasPlace CanvasPlaceOf(const SceneObject& object) {
+  Weak<UiRect> rect;
+  for (const SceneObject* at = &object; at && !rect; at = at->Parent().Get()) rect = at->GetComponent<UiRect>();
+  const Weak<Canvas> root = rect ? rect->RootCanvas() : nullptr;
+  // In the world, a canvas stands among other things by distance.
+  if (!root || root->Mode() == CanvasMode::World) return {};
+  int layerOrder = root->Order();
+  for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+    const Weak<Canvas> canvas = at->GetComponent<Canvas>();
+    if (canvas && (canvas == root || canvas->Order() != 0)) {
+      layerOrder = canvas->Order();
+      break;
+    }
+  }
+  const bool overlay = root->IsOverlay();
+  return {.onCanvas = true,
+          .overlay = overlay,
+          .drawn = overlay && root->IsActiveAndEnabled() && !root->IsCovered(),
+          .sortingOrder = layerOrder};
+}
+
+const bool kPlacesRenderers = (Renderer::SetCanvasPlaceOf(&CanvasPlaceOf), true);
+
+}  // namespace
 
 void Canvas::Draw(DrawQueue& queue) {
   FitToScreen();

@@ -78,10 +78,13 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   const CanvasTree& Tree();
   std::optional<Rect> VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const;
 
- private:
-  const Canvas& Root() const;
   /// Drawn over all cameras, in screen pixels.
   bool IsOverlay() const;
+  /// Under a screen of higher order that hides all.
+  bool IsCovered() const;
+
+ private:
+  const Canvas& Root() const;
   Rect Viewport() const;
   void PlaceOnScreen(const Rect& viewport, float scale);
   void Draw(DrawQueue& queue);

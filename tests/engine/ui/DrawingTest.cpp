@@ -1,4 +1,6 @@
+#include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -117,6 +119,41 @@ Image: {color: ff0000}
     RunFrames();
     EXPECT_EQ(ColorsAt({{2, 2}, {1277, 717}, {700, 360}, {640, 360}}), "RRGB") << camera;
   }
+}
+
+TEST_F(DrawingTest, ALineOnAScreenWithoutACameraIsDrawnInItsOrderOverItsGraphics) {
+  content.Instantiate("{position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2}}");
+  Show(R"(
+Image: {color: ff0000}
+/Wave: {rect: {size: 0}, LineRenderer: {points: [[-100, 0, 0], [100, 0, 0]], width: 20, color: 00ff00}})");
+  EXPECT_EQ(ColorsAt({{640, 360}, {560, 365}, {640, 390}, {760, 360}}), "GGRR");
+  // The points are in the screen's units, which its scale makes pixels.
+  Screen::SetSize(2560, 1440);
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{1280, 720}, {1100, 720}, {1520, 720}}), "GGR");
+  Screen::SetSize(1280, 720);
+  RunFrames();
+
+  // A screen of a higher order lies over it; one that hides all leaves it out.
+  const auto above = content.Instantiate("Canvas: {order: 2}\n/Spot: {rect: {size: 40}, Image: {color: 0000ff}}");
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}, {600, 360}}), "BG");
+  above->GetComponent<Canvas>()->SetHidesScreen(true);
+  EXPECT_EQ(ColorsAt({{640, 360}, {600, 360}}), "B-");
+}
+
+TEST_F(DrawingTest, ALineInADialogOnACameraCanvasIsDrawnOverTheDialog) {
+  content.Instantiate("{from: Kit/UiCamera, tag: MainCamera}");
+  content.Instantiate(R"(
+layer: UI
+Canvas: {mode: OnCamera}
+Image: {color: ff0000}
+/Dialog:
+  Canvas: {order: 100}
+  /Sheet: {rect: {size: 300}, Image: {color: ffffff}}
+  /Wave: {rect: {size: 0}, LineRenderer: {points: [[-100, 0, 0], [100, 0, 0]], width: 20, color: 00ff00}})");
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}, {640, 400}, {2, 2}}), "GWR");
 }
 
 TEST_F(DrawingTest, AScreenThatHidesEverythingLeavesOutWhatLiesUnderIt) {
