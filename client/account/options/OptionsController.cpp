@@ -7,6 +7,7 @@
 #include "client/shell/dialogs/DeleteAccountController.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/widgets/IProfilePicture.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/platform/StoredSettings.h"
@@ -44,7 +45,7 @@ void OptionsController::Describe(Type<OptionsController>& type) {
   type.Field("worldName", &Self::worldName).Field("greetingField", &Self::greetingField);
   type.Field("findable", &Self::findable).Field("visitorControl", &Self::visitorControl);
   type.Field("tradingControl", &Self::tradingControl).Field("closeButton", &Self::closeButton);
-  type.Field("convertToQuorAccount", &Self::convertToQuorAccount);
+  type.Field("convertToQuorAccount", &Self::convertToQuorAccount).Field("profileAvatar", &Self::profileAvatar);
   type.Operation("OnMusicVolumeDragged", &Self::OnMusicVolumeDragged);
   type.Operation("OnSFXVolumeDragged", &Self::OnSFXVolumeDragged);
   type.Operation("OnAmbientVolumeDragged", &Self::OnAmbientVolumeDragged);
@@ -85,7 +86,8 @@ void OptionsController::ShowViewSettings() {
 
 void OptionsController::ShowAccount() {
   const Weak<SessionManager> session = GetSession();
-  NotBuiltYet("profile pictures");
+  if (const auto picture = profileAvatar ? profileAvatar->GetComponent<IProfilePicture>() : nullptr)
+    picture->ShowPlayer(Ref<IPlayer>(session->Player()), String());
   // A guest on this device would be offered a user name here, but the sign-up panel is not built yet.
   constexpr bool kSignUpPanelBuilt = false;
   convertToQuorAccount->SetActive(kSignUpPanelBuilt &&

@@ -61,6 +61,8 @@ class OptionsController : public BaseOptionsController {
   Weak<Toggle> tradingControl;
   Weak<Button> closeButton;
   Weak<SceneObject> convertToQuorAccount;
+  /// The player's profile picture, which opens the choice of it.
+  Weak<SceneObject> profileAvatar;
 };
 
 }  // namespace pelluna

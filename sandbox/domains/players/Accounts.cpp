@@ -16,7 +16,6 @@
 #include "protocol/messages/commands/inventory/PlxSetPlayerAcceptVisitorsSvc.h"
 #include "protocol/messages/commands/inventory/PlxSetPlayerTradingAllowedSvc.h"
 #include "protocol/messages/commands/parents/PlxDeleteParentChildAccountSvc.h"
-#include "protocol/messages/commands/pets/PlxUpdateAvatarIconSvc.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
@@ -250,13 +249,6 @@ const Handler<PlxSetPlayerTradingAllowedSvc> kSetTrading([](Call& call, auto& re
 
 const Handler<PlxSetPlayerFindableSvc> kSetFindable([](Call& call, auto& request, auto&) {
   call.My<Account>().findable = request.findable;
-});
-
-const Handler<PlxUpdateAvatarIconSvc> kSetPicture([](Call& call, auto& request, auto& answer) {
-  Account& account = call.My<Account>();
-  std::tie(account.background, account.image, account.border) =
-      std::tie(request.backgroundID, request.imageID, request.borderID);
-  answer.isUpdated = true;
 });
 
 }  // namespace
