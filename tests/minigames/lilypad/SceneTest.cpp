@@ -1,0 +1,148 @@
+// The lily-pad scene as the frame hosts it, with no arcade, quest or session behind it: the frog's hops on its body,
+// the pads it lands on, the pickups and the one report.
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/lilypad/LilyPadController.h"
+#include "minigames/lilypad/Pieces.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::LilyPad {
+namespace {
+using namespace input_event;
+
+class LilyPadScene : public testing::Test {
+ protected:
+  LilyPadScene() {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/lilypad/LilyPad}"));
+    RunFrames(1);
+    game = FindInScene<LilyPadController>();
+    host->pointRatio = 10;
+    host->Start(*game);
+    PointAt(0);
+  }
+  ~LilyPadScene() override { Physics::SetGravity(Physics::kDefaultGravity); }
+
+  /// Puts the pointer over world x `x` at the frog's steering depth.
+  void PointAt(float x) {
+    const Weak<Camera> camera = Camera::Main();
+    const Vector3 at = camera->Object()->Position() + camera->Object()->Forward() * 2;
+    const Vector3 screen = camera->WorldToScreenPoint({x, at.y, at.z});
+    Input::Post(MouseMoved{{screen.x, screen.y}});
+  }
+  void Tap() {
+    Input::Post(MouseButtonChanged{MouseButton::Left, true});
+    RunFrames(1);
+    Input::Post(MouseButtonChanged{MouseButton::Left, false});
+    RunFrames(1);
+  }
+  /// Plays as a player who keeps the pointer over the pad that the frog aims at.
+  void PlayFor(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      const LilyPond& pond = game->Model();
+      PointAt(pond.padRows[pond.index].front().x);
+      RunFrames(1);
+    }
+  }
+  Weak<Frog> TheFrog() { return game->FrogObject()->GetComponent<Frog>(); }
+  int Count(std::string_view name) {
+    int count = 0;
+    for (const Weak<SceneObject>& each : game->Object()->Children()) count += each->Name().View().starts_with(name);
+    return count;
+  }
+
+  TestContent sources;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<LilyPadController> game;
+};
+
+TEST_F(LilyPadScene, BuildsThePondAndStartsTheFrogOnlyOnTheFirstTapAfterGo) {
+  LilyPond& pond = game->Model();
+  EXPECT_EQ(pond.padRows.size(), 11u);
+  EXPECT_EQ(Count("Reeds") + Count("Tile1"), 3);
+  ASSERT_TRUE(game->FrogObject());
+  RunSeconds(6);
+  Tap();
+  EXPECT_FALSE(game->isFrogStarted) << "a tap before go does nothing";
+  RunSeconds(4.2f);
+  ASSERT_TRUE(game->readyToStart);
+  EXPECT_TRUE(SceneObject::Find("Hud")->FindChild("Go")->IsActive());
+  Tap();
+  EXPECT_TRUE(game->isFrogStarted);
+  EXPECT_FALSE(SceneObject::Find("Hud")->FindChild("Go")->IsActive());
+  // Steered onto each pad, every hop lands, one row a hop.
+  PlayFor(8);
+  EXPECT_GE(pond.distance, 12);
+  EXPECT_EQ(pond.padRows.size(), 11u + pond.distance);
+  EXPECT_FALSE(pond.isGameOver);
+  EXPECT_GE(pond.score, pond.distance);
+  EXPECT_EQ(SceneObject::Find("Hud")->FindChild("Bar/Jumps/Text")->GetComponent<Label>()->Text(),
+            fmt::format("Jumps : {}", pond.distance));
+}
+
+TEST_F(LilyPadScene, SteeringAwayFromThePadsDropsTheFrogInTheWaterAndReportsOnce) {
+  RunSeconds(10.2f);
+  Tap();
+  RunSeconds(1.6f);
+  const int landed = game->Model().distance;
+  ASSERT_GE(landed, 1);
+  PointAt(-2.5f);
+  RunSeconds(2);
+  ASSERT_TRUE(game->Model().isGameOver);
+  EXPECT_TRUE(TheFrog()->amIDone);
+  EXPECT_TRUE(host->reports.empty()) << "the frog sinks for three seconds first";
+  RunSeconds(3.5f);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{game->Model().score, game->Model().distance, 1, 0}));
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+  game->ExitGame();
+  RunFrames(2);
+  EXPECT_EQ(host->reports.size(), 1u);
+}
+
+TEST_F(LilyPadScene, TheQuitButtonReportsExitTwo) {
+  RunSeconds(3);
+  game->ExitGame();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 2);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+// Whatever drifts into a bounce flower other than the frog, a pad or another pickup, scores nothing.
+TEST_F(LilyPadScene, TheBounceFlowerAndTheFlyScoreOnlyForTheFrogAndOnlyOnce) {
+  const Weak<SceneObject> pad = sources.Instantiate("{from: /delivered/scenes/lilypad/_pieces/Growth}", game->Object());
+  pad->FindChild("tempPad")->GetComponent<LilyPad>()->lilyPadController = game;
+  RunFrames(1);
+  const Weak<SceneObject> flower = pad->FindChild("BounceFlower");
+  const Weak<Collider> stranger = pad->FindChild("tempPad")->GetComponent<Collider>();
+  const Weak<Collider> frog = game->FrogObject()->GetComponent<Collider>();
+  Physics::RaiseTriggerEnter(flower, stranger);
+  EXPECT_EQ(game->Model().distance, 0);
+  Physics::RaiseTriggerEnter(flower, frog);
+  Physics::RaiseTriggerEnter(flower, frog);
+  EXPECT_EQ(game->Model().distance, 2);
+  EXPECT_EQ(game->Model().score, 3);
+
+  const Weak<SceneObject> coin = sources.Instantiate("{from: /delivered/scenes/lilypad/_pieces/Coin}", game->Object());
+  coin->FindChild("tempPad")->GetComponent<LilyPad>()->lilyPadController = game;
+  RunFrames(1);
+  const Weak<SceneObject> fly = coin->FindChild("Fly");
+  Physics::RaiseTriggerEnter(fly, frog);
+  Physics::RaiseTriggerEnter(fly, frog);
+  EXPECT_EQ(game->Model().score, 13);
+}
+
+}  // namespace
+}  // namespace pelluna::LilyPad
