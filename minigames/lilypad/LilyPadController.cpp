@@ -283,6 +283,22 @@ Weak<SceneObject> LilyPadController::AcquireTarget() {
   return found == pads.end() ? nullptr : found->second;
 }
 
+Weak<SceneObject> LilyPadController::PadObject(int id) const {
+  const auto found = pads.find(id);
+  return found == pads.end() ? nullptr : found->second;
+}
+
+float LilyPadController::AimX() const {
+  const SpawnedPad& target = pond.padRows[std::min<size_t>(pond.index, pond.padRows.size() - 1)].front();
+  const Weak<SceneObject> pad = PadObject(target.id);
+  if (!pad || !frog) return target.x;
+  const Vector3 at = pad->Position();
+  const Weak<SceneObject> spike = pad->FindChild("Spike");
+  const float aim = spike ? at.x + (spike->Position().x > at.x ? -0.15f : 0.15f) : at.x;
+  // The frog follows the pointer only part of the way in a hop: pointing past the pad brings it there sooner.
+  return frog->Position().x + 3 * (aim - frog->Position().x);
+}
+
 void LilyPadController::SkipRow() {
   pond.SkipRow();
   ShowRows();

@@ -100,6 +100,10 @@ class LilyPadController : public GameView, public IScoreData {
   int GetDifficulty() const override { return 0; }
 
   LilyPond& Model() { return pond; }
+  /// The pad shown for the model's pad `id`, if it is still in the pond.
+  Weak<SceneObject> PadObject(int id) const;
+  /// Where a good player points to land the next hop on the aimed pad, away from its spike.
+  float AimX() const;
   const Weak<SceneObject>& FrogObject() const { return frog; }
   bool readyToStart = false;
   bool isFrogStarted = false;

@@ -116,7 +116,10 @@ void Frog::StartHopping() {
 }
 
 void Frog::Launch(bool isDeathLaunch) {
-  if ((amIDone && !isDeathLaunch) || isLaunchCd || !lilyPadController || !body) return;
+  // The guard against a second launch from one landing does not hold back the hop to death: a thorn touched just
+  // after a launch would leave the frog to land, uncounted, on the next pad and stay there for good.
+  if ((amIDone || isLaunchCd) && !isDeathLaunch) return;
+  if (!lilyPadController || !body) return;
   isLaunchCd = true;
   CallAfter(0.1f, &Frog::ResetLaunchCD);
   const Weak<SceneObject> target = lilyPadController->AcquireTarget();

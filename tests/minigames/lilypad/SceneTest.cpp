@@ -7,6 +7,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
@@ -50,8 +51,7 @@ class LilyPadScene : public testing::Test {
   /// Plays as a player who keeps the pointer over the pad that the frog aims at.
   void PlayFor(float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      const LilyPond& pond = game->Model();
-      PointAt(pond.padRows[pond.index].front().x);
+      PointAt(game->AimX());
       RunFrames(1);
     }
   }
@@ -109,6 +109,49 @@ TEST_F(LilyPadScene, SteeringAwayFromThePadsDropsTheFrogInTheWaterAndReportsOnce
   game->ExitGame();
   RunFrames(2);
   EXPECT_EQ(host->reports.size(), 1u);
+}
+
+// A hop aimed at a pad to one side travels the straight distance to it along the pond, up to 0.13 past its middle;
+// the pads still catch it when three shrink flowers have taken them down to their smallest.
+TEST_F(LilyPadScene, HopsStillLandOnTheSmallestPads) {
+  RunSeconds(10.2f);
+  Tap();
+  PlayFor(1);
+  for (int i = 0; i < 3; ++i) game->TriggerHit("shrink");
+  ASSERT_FLOAT_EQ(game->Model().PadScale(), 0.1f);
+  const int before = game->Model().distance;
+  PlayFor(3);
+  EXPECT_FALSE(game->Model().isGameOver);
+  EXPECT_GE(game->Model().distance, before + 5);
+}
+
+// Through the four intro blocks and on into the random rows: pairs to either side, thorns, super jumps.
+TEST_F(LilyPadScene, AGoodPlayerHopsOnForAMinute) {
+  RunSeconds(10.2f);
+  Tap();
+  for (int second = 0; second < 60 && !game->Model().isGameOver; ++second) PlayFor(1);
+  EXPECT_FALSE(game->Model().isGameOver) << "fell in after " << game->Model().distance << " jumps";
+  EXPECT_GT(game->Model().distance, 90);
+}
+
+TEST_F(LilyPadScene, AThornTouchedJustAfterALaunchStillEndsTheGame) {
+  RunSeconds(10.2f);
+  Tap();
+  PlayFor(1.5f);
+  const Weak<SceneObject> pad = sources.Instantiate("{from: /delivered/scenes/lilypad/_pieces/Spike}", game->Object());
+  pad->SetLocalPosition({5, 0, 0});
+  const int landed = game->Model().distance;
+  while (game->Model().distance == landed) PlayFor(1.0f / 60);
+  Contact thorn;
+  thorn.object = pad->FindChild("Spike");
+  TheFrog()->OnContactEnter(thorn);
+  EXPECT_TRUE(TheFrog()->amIDone);
+  const float forward = game->FrogObject()->GetComponent<RigidBody>()->Velocity().z;
+  EXPECT_LT(forward, 2.5f) << "the hop to death is short of the next pad";
+  RunSeconds(5);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 1);
+  EXPECT_EQ(host->reports[0].level, landed + 1);
 }
 
 TEST_F(LilyPadScene, TheQuitButtonReportsExitTwo) {
