@@ -7,13 +7,14 @@
 
 #include "core/math/Random.h"
 #include "core/math/Vector3.h"
+#include "core/text/Enum.h"
 
 namespace pelluna::Zoomjet {
 
 /// The kinds of platform that the rows are built of; the scene gives each its template.
 enum class PlatformKind { Normal, Break, LeftRight, UpDown, Obstacle, Storm, Balloon };
-/// What a collectible gives.
-enum class Collectible { BoostFuel = 0, BoostNow = 1, DoubleScore = 2 };
+/// What a collectible gives: a stored boost, a boost at once or a double score.
+PELLUNA_ENUM(Collectible, BoostFuel, BoostNow, DoubleScore);
 
 /// One platform of the level as it is laid out, before the scene shows it.
 struct PlatformPlan {

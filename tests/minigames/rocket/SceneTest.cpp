@@ -1,0 +1,143 @@
+// The rocket jumper's scene as the frame hosts it, with no arcade, quest or session behind it.
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/rocket/GameMain.h"
+#include "minigames/rocket/Pieces.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/minigames/support/FakeGameHost.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::Zoomjet {
+namespace {
+
+using namespace input_event;
+
+class RocketScene : public testing::Test {
+ protected:
+  RocketScene() {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rocket/Rocket}"));
+    game = FindInScene<GameMain>();
+    host->pointRatio = 10;
+    host->Start(*game);
+    RunFrames(2);
+  }
+  ~RocketScene() override { Input::SetMouseActsAsTouch(false); }
+
+  void Tap() {
+    Input::Post(MouseButtonChanged{MouseButton::Left, true});
+    RunFrames(1);
+    Input::Post(MouseButtonChanged{MouseButton::Left, false});
+    RunFrames(1);
+  }
+  Weak<SceneObject> RocketObject() { return game->Rocket()->Object(); }
+
+  TestContent sources;
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  Weak<GameMain> game;
+};
+
+TEST_F(RocketScene, LaysOutTheRowsAndWaitsOnTheFloorForTheLaunch) {
+  EXPECT_EQ(game->Platforms().size(), 201u);
+  EXPECT_FLOAT_EQ(game->EndLevelPosition().y, 347.5f);
+  EXPECT_TRUE(Input::MouseActsAsTouch()) << "the steering reads touches, which the mouse makes here";
+  RunSeconds(2);
+  EXPECT_NEAR(RocketObject()->Position().y, 0, 0.05f) << "the floor holds it";
+  EXPECT_FALSE(game->isGameStarted());
+  Tap();
+  EXPECT_TRUE(game->isGameStarted());
+  EXPECT_EQ(game->Rocket()->GetState(), ZoomyPlayer::State::Boost);
+  RunSeconds(3);
+  EXPECT_GT(RocketObject()->Position().y, 30);
+  EXPECT_GT(game->Model().Score(), 80);
+  EXPECT_EQ(SceneObject::Find("Hud")->FindChild("TapToLaunch")->IsActiveSelf(), false);
+}
+
+TEST_F(RocketScene, AFingerToTheSideSteersTheRocketThatWay) {
+  Tap();
+  RunSeconds(0.5f);
+  const float startX = RocketObject()->Position().x;
+  const Vector3 right = Camera::Main()->WorldToScreenPoint(RocketObject()->Position() + Vector3{6, 0, 0});
+  Input::Post(MouseMoved{{right.x, right.y}});
+  Input::Post(MouseButtonChanged{MouseButton::Left, true});
+  RunSeconds(1);
+  Input::Post(MouseButtonChanged{MouseButton::Left, false});
+  RunFrames(1);
+  EXPECT_GT(RocketObject()->Position().x, startX + 2);
+}
+
+TEST_F(RocketScene, AFallBelowTheCameraReportsOnceAndTheLeaveButtonReportsWhatWasClimbed) {
+  Tap();
+  RunSeconds(3.5f);
+  // Far above the launch zone, with nothing under it.
+  RocketObject()->SetPosition({-1, 200, 0});
+  RocketObject()->GetComponent<RigidBody>()->SetVelocity({});
+  RunSeconds(2.5f);
+  ASSERT_FALSE(game->isGameStarted());
+  EXPECT_TRUE(host->reports.empty()) << "the loss waits before the end screen";
+  RunSeconds(4);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 1);
+  EXPECT_NEAR(host->reports[0].level, 200, 1);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+  game->LeaveGame();
+  RunFrames(2);
+  EXPECT_EQ(host->reports.size(), 1u);
+}
+
+TEST_F(RocketScene, TheLeaveButtonEndsAGameStuckInTheLaunchZone) {
+  Tap();
+  RunSeconds(3.5f);
+  // Back down below the first row: it falls to the floor, and stays there.
+  RocketObject()->SetPosition({-1, 5, 0});
+  RocketObject()->GetComponent<RigidBody>()->SetVelocity({});
+  RunSeconds(8);
+  EXPECT_NEAR(RocketObject()->Position().y, 0, 0.05f);
+  EXPECT_TRUE(game->isGameStarted()) << "below height 50 the camera follows it down and it cannot be lost";
+  game->LeaveGame();
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 2);
+  EXPECT_EQ(host->returns, 1);
+}
+
+TEST_F(RocketScene, ReachingTheTopFliesToTheMoonAndReportsAWin) {
+  Tap();
+  RunSeconds(1);
+  RocketObject()->SetPosition({5, 343, 0});
+  RunSeconds(2);
+  EXPECT_NEAR(RocketObject()->Position().y, 347.5f, 0.01f);
+  EXPECT_TRUE(host->reports.empty());
+  RunSeconds(10);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 3);
+  EXPECT_GE(host->reports[0].level, 342);
+}
+
+TEST_F(RocketScene, ACollectibleIsTakenOnce) {
+  Tap();
+  RunSeconds(3.5f);
+  const Weak<SceneObject> fuel = sources.Instantiate("{from: /delivered/scenes/rocket/_pieces/BoostFuel}");
+  const Weak<Collider> rocket = RocketObject()->GetComponent<Collider>();
+  ASSERT_EQ(game->Rocket()->GetState(), ZoomyPlayer::State::Normal);
+  // Held still, so that no height points come in between.
+  RocketObject()->GetComponent<RigidBody>()->SetKinematic(true);
+  const int before = game->Model().Score();
+  Physics::RaiseTriggerEnter(fuel, rocket);
+  Physics::RaiseTriggerEnter(fuel, rocket);
+  RunSeconds(0.1f);
+  Physics::RaiseTriggerEnter(fuel, rocket);
+  RunSeconds(0.5f);
+  EXPECT_EQ(game->Model().BoostFuel(), 1);
+  EXPECT_EQ(game->Model().Score() - before, 10 * game->Model().ScoreFactor());
+}
+
+}  // namespace
+}  // namespace pelluna::Zoomjet
