@@ -38,6 +38,12 @@ TEST(MouseAsTouchTest, TheMouseIsATouchOnlyWhileTheSceneAsksForIt) {
   scene->SetActive(false);
   EXPECT_TRUE(Input::MouseActsAsTouch());
   Input::SetMouseActsAsTouch(false);
+
+  // Leaving the scene puts it back too.
+  scene->SetActive(true);
+  Destroy(scene);
+  RunFrames();
+  EXPECT_FALSE(Input::MouseActsAsTouch());
 }
 
 }  // namespace
