@@ -219,6 +219,7 @@ void ZoomyPlatform::OnTriggerEnter(const Weak<Collider>& other) {
     platformHit = true;
     jellyControlTime = 0;
   }
+  if (!effect.trigger.empty()) Animate(effect.trigger);
   if (effect.impulse) player->AddForce(*effect.impulse, true);
   if (effect.velocityFactor) player->ReduceVelocityBy(*effect.velocityFactor);
   if (effect.bounced) {
@@ -231,6 +232,20 @@ void ZoomyPlatform::OnTriggerEnter(const Weak<Collider>& other) {
     }
   }
   if (effect.expires) PlatformExpire();
+}
+
+void ZoomyPlatform::Animate(const std::string& trigger) {
+  // Its look dips under the rocket, or leans away from the side that the rocket was thrown to.
+  if (!look || isJelly) return;
+  if (trigger == "Start") {
+    TweenSequence(this)
+        .Append(Tween::MoveLocalY(look, -0.15f, 0.08f))
+        .Append(Tween::MoveLocalY(look, 0, 0.25f).SetEase(Ease::OutBack));
+  } else {
+    TweenSequence(this)
+        .Append(Tween::RotateLocal(look, {0, 0, trigger == "Right" ? 15.0f : -15.0f}, 0.1f))
+        .Append(Tween::RotateLocal(look, {0, 0, 0}, 0.3f).SetEase(Ease::OutBack));
+  }
 }
 
 void ZoomyPlatform::PlatformExpire() {

@@ -79,6 +79,7 @@ class ZoomyPlatform : public Component, public ContactHandler {
 
  private:
   void PlatformExpire();
+  void Animate(const std::string& trigger);
   Vector3 startingPosition;
   float jellyControlTime = 0;
   bool platformHit = false;

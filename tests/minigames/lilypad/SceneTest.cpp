@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Collider.h"
@@ -132,6 +134,17 @@ TEST_F(LilyPadScene, AGoodPlayerHopsOnForAMinute) {
   for (int second = 0; second < 60 && !game->Model().isGameOver; ++second) PlayFor(1);
   EXPECT_FALSE(game->Model().isGameOver) << "fell in after " << game->Model().distance << " jumps";
   EXPECT_GT(game->Model().distance, 90);
+  // The reeds go on ahead of the frog, three tiles at a time, and the pads left behind are gone.
+  const float frogZ = game->FrogObject()->Position().z;
+  std::vector<float> reeds;
+  for (const Weak<SceneObject>& each : game->Object()->Children())
+    if (each->Name() == "Reeds" || each->Name() == "Tile1") reeds.push_back(each->Position().z);
+  ASSERT_EQ(reeds.size(), 3u);
+  EXPECT_LE(*std::ranges::min_element(reeds), frogZ + 15);
+  EXPECT_GE(*std::ranges::max_element(reeds), frogZ + 30);
+  EXPECT_LT(Count("Pad") + Count("Bullseye") + Count("Coin") + Count("Spike") + Count("CoinSpike") + Count("Growth") +
+                Count("Multi") + Count("ShrinkPad"),
+            40);
 }
 
 TEST_F(LilyPadScene, AThornTouchedJustAfterALaunchStillEndsTheGame) {
