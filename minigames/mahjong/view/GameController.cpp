@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/PointerTrigger.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
+#include "minigames/mahjong/view/PieceHint.h"
 #include "minigames/mahjong/view/PointsLabel.h"
 #include "world/homes/objects/ExplodeItemByChildren.h"
 
@@ -194,13 +195,19 @@ void GameController::ShowTile(const Piece& piece) {
 void GameController::ShowHint(Piece& a, Piece& b) {
   ShowTile(a);
   ShowTile(b);
-  const std::pair<const Weak<SceneObject>&, const Piece&> marks[] = {{hintA, a}, {hintB, b}};
+  const std::pair<const Weak<SceneObject>&, Piece&> marks[] = {{hintA, a}, {hintB, b}};
   for (const auto& [marker, piece] : marks) {
     const Weak<SceneObject> object = TileOf(piece);
     if (!marker || !object) continue;
     marker->SetParent(object, Keep::Local);
     marker->SetLocalPosition({0, 0, 0});
     marker->SetActive(true);
+    // The marker's pulse ends the tile's hint.
+    if (const auto pulse = marker->GetComponent<PieceHint>())
+      pulse->ended = [this, tile = &piece] {
+        tile->hint = false;
+        ShowTile(*tile);
+      };
   }
 }
 

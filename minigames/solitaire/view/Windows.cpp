@@ -12,6 +12,7 @@ namespace pelluna::Solitaire {
 PELLUNA_COMPONENT(PopUpManager);
 PELLUNA_COMPONENT(WinWindowsScreen);
 PELLUNA_COMPONENT(ResultWindowScreen);
+PELLUNA_COMPONENT(SplashScreen);
 
 void PopUpManager::Describe(Type<PopUpManager>& type) {
   using Self = PopUpManager;
@@ -69,6 +70,12 @@ void PopUpManager::ShowResult(const std::string& title, const std::vector<Result
     screen->Init(title, lines, isAwarded, std::move(buttons), isWin);
     screen->Build();
   }
+}
+
+void SplashScreen::Describe(Type<SplashScreen>&) {}
+
+void SplashScreen::Update() {
+  if ((timer += Time::Delta()) >= kFirstWait + kSecondWait) Object()->SetActive(false);
 }
 
 void WinWindowsScreen::Describe(Type<WinWindowsScreen>& type) { type.Field("winEffect", &WinWindowsScreen::winEffect); }

@@ -60,6 +60,19 @@ class PopUpManager : public Component {
   int nextId = 0;
 };
 
+/// The game's first screen: it stands over the table for half a second while the pictures are made ready, half a
+/// second more, and then gives the player the table.
+class SplashScreen : public Component {
+ public:
+  static void Describe(Type<SplashScreen>& type);
+  void Update() override;
+
+  static constexpr float kFirstWait = 0.5f, kSecondWait = 0.5f;
+
+ private:
+  float timer = 0;
+};
+
 /// The win window: it plays its effect and closes itself 4 s later.
 class WinWindowsScreen : public Component {
  public:

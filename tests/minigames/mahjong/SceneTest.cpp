@@ -127,6 +127,23 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   JourneyStep::Run(driver, "advance 1.1");
   EXPECT_FALSE(game->TileOf(c)->IsActive());
   EXPECT_FALSE(game->TileOf(d)->IsActive());
+
+  // The next hint comes ten idle seconds after that pair; its markers pulse, and at the end of their pulse
+  // the pair is no longer hinted.
+  JourneyStep::Run(driver, "advance 10");
+  ASSERT_TRUE(board().Hints().found());
+  // The markers pulse, and at the end of their pulse the pair is no longer hinted.
+  const Weak<SceneObject> marker = game->TileOf(*board().Hints().obj1)->FindChild("HintA");
+  ASSERT_TRUE(marker);
+  float largest = 1;
+  for (int frame = 0; frame < 60 && marker->IsActive(); ++frame, RunFrames(1))
+    largest = std::max(largest, marker->LocalScale().x);
+  EXPECT_GT(largest, 1.05f) << "the marker does not pulse";
+  RunSeconds(3.1f);
+  EXPECT_FALSE(marker->IsActive());
+  hinted = 0;
+  for (const Piece* piece : board().Pieces()) hinted += piece->hint;
+  EXPECT_EQ(hinted, 0);
 }
 
 TEST_F(MahjongScene, ClearingTheBoardByItsHintsLaysOutLevelTwo) {

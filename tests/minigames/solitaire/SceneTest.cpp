@@ -11,6 +11,7 @@
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
+#include "minigames/solitaire/view/Windows.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/solitaire/support/WinningSteps.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -43,6 +44,18 @@ class SolitaireScene : public testing::Test {
   const Ref<FakeGameHost> host = New<FakeGameHost>();
   Weak<StageManager> game;
 };
+
+TEST_F(SolitaireScene, TheSplashStandsOverTheTableForASecondThenGives) {
+  const Weak<SplashScreen> splash = FindInScene<SplashScreen>(Inactive::Include);
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->Object()->IsActive());
+  Do("see \"Three Peaks\"\nscreenshot splash");
+  RunSeconds(0.85f);
+  EXPECT_TRUE(splash->Object()->IsActive()) << "gone before its second";
+  RunSeconds(0.2f);
+  EXPECT_FALSE(splash->Object()->IsActive());
+  Do("tap object \"card[20]\"\nsee \"Moves:1\"");
+}
 
 TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce) {
   ASSERT_TRUE(game);
