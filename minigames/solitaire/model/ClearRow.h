@@ -32,6 +32,8 @@ class ClearRow {
   /// Shows the effect, or queues it while another shows.
   void ClearRowEffect(int score, int position, bool skipQueue = false);
   void Tick(float seconds);
+  /// Drops the effects still waiting, as a new deal lays other cards where theirs lay; the one showing runs out.
+  void ClearQueue() { effectsQueue.clear(); }
   /// The label's scale now: 0 while nothing shows.
   float LabelScale() const;
   bool InEffectLoop() const { return inEffectLoop; }

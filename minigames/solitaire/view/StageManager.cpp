@@ -200,6 +200,7 @@ void StageManager::OnCardDance(std::function<void()> done) {
 void StageManager::OnDealt() {
   if (popUpManager && popUpManager->Count() > 0) popUpManager->Close();
   movement.ClearAllMoves();
+  clearRow.ClearQueue();
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
   ShowBoard();

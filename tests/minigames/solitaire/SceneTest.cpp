@@ -117,6 +117,27 @@ TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
   EXPECT_TRUE(host->reports.empty());
 }
 
+TEST_F(SolitaireScene, PointsStillWaitingToShowGoWithTheirDeal) {
+  // Three cards played in quick succession queue their points; a restart lays other cards in their places.
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  int played = 0;
+  for (size_t k = 0; k < steps.size() && played < 3; ++k) {
+    if (steps[k] < 0) {
+      game->DrawCard();
+      continue;
+    }
+    game->Tap(steps[k]);
+    ++played;
+  }
+  RunFrames(1);
+  const Weak<SceneObject> pop = SceneObject::Find("ScorePop");
+  ASSERT_TRUE(pop);
+  EXPECT_TRUE(pop->IsActive());
+  game->RestartDeal();
+  RunSeconds(0.7f);
+  EXPECT_FALSE(pop->IsActive()) << "points of the old deal pop up over the new one";
+}
+
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
   game->QuitGame();
   game->QuitGame();
