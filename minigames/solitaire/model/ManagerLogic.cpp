@@ -224,6 +224,8 @@ bool ManagerLogic::Undo() {
 }
 
 void ManagerLogic::Quit() {
+  // A run that has ended keeps the exit it was reported with.
+  if (exited) return;
   quitGame = true;
   Exit();
 }

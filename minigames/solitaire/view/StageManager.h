@@ -36,6 +36,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Deals the same cards again.
   void RestartDeal();
   void QuitGame();
+  const Weak<class PopUpManager>& PopUps() const { return popUpManager; }
   /// Opens the new-game list, or closes it when it is open.
   void OnNewPressed();
   /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.

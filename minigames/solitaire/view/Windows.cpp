@@ -1,18 +1,38 @@
 #include "minigames/solitaire/view/Windows.h"
 
 #include "core/diagnostics/Error.h"
+#include "engine/input/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/solitaire/view/StageManager.h"
 
 namespace pelluna::Solitaire {
 
+PELLUNA_COMPONENT(BackScreen);
 PELLUNA_COMPONENT(PopUpManager);
 PELLUNA_COMPONENT(WinWindowsScreen);
 PELLUNA_COMPONENT(ResultWindowScreen);
 PELLUNA_COMPONENT(SplashScreen);
+
+void BackScreen::Describe(Type<BackScreen>&) {}
+
+void BackScreen::Update() {
+  if (!Input::KeyReleased(Key::Escape)) return;
+  if (!stageManager) stageManager = FindInScene<StageManager>();
+  if (!stageManager) return;
+  // The game stands in the world for the application: with no window recorded, the back key leaves it.
+  if (windows.empty())
+    stageManager->QuitGame();
+  else if (const auto manager = stageManager->PopUps())
+    manager->Close();
+}
+
+void BackScreen::RemoveWindow() {
+  if (!windows.empty()) windows.erase(windows.begin());
+}
 
 void PopUpManager::Describe(Type<PopUpManager>& type) {
   using Self = PopUpManager;
@@ -20,6 +40,8 @@ void PopUpManager::Describe(Type<PopUpManager>& type) {
 }
 
 void PopUpManager::OnCreate() {
+  backScreen = Object()->GetComponent<BackScreen>();
+  if (!backScreen) backScreen = Object()->AddComponent<BackScreen>();
   if (!resultPref && !winPref) throw InvalidOperationError("Asset can't found");
   windowSettings = {resultPref, winPref};
   animator.onDestroy = [this](int id) {
@@ -29,6 +51,11 @@ void PopUpManager::OnCreate() {
     }
     names.erase(id);
   };
+}
+
+void PopUpManager::Close() {
+  animator.CloseLastWindow();
+  if (backScreen) backScreen->RemoveWindow();
 }
 
 void PopUpManager::Update() {

@@ -32,6 +32,22 @@ struct ResultTextLineData {
   std::string text1, text2;
 };
 
+class StageManager;
+
+/// The device's back key: it closes the top window, or leaves the game when no window is recorded.
+class BackScreen : public Component {
+ public:
+  static void Describe(Type<BackScreen>& type);
+  void Update() override;
+  /// Forgets the first recorded window, as the pop-up manager closes one.
+  void RemoveWindow();
+
+  std::vector<int> windows;
+
+ private:
+  Weak<StageManager> stageManager;
+};
+
 /// Slides the game's windows in over the table and takes them away again, the top one first.
 class PopUpManager : public Component {
  public:
@@ -46,12 +62,13 @@ class PopUpManager : public Component {
   /// The result window from the left, unless it shows already.
   void ShowResult(const std::string& title, const std::vector<ResultTextLineData>& lines, bool isAwarded,
                   std::vector<ResultButtonData> buttons, bool isWin);
-  void Close() { animator.CloseLastWindow(); }
+  void Close();
   int Count() const { return animator.Count(); }
 
   WindowSettings windowSettings;
 
  private:
+  Weak<BackScreen> backScreen;
   Weak<SceneObject> holder;
   PopUpAnimator animator;
   std::map<int, Weak<SceneObject>> windows;

@@ -94,6 +94,9 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   EXPECT_EQ(host->reports[0].score, game->logic.Score());
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->endScreens.size(), 1u);
+  // Leaving from the end screen keeps the exit that was reported.
+  game->QuitGame();
+  EXPECT_EQ(game->GetExit(), 1);
 }
 
 TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
@@ -144,6 +147,27 @@ TEST_F(SolitaireScene, QuittingReportsExitTwo) {
   RunFrames(2);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{0, 1, 2, 0}));
+}
+
+TEST_F(SolitaireScene, TheBackKeyClosesARecordedWindowAndOtherwiseLeavesTheGame) {
+  const auto back = FindInScene<BackScreen>();
+  ASSERT_TRUE(back);
+  game->PopUps()->ShowWin(nullptr);
+  ASSERT_EQ(game->PopUps()->Count(), 1);
+  back->windows = {7, 8};
+  Do("press Escape");
+  RunFrames(2);
+  EXPECT_EQ(game->PopUps()->Count(), 0);
+  EXPECT_EQ(back->windows, std::vector<int>{8});
+  EXPECT_TRUE(host->reports.empty());
+  back->windows.clear();
+  Do("press Escape");
+  RunFrames(2);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 2);
+  // Once reported, the run keeps its exit.
+  Do("press Escape");
+  EXPECT_EQ(game->GetExit(), 2);
 }
 
 }  // namespace
