@@ -269,11 +269,14 @@ void ManagerLogic::Tick(float seconds) {
 
 void ManagerLogic::OnGameOver() {
   isGameOver = true;
+  // The end of the deal follows half a second later, and its message a tenth after that.
   After(0.5f, [this] {
-    events.OnPetReaction(false);
-    stopInput = true;
-    events.OnGameOverText(timesUp ? "Out of Time!" : "Out of Moves!");
-    After(4, [this] { Exit(); });
+    After(0.1f, [this] {
+      events.OnPetReaction(false);
+      stopInput = true;
+      events.OnGameOverText(timesUp ? "Out of Time!" : "Out of Moves!");
+      After(4, [this] { Exit(); });
+    });
   });
 }
 

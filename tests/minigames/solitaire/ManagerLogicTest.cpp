@@ -87,7 +87,12 @@ TEST_F(ManagerLogicTest, ABlockedBoardIsOutOfMovesAndExitsOnceWithCodeOne) {
   run.NewGame();
   while (run.Draw()) {
   }
-  Wait(1.2f);
+  for (int tick = 0; tick < 40 && !run.isGameOver; ++tick) run.Tick(0.05f);
+  ASSERT_TRUE(run.isGameOver);
+  // Half a second for the lost deal, a tenth more for the end of the deal, then the message.
+  Wait(0.5f);
+  EXPECT_EQ(gameOverText, "");
+  Wait(0.15f);
   EXPECT_EQ(gameOverText, "Out of Moves!");
   EXPECT_FALSE(run.Draw());  // input stops
   Wait(3.5f);
