@@ -189,8 +189,9 @@ void StageManager::OnCardDance(std::function<void()> done) {
     done();
     return;
   }
-  // The table's cards give way to the dance while it shows.
+  // The table's cards give way to the dance while it shows, and so do the points still waiting to pop up over them.
   playArea->SetActive(false);
+  clearRow.ClearQueue();
   dance->Show([this, done = std::move(done)] {
     if (playArea) playArea->SetActive(true);
     done();

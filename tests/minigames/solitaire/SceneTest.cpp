@@ -71,8 +71,9 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
       game->Tap(step);
     RunFrames(1);
   }
-  // The cards dance after the won deal until a tap cuts the show short.
+  // The cards dance after the won deal until a tap cuts the show short; the points of the last plays go with the table.
   Do("advance 8\nscreenshot dance");
+  EXPECT_FALSE(SceneObject::Find("ScorePop"));
   const auto dance = FindInScene<DanceIniter>(Inactive::Include);
   ASSERT_TRUE(dance);
   EXPECT_TRUE(dance->Showing());
