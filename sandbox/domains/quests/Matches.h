@@ -42,9 +42,12 @@ std::optional<int> FixedSeedOf(Sandbox& sandbox, PlxOID quest);
 
 /// None when the instance is not shared.
 Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance);
-/// Puts a new attempt of a quest for several players into a match: the first open one, whose instance it then
-/// takes, or a new one. Tells the others, and all of them once there are enough.
-void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt);
+/// Gives a new attempt of a quest for several players the instance of the first open match, or of a new one. The
+/// player joins it only when accepting it, so that one who is asked and declines keeps nobody waiting.
+void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
+/// Puts the player into the match, unless it is already under way or full. Tells the others, and all of them once
+/// there are enough.
+void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells the others.
 void LeaveMatch(Call& call, Match& match);
 /// Pushes to every player of the match, the sender too.
