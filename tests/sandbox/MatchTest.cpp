@@ -326,7 +326,7 @@ int64_t PlaysRead(ScriptedPlayer& player, PlxOID instance, PlxOID quest) {
 // A group game that allows one play a day: the play counts once it is closed after success, for those who closed
 // it, and is read from the quest itself as well as from a new instance.
 TEST_F(MatchTest, AGroupGameOfOnePlayADayTellsThoseWhoHaveClosedAPlayThatTheirPlaysAreUsed) {
-  race = IdOf(sandbox, "quests", "Hoop Hop");
+  race = IdOf(sandbox, "quests", "Daily Hops");
   EXPECT_EQ(PlaysRead(ada, race, race), 0);
   EXPECT_EQ(PlaysRead(ada, IdOf(sandbox, "quests", "Pond Pops"), IdOf(sandbox, "quests", "Pond Pops")), -1)
       << "a quest without a limit says nothing";

@@ -82,6 +82,8 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match) {
 
 void LeaveMatch(Call& call, Match& match) {
   if (!match.players.Remove(call.player)) return;
+  // The one who leaves hears of it too, and gives back what the game had taken over.
+  call.sandbox.Push(call.player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   if (match.players.IsEmpty()) {

@@ -48,7 +48,7 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
 /// Puts the player into the match, unless it is already under way or full. Tells the others, and all of them once
 /// there are enough.
 void JoinMatch(Call& call, const QuestType& quest, Match& match);
-/// Takes the player out of the match, and tells the others.
+/// Takes the player out of the match, and tells them and the others.
 void LeaveMatch(Call& call, Match& match);
 /// Pushes to every player of the match, the sender too.
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);
