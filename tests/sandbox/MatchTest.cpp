@@ -79,7 +79,13 @@ struct MatchTest : testing::Test {
 
   static constexpr PlxOID kEventObject{4, 122, 0, 9521875};
 
-  Sandbox sandbox{SmallWorld()};
+  static Settings MatchWorld() {
+    Settings settings = SmallWorld();
+    settings.worldFolders.push_back("tests/sandbox/matches");
+    return settings;
+  }
+
+  Sandbox sandbox{MatchWorld()};
   ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
   PlxOID race = IdOf(sandbox, "quests", "Two-Player Race");
 };
@@ -107,8 +113,15 @@ TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherIn
   EXPECT_NE(Join(cy), instance);
 }
 
-// Being asked to join creates the instance; only accepting joins it. One who declines keeps nobody waiting.
-TEST_F(MatchTest, OnlyThoseWhoAcceptAreInTheMatchAndAStartedOneRefusesLateAcceptance) {
+// A character asks first: being asked creates the instance, and only accepting joins it. One who declines keeps
+// nobody waiting. A game of the arcade is joined as it is created.
+TEST_F(MatchTest, AtACharactersGameOnlyThoseWhoAcceptAreInTheMatchAndAStartedOneRefusesLateAcceptance) {
+  const PlxOID arcade = Create(cy);
+  EXPECT_EQ(Create(ada), arcade);
+  EXPECT_EQ(OfKind(cy.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_REACHED).Count(), 1);
+  ada.TakePushes<PlxNotificationNotify>();
+
+  race = IdOf(sandbox, "quests", "Daily Hops");
   const PlxOID instance = Create(cy);
   EXPECT_EQ(Join(ada), instance);
   EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_REACHED).IsEmpty());

@@ -106,6 +106,7 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
     ShareParty(call, *quest, *attempt);
   } else if (quest->isMultiplayer) {
     ShareMatch(call, *quest, *attempt);
+    if (!quest->asksToJoin) JoinMatch(call, *quest, *MatchOf(call.sandbox, attempt->record->oid));
   }
   answer.playerQuest = attempt->record;
 });
@@ -113,7 +114,8 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
 const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestID);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
-  if (match && IsOpen(attempt->State())) JoinMatch(call, *TypeOf(call.sandbox, *attempt), *match);
+  if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
+    JoinMatch(call, *quest, *match);
   if (attempt->State() == QuestState::AVAILABLE) {
     attempt->SetState(QuestState::ACCEPTED);
     attempt->record->acceptedDate = Clock::UtcNow();
