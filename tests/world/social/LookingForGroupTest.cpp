@@ -263,6 +263,34 @@ TEST_F(LookingForGroup, TheHudsLeaveButtonLeavesTheGameWithoutClosingIt) {
   EXPECT_FALSE(ben.Call<PlxCloseQuestSvc>(instance, quest, PlxOID())->awardSet.IsEmpty());
 }
 
+// What a poll tells the offer: a "TooLateToJoin" entry always counts, its absence only for one who has not joined,
+// and the plays whenever they are used.
+TEST_F(LookingForGroup, TheDetailsTellTheOfferWhatThePollReadsAndSpareAParticipantsFlagWithoutAnEntry) {
+  const auto offer = Meet("Otto");
+  const auto details = offer->GetComponent<CountingGroupGame>();
+  sandbox::ScriptedPlayer ben(server);
+  JoinWithBen(offer, ben);
+  driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+  const auto entry = [](const char* hierarchy, int count) {
+    const auto data = New<RuleData>();
+    data->hierarchy = hierarchy;
+    data->count = count;
+    return data;
+  };
+  struct Case {
+    List<Ref<RuleData>> read;
+    bool tooLate, limited;
+  };
+  offer->TooLateToJoin(true);
+  for (const Case& each : {Case{{}, true, false}, Case{{entry("TooLateToJoin", 0)}, false, false},
+                           Case{{entry("TooLateToJoin", 1), entry("Game.Play", 1)}, true, true},
+                           Case{{entry("Game.Play", 0)}, true, false}}) {
+    details->ProcessCompletionData(each.read);
+    EXPECT_EQ(offer->IsTooLateToJoin(), each.tooLate);
+    EXPECT_EQ(offer->IsLimitedPlay(), each.limited);
+  }
+}
+
 TEST_F(LookingForGroup, AGameWithoutAJoinDialogJoinsAtOnce) {
   const auto offer = Meet("Vera");
   driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");

@@ -176,8 +176,11 @@ Routine GroupGameDetails::DressPlayer(Deferred<> done) {
   co_await FrameEnd();
   // A pet on a ride-on vehicle is the vehicle's until it has got off.
   while (!player || player->GetComponent<MobileObject>()) {
-    avatar = PlayerInstancesController::CurrentPlayerAvatar();
-    player = avatar ? avatar->BehaviourObject() : nullptr;
+    if (!avatar) {
+      done.Resolve();
+      co_return;
+    }
+    player = avatar->BehaviourObject();
     co_await FrameEnd();
   }
   const auto pet = avatar ? avatar->GetPetController() : nullptr;
