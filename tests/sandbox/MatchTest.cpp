@@ -2,6 +2,7 @@
 
 #include "core/text/Text.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
@@ -41,6 +42,17 @@ struct MatchTest : testing::Test {
         ->playerQuest->oid;
   }
 
+  void Accept(ScriptedPlayer& player, PlxOID instance) {
+    player.Call<PlxAcceptQuestSvc>(instance, race, PlxOID(), false);
+  }
+
+  /// As a client that accepts what it creates.
+  PlxOID Join(ScriptedPlayer& player) {
+    const PlxOID instance = Create(player);
+    Accept(player, instance);
+    return instance;
+  }
+
   void Start(ScriptedPlayer& player, PlxOID instance) {
     player.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>());
   }
@@ -57,8 +69,8 @@ struct MatchTest : testing::Test {
 
   /// Both have joined and started.
   PlxOID Pair() {
-    const PlxOID instance = Create(ada);
-    EXPECT_EQ(Create(ben), instance);
+    const PlxOID instance = Join(ada);
+    EXPECT_EQ(Join(ben), instance);
     Start(ada, instance);
     Start(ben, instance);
     for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
@@ -67,15 +79,21 @@ struct MatchTest : testing::Test {
 
   static constexpr PlxOID kEventObject{4, 122, 0, 9521875};
 
-  Sandbox sandbox{SmallWorld()};
+  static Settings MatchWorld() {
+    Settings settings = SmallWorld();
+    settings.worldFolders.push_back("tests/sandbox/matches");
+    return settings;
+  }
+
+  Sandbox sandbox{MatchWorld()};
   ScriptedPlayer ada{sandbox}, ben{sandbox}, cy{sandbox};
   PlxOID race = IdOf(sandbox, "quests", "Two-Player Race");
 };
 
 TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherInOneOrder) {
-  const PlxOID instance = Create(ada);
+  const PlxOID instance = Join(ada);
   EXPECT_THROW(Start(ada, instance), Refusal);
-  EXPECT_EQ(Create(ben), instance);
+  EXPECT_EQ(Join(ben), instance);
 
   const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
   EXPECT_EQ(OfKind(toAda, Kinds::NEW_PLAYER_JOINED).Select([](const auto& push) { return push->pid; }),
@@ -92,7 +110,38 @@ TEST_F(MatchTest, TheSecondPlayerJoinsTheFirstsInstanceAndBothLearnOfEachOtherIn
   EXPECT_EQ(started->confirmedPlayers, (List<PlxOID>{ada.Id(), ben.Id()}));
   EXPECT_EQ(started->hostPlayerID, ada.Id());
   // A full match takes nobody more.
-  EXPECT_NE(Create(cy), instance);
+  EXPECT_NE(Join(cy), instance);
+}
+
+// A character asks first: being asked creates the instance, and only accepting joins it. One who declines keeps
+// nobody waiting. A game of the arcade is joined as it is created.
+TEST_F(MatchTest, AtACharactersGameOnlyThoseWhoAcceptAreInTheMatchAndAStartedOneRefusesLateAcceptance) {
+  const PlxOID arcade = Create(cy);
+  EXPECT_EQ(Create(ada), arcade);
+  EXPECT_EQ(OfKind(cy.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_REACHED).Count(), 1);
+  ada.TakePushes<PlxNotificationNotify>();
+
+  race = IdOf(sandbox, "quests", "Daily Hops");
+  const PlxOID instance = Create(cy);
+  EXPECT_EQ(Join(ada), instance);
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_REACHED).IsEmpty());
+  EXPECT_TRUE(cy.TakePushes<PlxNotificationNotify>().IsEmpty());
+  EXPECT_EQ(Join(ben), instance);
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    const Notices pushes = player->TakePushes<PlxNotificationNotify>();
+    EXPECT_EQ(OfKind(pushes, Kinds::PLAYER_CONFIRMED_QUEST).Select([](const auto& push) { return push->pid; }),
+              (List<PlxOID>{ada.Id(), ben.Id()}));
+  }
+  EXPECT_TRUE(cy.TakePushes<PlxNotificationNotify>().IsEmpty());
+  EXPECT_THROW(Accept(cy, instance), Refusal);
+  // The one who declined and leaves tells nobody, and the game goes on.
+  cy.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).IsEmpty());
+  Start(ada, instance);
+  EXPECT_EQ(ben.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>())->confirmedPlayers,
+            (List<PlxOID>{ada.Id(), ben.Id()}));
+  // A new request finds a new match.
+  EXPECT_NE(Join(cy), instance);
 }
 
 /// The texts of every node of the tree.
@@ -218,11 +267,11 @@ TEST_F(MatchTest, OneWhoLeavesIsReportedToTheOtherWhoThenFinishesAlone) {
 }
 
 TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {
-  const PlxOID instance = Create(ada);
+  const PlxOID instance = Join(ada);
   ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
-  const PlxOID bens = Create(ben);
+  const PlxOID bens = Join(ben);
   EXPECT_NE(bens, instance);
-  EXPECT_EQ(Create(cy), bens);
+  EXPECT_EQ(Join(cy), bens);
   cy.Call<PlxAbandonQuestSvc>(bens, race, PlxOID(), false);
   EXPECT_EQ(OfKind(ben.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Count(), 1);
 }
@@ -251,9 +300,9 @@ TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNa
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.
 TEST_F(MatchTest, AGroupQuestCompletesForThoseStillInWhenTheirEventsTogetherMeetItsGoal) {
   race = IdOf(sandbox, "quests", "Pond Pops");
-  const PlxOID instance = Create(ada);
-  EXPECT_EQ(Create(ben), instance);
-  EXPECT_NE(Create(cy), instance);  // It was full.
+  const PlxOID instance = Join(ada);
+  EXPECT_EQ(Join(ben), instance);
+  EXPECT_NE(Join(cy), instance);  // It was full.
   Start(ada, instance);
   Start(ben, instance);
   for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
@@ -273,6 +322,37 @@ TEST_F(MatchTest, AGroupQuestCompletesForThoseStillInWhenTheirEventsTogetherMeet
   ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list[0]->ownerID, ada.Id());
   EXPECT_EQ(list[0]->currentVotes, 3);
+}
+
+/// What the player reads of "Game.Play" of a quest or an instance, -1 when nothing is said.
+int64_t PlaysRead(ScriptedPlayer& player, PlxOID instance, PlxOID quest) {
+  const auto data = player.Call<PlxGetRuleInstanceDataSvc>(
+      instance, quest, PlxOID(), List<String>{"Game.Play@ContributionGroup:Player@Stateful:Parent"}, true, player.Id(),
+      1);
+  for (const auto& node : data->property->childrenGroup.Get(PlxRuleProperty::COMMITTED)) {
+    if (Text::Join(".", node->components) == "Game.Play")
+      return std::stoll(std::string(node->properties.Get(PlxRuleProperty::COUNT).View()));
+  }
+  return -1;
+}
+
+// A group game that allows one play a day: the play counts once it is closed after success, for those who closed
+// it, and is read from the quest itself as well as from a new instance.
+TEST_F(MatchTest, AGroupGameOfOnePlayADayTellsThoseWhoHaveClosedAPlayThatTheirPlaysAreUsed) {
+  race = IdOf(sandbox, "quests", "Daily Hops");
+  EXPECT_EQ(PlaysRead(ada, race, race), 0);
+  EXPECT_EQ(PlaysRead(ada, IdOf(sandbox, "quests", "Pond Pops"), IdOf(sandbox, "quests", "Pond Pops")), -1)
+      << "a quest without a limit says nothing";
+  const PlxOID instance = Pair();
+  EXPECT_EQ(PlaysRead(ada, instance, race), 0);
+  Event(ada, instance, "Do.Hop");
+  Event(ben, instance, "Do.Hop");
+  EXPECT_EQ(PlaysRead(ada, instance, race), 0) << "completed but not closed";
+  ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  EXPECT_EQ(PlaysRead(ada, instance, race), 1);
+  EXPECT_EQ(PlaysRead(ada, race, race), 1);
+  EXPECT_EQ(PlaysRead(ben, instance, race), 0);
+  EXPECT_EQ(PlaysRead(cy, Create(cy), race), 0);
 }
 
 }  // namespace

@@ -81,6 +81,19 @@ List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOI
   return stats;
 }
 
+void CountGroupPlay(Sandbox& sandbox, PlxOID player, const QuestType& quest) {
+  if (quest.playsPerDay < 1) return;
+  PlayRecord& played = sandbox.Saved().Of<PlayRecords>(player).Of(quest.oid);
+  played.playsThatDay = played.PlaysToday() + 1;
+  played.lastDay = Clock::UtcNow().Date();
+  ++played.totalPlays;
+}
+
+bool GroupPlaysUsedUp(Sandbox& sandbox, PlxOID player, const QuestType& quest) {
+  return quest.playsPerDay > 0 &&
+         sandbox.Saved().Of<PlayRecords>(player).Of(quest.oid).PlaysToday() >= quest.playsPerDay;
+}
+
 Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt) {
   Catalogue& catalogue = sandbox.GetCatalogue();
   const PlxOID player = attempt.record->playerId;

@@ -11,4 +11,9 @@ List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOI
 /// one, the play pays nothing.
 Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt);
 
+/// Counts a play of a group game that allows only so many a day.
+void CountGroupPlay(Sandbox& sandbox, PlxOID player, const QuestType& quest);
+/// Whether the player has had today's plays of such a game. Never for one without a limit.
+bool GroupPlaysUsedUp(Sandbox& sandbox, PlxOID player, const QuestType& quest);
+
 }  // namespace pelluna::sandbox

@@ -51,7 +51,7 @@ Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance) {
   return sandbox.Saved().Of<Matches>().matches.Find([&](const auto& match) { return match->instance == instance; });
 }
 
-void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt) {
+void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
   List<Ref<Match>>& matches = call.sandbox.Saved().Of<Matches>().matches;
   auto match = matches.Find([&](const auto& open) {
     return open->quest == quest.oid && !open->started && open->players.Count() < quest.maxPlayers &&
@@ -66,17 +66,24 @@ void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt) {
     matches.Add(match);
   }
   attempt.record->oid = match->instance;
-  for (const PlxOID other : match->players)
-    call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, *match));
-  match->players.Add(call.player);
-  match->everyone.Add(call.player);
-  if (match->players.Count() < quest.minPlayers) return;
-  match->started = true;
-  Gather(call.sandbox, *match);
+}
+
+void JoinMatch(Call& call, const QuestType& quest, Match& match) {
+  if (match.players.Contains(call.player)) return;
+  Require(!match.started && match.players.Count() < quest.maxPlayers, PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
+  for (const PlxOID other : match.players)
+    call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, match));
+  match.players.Add(call.player);
+  if (!match.everyone.Contains(call.player)) match.everyone.Add(call.player);
+  if (match.players.Count() < quest.minPlayers) return;
+  match.started = true;
+  Gather(call.sandbox, match);
 }
 
 void LeaveMatch(Call& call, Match& match) {
   if (!match.players.Remove(call.player)) return;
+  // The one who leaves hears of it too, and gives back what the game had taken over.
+  call.sandbox.Push(call.player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   if (match.players.IsEmpty()) {

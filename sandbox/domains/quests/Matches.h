@@ -42,10 +42,13 @@ std::optional<int> FixedSeedOf(Sandbox& sandbox, PlxOID quest);
 
 /// None when the instance is not shared.
 Ref<Match> MatchOf(Sandbox& sandbox, PlxOID instance);
-/// Puts a new attempt of a quest for several players into a match: the first open one, whose instance it then
-/// takes, or a new one. Tells the others, and all of them once there are enough.
-void JoinMatch(Call& call, const QuestType& quest, Attempt& attempt);
-/// Takes the player out of the match, and tells the others.
+/// Gives a new attempt of a quest for several players the instance of the first open match, or of a new one.
+void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
+/// Puts the player into the match, unless it is already under way or full: at once, or on accepting when a character
+/// asks first, so that one who is asked and declines keeps nobody waiting. Tells the others, and all of them once
+/// there are enough.
+void JoinMatch(Call& call, const QuestType& quest, Match& match);
+/// Takes the player out of the match, and tells them and the others.
 void LeaveMatch(Call& call, Match& match);
 /// Pushes to every player of the match, the sender too.
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);

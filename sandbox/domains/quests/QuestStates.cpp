@@ -9,6 +9,7 @@
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/places/Zones.h"
+#include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Mailbox.h"
 #include "sandbox/domains/quests/Matches.h"
@@ -79,6 +80,7 @@ Granted Redeem(Call& call, Attempt& attempt) {
     AnnounceUnlocked(call, quest->oid);
   }
   if (const auto parent = journal.Find(attempt.record->parentPlayerQuestID)) CheckGoals(call.sandbox, *parent);
+  CountGroupPlay(call.sandbox, call.player, *quest);
   return Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
 }
 
@@ -103,20 +105,24 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
   if (quest->isParty) {
     ShareParty(call, *quest, *attempt);
   } else if (quest->isMultiplayer) {
-    JoinMatch(call, *quest, *attempt);
+    ShareMatch(call, *quest, *attempt);
+    if (!quest->asksToJoin) JoinMatch(call, *quest, *MatchOf(call.sandbox, attempt->record->oid));
   }
   answer.playerQuest = attempt->record;
 });
 
 const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestID);
+  const auto match = MatchOf(call.sandbox, attempt->record->oid);
+  if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
+    JoinMatch(call, *quest, *match);
   if (attempt->State() == QuestState::AVAILABLE) {
     attempt->SetState(QuestState::ACCEPTED);
     attempt->record->acceptedDate = Clock::UtcNow();
   }
   answer.isAccepted = answer.canStart = answer.canPlay = IsOpen(attempt->State());
   answer.joinedPlayers = {call.player};
-  if (const auto match = MatchOf(call.sandbox, attempt->record->oid)) {
+  if (match) {
     answer.canStart = match->started;
     answer.joinedPlayers = match->players.Clone();
   }

@@ -67,6 +67,10 @@ struct QuestType : PlxQuest {
   List<PlxOID> after;
   Repeats repeats = Repeats::Never;
   std::optional<GameTerms> game;
+  /// A shared game that a character offers asks first: the player joins its match on accepting, not on creating.
+  bool asksToJoin = false;
+  /// A group game that a player may play only so often a day; 0 for no limit.
+  int playsPerDay = 0;
   /// A collection quest holds an object for each item of this category that the player owns ("DataContainer").
   PlxOID holds;
   /// Those of them that are first placed, in this order (ordinal 1 and on).

@@ -185,7 +185,9 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
   // game for one player has a seed only when one has been fixed for its quest.
   const auto match = MatchOf(call.sandbox, request.instanceID);
   const auto attempt = match ? nullptr : call.My<Journal>().Find(request.instanceID);
-  const PlxOID quest = match ? match->quest : attempt ? attempt->record->questID : PlxOID();
+  // Asked of a quest itself, it tells what the player may still do there before taking it.
+  const auto asked = match || attempt ? nullptr : call.GetCatalogue().Find(kQuests, request.instanceID);
+  const PlxOID quest = match ? match->quest : attempt ? attempt->record->questID : asked ? asked->oid : PlxOID();
   const auto seed = match ? std::optional(match->seed) : attempt ? FixedSeedOf(call.sandbox, quest) : std::nullopt;
   if (seed && IsAskedFor("Game.Seed", request.expressions)) {
     committed.Add(
@@ -197,6 +199,14 @@ const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, 
     const bool tooLate = match->started && !match->players.Contains(call.player);
     committed.Add(Node("TooLateToJoin",
                        {{Key::TEMPLATE_ID, std::to_string(match->quest.ToLong())}, {Key::COUNT, tooLate ? "1" : "0"}}));
+    committed.Last()->ID = committed.Last()->parentID = request.instanceID;
+  }
+  // A group game that allows only so many plays a day says whether the player has had them.
+  const auto type = quest ? call.GetCatalogue().Find(kQuests, quest) : nullptr;
+  if (type && type->playsPerDay > 0 && IsAskedFor("Game.Play", request.expressions)) {
+    const bool usedUp = GroupPlaysUsedUp(call.sandbox, call.player, *type);
+    committed.Add(
+        Node("Game.Play", {{Key::TEMPLATE_ID, std::to_string(quest.ToLong())}, {Key::COUNT, usedUp ? "1" : "0"}}));
     committed.Last()->ID = committed.Last()->parentID = request.instanceID;
   }
   // A party names its owner, who plays while the others watch.

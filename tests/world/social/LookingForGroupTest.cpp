@@ -11,13 +11,18 @@
 #include "engine/app/Application.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/homes/clicks/CameraSwingInteractiveObject.h"
+#include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestController.h"
-#include "world/quests/groups/GroupGameDetails.h"
+#include "world/quests/groups/CountingGroupGame.h"
+#include "world/quests/groups/CountingGroupGameUI.h"
 #include "world/quests/lists/NpcQuestListController.h"
 #include "world/social/groups/LFGQuestAvailable.h"
 
@@ -84,6 +89,26 @@ class LookingForGroup : public OnlineFixture {
   }
 
   int Calls(int type) const { return server.CallCount(ServiceClass::UserServer, type); }
+
+  /// Ada joins Otto's game by his dialog, and a second player joins it after her.
+  PlxOID JoinWithBen(const Weak<LFGQuestAvailable>& offer, sandbox::ScriptedPlayer& ben) {
+    driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+    Visit(offer);
+    AnswerMessage(true);
+    driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+    ben.SignIn("ben", sandbox::kTestPassword);
+    const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
+                                                     ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+    ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
+    ben.Call<PlxStartQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(),
+                               List<Ref<PlxSpawnedItem>>());
+    return created->playerQuest->oid;
+  }
+
+  static void Hop(sandbox::ScriptedPlayer& player, PlxOID instance, PlxOID quest) {
+    player.Call<PlxAddEventSvc>(player.Encrypt("Do.Hop"), quest, instance, quest, List<PlxOID>(), List<String>(), false,
+                                player.Encrypt("1"), true);
+  }
 
   Weak<NpcQuestListController> list;
 };
@@ -162,6 +187,108 @@ TEST_F(LookingForGroup, TwoWhoJoinStartTheGameAndTheOfferHidesUntilItCloses) {
   EXPECT_TRUE(Clickable(offer));
   Visit(offer);
   EXPECT_EQ(Title(), "Too late");
+}
+
+// The whole of one game at Otto's: waiting, the HUD, the hops of both, the reveal, the close with its awards, and the
+// day's only play used.
+TEST_F(LookingForGroup, AJoinedPlayerWaitsPlaysWithTheHudAndIsPaidAfterTheRevealAndThenHasNoPlayLeft) {
+  const auto offer = Meet("Otto");
+  const auto details = offer->GetComponent<CountingGroupGame>();
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  Visit(offer);
+  AnswerMessage(true);
+  driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+  ASSERT_TRUE(details->WaitingPanel());
+  EXPECT_FALSE(details->LocalUI());
+
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const PlxOID quest = IdOf(server, "quests", "Hoop Hop");
+  const auto created = ben.Call<PlxCreateQuestSvc>(quest, PlxOID(), std::nullopt, ben.Pet(), false,
+                                                   PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+  const PlxOID instance = created->playerQuest->oid;
+  ben.Call<PlxAcceptQuestSvc>(instance, quest, PlxOID(), false);
+  ben.Call<PlxStartQuestSvc>(instance, quest, PlxOID(), List<Ref<PlxSpawnedItem>>());
+  driver.WaitUntil([&] { return details->LocalUI() != nullptr; }, "the HUD");
+  EXPECT_FALSE(details->WaitingPanel());
+  const auto hud = details->LocalUI()->GetComponent<CountingGroupGameUI>();
+  ASSERT_TRUE(hud);
+  driver.WaitUntil([&] { return hud->Goal() == 2; }, "the goal");
+
+  // Both hops reach both; the second completes the game.
+  hud->Send();
+  driver.WaitUntil([&] { return hud->Count() == 1; }, "her hop");
+  Hop(ben, instance, quest);
+  driver.WaitUntil([&] { return Quest()->IsCompleted(); }, "the completion");
+  EXPECT_EQ(hud->Count(), 2);
+
+  // A participant sees the end for 2 s and the reveal for 6 s before the close.
+  const int closes = Calls(PlxCloseQuestSvc::kType);
+  driver.Advance(GroupGameDetails::kParticipantPause + GroupGameDetails::kRevealTime - 0.5f);
+  EXPECT_EQ(Calls(PlxCloseQuestSvc::kType), closes);
+  EXPECT_FALSE(FindInScene<AwardController>());
+  driver.Advance(1);
+  driver.WaitUntil([&] { return Calls(PlxCloseQuestSvc::kType) == closes + 1; }, "the close");
+  driver.WaitUntil([&] { return FindInScene<AwardController>() != nullptr; }, "the award window");
+  driver.WaitUntil([&] { return !details || !details->LocalUI(); }, "the HUD to go");
+  EXPECT_FALSE(details && details->GetQuestController());
+
+  // The character offers the game again, but the day's play has been had.
+  FindInScene<AwardController>()->ClaimClicked();
+  driver.WaitUntil([&] { return !offer && list->GetObjectsCount() > 0; }, "the character's new element");
+  const auto again = list->GetObjects().First()->GetComponent<LFGQuestAvailable>();
+  driver.WaitUntil([&] { return again->IsLimitedPlay(); }, "the plays to be used");
+  Visit(again);
+  EXPECT_EQ(Title(), "Limited plays");
+  AnswerMessage(false);
+}
+
+// Leaving by the HUD's button takes the player out of the game under way: the HUD goes, the offer shows again and
+// says that the event takes nobody more, and the one who stays finishes alone.
+TEST_F(LookingForGroup, TheHudsLeaveButtonLeavesTheGameWithoutClosingIt) {
+  const auto offer = Meet("Otto");
+  const auto details = offer->GetComponent<CountingGroupGame>();
+  sandbox::ScriptedPlayer ben(server);
+  const PlxOID instance = JoinWithBen(offer, ben);
+  driver.WaitUntil([&] { return details->LocalUI() != nullptr; }, "the HUD");
+  const int closes = Calls(PlxCloseQuestSvc::kType);
+  details->LocalUI()->GetComponent<CountingGroupGameUI>()->OnCancel();
+  driver.WaitUntil([&] { return !details->LocalUI(); }, "the HUD to go");
+  driver.WaitUntil([&] { return offer->IsTooLateToJoin(); }, "the event to be closed to the one who left");
+  EXPECT_TRUE(Shown(offer) || Clickable(offer));
+  EXPECT_EQ(Calls(PlxCloseQuestSvc::kType), closes);
+  const PlxOID quest = IdOf(server, "quests", "Hoop Hop");
+  Hop(ben, instance, quest);
+  Hop(ben, instance, quest);
+  EXPECT_FALSE(ben.Call<PlxCloseQuestSvc>(instance, quest, PlxOID())->awardSet.IsEmpty());
+}
+
+// What a poll tells the offer: a "TooLateToJoin" entry always counts, its absence only for one who has not joined,
+// and the plays whenever they are used.
+TEST_F(LookingForGroup, TheDetailsTellTheOfferWhatThePollReadsAndSpareAParticipantsFlagWithoutAnEntry) {
+  const auto offer = Meet("Otto");
+  const auto details = offer->GetComponent<CountingGroupGame>();
+  sandbox::ScriptedPlayer ben(server);
+  JoinWithBen(offer, ben);
+  driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+  const auto entry = [](const char* hierarchy, int count) {
+    const auto data = New<RuleData>();
+    data->hierarchy = hierarchy;
+    data->count = count;
+    return data;
+  };
+  struct Case {
+    List<Ref<RuleData>> read;
+    bool tooLate, limited;
+  };
+  offer->TooLateToJoin(true);
+  for (const Case& each : {Case{{}, true, false}, Case{{entry("TooLateToJoin", 0)}, false, false},
+                           Case{{entry("TooLateToJoin", 1), entry("Game.Play", 1)}, true, true},
+                           Case{{entry("Game.Play", 0)}, true, false}}) {
+    details->ProcessCompletionData(each.read);
+    EXPECT_EQ(offer->IsTooLateToJoin(), each.tooLate);
+    EXPECT_EQ(offer->IsLimitedPlay(), each.limited);
+  }
 }
 
 TEST_F(LookingForGroup, AGameWithoutAJoinDialogJoinsAtOnce) {

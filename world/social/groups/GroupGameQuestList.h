@@ -16,6 +16,8 @@ class GroupGameQuestList : public PlayerQuestListController {
   PlxOID ParentInstanceId() const override { return {}; }
   bool RetrieveUnlocked() const override { return true; }
   bool CreateUnlockedElements() const override { return false; }
+  /// The game's details close it, after the reveal.
+  bool RedeemOnCompletion() const override { return false; }
 
   void OnCreate() override;
 
