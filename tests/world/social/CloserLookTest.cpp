@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "client/session/SessionManager.h"
+#include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/followers/MouseDragToRotate.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "world/pets/mypets/PodiumController.h"
+#include "world/social/players/OtherPlayerFeaturesView.h"
+
+namespace pelluna {
+namespace {
+
+/// The real client, signed in as Ada, with the closer look at her pet open.
+class CloserLookTest : public testing::Test {
+ protected:
+  CloserLookTest() {
+    JourneyStep::Run(driver, "patience 30");
+    JourneyStep::Run(driver, "start as ada");
+    pet = BaseController::GetSession()->Player()->GetCurrentPlayerAvatar();
+    window = LoadControl::Instantiate("UI/Controls/OtherPlayerPanel/OtherPetPreview", false);
+    view = window->FindInChildren<OtherPlayerFeaturesView>();
+  }
+
+  String Text(const char* child) { return window->FindDescendant(child)->GetComponent<Label>()->Text(); }
+
+  Driver driver{{.name = "closer-look"}};
+  Ref<PlxPlayerAvatar> pet;
+  Weak<SceneObject> window;
+  Weak<OtherPlayerFeaturesView> view;
+};
+
+TEST_F(CloserLookTest, ShowsThePetOnAPodiumOfItsOwnThatDraggingThePictureTurns) {
+  ASSERT_TRUE(view);
+  const Weak<PodiumController> podium = view->Podium();
+  ASSERT_TRUE(podium);
+  const auto picture = window->FindDescendant("Render")->GetComponent<RawPicture>();
+  ASSERT_TRUE(view->RenderTexture());
+  EXPECT_EQ(picture->GetTexture(), view->RenderTexture());
+
+  view->ShowAccents(pet);
+  EXPECT_EQ(Text("Name"), pet->Name());
+  EXPECT_EQ(Text("Generation"), "1st Generation");
+  EXPECT_TRUE(window->FindDescendant("Rarity")->GetComponent<RawPicture>()->GetTexture());
+  driver.WaitUntil([&] { return static_cast<bool>(podium->ThePet()); }, "the pet on the podium");
+  const Weak<SceneObject> shown = podium->ThePet()->Child(0);
+  EXPECT_EQ(podium->ThePet()->Name(), "petAvatar");
+  EXPECT_EQ(picture->GetComponent<MouseDragToRotate>()->Target(), shown);
+
+  // The podium stands apart from the place and goes with the window.
+  const Weak<SceneObject> stage = podium->Object();
+  Destroy(window);
+  driver.Step();
+  driver.Step();
+  EXPECT_FALSE(stage);
+}
+
+}  // namespace
+}  // namespace pelluna
