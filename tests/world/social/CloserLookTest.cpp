@@ -9,9 +9,12 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "tests/engine/scene/support/Frames.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/pets/mypets/PodiumController.h"
+#include "world/social/players/OtherPlayerDetailsPanel.h"
 #include "world/social/players/OtherPlayerFeaturesView.h"
 
 namespace pelluna {
@@ -59,6 +62,18 @@ TEST_F(CloserLookTest, ShowsThePetOnAPodiumOfItsOwnThatDraggingThePictureTurns) 
   driver.Step();
   driver.Step();
   EXPECT_FALSE(stage);
+}
+
+TEST_F(CloserLookTest, ATappedBabyOpensItsCloserLookAtOnce) {
+  Destroy(window);
+  driver.Step();
+  const auto baby = SpawnInactive<PlayerAvatarController>("Baby");
+  baby->PlayerAvatar = pet;
+  OtherPlayerDetailsPanel::OpenBabyPreview(baby);
+  const auto opened = SceneObject::Find("Canvas")->FindInChildren<OtherPlayerFeaturesView>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Object()->FindDescendant("Title")->GetComponent<Label>()->Text(), "A Closer Look at the Baby");
+  EXPECT_EQ(opened->Object()->FindDescendant("Name")->GetComponent<Label>()->Text(), pet->Name());
 }
 
 }  // namespace
