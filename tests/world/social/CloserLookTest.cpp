@@ -3,12 +3,15 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/followers/MouseDragToRotate.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
@@ -62,6 +65,19 @@ TEST_F(CloserLookTest, ShowsThePetOnAPodiumOfItsOwnThatDraggingThePictureTurns) 
   driver.Step();
   driver.Step();
   EXPECT_FALSE(stage);
+}
+
+TEST_F(CloserLookTest, APetThatCannotBeAnimatedStaysOffThePodiumAndOutOfThePlace) {
+  const auto species = New<PlxAvatar>(*pet->avatar);
+  species->assetMap = species->assetMap.Clone();
+  species->assetMap.Remove("Animation");
+  const size_t pets = FindAllInScene<IPetBehaviour>(Inactive::Include).size();
+  const auto showing = view->DisplayAvatar(species, pet->avatarAccents);
+  driver.WaitUntil([&] { return !showing.IsPending(); }, "the look to give up");
+  driver.Step();
+  EXPECT_EQ(FindAllInScene<IPetBehaviour>(Inactive::Include).size(), pets);
+  EXPECT_FALSE(SceneObject::Find("petAvatar"));
+  EXPECT_FALSE(view->Podium()->TempPet());
 }
 
 TEST_F(CloserLookTest, ATappedBabyOpensItsCloserLookAtOnce) {

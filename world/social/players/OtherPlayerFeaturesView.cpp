@@ -97,16 +97,26 @@ Promise<> OtherPlayerFeaturesView::DisplayAvatar(Ref<PlxAvatar> avatar, Accents 
       animations
           ? animations->Find([](const Ref<PlxAsset>& asset) { return asset && asset->resName.Contains("Ortho"); })
           : nullptr;
+  // A pet that cannot be animated stays off the podium, and out of the place.
+  const auto giveUp = [&] {
+    Destroy(holder);
+    Destroy(pet);
+  };
   if (!ortho) {
     Log::Error("Missing ortho animation for {}", avatar->oid.ToString());
+    giveUp();
     co_return;
   }
   const auto loading = DownloadManager::LoadAsset<Template>(ortho);
   if (!co_await loading.Succeeds()) {
     Log::Error("Cannot load ZMART Avatar Animation: {}", ortho->resName);
+    giveUp();
     co_return;
   }
-  if (!pet || !holder || !podiumController) co_return;
+  if (!pet || !holder || !podiumController) {
+    giveUp();
+    co_return;
+  }
   const Weak<SceneObject> copy = Instantiate(loading.Value(), nullptr);
   const auto source = copy->FindInChildren<Animator>(Inactive::Include);
   const auto target = pet->FindInChildren<Animator>(Inactive::Include);
