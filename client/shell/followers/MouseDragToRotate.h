@@ -15,6 +15,7 @@ class MouseDragToRotate : public Component, public PointerDownHandler, public Po
 
   /// Its own object unless another is set.
   void SetTarget(const Weak<SceneObject>& object) { target = object; }
+  const Weak<SceneObject>& Target() const { return target; }
   void PauseRotation(bool paused) { isPaused = paused; }
 
   void OnPointerDown(const Ref<PointerEvent>& event) override;

@@ -10,6 +10,7 @@
 #include "client/shell/utilities/TextUtilities.h"
 #include "client/shell/utilities/UIHelperMethods.h"
 #include "client/shell/widgets/TweenReference.h"
+#include "client/shell/widgets/UIScaleFit.h"
 #include "core/collections/List.h"
 #include "core/data/Bytes.h"
 #include "core/data/Encoding.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/Profile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/RootConst.h"
@@ -30,6 +32,41 @@ namespace pelluna {
 namespace {
 
 using InterfaceUtilities = HudFixture;
+
+TEST_F(InterfaceUtilities, AFitScalesItsRectangleIntoTheParentKeepingItsShapeAndAlignsIt) {
+  struct Case {
+    const char* keys;
+    float scale;
+    /// Of the fitted rectangle's middle from the parent's, in the parent's widths and heights.
+    Vector2 offset;
+  };
+  const Case cases[] = {
+      {"rect: {size: [100, 50]}, UIScaleFit: {contentPivot: Top}", 2, {0, 0.25f}},
+      {"rect: {size: [100, 50]}, UIScaleFit: {contentPivot: Center}", 2, {0, 0}},
+      {"rect: {size: [100, 50]}, UIScaleFit: {contentPivot: BottomLeft, maxScale: 1.5}", 1.5f, {-0.125f, -0.3125f}},
+      // A rectangle that hangs from its top edge lands in the same place.
+      {"rect: {at: Top, size: [100, 50]}, UIScaleFit: {contentPivot: Top}", 2, {0, 0.25f}},
+  };
+  for (const Case& each : cases) {
+    const auto parent = Add(fmt::format("{{rect: {{size: 200}}, /Box: {{{}}}}}", each.keys));
+    const auto box = parent->FindChild("Box");
+    int changes = 0;
+    const auto fit = box->GetComponent<UIScaleFit>();
+    fit->onScaleChange.Add(kNoOwner, [&](Vector3) { ++changes; });
+    Ui::Settle();
+    fit->Execute();
+    fit->Execute();
+    EXPECT_EQ(changes, 1) << each.keys;
+    EXPECT_EQ(box->LocalScale(), Vector3(each.scale, each.scale, each.scale)) << each.keys;
+    Ui::Settle();
+    const Rect outer = UiRect::Of(parent)->ScreenArea();
+    const Rect inner = UiRect::Of(box)->ScreenArea();
+    EXPECT_NEAR((inner.Center().x - outer.Center().x) / outer.width, each.offset.x, 1e-3f) << each.keys;
+    EXPECT_NEAR((inner.Center().y - outer.Center().y) / outer.height, each.offset.y, 1e-3f) << each.keys;
+    EXPECT_NEAR(inner.width / outer.width, each.scale / 2, 1e-3f) << each.keys;
+    Destroy(parent);
+  }
+}
 
 TEST_F(InterfaceUtilities, Ordinals) {
   const List<int> numbers{1, 2, 3, 4, 11, 12, 13, 21, 22, 101, 111};

@@ -21,6 +21,7 @@
 #include "world/social/chat/ChatController.h"
 #include "world/social/chat/ChatLongPressScript.h"
 #include "world/social/chat/ChatPanel.h"
+#include "world/social/emoji/EmojiPanel.h"
 #include "world/social/popins/PopInsController.h"
 
 namespace pelluna {
@@ -207,6 +208,8 @@ TEST_F(ChatTest, APhraseButtonSaysOnATapAndOpensItsSubPanelWhenHeld) {
   row->Object()->SetActive(false);
   const auto button = Spawn<ChatLongPressScript>("Play", chat->Object());
   button->subPanel = row->Object();
+  const auto emojiBar = Spawn<EmojiPanel>("EmojiBar", chat->Object());
+  emojiBar->Object()->SetActive(false);
   const auto category = New<Category>();
   category->content = {"Thanks"};
   category->subPanel = "playMore";
@@ -224,6 +227,9 @@ TEST_F(ChatTest, APhraseButtonSaysOnATapAndOpensItsSubPanelWhenHeld) {
   ASSERT_TRUE(row->Object()->IsActive());
   EXPECT_EQ(row->Buttons().Select([](const auto& made) { return made->Name(); }), (List<String>{"Games", "Places"}));
   EXPECT_EQ(chat->currentSubChatPanel, row->Object());
+  // The emoji bar coming back, as the letter keys go down, puts the sub-panel away.
+  emojiBar->Object()->SetActive(true);
+  EXPECT_FALSE(row->Object()->IsActive());
 }
 
 /// A pet's bubble from its template, under a canvas.

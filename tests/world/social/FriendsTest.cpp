@@ -32,6 +32,7 @@
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/sandbox/support/SmallWorld.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/social/chat/ChatController.h"
 #include "world/social/collections/CommunityContribution.h"
 #include "world/social/friends/FriendFinderController.h"
 #include "world/social/friends/FriendsCenterController.h"
@@ -253,6 +254,19 @@ TEST_F(Social, PopInsShowOneAtATimeInTheirOrder) {
   EXPECT_EQ(popIns->Queued().Count(), 1);
   EXPECT_EQ(second->FindDescendant("Text")->GetComponent<Label>()->Text(), "Second");
   driver.Advance(6);
+  EXPECT_TRUE(popIns->Queued().IsEmpty());
+}
+
+TEST_F(Social, TheChatSafetyReminderGoesBeforeItsTimeWhenItsCloseButtonIsPressed) {
+  const auto popIns = SceneObject::Create("PopIns")->AddComponent<PopInsController>();
+  driver.Step();
+  const auto reminder = popIns->PlayMessage("Chat Safety", ChatController::kSafetyPopIn, 10);
+  driver.Advance(1);
+  EXPECT_EQ(reminder->FindDescendant("Text")->GetComponent<Label>()->Text(), "Chat Safety");
+  reminder->FindDescendant("Close")->GetComponent<Button>()->Click();
+  // It leaves at its check two seconds after it began to come in, well before its ten seconds.
+  driver.Advance(2.5f);
+  EXPECT_FALSE(reminder);
   EXPECT_TRUE(popIns->Queued().IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "client/shell/sound/MusicController.h"
 #include "client/shell/utilities/GameObjectUtility.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/tween/Tween.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/pets/PetController.h"
@@ -19,6 +20,7 @@ namespace {
 
 /// The eye height to which panels scale their pets.
 constexpr float kEyeHeight = 0.256f;
+constexpr int kRenderSize = 512;
 
 }  // namespace
 
@@ -43,7 +45,10 @@ void PodiumController::OnCreate() {
 
 void PodiumController::Init(bool useRenderTexture) {
   if (useRenderTexture) {
-    if (renderCamera) renderCamera->Object()->SetActive(true);
+    if (!renderCamera) return;
+    // A panel shows the stage through a picture of its own.
+    if (!renderCamera->target) renderCamera->target = New<RenderTarget>(kRenderSize, kRenderSize, true);
+    renderCamera->Object()->SetActive(true);
   } else if (virtualCamera) {
     virtualCamera->SetActive(true);
   }

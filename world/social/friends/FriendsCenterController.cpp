@@ -67,13 +67,16 @@ void FriendsCenterController::OnEnable() {
     friendServices->SubscribeToRemoves({this, &FriendsCenterController::OnFriendRemoved});
     friendServices->SubscribeToUpdates({this, &FriendsCenterController::OnFriendUpdated});
     const auto session = GetSession();
-    if (worldName) worldName->SetText(session->Player()->WorldName());
-    if (profileAvatar) profileAvatar->SetData(Ref<IPlayer>(session->Player()), String());
     const auto instances = PlayerInstancesController::Instance();
     if (session->IAmHome() && instances && instances->otherPlayerServices)
       friendsInHome = instances->otherPlayerServices->GetManagedCollection();
   }
+  // The name and number by which friends find the player.
+  const auto session = GetSession();
+  if (worldName)
+    worldName->SetText(String(fmt::format("{} {}", session->GetWorldName().View(), session->GetWorldNameSequence())));
   friendServices->GetActiveFriends().Done(this, &FriendsCenterController::HandleFriendsList);
+  if (profileAvatar) profileAvatar->SetData(Ref<IPlayer>(session->Player()), String());
 }
 
 void FriendsCenterController::OnDestroy() {

@@ -10,14 +10,17 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/SceneSettings.h"
 #include "client/shell/camera/ZoomIn.h"
+#include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/followers/UIObjectFollower.h"
 #include "client/shell/places/SceneController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -27,6 +30,7 @@
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/social/players/OtherPlayerFeaturesView.h"
 #include "world/social/profiles/ProfileAvatar.h"
 
 namespace pelluna {
@@ -48,13 +52,14 @@ PELLUNA_COMPONENT(OtherPlayerDetailsPanel);
 
 void OtherPlayerDetailsPanel::Describe(Type<OtherPlayerDetailsPanel>& type) {
   using Self = OtherPlayerDetailsPanel;
-  type.Field("worldName", &Self::worldName).Field("petName", &Self::petName);
+  type.Field("worldName", &Self::worldName).Field("petName", &Self::petName).Field("rarityIcon", &Self::rarityIcon);
   type.Field("familyScore", &Self::familyScore).Field("addFriendButton", &Self::addFriendButton);
   type.Field("kickFromHome", &Self::kickFromHome).Field("inviteToTrade", &Self::inviteToTrade);
   type.Field("bubbleLifetime", &Self::bubbleLifetime).Field("zoomSensitivity", &Self::zoomSensitivity);
   type.Field("profileAvatar", &Self::profileAvatar);
   type.Operation("AddFriend", &Self::AddFriend).Operation("InitiateTrading", &Self::InitiateTrading);
   type.Operation("OnKickPlayerClicked", &Self::OnKickPlayerClicked).Operation("Dispose", &Self::Dispose);
+  type.Operation("ViewAccents", &Self::ViewAccents);
 }
 
 void OtherPlayerDetailsPanel::Open(const Weak<PlayerAvatarController>& pet) {
@@ -69,8 +74,12 @@ void OtherPlayerDetailsPanel::Open(const Weak<PlayerAvatarController>& pet) {
   panel->RenderOtherPlayerDetails(owner->GetPlayer(), pet->PlayerAvatar);
 }
 
-void OtherPlayerDetailsPanel::OpenBabyPreview(const Weak<PlayerAvatarController>&) {
-  NotBuiltYet("the preview of another player's baby");
+void OtherPlayerDetailsPanel::OpenBabyPreview(const Weak<PlayerAvatarController>& baby) {
+  if (!baby || !baby->PlayerAvatar) return;
+  const auto preview = Instantiate(Resources::Load<Template>(std::string(kPreviews) + "OtherBabyPreview"),
+                                   SceneObject::Find("Canvas"), Keep::Local);
+  if (const auto view = preview ? preview->FindInChildren<OtherPlayerFeaturesView>() : nullptr)
+    view->ShowAccents(baby->PlayerAvatar);
 }
 
 Weak<OtherPlayerDetailsPanel> OtherPlayerDetailsPanel::Current() { return current; }
@@ -121,6 +130,7 @@ void OtherPlayerDetailsPanel::RenderOtherPlayerDetails(Ref<IPlayer> owner, Ref<P
     petName->SetText(pet->Name());
     petName->SetColor(PlxAvatar::GetTextColorForRarity(pet->rarity));
   }
+  if (rarityIcon) rarityIcon->SetTexture(Resources::Load<Texture>(PlxAvatar::GetRarityIconPath(pet->rarity).View()));
   if (familyScore) {
     const auto stats = owner->GetStatsService();
     const auto stat = stats ? stats->GetStat(owner->PlayerId(), PlxPlayerStatsType::PlxValue::FAMILYSCORE) : nullptr;
@@ -172,6 +182,19 @@ void OtherPlayerDetailsPanel::OnKickPlayerClicked() {
   LocationServices::KickFromLocation({player->PlayerId()}).Done(this, [bubble] {
     if (bubble) Destroy(bubble);
   });
+}
+
+void OtherPlayerDetailsPanel::ViewAccents() {
+  const auto loader = GetComponent<LoadControl>();
+  if (!loader || !playerAvatar) return;
+  const bool baby = playerAvatar->state == PlxAvatar::STATE_BABY;
+  loader->SetControlPath(String(std::string(kPreviews) + (baby ? "OtherBabyPreview" : "OtherPetPreview")));
+  loader->OnClick({this, &OtherPlayerDetailsPanel::GetPreviewPanel}, {});
+}
+
+void OtherPlayerDetailsPanel::GetPreviewPanel(Weak<SceneObject> panel) {
+  if (!panel) return;
+  if (const auto view = panel->FindInChildren<OtherPlayerFeaturesView>()) view->ShowAccents(playerAvatar);
 }
 
 void OtherPlayerDetailsPanel::Dispose() {

@@ -11,13 +11,15 @@ class Label;
 class PlayerAvatarController;
 class PlxPlayerAvatar;
 class ProfileAvatar;
+class RawPicture;
 
 /// The bubble over another player's pet when it is tapped: the owner's picture and name, the pet, the family score,
-/// and buttons to ask the owner to be friends, to invite them to trade and to send them out of the player's home. It
-/// follows the pet, scales with the zoom and closes by itself.
+/// and buttons to ask the owner to be friends, to invite them to trade, to send them out of the player's home and to
+/// look at the pet more closely. It follows the pet, scales with the zoom and closes by itself.
 class OtherPlayerDetailsPanel : public BaseController {
  public:
   static constexpr const char* kTemplate = "UI/Controls/OtherPlayerPanel/OtherPlayerPanel";
+  static constexpr const char* kPreviews = "UI/Controls/OtherPlayerPanel/";
   static constexpr float kSmallest = 0.84f;
   static constexpr float kLargest = 1.28f;
 
@@ -38,6 +40,8 @@ class OtherPlayerDetailsPanel : public BaseController {
   Promise<> AddFriend();
   void InitiateTrading();
   void OnKickPlayerClicked();
+  /// Opens the closer look at the pet, which stays when the bubble goes.
+  void ViewAccents();
   void Dispose();
   void OnCameraZoomChanged(float previousCameraSize, float cameraSize);
 
@@ -51,10 +55,12 @@ class OtherPlayerDetailsPanel : public BaseController {
   void RenderAddFriendButton();
   void RenderTradeButton();
   void Friend_OnPlayerTradingAllowedChanged(bool allowed);
+  void GetPreviewPanel(Weak<SceneObject> panel);
   Routine CloseLater();
 
   Weak<Label> worldName;
   Weak<Label> petName;
+  Weak<RawPicture> rarityIcon;
   Weak<Label> familyScore;
   Weak<SceneObject> addFriendButton;
   Weak<SceneObject> kickFromHome;
