@@ -63,6 +63,24 @@ void CollectRegistries(const std::string& text, std::set<std::string>& into) {
   }
 }
 
+/// What the constants at file scope add, such as a step of the session's start-up, which is made as the program
+/// starts and runs the adds in its body whatever else in its file is reached:
+/// `const SessionStep kStep(SessionStage::Welcome, 10, "Awards", [](...) { root.AddComponent<Awards>(); });`.
+void CollectAddsOfConstants(const std::string& text, const std::string& space, std::set<const TypeInfo*>& into) {
+  static const std::regex constant(R"((?:^|\n)const\s+\w+(?:<[^>\n]*>)?\s+k\w+\s*[({])");
+  static const std::regex added(R"(AddComponent<\s*([\w:]+)\s*>)");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), constant); match != std::sregex_iterator();
+       ++match) {
+    const size_t open = match->position() + match->length() - 1;
+    size_t close = open;
+    for (int depth = 0; close < text.size(); ++close) {
+      depth += text[close] == '(' || text[close] == '{' ? 1 : text[close] == ')' || text[close] == '}' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    Collect(text.substr(open, close - open), added, space, into);
+  }
+}
+
 }  // namespace
 
 std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
@@ -91,6 +109,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
     Collect(text, addedAsType, space, file.adds);
     Collect(text, addedByName, space, file.adds);
     CollectRegistries(text, registries);
+    CollectAddsOfConstants(text, space, file.entered);
     texts[entry->path().native()] = std::move(text);
   }
   // An entry in such a table is made where it is defined, as the program starts, whether or not anything else in

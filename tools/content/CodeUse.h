@@ -13,7 +13,8 @@ struct CodeFile {
   std::string path;
   std::set<const TypeInfo*> declares;
   std::set<const TypeInfo*> adds;
-  /// Entered in a table that makes them by a name from elsewhere, such as a quest's kind: made whatever is reached.
+  /// Entered in a table that makes them by a name from elsewhere, such as a quest's kind, or added by a constant that
+  /// is made as the program starts, such as a step of the session's start-up: made whatever is reached.
   std::set<const TypeInfo*> entered;
 };
 

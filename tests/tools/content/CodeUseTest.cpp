@@ -112,5 +112,24 @@ TEST_F(CodeUseTest, ClassesEnteredInATableThatMakesThemAreReached) {
   for (const char* left : {"Chimes::Drum", "Chimes::Whistle"}) EXPECT_THAT(unused, Contains(left));
 }
 
+TEST_F(CodeUseTest, WhatAConstantAddsAsTheProgramStartsIsReached) {
+  // A step of the start-up, defined beside the class that it adds, which nothing else reaches. A constant inside a
+  // function of a class that nothing reaches is made only when that runs.
+  Write("content/resources/Tower.yaml", "position: [1, 2]");
+  Write("client/Whistle.cpp",
+        "namespace pelluna::Chimes {\n"
+        "const StartStep kStep(Stage::Welcome, 10, \"Whistle\",\n"
+        "                      [](Root& root) { root.Object()->AddComponent<Whistle>(); });\n"
+        "PELLUNA_COMPONENT(Whistle);\nvoid Whistle::Blow() { AddComponent<Horn>(); }\n}");
+  Write("client/Drum.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Drum);\n"
+        "void Drum::Later() {\n  const Step kInner([](Root& r) { r.AddComponent<Bell>(); });\n}\n}");
+  std::vector<std::string> unused = Unused();
+  EXPECT_THAT(unused, Not(Contains("Chimes::Whistle")));
+  EXPECT_THAT(unused, Not(Contains("Chimes::Horn"))) << "what the whistle adds, now that it is reached";
+  EXPECT_THAT(unused, Contains("Chimes::Bell"));
+  EXPECT_THAT(unused, Contains("Chimes::Drum"));
+}
+
 }  // namespace
 }  // namespace pelluna::Chimes

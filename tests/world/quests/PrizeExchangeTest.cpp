@@ -133,10 +133,19 @@ class Exchange : public OnlineFixture {
   }
   void Gather(int moons) { Await(blitz->AddQuestItem(Item("Redeemable Moon"), moons)); }
 
-  Weak<PrizeExchange> Open() {
+  Weak<BlitzEventQuestController> Take(const char* hierarchy) {
+    const auto list = SceneObject::Create(hierarchy)->AddComponent<ExchangeList>();
+    driver.WaitUntil([&] { return list->built.has_value(); }, "the list");
+    driver.Advance(0.1f);
+    const auto quest = list->FindInChildren<BlitzEventQuestController>();
+    driver.WaitUntil([&] { return quest && quest->GetQuestSettings(); }, "the settings");
+    return quest;
+  }
+
+  Weak<PrizeExchange> Open(Weak<BlitzEventQuestController> quest = nullptr) {
     const auto window = pelluna::Instantiate(Resources::Load<Template>(BlitzEventDetail::kPrizeWindow), root->Object());
     const auto panel = window->FindInChildren<PrizeExchange>(Inactive::Include);
-    panel->Initialize(blitz, false);
+    panel->Initialize(quest ? quest : blitz, false);
     driver.Advance(1);
     return panel;
   }
@@ -160,6 +169,20 @@ TEST_F(Exchange, ThePanelShowsWhatIsHeldTodaysCountAndThePricesThatCanBePaid) {
   EXPECT_EQ(TextAt(panel, "Panel/Body/Prices/Use2/Text"), "Use 5");
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/First")->Children().size(), 2u);
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/Second")->Children().size(), 1u);
+}
+
+TEST_F(Exchange, AnEventThatTradesNothingShowsNoEmptyPrizesOrPrices) {
+  const auto shown = [](const Weak<PrizeExchange>& panel, const char* path) {
+    return panel->Object()->FindChild(path)->IsActive();
+  };
+  const auto trading = Open();
+  EXPECT_TRUE(shown(trading, "Panel/Body/Prizes") && shown(trading, "Panel/Body/Prices"));
+
+  const auto nothing = Open(Take("Sun Blitz"));
+  EXPECT_FALSE(shown(nothing, "Panel/Body/Prizes"));
+  EXPECT_FALSE(shown(nothing, "Panel/Body/Prices"));
+  EXPECT_TRUE(shown(nothing, "Panel/Body/Header"));
+  EXPECT_EQ(TextAt(nothing, "Panel/Body/Footer"), "Collect stars in the town while the blitz lasts!");
 }
 
 // A prize of coins names the statistic, which has no picture: it shows the currency that keeps it, as other prizes

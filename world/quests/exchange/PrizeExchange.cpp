@@ -131,6 +131,7 @@ Promise<> PrizeExchange::ShowCounts() {
   const auto sets = co_await quest->GetAwardsSets();
   co_await ShowPrices(sets);
   ShowPrizes(sets);
+  if (!sets.Any(IsClaimSet)) HideTrading();
   co_await ShowCollectableIcon();
 }
 
@@ -183,6 +184,19 @@ void PrizeExchange::ShowPrizes(const List<Ref<RuledAssetSet>>& sets) {
       const auto made = Instantiate(prize, awardsContent[container]);
       if (const auto icon = made ? made->GetComponent<AwardItemIcon>() : nullptr) icon->SetData(asset);
     }
+  }
+}
+
+// An event that gives its prizes otherwise, for finding all it hides, has nothing to trade: its empty prize boxes and
+// price buttons go, with the rows that hold them, and the counts and the footer stay.
+void PrizeExchange::HideTrading() {
+  List<Weak<SceneObject>> shown = List<Weak<SceneObject>>::Create();
+  for (const auto& container : awardsContent) shown.Add(container);
+  for (const auto& button : redeemCount) shown.Add(button ? button->Object() : nullptr);
+  for (const auto& each : shown) {
+    if (!each) continue;
+    each->SetActive(false);
+    if (const auto row = each->Parent(); row && row != Object()) row->SetActive(false);
   }
 }
 

@@ -64,6 +64,7 @@ class PrizeExchange : public BaseController, public IQuestView {
   Promise<> ShowTimeLeft();
   Promise<> ShowBackground();
   void ShowPrizes(const List<Ref<RuledAssetSet>>& sets);
+  void HideTrading();
   Routine Exchange(Weak<SceneObject> container, int winner);
   void Light(const Weak<SceneObject>& container, int prize);
   void RemovePermissions();

@@ -29,6 +29,7 @@
 #include "world/quests/inworld/BaseInWorldQuestItem.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/npcs/ClickOnNpc.h"
+#include "world/quests/spawning/PickItem.h"
 #include "world/social/popins/PopInsController.h"
 
 namespace pelluna {
@@ -216,8 +217,7 @@ Weak<SceneObject> InworldQuestController::InstantiateItem(const Ref<Template>& o
   Weak<BaseInWorldQuestItem> item = copy->GetComponent<BaseInWorldQuestItem>();
   if (!item) {
     // Touching it collects it.
-    if (const TypeInfo* pick = TypeInfo::Find("PickItem")) item = copy->AddComponent(*pick).As<BaseInWorldQuestItem>();
-    if (!item) Log::Warning("No kind of item to pick up for {}", itemId.ToString());
+    item = copy->AddComponent<PickItem>();
   }
   if (item) item->Initialize(this, itemId);
   if (position) copy->SetPosition(*position);

@@ -7,6 +7,9 @@ PELLUNA_COMPONENT(OfferEvent);
 Promise<Weak<SceneObject>> OfferEvent::InstantiateOffer() { co_return nullptr; }
 
 void OfferEvent::OnClick() {
+  // A pop-in that opens itself may also be opened by its reminder in the same frame; it opens once.
+  if (clicked) return;
+  clicked = true;
   InstantiateOffer();
   ClickEvent::OnClick();
 }

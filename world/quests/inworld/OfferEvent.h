@@ -20,6 +20,9 @@ class OfferEvent : public ClickEvent {
  protected:
   CallbackDelegate<> onClickCallback;
   bool instantiateOffer = false;
+
+ private:
+  bool clicked = false;
 };
 
 }  // namespace pelluna
