@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/SoundButton.h"
 #include "minigames/space/BackgroundController.h"
 #include "minigames/space/Screens.h"
 #include "minigames/space/Space.h"
@@ -315,6 +316,22 @@ TEST_F(SpaceScene, TheSkyRowHasThreeTilesAtTheStartAndGrowsAsTheCameraGoesRight)
   EXPECT_GT(sky->Row().Tiles().front().x, firstX);
   EXPECT_LE(sky->Tiles().size(), 5u);
   EXPECT_EQ(sky->Tiles().size(), sky->Row().Tiles().size());
+}
+
+TEST_F(SpaceScene, TheSoundButtonFadesTheMusicOutAndBringsItBackAtFullVolume) {
+  RunSeconds(2.2f);
+  ASSERT_TRUE(Music()->IsPlaying());
+  const Weak<SoundButton> button = SceneObject::Find("IngameScreen/SoundSwitch")->GetComponent<SoundButton>();
+  button->OnClick();
+  RunSeconds(2.1f);
+  EXPECT_EQ(Music()->Volume(), 0);
+  space->Run().Tap();
+  RunFrames(1);
+  EXPECT_FALSE(Source("Jump")->IsPlaying());
+  button->OnClick();
+  RunFrames(1);
+  EXPECT_TRUE(Music()->IsPlaying());
+  EXPECT_EQ(Music()->Volume(), 1);
 }
 
 }  // namespace
