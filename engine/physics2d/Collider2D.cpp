@@ -15,6 +15,7 @@ Collider2D::~Collider2D() = default;
 void Collider2D::Describe(Type<Collider2D>& type) {
   type.Property("trigger", &Collider2D::IsTrigger, &Collider2D::SetTrigger);
   type.Property("offset", &Collider2D::Offset, &Collider2D::SetOffset);
+  type.Property("oneWay", &Collider2D::IsOneWay, &Collider2D::SetOneWay);
 }
 
 void Collider2D::SetTrigger(bool value) {

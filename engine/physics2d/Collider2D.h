@@ -38,6 +38,10 @@ class Collider2D : public Component {
 
   bool IsTrigger() const { return trigger; }
   void SetTrigger(bool value);
+  /// A one-way collider holds only what comes down onto it from above, as a ledge does: a body that rises into it or
+  /// meets it from the side or below passes through. Its contacts are reported all the same.
+  bool IsOneWay() const { return oneWay; }
+  void SetOneWay(bool value) { oneWay = value; }
   /// In the object's space.
   Vector2 Offset() const { return offset; }
   void SetOffset(Vector2 value);
@@ -62,6 +66,7 @@ class Collider2D : public Component {
 
   Vector2 offset;
   bool trigger = false;
+  bool oneWay = false;
   /// Exists while the collider is active and enabled.
   std::unique_ptr<physics2d::Piece> piece;
 };

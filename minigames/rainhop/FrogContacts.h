@@ -7,8 +7,8 @@ namespace pelluna::RainHop {
 
 class LevelController;
 
-/// The frog's feet, kept upright under the frog by the game view: hands the tops that they touch and the areas that
-/// they enter or leave to the view, which tells the pond of the pieces they belong to.
+/// The frog's feet, on its dynamic body: hands the tops that they touch and the areas that they enter or leave to the
+/// view, which tells the pond of the pieces they belong to.
 class FrogContacts : public Component, public ContactHandler2D {
  public:
   static void Describe(Type<FrogContacts>& type);

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -53,8 +55,14 @@ void LevelController::Initialize(const Ref<GameStartUpData>& data) {
 }
 
 void LevelController::OnCreate() {
-  // In the scene the frog meets the pieces through the 2D physics, by its feet.
+  // In the scene the frog flies on its dynamic body and meets the pieces through the 2D physics, by its feet.
   pond.findsContacts = false;
+  pond.movesFrog = false;
+  pond.onImpulse = [this](Point impulse) {
+    if (!body) return;
+    body->Sleep();
+    body->AddForce({impulse.x, impulse.y}, ForceMode2D::Impulse);
+  };
   NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
                                          {this, &LevelController::LoadDone});
   pond.onSound = [this](const std::string& name) {
@@ -95,6 +103,13 @@ void LevelController::OnDestroy() {
 
 void LevelController::Start() {
   pond.jumpForce = jumpForce;
+  // The body weighs what the pond's frog weighs and falls as it falls.
+  body = feet ? feet->GetComponent<RigidBody2D>() : nullptr;
+  if (body) {
+    body->SetMass(Pond::kMass);
+    const float g = std::abs(Physics2D::Gravity().y);
+    body->SetGravityScale(g > 0 ? Pond::kGravity / g : 0);
+  }
   // Both water layers along the whole pond, made once.
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
@@ -173,10 +188,21 @@ Piece* LevelController::PieceOf(const SceneObject* object) {
 }
 
 void LevelController::Touch(const Weak<SceneObject>& object) {
-  // A contact of feet that are no longer where the frog is, since the pond put it elsewhere, is stale.
-  const Vector3 at = feet ? feet->Position() : Vector3{};
-  if (std::abs(at.x - pond.frog.position.x) > 1e-3f || std::abs(at.y - pond.frog.position.y) > 1e-3f) return;
-  if (Piece* piece = PieceOf(object.Get())) pond.Touch(*piece);
+  Piece* piece = PieceOf(object.Get());
+  if (!piece) return;
+  // The contact comes in the physics step, before the frame has taken the body's flight into the pond.
+  FollowBody();
+  pond.Touch(*piece);
+  // A frog that has landed rests where the pond puts it.
+  if (body && pond.frog.standing) body->Sleep();
+}
+
+void LevelController::FollowBody() {
+  Frog& f = pond.frog;
+  if (!body || !feet || !feet->IsActiveSelf() || !f.active || f.standing || !(f.position == synced)) return;
+  const Vector2 at = body->Position(), v = body->Velocity();
+  f.position = synced = {at.x, at.y};
+  f.velocity = {v.x, v.y};
 }
 
 void LevelController::Trigger(const Weak<SceneObject>& object, bool entered) {
@@ -191,6 +217,7 @@ void LevelController::Build() {
 
 void LevelController::Update() {
   const float dt = Time::Delta();
+  FollowBody();
   if (pond.playing) {
     Aim();
     // The look of a rain, and of its end, without the water.
@@ -328,7 +355,14 @@ void LevelController::Sync() {
     // A frog put back at its respawn point, or on a new level, is there at once: it has not swept the pond on the way.
     const Vector3 moved = at - feet->Position();
     if (moved.x * moved.x + moved.y * moved.y > 1) feet->SetActive(false);
-    if (f.active) feet->SetPosition(at);
+    // In flight the body is where the frog is; the pond moves a frog that stands, rides a log or a rising pad, or
+    // starts again, and the body goes with it.
+    if (f.active && moved.x * moved.x + moved.y * moved.y > 1e-8f) {
+      feet->SetPosition(at);
+      if (body && !f.standing) body->SetVelocity({f.velocity.x, f.velocity.y});
+    }
+    if (body && f.active && f.standing) body->Sleep();
+    synced = f.position;
     feet->SetActive(pond.playing && f.active);
   }
   if (charging) {

@@ -12,6 +12,7 @@
 namespace pelluna {
 class Image;
 class Label;
+class RigidBody2D;
 class Template;
 }  // namespace pelluna
 
@@ -51,6 +52,8 @@ class LevelController : public GameView, public IScoreData {
   void LoadDone(bool);
   void Build();
   void Sync();
+  /// Takes where the frog's body has flown it into the pond's frog.
+  void FollowBody();
   void Aim();
   void Charge(float dt);
   void Rain(float dt);
@@ -84,6 +87,10 @@ class LevelController : public GameView, public IScoreData {
   std::string music = "instrumental_loop_a";
   bool wasPlaying = false;
   bool reported = false;
+  /// The frog's dynamic body, on its feet.
+  Weak<RigidBody2D> body;
+  /// Where the frog was when the body last took it: a frog that the pond has moved since goes where the pond put it.
+  Point synced;
 };
 
 }  // namespace pelluna::RainHop

@@ -9,8 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/graphics/Label.h"
+#include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
+#include "minigames/space/BackgroundController.h"
+#include "minigames/space/HeroMan.h"
+#include "minigames/space/Screens.h"
 #include "protocol/bus/NotificationService.h"
 
 namespace pelluna::StarPlunder {
@@ -26,8 +29,10 @@ void Space::Describe(Type<Space>& type) {
   type.Field("planet", &Self::planet).Field("map", &Self::map).Field("gun", &Self::gun);
   type.Field("bottle", &Self::bottle).Field("chest", &Self::chest);
   type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
-  type.Field("score", &Self::score).Field("combo", &Self::combo).Field("speed", &Self::speed);
-  type.Field("soundSheduler", &Self::soundSheduler).Field("help", &Self::help);
+  type.Field("comboEffect", &Self::comboEffect).Field("scoreEffect", &Self::scoreEffect);
+  type.Field("comboEffectContainer", &Self::comboEffectContainer).Field("soundSheduler", &Self::soundSheduler);
+  type.Field("uiController", &Self::uiController).Field("ingameScreen", &Self::ingameScreen);
+  type.Field("background", &Self::background);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
 }
@@ -43,28 +48,34 @@ Space::Space() {
   run.onSound = [this](const std::string& name) {
     if (soundSheduler) soundSheduler->PlaySound(name);
   };
-  run.onBottle = [this](const SpaceRun::Hit& hit) {
-    const auto found = bottleObjects.find(hit.bottle.get());
-    if (found == bottleObjects.end()) return;
-    Destroy(found->second);
-    bottleObjects.erase(found);
+  run.onBottle = [this](const SpaceRun::Hit& hit) { ShowHit(hit); };
+  run.onComboLabel = [this](const SpaceRun::Combo& combo) { ShowCombo(combo); };
+  // The in-game screen hears every change of the score, the combo and the speed.
+  run.onVisualScore = [this] {
+    if (ingameScreen) ingameScreen->ChangeVisualScoreListener();
+  };
+  run.onCombo = [this] {
+    if (ingameScreen) ingameScreen->ChangeComboListener();
+  };
+  run.onComboTime = [this](float time) {
+    if (ingameScreen) ingameScreen->ChangeComboTimerListener(time);
+  };
+  run.onSpeed = [this] {
+    if (ingameScreen) ingameScreen->ChangeSpeedXListener();
   };
   // The guided start is shown until a hero has once reached its fifth planet.
   run.onEndHelp = [this] {
-    StoredSettings::SetInt(kNeedHelp, 0);
-    CallAfter(1, [this] {
-      if (help) help->SetActive(false);
-    });
+    if (ingameScreen) ingameScreen->EndHelpListener();
   };
   run.onEnd = [this] {
-    if (help) help->SetActive(false);
+    if (ingameScreen) ingameScreen->Ended();
     if (std::exchange(reported, true)) return;
     // The gameplay loop fades out and the hero cries out; a second later the end screen comes with its own tune.
     if (soundSheduler) {
       soundSheduler->StopSound("MusicGameplay", false);
       soundSheduler->PlaySound("VoiceDeath");
     }
-    if (arcadePet) arcadePet->PetAnimationAccent(AnimationAccent::OhNo);
+    if (ArcadePet* pet = ingameScreen ? ingameScreen->Pet() : nullptr) pet->PetAnimationAccent(AnimationAccent::OhNo);
     CallAfter(1, [this] {
       if (soundSheduler) {
         soundSheduler->PlaySound("Window");
@@ -116,10 +127,12 @@ void Space::StartGame() {
   for (auto& [setting, object] : bottleObjects) Destroy(object);
   gravityObjects.clear();
   bottleObjects.clear();
+  if (uiController) uiController->ShowScreen("IngameScreen");
   hero->SetActive(true);
   const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
+  if (background) background->Clean();
   run.StartGame(configuration ? &*configuration : nullptr, needHelp);
-  if (help) help->SetActive(needHelp);
+  if (needHelp && ingameScreen) ingameScreen->ShowHelp();
   Time::SetScale(1);
   Sync();
   const Rect rect = run.items()[1]->camera;
@@ -161,7 +174,6 @@ void Space::Update() {
   if (!run.InGame()) return;
   Sync();
   FrameCamera();
-  ShowCounters();
 }
 
 Weak<SceneObject> Space::Make(const Settings& item) {
@@ -217,10 +229,27 @@ void Space::FrameCamera() {
   camera->SetPosition(FollowCamera::Glide(camera->Position(), target, rate, Time::Delta(), shake));
 }
 
-void Space::ShowCounters() {
-  if (score) score->SetText(CalculateCashForPoints(run.VisualScore()));
-  if (combo) combo->SetText(run.ComboCount());
-  if (speed) speed->SetText(fmt::format("x{}", run.SpeedGame() + 1));
+void Space::ShowHit(const SpaceRun::Hit& hit) {
+  const auto found = bottleObjects.find(hit.bottle.get());
+  if (found == bottleObjects.end()) return;
+  const Vector3 at = found->second ? found->second->Position() : Vector3{};
+  Destroy(found->second);
+  bottleObjects.erase(found);
+  if (scoreEffect) {
+    const Weak<SceneObject> label = Instantiate(scoreEffect, container);
+    label->SetPosition({at.x, at.y, at.z - 0.5f});
+    if (const auto points = label->GetComponent<ScoreEffect>()) points->SetScore(hit.points, run.SpeedGame());
+    Destroy(label, 1);
+  }
+  if (const auto man = hero->GetComponent<HeroMan>()) man->shoot();
+}
+
+void Space::ShowCombo(const SpaceRun::Combo& combo) {
+  if (!comboEffect || !comboEffectContainer) return;
+  const Weak<SceneObject> label = Instantiate(comboEffect, comboEffectContainer);
+  label->SetPosition({combo.labelAt.x, combo.labelAt.y, comboEffectContainer->Position().z});
+  if (const auto shown = label->GetComponent<ComboEffect>()) shown->SetCombo(combo.combo, combo.sum, combo.mega);
+  Destroy(label, 2);
 }
 
 }  // namespace pelluna::StarPlunder

@@ -10,12 +10,14 @@
 #include "minigames/space/model/SpaceRun.h"
 
 namespace pelluna {
-class ArcadePet;
-class Label;
+class ScreenSwitcher;
 class Template;
 }  // namespace pelluna
 
 namespace pelluna::StarPlunder {
+
+class BackgroundController;
+class IngameScreen;
 
 /// The space hop's view: it shows the route, the hero and the score of `run`, feeds it taps and frame times, frames
 /// the hop with the camera and reports the game when the hero falls or the player quits.
@@ -41,13 +43,15 @@ class Space : public GameView, public IScoreData {
 
   const SpaceRun& Run() const { return run; }
   SpaceRun& Run() { return run; }
+  SoundSheduler* Sounds() const { return soundSheduler.Get(); }
 
  private:
   void LoadDone(bool);
   void Configured(const String& text);
   void Sync();
   void FrameCamera();
-  void ShowCounters();
+  void ShowHit(const SpaceRun::Hit& hit);
+  void ShowCombo(const SpaceRun::Combo& combo);
   Weak<SceneObject> Make(const Settings& item);
 
   /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
@@ -57,14 +61,17 @@ class Space : public GameView, public IScoreData {
   FollowCamera follow;
 
   Ref<Template> planet, map, gun, bottle, chest;
-  Weak<SceneObject> hero, container, camera, help;
-  Weak<Label> score, combo, speed;
+  /// The floating labels of a combo and of a bottle's points.
+  Ref<Template> comboEffect, scoreEffect;
+  Weak<SceneObject> hero, container, camera, comboEffectContainer;
   Weak<SoundSheduler> soundSheduler;
+  Weak<ScreenSwitcher> uiController;
+  Weak<IngameScreen> ingameScreen;
+  Weak<BackgroundController> background;
 
   std::unordered_map<int, Weak<SceneObject>> gravityObjects;
   std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;
   bool reported = false;
-  Weak<ArcadePet> arcadePet;
   int games = 0;  // starts so far, so that a start's delayed sounds know their own game
 };
 

@@ -106,7 +106,10 @@ Simulation& Simulation::Current() {
   return *instance;
 }
 
-Simulation::Simulation() { world.SetContactFilter(this); }
+Simulation::Simulation() {
+  world.SetContactFilter(this);
+  world.SetContactListener(this);
+}
 
 Simulation::~Simulation() {
   // The colliders and bodies are gone by now; what is left belongs to nobody.
@@ -117,6 +120,34 @@ bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   // Triggers are found by the simulation itself, which knows which of them matter.
   if (a->IsSensor() || b->IsSensor()) return false;
   return rules.Allow(physics2d::PieceOf(*a), physics2d::PieceOf(*b));
+}
+
+namespace {
+
+/// The fixture's own bounds where its body stands now, without the margin that the broad phase adds.
+b2AABB TightBounds(const b2Fixture& fixture) {
+  b2AABB bounds;
+  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+  return bounds;
+}
+
+}  // namespace
+
+void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
+  const b2Fixture* fixtures[] = {contact->GetFixtureA(), contact->GetFixtureB()};
+  for (int side = 0; side < 2; ++side) {
+    const b2Fixture& ledge = *fixtures[side];
+    const b2Fixture& other = *fixtures[1 - side];
+    const Collider2D* collider = physics2d::PieceOf(ledge).collider;
+    if (!collider || !collider->IsOneWay()) continue;
+    const float rise = other.GetBody()->GetLinearVelocity().y - ledge.GetBody()->GetLinearVelocity().y;
+    // A body that comes down onto the top may sink into it by what it falls in one step, and by the shapes' skins.
+    const float depth = 2 * b2_polygonRadius + 2 * b2_linearSlop + std::abs(rise) * stepSeconds;
+    if (rise > b2_linearSlop || TightBounds(other).lowerBound.y < TightBounds(ledge).upperBound.y - depth) {
+      contact->SetEnabled(false);
+      return;
+    }
+  }
 }
 
 // Colliders
@@ -387,6 +418,7 @@ void Simulation::Synchronize() {
 void Simulation::Step(float seconds) {
   Synchronize();
   ++step;
+  stepSeconds = seconds;
   std::vector<std::pair<Mover*, b2Vec2>> driven;
   for (Mover* mover : movers) {
     if (mover->b2) mover->earlierVelocity = mover->b2->GetLinearVelocity();
@@ -564,9 +596,12 @@ void Simulation::AddTouch(const Piece& a, const Piece& b, const Poses& poses, st
 std::map<Simulation::Pair, Simulation::Touch> Simulation::FindContacts(const std::vector<Pair>& solids) {
   std::map<Pair, Touch> found;
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    if (!contact->IsTouching()) continue;
     Piece& a = physics2d::PieceOf(*contact->GetFixtureA());
     Piece& b = physics2d::PieceOf(*contact->GetFixtureB());
+    // A one-way collider that lets a body through still meets it.
+    const bool oneWay = (a.collider && a.collider->IsOneWay()) || (b.collider && b.collider->IsOneWay());
+    if (!contact->IsEnabled() && !oneWay) continue;
     if (!IsHeard(a) && !IsHeard(b)) continue;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);

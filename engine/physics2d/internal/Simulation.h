@@ -13,7 +13,7 @@ namespace pelluna::physics2d {
 /// Keeps Box2D's world in step with the scene. Changes are only noted when they happen, and worked in before the
 /// next step or query. Box2D reports the solid contacts that involve a dynamic body; the simulation finds the rest
 /// itself: triggers, colliders moved by their transforms, and what such a move has swept through.
-class Simulation : private b2ContactFilter {
+class Simulation : private b2ContactFilter, private b2ContactListener {
  public:
   static Simulation& Get();
   /// Get, with every noted change worked in.
@@ -67,6 +67,8 @@ class Simulation : private b2ContactFilter {
   using ContactHook = void (ContactHandler2D::*)(const Contact2D&);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  /// Lets a one-way collider hold only what comes down onto it from above.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   void Synchronize();
   void Refresh(Piece& piece);
@@ -101,6 +103,7 @@ class Simulation : private b2ContactFilter {
   Mover* writing = nullptr;
   uint64_t nextId = 1;
   int64_t step = 0;
+  float stepSeconds = 0;
 
   /// Sorted.
   std::vector<Pair> overlaps;

@@ -225,7 +225,7 @@ void Pond::SimpleJump() {
   frog.canJump = false;
   frog.jumping = true;
   Leave();
-  frog.velocity = {11.469246f / kMass, 16.384638f / kMass};
+  Push({11.469246f, 16.384638f});
   frog.state = FrogState::JumpSmall;
   Play("sound_small_jump");
 }
@@ -250,7 +250,7 @@ void Pond::Jump(Point aim) {
     dx = dy = 0;
   }
   Leave();
-  frog.velocity = {s * dx / kMass, s * dy / kMass};
+  Push({s * dx, s * dy});
   if (frog.fillamount < 0.4f) {
     frog.state = FrogState::JumpSmall;
     Play("sound_small_jump");
@@ -260,6 +260,11 @@ void Pond::Jump(Point aim) {
   }
   frog.canJump = false;
   frog.jumping = true;
+}
+
+void Pond::Push(Point impulse) {
+  frog.velocity = {impulse.x / kMass, impulse.y / kMass};
+  if (onImpulse) onImpulse(impulse);
 }
 
 void Pond::Leave() {
@@ -326,7 +331,7 @@ void Pond::PhysicsStep() {
       }
     }
     if (!on->movable) frog.position.y = on->y + kFeet;
-  } else {
+  } else if (movesFrog) {
     const Point from = frog.position;
     frog.velocity.y -= kGravity * kStep;
     frog.position.x += frog.velocity.x * kStep;
@@ -366,7 +371,7 @@ bool Pond::Stands(const Piece& piece) {
 
 void Pond::HitFlower() {
   Leave();
-  frog.velocity = {0, -1 / kMass};
+  Push({0, -1});
   frog.state = FrogState::Fall;
   Play("sound_hit_flower");
 }

@@ -99,6 +99,9 @@ class Pond {
   bool findsContacts = true;
   /// The frog's feet touch the solid top of `piece`, in a contact that begins or lasts: a falling frog lands.
   void Touch(Piece& piece);
+  /// Whether the pond moves the airborne frog itself. The scene turns this off: its dynamic body flies the frog, and
+  /// the view copies where it is into `frog` before each frame.
+  bool movesFrog = true;
   /// The frog's feet entered or left the area of a flower or a bee.
   void Trigger(Piece& piece, bool entered);
 
@@ -140,6 +143,8 @@ class Pond {
   float nextBeeTimer = 0, nextBeeTime = 0;
   Random random;
 
+  /// A hop or a flower's knock: the frog's body is stopped and given this impulse.
+  std::function<void(Point impulse)> onImpulse;
   std::function<void(const std::string&)> onSound;
   std::function<void(const std::string&)> onStopSound;
   std::function<void()> onStopAllSounds;
@@ -192,6 +197,8 @@ class Pond {
   void HitFlower();
   void Sting(Piece& bee, bool inside);
   void Pieces(float dt);
+  /// Stops the frog and gives it `impulse` (mass times the new velocity).
+  void Push(Point impulse);
   void Play(const std::string& sound) {
     if (onSound) onSound(sound);
   }

@@ -243,6 +243,29 @@ TEST_F(Physics2DTest, AFallingBallPassesAStillTriggerLandsOnAFloorShownUnderItAn
   EXPECT_LT(ball->Position().y, -0.5f);
 }
 
+TEST_F(Physics2DTest, AOneWayLedgeHoldsWhatComesDownOnItAndLetsThroughWhatRisesOrComesFromTheSide) {
+  const auto ledge = Make("Ledge", "position: [0, 2, 0], BoxCollider2D: {size: [2, 0.5], oneWay: true}");
+  // Thrown up from under it, the ball passes up through it and then lands on its top.
+  const auto ball = Ball("Ball", {0, 0}, "velocity: [0, 9]");
+  ASSERT_TRUE(RunUntil([&] { return ball->Position().y > 3; }, 3));
+  EXPECT_THAT(Log(ball)->events, ElementsAre("touch Ledge", "part Ledge"));
+  ASSERT_TRUE(RunUntil([&] { return Body(ball)->IsSleeping(); }, 5));
+  EXPECT_NEAR(ball->Position().y, 2.75f, 0.03f);
+  EXPECT_THAT(Log(ball)->events, ElementsAre("touch Ledge", "part Ledge", "touch Ledge"));
+
+  // One that comes at it from the side, lower than its top, goes through and falls on.
+  const auto side = Ball("Side", {-3, 1.6f}, "velocity: [8, 0], gravityScale: 0");
+  ASSERT_TRUE(RunUntil([&] { return side->Position().x > 2; }, 3));
+  EXPECT_NEAR(side->Position().y, 1.6f, 0.01f);
+  EXPECT_THAT(Log(side)->events, ElementsAre("touch Ledge", "part Ledge"));
+
+  // An ordinary box stops it.
+  const auto wall = Make("Wall", "position: [0, 6, 0], BoxCollider2D: {size: [2, 0.5]}");
+  const auto stopped = Ball("Stopped", {-3, 5.9f}, "velocity: [8, 0], gravityScale: 0");
+  RunSeconds(1);
+  EXPECT_LT(stopped->Position().x, -1.4f);
+}
+
 TEST_F(Physics2DTest, ForcesImpulsesAndAForcedSleepThatStopsTheBody) {
   Physics2D::SetGravity({});
   const auto ball = Ball("Ball", {0, 0}, "mass: 2, angularDrag: 0");

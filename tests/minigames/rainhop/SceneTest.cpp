@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/RigidBody2D.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/rainhop/LevelController.h"
@@ -78,6 +79,31 @@ TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
   game->Close();
   RunFrames(2);
   EXPECT_EQ(host->reports.size(), 1u);
+}
+
+TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
+  Pond& pond = game->Model();
+  const Weak<RigidBody2D> body = SceneObject::Find("Frog Feet")->GetComponent<RigidBody2D>();
+  ASSERT_EQ(body->GetBodyType(), BodyType2D::Dynamic);
+  EXPECT_EQ(body->Mass(), Pond::kMass);
+  ASSERT_TRUE(pond.frog.canJump);
+  const Point from = pond.frog.position;
+  pond.frog.fillamount = 0.6f;
+  pond.Jump({from.x + 1, from.y + 1});
+  RunFrames(3);
+  // 0.6 of the full strength, by 1.22, along 45 degrees; gravity pulls only downward.
+  EXPECT_NEAR(body->Velocity().x, 0.6f * pond.jumpForce * 1.22f * 0.70710677f / Pond::kMass, 1e-3f);
+  EXPECT_LT(body->Velocity().y, body->Velocity().x);
+  EXPECT_GT(pond.frog.position.x, from.x);
+  EXPECT_NEAR(pond.frog.position.x, body->Position().x, 1e-4f);
+  EXPECT_NEAR(SceneObject::Find("Frog")->Position().x, body->Position().x, 1e-4f);
+  ASSERT_TRUE(RunUntil([&] { return pond.frog.standing != nullptr; }, 5));
+  EXPECT_TRUE(pond.frog.onLily);
+  EXPECT_NEAR(pond.frog.position.x, pond.frog.standing->x, pond.frog.standing->halfWidth);
+  RunFrames(2);
+  EXPECT_TRUE(body->IsSleeping());
+  EXPECT_NEAR(body->Position().y, pond.frog.position.y, 1e-3f);
+  EXPECT_TRUE(pond.frog.active);
 }
 
 }  // namespace

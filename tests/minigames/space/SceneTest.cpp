@@ -8,6 +8,10 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
+#include "minigames/common/SoundButton.h"
+#include "minigames/space/BackgroundController.h"
+#include "minigames/space/Screens.h"
 #include "minigames/space/Space.h"
 #include "protocol/bus/NotificationService.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -24,6 +28,8 @@ class SpaceScene : public testing::Test {
     Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/space/Space}"));
     space = FindInScene<Space>(Inactive::Include);
     host->Start(*space);
+    // The start screen shows on the first frame, as the loading screen lifts; play begins after it.
+    RunFrames(1);
     space->StartGame();
     RunFrames(1);
   }
@@ -59,7 +65,7 @@ TEST_F(SpaceScene, TheHeroLandsAndCollectsByHisContactsAndFallsAtTheEnd) {
 
 TEST_F(SpaceScene, TheGuidedStartShowsUntilTheFifthPlanetAndNotOnLaterStarts) {
   SpaceRun& run = space->Run();
-  const Weak<SceneObject> help = SceneObject::Find("Hud/Help");
+  const Weak<SceneObject> help = SceneObject::Find("IngameScreen/Help");
   ASSERT_TRUE(run.ShowHelp());
   EXPECT_TRUE(help->IsActiveSelf());
   Bot bot(run);
@@ -170,6 +176,162 @@ TEST_F(SpaceScene, TheHeroCriesOutAtTheEndAndTheEndScreenComesASecondLaterWithIt
   EXPECT_EQ(host->endScreens.size(), 1u);
   EXPECT_TRUE(Source("Window")->IsPlaying());
   EXPECT_TRUE(Source("MusicScore")->IsPlaying());
+}
+
+TEST(SpaceScreens, TheStartScreenComesFirstAndPlayOrItsInstructionsLeadOn) {
+  TestContent content;
+  Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/space/Space}"));
+  const Weak<Space> space = FindInScene<Space>(Inactive::Include);
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  host->Start(*space);
+  RunFrames(1);
+  const Weak<SceneObject> start = SceneObject::Find("StartScreen");
+  const Weak<SceneObject> ingame = FindInScene<IngameScreen>(Inactive::Include)->Object();
+  EXPECT_TRUE(start->IsActiveSelf());
+  EXPECT_FALSE(ingame->IsActiveSelf());
+  const Weak<StartScreen> screen = start->GetComponent<StartScreen>();
+  screen->ShowInstructionsMenu();
+  EXPECT_TRUE(start->FindChild("Instructions")->IsActiveSelf());
+  EXPECT_FALSE(start->FindChild("Buttons")->IsActiveSelf());
+  screen->ShowStartButtonsMenu();
+  EXPECT_FALSE(start->FindChild("Instructions")->IsActiveSelf());
+  EXPECT_TRUE(start->FindChild("Buttons")->IsActiveSelf());
+  // The way back to the arcade darkens the screen first and then leaves through the frame.
+  screen->Arcade();
+  RunFrames(1);
+  EXPECT_EQ(host->returns, 0);
+  RunSeconds(1);
+  EXPECT_EQ(host->returns, 1);
+  World::Reset();
+  StoredSettings::DeleteAll();
+}
+
+TEST_F(SpaceScene, PlayShowsTheScoreItsCoinsTheComboAndFloatingLabels) {
+  EXPECT_FALSE(FindInScene<StartScreen>(Inactive::Include)->Object()->IsActiveSelf());
+  EXPECT_TRUE(FindInScene<IngameScreen>(Inactive::Include)->Object()->IsActiveSelf());
+  const auto text = [](const char* path) {
+    const Weak<SceneObject> object = SceneObject::Find(path);
+    EXPECT_TRUE(object) << path;
+    return object ? object->GetComponent<Label>()->Text().Str() : std::string();
+  };
+  EXPECT_EQ(text("IngameScreen/Bar/Score/Text"), "Score: 0");
+  EXPECT_EQ(text("IngameScreen/Combo/Text"), "0 combo");
+  SpaceRun& run = space->Run();
+  std::vector<std::string> combos, points;
+  Bot bot(run);
+  bot.CountLandings();
+  for (int frame = 0; frame < 60 * 60 && run.MaxCombo() == 0 && run.InGame(); ++frame) {
+    if (bot.Taps(10)) run.Tap();
+    RunFrames(1);
+    for (const Weak<SceneObject>& each : SceneObject::Find("Labels")->Children())
+      if (const auto shown = each->GetComponent<ComboEffect>())
+        combos.push_back(each->FindChild("Combo")->GetComponent<Label>()->Text().Str());
+    for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+      if (each->GetComponent<ScoreEffect>())
+        points.push_back(each->FindChild("Text")->GetComponent<Label>()->Text().Str());
+  }
+  ASSERT_GE(run.MaxCombo(), 1);
+  EXPECT_NE(std::find(combos.begin(), combos.end(), fmt::format("{} Combo", run.MaxCombo())), combos.end());
+  EXPECT_NE(std::find(points.begin(), points.end(), "+5"), points.end());
+  EXPECT_EQ(text("IngameScreen/Combo/Text"), fmt::format("{} combo", run.ComboCount()));
+  // The shown score catches up with the score, and the coins follow it.
+  RunSeconds(3);
+  EXPECT_EQ(run.VisualScore(), run.Score());
+  EXPECT_EQ(text("IngameScreen/Bar/Score/Text"), fmt::format("Score: {}", run.Score()));
+  EXPECT_EQ(text("IngameScreen/Bar/Money/Text"), fmt::format("{}", space->CalculateCashForPoints(run.Score())));
+  // Each label goes after its time: the combo's after 2 s, a bottle's after 1 s.
+  RunSeconds(2.1f);
+  EXPECT_EQ(SceneObject::Find("Labels")->ChildCount(), 0);
+}
+
+TEST_F(SpaceScene, ASpeedUpShowsItsBannerAtOnceAndTheTopPanelWhenTheBannerHasGone) {
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  bot.CountLandings();
+  for (int frame = 0; frame < 60 * 200 && run.SpeedGame() == 0 && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.SpeedGame(), 1);
+  const Weak<SceneObject> screen = SceneObject::Find("IngameScreen");
+  const Weak<SceneObject> banner = screen->FindChild("SpeedX");
+  EXPECT_TRUE(banner->IsActiveSelf());
+  EXPECT_EQ(banner->FindChild("Text")->GetComponent<Label>()->Text().Str(), "x2");
+  EXPECT_TRUE(Source("Soundx2Down")->IsPlaying());
+  const Weak<TopPanel> top = SceneObject::Find("IngameScreen/Bar")->GetComponent<TopPanel>();
+  EXPECT_EQ(top->ShownSpeed(), 1);
+  EXPECT_TRUE(screen->FindChild("Bar/Speed/x1")->IsActiveSelf());
+  int praised = 0;
+  for (const char* name : {"cool", "great", "nice"})
+    praised += screen->FindChild(std::string("Praise/") + name)->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(praised, 1);
+  // The banner runs in game time, which a boss bottle's slow motion stretches.
+  EXPECT_TRUE(RunUntil([] { return Source("Soundx2Up")->IsPlaying(); }, 5));
+  EXPECT_EQ(top->ShownSpeed(), 1);
+  EXPECT_TRUE(RunUntil([&] { return !banner->IsActiveSelf(); }, 5));
+  EXPECT_EQ(top->ShownSpeed(), run.SpeedGame() + 1);
+  EXPECT_TRUE(screen->FindChild("Bar/Speed/x2")->IsActiveSelf());
+  EXPECT_FALSE(screen->FindChild("Bar/Speed/x1")->IsActiveSelf());
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        for (const char* name : {"cool", "great", "nice"})
+          if (screen->FindChild(std::string("Praise/") + name)->IsActiveSelf()) return false;
+        return true;
+      },
+      10));
+}
+
+TEST(SpaceMedals, TheHighestMedalPassedInOneStepIsTheOneShown) {
+  const Constants constants;
+  const struct {
+    int previous, shown;
+    const char* medal;
+  } cases[] = {{9990, 10000, "bronze medal"},
+               {9000, 60000, "silver medal"},
+               {49000, 120000, "gold medal"},
+               {10000, 10500, ""},
+               {12000, 0, ""},
+               {0, 9999, ""}};
+  for (const auto& each : cases)
+    EXPECT_EQ(IngameScreen::MedalFor(each.previous, each.shown, constants).Str(), each.medal)
+        << each.previous << " to " << each.shown;
+}
+
+TEST_F(SpaceScene, TheSkyRowHasThreeTilesAtTheStartAndGrowsAsTheCameraGoesRight) {
+  const Weak<BackgroundController> sky = SceneObject::Find("Backdrop")->GetComponent<BackgroundController>();
+  sky->Clean();
+  ASSERT_EQ(sky->Tiles().size(), 3u);
+  std::vector<int> pictures;
+  for (const auto& tile : sky->Row().Tiles()) pictures.push_back(tile.picture);
+  EXPECT_EQ(pictures, (std::vector{0, 1, 2}));
+  const Weak<SceneObject> camera = SceneObject::Find("Main Camera");
+  const float firstX = sky->Row().Tiles().front().x;
+  space->Quit();
+  RunFrames(1);
+  for (int step = 0; step < 120; ++step) {
+    camera->SetPosition(camera->Position() + Vector3(1, 0, 0));
+    RunFrames(1);
+  }
+  EXPECT_GT(sky->Row().Tiles().back().x, 222.48f * 2);
+  EXPECT_GT(sky->Row().Tiles().front().x, firstX);
+  EXPECT_LE(sky->Tiles().size(), 5u);
+  EXPECT_EQ(sky->Tiles().size(), sky->Row().Tiles().size());
+}
+
+TEST_F(SpaceScene, TheSoundButtonFadesTheMusicOutAndBringsItBackAtFullVolume) {
+  RunSeconds(2.2f);
+  ASSERT_TRUE(Music()->IsPlaying());
+  const Weak<SoundButton> button = SceneObject::Find("IngameScreen/SoundSwitch")->GetComponent<SoundButton>();
+  button->OnClick();
+  RunSeconds(2.1f);
+  EXPECT_EQ(Music()->Volume(), 0);
+  space->Run().Tap();
+  RunFrames(1);
+  EXPECT_FALSE(Source("Jump")->IsPlaying());
+  button->OnClick();
+  RunFrames(1);
+  EXPECT_TRUE(Music()->IsPlaying());
+  EXPECT_EQ(Music()->Volume(), 1);
 }
 
 }  // namespace
