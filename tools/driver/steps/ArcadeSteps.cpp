@@ -2,10 +2,12 @@
 #include "client/session/settings/Destination.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/loaders/ZoneLoader.h"
+#include "minigames/frame/GameCheck.h"
 #include "minigames/frame/GameView.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/components/BaseController.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/JourneyError.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
@@ -41,6 +43,15 @@ const JourneyStep kBegins("game begins", "", [](Driver& driver, StepWords&) {
   const auto previous = FindInScene<GameView>();
   driver.WaitUntil([&] { return !previous && FindInScene<GameView>() && !DownloadManager::GetLoadingScreen(); },
                    "the game has loaded");
+});
+
+/// Runs a check that the game offers for what only it can see; see GameCheck.
+const JourneyStep kChecks("game checks", "NAME", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  const GameCheck* const check = GameCheck::Find(name);
+  if (!check) throw JourneyError("no game offers the check \"{}\"", name);
+  driver.WaitUntil(check->ready, name);
+  if (const std::string wrong = check->check(); !wrong.empty()) throw JourneyError("{}", wrong);
 });
 
 }  // namespace
