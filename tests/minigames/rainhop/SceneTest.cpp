@@ -5,6 +5,7 @@
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/rainhop/Instruction.h"
 #include "minigames/rainhop/LevelController.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -104,6 +105,39 @@ TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
   EXPECT_TRUE(body->IsSleeping());
   EXPECT_NEAR(body->Position().y, pond.frog.position.y, 1e-3f);
   EXPECT_TRUE(pond.frog.active);
+}
+
+TEST(RainHopScreens, HowToPlayTurnsThroughItsThreePagesAndLeadsBackToTheStart) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
+  RunFrames(1);
+  const Weak<ScreenSwitcher> screens = FindInScene<ScreenSwitcher>();
+  const Weak<Instruction> pages = FindInScene<Instruction>(Inactive::Include);
+  const Weak<SceneObject> start = SceneObject::Find("StartScreen"), how = pages->Object();
+  ASSERT_TRUE(start->IsActiveSelf());
+  EXPECT_FALSE(how->IsActiveSelf());
+  screens->ShowScreen("InstructionScreen");
+  EXPECT_FALSE(start->IsActiveSelf());
+  ASSERT_TRUE(how->IsActiveSelf());
+  const auto shown = [&] {
+    std::string names;
+    for (const char* page : {"First", "Second", "Third"})
+      if (how->FindChild(page)->IsActiveSelf()) names += page;
+    return names;
+  };
+  EXPECT_EQ(shown(), "First");
+  pages->ShowSecondPage();
+  EXPECT_EQ(shown(), "Second");
+  pages->ShowThirdPage();
+  EXPECT_EQ(shown(), "Third");
+  pages->ShowSecondPage();
+  EXPECT_EQ(shown(), "Second");
+  screens->ShowScreen("StartScreen");
+  EXPECT_TRUE(start->IsActiveSelf());
+  // Opened again, it begins at its first page.
+  screens->ShowScreen("InstructionScreen");
+  EXPECT_EQ(shown(), "First");
+  World::Reset();
 }
 
 }  // namespace
