@@ -1,5 +1,6 @@
 #include "minigames/space/Screens.h"
 
+#include "core/diagnostics/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
@@ -21,6 +22,7 @@ PELLUNA_COMPONENT(ComboEffect);
 PELLUNA_COMPONENT(ScoreEffect);
 PELLUNA_COMPONENT(SpeedXEffect);
 PELLUNA_COMPONENT(IngameScreen);
+PELLUNA_COMPONENT(Effects);
 
 namespace {
 void SetActive(const Weak<SceneObject>& object, bool active) {
@@ -229,6 +231,23 @@ void SpeedXEffect::AnimationEnd() {
 
 void SpeedXEffect::SoundEffect() {
   if (const auto call = std::exchange(soundEffect, nullptr)) call();
+}
+
+// Effects over the route.
+
+void Effects::Describe(Type<Effects>& type) { type.Field("effects", &Effects::effects); }
+
+void Effects::addEffect(const String& name, Vector3 position, float rotation) {
+  for (const Weak<SceneObject>& each : effects) {
+    if (!each || each->Name() != name) continue;
+    const Weak<SceneObject> copy = Instantiate(each, Object());
+    copy->SetPosition(position);
+    copy->SetLocalRotation(Quaternion::Euler(0, 0, rotation));
+    copy->SetActive(true);
+    Destroy(copy, 1);
+    return;
+  }
+  Log::Error("Can't find effect {}", name);
 }
 
 // The screen of play.

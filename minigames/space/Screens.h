@@ -158,6 +158,16 @@ class SpeedXEffect : public Component {
   bool sounded = false;
 };
 
+/// Short effects over the route, each a hidden child object known by its name: a copy shows for a second.
+class Effects : public Component {
+ public:
+  static void Describe(Type<Effects>& type);
+  void addEffect(const String& name, Vector3 position, float rotation);
+
+ private:
+  std::vector<Weak<SceneObject>> effects;
+};
+
 /// The screen of play: it turns the game's changes into the panels, the banners, the sounds and the pet's reactions.
 class IngameScreen : public Component {
  public:

@@ -32,7 +32,7 @@ void Space::Describe(Type<Space>& type) {
   type.Field("comboEffect", &Self::comboEffect).Field("scoreEffect", &Self::scoreEffect);
   type.Field("comboEffectContainer", &Self::comboEffectContainer).Field("soundSheduler", &Self::soundSheduler);
   type.Field("uiController", &Self::uiController).Field("ingameScreen", &Self::ingameScreen);
-  type.Field("background", &Self::background);
+  type.Field("background", &Self::background).Field("effects", &Self::effects);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
 }
@@ -50,6 +50,20 @@ Space::Space() {
   };
   run.onBottle = [this](const SpaceRun::Hit& hit) { ShowHit(hit); };
   run.onComboLabel = [this](const SpaceRun::Combo& combo) { ShowCombo(combo); };
+  // Puffs where the hero jumps, lands, enters a cannon and is shot from it.
+  run.onLaunch = [this] {
+    const bool shot = run.HeroFlight() == SpaceRun::Flight::GunShot;
+    const Vector2 v = run.HeroVelocity();
+    Effect(shot ? "GunShotCloud" : "JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
+  };
+  run.onTwoJump = [this] { Effect("JumpCloud1", run.HeroPosition(), 0); };
+  run.onLand = [this](int index) {
+    const Vector2 at = run.HeroPosition(), centre = SpaceRun::World(*run.items()[index]->gravity);
+    if (run.HeroFlight() == SpaceRun::Flight::Seated)
+      Effect("GunLandingCloud1", at, 0);
+    else
+      Effect("LandingCloud1", at, std::atan2(at.y - centre.y, at.x - centre.x) * 57.295776f + 90);
+  };
   // The in-game screen hears every change of the score, the combo and the speed.
   run.onVisualScore = [this] {
     if (ingameScreen) ingameScreen->ChangeVisualScoreListener();
@@ -235,6 +249,7 @@ void Space::ShowHit(const SpaceRun::Hit& hit) {
   const Vector3 at = found->second ? found->second->Position() : Vector3{};
   Destroy(found->second);
   bottleObjects.erase(found);
+  Effect("GemTake", {at.x, at.y}, 0);
   if (scoreEffect) {
     const Weak<SceneObject> label = Instantiate(scoreEffect, container);
     label->SetPosition({at.x, at.y, at.z - 0.5f});
@@ -242,6 +257,10 @@ void Space::ShowHit(const SpaceRun::Hit& hit) {
     Destroy(label, 1);
   }
   if (const auto man = hero->GetComponent<HeroMan>()) man->shoot();
+}
+
+void Space::Effect(const char* name, Vector2 at, float rotation) {
+  if (effects) effects->addEffect(name, {at.x, at.y, -0.2f}, rotation);
 }
 
 void Space::ShowCombo(const SpaceRun::Combo& combo) {

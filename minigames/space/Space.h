@@ -17,6 +17,7 @@ class Template;
 namespace pelluna::StarPlunder {
 
 class BackgroundController;
+class Effects;
 class IngameScreen;
 
 /// The space hop's view: it shows the route, the hero and the score of `run`, feeds it taps and frame times, frames
@@ -52,6 +53,7 @@ class Space : public GameView, public IScoreData {
   void FrameCamera();
   void ShowHit(const SpaceRun::Hit& hit);
   void ShowCombo(const SpaceRun::Combo& combo);
+  void Effect(const char* name, Vector2 at, float rotation);
   Weak<SceneObject> Make(const Settings& item);
 
   /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
@@ -68,6 +70,7 @@ class Space : public GameView, public IScoreData {
   Weak<ScreenSwitcher> uiController;
   Weak<IngameScreen> ingameScreen;
   Weak<BackgroundController> background;
+  Weak<Effects> effects;
 
   std::unordered_map<int, Weak<SceneObject>> gravityObjects;
   std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;

@@ -96,6 +96,7 @@ void SpaceRun::Tap() {
       velocity.y = constants.TWO_JAMP_Y / -kScale;
       hasJamp = true;
       Play("Jump");
+      if (onTwoJump) onTwoJump();
     }
     return;
   }

@@ -97,6 +97,8 @@ class SpaceRun {
   /// A landing (the item's index) or a launch (-1), for the scene's effects.
   std::function<void(int)> onLand;
   std::function<void()> onLaunch;
+  /// The second jump of a flight from a planet.
+  std::function<void()> onTwoJump;
 
  private:
   void Play(const std::string& sound) {

@@ -334,5 +334,31 @@ TEST_F(SpaceScene, TheSoundButtonFadesTheMusicOutAndBringsItBackAtFullVolume) {
   EXPECT_EQ(Music()->Volume(), 1);
 }
 
+TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
+  const auto count = [](const char* name) {
+    int found = 0;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+      found += each->IsActiveSelf() && each->Name().View().starts_with(name);
+    return found;
+  };
+  SpaceRun& run = space->Run();
+  run.Tap();
+  RunFrames(1);
+  EXPECT_EQ(count("JumpCloud1"), 1);
+  run.Tap();
+  RunFrames(1);
+  EXPECT_EQ(count("JumpCloud1"), 2);
+  RunSeconds(1.1f);
+  EXPECT_EQ(count("JumpCloud1"), 0);
+  // The first stretch of the guided start is all bottles: each one taken sparkles.
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 30 && run.CountBottle() == 0 && run.InGame(); ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_GT(run.CountBottle(), 0);
+  EXPECT_GE(count("GemTake"), 1);
+}
+
 }  // namespace
 }  // namespace pelluna::StarPlunder
