@@ -123,6 +123,17 @@ void DrawQueue::Draw(const Material* sky) {
   if (sky) device.DrawScreen(*sky);
 }
 
+void DrawQueue::DrawFacings(const Material& material) const {
+  gl::Device& device = gl::Device::Get();
+  for (const Item& item : items) {
+    if (!item.mesh || item.queue > RenderQueue::kLastOpaque || !item.material->State().depthWrite) continue;
+    RenderState state = material.State();
+    state.cull = item.material->State().cull;
+    device.Draw(*item.mesh, item.submesh,
+                {.material = material, .state = state, .localToWorld = item.localToWorld, .bones = item.bones});
+  }
+}
+
 float DrawQueue::DistanceTo(Vector3 point) const {
   const float distance = Vector3::Dot(point - view.position, forward);
   return std::isnan(distance) ? 0 : distance;
