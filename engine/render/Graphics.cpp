@@ -109,7 +109,7 @@ void Graphics::DrawFrame() {
   DrawOverlay();
 }
 
-void Graphics::DrawCamera(const Camera& camera) {
+void Graphics::DrawCamera(Camera& camera) {
   const View view = camera.GetView();
   if (view.viewport.IsEmpty()) return;
   DrawQueue queue(view);
@@ -117,16 +117,15 @@ void Graphics::DrawCamera(const Camera& camera) {
 
   gl::Device& device = gl::Device::Get();
   RenderTarget& target = camera.target ? *camera.target : ScreenTarget();
-  Camera& drawing = const_cast<Camera&>(camera);
   if (HasFlag(camera.depthTextureMode, DepthTextureMode::DepthNormals)) {
     // Drawn first: beginning the picture again afterwards would lose its smoothed edges.
-    RenderTarget& normals = OfSize(drawing.depthNormals, target.Width(), target.Height());
+    RenderTarget& normals = OfSize(camera.depthNormals, target.Width(), target.Height());
     device.Begin(normals, false, view);
     device.ClearColor(Color(0.5f, 0.5f, 0.5f, 0));
     device.ClearDepthAndStencil();
     queue.DrawFacings(*FacingMaterial());
   } else {
-    drawing.depthNormals = nullptr;
+    camera.depthNormals = nullptr;
   }
   device.Begin(target, Antialiased(), view, LightingOf(view));
   if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color)
