@@ -125,12 +125,14 @@ void DrawQueue::Draw(const Material* sky) {
 
 void DrawQueue::DrawFacings(const Material& material) const {
   gl::Device& device = gl::Device::Get();
-  for (const Item& item : items) {
-    if (!item.mesh || item.queue > RenderQueue::kLastOpaque || !item.material->State().depthWrite) continue;
-    RenderState state = material.State();
-    state.cull = item.material->State().cull;
-    device.Draw(*item.mesh, item.submesh,
-                {.material = material, .state = state, .localToWorld = item.localToWorld, .bones = item.bones});
+  for (const Item* item : Sorted()) {
+    if (!item->mesh || item->queue > RenderQueue::kLastOpaque) continue;
+    // Each keeps what it lets through of the others, as the cuts that open windows in walls, but blends nothing.
+    RenderState state = item->material->State();
+    state.sourceBlend = BlendFactor::One;
+    state.destinationBlend = BlendFactor::Zero;
+    device.Draw(*item->mesh, item->submesh,
+                {.material = material, .state = state, .localToWorld = item->localToWorld, .bones = item->bones});
   }
 }
 

@@ -222,6 +222,16 @@ TEST_F(Drawing, ACameraAskedForItDrawsTheWaySolidSurfacesFace) {
   EXPECT_FALSE(camera->DepthNormals());
 }
 
+TEST_F(Drawing, TheWaySurfacesFaceKeepsTheWindowsCutInWalls) {
+  content.Instantiate("{model: {box: [3, 3, 0.2]}, material: {shader: Wall, color: ff0000}}");
+  content.Instantiate("{model: quad, material: {shader: WallCut}}");
+  camera->depthTextureMode = DepthTextureMode::DepthNormals;
+  camera->Render();
+  const Picture facing = camera->DepthNormals()->ReadPixels();
+  EXPECT_EQ(facing.At(20, 20).a, 0) << "seen through the window";
+  EXPECT_EQ(facing.At(28, 28).a, 255);
+}
+
 TEST_F(Drawing, AnEffectReadsTheWaySurfacesFace) {
   Square("color: ff0000");
   camera->effects = {
