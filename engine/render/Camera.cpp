@@ -25,6 +25,7 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask);
   type.Field("viewport", &Camera::viewport).Field("target", &Camera::target).Field("effects", &Camera::effects);
+  type.Field("depthTextureMode", &Camera::depthTextureMode);
 }
 
 Weak<Camera> Camera::Main() {

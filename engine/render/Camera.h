@@ -13,6 +13,8 @@ namespace pelluna {
 
 /// What a camera wipes before it draws. Sky falls back on the background colour where the scene has no sky.
 PELLUNA_ENUM(CameraClear, Sky, Color, Depth, Nothing);
+/// What a camera draws for its effects besides its picture. Depth is always at hand, so asking for it changes nothing.
+PELLUNA_FLAGS(DepthTextureMode, None = 0, Depth = 1, DepthNormals = 2);
 
 /// Shows what lies along its object's z axis. Screen points are pixels from the bottom-left corner, viewport points run
 /// from 0 to 1, and the z of both is the distance in front of the camera.
@@ -52,6 +54,9 @@ class Camera : public Component {
   /// Draws now, enabled or not.
   void Render();
   bool HasDrawnThisFrame() const { return drawnFrame == Time::FrameCount(); }
+  /// With DepthNormals, the way each solid surface faced when the camera last drew: the direction in the world n as
+  /// the colour 0.5 + 0.5 n, with alpha 0 where nothing solid was drawn. None before that, or without the flag.
+  const Ref<RenderTarget>& DepthNormals() const { return depthNormals; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -75,10 +80,14 @@ class Camera : public Component {
   Rect viewport{0, 0, 1, 1};
   /// None is the screen.
   Ref<RenderTarget> target;
-  /// Each redraws the finished picture, which it gets as "_MainTex" and `uSceneDepth`.
+  /// Each redraws the finished picture, which it gets as "_MainTex", with `uSceneDepth` and, when
+  /// `depthTextureMode` asks for them, `uSceneNormals` (as DepthNormals gives them).
   std::vector<Ref<Material>> effects;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
  private:
+  friend class Graphics;
+
   /// Undoes Projection(). Pointers and camera canvases unproject many points a frame, mostly through one projection.
   const Matrix4& InverseProjection() const;
   /// How much taller the view is than the fields say, for `narrowestAspect`.
@@ -87,6 +96,7 @@ class Camera : public Component {
 
   std::optional<Matrix4> customProjection;
   int drawnFrame = -1;
+  Ref<RenderTarget> depthNormals;
   mutable Matrix4 invertedProjection = {{{}, {}, {}, {}}};
   mutable Matrix4 projectionInverse = {{{}, {}, {}, {}}};
 };

@@ -123,6 +123,19 @@ void DrawQueue::Draw(const Material* sky) {
   if (sky) device.DrawScreen(*sky);
 }
 
+void DrawQueue::DrawFacings(const Material& material) const {
+  gl::Device& device = gl::Device::Get();
+  for (const Item* item : Sorted()) {
+    if (!item->mesh || item->queue > RenderQueue::kLastOpaque) continue;
+    // Each keeps what it lets through of the others, as the cuts that open windows in walls, but blends nothing.
+    RenderState state = item->material->State();
+    state.sourceBlend = BlendFactor::One;
+    state.destinationBlend = BlendFactor::Zero;
+    device.Draw(*item->mesh, item->submesh,
+                {.material = material, .state = state, .localToWorld = item->localToWorld, .bones = item->bones});
+  }
+}
+
 float DrawQueue::DistanceTo(Vector3 point) const {
   const float distance = Vector3::Dot(point - view.position, forward);
   return std::isnan(distance) ? 0 : distance;

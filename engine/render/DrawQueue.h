@@ -40,6 +40,9 @@ class DrawQueue {
 
   /// Draws into the target that is bound. The sky, if any, comes between the solid and the transparent things.
   void Draw(const Material* sky = nullptr);
+  /// Draws only the meshes of the solid queues, in order, each with `material` in place of its own but with the
+  /// culling, depth and stencil of its own.
+  void DrawFacings(const Material& material) const;
 
  private:
   struct Item {

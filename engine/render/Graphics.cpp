@@ -9,6 +9,7 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Lasting.h"
 #include "engine/render/Light.h"
 #include "engine/render/gl/Device.h"
 
@@ -36,6 +37,11 @@ RenderTarget& OfSize(Ref<RenderTarget>& target, int width, int height) {
 RenderTarget& ScreenTarget() {
   return OfSize(screen, Math::Clamp(Screen::Width(), 1, Picture::kMaxSide),
                 Math::Clamp(Screen::Height(), 1, Picture::kMaxSide));
+}
+
+const Ref<Material>& FacingMaterial() {
+  static Lasting<Material> material;
+  return material.Get([] { return New<Material>("DepthNormals"); });
 }
 
 bool Antialiased() { return qualityLevel >= 2 && !gl::Device::Get().IsSoftwareWindow(); }
@@ -103,7 +109,7 @@ void Graphics::DrawFrame() {
   DrawOverlay();
 }
 
-void Graphics::DrawCamera(const Camera& camera) {
+void Graphics::DrawCamera(Camera& camera) {
   const View view = camera.GetView();
   if (view.viewport.IsEmpty()) return;
   DrawQueue queue(view);
@@ -111,13 +117,24 @@ void Graphics::DrawCamera(const Camera& camera) {
 
   gl::Device& device = gl::Device::Get();
   RenderTarget& target = camera.target ? *camera.target : ScreenTarget();
+  if (HasFlag(camera.depthTextureMode, DepthTextureMode::DepthNormals)) {
+    // Drawn first: beginning the picture again afterwards would lose its smoothed edges.
+    RenderTarget& normals = OfSize(camera.depthNormals, target.Width(), target.Height());
+    device.Begin(normals, false, view);
+    device.ClearColor(Color(0.5f, 0.5f, 0.5f, 0));
+    device.ClearDepthAndStencil();
+    queue.DrawFacings(*FacingMaterial());
+  } else {
+    camera.depthNormals = nullptr;
+  }
   device.Begin(target, Antialiased(), view, LightingOf(view));
   if (camera.clear == CameraClear::Sky || camera.clear == CameraClear::Color)
     device.ClearColor(camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
   if (camera.clear != CameraClear::Nothing) device.ClearDepthAndStencil();
   queue.Draw(camera.clear == CameraClear::Sky ? Environment::Sky().Get() : nullptr);
   for (const Ref<Material>& effect : camera.effects) {
-    if (effect) device.ApplyEffect(*effect, OfSize(effectScratch, target.Width(), target.Height()));
+    if (effect)
+      device.ApplyEffect(*effect, OfSize(effectScratch, target.Width(), target.Height()), camera.depthNormals.Get());
   }
 }
 

@@ -48,7 +48,7 @@ class Graphics {
  private:
   friend class Camera;
 
-  static void DrawCamera(const Camera& camera);
+  static void DrawCamera(Camera& camera);
 };
 
 }  // namespace pelluna

@@ -24,6 +24,7 @@ constexpr std::pair<int, std::string_view> kNames[] = {
     {Layer::kBabies, "Babies"},
     {Layer::kMap, "Map"},
     {Layer::kCameraCollider, "CameraCollider"},
+    {Layer::kInWorldUI, "InWorldUI"},
 };
 
 }  // namespace

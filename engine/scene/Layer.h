@@ -22,6 +22,8 @@ struct Layer {
   static constexpr int kBabies = 17;
   static constexpr int kMap = 18;
   static constexpr int kCameraCollider = 19;
+  /// Interface that stands in the world and is drawn over its effects, by a camera of its own.
+  static constexpr int kInWorldUI = 20;
   static constexpr int kCount = 32;
 
   static constexpr int kEverything = -1;

@@ -87,6 +87,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
   static const std::regex declared(R"(PELLUNA_COMPONENT\(\s*([\w:]+)\s*\))");
   static const std::regex addedAsType(R"(AddComponent<\s*([\w:]+)\s*>)");
   static const std::regex addedByName(R"re(AddComponent\(\s*"([\w:.]+)"\s*\))re");
+  static const std::regex staticCall(R"(\b((?:\w+::)*[A-Z]\w*)::[A-Z]\w*\s*\()");
 
   // A header and its source file are one unit: the class is declared in one and added in either.
   std::map<std::string, CodeFile> byStem;
@@ -108,6 +109,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
     Collect(text, declared, space, file.declares);
     Collect(text, addedAsType, space, file.adds);
     Collect(text, addedByName, space, file.adds);
+    Collect(text, staticCall, space, file.calls);
     CollectRegistries(text, registries);
     CollectAddsOfConstants(text, space, file.entered);
     texts[entry->path().native()] = std::move(text);
@@ -130,6 +132,12 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
 }
 
 void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeInfo*>& used) {
+  std::set<const TypeInfo*> addThemselves;
+  for (const CodeFile& file : files) {
+    for (const TypeInfo* type : file.declares) {
+      if (file.adds.contains(type)) addThemselves.insert(type);
+    }
+  }
   std::vector<bool> done(files.size(), false);
   for (bool grew = true; grew;) {
     grew = false;
@@ -145,6 +153,10 @@ void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeI
       done[i] = grew = true;
       for (const TypeInfo* added : file.adds) {
         for (const TypeInfo* type = added; type; type = type->Base()) used.insert(type);
+      }
+      for (const TypeInfo* called : file.calls) {
+        if (!addThemselves.contains(called)) continue;
+        for (const TypeInfo* type = called; type; type = type->Base()) used.insert(type);
       }
     }
   }

@@ -16,6 +16,8 @@ struct CodeFile {
   /// Entered in a table that makes them by a name from elsewhere, such as a quest's kind, or added by a constant that
   /// is made as the program starts, such as a step of the session's start-up: made whatever is reached.
   std::set<const TypeInfo*> entered;
+  /// Classes whose static operations it calls, `PetGrowth::Grow(...)`.
+  std::set<const TypeInfo*> calls;
 };
 
 /// Reads the program's sources under `root`, leaving out tests, benchmarks, content and builds. A class is added
@@ -24,7 +26,8 @@ struct CodeFile {
 std::vector<CodeFile> ReadCodeFiles(const std::string& root);
 
 /// Grows `used` by what code adds: a file that declares no component is reached when the program runs, and one that
-/// declares components is reached once one of them is.
+/// declares components is reached once one of them is. A class whose own file adds it is reached too when a reached
+/// file calls one of its static operations.
 void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeInfo*>& used);
 
 }  // namespace pelluna

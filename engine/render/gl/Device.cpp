@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kSceneDepthUnit = 15;
+constexpr int kSceneNormalsUnit = 14;
 
 Device* device = nullptr;
 
@@ -168,7 +169,7 @@ void Device::Cover(const Material& material, Texture* source) {
         .screen = true});
 }
 
-void Device::ApplyEffect(const Material& material, RenderTarget& scratch) {
+void Device::ApplyEffect(const Material& material, RenderTarget& scratch, RenderTarget* normals) {
   Prepare(scratch);
   BindTarget();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch.framebuffer.Id());
@@ -177,8 +178,10 @@ void Device::ApplyEffect(const Material& material, RenderTarget& scratch) {
                     GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   BindTarget();
   sceneDepth = scratch.depth.Id();
+  sceneNormals = normals;
   Cover(material, &scratch);
   sceneDepth = 0;
+  sceneNormals = nullptr;
 }
 
 std::string Device::Check(Shader& shader) {
@@ -258,6 +261,12 @@ void Device::SetProperties(const Program& program, const DrawCall& call) {
     glActiveTexture(GL_TEXTURE0 + kSceneDepthUnit);
     glBindTexture(GL_TEXTURE_2D, sceneDepth);
     glUniform1i(program.sceneDepth, kSceneDepthUnit);
+  }
+  if (program.sceneNormals >= 0) {
+    // Without them every surface seems to face the same way, so nothing stands out.
+    glActiveTexture(GL_TEXTURE0 + kSceneNormalsUnit);
+    Prepare(sceneNormals ? *sceneNormals : *Texture::White());
+    glUniform1i(program.sceneNormals, kSceneNormalsUnit);
   }
 }
 

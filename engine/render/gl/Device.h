@@ -59,8 +59,9 @@ class Device {
   void DrawScreen(const Material& material);
   /// Replaces the viewport with what the material makes of `source`.
   void Cover(const Material& material, Texture* source);
-  /// Replaces the viewport with what the material makes of its present colour and depth.
-  void ApplyEffect(const Material& material, RenderTarget& scratch);
+  /// Replaces the viewport with what the material makes of its present colour and depth, and of the way surfaces
+  /// faced, if given.
+  void ApplyEffect(const Material& material, RenderTarget& scratch, RenderTarget* normals = nullptr);
 
   Picture Read(RenderTarget& source);
   /// The pixels of a texture that only the driver holds.
@@ -105,6 +106,7 @@ class Device {
 
   RenderTarget* target = nullptr;
   unsigned sceneDepth = 0;
+  RenderTarget* sceneNormals = nullptr;
   View view;
   Vector4 frame[5];
   unsigned viewSerial = 0;

@@ -79,6 +79,7 @@ void main() {
 
 constexpr const char* kFragmentLibrary = R"(
 uniform highp sampler2D uSceneDepth;
+uniform highp sampler2D uSceneNormals;
 out vec4 outColor;
 
 vec3 LitWithNormal(vec3 albedo, vec3 normal) {
@@ -161,6 +162,7 @@ std::string Program::Compile(const ShaderSource& source) {
   model = place("uModel");
   bones = place("uBones");
   sceneDepth = place("uSceneDepth");
+  sceneNormals = place("uSceneNormals");
   properties.clear();
   for (const ShaderProperty& property : source.properties) {
     const bool isTexture = property.kind == ShaderProperty::Kind::Texture;

@@ -33,6 +33,7 @@ struct Program {
   int model = -1;
   int bones = -1;
   int sceneDepth = -1;
+  int sceneNormals = -1;
   std::vector<PropertyPlaces> properties;
 };
 

@@ -133,6 +133,9 @@ ShaderSource TerrainSurface() {
                          Sampler("_Layer2"), Sampler("_Layer3")}};
 }
 
+// What cameras draw for their effects: the way each surface faces.
+ShaderSource DepthNormals() { return {.fragment = "return vec4(normalize(vNormal) * 0.5 + 0.5, 1.0);"}; }
+
 struct BuiltIn {
   std::string_view name;
   ShaderSource (*source)();
@@ -142,7 +145,12 @@ struct BuiltIn {
 }  // namespace
 
 Ref<Shader> FindBuiltInShader(std::string_view name) {
-  static BuiltIn all[] = {{"Toon", Toon}, {"Unlit", Unlit}, {"Flat", Flat}, {"Sky", Sky}, {"Terrain", TerrainSurface}};
+  static BuiltIn all[] = {{"Toon", Toon},
+                          {"Unlit", Unlit},
+                          {"Flat", Flat},
+                          {"Sky", Sky},
+                          {"Terrain", TerrainSurface},
+                          {"DepthNormals", DepthNormals}};
   for (BuiltIn& builtIn : all) {
     if (builtIn.name != name) continue;
     return builtIn.shader.Get([&] {

@@ -6,7 +6,8 @@
 
 namespace pelluna {
 
-/// "Toon", "Unlit", "Flat" or "Sky": the shaders that the engine needs with no content at all. None for other names.
+/// "Toon", "Unlit", "Flat", "Sky", "Terrain" or "DepthNormals": the shaders that the engine needs with no content at
+/// all. None for other names.
 Ref<Shader> FindBuiltInShader(std::string_view name);
 
 }  // namespace pelluna

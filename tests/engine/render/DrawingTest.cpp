@@ -195,6 +195,55 @@ TEST_F(Drawing, AnEffectReadsTheScenesDepth) {
   EXPECT_EQ(ColorAt(0, 0), "FF0000");
 }
 
+TEST_F(Drawing, ACameraAskedForItDrawsTheWaySolidSurfacesFace) {
+  content.Instantiate("{model: {sphere: 2}, material: {shader: Unlit}}");
+  Square("color: ff0000, blend: alpha", "position: [-1.5, -1.5, -1]");
+  RunFrames();
+  EXPECT_FALSE(camera->DepthNormals());
+
+  camera->depthTextureMode = DepthTextureMode::DepthNormals;
+  camera->Render();
+  ASSERT_TRUE(camera->DepthNormals());
+  const Picture facing = camera->DepthNormals()->ReadPixels();
+  ASSERT_EQ(facing.Width(), 40);
+  const auto at = [&](float x, float y) {
+    return facing.At(Math::FloorToInt(20 + x * 10), Math::FloorToInt(20 + y * 10));
+  };
+  // The middle of the ball faces the camera, along -z; its top turns upwards; around it nothing faces anywhere.
+  EXPECT_NEAR(at(0, 0).r, 128, 8);
+  EXPECT_NEAR(at(0, 0).g, 128, 8);
+  EXPECT_LT(at(0, 0).b, 3);
+  EXPECT_GT(at(0, 0.9f).g, 200);
+  EXPECT_EQ(at(1.8f, 1.8f).a, 0);
+  EXPECT_EQ(at(-1.8f, -1.8f).a, 0) << "what is not solid is left out";
+
+  camera->depthTextureMode = DepthTextureMode::Depth;
+  camera->Render();
+  EXPECT_FALSE(camera->DepthNormals());
+}
+
+TEST_F(Drawing, TheWaySurfacesFaceKeepsTheWindowsCutInWalls) {
+  content.Instantiate("{model: {box: [3, 3, 0.2]}, material: {shader: Wall, color: ff0000}}");
+  content.Instantiate("{model: quad, material: {shader: WallCut}}");
+  camera->depthTextureMode = DepthTextureMode::DepthNormals;
+  camera->Render();
+  const Picture facing = camera->DepthNormals()->ReadPixels();
+  EXPECT_EQ(facing.At(20, 20).a, 0) << "seen through the window";
+  EXPECT_EQ(facing.At(28, 28).a, 255);
+}
+
+TEST_F(Drawing, AnEffectReadsTheWaySurfacesFace) {
+  Square("color: ff0000");
+  camera->effects = {
+      content.MakeAsset<Material>("{shader: PostProcessing/SobelOutlineNoDepth, _OutlineColor: 0000ff}")};
+  EXPECT_EQ(ColorAt(0.95f, 0), "FF0000") << "without the camera's help every surface seems to face one way";
+  camera->depthTextureMode = DepthTextureMode::DepthNormals;
+  EXPECT_EQ(ColorAt(0.95f, 0), "0000FF");
+  EXPECT_EQ(ColorAt(0, 0.95f), "0000FF");
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+  EXPECT_EQ(ColorAt(1.5f, 0), "000000");
+}
+
 struct Overlay : DrawSource {
   Overlay() { SetShown(true); }
   void CollectOverlay(DrawQueue& queue) override { queue.AddFlat(mesh, {}, 0); }

@@ -131,5 +131,23 @@ TEST_F(CodeUseTest, WhatAConstantAddsAsTheProgramStartsIsReached) {
   EXPECT_THAT(unused, Contains("Chimes::Drum"));
 }
 
+TEST_F(CodeUseTest, AClassThatAddsItselfIsReachedWhereReachedCodeCallsIt) {
+  // The bell adds itself when the start of the program asks it to ring. The whistle adds itself too, but only code
+  // that nothing reaches calls it; the horn is called from the start, but does not add itself.
+  Write("content/resources/Tower.yaml", "position: [1, 2]");
+  Write("client/Bell.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Bell);\n"
+        "void Bell::Ring(SceneObject& o) { o.AddComponent<Bell>(); }\n}");
+  Write("client/Start.cpp", "void Start(SceneObject& o) { Chimes::Bell::Ring(o); Chimes::Horn::Tune(); }");
+  Write("client/Whistle.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Whistle);\n"
+        "void Whistle::Blow(SceneObject& o) { o.AddComponent<Whistle>(); }\n}");
+  Write("client/Drum.cpp", "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Drum);\nvoid D() { Whistle::Blow(o); }\n}");
+  Write("client/Horn.cpp", "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Horn);\nvoid Horn::Tune() {}\n}");
+  std::vector<std::string> unused = Unused();
+  EXPECT_THAT(unused, Not(Contains("Chimes::Bell")));
+  for (const char* left : {"Chimes::Whistle", "Chimes::Horn", "Chimes::Drum"}) EXPECT_THAT(unused, Contains(left));
+}
+
 }  // namespace
 }  // namespace pelluna::Chimes

@@ -3,6 +3,7 @@
 #include "client/session/SessionManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -12,6 +13,7 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/pets/breeding/RedemptionMessageController.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
@@ -86,6 +88,19 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   Destroy(panel->Object());
   driver.Advance(0.1f);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(ModelPanelsTest, TheDialogThatAsksAboutARedemptionPetShowsItsPictureAndName) {
+  Do("add UI/Controls/RedemptionRandom");
+  const auto dialog = RedemptionMessageController::Find();
+  ASSERT_TRUE(dialog);
+  dialog->SetPetData(pet);
+  EXPECT_EQ(dialog->GetPetData(), pet);
+  const auto picture = dialog->Object()->FindDescendant("Pet")->FindInChildren<RawPicture>();
+  for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
+  ASSERT_TRUE(picture->GetTexture());
+  EXPECT_EQ(dialog->Object()->FindDescendant("Pet")->FindInChildren<Label>()->Text(), pet->name.Str());
+  Do("screenshot redemption");
 }
 
 }  // namespace

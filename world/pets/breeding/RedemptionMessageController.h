@@ -18,7 +18,7 @@ class RedemptionMessageController : public SystemMessageController {
   Ref<PlxPlayerAvatar> GetPetData() const { return playerAvatar; }
 
  private:
-  /// Where a picture of the pet would go.
+  /// Where the pet is shown: its picture, if it carries a RenderTexturePet, and its name.
   Weak<SceneObject> pet;
   Ref<PlxPlayerAvatar> playerAvatar;
 };
