@@ -152,5 +152,29 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
   }
 });
 
+/// Less than this between two titles reads as one.
+constexpr float kApartGap = 8;
+
+/// Checks that two pieces of the interface, such as the titles of two buttons, lie apart on the screen, with a gap
+/// between them, so that neither covers or crowds the other.
+const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepWords& words) {
+  const Target one = Target::Read(words);
+  words.Expect("from");
+  const Target other = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto first = one.Sightings();
+    const auto second = other.Sightings();
+    if (first.empty()) return one.ToString() + " does not show";
+    if (second.empty()) return other.ToString() + " does not show";
+    const Rect& area = first.front().area;
+    const Rect grown =
+        Rect::FromMinMax(area.Min() - Vector2(kApartGap, kApartGap), area.Max() + Vector2(kApartGap, kApartGap));
+    if (!grown.Overlaps(second.front().area)) return "";
+    const Vector2 shared = grown.Intersection(second.front().area).Size();
+    return fmt::format("{} comes within {:.0f} pixels of {}: {:.0f} by {:.0f} pixels lie closer", one.ToString(),
+                       kApartGap, other.ToString(), shared.x, shared.y);
+  });
+});
+
 }  // namespace
 }  // namespace pelluna
