@@ -9,10 +9,15 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
+#include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 namespace {
@@ -39,6 +44,10 @@ void ServiceManager::Send(ServiceClass server, int messageType, Ref<PlxService::
   // Whatever drops the call drops its deferred, which rejects the caller on the next frame.
   if (sessionManager) sessionManager->ServiceCall(messageType, server, body, onAnswer, onError, context);
 }
+
+Ref<PlxService::PlxResponse> ServiceManager::BodyOf(const Ref<PlxResponseMessage>& answer) { return answer->Body(); }
+
+Ref<PlxService::PlxRequest> ServiceManager::BodyOf(const Ref<PlxClientNotify>& push) { return push->Body(); }
 
 void ServiceManager::NotificationCall(const Ref<PlxRequestMessage>& message) {
   if (sessionManager) sessionManager->NotificationCall(message->Header().svcClass, message);

@@ -5,11 +5,13 @@
 
 #include "core/async/Promise.h"
 #include "protocol/bus/NotificationService.h"
-#include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/session/PlxSession.h"
+#include "protocol/session/PlxService.h"
+#include "protocol/session/ServiceClass.h"
+#include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
 
+class PlxClientNotify;
 class PlxPlayer;
 class PlxPlayerQuestObject;
 class PlxQuestAwardElement;
@@ -49,11 +51,11 @@ class ServiceManager : public Counted {
   }
   /// The same with any error handler. It finds the caller's deferred in the view context.
   template <class Svc, class... Fields>
-  Answer<Svc> CallWith(const PlxSession::CallErrorHandler& onError, const Fields&... fields) {
+  Answer<Svc> CallWith(const SessionErrorHandler& onError, const Fields&... fields) {
     using Response = typename Svc::PlxResponse;
     const Deferred<Ref<Response>> answer;
     const auto onAnswer = [answer](const auto&, const Ref<PlxResponseMessage>& message, const auto&, const auto&) {
-      answer.Resolve(message->BodyAs<Response>());
+      answer.Resolve(BodyOf(message).As<Response>());
     };
     Send(Svc::kClass, Svc::kType, RequestOf<typename Svc::PlxRequest>(fields...), {this, onAnswer}, onError, answer);
     return answer.GetPromise();
@@ -80,7 +82,7 @@ class ServiceManager : public Counted {
   template <class Push, class Self, class Result>
   void Listen(Result (Self::*handler)(Ref<typename Push::PlxRequest>), std::string channel = Push::kChannel) {
     const auto unpack = [self = static_cast<Self*>(this), handler](const Ref<PlxClientNotify>& push) {
-      (self->*handler)(push->BodyAs<typename Push::PlxRequest>());
+      (self->*handler)(BodyOf(push).As<typename Push::PlxRequest>());
     };
     ListenTo(std::move(channel), PushListener(this, unpack));
   }
@@ -123,7 +125,9 @@ class ServiceManager : public Counted {
   }
 
   static void Send(ServiceClass server, int messageType, Ref<PlxService::PlxRequest> body,
-                   PlxSession::CallResponseHandler onAnswer, PlxSession::CallErrorHandler onError, ViewContext context);
+                   SessionResponseHandler onAnswer, SessionErrorHandler onError, ViewContext context);
+  static Ref<PlxService::PlxResponse> BodyOf(const Ref<PlxResponseMessage>& answer);
+  static Ref<PlxService::PlxRequest> BodyOf(const Ref<PlxClientNotify>& push);
   static void RejectQuietly(Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext context);
   static void PostCollected(const PlxPlayerQuestObject& questObject, int quantity);
   /// False when the channel is known already.

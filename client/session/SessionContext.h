@@ -86,7 +86,7 @@ class SessionContext : public BaseController, public ISessionRoot {
   Weak<SessionContext> RootContext() override { return this; }
   Weak<SessionManager> RootManager() override { return sessionMgr; }
   void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
-                   const PlxSession::CallResponseHandler& handler, const PlxSession::CallErrorHandler& errorHandler,
+                   const SessionResponseHandler& handler, const SessionErrorHandler& errorHandler,
                    const ViewContext& viewContext) override;
   void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) override;
 

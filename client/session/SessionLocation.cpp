@@ -11,6 +11,7 @@
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/world/PlxSyncAC.h"
+#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResultCode.h"
 
 namespace pelluna {

@@ -14,6 +14,7 @@
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/model/players/PlxTier.h"
+#include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
 
 namespace pelluna {

@@ -15,6 +15,8 @@
 
 namespace pelluna {
 
+class PlxPlayerMazePiece;
+
 /// Turns the template ids that owned records carry into templates. It keeps every template for the rest of the session
 /// and asks the server only for those that it lacks, in one request a kind.
 ///

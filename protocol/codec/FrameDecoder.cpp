@@ -1,6 +1,7 @@
 #include "protocol/codec/FrameDecoder.h"
 
 #include "protocol/codec/PlxCommsException.h"
+#include "protocol/codec/PlxIProtocolCodec.h"
 
 namespace pelluna {
 namespace {

@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "core/data/Bytes.h"
-#include "protocol/codec/PlxIProtocolCodec.h"
 
 namespace pelluna {
+
+class PlxIProtocolCodec;
 
 /// Cuts the bytes of one connection into frames, however the transport has chopped them.
 class FrameDecoder {

@@ -4,6 +4,8 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/components/ISessionRoot.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 

@@ -3,10 +3,14 @@
 #include <typeinfo>
 
 #include "engine/scene/Component.h"
-#include "protocol/session/PlxSession.h"
+#include "protocol/session/PlxRequestMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
+#include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
 
+class PlxErrorMessage;
+class PlxSession;
 class SessionContext;
 class SessionManager;
 
@@ -20,9 +24,8 @@ class ComponentServiceManager : public Component {
   virtual bool RequireAuthentication() const = 0;
 
   /// Sends a request to this service's server. Without an error handler, ErrorHandler is used.
-  void ServiceCall(int messageType, const Ref<PlxService::PlxRequest>& request,
-                   const PlxSession::CallResponseHandler& handler,
-                   const PlxSession::CallErrorHandler& errorHandler = {}, const ViewContext& viewContext = {});
+  void ServiceCall(int messageType, const Ref<PlxService::PlxRequest>& request, const SessionResponseHandler& handler,
+                   const SessionErrorHandler& errorHandler = {}, const ViewContext& viewContext = {});
   void NotificationCall(const Ref<PlxRequestMessage>& request);
 
   /// Logs the codes, rejects the view context's deferred with the application code, and ends an expired session.

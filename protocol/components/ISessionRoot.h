@@ -2,11 +2,14 @@
 
 #include "core/object/CallbackDelegate.h"
 #include "core/text/String.h"
-#include "protocol/session/PlxSession.h"
+#include "protocol/session/PlxService.h"
+#include "protocol/session/ServiceClass.h"
+#include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
 
 class PlxClientNotify;
+class PlxRequestMessage;
 class SessionContext;
 class SessionManager;
 
@@ -25,8 +28,8 @@ class ISessionRoot {
 
   /// Hand a request and a notification to the session manager, which picks the session by the service class.
   virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
-                           const PlxSession::CallResponseHandler& handler,
-                           const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext) = 0;
+                           const SessionResponseHandler& handler, const SessionErrorHandler& errorHandler,
+                           const ViewContext& viewContext) = 0;
   virtual void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) = 0;
 };
 

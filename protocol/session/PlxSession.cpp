@@ -8,9 +8,13 @@
 #include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/PlxCommsException.h"
+#include "protocol/codec/PlxIProtocolCodec.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxIExecutable.h"
 #include "protocol/session/PlxNotifyMsg.h"
+#include "protocol/session/PlxRequestMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
 
 namespace pelluna {

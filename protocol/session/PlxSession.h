@@ -9,16 +9,23 @@
 #include "core/async/PendingWork.h"
 #include "core/object/Event.h"
 #include "core/text/Enum.h"
+#include "core/time/TimeSpan.h"
 #include "protocol/codec/FrameDecoder.h"
 #include "protocol/session/ConnectionResult.h"
 #include "protocol/session/ISessionManager.h"
-#include "protocol/session/PlxErrorMessage.h"
-#include "protocol/session/PlxRequestMessage.h"
-#include "protocol/session/PlxResponseMessage.h"
+#include "protocol/session/PlxService.h"
+#include "protocol/session/ServiceClass.h"
+#include "protocol/session/SessionHandlers.h"
 #include "protocol/session/ViewContext.h"
 #include "protocol/transport/PlxITransport.h"
 
 namespace pelluna {
+
+class PlxErrorMessage;
+class PlxIProtocolCodec;
+class PlxMessage;
+class PlxRequestMessage;
+class PlxResponseMessage;
 
 /// One connection to one server: queues messages, pairs answers with their handlers, hands on pushes, and after a loss
 /// reconnects, logs in again and re-sends what was not answered. A written request that is never sent again (login,
@@ -29,10 +36,9 @@ class PlxSession : public Counted {
   PELLUNA_ENUM(ConnectionState, Idle, Closed, Opening, Open, FailedToConnect, Lost, Reconnecting, Reconnected, Closing,
                ReconnectFailed, SessionExpired);
 
-  using CallResponseHandler =
-      CallbackDelegate<Ref<PlxSession>, Ref<PlxResponseMessage>, Ref<PlxRequestMessage>, ViewContext>;
-  using CallErrorHandler = CallbackDelegate<Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext>;
-  using MessageRequestHandler = CallbackDelegate<Ref<PlxSession>, Ref<PlxMessage>>;
+  using CallResponseHandler = SessionResponseHandler;
+  using CallErrorHandler = SessionErrorHandler;
+  using MessageRequestHandler = SessionMessageHandler;
 
   /// Attempts after the first, so a connection that stays away is tried six times.
   static constexpr int kReconnectRetries = 5;

@@ -7,6 +7,7 @@
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
 
 namespace pelluna {
 

@@ -5,6 +5,7 @@
 
 #include "client/services/collection/CollectionServiceBase.h"
 #include "protocol/model/collections/ICollectionManager.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 

@@ -3,6 +3,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 
 namespace pelluna {

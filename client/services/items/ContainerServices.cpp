@@ -2,6 +2,7 @@
 
 #include "client/services/items/DockServices.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -8,6 +8,9 @@
 
 namespace pelluna {
 
+class PlxItemCategory;
+struct PlxOIDIntPair;
+
 /// The player's inventory, and the game's item categories.
 ///
 /// Before an operation that uses part of a stack up, the caller sets the item's quantity in transit. Success consumes

@@ -3,6 +3,7 @@
 #include "client/services/social/PlayerGameMessage.h"
 #include "client/session/ServiceManager.h"
 #include "core/collections/OrderedMap.h"
+#include "core/object/Event.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {

@@ -5,8 +5,13 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 
 namespace pelluna {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
 

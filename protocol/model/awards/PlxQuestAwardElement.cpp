@@ -1,5 +1,10 @@
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+
 namespace pelluna {
 
 void PlxQuestAwardElement::Fields(Wire& wire) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "protocol/codec/Wire.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
-#include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "protocol/model/quests/PlxPlayerQuestObject.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
+
+class PlxAssetContainer;
+class PlxPlayerAvatar;
+class PlxPlayerItem;
+class PlxPlayerMaze;
+class PlxPlayerQuestObject;
 
 /// One award of a quest, an event or a dispenser.
 class PlxQuestAwardElement : public PlxTransportObject {

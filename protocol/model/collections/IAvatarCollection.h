@@ -5,6 +5,7 @@
 namespace pelluna {
 
 class PlxItem;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
 class PlxPlayerItem;
 class PlxQuestAwardElement;

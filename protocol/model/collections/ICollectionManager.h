@@ -4,10 +4,10 @@
 #include "core/collections/List.h"
 #include "core/text/String.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/WirePairs.h"
 
 namespace pelluna {
 
+struct PlxOIDBooleanPair;
 class SceneObject;
 
 /// What the adder of a record tells the collection's listeners about it: an id, an object, or nothing.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 namespace {

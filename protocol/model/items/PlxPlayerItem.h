@@ -2,11 +2,12 @@
 
 #include "core/math/Vector3.h"
 #include "core/object/Event.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxInventoryPosition;
+class PlxItem;
 
 /// One stack of an owned item, wherever it is: dock, pet, outfit, property or another item.
 class PlxPlayerItem : public PlxPlayerInventoryObject {

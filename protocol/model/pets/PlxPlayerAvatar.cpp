@@ -6,6 +6,7 @@
 #include "protocol/model/RootConst.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/pets/BabyState.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/templates/PlxAsset.h"
 
 namespace pelluna {
 
+class PlxAsset;
 class PlxAssetPackage;
 
 /// The base of every template that carries downloadable assets.

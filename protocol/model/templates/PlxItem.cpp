@@ -1,5 +1,7 @@
 #include "protocol/model/templates/PlxItem.h"
 
+#include "protocol/model/templates/PlxItemCategory.h"
+
 namespace pelluna {
 
 void PlxItem::Fields(Wire& wire) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/templates/PlxAssetContainer.h"
-#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
+
+class PlxItemCategory;
 
 /// An item template.
 class PlxItem : public PlxAssetContainer {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/templates/PlxAssetContainer.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
+
+class PlxRuleProperty;
 
 /// The base of every template that the server's rules can lock.
 class PlxRuleContainer : public PlxAssetContainer {

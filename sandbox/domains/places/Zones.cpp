@@ -9,6 +9,7 @@
 #include "protocol/model/geometry/PlxDimensions.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "protocol/model/world/PlxPoi.h"

@@ -14,6 +14,7 @@
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Stats.h"

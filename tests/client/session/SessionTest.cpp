@@ -21,6 +21,8 @@
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
 #include "tests/client/support/ServiceFixture.h"
 

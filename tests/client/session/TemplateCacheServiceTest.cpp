@@ -4,6 +4,7 @@
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

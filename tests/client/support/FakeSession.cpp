@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/async/Scheduler.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
 
 namespace pelluna {

@@ -4,6 +4,8 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/components/ComponentServiceManager.h"
 #include "protocol/components/ISessionRoot.h"
+#include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxSession.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/protocol/Samples.h"
 

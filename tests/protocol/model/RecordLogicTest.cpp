@@ -3,6 +3,7 @@
 #include "protocol/codec/BitInput.h"
 #include "protocol/codec/BitOutput.h"
 #include "protocol/codec/SampleWire.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
@@ -12,6 +13,7 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
 namespace {

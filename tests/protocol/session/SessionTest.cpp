@@ -6,6 +6,7 @@
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxSession.h"
 #include "tests/protocol/Samples.h"
 #include "tests/support/Failures.h"

@@ -15,6 +15,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"

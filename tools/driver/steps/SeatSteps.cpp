@@ -4,6 +4,7 @@
 
 #include "client/shell/pets/IPetBehaviour.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "sandbox/domains/places/Homes.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"

@@ -26,6 +26,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/homes/editing/EditModeControl.h"

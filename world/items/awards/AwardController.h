@@ -10,10 +10,11 @@
 namespace pelluna {
 
 class Button;
-class RawPicture;
 class Label;
-class RuledAsset;
+class PlxAsset;
+class RawPicture;
 struct RuleData;
+class RuledAsset;
 
 /// The window that shows what the player has just received. Whatever gave the awards hands over the elements and the
 /// occasion, which picks the panel: "UI/Controls/AwardWindow/" + the occasion's name + "AwardPanel". The window drops

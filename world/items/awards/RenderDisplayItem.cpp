@@ -23,6 +23,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -4,6 +4,7 @@
 #include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/items/stores/IStoreView.h"

@@ -1,5 +1,6 @@
 #include "world/pets/crib/CribActivityQuestList.h"
 
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 
 namespace pelluna {

@@ -11,6 +11,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
 namespace {

@@ -8,6 +8,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "world/characters/npcs/NPCAnimationController.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemCollectionController.h"

@@ -30,6 +30,7 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/util/PlxTextUtils.h"
 #include "world/pets/mypets/MyPetsAvatarController.h"
 #include "world/pets/pictures/PhotoBoothCameraController.h"

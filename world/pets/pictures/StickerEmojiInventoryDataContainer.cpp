@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "world/pets/pictures/PhotoboothUI.h"
 #include "world/pets/pictures/Sticker.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/nodes/IQuestView.h"
+#include "core/math/Color.h"
 #include "engine/scene/Component.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
@@ -9,9 +10,10 @@ namespace pelluna {
 class Animator;
 class AwardController;
 class ChallengeQuestController;
+struct ChallengeSettings;
+class PlxAsset;
 class PlxPlayerQuest;
 class RawPicture;
-struct ChallengeSettings;
 
 /// One challenge's tile: its icon, a counter icon for each step, its new and completed marks. Tapping it opens the
 /// challenge's window; a redeemed challenge's tile shrinks away once its prizes are claimed.

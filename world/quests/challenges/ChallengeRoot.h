@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/dialogs/LoadControl.h"
+#include "core/math/Color.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {

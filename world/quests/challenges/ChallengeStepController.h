@@ -8,12 +8,14 @@
 namespace pelluna {
 
 class Button;
+struct Destination;
 class Image;
 class Label;
+class PlxAsset;
 class PlxPlayerQuest;
+class PlxRuleProperty;
 class PlxSpawnedItem;
 class RawPicture;
-struct Destination;
 
 /// One step's row in a challenge's window: what to do, how far the player has come, and the ways to get there or to
 /// pay for the rest.

@@ -1,6 +1,7 @@
 #include "world/social/emoji/EmojiItems.h"
 
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
 
