@@ -30,8 +30,7 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("barriesType", &Self::barriesType).Field("dirtsType", &Self::dirtsType).Field("cupsType", &Self::cupsType);
-  type.Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("youWon", &Self::youWon);
+  type.Field("goalKind", &Self::goalKind).Field("soundState", &Self::soundState).Field("youWon", &Self::youWon);
   type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
   type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
   type.Field("scores", &Self::scores)
@@ -43,21 +42,14 @@ void GameUIController::Describe(Type<GameUIController>& type) {
       .Field("cupsLevel", &Self::cupsLevel);
   type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
-  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "barriesType", "dirtsType",
-                "cupsType", "soundOn", "soundOff", "youWon", "blackout", "fillPointsImage", "levelPoints", "moves",
-                "lives", "scores", "scoresSidePanel", "pibbCash", "level", "timer", "pointsLevel", "dirtsLevel",
-                "cupsLevel", "info");
+  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "goalKind", "soundState",
+                "youWon", "blackout", "fillPointsImage", "levelPoints", "moves", "lives", "scores", "scoresSidePanel",
+                "pibbCash", "level", "timer", "pointsLevel", "dirtsLevel", "cupsLevel", "info");
 }
 
 void GameUIController::OnEnable() { timer->Reset(); }
 
 // Counters
-
-void GameUIController::SetLevelTypeUI(LevelType type) {
-  barriesType->SetActive(type == LevelType::Points);
-  cupsType->SetActive(type == LevelType::Items);
-  dirtsType->SetActive(type == LevelType::Dirts);
-}
 
 void GameUIController::SetLevelPoints(int points) {
   SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
@@ -154,8 +146,7 @@ void GameUIController::LevelEnded() {
 
 void GameUIController::SoundSwitcher() {
   const bool on = soundSheduler->music = !soundSheduler->music;
-  soundOn->SetActive(on);
-  soundOff->SetActive(!on);
+  soundState->Show(on ? 0 : 1);
   if (on) {
     gameController->SetPlaySoundBoolToTrue();
     soundSheduler->musicSetting = soundSheduler->soundSetting = true;

@@ -2,6 +2,7 @@
 
 #include "core/object/Event.h"
 #include "minigames/common/InfoPanel.h"
+#include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
@@ -26,7 +27,7 @@ class GameUIController : public BaseController {
   static void Describe(Type<GameUIController>& type);
   void OnEnable() override;
 
-  void SetLevelTypeUI(LevelType type);
+  void SetLevelTypeUI(LevelType type) { goalKind->Show(static_cast<int>(type)); }
   void SetLevelPoints(int points);
   void SetLevelPoints(const String& text);
   void SetMoves(int count);
@@ -67,8 +68,8 @@ class GameUIController : public BaseController {
   Weak<LevelConstructor> levelConstructor;
   Weak<SoundSheduler> soundSheduler;
   Weak<ScreenFade> blackoutMainMenu;
-  Weak<SceneObject> barriesType, dirtsType, cupsType;
-  Weak<SceneObject> soundOn, soundOff;
+  /// The picture of the goal, by LevelType; the sound's on and off.
+  Weak<OneShown> goalKind, soundState;
   Weak<SceneObject> youWon;
   /// Between levels.
   Weak<ScreenFade> blackout;
