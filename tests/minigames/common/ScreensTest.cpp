@@ -14,6 +14,7 @@
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
@@ -289,6 +290,17 @@ TEST_F(Screens, OneShownShowsOnlyTheObjectAtItsIndexAndNoneForAnIndexOutside) {
     EXPECT_EQ(active(), names) << index;
     EXPECT_EQ(shown->Shown(), names.empty() ? -1 : index);
   }
+}
+
+TEST_F(Screens, AScoreCounterShowsTheScoreBareAndTitledAndTheCashItIsWorth) {
+  const auto root = content.Instantiate(R"({
+    ScoreCounter: {scores: [./Star], titled: [./Side, ./Top], title: "Score: ", cash: [./Cash]},
+    /Star: {Label: }, /Side: {Label: }, /Top: {Label: }, /Cash: {Label: }})");
+  root->GetComponent<ScoreCounter>()->Show(1250, 12);
+  std::vector<std::string> texts;
+  for (const char* name : {"Star", "Side", "Top", "Cash"})
+    texts.push_back(root->FindChild(name)->GetComponent<Label>()->Text().Str());
+  EXPECT_EQ(texts, (std::vector<std::string>{"1250", "Score: 1250", "Score: 1250", "12"}));
 }
 
 TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {
