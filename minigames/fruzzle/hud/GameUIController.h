@@ -4,6 +4,7 @@
 #include "minigames/common/InfoPanel.h"
 #include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/model/Level.h"
@@ -73,7 +74,8 @@ class GameUIController : public BaseController {
   Weak<SceneObject> youWon;
   /// Between levels.
   Weak<ScreenFade> blackout;
-  Weak<Label> levelPoints, moves, lives, scores, scoresSidePanel, pibbCash, level;
+  Weak<Label> levelPoints, moves, lives, level;
+  Weak<ScoreCounter> scores;
   Weak<PlayClock> timer;
   Weak<Image> fillPointsImage;
   Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;
