@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/Banner.h"
+#include "minigames/common/OneShown.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/space/Space.h"
@@ -83,7 +84,7 @@ void TopPanel::SetMoney(const String& value) {
 
 void TopPanel::ShowXSpeed(int speed) {
   shownSpeed = speed;
-  for (size_t i = 0; i < speedIcons.size(); ++i) SetActive(speedIcons[i], speed == static_cast<int>(i) + 1);
+  if (speedIcons) speedIcons->Show(speed - 1);
   if (score && speed >= 1 && speed <= static_cast<int>(textColors.size())) score->SetColor(textColors[speed - 1]);
 }
 

@@ -11,6 +11,7 @@ namespace pelluna {
 class ArcadePet;
 class Image;
 class Label;
+class OneShown;
 class ScreenFade;
 }  // namespace pelluna
 
@@ -50,7 +51,8 @@ class TopPanel : public Component {
 
  private:
   Weak<Label> score, money;
-  std::vector<Weak<SceneObject>> speedIcons;
+  /// By speed, from x1.
+  Weak<OneShown> speedIcons;
   /// The score's colour by speed, from x1.
   std::vector<Color> textColors;
   int shownSpeed = 1;

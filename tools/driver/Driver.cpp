@@ -28,8 +28,6 @@ constexpr auto kPendingWorkPoll = 1ms;
 
 std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / World::kFrameSeconds)); }
-
 }  // namespace
 
 Driver::Driver(Options given) : options(std::move(given)) {
@@ -66,8 +64,10 @@ void Driver::Resize(int width, int height) {
   Step();
 }
 
+int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / options.frameSeconds)); }
+
 void Driver::Step() {
-  RunFrame(World::kFrameSeconds);
+  RunFrame(options.frameSeconds);
   AwaitPendingWork();
   if (!window) return;
   window->Show();

@@ -12,6 +12,7 @@
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
 #include "engine/app/FramePacer.h"
+#include "engine/scene/World.h"
 #include "tools/driver/FailureWatch.h"
 #include "tools/driver/JourneyError.h"
 
@@ -35,7 +36,13 @@ class Driver {
     bool fromSources = false;
     /// Plays a second player beside a first client, whose sandbox it shares; see GuestClient.
     bool guest = false;
+    /// The length of a frame, for `Time` and for `Clock`; see kSceneTestFrame.
+    float frameSeconds = World::kFrameSeconds;
   };
+
+  /// The frame of a game's scene tests: a game that plays as on a slow machine goes through its panels, fades and
+  /// falls in a quarter of the frames, and so of the time that a test takes.
+  static constexpr float kSceneTestFrame = 1.0f / 15;
 
   explicit Driver(Options options);
   Driver(const Driver&) = delete;
@@ -46,9 +53,12 @@ class Driver {
   void Open(const std::string& scene);
   void Resize(int width, int height);
 
-  /// One frame of 1/60 s. Then, while outside work is pending, frames that take no time.
+  /// One frame, of 1/60 s unless the options say otherwise. Then, while outside work is pending, frames that take no
+  /// time.
   void Step();
   void Advance(float seconds);
+  /// Whole frames in `seconds`.
+  int FramesIn(float seconds) const;
   /// Steps until `obstacle` gives an empty text. When patience runs out, its last text is the error.
   void WaitOut(const std::function<std::string()>& obstacle);
   void WaitUntil(const std::function<bool()>& condition, std::string_view what);

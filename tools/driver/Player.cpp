@@ -108,7 +108,7 @@ void Player::PressOn(const Target& target) {
 void Player::MoveTo(const Target& target, float seconds) {
   Vector2 end = Locate(target);
   Vector2 start = pointer;
-  float frames = std::max(1.0f, std::round(seconds / World::kFrameSeconds));
+  float frames = static_cast<float>(std::max(1, driver.FramesIn(seconds)));
   for (float frame = 1; frame <= frames; ++frame) {
     PointAt(Vector2::Lerp(start, end, frame / frames));
     Flush();

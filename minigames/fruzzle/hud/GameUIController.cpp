@@ -30,34 +30,24 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("barriesType", &Self::barriesType).Field("dirtsType", &Self::dirtsType).Field("cupsType", &Self::cupsType);
-  type.Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("youWon", &Self::youWon);
+  type.Field("goalKind", &Self::goalKind).Field("soundState", &Self::soundState).Field("youWon", &Self::youWon);
   type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
   type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
-  type.Field("scores", &Self::scores)
-      .Field("scoresSidePanel", &Self::scoresSidePanel)
-      .Field("pibbCash", &Self::pibbCash);
+  type.Field("scores", &Self::scores);
   type.Field("level", &Self::level).Field("timer", &Self::timer);
   type.Field("pointsLevel", &Self::pointsLevel)
       .Field("dirtsLevel", &Self::dirtsLevel)
       .Field("cupsLevel", &Self::cupsLevel);
   type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
-  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "barriesType", "dirtsType",
-                "cupsType", "soundOn", "soundOff", "youWon", "blackout", "fillPointsImage", "levelPoints", "moves",
-                "lives", "scores", "scoresSidePanel", "pibbCash", "level", "timer", "pointsLevel", "dirtsLevel",
-                "cupsLevel", "info");
+  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "goalKind", "soundState",
+                "youWon", "blackout", "fillPointsImage", "levelPoints", "moves", "lives", "scores", "level", "timer",
+                "pointsLevel", "dirtsLevel", "cupsLevel", "info");
 }
 
 void GameUIController::OnEnable() { timer->Reset(); }
 
 // Counters
-
-void GameUIController::SetLevelTypeUI(LevelType type) {
-  barriesType->SetActive(type == LevelType::Points);
-  cupsType->SetActive(type == LevelType::Items);
-  dirtsType->SetActive(type == LevelType::Dirts);
-}
 
 void GameUIController::SetLevelPoints(int points) {
   SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
@@ -71,11 +61,7 @@ void GameUIController::SetLives(int count) { lives->SetText(count); }
 
 void GameUIController::SetLevel(int number) { level->SetText(fmt::format("Level {}", number)); }
 
-void GameUIController::SetScores(int points) {
-  scores->SetText(points);
-  pibbCash->SetText(gameController->CalculateCashForPoints(points));
-  scoresSidePanel->SetText(fmt::format("Score {}", points));
-}
+void GameUIController::SetScores(int points) { scores->Show(points, gameController->CalculateCashForPoints(points)); }
 
 void GameUIController::FillSlider(int max, int current) {
   fillPointsImage->SetFill(static_cast<float>(current) / static_cast<float>(max));
@@ -154,8 +140,7 @@ void GameUIController::LevelEnded() {
 
 void GameUIController::SoundSwitcher() {
   const bool on = soundSheduler->music = !soundSheduler->music;
-  soundOn->SetActive(on);
-  soundOff->SetActive(!on);
+  soundState->Show(on ? 0 : 1);
   if (on) {
     gameController->SetPlaySoundBoolToTrue();
     soundSheduler->musicSetting = soundSheduler->soundSetting = true;
@@ -173,7 +158,7 @@ void GameUIController::OnGoToMainMenu() {
 
 void GameUIController::GoToMainMenu() {
   youWon->SetActive(false);
-  for (const Weak<Label>& counter : {scores, scoresSidePanel, pibbCash}) counter->SetText(0);
+  scores->Show(0, 0);
   if (levelConstructor->Object()->IsActive()) levelConstructor->DestroyLevel();
   gameController->ExitGame();
 }

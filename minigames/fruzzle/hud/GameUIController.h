@@ -2,7 +2,9 @@
 
 #include "core/object/Event.h"
 #include "minigames/common/InfoPanel.h"
+#include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/model/Level.h"
@@ -26,7 +28,7 @@ class GameUIController : public BaseController {
   static void Describe(Type<GameUIController>& type);
   void OnEnable() override;
 
-  void SetLevelTypeUI(LevelType type);
+  void SetLevelTypeUI(LevelType type) { goalKind->Show(static_cast<int>(type)); }
   void SetLevelPoints(int points);
   void SetLevelPoints(const String& text);
   void SetMoves(int count);
@@ -67,12 +69,13 @@ class GameUIController : public BaseController {
   Weak<LevelConstructor> levelConstructor;
   Weak<SoundSheduler> soundSheduler;
   Weak<ScreenFade> blackoutMainMenu;
-  Weak<SceneObject> barriesType, dirtsType, cupsType;
-  Weak<SceneObject> soundOn, soundOff;
+  /// The picture of the goal, by LevelType; the sound's on and off.
+  Weak<OneShown> goalKind, soundState;
   Weak<SceneObject> youWon;
   /// Between levels.
   Weak<ScreenFade> blackout;
-  Weak<Label> levelPoints, moves, lives, scores, scoresSidePanel, pibbCash, level;
+  Weak<Label> levelPoints, moves, lives, level;
+  Weak<ScoreCounter> scores;
   Weak<PlayClock> timer;
   Weak<Image> fillPointsImage;
   Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/solitaire/model/Solver.h"
 #include "minigames/solitaire/view/CardItem.h"
@@ -40,8 +41,8 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("board", &Self::board).Field("waste", &Self::waste).Field("stock", &Self::stock);
   type.Field("stockCount", &Self::stockCount).Field("gameOverText", &Self::gameOverText);
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
-  type.Field("levelText", &Self::levelText).Field("timeText", &Self::timeText).Field("scoreText", &Self::scoreText);
-  type.Field("movesText", &Self::movesText).Field("cashText", &Self::cashText).Field("sounds", &Self::sounds);
+  type.Field("levelText", &Self::levelText).Field("timeText", &Self::timeText).Field("scores", &Self::scores);
+  type.Field("movesText", &Self::movesText).Field("sounds", &Self::sounds);
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
@@ -49,7 +50,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
-                "timeText", "scoreText", "movesText", "sounds");
+                "timeText", "scores", "movesText", "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
   type.Operation("ShowHint", &Self::ShowHint).Operation("QuitGame", &Self::QuitGame);
   type.Operation("RestartDeal", &Self::RestartDeal);
@@ -362,10 +363,7 @@ void StageManager::OnRefused(int position) {
   OnShake(position);
 }
 
-void StageManager::OnScoreChanged(int score) {
-  scoreText->SetText(fmt::format("Score:{}", score));
-  if (cashText) cashText->SetText(CalculateCashForPoints(score));
-}
+void StageManager::OnScoreChanged(int score) { scores->Show(score, CalculateCashForPoints(score)); }
 
 void StageManager::OnLevelChanged(int level) { levelText->SetText(fmt::format("Level: {}", level)); }
 

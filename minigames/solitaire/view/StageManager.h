@@ -14,6 +14,7 @@ namespace pelluna {
 class ArcadePet;
 class Label;
 class ParticleSystem;
+class ScoreCounter;
 class Sprite;
 }  // namespace pelluna
 
@@ -106,7 +107,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Smoothing times of the glides: deal, deck, move, undo, hint, and the rest.
   std::vector<float> speeds{0.05f, 0.05f, 0.05f, 0.06f, 0.08f, 0.05f, 0.05f, 0.05f, 0.05f};
   SmoothMovementManager movement{speeds};
-  Weak<Label> levelText, timeText, scoreText, movesText, cashText, stockCount;
+  Weak<Label> levelText, timeText, movesText, stockCount;
+  Weak<ScoreCounter> scores;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
   Ref<TextAsset> oneCardDeals;

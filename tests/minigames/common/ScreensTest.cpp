@@ -12,7 +12,9 @@
 #include "minigames/common/InfoPanel.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
+#include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/common/ScreenFade.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
@@ -271,6 +273,34 @@ TEST_F(Screens, AScreenSwitcherShowsExactlyTheScreensOfAName) {
   EXPECT_TRUE(root->FindChild("Extra")->FindChild("IngameScreen")->IsActiveSelf());
   root->GetComponent<ScreenSwitcher>()->CloseScreen("IngameScreen");
   EXPECT_FALSE(root->FindChild("IngameScreen")->IsActiveSelf());
+}
+
+TEST_F(Screens, OneShownShowsOnlyTheObjectAtItsIndexAndNoneForAnIndexOutside) {
+  const auto root = content.Instantiate("{OneShown: {objects: [./A, ./B, ./C]}, /A: , /B: {active: false}, /C: }");
+  const auto shown = root->GetComponent<OneShown>();
+  const auto active = [&] {
+    std::string names;
+    for (const char* name : {"A", "B", "C"}) names += root->FindChild(name)->IsActiveSelf() ? name : "";
+    return names;
+  };
+  EXPECT_EQ(shown->Shown(), 0);
+  for (const auto& [index, names] :
+       std::vector<std::pair<int, std::string>>{{1, "B"}, {2, "C"}, {0, "A"}, {3, ""}, {-1, ""}}) {
+    shown->Show(index);
+    EXPECT_EQ(active(), names) << index;
+    EXPECT_EQ(shown->Shown(), names.empty() ? -1 : index);
+  }
+}
+
+TEST_F(Screens, AScoreCounterShowsTheScoreBareAndTitledAndTheCashItIsWorth) {
+  const auto root = content.Instantiate(R"({
+    ScoreCounter: {scores: [./Star], titled: [./Side, ./Top], title: "Score: ", cash: [./Cash]},
+    /Star: {Label: }, /Side: {Label: }, /Top: {Label: }, /Cash: {Label: }})");
+  root->GetComponent<ScoreCounter>()->Show(1250, 12);
+  std::vector<std::string> texts;
+  for (const char* name : {"Star", "Side", "Top", "Cash"})
+    texts.push_back(root->FindChild(name)->GetComponent<Label>()->Text().Str());
+  EXPECT_EQ(texts, (std::vector<std::string>{"1250", "Score: 1250", "Score: 1250", "12"}));
 }
 
 TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {

@@ -22,7 +22,8 @@ namespace {
 class DinerScene : public testing::Test {
  protected:
   DinerScene()
-      : driver({.name = std::string("dicediner-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+      : driver({.name = std::string("dicediner-") + testing::UnitTest::GetInstance()->current_test_info()->name(),
+                .frameSeconds = Driver::kSceneTestFrame}) {
     Random::Shared().Seed(7);
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/dice/DiceDiner}"));
     driver.Step();

@@ -27,7 +27,8 @@ namespace {
 class MahjongScene : public testing::Test {
  protected:
   MahjongScene()
-      : driver({.name = std::string("mahjong-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+      : driver({.name = std::string("mahjong-") + testing::UnitTest::GetInstance()->current_test_info()->name(),
+                .frameSeconds = Driver::kSceneTestFrame}) {
     Random::Shared().Seed(7);
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/mahjong/Mahjong}"));
     driver.Step();

@@ -25,7 +25,8 @@ namespace {
 class SolitaireScene : public testing::Test {
  protected:
   SolitaireScene()
-      : driver({.name = std::string("solitaire-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+      : driver({.name = std::string("solitaire-") + testing::UnitTest::GetInstance()->current_test_info()->name(),
+                .frameSeconds = Driver::kSceneTestFrame}) {
     Random::Shared().Seed(7);
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/solitaire/Solitaire}"));
     driver.Step();

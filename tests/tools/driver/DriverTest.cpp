@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 #include "tests/support/Failures.h"
 #include "tools/content/TestContent.h"
 #include "tools/driver/Journey.h"
@@ -133,6 +134,21 @@ TEST_F(DriverTest, TheClockStandsStillWhileOutsideWorkIsPending) {
   driver.Advance(0.1f);
   EXPECT_EQ(frames, 20 + 5);
   EXPECT_NEAR((Clock::Monotonic() - before).TotalSeconds(), 0.1, 1e-4);
+}
+
+TEST(SceneTestDriver, TakesLongerFramesForTheClocksAndTheDrags) {
+  TestContent content;
+  TemporaryFolder output;
+  Driver driver{{.outputFolder = output.Path(), .frameSeconds = Driver::kSceneTestFrame}};
+  int frames = 0;
+  driver.OnFrame([&] { ++frames; });
+  const float before = Time::Now();
+  const TimeSpan wallBefore = Clock::Monotonic();
+  driver.Advance(2);
+  EXPECT_EQ(frames, 30);
+  EXPECT_NEAR(Time::Now() - before, 2, 1e-4);
+  EXPECT_NEAR((Clock::Monotonic() - wallBefore).TotalSeconds(), 2, 1e-4);
+  EXPECT_EQ(driver.FramesIn(0.2f), 3);
 }
 
 TEST_F(DriverTest, HearsAnyOfSeveralSoundsAndNamesWithAStar) {

@@ -14,7 +14,8 @@
 namespace pelluna::Fruzzle {
 
 FruzzleTest::FruzzleTest()
-    : driver({.name = std::string("fruzzle-") + testing::UnitTest::GetInstance()->current_test_info()->name()}) {
+    : driver({.name = std::string("fruzzle-") + testing::UnitTest::GetInstance()->current_test_info()->name(),
+              .frameSeconds = Driver::kSceneTestFrame}) {
   Random::Shared().Seed(7);
   Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/fruzzle/Fruzzle}"));
   driver.Step();
