@@ -281,6 +281,9 @@ void BreedingUiController::UpdateUI(State state) {
       const auto quest = party ? queueingContext->GetPlayerQuest() : nullptr;
       Show(profileAvatar, quest && quest->ownerId);
       DisplayBreedingButtons(false);
+      // A guest cheers from the reveal on; the one who breeds never does. The last baby's way to naming goes too.
+      if (!spectatorMode) Show(sendCheersButton, false);
+      if (doneButton) Show(doneButton->Object(), false);
       Show(closeButton, true);
       DisplayPetList(!spectatorMode);
       if (timeLine) {
