@@ -81,6 +81,20 @@ void CollectAddsOfConstants(const std::string& text, const std::string& space, s
   }
 }
 
+/// The classes whose static members the indented lines of `text` call.
+void CollectCalls(const std::string& text, const std::string& space, std::set<const TypeInfo*>& into) {
+  static const std::regex called(R"(\b([A-Z]\w*)::[A-Za-z_]\w*\s*\()");
+  static const std::regex comment("//[^\n]*");
+  const std::string code = std::regex_replace(text, comment, "");
+  size_t start = 0;
+  while (start < code.size()) {
+    size_t end = code.find('\n', start);
+    if (end == code.npos) end = code.size();
+    if (code[start] == ' ' || code[start] == '\t') Collect(code.substr(start, end - start), called, space, into);
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
@@ -108,6 +122,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
     Collect(text, declared, space, file.declares);
     Collect(text, addedAsType, space, file.adds);
     Collect(text, addedByName, space, file.adds);
+    CollectCalls(text, space, file.calls);
     CollectRegistries(text, registries);
     CollectAddsOfConstants(text, space, file.entered);
     texts[entry->path().native()] = std::move(text);
@@ -131,6 +146,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
 
 void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeInfo*>& used) {
   std::vector<bool> done(files.size(), false);
+  std::set<const TypeInfo*> called;
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -139,13 +155,15 @@ void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeI
       for (const TypeInfo* entered : file.entered) {
         for (const TypeInfo* type = entered; type; type = type->Base()) grew |= used.insert(type).second;
       }
-      bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(),
-                                                          [&](auto* type) { return used.contains(type); });
+      bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(), [&](auto* type) {
+                       return used.contains(type) || called.contains(type);
+                     });
       if (!reached) continue;
       done[i] = grew = true;
       for (const TypeInfo* added : file.adds) {
         for (const TypeInfo* type = added; type; type = type->Base()) used.insert(type);
       }
+      called.insert(file.calls.begin(), file.calls.end());
     }
   }
 }

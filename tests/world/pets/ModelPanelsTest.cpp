@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -12,6 +15,7 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/pets/breeding/RedemptionMessageController.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
@@ -86,6 +90,17 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   Destroy(panel->Object());
   driver.Advance(0.1f);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
+  const Weak<SceneObject> dialog = Instantiate(Resources::Load<Template>("UI/Controls/RedemptionRandom"));
+  const auto question = dialog->GetComponent<RedemptionMessageController>();
+  question->SetPetData(pet);
+  EXPECT_EQ(question->GetPetData(), pet);
+  const auto picture = dialog->FindChild("Panel/Body/Pet/Picture")->GetComponent<RawPicture>();
+  for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
+  EXPECT_TRUE(picture->GetTexture());
+  EXPECT_EQ(dialog->FindChild("Panel/Body/Pet/Name")->GetComponent<Label>()->Text(), pet->name);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
 
@@ -20,6 +21,8 @@ void RedemptionMessageController::SetPetData(Ref<PlxPlayerAvatar> shown) {
   playerAvatar = shown;
   if (!pet || !shown) return;
   if (const auto name = pet->FindInChildren<Label>()) name->SetText(shown->name);
+  if (const auto render = pet->GetComponent<RenderTexturePet>(); render && shown->avatar)
+    render->RenderAvatar(shown, shown->avatarAccents);
 }
 
 }  // namespace pelluna
