@@ -271,7 +271,7 @@ Routine BreedingUiController::Countdown(int seconds) {
       if (timers[result ? 0 : 1]) timers[result ? 0 : 1]->SetText("");
     }
   }
-  co_await Seconds(1);
+  // The last second has shown as 1: the time is up.
   for (const auto& timer : timers) {
     if (timer) timer->SetText("");
   }

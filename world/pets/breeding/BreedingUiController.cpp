@@ -383,6 +383,7 @@ void BreedingUiController::UpdateUI(State state) {
       Show(sendCheersButton, spectatorMode);
       DisplayBreedingButtons(false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
+      if (!viewersCountTexts.IsEmpty() && viewersCountTexts[0]) Show(viewersCountTexts[0]->Object()->Parent(), false);
       PlaySoundEffect("UI/Sounds/camera_scales_in");
       Camera("BreedingCam", false);
       Camera("BreedingCamCloseUp", true);
