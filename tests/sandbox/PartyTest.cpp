@@ -12,6 +12,7 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
 namespace pelluna::sandbox {
@@ -171,6 +172,30 @@ TEST_F(PartyTest, AGuestWhoWantsToBreedWaitsInLineAndTakesOverWhenTheOwnerFinish
   EXPECT_EQ(late->playerQuest->ownerId, ben.Id());
 }
 
+TEST_F(PartyTest, ABreederWhoComesBackQueuesAfterTheOneWhoTookOver) {
+  const PlxOID first = Create(ada);
+  Create(ben);
+  Join(ada, first, true);
+  Join(ben, first, false);
+  const PlxOID second =
+      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), first, party, List<PlxOID>(), List<String>(), false,
+                           ada.Encrypt("1"), false);
+  Join(ben, second, true);
+
+  // Ada holds her own finished breeding and the copy of Ben's: asking to breed puts her in line, and she watches his.
+  const auto queued = ada.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ada.Pet(), true, int16_t{0});
+  EXPECT_NE(queued->playerQuest->oid, second);
+  EXPECT_NE(queued->playerQuest->oid, first);
+  EXPECT_EQ(queued->playerQuest->ownerId, ada.Id());
+  EXPECT_EQ(Create(ada), second);
+  EXPECT_EQ(sandbox.Saved()
+                .Of<Journal>(ada.Id())
+                .attempts.Where([&](const auto& attempt) { return attempt->record->oid == second; })
+                .Count(),
+            1);
+}
+
 TEST_F(PartyTest, AnOwnerWhoLeavesHandsThePartyToTheNextInLine) {
   const PlxOID current = Create(ada);
   Create(ben);
@@ -182,6 +207,42 @@ TEST_F(PartyTest, AnOwnerWhoLeavesHandsThePartyToTheNextInLine) {
   ada.Call<PlxAbandonQuestSvc>(current, party, PlxOID(), false);
   EXPECT_EQ(CountOf(ben, Kinds::QUEST_COMPLETED), 1);
   EXPECT_EQ(Create(cy), queued);
+}
+
+TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
+  const PlxOID current = Create(ada);
+  Create(ben);
+  Create(cy);
+  Join(ada, current, true);
+  Join(ben, current, false);
+  Join(cy, current, false);
+  const PlxOID queued =
+      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  ScriptedPlayer dee{sandbox};
+  dee.SignIn("dee", kTestPassword);
+  EXPECT_EQ(dee.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, dee.Pet(), false, int16_t{0})->playerQuest->oid,
+            current);
+  for (ScriptedPlayer* player : {&ada, &ben, &cy, &dee}) player->TakePushes<PlxRemoveObjectNotify>();
+
+  ben.Call<PlxAbandonQuestSvc>(queued, party, PlxOID(), false);
+  for (ScriptedPlayer* player : {&ada, &ben, &cy, &dee}) {
+    const auto taken = player->TakePushes<PlxRemoveObjectNotify>();
+    ASSERT_EQ(taken.Count(), 1);
+    EXPECT_EQ(taken[0]->instanceID, queued);
+    if (player == &ben) continue;
+    const auto copy = sandbox.Saved().Of<Journal>(player->Id()).Find(queued);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->IsClosed());
+  }
+  // Ada still breeds, and when she is done the party does not wait for Ben.
+  for (ScriptedPlayer* player : {&ben, &cy}) player->TakePushes<PlxNotificationNotify>();
+  EXPECT_EQ(CountOf(ada, Kinds::QUEST_COMPLETED), 0);
+  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
+                           ada.Encrypt("1"), false);
+  EXPECT_EQ(CountOf(cy, Kinds::QUEST_COMPLETED), 1);
+  const PlxOID next = Create(cy);
+  EXPECT_NE(next, current);
+  EXPECT_NE(next, queued);
 }
 
 }  // namespace

@@ -81,13 +81,26 @@ void CollectAddsOfConstants(const std::string& text, const std::string& space, s
   }
 }
 
+/// The classes whose static members the indented lines of `text` call.
+void CollectCalls(const std::string& text, const std::string& space, std::set<const TypeInfo*>& into) {
+  static const std::regex called(R"(\b([A-Z]\w*)::[A-Za-z_]\w*\s*\()");
+  static const std::regex comment("//[^\n]*");
+  const std::string code = std::regex_replace(text, comment, "");
+  size_t start = 0;
+  while (start < code.size()) {
+    size_t end = code.find('\n', start);
+    if (end == code.npos) end = code.size();
+    if (code[start] == ' ' || code[start] == '\t') Collect(code.substr(start, end - start), called, space, into);
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
   static const std::regex declared(R"(PELLUNA_COMPONENT\(\s*([\w:]+)\s*\))");
   static const std::regex addedAsType(R"(AddComponent<\s*([\w:]+)\s*>)");
   static const std::regex addedByName(R"re(AddComponent\(\s*"([\w:.]+)"\s*\))re");
-  static const std::regex staticCall(R"(\b((?:\w+::)*[A-Z]\w*)::[A-Z]\w*\s*\()");
 
   // A header and its source file are one unit: the class is declared in one and added in either.
   std::map<std::string, CodeFile> byStem;
@@ -109,7 +122,7 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
     Collect(text, declared, space, file.declares);
     Collect(text, addedAsType, space, file.adds);
     Collect(text, addedByName, space, file.adds);
-    Collect(text, staticCall, space, file.calls);
+    CollectCalls(text, space, file.calls);
     CollectRegistries(text, registries);
     CollectAddsOfConstants(text, space, file.entered);
     texts[entry->path().native()] = std::move(text);
@@ -132,13 +145,8 @@ std::vector<CodeFile> ReadCodeFiles(const std::string& root) {
 }
 
 void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeInfo*>& used) {
-  std::set<const TypeInfo*> addThemselves;
-  for (const CodeFile& file : files) {
-    for (const TypeInfo* type : file.declares) {
-      if (file.adds.contains(type)) addThemselves.insert(type);
-    }
-  }
   std::vector<bool> done(files.size(), false);
+  std::set<const TypeInfo*> called;
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -147,17 +155,15 @@ void AddWhatCodeReaches(const std::vector<CodeFile>& files, std::set<const TypeI
       for (const TypeInfo* entered : file.entered) {
         for (const TypeInfo* type = entered; type; type = type->Base()) grew |= used.insert(type).second;
       }
-      bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(),
-                                                          [&](auto* type) { return used.contains(type); });
+      bool reached = file.declares.empty() || std::any_of(file.declares.begin(), file.declares.end(), [&](auto* type) {
+                       return used.contains(type) || called.contains(type);
+                     });
       if (!reached) continue;
       done[i] = grew = true;
       for (const TypeInfo* added : file.adds) {
         for (const TypeInfo* type = added; type; type = type->Base()) used.insert(type);
       }
-      for (const TypeInfo* called : file.calls) {
-        if (!addThemselves.contains(called)) continue;
-        for (const TypeInfo* type = called; type; type = type->Base()) used.insert(type);
-      }
+      called.insert(file.calls.begin(), file.calls.end());
     }
   }
 }

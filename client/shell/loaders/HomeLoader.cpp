@@ -42,7 +42,12 @@ bool LacksName(const Ref<PlxPlayerAvatar>& pet) {
 }
 
 void AskForMissingNames(const PlxPlayer& player) {
-  if (player.GetPlayerAvatarsImmediate().Any(LacksName)) NotBuiltYet("naming a pet that has no name");
+  for (const auto& pet : player.GetPlayerAvatarsImmediate().Where(LacksName)) {
+    GUIDialogController::Current()->QueueDialog("UI/Controls/AdoptionCenter/AvatarMissingName",
+                                                {kNoOwner, [pet](Weak<SceneObject> dialog) {
+                                                   if (dialog) dialog->Send("SetData", pet);
+                                                 }});
+  }
 }
 
 void ShowLoginDialogs(const Weak<SessionManager>& session) {
@@ -168,12 +173,13 @@ Promise<> HomeLoader::AfterLoad(List<String>) {
   const auto session = Session();
   const auto home = CreateHomeRoot();
   const bool firstLanding = session->freshLogin && !session->isNewPlayer;
-  if (firstLanding) AskForMissingNames(*session->Player());
 
   co_await home->BuildHome();
   if (IsDestroyed()) co_return;
   if (firstLanding) {
     session->freshLogin = false;
+    // In the home, whose scene they live in: queued before it they would go with the scene left.
+    AskForMissingNames(*session->Player());
     ShowLoginDialogs(session);
   }
   BaseLoader::AfterLoad(home->Settings() ? home->Settings()->postLoadComponents : nullptr);

@@ -59,6 +59,9 @@ List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& matc
 
 /// None when the instance is no party's.
 Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance);
+/// The player's attempt of the party that is on now, if they hold one: a guest who waited in line also holds the
+/// attempts of the parties before.
+Ref<Attempt> AttemptAtPartyOn(Sandbox& sandbox, PlxOID player, PlxOID quest);
 /// Gives a new attempt of a party the instance of the party that is on, or of a new one. The player joins it only
 /// when accepting it.
 void ShareParty(Call& call, const QuestType& quest, Attempt& attempt);

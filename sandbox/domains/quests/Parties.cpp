@@ -42,7 +42,10 @@ bool SameObject(const PlxSynchronizableObject& a, const PlxSynchronizableObject&
 }
 
 /// A copy of a queued instance for a player of the party, so that their client lists it and can watch it in turn.
+/// The queued party keeps who was given one, so that the copies can be taken back.
 Ref<Attempt> CopyFor(Sandbox& sandbox, PlxOID player, const Attempt& queued) {
+  if (const auto party = PartyOf(sandbox, queued.record->oid); party && !party->everyone.Contains(player))
+    party->everyone.Add(player);
   Journal& journal = sandbox.Saved().Of<Journal>(player);
   if (const auto known = journal.Find(queued.record->oid)) return known;
   const auto copy = New<Attempt>();
@@ -63,6 +66,12 @@ List<Ref<Match>> QueuedAfter(Sandbox& sandbox, const Match& current) {
 
 Ref<Match> PartyOf(Sandbox& sandbox, PlxOID instance) {
   return sandbox.Saved().Of<Parties>().parties.Find([&](const auto& party) { return party->instance == instance; });
+}
+
+Ref<Attempt> AttemptAtPartyOn(Sandbox& sandbox, PlxOID player, PlxOID quest) {
+  const auto on = sandbox.Saved().Of<Parties>().parties.Find(
+      [&](const auto& party) { return party->quest == quest && !party->started; });
+  return on ? sandbox.Saved().Of<Journal>(player).Find(on->instance) : nullptr;
 }
 
 void ShareParty(Call& call, const QuestType& quest, Attempt& attempt) {
@@ -142,8 +151,39 @@ void JoinParty(Call& call, Match& party, bool asOwner) {
   PushToOthers(call, party, AboutParty(Kinds::QUEST_OWNERSHIP_ACQUIRED, call.player, party));
 }
 
+/// A player who leaves the line before their turn takes back the copies of their instance: nobody is to wait for it.
+/// Every list that holds it, the owner's too, lets it go.
+void WithdrawFromLine(Sandbox& sandbox, Match& queued) {
+  queued.started = true;
+  const auto removed = [&](const Attempt& attempt) {
+    return New<PlxRemoveObjectNotify>(attempt.record->parentPlayerQuestID, queued.instance, queued.quest, queued.owner,
+                                      PlxOID(), PlxOID(), 0);
+  };
+  if (const auto own = sandbox.Saved().Of<Journal>(queued.owner).Find(queued.instance))
+    sandbox.Push(queued.owner, removed(*own));
+  for (const PlxOID player : queued.everyone) {
+    if (player == queued.owner) continue;
+    const auto copy = sandbox.Saved().Of<Journal>(player).Find(queued.instance);
+    if (!copy || copy->IsClosed()) continue;
+    copy->SetState(QuestState::CLOSED_ABORT);
+    sandbox.Push(player, removed(*copy));
+  }
+}
+
+bool IsInLine(Sandbox& sandbox, const Match& party) {
+  const auto current = sandbox.Saved().Of<Parties>().parties.Find(
+      [&](const auto& open) { return open->quest == party.quest && !open->started; });
+  return current && current->instance != party.instance;
+}
+
 void LeaveParty(Call& call, Match& party) {
-  if (party.owner == call.player && !party.started) HandOverParty(call.sandbox, party);
+  if (party.owner == call.player && !party.started) {
+    if (IsInLine(call.sandbox, party)) {
+      WithdrawFromLine(call.sandbox, party);
+    } else {
+      HandOverParty(call.sandbox, party);
+    }
+  }
   if (!party.players.Remove(call.player)) return;
   PushToOthers(call, party, AboutParty(Kinds::PLAYER_LEFT_QUEST, call.player, party));
 }

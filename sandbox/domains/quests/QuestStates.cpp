@@ -87,7 +87,8 @@ Granted Redeem(Call& call, Attempt& attempt) {
 // Creating a quest that is under way gives that instance.
 const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& answer) {
   const auto quest = Require(call.GetCatalogue().Find(kQuests, request.questID), PlxUserAC::QUEST_INVALID);
-  const auto latest = call.My<Journal>().OfQuest(quest->oid);
+  auto latest = call.My<Journal>().OfQuest(quest->oid);
+  if (const auto on = quest->isParty ? AttemptAtPartyOn(call.sandbox, call.player, quest->oid) : nullptr) latest = on;
   const auto match = latest ? MatchOf(call.sandbox, latest->record->oid) : nullptr;
   const auto party = latest && quest->isParty ? PartyOf(call.sandbox, latest->record->oid) : nullptr;
   const bool isStillIn =

@@ -74,6 +74,26 @@ TEST_F(CodeUseTest, WhatOnlyUnreachedCodeOrTestsAddIsStillUnused) {
   }
 }
 
+TEST_F(CodeUseTest, AClassThatAddsItselfInAStaticMemberIsReachedByItsCallers) {
+  // The start of the program calls the whistle's static member, which adds a whistle; the horn's member is only
+  // defined, and its own file calls the drum's, so neither is reached.
+  Write("content/resources/Tower.yaml", "position: [1, 2]");
+  Write("client/Start.cpp",
+        "namespace pelluna::Chimes {\nvoid Start(SceneObject& o) {\n  Whistle::Blow(o);  // Horn::Sound(o)\n}\n}");
+  Write("client/Whistle.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Whistle);\n"
+        "void Whistle::Blow(SceneObject& o) {\n  o.AddComponent<Whistle>();\n}\n}");
+  Write("client/Horn.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Horn);\nvoid Horn::Sound(SceneObject& o) {\n"
+        "  o.AddComponent<Horn>();\n  Drum::Beat(o);\n}\n}");
+  Write("client/Drum.cpp",
+        "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Drum);\nvoid Drum::Beat(SceneObject& o) {\n"
+        "  o.AddComponent<Drum>();\n}\n}");
+  std::vector<std::string> unused = Unused();
+  EXPECT_THAT(unused, Not(Contains("Chimes::Whistle")));
+  for (const char* left : {"Chimes::Horn", "Chimes::Drum"}) EXPECT_THAT(unused, Contains(left));
+}
+
 TEST_F(CodeUseTest, AChainOfAddsIsFollowedToItsEnd) {
   Write("client/Start.cpp", "void Start(SceneObject& o) { o.AddComponent<Chimes::Whistle>(); }");
   Write("client/Whistle.cpp",

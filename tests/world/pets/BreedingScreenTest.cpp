@@ -2,7 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tests/world/pets/SetField.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/social/parties/QueueDetailsController.h"
 
@@ -67,6 +70,27 @@ TEST_F(BreedingScreenTest, AnOwnerWhosePartyCannotShareThePetKeepsItsState) {
   screen->UpdateState(screen->CurrentState(), Input::AddFirstParent);
   Frames();
   EXPECT_EQ(screen->CurrentState(), State::FirstParentSelected);
+}
+
+TEST_F(BreedingScreenTest, ACountdownShowsEachSecondLeftAndRunsOutOnItsLast) {
+  const auto shown = Spawn<Label>("Timer", object);
+  const auto atResult = Spawn<Label>("ResultTimer", object);
+  SetField(*screen, "timers", List<Weak<Label>>{shown, atResult});
+  object->SetActive(true);
+  screen->StartCountdown(3);
+  RunSeconds(1.01f);
+  EXPECT_EQ(shown->Text(), "Time Left: 00:03");
+  EXPECT_EQ(atResult->Text(), "");
+  RunSeconds(1);
+  EXPECT_EQ(shown->Text(), "Time Left: 00:02");
+  RunSeconds(0.9f);
+  EXPECT_EQ(shown->Text(), "Time Left: 00:02");
+  // At three seconds the time is up: with no baby the screen closes, and both texts are empty.
+  RunSeconds(0.2f);
+  EXPECT_EQ(shown->Text(), "");
+  EXPECT_EQ(atResult->Text(), "");
+  RunFrames(3);
+  EXPECT_FALSE(object->IsActiveSelf());
 }
 
 }  // namespace

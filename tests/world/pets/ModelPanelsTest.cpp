@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -90,17 +92,15 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   EXPECT_FALSE(camera);
 }
 
-TEST_F(ModelPanelsTest, TheDialogThatAsksAboutARedemptionPetShowsItsPictureAndName) {
-  Do("add UI/Controls/RedemptionRandom");
-  const auto dialog = RedemptionMessageController::Find();
-  ASSERT_TRUE(dialog);
-  dialog->SetPetData(pet);
-  EXPECT_EQ(dialog->GetPetData(), pet);
-  const auto picture = dialog->Object()->FindDescendant("Pet")->FindInChildren<RawPicture>();
+TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
+  const Weak<SceneObject> dialog = Instantiate(Resources::Load<Template>("UI/Controls/RedemptionRandom"));
+  const auto question = dialog->GetComponent<RedemptionMessageController>();
+  question->SetPetData(pet);
+  EXPECT_EQ(question->GetPetData(), pet);
+  const auto picture = dialog->FindChild("Panel/Body/Pet/Picture")->GetComponent<RawPicture>();
   for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
-  ASSERT_TRUE(picture->GetTexture());
-  EXPECT_EQ(dialog->Object()->FindDescendant("Pet")->FindInChildren<Label>()->Text(), pet->name.Str());
-  Do("screenshot redemption");
+  EXPECT_TRUE(picture->GetTexture());
+  EXPECT_EQ(dialog->FindChild("Panel/Body/Pet/Name")->GetComponent<Label>()->Text(), pet->name);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ TEST_F(QueueTest, AFinishedInstanceIsNotChosenAgain) {
                                                      Instance(2, kBen, State::CLOSED), Instance(3, kAda)};
   EXPECT_EQ(QueueDetailsController::FirstAvailableOf(queue), queue[2]);
   EXPECT_FALSE(QueueDetailsController::FirstAvailableOf({queue[0], queue[1]}));
+  // Once the breeding before is over, the next in line breeds now, and owns no finished place.
+  EXPECT_EQ(QueueDetailsController::PlaceOf(queue, kAda), 0);
+  EXPECT_EQ(QueueDetailsController::PlaceOf(queue, kBen), -1);
 }
 
 }  // namespace

@@ -204,7 +204,8 @@ void BreedingUiController::LoadSharedPets() {
     shared->state = {{"attribute", attribute}};
     wanted.Add(shared);
   }
-  instance->GetSyncedAvatars(wanted).Done(this, [this](const List<Ref<PlxSynchronizableObject>>& found) {
+  instance->GetSyncedAvatars(wanted).Done(this, [this, instance](const List<Ref<PlxSynchronizableObject>>& found) {
+    if (!instance || Instance() != instance) return;
     for (const auto& shared : found) OnSharedObjectAdded(shared);
   });
 }
@@ -213,8 +214,9 @@ void BreedingUiController::OnSharedObjectAdded(Ref<PlxSynchronizableObject> shar
   const auto instance = Instance();
   if (!instance || !spectatorMode) return;
   const String attribute = shared->state.Get("attribute");
-  instance->GetSyncedPlayerAvatar(shared).Done(this, [this, attribute](const Ref<PlxPlayerAvatar>& pet) {
-    if (!pet || !spectatorMode) return;
+  // A pet that arrives once the party has moved on to the next breeding belongs to the last one.
+  instance->GetSyncedPlayerAvatar(shared).Done(this, [this, attribute, instance](const Ref<PlxPlayerAvatar>& pet) {
+    if (!pet || !spectatorMode || !instance || Instance() != instance) return;
     if (attribute == "parent1") {
       parent1 = pet;
       PlacePetOnPad(petPad1, pet);
@@ -229,7 +231,9 @@ void BreedingUiController::OnSharedObjectAdded(Ref<PlxSynchronizableObject> shar
       baby = pet;
       baby->primaryParent = parent1;
       baby->secondaryParent = parent2;
-      UpdateState(currentState, Input::EndBreeding).Done(this, [this] { FinalizeDisplay(false); });
+      UpdateState(currentState, Input::EndBreeding).Done(this, [this, instance] {
+        if (instance && Instance() == instance) FinalizeDisplay(false);
+      });
     }
   });
 }
@@ -267,7 +271,7 @@ Routine BreedingUiController::Countdown(int seconds) {
       if (timers[result ? 0 : 1]) timers[result ? 0 : 1]->SetText("");
     }
   }
-  co_await Seconds(1);
+  // The last second has shown as 1: the time is up.
   for (const auto& timer : timers) {
     if (timer) timer->SetText("");
   }

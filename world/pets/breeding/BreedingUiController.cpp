@@ -281,6 +281,9 @@ void BreedingUiController::UpdateUI(State state) {
       const auto quest = party ? queueingContext->GetPlayerQuest() : nullptr;
       Show(profileAvatar, quest && quest->ownerId);
       DisplayBreedingButtons(false);
+      // A guest cheers from the reveal on; the one who breeds never does. The last baby's way to naming goes too.
+      if (!spectatorMode) Show(sendCheersButton, false);
+      if (doneButton) Show(doneButton->Object(), false);
       Show(closeButton, true);
       DisplayPetList(!spectatorMode);
       if (timeLine) {
@@ -380,6 +383,7 @@ void BreedingUiController::UpdateUI(State state) {
       Show(sendCheersButton, spectatorMode);
       DisplayBreedingButtons(false);
       if (hidePreviewPanelPartyContent.Count() > 1) Show(hidePreviewPanelPartyContent[1], false);
+      if (!viewersCountTexts.IsEmpty() && viewersCountTexts[0]) Show(viewersCountTexts[0]->Object()->Parent(), false);
       PlaySoundEffect("UI/Sounds/camera_scales_in");
       Camera("BreedingCam", false);
       Camera("BreedingCamCloseUp", true);

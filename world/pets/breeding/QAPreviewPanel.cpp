@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -10,6 +11,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
+#include "world/pets/panels/AccentCard.h"
 #include "world/pets/panels/UIAvatarPanel.h"
 
 namespace pelluna {
@@ -25,7 +27,7 @@ void QAPreviewPanel::Describe(Type<QAPreviewPanel>& type) {
   type.Field("parent1_accents", &Self::parent1_accents).Field("parent2_tite", &Self::parent2_tite);
   type.Field("parent2_accents", &Self::parent2_accents).Field("special_accents", &Self::special_accents);
   type.Field("special_accents_title", &Self::special_accents_title).Field("claimPreviewPet", &Self::claimPreviewPet);
-  type.Field("generationText", &Self::generationText).Field("accentTemplate", &Self::accentTemplate).Required();
+  type.Field("generationText", &Self::generationText).Field("accentTemplate", &Self::accentTemplate);
   type.Operation("ClaimPreviewPet", &Self::ClaimPreviewPet).Operation("Close", &Self::Close);
 }
 
@@ -79,13 +81,20 @@ void QAPreviewPanel::SetData(Ref<PlxPlayerAvatar> pet, bool isPreviewMode, bool 
   show(doneButton, !isPreviewMode && !isSpectatorMode);
   show(previewClose, isPreviewMode);
   show(claimPreviewPet, isPreviewMode);
+  if (!accentTemplate) accentTemplate = Resources::Load<Template>(kAccentCard);
 }
 
-void QAPreviewPanel::Place(const Weak<SceneObject>& list, const String& text) const {
-  if (!list) return;
+void QAPreviewPanel::SetOdds(const List<Ref<PlxOIDIntPair>>&) {}
+
+void QAPreviewPanel::Place(const Weak<SceneObject>& list, const Ref<AvatarAccent>& accent) const {
+  if (!list || !accentTemplate) return;
   const Weak<SceneObject> card = Instantiate(accentTemplate, list, Keep::Local);
   card->SetLocalPosition(Vector3::Zero());
-  if (const auto label = card->FindInChildren<Label>()) label->SetText(text);
+  if (const auto accentCard = card->GetComponent<AccentCard>()) {
+    accentCard->SetData(accent, true);
+  } else if (const auto label = card->FindInChildren<Label>()) {
+    label->SetText(accent->avatarAccent->description);
+  }
 }
 
 void QAPreviewPanel::Show() {
@@ -119,7 +128,7 @@ void QAPreviewPanel::Show() {
                                      : list == 2 ? parent2_accents
                                      : list == 3 ? special_accents
                                                  : nullptr;
-    Place(target, accent->avatarAccent->description);
+    Place(target, accent);
   }
 }
 

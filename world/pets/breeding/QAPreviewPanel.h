@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
 
+class AvatarAccent;
 class Label;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
 class RawPicture;
 class Template;
@@ -22,14 +25,18 @@ class QAPreviewPanel : public BaseController {
   /// The generation text with its "#th" or "#" filled in.
   static String GenerationText(const String& pattern, int generation);
 
+  static constexpr const char* kAccentCard = "UI/Controls/AdoptionCenter/AccentCard";
+
   void SetData(Ref<PlxPlayerAvatar> pet, bool isPreviewMode, bool isSpectatorMode);
+  /// Takes the odds of a breeding, which the panel does not show.
+  void SetOdds(const List<Ref<PlxOIDIntPair>>& odds);
   void Show();
   void ClaimPreviewPet();
   void Close();
 
  private:
   void Clear();
-  void Place(const Weak<SceneObject>& list, const String& text) const;
+  void Place(const Weak<SceneObject>& list, const Ref<AvatarAccent>& accent) const;
 
   Weak<SceneObject> previewClose;
   Weak<SceneObject> doneButton;

@@ -21,7 +21,8 @@ void RedemptionMessageController::SetPetData(Ref<PlxPlayerAvatar> shown) {
   playerAvatar = shown;
   if (!pet || !shown) return;
   if (const auto name = pet->FindInChildren<Label>()) name->SetText(shown->name);
-  if (const auto picture = pet->GetComponent<RenderTexturePet>()) picture->RenderAvatar(shown, shown->avatarAccents);
+  if (const auto render = pet->GetComponent<RenderTexturePet>(); render && shown->avatar)
+    render->RenderAvatar(shown, shown->avatarAccents);
 }
 
 }  // namespace pelluna

@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/AvatarAccent.h"
+#include "world/pets/panels/AccentCard.h"
 #include "world/pets/panels/UIAvatarPanel.h"
 
 namespace pelluna {
@@ -35,8 +36,10 @@ void PetFeatureController::ShowAccents(const List<Ref<AvatarAccent>>& accents, i
     if (!accentTemplate || !accentListParent) break;
     const Weak<SceneObject> card = Instantiate(accentTemplate, accentListParent);
     card->SetLocalScale(Vector3::One());
-    // The card fills itself when it knows how; a plain card shows the accent's name in its rarity's colour.
-    if (!card->Send("SetData", accent, false)) {
+    // An accent card fills itself; a plain one shows the accent's name in its rarity's colour.
+    if (const auto accentCard = card->GetComponent<AccentCard>()) {
+      accentCard->SetData(accent, false);
+    } else {
       if (const auto name = card->FindInChildren<Label>()) {
         name->SetText(accent->avatarAccent ? accent->avatarAccent->description : String());
         UIAvatarPanel::SetRarityDecoration(accent->rarity.value_or(0), nullptr, name, nullptr);

@@ -317,8 +317,13 @@ void PlayerQuestListController::OnEventUpdated(Ref<PlxClientNotify> push) {
 
 void PlayerQuestListController::OnAddObjectNotify(Ref<PlxClientNotify> push) {
   const auto added = push->BodyAs<PlxAddObjectNotify::PlxRequest>();
-  if (!IsSignedInPlayer(added->pid) && IsOwnParent(added->parentInstanceID))
-    playerQuestServices->TryGetDataObject(added->instanceID, -1);
+  if (IsSignedInPlayer(added->pid) || !IsOwnParent(added->parentInstanceID)) return;
+  playerQuestServices->TryGetDataObject(added->instanceID, -1).Done(this, [this](const Ref<PlxPlayerQuest>& record) {
+    // Another player's new instance that the server keeps as a copy of the player's own: the list takes it up
+    // as it does the instances of others.
+    if (record && IsSignedInPlayer(record->playerId) && HasRoom())
+      AnnounceWhenMade(InstantiateElement(record, LoadElementTemplate(), AlternativeParent()));
+  });
 }
 
 Promise<bool> PlayerQuestListController::Refresh(bool clean, bool instancesOnly) {

@@ -29,9 +29,12 @@ Self::Controllers QueueDetailsController::InQueueOrder(Controllers instances) {
 }
 
 int QueueDetailsController::PlaceOf(const Controllers& inQueueOrder, PlxOID player) {
-  for (int index = 0; index < inQueueOrder.Count(); ++index) {
-    const auto& instance = inQueueOrder[index];
-    if (instance && instance->playerQuest && instance->playerQuest->ownerId == player) return index;
+  // A finished instance stays listed until it closes, but holds no place: the one being played is 0.
+  int place = 0;
+  for (const auto& instance : inQueueOrder) {
+    if (!instance || !instance->playerQuest || instance->IsCompleted() || instance->IsClosed()) continue;
+    if (instance->playerQuest->ownerId == player) return place;
+    ++place;
   }
   return -1;
 }

@@ -16,7 +16,7 @@ class QueueDetailsController : public BaseController, public IQuestListView {
 
   /// The instances in queue order: by the object number of their player quest, lowest first.
   static Controllers InQueueOrder(Controllers instances);
-  /// The 0-based place of the first instance that the player owns, or -1.
+  /// The 0-based place of the first instance still to be played that the player owns, or -1.
   static int PlaceOf(const Controllers& inQueueOrder, PlxOID player);
   /// The first instance that is still to be played: a completed one stays in the list until it closes.
   static Weak<PartyQuestController> FirstAvailableOf(const Controllers& inQueueOrder);
