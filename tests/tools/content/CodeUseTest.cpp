@@ -158,7 +158,7 @@ TEST_F(CodeUseTest, AClassThatAddsItselfIsReachedWhereReachedCodeCallsIt) {
   Write("client/Bell.cpp",
         "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Bell);\n"
         "void Bell::Ring(SceneObject& o) { o.AddComponent<Bell>(); }\n}");
-  Write("client/Start.cpp", "void Start(SceneObject& o) { Chimes::Bell::Ring(o); Chimes::Horn::Tune(); }");
+  Write("client/Start.cpp", "void Start(SceneObject& o) {\n  Chimes::Bell::Ring(o);\n  Chimes::Horn::Tune();\n}");
   Write("client/Whistle.cpp",
         "namespace pelluna::Chimes {\nPELLUNA_COMPONENT(Whistle);\n"
         "void Whistle::Blow(SceneObject& o) { o.AddComponent<Whistle>(); }\n}");
