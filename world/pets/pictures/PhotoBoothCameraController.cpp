@@ -88,6 +88,9 @@ void PhotoBoothCameraController::SetIcon(const String& path, bool isShowing) {
 }
 
 void PhotoBoothCameraController::SetName(const String&, bool isShowing) {
+  // The name is written on a bar of its own: the bar goes with it, rather than stay on the photo empty.
+  const auto bar = petNameTextGUI ? petNameTextGUI->Object()->Parent() : nullptr;
+  if (bar && photoCanvas && bar != photoCanvas->Object()) bar->SetActive(isShowing);
   SetShown(petNameTextGUI, isShowing);
   if (isShowing && petNameTextGUI && GetSession()) petNameTextGUI->SetText(GetSession()->GetWorldName());
 }

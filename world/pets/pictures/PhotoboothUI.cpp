@@ -109,6 +109,9 @@ void PhotoboothUI::Start() {
   bgCategory = kBackgroundCategory;
   frameCategory = kFrameCategory;
   StickerCountUpdate(0);
+  // The photo carries the family's name from the start; the badge waits for a pet, whose rarity it shows.
+  OnToggleName(nameIsOn);
+  if (photoboothCamera) photoboothCamera->SetIcon({}, false);
 }
 
 void PhotoboothUI::PhysicsStep() {
