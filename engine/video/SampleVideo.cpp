@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "engine/audio/synthesis/Score.h"
-#include "engine/video/Codecs.h"
+#include "engine/video/VideoWriter.h"
 
 namespace pelluna {
 namespace {
-
-using codecs::Check;
-using codecs::Owned;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
@@ -53,91 +50,14 @@ AudioClip::SampleList Rings() {
   return score.Render();
 }
 
-class SampleWriter {
- public:
-  SampleWriter() {
-    AVFormatContext* made = nullptr;
-    Check(PELLUNA_AV(avformat_alloc_output_context2)(&made, nullptr, "matroska", nullptr));
-    container.reset(made);
-    AddPictureTrack();
-    AddSoundTrack();
-    Check(PELLUNA_AV(avio_open_dyn_buf)(&container->pb));
-    Check(PELLUNA_AV(avformat_write_header)(made, nullptr));
-  }
-
-  void WritePicture(int number) {
-    const Owned<AVFrame> frame(PELLUNA_AV(av_frame_alloc)());
-    frame->format = encoder->pix_fmt;
-    frame->width = kWidth;
-    frame->height = kHeight;
-    frame->pts = number;
-    Check(PELLUNA_AV(av_frame_get_buffer)(frame.get(), 0));
-    DrawFrame(*frame, static_cast<float>(number) / kFrameRate);
-    const Owned<AVPacket> packet(PELLUNA_AV(av_packet_alloc)());
-    Check(PELLUNA_AV(avcodec_send_frame)(encoder.get(), frame.get()));
-    Check(PELLUNA_AV(avcodec_receive_packet)(encoder.get(), packet.get()));
-    Write(*packet, 0, number);
-  }
-
-  void WriteSound(int number, const AudioClip::SampleList& samples) {
-    const Owned<AVPacket> packet(PELLUNA_AV(av_packet_alloc)());
-    Check(PELLUNA_AV(av_new_packet)(packet.get(), kSamplesPerFrame * sizeof(float)));
-    std::copy_n(samples.begin() + number * kSamplesPerFrame, kSamplesPerFrame, reinterpret_cast<float*>(packet->data));
-    Write(*packet, 1, number);
-  }
-
-  Bytes Finish() {
-    Check(PELLUNA_AV(av_write_trailer)(container.get()));
-    uint8_t* written = nullptr;
-    const int size = PELLUNA_AV(avio_close_dyn_buf)(container->pb, &written);
-    Bytes file(written, written + size);
-    PELLUNA_AV(av_free)(written);
-    return file;
-  }
-
- private:
-  void AddPictureTrack() {
-    const AVCodec* const codec = PELLUNA_AV(avcodec_find_encoder)(AV_CODEC_ID_MPEG4);
-    encoder.reset(PELLUNA_AV(avcodec_alloc_context3)(codec));
-    encoder->width = kWidth;
-    encoder->height = kHeight;
-    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-    encoder->time_base = {1, kFrameRate};
-    encoder->bit_rate = 800'000;
-    encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Check(PELLUNA_AV(avcodec_open2)(encoder.get(), codec, nullptr));
-    AVStream* const stream = PELLUNA_AV(avformat_new_stream)(container.get(), nullptr);
-    stream->avg_frame_rate = {kFrameRate, 1};
-    Check(PELLUNA_AV(avcodec_parameters_from_context)(stream->codecpar, encoder.get()));
-  }
-
-  void AddSoundTrack() {
-    AVCodecParameters& sound = *PELLUNA_AV(avformat_new_stream)(container.get(), nullptr)->codecpar;
-    sound.codec_type = AVMEDIA_TYPE_AUDIO;
-    sound.codec_id = AV_CODEC_ID_PCM_F32LE;
-    sound.sample_rate = Score::kSampleRate;
-    PELLUNA_AV(av_channel_layout_default)(&sound.ch_layout, 1);
-  }
-
-  void Write(AVPacket& packet, int track, int number) {
-    packet.stream_index = track;
-    packet.pts = packet.dts =
-        PELLUNA_AV(av_rescale_q)(number, encoder->time_base, container->streams[track]->time_base);
-    Check(PELLUNA_AV(av_interleaved_write_frame)(container.get(), &packet));
-  }
-
-  Owned<AVFormatContext> container;
-  Owned<AVCodecContext> encoder;
-};
-
 }  // namespace
 
 Bytes MakeSampleVideo() {
   const AudioClip::SampleList sound = Rings();
-  SampleWriter writer;
+  VideoWriter writer(kWidth, kHeight, kFrameRate);
   for (int number = 0; number < kSeconds * kFrameRate; ++number) {
-    writer.WritePicture(number);
-    writer.WriteSound(number, sound);
+    writer.WriteDrawn(number, [&](AVFrame& frame) { DrawFrame(frame, static_cast<float>(number) / kFrameRate); });
+    writer.WriteSound(number, std::span(sound).subspan(number * kSamplesPerFrame, kSamplesPerFrame));
   }
   return writer.Finish();
 }

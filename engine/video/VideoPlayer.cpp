@@ -5,12 +5,14 @@
 
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Log.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/video/SampleVideo.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoRecipe.h"
 
 namespace pelluna {
 namespace {
@@ -20,9 +22,11 @@ struct OpenedVideo {
   AudioClip::SampleList sound;
 };
 
-/// Runs on a thread of its own, because a long sound track takes a while to decode.
-OpenedVideo Open(std::optional<Bytes> file) {
-  auto decoder = std::make_unique<VideoDecoder>(file ? std::move(*file) : MakeSampleVideo());
+/// Runs on a thread of its own, because a long sound track takes a while to decode, and a recipe to draw.
+OpenedVideo Open(std::optional<Bytes> file, const VideoRecipe* recipe) {
+  auto decoder = std::make_unique<VideoDecoder>(file     ? std::move(*file)
+                                                : recipe ? recipe->Encode()
+                                                         : MakeSampleVideo());
   AudioClip::SampleList sound = decoder->ReadSound();
   return {std::move(decoder), std::move(sound)};
 }
@@ -38,6 +42,8 @@ struct VideoPlayer::Playback {
 
   std::optional<PendingWork> loading{std::in_place};
   Ref<HttpRequest> download;
+  /// Kept until the thread that makes it into a video has ended, which the end of `opening` waits for.
+  Ref<VideoRecipe> recipe;
   std::future<OpenedVideo> opening;
   std::unique_ptr<VideoDecoder> decoder;
   Weak<AudioSource> speaker;
@@ -60,7 +66,19 @@ void VideoPlayer::Play() {
   if (!IsActiveAndEnabled()) return;
   playback = std::make_unique<Playback>();
   if (address == kSampleAddress) {
-    playback->opening = std::async(std::launch::async, Open, std::nullopt);
+    playback->opening = std::async(std::launch::async, Open, std::nullopt, nullptr);
+  } else if (address.View().starts_with(kBuiltInPrefix)) {
+    // Only the index of built-in content is asked, so an address from elsewhere never names a file.
+    try {
+      playback->recipe = Resources::Load<VideoRecipe>(address.View().substr(kBuiltInPrefix.size()));
+      if (!playback->recipe) throw IoError("there is no such video");
+    } catch (const Error& error) {
+      Log::Warning("The video {} cannot be played: {}", address, error.what());
+      Stop();
+      Failed.Raise();
+      return;
+    }
+    playback->opening = std::async(std::launch::async, Open, std::nullopt, playback->recipe.Get());
   } else {
     playback->download = HttpRequest::Get(address);
     playback->download->Send();
@@ -100,7 +118,7 @@ bool VideoPlayer::Load() {
   if (const Ref<HttpRequest> download = playback->download) {
     if (!download->IsDone()) return false;
     if (!download->Succeeded()) throw IoError(download->ErrorText().Str());
-    playback->opening = std::async(std::launch::async, Open, download->Body());
+    playback->opening = std::async(std::launch::async, Open, download->Body(), nullptr);
     playback->download = nullptr;
   }
   if (playback->opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

@@ -15,13 +15,15 @@ class VideoPlayer : public Component {
  public:
   /// The address of the stand-in that MakeSampleVideo draws.
   static constexpr const char* kSampleAddress = "sample:";
+  /// Before the path of a built-in video recipe, which is made into a video when it plays.
+  static constexpr std::string_view kBuiltInPrefix = "builtin:";
 
   VideoPlayer();
   ~VideoPlayer() override;
 
   static void Describe(Type<VideoPlayer>& type);
 
-  /// An http, https or file address, for the next Play.
+  /// An http, https or file address, or a built-in video, for the next Play.
   const String& Address() const { return address; }
   void SetAddress(const String& value) { address = value; }
 

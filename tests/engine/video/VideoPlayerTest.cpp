@@ -7,11 +7,13 @@
 #include "core/async/PendingWork.h"
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
+#include "engine/assets/ContentError.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/video/SampleVideo.h"
+#include "engine/video/VideoRecipe.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
@@ -87,7 +89,61 @@ TEST_F(Video, LoopsUntilItIsDisabled) {
   EXPECT_EQ(PendingWork::Count(), 0);
 }
 
+// A built-in recipe: a red picture that a blue actor walks across, then a green one, to a tune.
+TEST_F(Video, MakesABuiltInRecipeIntoAVideoAsItPlays) {
+  const auto plain = [](const char* colour) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="36">)"
+                       R"(<rect width="64" height="36" fill="{}"/></svg>)",
+                       colour);
+  };
+  content.Add("resources/Videos/Red.svg", plain("#e02020"));
+  content.Add("resources/Videos/Green.svg", plain("#20c020"));
+  content.Add("resources/Videos/Blue.svg", plain("#2040e0"));
+  content.Add("resources/Videos/Tune.sound.yaml", "{instrument: bell, notes: C5 E5 G5, tempo: 300}");
+  content.Add("resources/Videos/Walk.video.yaml", R"(
+size: [64, 36]
+frameRate: 20
+music: Videos/Tune
+shots:
+  - {picture: Videos/Red, seconds: 1, actor: Videos/Blue, from: [0.25, 0.9], to: [0.75, 0.9], actorHeight: 0.5}
+  - {picture: Videos/Green, seconds: 1, zoom: [1, 2]}
+)");
+  Make("{address: 'builtin:videos/walk'}");
+  player->Play();
+  FinishLoading();
+  EXPECT_EQ(ColourAt(32, 18), 'b') << "each shot comes up out of white";
+
+  RunSeconds(0.4f);
+  EXPECT_EQ(ColourAt(29, 12), 'b') << "the actor, 40 % of the way across";
+  EXPECT_EQ(ColourAt(56, 30), 'r');
+  EXPECT_EQ(ColourAt(8, 12), 'r') << "where the actor was";
+  EXPECT_NEAR(player->GetComponent<AudioSource>()->Clip()->Length(), 2, 0.02f);
+
+  RunSeconds(1);
+  EXPECT_EQ(ColourAt(32, 18), 'g');
+  RunSeconds(0.65f);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Video, RecipesOutOfBoundsAreRefused) {
+  content.Add("resources/Videos/Red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+  for (const char* recipe : {"{shots: []}", "{size: [15, 16], shots: [{picture: Videos/Red}]}",
+                             "{shots: [{picture: Videos/Red, zoom: [0.5, 1]}]}",
+                             "{shots: [{picture: Videos/Red, from: [0, 2]}]}", "{shots: [{picture: Videos/None}]}"}) {
+    EXPECT_THROW(content.MakeAsset<VideoRecipe>(recipe), ContentError) << recipe;
+  }
+}
+
 TEST_F(Video, WhatCannotBePlayedFails) {
+  // A built-in video is looked up in the index of built-in content only, however its path is written.
+  for (const char* address : {"builtin:no/such/video", "builtin:../../../etc/passwd"}) {
+    Make(fmt::format("{{address: '{}'}}", address));
+    player->Play();
+    EXPECT_EQ(failures, 1) << address;
+    failures = 0;
+  }
   Make("{address: 'file:///no/such/video', playOnEnable: true}");
   FinishLoading();
   Bytes sample = MakeSampleVideo();
