@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "minigames/candyrunner/model/CandyRun.h"
 #include "minigames/candyrunner/model/Fon.h"
 
@@ -47,6 +48,36 @@ TEST(CandyResources, PixelsBecomeWorldUnitsAndTheLaterKindWins) {
   const Resources& own = Resources::BuiltIn();
   for (const auto& [name, items] : own.levelSettings)
     EXPECT_TRUE(std::ranges::any_of(items, [](const auto& e) { return e.position.x > 0; })) << name;
+}
+
+TEST(CandyResources, TheRecordsReadTheirXmlFormAndTellThemselvesForTheLog) {
+  const auto kinds = SettingsData::Load(
+      R"(<root><item type="candy" id="CandyStar" x="10" y="20.5" w="60" h="60"/><item type="floor" id="G"/></root>)");
+  ASSERT_TRUE(kinds);
+  ASSERT_EQ(kinds->items.size(), 2u);
+  EXPECT_EQ(kinds->items[0].ToString(), "SettingsItem: candy Id: CandyStar X: 10 Y: 20.5 W: 60 H: 60");
+  const auto levels = LevelsData::Load(R"(<levels><level name="Flat">
+      <item name="Candy1" x="100" y="50" rotation="0.5" background="true"/><item name="Spike" x="-3"/>
+    </level></levels>)");
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->levels[0].ToString(),
+            "Level: Flat\n   Item Candy1 x: 100 y: 50 rotation: 0.5 background: True\n"
+            "   Item Spike x: -3 y: 0 rotation: 0 background: False");
+  const auto points = ChainsData::Load(R"(<data><point distance="250"><item name="Run" value="1.5"/></point></data>)");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->points[0].ToString(), "ChainPoint: 250\n   ChainPointItem: Run Value: 1.5");
+
+  // Text of another record, or a number that is none, gives nothing and says why.
+  std::vector<std::string> errors;
+  const Log::Listener listener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  EXPECT_FALSE(SettingsData::Load("<levels><level name=\"Flat\"/></levels>"));
+  EXPECT_FALSE(ChainsData::Load(R"(<data><point distance="far"/></data>)"));
+  EXPECT_FALSE(LevelsData::Load("<levels><level"));
+  ASSERT_EQ(errors.size(), 3u);
+  for (const std::string& error : errors) EXPECT_NE(error.find("Exception loading config file: "), std::string::npos);
+  EXPECT_NE(errors[0].find("levels"), std::string::npos);
 }
 
 TEST(CandyWorld, ALevelListPutsItsFirstNameBackIntoItsSecondHalf) {
