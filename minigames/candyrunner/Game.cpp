@@ -1,6 +1,8 @@
 #include "minigames/candyrunner/Game.h"
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -42,6 +44,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
   type.Field("lives", &Self::lives).Field("praise", &Self::praise).Field("speedBar", &Self::speedBar);
   type.Field("soundSheduler", &Self::soundSheduler);
+  type.Field("settings", &Self::settings).Field("levels", &Self::levels).Field("spawnPoints", &Self::spawnPoints);
   type.Field("background", &Self::background).Field("pictures", &Self::pictures);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("ground", "change", "platform", "candy", "star", "spike", "bird", "mouse", "sand", "springboard",
@@ -164,6 +167,7 @@ void Game::StartGame() {
   hero->SetActive(true);
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
+  WorldInit();
   run.StartGame();
   fon.random.Seed(run.random.Next());
   fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
@@ -172,6 +176,21 @@ void Game::StartGame() {
   if (soundSheduler) {
     soundSheduler->PlayMusic("MusicGameplay");
     soundSheduler->PlaySound("SoundButton");
+  }
+}
+
+void Game::WorldInit() {
+  if (!settings || !levels || !spawnPoints) {
+    Log::Error("The candy runner's level resources are missing; it runs on its own pieces");
+    run.Use(Resources::BuiltIn());
+    return;
+  }
+  try {
+    pieces = Resources::Load(settings->Text(), levels->Text(), spawnPoints->Text());
+    run.Use(pieces);
+  } catch (const Error& error) {
+    Log::Error("The candy runner's level resources do not read ({}); it runs on its own pieces", error.what());
+    run.Use(Resources::BuiltIn());
   }
 }
 

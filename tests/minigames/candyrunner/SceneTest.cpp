@@ -59,6 +59,23 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   EXPECT_EQ(Source("Music")->Volume(), 0);
 }
 
+TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGroundOn) {
+  const Resources& pieces = game->Run().Pieces();
+  EXPECT_NE(&pieces, &Resources::BuiltIn());
+  for (const std::string name : {"darkGround", "DistanceSign", "DistanceSignSmall", "BonusMagneto", "BonusDino",
+                                 "Bg1Ground", "Bg1ChangeGround", "Bg2Ground", "Bg2ChangeGround"})
+    EXPECT_TRUE(pieces.itemSettings.contains(name)) << name;
+  for (const LevelSet& point : pieces.chainSet)
+    for (const std::string& name : point.chains) {
+      ASSERT_TRUE(pieces.levelSettings.contains(name)) << name;
+      const auto& items = pieces.levelSettings.at(name);
+      EXPECT_TRUE(std::ranges::any_of(items, [](const auto& e) { return e.position.x > 0; })) << name;
+      for (const LevelItemSettings& e : items)
+        for (const std::string set : {"Bg1", "Bg2"})
+          EXPECT_TRUE(pieces.itemSettings.contains(e.background ? set + e.id : e.id)) << name << " " << e.id;
+    }
+}
+
 TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   // The bot of the rules' test, in the scene: he jumps only when something lies just ahead of him.
   CandyRun& run = game->Run();
