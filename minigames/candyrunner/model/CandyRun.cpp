@@ -461,7 +461,8 @@ void CandyRun::Frame(float dt) {
       const Vector2 to = mouth - item->position;
       const float distance = std::sqrt(to.x * to.x + to.y * to.y);
       item->position = distance > 0 ? item->position + to * std::min(1.0f, 30 * dt / distance) : mouth;
-    } else if (item->kind == Kind::Bird && !item->killed) {
+    } else if (item->kind == Kind::Bird) {
+      // A trampled bird flies on under its burst until it is culled.
       item->position.x += dt * constant.BIRD_SPEED;
       if (item->soundTimer > 0 && (item->soundTimer -= dt) <= 0) Sound("SoundBirdFly");
     } else if (item->kind == Kind::Mouse && item->walks) {

@@ -20,7 +20,8 @@ constexpr std::string_view kSettings = R"({"items": [
   {"type": "floor", "id": "Bg2ChangeGround", "w": 400, "h": 120},
   {"type": "floor", "id": "darkGround", "w": 10, "h": 10}, {"type": "candy", "id": "Candy1", "w": 40, "h": 40},
   {"type": "candy", "id": "Candy1", "w": 30, "h": 30}, {"type": "candy", "id": "CandyStar", "w": 60, "h": 60},
-  {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
+  {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bird", "id": "Bird", "w": 70, "h": 50},
+  {"type": "mouse", "id": "Mouse", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
   {"type": "bonus", "id": "Gift", "w": 60, "h": 60},
   {"type": "sign", "id": "DistanceSign", "w": 60, "h": 110}, {"type": "sign", "id": "DistanceSignSmall", "w": 40, "h": 70}]})";
 constexpr std::string_view kLevels = R"({"levels": [
@@ -243,6 +244,19 @@ TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
   EXPECT_TRUE(third.killed);
   EXPECT_EQ(run.GetPoints(), points);  // a spike is worth nothing
   EXPECT_EQ(sounds.back(), "SoundBrushKick");
+  // Trampled, a bird flies on under its burst and a mouse stands; each has its own points and sound.
+  Item& bird = *run.Place("Bird", run.hero.x + 5, 3, false);
+  Item& mouse = *run.Place("Mouse", run.hero.x + 5, 1, false);
+  mouse.walks = true;
+  run.Hit(bird);
+  EXPECT_EQ(sounds.back(), "SoundBirdKick");
+  run.Hit(mouse);
+  EXPECT_EQ(sounds.back(), "SoundRatKick");
+  EXPECT_EQ(run.GetPoints(), points + 30 + 20);
+  const float birdAt = bird.position.x, mouseAt = mouse.position.x;
+  run.Frame(0.5f);
+  EXPECT_NEAR(bird.position.x, birdAt - 2.25f, 1e-4f);
+  EXPECT_EQ(mouse.position.x, mouseAt);
   // A bonus of an unknown picture keeps the helmet.
   EXPECT_EQ(run.Place("Gift", 0, 0, false)->bonusType, CandyRun::DINO);
 }
