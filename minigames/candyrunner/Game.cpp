@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -135,7 +136,11 @@ Game::Game() {
 
 void Game::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
-  if (HasHost()) run.random.Seed(Host().Seed());
+  if (HasHost()) {
+    run.random.Seed(Host().Seed());
+    // The words' places have their own draws, so that showing them leaves the run as it is.
+    words.Seed(Host().Seed());
+  }
 }
 
 void Game::OnCreate() {
@@ -345,6 +350,16 @@ void Game::Sync() {
 void Game::Tell(const String& text) {
   if (!praise) return;
   praise->SetText(text);
+  // Words and banners come up three quarters across the screen and half-way up, up to two units off either way.
+  const Weak<UiRect> rect = praise->Object()->GetComponent<UiRect>();
+  const Weak<SceneObject> parent = praise->Object()->Parent();
+  const Weak<UiRect> screen = parent ? parent->GetComponent<UiRect>() : nullptr;
+  if (rect && screen) {
+    const float perUnit = screen->Height() / run.camera.Height();
+    const float r1 = words.Range(-2.0f, 2.0f), r2 = words.Range(-2.0f, 2.0f);
+    rect->SetAnchors({0.75f, 0.5f}, {0.75f, 0.5f});
+    rect->SetAnchoredPosition(Vector2{r1, r2} * perUnit);
+  }
   praise->Object()->SetActive(true);
   praiseTime = 1.2f;
 }

@@ -76,6 +76,7 @@ class Game : public GameView, public IScoreData {
 
   std::unordered_map<int, Weak<SceneObject>> objects;
   std::unordered_map<const SceneObject*, int> ids;
+  Random words;
   float praiseTime = 0;
   bool started = false, reported = false;
 };
