@@ -326,8 +326,8 @@ float Number(const XmlElement& element, std::string_view name) {
 bool Flag(const XmlElement& element, std::string_view name) {
   std::string text = Text(element, name);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (text.empty() || text == "false") return false;
-  if (text == "true") return true;
+  if (text.empty() || text == "false" || text == "0") return false;
+  if (text == "true" || text == "1") return true;
   throw FormatError(fmt::format("the attribute {}=\"{}\" of <{}> is no flag", name, text, element.name));
 }
 

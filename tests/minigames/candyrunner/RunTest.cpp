@@ -58,7 +58,7 @@ TEST(CandyResources, TheRecordsReadTheirXmlFormAndTellThemselvesForTheLog) {
   ASSERT_EQ(kinds->items.size(), 2u);
   EXPECT_EQ(kinds->items[0].ToString(), "SettingsItem: candy Id: CandyStar X: 10 Y: 20.5 W: 60 H: 60");
   const auto levels = LevelsData::Load(R"(<levels><level name="Flat">
-      <item name="Candy1" x="100" y="50" rotation="0.5" background="true"/><item name="Spike" x="-3"/>
+      <item name="Candy1" x="100" y="50" rotation="0.5" background="true"/><item name="Spike" x="-3" background="0"/>
     </level></levels>)");
   ASSERT_TRUE(levels);
   EXPECT_EQ(levels->levels[0].ToString(),
