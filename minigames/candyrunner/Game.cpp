@@ -1,12 +1,15 @@
 #include "minigames/candyrunner/Game.h"
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -42,6 +45,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
   type.Field("lives", &Self::lives).Field("praise", &Self::praise).Field("speedBar", &Self::speedBar);
   type.Field("soundSheduler", &Self::soundSheduler);
+  type.Field("settings", &Self::settings).Field("levels", &Self::levels).Field("spawnPoints", &Self::spawnPoints);
   type.Field("background", &Self::background).Field("pictures", &Self::pictures);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("ground", "change", "platform", "candy", "star", "spike", "bird", "mouse", "sand", "springboard",
@@ -132,7 +136,11 @@ Game::Game() {
 
 void Game::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
-  if (HasHost()) run.random.Seed(Host().Seed());
+  if (HasHost()) {
+    run.random.Seed(Host().Seed());
+    // The words' places have their own draws, so that showing them leaves the run as it is.
+    words.Seed(Host().Seed());
+  }
 }
 
 void Game::OnCreate() {
@@ -164,6 +172,7 @@ void Game::StartGame() {
   hero->SetActive(true);
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
+  WorldInit();
   run.StartGame();
   fon.random.Seed(run.random.Next());
   fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
@@ -172,6 +181,21 @@ void Game::StartGame() {
   if (soundSheduler) {
     soundSheduler->PlayMusic("MusicGameplay");
     soundSheduler->PlaySound("SoundButton");
+  }
+}
+
+void Game::WorldInit() {
+  if (!settings || !levels || !spawnPoints) {
+    Log::Error("The candy runner's level resources are missing; it runs on its own pieces");
+    run.Use(Resources::BuiltIn());
+    return;
+  }
+  try {
+    pieces = Resources::Load(settings->Text(), levels->Text(), spawnPoints->Text());
+    run.Use(pieces);
+  } catch (const Error& error) {
+    Log::Error("The candy runner's level resources do not read ({}); it runs on its own pieces", error.what());
+    run.Use(Resources::BuiltIn());
   }
 }
 
@@ -326,6 +350,16 @@ void Game::Sync() {
 void Game::Tell(const String& text) {
   if (!praise) return;
   praise->SetText(text);
+  // Words and banners come up three quarters across the screen and half-way up, up to two units off either way.
+  const Weak<UiRect> rect = praise->Object()->GetComponent<UiRect>();
+  const Weak<SceneObject> parent = praise->Object()->Parent();
+  const Weak<UiRect> screen = parent ? parent->GetComponent<UiRect>() : nullptr;
+  if (rect && screen) {
+    const float perUnit = screen->Height() / run.camera.Height();
+    const float r1 = words.Range(-2.0f, 2.0f), r2 = words.Range(-2.0f, 2.0f);
+    rect->SetAnchors({0.75f, 0.5f}, {0.75f, 0.5f});
+    rect->SetAnchoredPosition(Vector2{r1, r2} * perUnit);
+  }
   praise->Object()->SetActive(true);
   praiseTime = 1.2f;
 }

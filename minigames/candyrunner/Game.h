@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/assets/TextAsset.h"
 #include "minigames/candyrunner/model/CandyRun.h"
 #include "minigames/candyrunner/model/Fon.h"
 #include "minigames/common/SoundSheduler.h"
@@ -43,6 +44,8 @@ class Game : public GameView, public IScoreData {
 
  private:
   void LoadDone(bool);
+  /// Reads the scene's level resources; when one is missing or unreadable the game's own pieces are used.
+  void WorldInit();
   void Show(const Item& item);
   void Sync();
   void ShowCounters();
@@ -56,6 +59,8 @@ class Game : public GameView, public IScoreData {
   void Forget(int id);
 
   CandyRun run;
+  Ref<TextAsset> settings, levels, spawnPoints;
+  Resources pieces;
   Fon fon;
   std::unordered_map<int, Weak<SceneObject>> fonObjects;
   Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
@@ -71,6 +76,7 @@ class Game : public GameView, public IScoreData {
 
   std::unordered_map<int, Weak<SceneObject>> objects;
   std::unordered_map<const SceneObject*, int> ids;
+  Random words;
   float praiseTime = 0;
   bool started = false, reported = false;
 };

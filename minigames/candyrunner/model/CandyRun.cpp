@@ -53,7 +53,7 @@ void CameraRig::Step(float heroSpeed, Vector2 hero, float dt) {
 }
 
 CandyRun::CandyRun(const Resources& resources, Constant constant)
-    : constant(std::move(constant)), resources(resources) {}
+    : constant(std::move(constant)), resources(&resources) {}
 
 void CandyRun::Sound(const std::string& name) {
   if (onSound) onSound(name);
@@ -67,7 +67,7 @@ void CandyRun::Stop(const std::string& name, bool continueOnSoundEnable) {
 
 void CandyRun::StartGame() {
   ClearWorld();
-  chainSet = resources.chainSet;
+  chainSet = resources->chainSet;
   gameOver = false;
   gameEndSent = false;
   quitGame = false;
@@ -461,7 +461,8 @@ void CandyRun::Frame(float dt) {
       const Vector2 to = mouth - item->position;
       const float distance = std::sqrt(to.x * to.x + to.y * to.y);
       item->position = distance > 0 ? item->position + to * std::min(1.0f, 30 * dt / distance) : mouth;
-    } else if (item->kind == Kind::Bird && !item->killed) {
+    } else if (item->kind == Kind::Bird) {
+      // A trampled bird flies on under its burst until it is culled.
       item->position.x += dt * constant.BIRD_SPEED;
       if (item->soundTimer > 0 && (item->soundTimer -= dt) <= 0) Sound("SoundBirdFly");
     } else if (item->kind == Kind::Mouse && item->walks) {
@@ -477,9 +478,9 @@ void CandyRun::Frame(float dt) {
   }
   const float L = camera.Left(), W = camera.Width();
   if (signX < W + hero.x) {
-    const auto found = resources.itemSettings.find("DistanceSign");
+    const auto found = resources->itemSettings.find("DistanceSign");
     const Vector2 half =
-        found == resources.itemSettings.end() ? Vector2{} : Vector2{found->second.w, found->second.h} * 0.5f;
+        found == resources->itemSettings.end() ? Vector2{} : Vector2{found->second.w, found->second.h} * 0.5f;
     const std::string kind = OverlapsGround({signX, half.y}, half) ? "DistanceSign" : "DistanceSignSmall";
     if (Item* sign = Place(kind, signX, 0, false))
       sign->distance = static_cast<int>(signX * constant._1_DISTANCE_RATIO);
@@ -526,8 +527,8 @@ std::string CandyRun::GetLevelId() {
 }
 
 Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffset, float rotation) {
-  const auto found = resources.itemSettings.find(key);
-  if (found == resources.itemSettings.end()) {
+  const auto found = resources->itemSettings.find(key);
+  if (found == resources->itemSettings.end()) {
     Log::Error("no picture kind {}", key);
     return nullptr;
   }
@@ -600,14 +601,14 @@ void CandyRun::AddGround(const std::string& key) {
 }
 
 void CandyRun::AddChainElements(const std::string& id, float shift) {
-  const auto found = resources.levelSettings.find(id);
-  if (found == resources.levelSettings.end()) return;
+  const auto found = resources->levelSettings.find(id);
+  if (found == resources->levelSettings.end()) return;
   spikeSuffix = std::to_string(Variant(random));
   platformPrefix = "Bg" + std::to_string(Variant(random));
   for (const LevelItemSettings& e : found->second) {
     const std::string key = e.background ? generatedBackgroundId + e.id : e.id;
-    const auto kind = resources.itemSettings.find(key);
-    if (kind == resources.itemSettings.end()) {
+    const auto kind = resources->itemSettings.find(key);
+    if (kind == resources->itemSettings.end()) {
       Log::Error("no picture kind {}", key);
       continue;
     }

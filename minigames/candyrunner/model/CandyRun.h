@@ -87,6 +87,10 @@ class CandyRun {
   std::function<void(const std::string&)> onBackground;
   std::function<void()> onEnd;
 
+  /// The pieces that later runs are built of; they must outlive the run.
+  void Use(const Resources& pieces) { resources = &pieces; }
+  const Resources& Pieces() const { return *resources; }
+
   /// A new run: three lives, no points, the hero standing at the start with ground and the first piece ahead.
   void StartGame();
   void Press();
@@ -189,7 +193,7 @@ class CandyRun {
   bool AnyHorizontal(Vector2 from, float dx, const Item* skip) const;
   bool OverlapsGround(Vector2 centre, Vector2 half) const;
 
-  const Resources& resources;
+  const Resources* resources;
   std::vector<std::unique_ptr<Item>> worldItems;
   int nextId = 1;
 };

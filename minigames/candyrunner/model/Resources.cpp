@@ -1,7 +1,14 @@
 #include "minigames/candyrunner/model/Resources.h"
 
-#include "core/data/Json.h"
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "core/data/JsonFields.h"
+#include "core/data/Xml.h"
 #include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 
 namespace pelluna::SweetDash {
 
@@ -265,30 +272,135 @@ constexpr std::string_view kSpawnPoints =
 
 }  // namespace
 
+void SettingsItem::Fields(JsonFields& json) { json("type", type)("id", id)("x", x)("y", y)("w", w)("h", h); }
+void SettingsData::Fields(JsonFields& json) { json("items", items); }
+void LevelItem::Fields(JsonFields& json) {
+  json("name", name)("x", x)("y", y)("rotation", rotation)("background", background);
+}
+void Level::Fields(JsonFields& json) { json("name", name)("items", items); }
+void LevelsData::Fields(JsonFields& json) { json("levels", levels); }
+void ChainPointItem::Fields(JsonFields& json) { json("name", name)("value", value); }
+void ChainPoint::Fields(JsonFields& json) { json("distance", distance)("items", items); }
+void ChainsData::Fields(JsonFields& json) { json("points", points); }
+
+std::string SettingsItem::ToString() const {
+  return fmt::format("SettingsItem: {} Id: {} X: {} Y: {} W: {} H: {}", type, id, x, y, w, h);
+}
+std::string LevelItem::ToString() const {
+  return fmt::format("Item {} x: {} y: {} rotation: {} background: {}", name, x, y, rotation,
+                     background ? "True" : "False");
+}
+std::string Level::ToString() const {
+  std::string text = "Level: " + name;
+  for (const LevelItem& item : items) text += "\n   " + item.ToString();
+  return text;
+}
+std::string ChainPointItem::ToString() const { return fmt::format("ChainPointItem: {} Value: {}", name, value); }
+std::string ChainPoint::ToString() const {
+  std::string text = fmt::format("ChainPoint: {}", distance);
+  for (const ChainPointItem& item : items) text += "\n   " + item.ToString();
+  return text;
+}
+
+namespace {
+
+const XmlElement& Root(const XmlElement& root, std::string_view name) {
+  if (root.name != name) throw FormatError(fmt::format("the root is <{}>, not <{}>", root.name, name));
+  return root;
+}
+
+std::string Text(const XmlElement& element, std::string_view name) { return element.Attribute(name).Str(); }
+
+/// An absent attribute reads as 0; one that is no number fails the reading.
+float Number(const XmlElement& element, std::string_view name) {
+  const String text = element.Attribute(name);
+  if (text.IsNone() || text.IsEmpty()) return 0;
+  const std::string& digits = text.Str();
+  float value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size())
+    throw FormatError(fmt::format("the attribute {}=\"{}\" of <{}> is no number", name, digits, element.name));
+  return value;
+}
+
+bool Flag(const XmlElement& element, std::string_view name) {
+  std::string text = Text(element, name);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (text.empty() || text == "false" || text == "0") return false;
+  if (text == "true" || text == "1") return true;
+  throw FormatError(fmt::format("the attribute {}=\"{}\" of <{}> is no flag", name, text, element.name));
+}
+
+template <class T, class Read>
+std::optional<T> LoadXml(std::string_view data, Read read) {
+  try {
+    return read(XmlElement::Parse(data));
+  } catch (const std::exception& error) {
+    Log::Error("Exception loading config file: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<SettingsData> SettingsData::Load(std::string_view data) {
+  return LoadXml<SettingsData>(data, [](const XmlElement& document) {
+    SettingsData out;
+    for (const XmlElement* item : Root(document, "root").Children("item"))
+      out.items.push_back({Text(*item, "type"), Text(*item, "id"), Number(*item, "x"), Number(*item, "y"),
+                           Number(*item, "w"), Number(*item, "h")});
+    return out;
+  });
+}
+
+std::optional<LevelsData> LevelsData::Load(std::string_view data) {
+  return LoadXml<LevelsData>(data, [](const XmlElement& document) {
+    LevelsData out;
+    for (const XmlElement* level : Root(document, "levels").Children("level")) {
+      Level& piece = out.levels.emplace_back();
+      piece.name = Text(*level, "name");
+      for (const XmlElement* item : level->Children("item"))
+        piece.items.push_back({Text(*item, "name"), Number(*item, "x"), Number(*item, "y"), Number(*item, "rotation"),
+                               Flag(*item, "background")});
+    }
+    return out;
+  });
+}
+
+std::optional<ChainsData> ChainsData::Load(std::string_view data) {
+  return LoadXml<ChainsData>(data, [](const XmlElement& document) {
+    ChainsData out;
+    for (const XmlElement* point : Root(document, "data").Children("point")) {
+      ChainPoint& spawn = out.points.emplace_back();
+      spawn.distance = Number(*point, "distance");
+      for (const XmlElement* item : point->Children("item"))
+        spawn.items.push_back({Text(*item, "name"), Number(*item, "value")});
+    }
+    return out;
+  });
+}
+
 Resources Resources::Load(std::string_view settings, std::string_view levels, std::string_view spawnPoints) {
   Resources out;
-  const Json kinds = Json::Parse(settings), pieces = Json::Parse(levels), points = Json::Parse(spawnPoints);
-  for (const Json& item : kinds["items"].Items()) {
-    ItemSettings kind{item["type"].AsString(),      item["x"].AsFloat() * kScale, item["y"].AsFloat() * -kScale,
-                      item["w"].AsFloat() * kScale, item["h"].AsFloat() * kScale, item["id"].AsString()};
-    out.itemSettings[kind.movieId] = kind;
-  }
+  const auto kinds = FromJson<SettingsData>(settings);
+  const auto pieces = FromJson<LevelsData>(levels);
+  const auto points = FromJson<ChainsData>(spawnPoints);
+  for (const SettingsItem& item : kinds.items)
+    out.itemSettings[item.id] = {item.type,       item.x * kScale, item.y * -kScale,
+                                 item.w * kScale, item.h * kScale, item.id};
   const auto dark = out.itemSettings.find("darkGround");
   if (dark == out.itemSettings.end()) throw Error("the picture kinds have no \"darkGround\"");
   // Placed, but with no picture and so no extent.
   dark->second.movieId.clear();
-  for (const Json& level : pieces["levels"].Items()) {
+  for (const Level& level : pieces.levels) {
     std::vector<LevelItemSettings> items;
-    for (const Json& item : level["items"].Items())
-      items.push_back({item["name"].AsString(),
-                       {item["x"].AsFloat() * kScale, item["y"].AsFloat() * -kScale},
-                       item["rotation"].AsFloat(),
-                       item["background"].AsBool()});
-    out.levelSettings[level["name"].AsString()] = std::move(items);
+    for (const LevelItem& item : level.items)
+      items.push_back({item.name, {item.x * kScale, item.y * -kScale}, item.rotation, item.background});
+    out.levelSettings[level.name] = std::move(items);
   }
-  for (const Json& point : points["points"].Items()) {
-    LevelSet set{point["distance"].AsFloat(), {}};
-    for (const Json& item : point["items"].Items()) set.chains.push_back(item["name"].AsString());
+  for (const ChainPoint& point : points.points) {
+    LevelSet set{point.distance, {}};
+    for (const ChainPointItem& item : point.items) set.chains.push_back(item.name);
     out.chainSet.push_back(std::move(set));
   }
   return out;

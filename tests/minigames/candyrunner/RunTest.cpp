@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "minigames/candyrunner/model/CandyRun.h"
 #include "minigames/candyrunner/model/Fon.h"
 
@@ -19,7 +20,8 @@ constexpr std::string_view kSettings = R"({"items": [
   {"type": "floor", "id": "Bg2ChangeGround", "w": 400, "h": 120},
   {"type": "floor", "id": "darkGround", "w": 10, "h": 10}, {"type": "candy", "id": "Candy1", "w": 40, "h": 40},
   {"type": "candy", "id": "Candy1", "w": 30, "h": 30}, {"type": "candy", "id": "CandyStar", "w": 60, "h": 60},
-  {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
+  {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bird", "id": "Bird", "w": 70, "h": 50},
+  {"type": "mouse", "id": "Mouse", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
   {"type": "bonus", "id": "Gift", "w": 60, "h": 60},
   {"type": "sign", "id": "DistanceSign", "w": 60, "h": 110}, {"type": "sign", "id": "DistanceSignSmall", "w": 40, "h": 70}]})";
 constexpr std::string_view kLevels = R"({"levels": [
@@ -47,6 +49,36 @@ TEST(CandyResources, PixelsBecomeWorldUnitsAndTheLaterKindWins) {
   const Resources& own = Resources::BuiltIn();
   for (const auto& [name, items] : own.levelSettings)
     EXPECT_TRUE(std::ranges::any_of(items, [](const auto& e) { return e.position.x > 0; })) << name;
+}
+
+TEST(CandyResources, TheRecordsReadTheirXmlFormAndTellThemselvesForTheLog) {
+  const auto kinds = SettingsData::Load(
+      R"(<root><item type="candy" id="CandyStar" x="10" y="20.5" w="60" h="60"/><item type="floor" id="G"/></root>)");
+  ASSERT_TRUE(kinds);
+  ASSERT_EQ(kinds->items.size(), 2u);
+  EXPECT_EQ(kinds->items[0].ToString(), "SettingsItem: candy Id: CandyStar X: 10 Y: 20.5 W: 60 H: 60");
+  const auto levels = LevelsData::Load(R"(<levels><level name="Flat">
+      <item name="Candy1" x="100" y="50" rotation="0.5" background="true"/><item name="Spike" x="-3" background="0"/>
+    </level></levels>)");
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->levels[0].ToString(),
+            "Level: Flat\n   Item Candy1 x: 100 y: 50 rotation: 0.5 background: True\n"
+            "   Item Spike x: -3 y: 0 rotation: 0 background: False");
+  const auto points = ChainsData::Load(R"(<data><point distance="250"><item name="Run" value="1.5"/></point></data>)");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->points[0].ToString(), "ChainPoint: 250\n   ChainPointItem: Run Value: 1.5");
+
+  // Text of another record, or a number that is none, gives nothing and says why.
+  std::vector<std::string> errors;
+  const Log::Listener listener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  EXPECT_FALSE(SettingsData::Load("<levels><level name=\"Flat\"/></levels>"));
+  EXPECT_FALSE(ChainsData::Load(R"(<data><point distance="far"/></data>)"));
+  EXPECT_FALSE(LevelsData::Load("<levels><level"));
+  ASSERT_EQ(errors.size(), 3u);
+  for (const std::string& error : errors) EXPECT_NE(error.find("Exception loading config file: "), std::string::npos);
+  EXPECT_NE(errors[0].find("levels"), std::string::npos);
 }
 
 TEST(CandyWorld, ALevelListPutsItsFirstNameBackIntoItsSecondHalf) {
@@ -212,6 +244,19 @@ TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
   EXPECT_TRUE(third.killed);
   EXPECT_EQ(run.GetPoints(), points);  // a spike is worth nothing
   EXPECT_EQ(sounds.back(), "SoundBrushKick");
+  // Trampled, a bird flies on under its burst and a mouse stands; each has its own points and sound.
+  Item& bird = *run.Place("Bird", run.hero.x + 5, 3, false);
+  Item& mouse = *run.Place("Mouse", run.hero.x + 5, 1, false);
+  mouse.walks = true;
+  run.Hit(bird);
+  EXPECT_EQ(sounds.back(), "SoundBirdKick");
+  run.Hit(mouse);
+  EXPECT_EQ(sounds.back(), "SoundRatKick");
+  EXPECT_EQ(run.GetPoints(), points + 30 + 20);
+  const float birdAt = bird.position.x, mouseAt = mouse.position.x;
+  run.Frame(0.5f);
+  EXPECT_NEAR(bird.position.x, birdAt - 2.25f, 1e-4f);
+  EXPECT_EQ(mouse.position.x, mouseAt);
   // A bonus of an unknown picture keeps the helmet.
   EXPECT_EQ(run.Place("Gift", 0, 0, false)->bonusType, CandyRun::DINO);
 }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/candyrunner/Game.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -59,6 +62,23 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   EXPECT_EQ(Source("Music")->Volume(), 0);
 }
 
+TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGroundOn) {
+  const Resources& pieces = game->Run().Pieces();
+  EXPECT_NE(&pieces, &Resources::BuiltIn());
+  for (const std::string name : {"darkGround", "DistanceSign", "DistanceSignSmall", "BonusMagneto", "BonusDino",
+                                 "Bg1Ground", "Bg1ChangeGround", "Bg2Ground", "Bg2ChangeGround"})
+    EXPECT_TRUE(pieces.itemSettings.contains(name)) << name;
+  for (const LevelSet& point : pieces.chainSet)
+    for (const std::string& name : point.chains) {
+      ASSERT_TRUE(pieces.levelSettings.contains(name)) << name;
+      const auto& items = pieces.levelSettings.at(name);
+      EXPECT_TRUE(std::ranges::any_of(items, [](const auto& e) { return e.position.x > 0; })) << name;
+      for (const LevelItemSettings& e : items)
+        for (const std::string set : {"Bg1", "Bg2"})
+          EXPECT_TRUE(pieces.itemSettings.contains(e.background ? set + e.id : e.id)) << name << " " << e.id;
+    }
+}
+
 TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   // The bot of the rules' test, in the scene: he jumps only when something lies just ahead of him.
   CandyRun& run = game->Run();
@@ -87,6 +107,25 @@ TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].score, run.GetPoints());
   EXPECT_EQ(host->reports[0].exit, 1);
+}
+
+TEST_F(CandyScene, PraiseComesUpThreeQuartersAcrossAndHalfWayUpAFewUnitsOff) {
+  const Weak<SceneObject> praise = SceneObject::Find("Hud")->FindChild("Praise");
+  const Rect screen = SceneObject::Find("Hud")->GetComponent<UiRect>()->ScreenArea();
+  const float perUnit = screen.height / game->Run().camera.Height();
+  std::set<float> places;
+  for (int word = 0; word < 4; ++word) {
+    game->Run().onWord(word);
+    RunFrames(1);
+    ASSERT_TRUE(praise->IsActive());
+    const Rect at = praise->GetComponent<UiRect>()->ScreenArea();
+    const float x = at.x + at.width / 2, y = at.y + at.height / 2;
+    EXPECT_NEAR(x, screen.x + 0.75f * screen.width, 2 * perUnit + 1) << word;
+    EXPECT_NEAR(y, screen.y + 0.5f * screen.height, 2 * perUnit + 1) << word;
+    places.insert(x);
+  }
+  EXPECT_EQ(praise->GetComponent<Label>()->Text(), "Sugar rush!");
+  EXPECT_GT(places.size(), 1u);
 }
 
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {

@@ -47,6 +47,44 @@ TEST(SpacePlayTest, AMissedGunShotEndsTheGameToo) {
   EXPECT_TRUE(run.GameEnded());
 }
 
+TEST(SpacePlayTest, OnlyTheLandingOfAGunShotKeepsTheCombo) {
+  ChainGenerator generator({}, 3);
+  SpaceRun run(generator);
+  run.StartGame(nullptr, false);
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 900 && run.HeroFlight() != SpaceRun::Flight::GunShot; ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    run.Tick(kFrame);
+  }
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::GunShot);
+  const int gun = run.CurrentIndex();
+  // A whole stretch taken far ahead makes a combo; the shot's target keeps a bottle nobody took.
+  auto& far = *run.items()[gun + 6];
+  far.bottles = {std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Constants()),
+                 std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Constants())};
+  for (const auto& bottle : far.bottles) bottle->chain = &far;
+  const int before = run.ComboCount();
+  for (const auto& bottle : std::vector(far.bottles)) run.Collision(bottle);
+  ASSERT_EQ(run.ComboCount(), before + 2);
+  auto& target = *run.items()[gun + 1];
+  target.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Constants())};
+  target.bottles[0]->chain = &target;
+  for (int frame = 0; frame < 60 * 10 && run.IsFly(); ++frame) run.Tick(kFrame);
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Standing);
+  EXPECT_GE(run.ComboCount(), before + 2);  // more, when the shot takes a stretch on its way
+  // The next hop is a planet's own: landing where a bottle was left breaks the combo.
+  auto& next = *run.items()[run.CurrentIndex() + 1];
+  next.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Constants())};
+  next.bottles[0]->chain = &next;
+  const int from = run.CurrentIndex();
+  for (int frame = 0; frame < 60 * 60 && run.InGame() && run.CurrentIndex() == from; ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    run.Tick(kFrame);
+  }
+  ASSERT_TRUE(run.InGame());
+  EXPECT_EQ(run.ComboCount(), 0);
+}
+
 struct Rules : ::testing::Test {
   Rules() : run(generator) {
     run.onCombo = [&] { ++combos; };
