@@ -23,6 +23,8 @@ TEST_F(VideoScreenTest, AClickStartsAVideoAndTheNextOrItsEndStopsIt) {
   Play("sandbox counts downloads");
   EXPECT_TRUE(showsAfterClick(false));
   Play("sandbox served no downloads");
+  // The welcome video runs some 13 s, longer than one wait.
+  driver.Advance(10);
   driver.WaitUntil([&] { return !screen->Object()->FindChild("Picture")->IsActive(); }, "the video ends");
 }
 
