@@ -174,6 +174,23 @@ TEST_F(PetRequests, ChangingPetsGivesUpTheRequestWithoutFailing) {
 namespace pelluna {
 namespace {
 
+TEST_F(PetRequests, ARequestWhoseQuestIsStillLoadingIsLookedAtAgainNotReArmedWithoutEnd) {
+  // The list makes a request's view before its quest has loaded. A timer that meets the view then re-arms in its first
+  // step, and used to do so within one call chain until the stack ran out.
+  const auto mapper = SceneObject::Create("PetRequests")->AddComponent<PetRequestUIMapper>();
+  driver.WaitUntil([&] { return mapper->CollectionController() && mapper->IsCounting(); }, "the timer");
+  const auto loading = SceneObject::Create("Loading", mapper->CollectionController()->Object());
+  loading->AddComponent<PetRequest>();
+  mapper->ArmRefresh(0);
+  driver.Advance(3);
+  EXPECT_TRUE(mapper->IsCounting());
+  EXPECT_FALSE(mapper->FindInChildren<AvatarRequestDetails>(Inactive::Include)) << "There is nothing to show yet";
+  DestroyNow(loading);
+  mapper->RefreshImmediate(1);
+  EXPECT_EQ(AwaitPanel(mapper)->Controller()->GetQuestStatus(), State::STARTED)
+      << "Once the view is gone the timer asks for the request as usual";
+}
+
 TEST_F(PetRequests, ABabyMayAskWhenAwakeUnhappyHeldAndNotInTheDaycare) {
   const auto baby = [](int16_t stage, bool held, bool sleeping, int daycare) {
     const auto pet = New<PlxPlayerAvatar>();

@@ -114,7 +114,12 @@ void PetRequestUIMapper::ArmRefresh(float refreshTime) {
   refresh = nullptr;
   const int armed = ++generation;
   if (!Object()->IsActive()) return;
-  const RoutineHandle started = StartRoutine(ContinueEventTimer(armed));
+  // A timer that arms again before it has waited for anything, as it does on meeting a request whose view is made but
+  // whose quest is still loading, would otherwise start and run its successor within the same call, without end. That
+  // successor waits a check first.
+  const bool again = std::exchange(arming, true);
+  const RoutineHandle started = StartRoutine(ContinueEventTimer(armed, again));
+  arming = again;
   // The routine may have ended, or armed anew, in its first step.
   if (armed == generation && started.IsRunning()) refresh = started;
 }
@@ -149,7 +154,8 @@ void PetRequestUIMapper::InstantiatePetRequest() {
   controller->isNew = false;
 }
 
-Routine PetRequestUIMapper::ContinueEventTimer(int armed) {
+Routine PetRequestUIMapper::ContinueEventTimer(int armed, bool armedByTimer) {
+  if (armedByTimer) co_await Seconds(kCheckSeconds);
   const Weak<PetRequestListController> list = collectionController;
   if (Request() && list->CurrentAvatar()) {
     EndTimer(armed);

@@ -55,7 +55,7 @@ class PetRequestUIMapper : public BaseController {
   void OnDestroy() override;
 
  private:
-  Routine ContinueEventTimer(int generation);
+  Routine ContinueEventTimer(int generation, bool armedByTimer);
   void EndTimer(int generation);
   bool IsEligible(const Ref<PlxPlayerAvatar>& avatar, bool asCurrent) const;
   void OpenProposal();
@@ -63,6 +63,8 @@ class PetRequestUIMapper : public BaseController {
   Weak<PetRequestListController> collectionController;
   RoutineHandle refresh;
   int generation = 0;
+  /// Set while a timer runs its first step from within `ArmRefresh`.
+  bool arming = false;
 };
 
 }  // namespace pelluna
