@@ -178,6 +178,27 @@ TEST_F(SandboxTest, AStoreWithALimitCountsUnitsAndTellsItsLimit) {
   EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 7);
 }
 
+TEST_F(SandboxTest, AStoreThatBuysBackCountsWhatItTakesAgainstItsLimit) {
+  const PlxOID store = IdOf(sandbox, "stores", "Farm Stand");
+  const auto sell = [&](int quantity) {
+    const auto offer = New<PlxStoreItem>();
+    offer->oid = IdOf(sandbox, "offers", "Apple Wanted");
+    offer->playerItemsMap = {New<PlxOIDIntPair>(AdasItem("Apple"), quantity)};
+    offer->requestedQuantity = -quantity;
+    return RefusalOf([&] { ada.Call<PlxPurchaseItemsSvc>(store, List<Ref<PlxStoreItem>>{offer}, nullptr, nullptr); });
+  };
+  const auto count = [&] {
+    return ada.Call<PlxGetRuleCountSvc>(store, store, nullptr, "Store.Purchases", nullptr, true)->count;
+  };
+  // A refused sale takes nothing and pays nothing; no units at all is no sale.
+  const std::vector<std::pair<int, std::optional<int>>> sales = {
+      {4, PlxUserAC::OVER_LIMIT}, {0, PlxUserAC::INVALID_PURCHASES}, {2, {}}, {2, PlxUserAC::OVER_LIMIT}, {1, {}}};
+  for (const auto& [quantity, refusal] : sales) EXPECT_EQ(sell(quantity), refusal) << quantity;
+  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(Owned(sandbox, "ada", "Apple"), 2);
+  EXPECT_EQ(Coins(sandbox, "ada"), 126);
+}
+
 TEST_F(SandboxTest, AnItemCannotHoldItself) {
   const auto attach = [&](const char* item, const char* parent) {
     ada.Call<PlxAttachAndPlaceItemSvc>(AdasItem(parent), AdasItem(item), nullptr, nullptr, nullptr, nullptr, 0, -1,

@@ -129,11 +129,20 @@ void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purch
 
 void SellBack(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked) {
   Require(!asked.playerItemsMap.IsEmpty(), PlxUserAC::INVALID_PURCHASES);
+  int64_t units = 0;
   for (const auto& pair : asked.playerItemsMap) {
-    Require(pair && call.My<Inventory>().LooseItem(pair->a)->itemID == offer.objectID, PlxUserAC::INVALID_PURCHASES);
-    call.My<Inventory>().Take(pair->a, pair->b.value_or(0));
+    Require(pair && pair->b.value_or(0) > 0, PlxUserAC::INVALID_PURCHASES);
+    units += *pair->b;
+  }
+  // A store that buys back counts what it takes against the same limit as what it sells.
+  const int64_t limit = call.GetCatalogue().Find(kStores, offer.storeID)->purchaseLimit;
+  Require(limit < 0 || call.My<StorePurchases>().In(offer.storeID) + units <= limit, PlxUserAC::OVER_LIMIT);
+  for (const auto& pair : asked.playerItemsMap) {
+    Require(call.My<Inventory>().LooseItem(pair->a)->itemID == offer.objectID, PlxUserAC::INVALID_PURCHASES);
+    call.My<Inventory>().Take(pair->a, *pair->b);
     AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, offer.price * *pair->b);
   }
+  call.My<StorePurchases>().Count(offer.storeID, units);
 }
 
 const Handler<PlxListStoresSvc> kListStores([](Call& call, auto& request, auto& answer) {
