@@ -47,12 +47,14 @@ int64_t ContainerDestination::PriceToPay(const PlxStoreItem& offer, int tierDisc
 void ContainerDestination::CheckValidStoreItemDestination(PlxOID, const Ref<PlxStoreItem>& storeItem) {
   const auto context = GetSessionContext();
   const auto currency = storeItem ? context->GetService<CMSServices>()->GetCurrency(storeItem->currencyID) : nullptr;
-  if (!currency) return;
-  const auto tier = GetSession()->GetCurrentTier();
+  const auto session = GetSession();
+  const auto player = session ? session->Player() : nullptr;
+  if (!currency || !player) return;
+  const auto tier = session->GetCurrentTier();
   const int64_t price = PriceToPay(*storeItem, tier ? tier->purchaseDiscount : 0);
+  // The balance is the signed-in player's own, as the buy button reads it.
   isValidStoreItem =
-      !currency->statsTypeId ||
-      context->GetService<StatsService>()->GetStat(GetSession()->Player()->oid, currency->statsTypeId)->level >= price;
+      !currency->statsTypeId || player->GetStatsService()->GetStat(player->oid, currency->statsTypeId)->level >= price;
 }
 
 bool ContainerDestination::DestinationFound(const Ref<Destination>& destination) {
