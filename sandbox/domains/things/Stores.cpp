@@ -81,6 +81,8 @@ const Section<PlxStoreItem> kOffers("offers", Types::STORE_ITEM, [](const Entry&
   offer.locked = entry["locked"].Bool();
   offer.dynamicTags = entry["tags"].Texts();
   offer.param = entry["param"].Text();
+  for (const String& name : entry["favourites"].Texts())
+    offer.favoriteItems.Add(entry.GetCatalogue().Named(kItems, name)->oid);
   offer.quantity = offer.purchaseLimit = PlxStoreItem::UNLIMITED;
   offer.skillPriceAdjustment = 1;
 });
