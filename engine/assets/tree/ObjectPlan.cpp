@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/tree/Parameters.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace pelluna {
 namespace {
@@ -16,7 +17,14 @@ using Values = std::vector<ContentValue>;
 
 bool IsChild(const ContentValue& entry) { return entry.key.starts_with('/'); }
 
-bool IsComponent(const ContentValue& entry) { return !entry.key.empty() && entry.key[0] >= 'A' && entry.key[0] <= 'Z'; }
+bool IsComponent(const ContentValue& entry) {
+  if (entry.key.empty()) return false;
+  if (entry.key[0] >= 'A' && entry.key[0] <= 'Z') return true;
+  // A class whose name begins in lower case is written exactly as it is named.
+  if (entry.key[0] < 'a' || entry.key[0] > 'z') return false;
+  const TypeInfo* type = TypeInfo::Find(WithoutOrdinal(entry.key));
+  return type && type->IsNamed(WithoutOrdinal(entry.key));
+}
 
 bool IsDirective(const ContentValue& entry) {
   const std::string& key = entry.key;

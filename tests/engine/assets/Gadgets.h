@@ -72,7 +72,15 @@ struct Machine : Component {
   }
 };
 
+/// A class whose name begins in lower case.
+struct blinker : Component {
+  float speed = 0;
+
+  static void Describe(Type<blinker>& type) { type.Field("speed", &blinker::speed); }
+};
+
 PELLUNA_COMPONENT(Sign);
 PELLUNA_COMPONENT(Machine);
+PELLUNA_COMPONENT(blinker);
 
 }  // namespace pelluna::gadgets

@@ -100,6 +100,18 @@ TEST_F(TemplateFormatTest, EmbeddedTemplatesKeepTheirOwnReferencesAndTakeOverrid
   EXPECT_TRUE(root->GetComponent<Machine>()->sign == no->sign);
 }
 
+TEST_F(TemplateFormatTest, ALowerCaseKeyIsAComponentOnlyWhenItNamesAClassExactly) {
+  auto root = content.Instantiate("{blinker: {speed: 2}, blinker#2: {speed: 3}, /Face: {blinker: }}");
+  const auto blinkers = root->GetComponents<blinker>();
+  ASSERT_EQ(blinkers.size(), 2u);
+  EXPECT_EQ(blinkers[0]->speed, 2);
+  EXPECT_EQ(blinkers[1]->speed, 3);
+  EXPECT_TRUE(root->Child(0)->GetComponent<blinker>());
+  // Otherwise it stays a property: neither another case nor a part of the name makes a component.
+  EXPECT_THAT(ErrorOf("blinkeR: {speed: 2}"), HasSubstr("\"blinkeR\" is no property or parameter"));
+  EXPECT_THAT(ErrorOf("blink: {speed: 2}"), HasSubstr("\"blink\" is no property or parameter"));
+}
+
 TEST_F(TemplateFormatTest, BindingsPassedAsParametersAreResolvedWhereTheyWereWritten) {
   auto root = content.Instantiate(R"(
     Machine:
