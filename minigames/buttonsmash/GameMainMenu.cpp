@@ -2,6 +2,8 @@
 
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/frame/GameEndStateObject.h"
+#include "protocol/components/BaseController.h"
+#include "protocol/components/OidField.h"
 
 namespace pelluna::ButtonSmash {
 
@@ -18,11 +20,14 @@ void GameMainMenu::Describe(Type<GameMainMenu>& type) {
   type.Operation("Play", &GameMainMenu::Play).Operation("OpenOther", &GameMainMenu::OpenOther);
 }
 
-void GameMenuButton::Describe(Type<GameMenuButton>& type) {}
+void GameMenuButton::Describe(Type<GameMenuButton>& type) { type.Field("gameQuestOID", &GameMenuButton::gameQuestOID); }
 
 void LoadButtonGame::Describe(Type<LoadButtonGame>& type) {
   type.Operation("OnLoadGameClicked", &LoadButtonGame::OnLoadGameClicked);
 }
+
+// The menu's own entry starts the game; this control only makes sure the game still has its session.
+void LoadButtonGame::OnLoadGameClicked() { [[maybe_unused]] const auto context = BaseController::GetSessionContext(); }
 
 void GameMainMenu::Offer(const Weak<ButtonGameController>& controller) {
   if (!gameController) gameController = controller;

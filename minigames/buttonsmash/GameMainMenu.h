@@ -45,11 +45,11 @@ class GameMenuButton : public Component {
   PlxOID gameQuestOID;
 };
 
-/// A menu control with nothing of its own to do.
+/// The control that loads a game: it finds the session that the game runs in and leaves the rest to the menu.
 class LoadButtonGame : public Component {
  public:
   static void Describe(Type<LoadButtonGame>& type);
-  void OnLoadGameClicked() {}
+  void OnLoadGameClicked();
 };
 
 }  // namespace pelluna::ButtonSmash

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "engine/scene/Component.h"
 
 namespace pelluna {
 
 class MultiplayerGameView;
 
-/// The emoji panel of a two-player game: the emoji that a player picks goes to the game's chat.
+/// The emoji panel of a two-player game: the emoji that a player picks goes to the game's chat. Each button of the
+/// inventory row sends an emoji item's id, and shows that item's picture, so that what a player picks is what the
+/// other one sees.
 class EmojiPanelPVPController : public Component {
  public:
   static void Describe(Type<EmojiPanelPVPController>& type);
@@ -19,6 +22,8 @@ class EmojiPanelPVPController : public Component {
   void ChatMsgSelected(const String& name);
 
  private:
+  Promise<> ShowPictures();
+
   Weak<SceneObject> emojiInventoryPanel;
   Weak<MultiplayerGameView> game;
 };

@@ -100,6 +100,7 @@ Ref<PlxPlayerInfoTO> InfoOf(const Account& account) {
   info->tierID = account.tier;
   info->playerName = account.userName;
   info->worldName = account.worldName;
+  info->worldNameSequence = account.worldNameSequence;
   info->nickname = account.greeting;
   info->birthDate = account.birthDate;
   info->acceptVisitors = account.acceptVisitors;
@@ -174,14 +175,22 @@ const Handler<PlxFinalizeRegisterPlayerSvc> kFinalize([](Call& call, auto& reque
   Require(Authenticate(sandbox, request.oldUserName, request.oldPassword) == call.player, PlxAC::PERM);
   SetCredentials(sandbox, call.player, sandbox.Decrypt(request.newUserName), sandbox.Decrypt(request.newPassword));
   Account& account = call.My<Account>();
-  if (request.newWorldName) account.worldName = sandbox.Decrypt(request.newWorldName);
+  if (request.newWorldName) NameWorld(sandbox, call.player, sandbox.Decrypt(request.newWorldName));
   if (request.nickname) account.greeting = sandbox.Decrypt(request.nickname);
   answer.playerInfo = InfoOf(account);
 });
 
 const Handler<PlxFinalizeWorldNameSvc> kSetWorldName([](Call& call, auto& request, auto& answer) {
-  call.My<Account>().worldName = call.sandbox.Decrypt(request.newWorldName);
+  NameWorld(call.sandbox, call.player, call.sandbox.Decrypt(request.newWorldName));
   answer.playerInfoTO = InfoOf(call.My<Account>());
+});
+
+// A state saved before world names had numbers gives each player theirs, in the order of the directory.
+const OnStart kNumberWorldNames([](Sandbox& sandbox) {
+  for (const PlxOID player : AllPlayers(sandbox)) {
+    const Account& account = AccountOf(sandbox, player);
+    if (account.worldNameSequence == 0) NameWorld(sandbox, player, String(account.worldName));
+  }
 });
 
 const Handler<PlxValidateNameSvc> kValidateName(
@@ -200,7 +209,7 @@ const Handler<PlxSuggestNamesSvc> kSuggestNames(
 
 const Handler<PlxUpdateNameSvc> kUpdateName([](Call& call, auto& request, auto& answer) {
   answer.isUpdated = IsAcceptable(request.worldname) && IsAcceptable(request.nickname);
-  if (answer.isUpdated && !request.worldname.IsEmpty()) call.My<Account>().worldName = request.worldname;
+  if (answer.isUpdated && !request.worldname.IsEmpty()) NameWorld(call.sandbox, call.player, request.worldname);
   if (answer.isUpdated && !request.nickname.IsEmpty()) call.My<Account>().greeting = request.nickname;
 });
 
@@ -290,6 +299,23 @@ PlxOID CreateAccount(Sandbox& sandbox, const String& userName, const String& pas
   return player;
 }
 
+void NameWorld(Sandbox& sandbox, PlxOID player, const String& worldName) {
+  Account& account = AccountOf(sandbox, player);
+  const String name = Text::ToLower(worldName);
+  if (account.worldNameSequence != 0 && Text::ToLower(account.worldName) == name) {
+    account.worldName = worldName;
+    return;
+  }
+  int highest = 0;
+  for (const PlxOID other : AllPlayers(sandbox)) {
+    const Account& theirs = AccountOf(sandbox, other);
+    if (other != player && Text::ToLower(theirs.worldName) == name)
+      highest = std::max(highest, theirs.worldNameSequence);
+  }
+  account.worldName = worldName;
+  account.worldNameSequence = highest + 1;
+}
+
 Ref<Login> LoginOf(Sandbox& sandbox, PlxOID player) {
   const Ref<Login> login = sandbox.Live<Logins>()[player];
   return login && !login->ended ? login : nullptr;
@@ -326,6 +352,7 @@ Ref<PlxOtherPlayerDetails> DescribeProfile(Sandbox& sandbox, PlxOID player) {
   profile->currentPlayerAvatarID = pets.current;
   profile->playerFriendCount = FriendsOf(sandbox, player).Count();
   profile->worldName = account.worldName;
+  profile->worldNameSequence = account.worldNameSequence;
   profile->tierID = account.tier;
   profile->findable = account.findable;
   profile->acceptVisitors = account.acceptVisitors;

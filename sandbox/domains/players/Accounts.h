@@ -17,6 +17,8 @@ struct Account : PlxTransportObject {
   String userName;
   String passwordHash;
   String worldName;
+  /// Tells apart the players who share a world name: 1 for the first to take it. 0 in a state saved before numbers.
+  int worldNameSequence = 0;
   String greeting;
   PlxOID tier;
   std::optional<DateTime> birthDate;
@@ -37,7 +39,7 @@ struct Account : PlxTransportObject {
 
   void Fields(Wire& wire) override {
     wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
-         background, image, border, version, findable, recoveryKey);
+         background, image, border, version, findable, recoveryKey, worldNameSequence);
   }
 };
 
@@ -48,6 +50,8 @@ PlxOID FindPlayer(Sandbox& sandbox, std::string_view userName);
 Account& AccountOf(Sandbox& sandbox, PlxOID player);
 /// A player with nothing but an account. Refuses a name that is taken.
 PlxOID CreateAccount(Sandbox& sandbox, const String& userName, const String& password);
+/// Gives the player the world name and the next number of that name, unless it is theirs already. Ignores case.
+void NameWorld(Sandbox& sandbox, PlxOID player, const String& worldName);
 /// None while the player is signed out.
 Ref<Login> LoginOf(Sandbox& sandbox, PlxOID player);
 

@@ -78,8 +78,8 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                  });
 
 void Equip(Sandbox& sandbox, PlxOID player, const Starter& starter) {
+  NameWorld(sandbox, player, starter.worldName);
   Account& account = AccountOf(sandbox, player);
-  account.worldName = starter.worldName;
   account.greeting = "Friend";
   account.tier = starter.tier;
   for (const auto& [stat, level] : starter.stats) AddToStat(sandbox, player, stat, level);
@@ -130,7 +130,7 @@ void EquipNewcomer(Sandbox& sandbox, PlxOID player) {
     for (const String& name : starter.worldNames) {
       const String candidate = round == 1 ? name : String(fmt::format("{} {}", name, round));
       if (taken(candidate)) continue;
-      AccountOf(sandbox, player).worldName = candidate;
+      NameWorld(sandbox, player, candidate);
       return;
     }
   }

@@ -178,7 +178,9 @@ const Handler<PlxSuggestFriendsSvc> kSuggest([](Call& call, auto& request, auto&
 
 const Handler<PlxFindPlayerByNicknameSvc> kFind([](Call& call, auto& request, auto& answer) {
   const List<PlxOID> found = AllPlayers(call.sandbox).Where([&](PlxOID player) {
-    return Text::ToLower(AccountOf(call.sandbox, player).worldName) == Text::ToLower(request.nickname);
+    const Account& account = AccountOf(call.sandbox, player);
+    return Text::ToLower(account.worldName) == Text::ToLower(request.nickname) &&
+           account.worldNameSequence == request.sequence;
   });
   answer.players = found.Select([&](PlxOID player) { return DescribePlayer(call.sandbox, player); });
   answer.onlineStatuses = found.Select([&](PlxOID player) { return IdOf(OnlineStatusOf(call.sandbox, player)); });
