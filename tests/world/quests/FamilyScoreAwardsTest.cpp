@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/ScrollView.h"
+#include "minigames/frame/UIStat.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"
@@ -36,7 +37,10 @@ class FamilyScores : public OnlineFixture {
 
   void Score(int change) {
     server.Transact([&] { sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Family Score"), change); });
-    driver.Advance(0.5f);
+    score += change;
+    // The change reaches the client as a push, which a busy machine may deliver some frames later.
+    const auto stat = counter->FindInChildren<UIStat>();
+    driver.WaitUntil([&] { return stat->GetStat() && stat->GetStat()->level == score; }, "the new family score");
   }
   bool MarkerShows() const { return counter->FindChild("Family/Marker")->IsActive(); }
   Weak<QuestController> Quest() const { return FamilyScoreAwardQuestsListController::Find()->FirstQuest(); }
@@ -53,6 +57,7 @@ class FamilyScores : public OnlineFixture {
   }
 
   TestContent content;
+  int score = 0;
   Weak<SceneObject> counter;
   Weak<SceneObject> levels;
 };
