@@ -7,15 +7,15 @@
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
-#include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/players/PlxParentAccount.h"
 #include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 
-class PlxTier;
 struct PlatformSettings;
+class PlxClientNotify;
+class PlxTier;
 struct STTSettings;
 
 /// Owns the sessions to the two servers, routes calls to them, and posts their pushes on the bus. It also keeps the

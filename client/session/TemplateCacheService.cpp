@@ -17,6 +17,7 @@
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoListSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
 namespace pelluna {

@@ -3,6 +3,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 

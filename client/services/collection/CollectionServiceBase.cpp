@@ -7,7 +7,9 @@
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
@@ -21,6 +23,8 @@ std::string CollectionServiceBase::Channel(std::string_view change) const {
 }
 
 std::string CollectionServiceBase::TransferChannel(PlxOID id) { return "TransferObject" + id.ToString(); }
+
+PlxOID CollectionServiceBase::IdOf(const PlxPlayerItem& item) { return item.oid; }
 
 void CollectionServiceBase::Unsupported(std::string_view operation) const {
   throw NotImplementedError("{} does not support {}", ReadableTypeName(typeid(*this)), operation);

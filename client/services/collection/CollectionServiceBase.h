@@ -1,11 +1,12 @@
 #pragma once
 
 #include "client/session/ServiceManager.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
 
 class DockServices;
+class PlxPlayerItem;
+class PlxQuestAwardElement;
 
 using AwardList = List<Ref<PlxQuestAwardElement>>;
 
@@ -42,6 +43,7 @@ class CollectionServiceBase : public ServiceManager {
   virtual Promise<> Initialize();
   /// Lets an award take an item out of this collection. False leaves it to the inventory.
   virtual bool GiveUpItem(const PlxPlayerItem& item) = 0;
+  static PlxOID IdOf(const PlxPlayerItem& item);
 
   /// Two services of one class with one collection id share their channels.
   std::string Channel(std::string_view change) const;

@@ -5,7 +5,6 @@
 
 #include "client/services/collection/CollectionServiceBase.h"
 #include "protocol/model/collections/ICollectionManager.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
@@ -201,7 +200,7 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   virtual void OnRemoving(const Ref<T>& record, bool notify) {}
   /// Fetches a record that is not held.
   virtual Promise<Ref<T>> TryGetDataObjectImpl(PlxOID) { Unsupported("fetching"); }
-  bool GiveUpItem(const PlxPlayerItem& item) override { return RemoveDataObject(item.oid, true) != nullptr; }
+  bool GiveUpItem(const PlxPlayerItem& item) override { return RemoveDataObject(IdOf(item), true) != nullptr; }
 
   void OnCurrentObjectChanged(PlxOID id, bool synchronizeHome) {
     if (const auto held = GetDataObject(id)) FlagBus::Notify(Channel("ChangeCurrentObject"), held, synchronizeHome);

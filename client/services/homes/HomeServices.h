@@ -7,6 +7,7 @@
 #include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 #include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 

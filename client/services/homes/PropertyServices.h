@@ -6,6 +6,7 @@
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
 
 namespace pelluna {
 

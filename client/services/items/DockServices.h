@@ -5,9 +5,11 @@
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
+class PlxItem;
 class PlxItemCategory;
 struct PlxOIDIntPair;
 

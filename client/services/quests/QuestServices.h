@@ -2,6 +2,7 @@
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "client/services/quests/IQuestListController.h"
+#include "core/object/Event.h"
 #include "protocol/model/quests/PlxQuest.h"
 
 namespace pelluna {

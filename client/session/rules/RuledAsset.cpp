@@ -12,6 +12,8 @@
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
 
 namespace pelluna {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 
 namespace pelluna {
 namespace {

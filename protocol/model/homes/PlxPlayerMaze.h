@@ -2,15 +2,16 @@
 
 #include "core/math/Vector3.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/collections/IAvatarCollection.h"
-#include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/players/IPlayer.h"
-#include "protocol/model/templates/PlxHomeTheme.h"
 
 namespace pelluna {
 
+class IAvatarCollection;
+class PlxHomeTheme;
+struct PlxOIDBooleanPair;
 class PlxPlayerHome;
+class PlxPlayerMazePiece;
 
 /// One property of a home, with its room pieces and the pets in it. It also stands for its owner.
 class PlxPlayerMaze : public PlxZqObject, public IPlayer {

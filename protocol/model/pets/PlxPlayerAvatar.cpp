@@ -5,7 +5,11 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/collections/RecordServices.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/AvatarAccent.h"
 #include "protocol/model/pets/BabyState.h"
+#include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
 #include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {

@@ -2,17 +2,18 @@
 
 #include "core/object/Event.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/WirePairs.h"
 #include "protocol/model/collections/ICollectionManager.h"
-#include "protocol/model/collections/IOutfitCollection.h"
-#include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/pets/AvatarAccent.h"
-#include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
-#include "protocol/model/templates/PlxAvatar.h"
 
 namespace pelluna {
 
+class AvatarAccent;
 class BabyState;
+class IOutfitCollection;
+class PlxAvatar;
+class PlxAvatarAccent;
+struct PlxOIDIntPair;
+class PlxPlayerAvatarOutfit;
+class PlxPlayerItem;
 
 /// A pet that a player owns, with its clothes, outfits, skills and daycare state.
 class PlxPlayerAvatar : public PlxZqObject {

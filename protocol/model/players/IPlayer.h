@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "core/collections/List.h"
 #include "core/object/Event.h"
-#include "protocol/model/pets/PlxAvatarShowcase.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "protocol/model/templates/PlxItem.h"
-#include "protocol/model/world/PlxPlayerVillager.h"
+#include "core/text/String.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
+class PlxAvatarShowcase;
+class PlxItem;
+class PlxPlayerAvatar;
+class PlxPlayerVillager;
 class StatsService;
 
 /// Whatever stands for a player in the world: the signed-in player, another's profile, a friend entry, or a property

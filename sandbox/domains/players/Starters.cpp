@@ -5,6 +5,7 @@
 #include "core/text/Text.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"

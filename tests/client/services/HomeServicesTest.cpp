@@ -12,6 +12,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"
 

@@ -3,6 +3,7 @@
 #include "protocol/messages/queries/players/PlxGetPublicAvatarAccentsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "tests/client/support/ServiceFixture.h"

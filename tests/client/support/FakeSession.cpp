@@ -4,6 +4,7 @@
 
 #include "core/async/Scheduler.h"
 #include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxRequestMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
 

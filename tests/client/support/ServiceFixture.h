@@ -7,6 +7,8 @@
 #include "client/session/SessionContext.h"
 #include "core/crypto/RsaKey.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "tests/client/support/FakeSession.h"
 #include "tests/engine/scene/support/Frames.h"
 

@@ -3,6 +3,7 @@
 #include "client/session/SessionContext.h"
 #include "engine/tween/Tween.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"

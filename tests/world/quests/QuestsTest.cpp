@@ -15,6 +15,7 @@
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"

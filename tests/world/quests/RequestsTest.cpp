@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"

@@ -1,5 +1,6 @@
 #include "world/characters/pets/BabyController.h"
 
+#include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
 

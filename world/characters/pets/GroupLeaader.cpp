@@ -2,6 +2,7 @@
 
 #include "client/shell/pets/IPetBehaviour.h"
 #include "protocol/model/players/IPlayer.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerController.h"
 

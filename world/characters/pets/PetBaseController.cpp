@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/IHHEStats.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PortraitAvatarController.h"

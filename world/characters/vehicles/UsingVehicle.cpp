@@ -6,6 +6,8 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 
 namespace pelluna {

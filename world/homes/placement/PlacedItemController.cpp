@@ -32,6 +32,7 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/homes/clicks/InteractiveObject.h"
 #include "world/homes/editing/EditModeControl.h"

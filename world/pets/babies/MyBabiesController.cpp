@@ -5,6 +5,7 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "core/diagnostics/Log.h"
 #include "engine/ui/controls/Button.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/pets/mypets/MyPetsAvatarController.h"

@@ -10,6 +10,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "world/pets/mypets/MyPetsAvatarController.h"
 
 namespace pelluna {

@@ -1,5 +1,6 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountBaby.h"

@@ -2,6 +2,7 @@
 
 #include "core/math/Random.h"
 #include "engine/ui/controls/Button.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/pets/crib/CribActivityDetail.h"
