@@ -31,7 +31,7 @@ void LevelController::Describe(Type<LevelController>& type) {
   type.Field("rock", &Self::rock).Field("lily", &Self::lily).Field("log", &Self::log).Field("flower", &Self::flower);
   type.Field("tree", &Self::tree).Field("mushroom", &Self::mushroom).Field("finish", &Self::finish);
   type.Field("checkpoint", &Self::checkpoint).Field("bee", &Self::bee).Field("raindrop", &Self::raindrop);
-  type.Field("water", &Self::water).Field("waterFront", &Self::waterFront);
+  type.Field("water", &Self::water).Field("waterFront", &Self::waterFront).Field("background", &Self::background);
   type.Field("frog", &Self::frog)
       .Field("feet", &Self::feet)
       .Field("arrow", &Self::arrow)
@@ -113,7 +113,11 @@ void LevelController::Start() {
     const float g = std::abs(Physics2D::Gravity().y);
     body->SetGravityScale(g > 0 ? Pond::kGravity / g : 0);
   }
-  // Both water layers along the whole pond, made once.
+  // The meadow behind the pond and both water layers along the whole pond, made once.
+  for (int i = 0; i < 17 && background; ++i) {
+    const Weak<SceneObject> tile = Instantiate(background, container);
+    tile->SetLocalPosition({14.375f * i - 1.025f, 0.2f, 2});
+  }
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
     back->SetLocalPosition({11.98f * i - 2.3f, 1.6f, -4});
@@ -261,7 +265,7 @@ void LevelController::Update() {
     for (const auto& drop : drops) Destroy(drop);
     drops.clear();
     arrow->SetActive(false);
-    charging = false;
+    charging = keyAim = false;
     CancelCall(&LevelController::PlayMusic);
     if (finishScreen) finishScreen->SetActive(false);
   }
@@ -312,6 +316,15 @@ void LevelController::Aim() {
   const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
   const float dt = Time::Delta();
 
+  // Holding Shift shows the arrow while the arrow keys turn it.
+  if ((Input::KeyPressed(Key::LeftShift) || Input::KeyPressed(Key::RightShift)) && !f.jumping && f.active) {
+    arrow->SetActive(true);
+    keyAim = true;
+  }
+  if (Input::KeyReleased(Key::LeftShift) || Input::KeyReleased(Key::RightShift)) {
+    arrow->SetActive(false);
+    keyAim = false;
+  }
   if (Input::KeyHeld(Key::Left)) angle = std::min(-10.0f, angle + 40 * dt);
   if (Input::KeyHeld(Key::Right)) angle = std::max(-70.0f, angle - 40 * dt);
   if (pressed && !f.jumping && f.active) {
@@ -390,7 +403,7 @@ void LevelController::Sync() {
     synced = f.position;
     feet->SetActive(pond.playing && f.active);
   }
-  if (charging) {
+  if (charging || keyAim) {
     arrow->SetPosition({f.position.x, f.position.y, -4});
     arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
     if (arrowFill) arrowFill->SetLocalScale({1, std::max(0.02f, fill), 1});

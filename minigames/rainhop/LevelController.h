@@ -67,7 +67,8 @@ class LevelController : public GameView, public IScoreData {
   Piece* PieceOf(const SceneObject* object);
 
   Pond pond;
-  Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront;
+  Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront,
+      background;
   Weak<SceneObject> frog, feet, arrow, arrowFill, container, camera, banner, popup, finishScreen, gameOverScreen,
       darkObject, splash;
   Weak<Darkscreen> sky;
@@ -85,6 +86,8 @@ class LevelController : public GameView, public IScoreData {
   float angle = -15;
   float fill = 0, fullfillLeft = 0, opaque = 0;
   bool charging = false, upPos = false, downPos = false;
+  /// Shift is held: the arrow shows the aim that the arrow keys turn.
+  bool keyAim = false;
   float bannerTime = 0, popupAlpha = 0;
   /// How far a knocked frog has tumbled, in degrees.
   float tumble = 0;
