@@ -411,6 +411,21 @@ TEST(ChainGeneratorTest, AFlightThatNeverLandsStaysWithinItsSamples) {
   EXPECT_LE(generator.pathCount(), ChainGenerator::cache_num_points);
 }
 
+TEST(ChainGeneratorTest, APlanetThatKeepsLandingTooCloseGivesWayToAGun) {
+  ChainJsonDataNew data = Plain({0}, {0}, {0});
+  // A landing just off the planet's surface, and radii too small for the shrinking draws ever to clear it.
+  for (auto& variant : data.variant) {
+    variant.fly_distance_from_planet.sequence = {{{30, 30}}};
+    variant.planet_radius.sequence = {{{0.001f, 0.001f}}};
+  }
+  ChainGenerator generator({}, 5);
+  ASSERT_TRUE(generator.Init(&data));
+  ChainList route{generator.getFirstGravity()};
+  generator.generateNChain(3, route);
+  ASSERT_EQ(route.size(), 4u);
+  EXPECT_EQ(route[1]->gravity->type(), "gun");
+}
+
 TEST(MatrixTest, RotationAndTranslationKeepTheirOwnParts) {
   Matrix m;
   m.translate(1, 2);
