@@ -256,6 +256,7 @@ void LevelController::Update() {
     if (finishScreen) finishScreen->SetActive(false);
     if (gameOverScreen) gameOverScreen->SetActive(false);
     if (splash) splash->SetActive(false);
+    if (popup) popup->SetActive(false);
     music = "instrumental_loop_a";
     PlayMusic();
   }
