@@ -189,6 +189,12 @@ Weak<SceneObject> LevelController::Make(const Piece& piece) {
                                                     : -1;
   object->SetLocalPosition({piece.x, piece.y, z});
   Fit(piece, *object, 1);
+  // The house at the end of the last level is dressed for the party.
+  if (piece.kind == Piece::Finish) {
+    const bool last = pond.constants.levelID == 9;
+    if (const Weak<SceneObject> house = object->FindChild("Look")) house->SetActive(!last);
+    if (const Weak<SceneObject> house = object->FindChild("Last")) house->SetActive(last);
+  }
   return object;
 }
 

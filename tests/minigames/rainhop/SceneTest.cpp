@@ -67,11 +67,17 @@ TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
       if (piece->kind == Piece::Finish) pond.frog.position = {piece->x, piece->y + 1};
     pond.frog.standing = nullptr;
   };
+  const auto dressed = [] {
+    const Weak<SceneObject> house = SceneObject::Find("Pond/finish");
+    return house->FindChild("Last")->IsActiveSelf() && !house->FindChild("Look")->IsActiveSelf();
+  };
+  EXPECT_FALSE(dressed());
   pond.constants.levelID = 8;
   finish();
   RunSeconds(6);
   ASSERT_EQ(pond.constants.levelID, 9);
   ASSERT_TRUE(pond.playing);
+  EXPECT_TRUE(dressed());
   EXPECT_EQ(host->reports.size(), 0u);
   finish();
   RunSeconds(6);
