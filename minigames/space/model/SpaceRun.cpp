@@ -57,7 +57,8 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
   else
     chains.push_back(generator.getFirstGravity());
   generator.generateNChain(10, chains);
-  angles.assign(chains.size(), 0);
+  angles.clear();
+  TurnNewPlanets(0);
 
   const Vector2 top = Center(0) + Vector2(0, Radius(0));
   current = 0;
@@ -291,9 +292,16 @@ void SpaceRun::Land(int index, Vector2 at) {
 
 void SpaceRun::GrowRoute() {
   if (static_cast<int>(chains.size()) < current + 10) {
+    const size_t from = chains.size();
     generator.generateNChain(10, chains);
-    angles.resize(chains.size(), 0);
+    TurnNewPlanets(from);
   }
+}
+
+void SpaceRun::TurnNewPlanets(size_t from) {
+  angles.resize(chains.size(), 0);
+  for (size_t k = from; k < chains.size(); ++k)
+    angles[k] = IsGun(static_cast<int>(k)) ? 0 : constants.TWO_PI * generator.random().Value();
 }
 
 int SpaceRun::Points(const BottleSettings& bottle) const {

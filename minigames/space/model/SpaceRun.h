@@ -116,6 +116,8 @@ class SpaceRun {
   float TimeToNextCombo() const;
   int Points(const BottleSettings& bottle) const;
   void GrowRoute();
+  /// Gives each planet from chain `from` on its starting turn: up to `TWO_PI` degrees, from the seeded generator.
+  void TurnNewPlanets(size_t from);
   Vector2 Center(int index) const { return World(*chains[index]->gravity); }
   float Radius(int index) const { return chains[index]->gravity->radius() / kScale; }
   bool IsGun(int index) const { return chains[index]->gravity->type() == Settings::GUN; }

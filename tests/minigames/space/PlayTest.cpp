@@ -207,6 +207,31 @@ TEST_F(Rules, TheComboLabelFloatsADesignOffsetAwayInWorldUnits) {
   EXPECT_EQ(labels[0].sum, 10);
 }
 
+TEST(SpacePlayTest, PlanetsStartTurnedALittleByTheSeedAndTheFirstUnderTheHero) {
+  const auto turns = [](int64_t seed) {
+    ChainGenerator generator({}, seed);
+    SpaceRun run(generator);
+    run.StartGame(nullptr, false);
+    std::vector<float> angles;
+    for (int k = 0; k < static_cast<int>(run.items().size()); ++k) angles.push_back(run.PlanetAngle(k));
+    EXPECT_EQ(angles[0], -25) << "the first planet turns the hero a little away from the next";
+    bool differ = false;
+    for (size_t k = 1; k < angles.size(); ++k) {
+      if (run.items()[k]->gravity->type() == Settings::GUN) {
+        EXPECT_EQ(angles[k], 0) << k;
+        continue;
+      }
+      EXPECT_GE(angles[k], 0) << k;
+      EXPECT_LE(angles[k], Constants().TWO_PI) << k << ": degrees, not a whole turn";
+      differ = differ || angles[k] != angles[1];
+    }
+    EXPECT_TRUE(differ);
+    return angles;
+  };
+  EXPECT_EQ(turns(4), turns(4));
+  EXPECT_NE(turns(4), turns(5));
+}
+
 TEST(SpaceHeroTest, TapsJumpOnceMoreInAJumpAndNeverInAGun) {
   ChainGenerator generator({}, 2);
   SpaceRun run(generator);
