@@ -1,13 +1,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/pictures/SavePictureBase.h"
 #include "core/system/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
@@ -23,6 +30,10 @@ class PhotoboothTest : public ServiceFixture {
  protected:
   void SetUp() override {
     ServiceFixture::SetUp();
+    const auto login = New<PlxLoginSvc::PlxResponse>();
+    login->player = ada;
+    login->playerInfoTO = New<PlxPlayerInfoTO>();
+    context->SessionMgr()->SetSessionStatus(login);
     screen = content.Instantiate(R"({Canvas: , PhotoboothUI: {stickerCountText: Used},
       /Used: {Label: }, /Strip: {StickerEmojiInventoryDataContainer: }})");
     booth = screen->GetComponent<PhotoboothUI>();
@@ -62,6 +73,30 @@ TEST_F(PhotoboothTest, WithNoPetChosenTheBadgeAndTheSaveDoNothingAmiss) {
   booth->SavePicture();
   RunFrames(2);
   EXPECT_FALSE(booth->CapturedImage());
+}
+
+TEST_F(PhotoboothTest, BeforeAPetIsChosenTheBadgeStaysOffAndAPictureIsStillSavedUnderACleanName) {
+  server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
+  const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
+  RunFrames(2);
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto studio = SceneObject::Find("Studio(Clone)");
+  ASSERT_TRUE(studio);
+  const auto badge = studio->FindChild("Camera/Photo/Rarity");
+  ASSERT_TRUE(badge);
+  ui->OnToggleRarity(false);
+  ui->OnToggleRarity(true);
+  EXPECT_FALSE(badge->IsActiveSelf());
+
+  ui->TakePicture();
+  ASSERT_TRUE(ui->CapturedImage());
+  real->FindChild("Preview/Card/Name")->GetComponent<InputField>()->SetText("../{0}snap");
+  ui->SavePicture();
+  RunFrames(2);
+  const auto saved = Files::FilesBelow(Profile::PicturesFolder());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(Files::NameOf(saved.front()), "0snap1.png");
+  EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
 }
 
 TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {
