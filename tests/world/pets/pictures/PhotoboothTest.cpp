@@ -3,6 +3,7 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/hud/Tooltip.h"
 #include "client/shell/pictures/SavePictureBase.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
@@ -11,12 +12,15 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/pets/pictures/PhotoboothUI.h"
@@ -26,8 +30,40 @@
 namespace pelluna {
 namespace {
 
+/// One of the booth quest's items, of the given category.
+Ref<PlxPlayerQuestObject> QuestItem(int number, const char* name, PlxOID category) {
+  const auto object = New<PlxPlayerQuestObject>();
+  object->oid = PlxOID(4, 30, 1, number);
+  object->objectId = PlxOID(4, 6, 0, number);
+  object->item = New<PlxItem>();
+  object->item->name = name;
+  const auto kind = New<PlxItemCategory>();
+  kind->oid = category;
+  object->item->itemCategories = {kind};
+  return object;
+}
+
 class PhotoboothTest : public ServiceFixture {
  protected:
+  /// The booth as players meet it, with its studio.
+  Weak<SceneObject> RealBooth() {
+    server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
+    const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
+    RunFrames(2);
+    return real;
+  }
+  /// The choices listed, "*" after the one that is on: "Sky* Sea".
+  static std::string Choices(const Weak<SceneObject>& booth) {
+    std::string listed;
+    for (const auto& choice : booth->FindChild("Side/Pose/Choices")->Children()) {
+      if (choice->IsBeingDestroyed()) continue;
+      listed += (listed.empty() ? "" : " ") + std::string(choice->Name().View());
+      if (choice->GetComponent<Toggle>()->IsOn()) listed += "*";
+      EXPECT_EQ(choice->GetComponent<Tooltip>()->tooltipText, choice->Name());
+    }
+    return listed;
+  }
+
   void SetUp() override {
     ServiceFixture::SetUp();
     const auto login = New<PlxLoginSvc::PlxResponse>();
@@ -76,9 +112,7 @@ TEST_F(PhotoboothTest, WithNoPetChosenTheBadgeAndTheSaveDoNothingAmiss) {
 }
 
 TEST_F(PhotoboothTest, BeforeAPetIsChosenTheBadgeStaysOffAndAPictureIsStillSavedUnderACleanName) {
-  server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
-  const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
-  RunFrames(2);
+  const auto real = RealBooth();
   const auto ui = real->GetComponent<PhotoboothUI>();
   const auto studio = SceneObject::Find("Studio(Clone)");
   ASSERT_TRUE(studio);
@@ -97,6 +131,26 @@ TEST_F(PhotoboothTest, BeforeAPetIsChosenTheBadgeStaysOffAndAPictureIsStillSaved
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(Files::NameOf(saved.front()), "0snap1.png");
   EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
+}
+
+TEST_F(PhotoboothTest, TheQuestsBackgroundsAreListedWithTheFirstChosenAndTheFramesOnTheirOwnTab) {
+  const auto real = RealBooth();
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto bg = PhotoboothUI::kBackgroundCategory, frame = PhotoboothUI::kFrameCategory;
+  ui->SetQuestItems({QuestItem(1, "Sticker", PlxOID(4, 5, 0, 1)), QuestItem(2, "Sky", bg), QuestItem(3, "Gold", frame),
+                     QuestItem(4, "Sea", bg), QuestItem(5, "Wood", frame)});
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Sky* Sea");
+
+  // A choice stays chosen across the tabs; an item of neither kind changes nothing.
+  real->FindChild("Side/Pose/Choices/Sea")->GetComponent<Toggle>()->SetOn(true);
+  ui->ItemSelected(QuestItem(1, "Sticker", PlxOID(4, 5, 0, 1)));
+  ui->OnFrameGroupSelected(true);
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Gold* Wood");
+  ui->OnBgGroupSelected(true);
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Sky Sea*");
 }
 
 TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {
