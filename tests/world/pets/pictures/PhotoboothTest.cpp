@@ -5,6 +5,7 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/hud/Tooltip.h"
 #include "client/shell/pictures/SavePictureBase.h"
+#include "core/math/Rect.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Profile.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
@@ -26,6 +28,7 @@
 #include "world/pets/pictures/PhotoboothUI.h"
 #include "world/pets/pictures/Sticker.h"
 #include "world/pets/pictures/StickerEmojiInventoryDataContainer.h"
+#include "world/pets/pictures/StickerPlacementPanel.h"
 
 namespace pelluna {
 namespace {
@@ -47,6 +50,8 @@ class PhotoboothTest : public ServiceFixture {
  protected:
   /// The booth as players meet it, with its studio.
   Weak<SceneObject> RealBooth() {
+    // Alone, so that what looks for the booth in the scene finds this one.
+    DestroyNow(screen);
     server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
     const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
     RunFrames(2);
@@ -151,6 +156,51 @@ TEST_F(PhotoboothTest, TheQuestsBackgroundsAreListedWithTheFirstChosenAndTheFram
   ui->OnBgGroupSelected(true);
   RunFrames(1);
   EXPECT_EQ(Choices(real), "Sky Sea*");
+}
+
+TEST_F(PhotoboothTest, AStickerPlacedOnThePhotoIsListedOnceMovesAndGoesWhenLetGoOffIt) {
+  const auto real = RealBooth();
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto photo = real->FindChild("Photo/Picture")->GetComponent<StickerPlacementPanel>();
+  const auto realStrip = real->FindDescendant("Strip")->GetComponent<StickerEmojiInventoryDataContainer>();
+  realStrip->OnGetQuestItemsDone({});
+  const Rect area = UiRect::Of(photo->Object())->ScreenArea();
+  const auto at = [](Vector2 point, const Weak<SceneObject>& dragged = nullptr) {
+    const auto event = New<PointerEvent>();
+    event->position = point;
+    event->dragged = dragged;
+    return event;
+  };
+  const Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
+
+  const auto object = New<PlxPlayerQuestObject>();
+  object->objectId = PlxOID(4, 6, 0, 77);
+  const auto sticker = realStrip->CreateSticker(object);
+  const Vector2 elsewhere = middle + Vector2(80, 80);
+  for (const Vector2 spot : {middle, elsewhere}) {
+    photo->OnDrop(at(spot, sticker->Object()));
+    sticker->OnEndDrag(at(spot));
+  }
+  RunFrames(1);
+  ASSERT_TRUE(sticker);
+  EXPECT_EQ(photo->Stickers().size(), 1u);
+  EXPECT_EQ(ui->StickerCount(), 1);
+  EXPECT_EQ(UiRect::Of(sticker->Object())->Size(), Vector2(100, 100));
+
+  // Where no sticker lies, where it was before it moved too, nothing is picked up; the sticker itself is, and let go
+  // off the photo it goes.
+  const auto empty = at(middle);
+  photo->OnBeginDrag(empty);
+  EXPECT_FALSE(empty->dragged);
+  const auto grab = at(elsewhere);
+  photo->OnBeginDrag(grab);
+  EXPECT_EQ(grab->dragged, sticker->Object());
+  EXPECT_EQ(UiRect::Of(sticker->Object())->Size(), Vector2(80, 80));
+  sticker->OnEndDrag(at({5, 5}));
+  RunFrames(1);
+  EXPECT_FALSE(sticker);
+  EXPECT_TRUE(photo->Stickers().empty());
+  EXPECT_EQ(ui->StickerCount(), 0);
 }
 
 TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {
