@@ -68,6 +68,15 @@ TEST_F(CribActivityDetailTest, TheHeartbeatWaitsWhileAnActivityRuns) {
   EXPECT_EQ(heard, "+4 -4 ");
 }
 
+TEST_F(CribActivityDetailTest, TheHeartbeatGoesOnAfterThePanelHasBeenHiddenForDressing) {
+  host->SetPetController(parent);
+  host->Object()->SetActive(false);
+  host->Object()->SetActive(true);
+  Random::Shared().Seed(SeedThatKeepsCalm(Activity::Heartbeat));
+  RunSeconds(61);
+  EXPECT_TRUE(Baby().CheckHistory(Activity::Heartbeat, 1));
+}
+
 TEST_F(CribActivityDetailTest, JoyOrATantrumThatAnActivityBringsStartsTheNextOneBeforeItsEndIsHeard) {
   struct Case {
     int needs;
