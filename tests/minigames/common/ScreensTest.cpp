@@ -10,6 +10,7 @@
 #include "minigames/common/Flasher.h"
 #include "minigames/common/GuideFinger.h"
 #include "minigames/common/InfoPanel.h"
+#include "minigames/common/LevelHud.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/OneShown.h"
@@ -301,6 +302,47 @@ TEST_F(Screens, AScoreCounterShowsTheScoreBareAndTitledAndTheCashItIsWorth) {
   for (const char* name : {"Star", "Side", "Top", "Cash"})
     texts.push_back(root->FindChild(name)->GetComponent<Label>()->Text().Str());
   EXPECT_EQ(texts, (std::vector<std::string>{"1250", "Score: 1250", "Score: 1250", "12"}));
+}
+
+TEST_F(Screens, ALevelHudShowsItsCountersAndEndsALevelAtBlackUnlessTheGameHasEnded) {
+  const auto root = content.Instantiate(R"({
+    LevelHud: {level: ./Level, moves: ./Moves, scores: ., goalKind: ., goalBar: ./Bar, timer: ./Clock, levelFade: .},
+    ScoreCounter: {titled: [./Score], title: "Score "},
+    OneShown: {objects: [./Berries, ./Jars]},
+    ScreenFade: {blackoutImage: ./Black, speed: 4, fadesBack: false},
+    /Level: {Label: }, /Moves: {Label: }, /Score: {Label: }, /Bar: {Image: }, /Clock: {Label: , PlayClock: },
+    /Berries: , /Jars: , /Black: {active: false, Image: }})");
+  const auto hud = root->GetComponent<LevelHud>();
+  const auto text = [&](const char* name) { return root->FindChild(name)->GetComponent<Label>()->Text().Str(); };
+  hud->SetLevel(4);
+  hud->SetMoves(7);
+  hud->SetLives(2);
+  hud->SetScores(120);
+  hud->SetGoalKind(1);
+  hud->FillSlider(200, 50);
+  EXPECT_EQ((std::vector{text("Level"), text("Moves"), text("Score")}),
+            (std::vector<std::string>{"Level 4", "7", "Score 120"}));
+  EXPECT_FALSE(root->FindChild("Berries")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Jars")->IsActiveSelf());
+  EXPECT_EQ(root->FindChild("Bar")->GetComponent<Image>()->Fill(), 0.25f);
+
+  hud->StartTimer();
+  RunSeconds(2.5f);
+  EXPECT_EQ(text("Clock"), "0:02");
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(text("Clock"), "0:00") << "the clock starts again when the HUD shows";
+
+  hud->levelEnded.Add(kNoOwner, [this] { ++calls; });
+  hud->EndLevel();
+  RunSeconds(0.1f);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(calls, 1);
+  hud->EndLevel();
+  hud->SetGameOver();
+  RunSeconds(0.5f);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/object/Event.h"
+#include "protocol/components/BaseController.h"
+
+namespace pelluna {
+
+class GameView;
+class Image;
+class Label;
+class OneShown;
+class PlayClock;
+class ScoreCounter;
+class ScreenFade;
+
+/// The HUD of a game played level by level: the level, the moves and the lives left, the score with the cash that
+/// it is worth to `game`, the kind of the level's goal and how far it has come, and the clock of play, which starts
+/// again from 0 each time the HUD is shown. Each is optional. After a level the screen fades to black, and
+/// `levelEnded` is raised there, unless the game has ended meanwhile.
+class LevelHud : public BaseController {
+ public:
+  static void Describe(Type<LevelHud>& type);
+  void OnEnable() override;
+
+  /// After `levelTitle`, "Level ".
+  void SetLevel(int number);
+  void SetMoves(int count);
+  void SetLives(int count);
+  void SetScores(int points);
+  /// The picture of the goal of kind `kind`.
+  void SetGoalKind(int kind);
+  /// The goal bar is filled to `current` over `max`.
+  void FillSlider(int max, int current);
+  void StartTimer();
+  void StopTimer();
+
+  /// Fades to black, and raises `levelEnded` there.
+  void EndLevel();
+  /// From now on nothing raises `levelEnded`.
+  void SetGameOver() { isGameOver = true; }
+  bool IsGameOver() const { return isGameOver; }
+
+  /// When the screen has gone black after a level.
+  Event<> levelEnded;
+
+ protected:
+  Weak<GameView> game;
+  Weak<Label> level, moves, lives;
+  String levelTitle = "Level ";
+  Weak<ScoreCounter> scores;
+  Weak<OneShown> goalKind;
+  Weak<Image> goalBar;
+  Weak<PlayClock> timer;
+  /// Between levels.
+  Weak<ScreenFade> levelFade;
+
+ private:
+  void LevelEnded();
+
+  bool isGameOver = false;
+};
+
+}  // namespace pelluna
