@@ -1,7 +1,7 @@
 #include "minigames/fruzzle/hud/GameUIController.h"
 
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/hud/PreLevelUI.h"
@@ -30,42 +30,22 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("goalKind", &Self::goalKind).Field("soundState", &Self::soundState).Field("youWon", &Self::youWon);
-  type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
-  type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
-  type.Field("scores", &Self::scores);
-  type.Field("level", &Self::level).Field("timer", &Self::timer);
+  type.Field("soundState", &Self::soundState).Field("youWon", &Self::youWon).Field("levelPoints", &Self::levelPoints);
   type.Field("pointsLevel", &Self::pointsLevel)
       .Field("dirtsLevel", &Self::dirtsLevel)
       .Field("cupsLevel", &Self::cupsLevel);
   type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
-  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "goalKind", "soundState",
-                "youWon", "blackout", "fillPointsImage", "levelPoints", "moves", "lives", "scores", "level", "timer",
-                "pointsLevel", "dirtsLevel", "cupsLevel", "info");
+  type.Required("game", "goalKind", "goalBar", "moves", "lives", "scores", "level", "timer", "levelFade");
+  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "soundState", "youWon",
+                "levelPoints", "pointsLevel", "dirtsLevel", "cupsLevel", "info");
 }
-
-void GameUIController::OnEnable() { timer->Reset(); }
-
-// Counters
 
 void GameUIController::SetLevelPoints(int points) {
   SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
 }
 
 void GameUIController::SetLevelPoints(const String& text) { levelPoints->SetText(text); }
-
-void GameUIController::SetMoves(int count) { moves->SetText(count); }
-
-void GameUIController::SetLives(int count) { lives->SetText(count); }
-
-void GameUIController::SetLevel(int number) { level->SetText(fmt::format("Level {}", number)); }
-
-void GameUIController::SetScores(int points) { scores->Show(points, gameController->CalculateCashForPoints(points)); }
-
-void GameUIController::FillSlider(int max, int current) {
-  fillPointsImage->SetFill(static_cast<float>(current) / static_cast<float>(max));
-}
 
 // Panels
 
@@ -106,13 +86,13 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   ShowResult(levelID, type, "Level Complete");
   const int bonus = gameController->puzzle.AddMovesBonus();
   info->ShowDetail(fmt::format("Bonus + {}", bonus));
-  CallAfter(kPanelSeconds, &GameUIController::Blackout);
+  CallAfter(kPanelSeconds, &GameUIController::EndLevel);
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
   ShowResult(levelID, type, "Out Of Moves").bird->SetActive(false);
   CallAfter(kPanelSeconds,
-            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
+            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::EndLevel);
 }
 
 void GameUIController::HideInfoUI() {
@@ -125,15 +105,9 @@ void GameUIController::HideInfoUI() {
 }
 
 void GameUIController::InfoFaded() {
-  if (isGameOver) return;
+  if (IsGameOver()) return;
   HideInfoUI();
   StartTimer();
-}
-
-void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }
-
-void GameUIController::LevelEnded() {
-  if (!isGameOver) levelEnded.Raise();
 }
 
 // Buttons
@@ -150,7 +124,8 @@ void GameUIController::SoundSwitcher() {
 }
 
 void GameUIController::OnGoToMainMenu() {
-  blackoutMainMenu->isGameOver = isGameOver = true;
+  SetGameOver();
+  blackoutMainMenu->isGameOver = true;
   gameController->puzzle.lives = Constants::COUNT_OF_LIVES;
   blackoutMainMenu->StartBlackout({this, &GameUIController::GoToMainMenu});
   StopTimer();
