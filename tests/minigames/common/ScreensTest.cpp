@@ -10,6 +10,7 @@
 #include "minigames/common/Flasher.h"
 #include "minigames/common/GuideFinger.h"
 #include "minigames/common/InfoPanel.h"
+#include "minigames/common/LessonGuide.h"
 #include "minigames/common/LevelHud.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
@@ -259,6 +260,30 @@ TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
   RunSeconds(2);
   EXPECT_FALSE(finger->IsActiveSelf());
   EXPECT_FALSE(guide->IsMoving());
+}
+
+TEST_F(Screens, ALessonShowsTheMoveLiftedBesideItsMessageAndStopsWithWhatWasToCome) {
+  const auto root = content.Instantiate(R"({
+    LessonGuide: {guideFinger: ., message: ./Panel/Text, panel: ./Panel, panelUp: [0, 3, 1], panelDown: [0, -5, 1],
+                  lift: [0, 0, -5]},
+    GuideFinger: {finger: ./Finger, pushed: ./Finger/Down, clear: ./Finger/Up, moveSpeed: 0.05, moveBackSpeed: 0.05},
+    /Finger: {active: false, /Down: , /Up: }, /Panel: {active: false, /Text: {Label: }}})");
+  const auto lesson = root->GetComponent<LessonGuide>();
+  const auto panel = root->FindChild("Panel");
+  lesson->ShowLesson({{2, 0, 0}, {4, 0, 0}}, "Connect the berries", true);
+  EXPECT_EQ(root->FindChild("Finger")->Position(), Vector3(2, 0, -5));
+  EXPECT_EQ(panel->Position(), Vector3(0, 3, 1));
+  EXPECT_EQ(panel->FindChild("Text")->GetComponent<Label>()->Text(), "Connect the berries");
+  lesson->ShowLesson({{1, 1, 0}}, "Clear all rot", false);
+  EXPECT_EQ(panel->Position(), Vector3(0, -5, 1));
+
+  lesson->CallAfter(1, [this] { ++calls; });
+  lesson->StopLesson();
+  RunSeconds(1.5f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Finger")->IsActiveSelf());
+  EXPECT_FALSE(lesson->HasStarted());
 }
 
 TEST_F(Screens, AScreenSwitcherShowsExactlyTheScreensOfAName) {
