@@ -93,10 +93,13 @@ TEST_F(Screens, AMenuScreenHidesTheOthersAndFadesBack) {
     /Sounds: {SoundSheduler: },
     /Main: {active: false},
     /Logo: ,
-    /Help: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, back: ../Main, hides: [../Logo]}}})");
+    /Card: {active: false},
+    /Help: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, back: ../Main, hides: [../Logo],
+                                        shows: [../Card]}}})");
   const auto help = root->FindChild("Help");
   help->SetActive(true);
   EXPECT_FALSE(root->FindChild("Logo")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Card")->IsActiveSelf());
   help->GetComponent<MenuScreen>()->Back();
   EXPECT_FALSE(root->FindChild("Main")->IsActiveSelf());
   RunSeconds(0.2f);
