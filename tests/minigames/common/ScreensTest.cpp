@@ -11,6 +11,7 @@
 #include "minigames/common/GuideFinger.h"
 #include "minigames/common/InfoPanel.h"
 #include "minigames/common/LessonGuide.h"
+#include "minigames/common/LevelChoice.h"
 #include "minigames/common/LevelHud.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
@@ -21,10 +22,24 @@
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/common/StarRating.h"
+#include "minigames/frame/GameView.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
 namespace pelluna {
+
+/// Tells which level play began at.
+class RecordingChoice : public LevelChoice {
+ public:
+  void StartPlay(int levelID) override {
+    chosen = levelID;
+    LevelChoice::StartPlay(levelID);
+  }
+  int chosen = -1;
+};
+
+PELLUNA_COMPONENT(RecordingChoice);
+
 namespace {
 
 class Screens : public testing::Test {
@@ -104,6 +119,29 @@ TEST_F(Screens, AMenuScreenHidesTheOthersAndFadesBack) {
   EXPECT_FALSE(root->FindChild("Main")->IsActiveSelf());
   RunSeconds(0.2f);
   EXPECT_TRUE(root->FindChild("Main")->IsActiveSelf());
+}
+
+TEST_F(Screens, ALevelChoiceStartsPlayAtItsLevelBehindTheFadeAndSwitchesPlayOffAgain) {
+  const auto root = content.Instantiate(R"({
+    /Fade: {ScreenFade: {blackoutImage: ./Black, speed: 10}, /Black: {active: false, Image: }},
+    /Sounds: {SoundSheduler: },
+    /Game: {GameView: {enabled: false}},
+    /Board: {active: false}, /Hud: {active: false},
+    /Levels: {RecordingChoice: {soundSheduler: ../Sounds, blackout: ../Fade, game: ../Game, plays: [../Hud, ../Board]}}})");
+  const auto levels = root->FindChild("Levels")->GetComponent<RecordingChoice>();
+  const auto game = root->FindChild("Game")->GetComponent<GameView>();
+  levels->Choose(10);
+  EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf()) << "not before the screen is black";
+  RunSeconds(0.2f);
+  EXPECT_EQ(levels->chosen, 10);
+  EXPECT_TRUE(levels->IsPlaying());
+  EXPECT_TRUE(game->IsEnabled());
+  EXPECT_TRUE(root->FindChild("Hud")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Board")->IsActiveSelf());
+  levels->SetPlaying(false);
+  EXPECT_FALSE(game->IsEnabled());
+  EXPECT_TRUE(game->Object()->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf());
 }
 
 TEST_F(Screens, ASwitchFlipsItsSettingAndShowsIt) {
