@@ -248,6 +248,36 @@ TEST_F(Screens, AnInfoPanelShowsItsLinesAndFadesWithTheGamesPictures) {
   EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
 }
 
+TEST_F(Screens, AnInfoPanelShowsTheCardOfAKindFadesItsImagesAndBringsBackWhatAShowingHid) {
+  const auto root = content.Instantiate(R"({
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5,
+                cards: [./Berries, ./Jars]},
+    /Title: {active: false, Label: },
+    /Message: {active: false, Image: , /Text: {active: false, Label: }},
+    /Detail: {active: false, Image: , /Text: {active: false, Label: }},
+    /Berries: {active: false},
+    /Jars: {active: false, InfoCard: {images: [./Goal]}, /Goal: {Image: }, /Bird: }})");
+  const auto panel = root->GetComponent<InfoPanel>();
+  const auto jars = root->FindChild("Jars");
+  EXPECT_EQ(&panel->Show("Level 13", "Out Of Moves", 1), jars.Get());
+  EXPECT_TRUE(jars->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Berries")->IsActiveSelf());
+  panel->HidePart(jars->FindChild("Bird"));
+  EXPECT_FALSE(jars->FindChild("Bird")->IsActiveSelf());
+
+  const auto goal = jars->FindChild("Goal")->GetComponent<Image>();
+  panel->FadeOut({kNoOwner, [&] { ++calls; }});
+  RunSeconds(0.25f);
+  EXPECT_NEAR(goal->Alpha(), 0.5f, 0.1f);
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 1);
+  panel->Hide();
+  EXPECT_FALSE(jars->IsActiveSelf());
+  EXPECT_TRUE(jars->FindChild("Bird")->IsActiveSelf()) << "for the next showing";
+  panel->Show("Level 14", "Score 700 points in 12 moves", 0);
+  EXPECT_TRUE(root->FindChild("Berries")->IsActiveSelf());
+}
+
 TEST(PlayClock, ShowsMinutesAndSeconds) {
   const struct {
     int seconds;
