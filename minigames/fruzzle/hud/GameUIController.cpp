@@ -31,14 +31,11 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
   type.Field("soundState", &Self::soundState).Field("youWon", &Self::youWon).Field("levelPoints", &Self::levelPoints);
-  type.Field("pointsLevel", &Self::pointsLevel)
-      .Field("dirtsLevel", &Self::dirtsLevel)
-      .Field("cupsLevel", &Self::cupsLevel);
   type.Field("info", &Self::info);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
   type.Required("game", "goalKind", "goalBar", "moves", "lives", "scores", "level", "timer", "levelFade");
   type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "soundState", "youWon",
-                "levelPoints", "pointsLevel", "dirtsLevel", "cupsLevel", "info");
+                "levelPoints", "info");
 }
 
 void GameUIController::SetLevelPoints(int points) {
@@ -49,25 +46,17 @@ void GameUIController::SetLevelPoints(const String& text) { levelPoints->SetText
 
 // Panels
 
-PreLevelUI& GameUIController::PanelFor(LevelType type) const {
-  return *(type == LevelType::Dirts ? dirtsLevel : type == LevelType::Items ? cupsLevel : pointsLevel);
-}
-
 bool GameUIController::IsPanelShowing() const { return info->IsShowing(); }
 
+// The goal panels are the panel's cards, in the order of the kinds of level.
 PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const String& message) {
-  info->Show(fmt::format("Level {}", levelID + 1), message);
-  preLevelUI = &PanelFor(type);
-  preLevelUI->Object()->SetActive(true);
-  return *preLevelUI;
+  return *info->Show(fmt::format("Level {}", levelID + 1), message, static_cast<int>(type)).GetComponent<PreLevelUI>();
 }
 
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
   ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
       .bird->SetActive(true);
-  CallAfter(kPanelSeconds, [this] {
-    info->FadeOut(preLevelUI ? preLevelUI->images : std::vector<Weak<Graphic>>(), {this, &GameUIController::InfoFaded});
-  });
+  CallAfter(kPanelSeconds, [this] { info->FadeOut({this, &GameUIController::InfoFaded}); });
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
@@ -77,7 +66,7 @@ PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const Stri
     }
   }
   PreLevelUI& panel = ShowPanel(levelID, type, message);
-  panel.levelElemet->SetActive(false);
+  info->HidePart(panel.levelElemet);
   return panel;
 }
 
@@ -90,19 +79,13 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
-  ShowResult(levelID, type, "Out Of Moves").bird->SetActive(false);
+  info->HidePart(ShowResult(levelID, type, "Out Of Moves").bird);
   CallAfter(kPanelSeconds,
             gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::EndLevel);
 }
 
-void GameUIController::HideInfoUI() {
-  if (const Weak<PreLevelUI> panel = std::exchange(preLevelUI, nullptr)) {
-    panel->levelElemet->SetActive(true);
-    panel->bird->SetActive(true);
-    panel->Object()->SetActive(false);
-  }
-  info->Hide();
-}
+// The panel brings back the parts of its card that a result hid.
+void GameUIController::HideInfoUI() { info->Hide(); }
 
 void GameUIController::InfoFaded() {
   if (IsGameOver()) return;

@@ -8,7 +8,6 @@
 #include "minigames/fruzzle/model/Level.h"
 
 namespace pelluna {
-class Graphic;
 class Label;
 }  // namespace pelluna
 
@@ -42,7 +41,6 @@ class GameUIController : public LevelHud {
   void OnGoToMainMenu();
 
  private:
-  PreLevelUI& PanelFor(LevelType type) const;
   PreLevelUI& ShowPanel(int levelID, LevelType type, const String& message);
   PreLevelUI& ShowResult(int levelID, LevelType type, const String& message);
   void InfoFaded();
@@ -56,12 +54,8 @@ class GameUIController : public LevelHud {
   Weak<OneShown> soundState;
   Weak<SceneObject> youWon;
   Weak<Label> levelPoints;
-  Weak<PreLevelUI> pointsLevel, dirtsLevel, cupsLevel;
-  /// "Level" and the goal before a level, and the result after it.
+  /// "Level" and the goal before a level, and the result after it, with the goal panel of the level's kind.
   Weak<InfoPanel> info;
-
-  /// The panel that shows.
-  Weak<PreLevelUI> preLevelUI;
 };
 
 }  // namespace pelluna::Fruzzle
