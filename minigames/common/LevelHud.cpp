@@ -15,7 +15,8 @@ PELLUNA_COMPONENT(LevelHud);
 void LevelHud::Describe(Type<LevelHud>& type) {
   using Self = LevelHud;
   type.Field("game", &Self::game).Field("level", &Self::level).Field("levelTitle", &Self::levelTitle);
-  type.Field("moves", &Self::moves).Field("lives", &Self::lives).Field("scores", &Self::scores);
+  type.Field("moves", &Self::moves).Field("movesTitle", &Self::movesTitle).Field("lives", &Self::lives);
+  type.Field("livesTitle", &Self::livesTitle).Field("scores", &Self::scores);
   type.Field("goalKind", &Self::goalKind).Field("goalBar", &Self::goalBar).Field("timer", &Self::timer);
   type.Field("levelFade", &Self::levelFade);
 }
@@ -29,11 +30,11 @@ void LevelHud::SetLevel(int number) {
 }
 
 void LevelHud::SetMoves(int count) {
-  if (moves) moves->SetText(count);
+  if (moves) moves->SetText(fmt::format("{}{}", movesTitle, count));
 }
 
 void LevelHud::SetLives(int count) {
-  if (lives) lives->SetText(count);
+  if (lives) lives->SetText(fmt::format("{}{}", livesTitle, count));
 }
 
 void LevelHud::SetScores(int points) {

@@ -13,16 +13,16 @@ class PlayClock;
 class ScoreCounter;
 class ScreenFade;
 
-/// The HUD of a game played level by level: the level, the moves and the lives left, the score with the cash that
-/// it is worth to `game`, the kind of the level's goal and how far it has come, and the clock of play, which starts
-/// again from 0 each time the HUD is shown. Each is optional. After a level the screen fades to black, and
-/// `levelEnded` is raised there, unless the game has ended meanwhile.
+/// The HUD of a game played level by level: the level, the moves and the lives left, each after its title, the score
+/// with the cash that it is worth to `game`, the kind of the level's goal and how far it has come, and the clock of
+/// play, which starts again from 0 each time the HUD is shown. Each is optional. After a level the screen fades to
+/// black, and `levelEnded` is raised there, unless the game has ended meanwhile.
 class LevelHud : public BaseController {
  public:
   static void Describe(Type<LevelHud>& type);
   void OnEnable() override;
 
-  /// After `levelTitle`, "Level ".
+  /// After `levelTitle`, "Level " unless set.
   void SetLevel(int number);
   void SetMoves(int count);
   void SetLives(int count);
@@ -46,7 +46,7 @@ class LevelHud : public BaseController {
  protected:
   Weak<GameView> game;
   Weak<Label> level, moves, lives;
-  String levelTitle = "Level ";
+  String levelTitle = "Level ", movesTitle, livesTitle;
   Weak<ScoreCounter> scores;
   Weak<OneShown> goalKind;
   Weak<Image> goalBar;

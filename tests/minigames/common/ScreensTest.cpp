@@ -402,11 +402,13 @@ TEST_F(Screens, AScoreCounterShowsTheScoreBareAndTitledAndTheCashItIsWorth) {
 
 TEST_F(Screens, ALevelHudShowsItsCountersAndEndsALevelAtBlackUnlessTheGameHasEnded) {
   const auto root = content.Instantiate(R"({
-    LevelHud: {level: ./Level, moves: ./Moves, scores: ., goalKind: ., goalBar: ./Bar, timer: ./Clock, levelFade: .},
+    LevelHud: {level: ./Level, moves: ./Moves, lives: ./Lives, livesTitle: "Lives ", scores: ., goalKind: ., goalBar: ./Bar,
+               timer: ./Clock, levelFade: .},
     ScoreCounter: {titled: [./Score], title: "Score "},
     OneShown: {objects: [./Berries, ./Jars]},
     ScreenFade: {blackoutImage: ./Black, speed: 4, fadesBack: false},
-    /Level: {Label: }, /Moves: {Label: }, /Score: {Label: }, /Bar: {Image: }, /Clock: {Label: , PlayClock: },
+    /Level: {Label: }, /Moves: {Label: }, /Lives: {Label: }, /Score: {Label: }, /Bar: {Image: },
+    /Clock: {Label: , PlayClock: },
     /Berries: , /Jars: , /Black: {active: false, Image: }})");
   const auto hud = root->GetComponent<LevelHud>();
   const auto text = [&](const char* name) { return root->FindChild(name)->GetComponent<Label>()->Text().Str(); };
@@ -416,8 +418,8 @@ TEST_F(Screens, ALevelHudShowsItsCountersAndEndsALevelAtBlackUnlessTheGameHasEnd
   hud->SetScores(120);
   hud->SetGoalKind(1);
   hud->FillSlider(200, 50);
-  EXPECT_EQ((std::vector{text("Level"), text("Moves"), text("Score")}),
-            (std::vector<std::string>{"Level 4", "7", "Score 120"}));
+  EXPECT_EQ((std::vector{text("Level"), text("Moves"), text("Lives"), text("Score")}),
+            (std::vector<std::string>{"Level 4", "7", "Lives 2", "Score 120"}));
   EXPECT_FALSE(root->FindChild("Berries")->IsActiveSelf());
   EXPECT_TRUE(root->FindChild("Jars")->IsActiveSelf());
   EXPECT_EQ(root->FindChild("Bar")->GetComponent<Image>()->Fill(), 0.25f);
