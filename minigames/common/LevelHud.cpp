@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/InfoPanel.h"
 #include "minigames/common/OneShown.h"
 #include "minigames/common/PlayClock.h"
 #include "minigames/common/ScoreCounter.h"
@@ -18,7 +19,8 @@ void LevelHud::Describe(Type<LevelHud>& type) {
   type.Field("moves", &Self::moves).Field("movesTitle", &Self::movesTitle).Field("lives", &Self::lives);
   type.Field("livesTitle", &Self::livesTitle).Field("scores", &Self::scores);
   type.Field("goalKind", &Self::goalKind).Field("goalBar", &Self::goalBar).Field("timer", &Self::timer);
-  type.Field("levelFade", &Self::levelFade);
+  type.Field("info", &Self::info).Field("panelSeconds", &Self::panelSeconds);
+  type.Field("levelFade", &Self::levelFade).Field("leaveFade", &Self::leaveFade);
 }
 
 void LevelHud::OnEnable() {
@@ -57,7 +59,28 @@ void LevelHud::StopTimer() {
   if (timer) timer->StopTimer();
 }
 
+void LevelHud::StartAfterPanel() {
+  CallAfter(panelSeconds, [this] { info->FadeOut({this, &LevelHud::PanelFaded}); });
+}
+
+void LevelHud::PanelFaded() {
+  if (isGameOver) return;
+  HidePanel();
+  StartTimer();
+}
+
+bool LevelHud::IsPanelShowing() const { return info->IsShowing(); }
+
+void LevelHud::HidePanel() { info->Hide(); }
+
 void LevelHud::EndLevel() { levelFade->StartBlackout({this, &LevelHud::LevelEnded}); }
+
+void LevelHud::Leave() {
+  isGameOver = true;
+  leaveFade->isGameOver = true;
+  leaveFade->StartBlackout({this, &LevelHud::Left});
+  StopTimer();
+}
 
 void LevelHud::LevelEnded() {
   if (!isGameOver) levelEnded.Raise();

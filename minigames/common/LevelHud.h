@@ -7,6 +7,7 @@ namespace pelluna {
 
 class GameView;
 class Image;
+class InfoPanel;
 class Label;
 class OneShown;
 class PlayClock;
@@ -15,8 +16,10 @@ class ScreenFade;
 
 /// The HUD of a game played level by level: the level, the moves and the lives left, each after its title, the score
 /// with the cash that it is worth to `game`, the kind of the level's goal and how far it has come, and the clock of
-/// play, which starts again from 0 each time the HUD is shown. Each is optional. After a level the screen fades to
-/// black, and `levelEnded` is raised there, unless the game has ended meanwhile.
+/// play, which starts again from 0 each time the HUD is shown. Each is optional. Before a level its panel shows for
+/// `panelSeconds` and fades, and then play starts with the clock; after a level the screen fades to black, and
+/// `levelEnded` is raised there. Leaving fades with `leaveFade`, which stays black, and calls Left there. Once the
+/// game is over, neither play nor `levelEnded` follows.
 class LevelHud : public BaseController {
  public:
   static void Describe(Type<LevelHud>& type);
@@ -34,8 +37,14 @@ class LevelHud : public BaseController {
   void StartTimer();
   void StopTimer();
 
+  /// The panel shows: after `panelSeconds` it fades with its card, hides, and the clock starts.
+  void StartAfterPanel();
+  bool IsPanelShowing() const;
+  void HidePanel();
   /// Fades to black, and raises `levelEnded` there.
   void EndLevel();
+  /// The game is over: the clock stops, and the screen darkens for good; Left is called at black.
+  void Leave();
   /// From now on nothing raises `levelEnded`.
   void SetGameOver() { isGameOver = true; }
   bool IsGameOver() const { return isGameOver; }
@@ -44,6 +53,8 @@ class LevelHud : public BaseController {
   Event<> levelEnded;
 
  protected:
+  virtual void Left() {}
+
   Weak<GameView> game;
   Weak<Label> level, moves, lives;
   String levelTitle = "Level ", movesTitle, livesTitle;
@@ -51,10 +62,14 @@ class LevelHud : public BaseController {
   Weak<OneShown> goalKind;
   Weak<Image> goalBar;
   Weak<PlayClock> timer;
-  /// Between levels.
-  Weak<ScreenFade> levelFade;
+  /// Before and after a level.
+  Weak<InfoPanel> info;
+  float panelSeconds = 3;
+  /// Between levels, and to leave.
+  Weak<ScreenFade> levelFade, leaveFade;
 
  private:
+  void PanelFaded();
   void LevelEnded();
 
   bool isGameOver = false;

@@ -38,7 +38,17 @@ class RecordingChoice : public LevelChoice {
   int chosen = -1;
 };
 
+/// Tells when it has been left.
+class LeavingHud : public LevelHud {
+ public:
+  int left = 0;
+
+ protected:
+  void Left() override { ++left; }
+};
+
 PELLUNA_COMPONENT(RecordingChoice);
+PELLUNA_COMPONENT(LeavingHud);
 
 namespace {
 
@@ -441,6 +451,37 @@ TEST_F(Screens, ALevelHudShowsItsCountersAndEndsALevelAtBlackUnlessTheGameHasEnd
   hud->SetGameOver();
   RunSeconds(0.5f);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Screens, ALevelHudStartsPlayOnceItsPanelHasFadedAndLeavesBehindAFadeThatStaysBlack) {
+  const auto root = content.Instantiate(R"({
+    LeavingHud: {timer: ./Clock, info: ., panelSeconds: 1, leaveFade: .},
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5},
+    ScreenFade: {blackoutImage: ./Black, speed: 4},
+    /Clock: {Label: , PlayClock: }, /Title: {Label: }, /Message: {Image: , /Text: {Label: }},
+    /Detail: {Image: , /Text: {Label: }}, /Black: {active: false, Image: }})");
+  const auto hud = root->GetComponent<LeavingHud>();
+  const auto clock = root->FindChild("Clock")->GetComponent<PlayClock>();
+  root->GetComponent<InfoPanel>()->Show("Level 1", "Score 100 points in 7 moves");
+  hud->StartAfterPanel();
+  RunSeconds(1.3f);
+  EXPECT_TRUE(hud->IsPanelShowing()) << "it is fading";
+  EXPECT_FALSE(clock->IsRunning());
+  RunSeconds(0.4f);
+  EXPECT_FALSE(hud->IsPanelShowing());
+  EXPECT_TRUE(clock->IsRunning());
+
+  hud->Leave();
+  EXPECT_FALSE(clock->IsRunning());
+  EXPECT_TRUE(hud->IsGameOver());
+  RunSeconds(0.5f);
+  EXPECT_GE(hud->left, 1);
+  EXPECT_EQ(root->FindChild("Black")->GetComponent<Image>()->Alpha(), 1);
+
+  root->GetComponent<InfoPanel>()->Show("Level 2", "Score 200 points in 8 moves");
+  hud->StartAfterPanel();
+  RunSeconds(2);
+  EXPECT_TRUE(hud->IsPanelShowing()) << "a game that is over starts no play";
 }
 
 TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {
