@@ -1,6 +1,7 @@
 #include "minigames/fruzzle/hud/GameUIController.h"
 
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/InfoPanel.h"
 #include "minigames/common/ScoreCounter.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
@@ -10,8 +11,6 @@
 namespace pelluna::Fruzzle {
 
 namespace {
-
-constexpr float kPanelSeconds = 3;
 
 String GoalText(LevelType type, int goal, int moves) {
   switch (type) {
@@ -29,13 +28,12 @@ PELLUNA_COMPONENT(GameUIController);
 void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
-  type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("soundState", &Self::soundState).Field("youWon", &Self::youWon).Field("levelPoints", &Self::levelPoints);
-  type.Field("info", &Self::info);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("soundState", &Self::soundState);
+  type.Field("youWon", &Self::youWon).Field("levelPoints", &Self::levelPoints);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
-  type.Required("game", "goalKind", "goalBar", "moves", "lives", "scores", "level", "timer", "levelFade");
-  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "soundState", "youWon",
-                "levelPoints", "info");
+  type.Required("game", "goalKind", "goalBar", "moves", "lives", "scores", "level", "timer", "info", "levelFade",
+                "leaveFade");
+  type.Required("gameController", "levelConstructor", "soundSheduler", "soundState", "youWon", "levelPoints");
 }
 
 void GameUIController::SetLevelPoints(int points) {
@@ -46,8 +44,6 @@ void GameUIController::SetLevelPoints(const String& text) { levelPoints->SetText
 
 // Panels
 
-bool GameUIController::IsPanelShowing() const { return info->IsShowing(); }
-
 // The goal panels are the panel's cards, in the order of the kinds of level.
 PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const String& message) {
   return *info->Show(fmt::format("Level {}", levelID + 1), message, static_cast<int>(type)).GetComponent<PreLevelUI>();
@@ -56,7 +52,7 @@ PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const Strin
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
   ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
       .bird->SetActive(true);
-  CallAfter(kPanelSeconds, [this] { info->FadeOut({this, &GameUIController::InfoFaded}); });
+  StartAfterPanel();
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
@@ -75,22 +71,13 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   ShowResult(levelID, type, "Level Complete");
   const int bonus = gameController->puzzle.AddMovesBonus();
   info->ShowDetail(fmt::format("Bonus + {}", bonus));
-  CallAfter(kPanelSeconds, &GameUIController::EndLevel);
+  CallAfter(panelSeconds, &GameUIController::EndLevel);
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
   info->HidePart(ShowResult(levelID, type, "Out Of Moves").bird);
-  CallAfter(kPanelSeconds,
+  CallAfter(panelSeconds,
             gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::EndLevel);
-}
-
-// The panel brings back the parts of its card that a result hid.
-void GameUIController::HideInfoUI() { info->Hide(); }
-
-void GameUIController::InfoFaded() {
-  if (IsGameOver()) return;
-  HideInfoUI();
-  StartTimer();
 }
 
 // Buttons
@@ -107,14 +94,11 @@ void GameUIController::SoundSwitcher() {
 }
 
 void GameUIController::OnGoToMainMenu() {
-  SetGameOver();
-  blackoutMainMenu->isGameOver = true;
   gameController->puzzle.lives = Constants::COUNT_OF_LIVES;
-  blackoutMainMenu->StartBlackout({this, &GameUIController::GoToMainMenu});
-  StopTimer();
+  Leave();
 }
 
-void GameUIController::GoToMainMenu() {
+void GameUIController::Left() {
   youWon->SetActive(false);
   scores->Show(0, 0);
   if (levelConstructor->Object()->IsActive()) levelConstructor->DestroyLevel();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "minigames/common/InfoPanel.h"
 #include "minigames/common/LevelHud.h"
 #include "minigames/common/OneShown.h"
-#include "minigames/common/ScreenFade.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/model/Level.h"
 
@@ -30,9 +28,8 @@ class GameUIController : public LevelHud {
   /// Also adds the bonus for the moves that are left to the score.
   void ShowWinInfoAfterLevel(int levelID, LevelType type);
   void ShowLoseUI(int levelID, LevelType type);
-  void HideInfoUI();
-  /// Any of those three.
-  bool IsPanelShowing() const;
+  /// The panel brings back the parts of its card that a result hid.
+  void HideInfoUI() { HidePanel(); }
   void ShowYouWon() { youWon->SetActive(true); }
   bool IsYouWonShowing() const { return youWon->IsActiveSelf(); }
 
@@ -43,19 +40,15 @@ class GameUIController : public LevelHud {
  private:
   PreLevelUI& ShowPanel(int levelID, LevelType type, const String& message);
   PreLevelUI& ShowResult(int levelID, LevelType type, const String& message);
-  void InfoFaded();
-  void GoToMainMenu();
+  void Left() override;
 
   Weak<GameController> gameController;
   Weak<LevelConstructor> levelConstructor;
   Weak<SoundSheduler> soundSheduler;
-  Weak<ScreenFade> blackoutMainMenu;
   /// The sound's on and off.
   Weak<OneShown> soundState;
   Weak<SceneObject> youWon;
   Weak<Label> levelPoints;
-  /// "Level" and the goal before a level, and the result after it, with the goal panel of the level's kind.
-  Weak<InfoPanel> info;
 };
 
 }  // namespace pelluna::Fruzzle
