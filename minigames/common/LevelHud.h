@@ -16,10 +16,11 @@ class ScreenFade;
 
 /// The HUD of a game played level by level: the level, the moves and the lives left, each after its title, the score
 /// with the cash that it is worth to `game`, the kind of the level's goal and how far it has come, and the clock of
-/// play, which starts again from 0 each time the HUD is shown. Each is optional. Before a level its panel shows for
-/// `panelSeconds` and fades, and then play starts with the clock; after a level the screen fades to black, and
-/// `levelEnded` is raised there. Leaving fades with `leaveFade`, which stays black, and calls Left there. Once the
-/// game is over, neither play nor `levelEnded` follows.
+/// play, which starts again from 0 each time the HUD is shown. Each of those is optional. Before a level its panel
+/// `info` shows for `panelSeconds` and fades, and then play starts with the clock; after a level the screen fades to
+/// black with `levelFade`, and `levelEnded` is raised there. Leaving fades with `leaveFade`, which stays black, and
+/// calls Left there. A game that uses these steps sets what they use. Once the game is over, neither play nor
+/// `levelEnded` follows.
 class LevelHud : public BaseController {
  public:
   static void Describe(Type<LevelHud>& type);
