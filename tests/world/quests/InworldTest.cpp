@@ -471,7 +471,12 @@ TEST_F(Inworld, BlitzTilesCountRedeemablesAndGoWithTheirClosedEvent) {
   EXPECT_TRUE(hud->GetObject(shells->GetInstanceId()));
 }
 
+TEST_F(Inworld, OnlyAGuestIsRemindedToMakeAnAccount) {
+  EXPECT_FALSE(Take<GuestAccountReminderQuestController>("Guest Reminder")) << "Ada has an account of her own";
+}
+
 TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
+  server.Transact([&] { sandbox::AccountOf(server, sandbox::FindPlayer(server, "ada")).guest = true; });
   const auto quest = Take<GuestAccountReminderQuestController>("Guest Reminder");
   ASSERT_TRUE(quest);
   EXPECT_EQ(quest->AssetToSpawn(), "UI/Controls/Popins/GuestAccountEvent");
