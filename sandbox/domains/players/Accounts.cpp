@@ -165,7 +165,9 @@ const Handler<PlxRegisterPlayerSvc> kRegister(
     [](Call& call, auto& request, auto& answer) {
       answer.playerId =
           CreateAccount(call.sandbox, call.sandbox.Decrypt(request.username), call.sandbox.Decrypt(request.password));
-      AccountOf(call.sandbox, answer.playerId).birthDate = request.birthDate;
+      Account& account = AccountOf(call.sandbox, answer.playerId);
+      account.birthDate = request.birthDate;
+      account.guest = true;
       EquipNewcomer(call.sandbox, answer.playerId);
     },
     Access::Anyone);
@@ -175,6 +177,7 @@ const Handler<PlxFinalizeRegisterPlayerSvc> kFinalize([](Call& call, auto& reque
   Require(Authenticate(sandbox, request.oldUserName, request.oldPassword) == call.player, PlxAC::PERM);
   SetCredentials(sandbox, call.player, sandbox.Decrypt(request.newUserName), sandbox.Decrypt(request.newPassword));
   Account& account = call.My<Account>();
+  account.guest = false;
   if (request.newWorldName) NameWorld(sandbox, call.player, sandbox.Decrypt(request.newWorldName));
   if (request.nickname) account.greeting = sandbox.Decrypt(request.nickname);
   answer.playerInfo = InfoOf(account);

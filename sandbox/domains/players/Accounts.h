@@ -33,13 +33,15 @@ struct Account : PlxTransportObject {
   PlxOID border;
   /// Rises with every change that other players have to fetch.
   int64_t version = 1;
+  /// Registered from the login screen and not yet made an account of the player's own.
+  bool guest = false;
 
   /// Gives a record that stands for the player their profile picture.
   void Show(IPlayer& record) const;
 
   void Fields(Wire& wire) override {
     wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
-         background, image, border, version, findable, recoveryKey, worldNameSequence);
+         background, image, border, version, findable, recoveryKey, worldNameSequence, guest);
   }
 };
 

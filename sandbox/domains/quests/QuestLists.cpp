@@ -10,10 +10,13 @@
 #include "protocol/messages/queries/quests/PlxGetPublicQuestsByOIDsSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestAllFromParentSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestFromParentSvc.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Rules.h"
 
 namespace pelluna::sandbox {
 namespace {
+
+constexpr const char* kGuestReminderType = "GuestAccountReminder";
 
 /// What a query narrows the quests down to. What it leaves out matches all.
 struct Filter {
@@ -30,11 +33,17 @@ struct Filter {
   }
 };
 
+/// Only a guest is reminded to make an account of their own.
+bool IsFor(Call& call, const QuestType& quest) {
+  return quest.questType != kGuestReminderType || call.My<Account>().guest;
+}
+
 List<Ref<PlxQuest>> Offered(Call& call, const Filter& filter, bool withLocked) {
   const Journal& journal = call.My<Journal>();
   auto quests = List<Ref<PlxQuest>>::Create();
   for (const auto& quest : call.GetCatalogue().All(kQuests)) {
-    if (filter.Matches(*quest) && !journal.IsUsedUp(*quest) && (withLocked || !journal.IsLocked(*quest)))
+    if (filter.Matches(*quest) && IsFor(call, *quest) && !journal.IsUsedUp(*quest) &&
+        (withLocked || !journal.IsLocked(*quest)))
       quests.Add(DescribeQuest(call.GetCatalogue(), quest, journal));
   }
   quests.SortBy([](const auto& quest) { return quest->ordinal; });

@@ -471,7 +471,12 @@ TEST_F(Inworld, BlitzTilesCountRedeemablesAndGoWithTheirClosedEvent) {
   EXPECT_TRUE(hud->GetObject(shells->GetInstanceId()));
 }
 
+TEST_F(Inworld, OnlyAGuestIsRemindedToMakeAnAccount) {
+  EXPECT_FALSE(Take<GuestAccountReminderQuestController>("Guest Reminder")) << "Ada has an account of her own";
+}
+
 TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
+  server.Transact([&] { sandbox::AccountOf(server, sandbox::FindPlayer(server, "ada")).guest = true; });
   const auto quest = Take<GuestAccountReminderQuestController>("Guest Reminder");
   ASSERT_TRUE(quest);
   EXPECT_EQ(quest->AssetToSpawn(), "UI/Controls/Popins/GuestAccountEvent");
@@ -503,6 +508,19 @@ TEST_F(Inworld, TheGuestReminderOpensItsDialogAndHearsWhenItCloses) {
   EXPECT_EQ(closed, 2);
   EXPECT_FALSE(dialogs->CurrentDialog());
   EXPECT_EQ(Held(quest, "Bubble Prize"), 1) << "the tap counts as the click event's";
+}
+
+TEST_F(Inworld, APopInThatGoesBeforeItsModelHasLoadedLeavesNoModelBehind) {
+  server.Transact([&] { sandbox::AccountOf(server, sandbox::FindPlayer(server, "ada")).guest = true; });
+  const auto quest = Take<GuestAccountReminderQuestController>("Guest Reminder");
+  ASSERT_TRUE(quest);
+  const auto canvas = SceneObject::Create("Canvas");
+  // The reminder has no picture, so its pop-in floats the quest's own template.
+  const auto popIn = pelluna::Instantiate(Resources::Load<Template>(quest->AssetToSpawn()), canvas);
+  popIn->GetComponent<GuestAccountEvent>()->Initialize(quest, false);
+  Destroy(popIn);
+  driver.Advance(1);
+  EXPECT_FALSE(SceneObject::Find("GuestReminder(Clone)"));
 }
 
 TEST_F(Inworld, AFailedQuestIsClosedAndGoes) {

@@ -135,5 +135,38 @@ TEST_F(EmojiBarTest, AnEmojiDroppedOnTheInventoryLeavesTheBarWithoutAGap) {
   EXPECT_EQ(inventory->GetObjectsCount(), 5);
 }
 
+TEST_F(EmojiBarTest, TheInventoryListsTheEmojisOnItsOwnAndTheBarHearsWhatItChanges) {
+  const auto list = Spawn<EmojiInventoryQuestListController>("Inventory");
+  Weak<EmojiInventoryDataContainer> inventory;
+  driver.WaitUntil(
+      [&] {
+        inventory = list->FindInChildren<EmojiInventoryDataContainer>(Inactive::Include);
+        return inventory && inventory->GetObjectsCount() == 5;
+      },
+      "the inventory");
+  const auto quest = inventory->GetQuestController();
+  ASSERT_NE(quest.Get(), bar()->GetQuestController().Get()) << "each list has a controller of its own";
+  const PlxOID flower = sandbox::IdOf(server, "items", "Flower");
+  const auto held = Await(quest->GetQuestItems()).Find([&](const auto& each) { return each->objectId == flower; });
+  Await(quest->UpdateQuestItems({DataContainer::WithOrdinal(held, 5)}));
+  driver.Advance(0.2f);
+  EXPECT_EQ(Tiles(), (std::vector<std::string>{"Smiley", "Heart", "Star", "Laugh", "Flower"}));
+  // As the inventory's tile does in editing.
+  const PlxOID smiley = sandbox::IdOf(server, "items", "Smiley");
+  const auto seen = Await(quest->GetQuestItems()).Find([&](const auto& each) { return each->objectId == smiley; });
+  const auto marker = inventory->Object()->FindChild("Smiley/InBar");
+  ASSERT_TRUE(marker);
+  EXPECT_TRUE(marker->IsActiveSelf());
+  Await(bar()->RemoveFromDock(seen));
+  driver.Advance(0.2f);
+  EXPECT_EQ(seen->ordinal, 0) << "the inventory hears what the bar changes";
+  EXPECT_FALSE(marker->IsActiveSelf());
+  const PlxOID heart = sandbox::IdOf(server, "items", "Heart");
+  const auto dropped = Await(quest->GetQuestItems()).Find([&](const auto& each) { return each->objectId == heart; });
+  EXPECT_TRUE(Await(bar()->OnDrop({dropped}, 0, {1e6f, 0, 0}, Quaternion::Identity())));
+  driver.Advance(0.2f);
+  EXPECT_FALSE(marker->IsActiveSelf()) << "an emoji that left the bar stays out of it";
+}
+
 }  // namespace
 }  // namespace pelluna

@@ -149,12 +149,16 @@ void QuestController::AddSubscriptions() {
   if (!playerQuest) return;
   Subscribe(PlxNotificationNotify::ChannelOf(playerQuest->oid), {this, &QuestController::HandleNotificationNotify});
   NotificationService<AwardList>::AddListener(AwardNotificationString(), {this, &QuestController::ProcessAwards});
+  NotificationService<Weak<QuestController>, QuestItems>::AddListener(
+      UpdatedItemsChannel(playerQuest->oid), {this, &QuestController::OnQuestItemsUpdatedElsewhere});
 }
 
 void QuestController::RemoveSubscriptions() {
   if (!playerQuest) return;
   UnSubscribe(PlxNotificationNotify::ChannelOf(playerQuest->oid), {this, &QuestController::HandleNotificationNotify});
   NotificationService<AwardList>::RemoveListener(AwardNotificationString(), {this, &QuestController::ProcessAwards});
+  NotificationService<Weak<QuestController>, QuestItems>::RemoveListener(
+      UpdatedItemsChannel(playerQuest->oid), {this, &QuestController::OnQuestItemsUpdatedElsewhere});
 }
 
 void QuestController::QuestController_OnQuestCompleted(Ref<PlxPlayerQuest>) {

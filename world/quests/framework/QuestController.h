@@ -167,7 +167,11 @@ class QuestController : public BaseController, public Instance {
   /// The first answer, filtered or not, fills a cache that awards and pushes keep current.
   Promise<QuestItems> GetQuestItems(List<PlxOID> playerIds = {}, std::optional<int> ordinalStart = {},
                                     std::optional<int> ordinalEnd = {}, bool closedQuest = false);
+  /// Also tells the other controllers of the same instance, such as the emoji inventory's beside the bar's, since the
+  /// server pushes nothing for such a change.
   Promise<QuestItems> UpdateQuestItems(QuestItems updates);
+  /// The bus channel on which the controllers of one instance hear of each other's updated quest items.
+  static std::string UpdatedItemsChannel(PlxOID instance);
   /// The sum of the items whose name contains the text.
   Promise<int> GetQuestItemsCount(String hierarchy);
   void InvalidateCaches();
@@ -187,6 +191,8 @@ class QuestController : public BaseController, public Instance {
   virtual Promise<> LoadSettings();
   virtual void QuestController_OnQuestCompleted(Ref<PlxPlayerQuest> finished);
   virtual void HandleNotificationNotify(Ref<PlxClientNotify> push);
+  void ApplyUpdatedQuestItems(const QuestItems& items);
+  void OnQuestItemsUpdatedElsewhere(Weak<QuestController> sender, QuestItems items);
   virtual void AddSubscriptions();
   virtual void RemoveSubscriptions();
   void HandleSubscriptions(bool subscribe);

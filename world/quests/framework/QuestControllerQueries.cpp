@@ -1,6 +1,7 @@
 #include "client/session/PibbTime.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/bus/NotificationService.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {
@@ -110,13 +111,27 @@ Promise<QuestController::QuestItems> QuestController::GetQuestItems(List<PlxOID>
 
 Promise<QuestController::QuestItems> QuestController::UpdateQuestItems(QuestItems updates) {
   const QuestItems returned = co_await services->UpdateQuestItems(updates);
-  for (const auto& item : returned) {
+  ApplyUpdatedQuestItems(returned);
+  if (playerQuest) {
+    NotificationService<Weak<QuestController>, QuestItems>::Notify(UpdatedItemsChannel(playerQuest->oid), this,
+                                                                   returned);
+  }
+  co_return returned;
+}
+
+std::string QuestController::UpdatedItemsChannel(PlxOID instance) { return "QuestItemsUpdated" + instance.ToString(); }
+
+void QuestController::ApplyUpdatedQuestItems(const QuestItems& items) {
+  for (const auto& item : items) {
     const auto cached = questItemsCache.Find([&](const auto& each) { return each->oid == item->oid; });
     if (!cached) continue;
     cached->Copy(item);
     OnQuestItemUpdated.Raise(cached, 0);
   }
-  co_return returned;
+}
+
+void QuestController::OnQuestItemsUpdatedElsewhere(Weak<QuestController> sender, QuestItems items) {
+  if (sender.Get() != this) ApplyUpdatedQuestItems(items);
 }
 
 Promise<int> QuestController::GetQuestItemsCount(String hierarchy) {

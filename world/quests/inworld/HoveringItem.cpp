@@ -33,12 +33,14 @@ void HoveringItem::Initialize(const Weak<QuestController>& controller, bool) {
   SetUp();
 }
 
+bool HoveringItem::IsStillShown() const { return Object() && !Object()->IsMarkedForDestruction(); }
+
 Promise<> HoveringItem::SetUp() {
   const Ref<PlxQuest> quest = questController ? questController->GetQuest() : nullptr;
   if (!quest) co_return;
   if (const auto picture = DownloadManager::FirstAsset(quest, AssetKinds::kPng)) {
     if (image) image->SetAlpha(1);
-    if (co_await DownloadManager::LoadRawImage(picture, image, true)) StartClickEvent();
+    if (co_await DownloadManager::LoadRawImage(picture, image, true) && IsStillShown()) StartClickEvent();
     co_return;
   }
   const auto model = DownloadManager::FirstAsset(quest, AssetKinds::kTemplate);
@@ -51,6 +53,8 @@ Promise<> HoveringItem::SetUp() {
     Log::Error("The floating item's model {} did not load: {}", model->resName, error.what());
     co_return;
   }
+  // Tapped or gone while its model loaded, as a pop-in that opens itself is: a model made now would stand alone.
+  if (!IsStillShown()) co_return;
   const Weak<SceneObject> made = pelluna::Instantiate(look, modelParent ? modelParent : Object());
   made->SetLayerWithChildren(Layer::kUI);
   StartClickEvent();

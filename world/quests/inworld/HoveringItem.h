@@ -41,6 +41,7 @@ class HoveringItem : public BaseController, public IQuestView {
 
  protected:
   Promise<> SetUp();
+  bool IsStillShown() const;
   void StartClickEvent();
 
   Weak<RawPicture> image;

@@ -149,6 +149,12 @@ void BabyRequestDetails::ShiftPortrait(UIStatus status) {
 }
 
 Routine BabyRequestDetails::ShowBubble(PlxOID babyId) {
+  co_await FindAndShowBubble(babyId);
+  // A scene change takes the bubble away; the next visit to the baby's building makes it again.
+  bubbleStarted = false;
+}
+
+Routine BabyRequestDetails::FindAndShowBubble(PlxOID babyId) {
   const auto player = SignedInPlayer();
   if (!player) co_return;
   Weak<PlayerController> owner;

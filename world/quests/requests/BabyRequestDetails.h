@@ -51,6 +51,7 @@ class BabyRequestDetails : public AvatarRequestDetails {
   void OnCompleted(Ref<PlxPlayerQuest> playerQuest);
   void OnClosed(AwardList awards, Ref<PlxPlayerQuest> playerQuest);
   Routine ShowBubble(PlxOID babyId);
+  Routine FindAndShowBubble(PlxOID babyId);
   Routine CountDown();
   void Unfollow();
 
@@ -66,6 +67,7 @@ class BabyRequestDetails : public AvatarRequestDetails {
   Vector3 zeroOffset;
   bool executed = false;
   std::optional<float> clicked;
+  /// The bubble routine is under way.
   bool bubbleStarted = false;
   bool followsFloors = false;
   bool listening = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/ParentQuestController.h"
+#include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/seasons/SeasonProgressBar.h"
 
 namespace pelluna {
@@ -56,11 +57,7 @@ void SeasonDetailsController::Describe(Type<SeasonDetailsController>& type) {
 }
 
 String SeasonDetailsController::TemplateFromServer(const String& text) {
-  const std::string_view path = text.View();
-  const bool climbsOut =
-      path == ".." || path.starts_with("../") || path.ends_with("/..") || path.find("/../") != std::string_view::npos;
-  if (path.empty() || climbsOut || path.starts_with('/') || path.find('\\') != std::string_view::npos) return {};
-  return Resources::Load<Template>(path) ? text : String();
+  return QuestTemplatePath::Load(text.View()) ? text : String();
 }
 
 void SeasonDetailsController::Initialize(const Weak<QuestController>& controller, bool) {
