@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -15,7 +17,9 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
+#include "world/pets/mypets/MyPetsListItem.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
@@ -101,6 +105,45 @@ TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
   for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
   EXPECT_TRUE(picture->GetTexture());
   EXPECT_EQ(dialog->FindChild("Panel/Body/Pet/Name")->GetComponent<Label>()->Text(), pet->name);
+}
+
+TEST_F(ModelPanelsTest, ARowTakesAPictureOnceAndARefillDoesNotHoldUpThePage) {
+  const auto pets = Await(BaseController::GetSession()->Player()->GetPlayerAvatars());
+  ASSERT_GE(pets.Count(), 2);
+  for (const auto& each : pets) Files::Delete(MyPetsListItem::PicturePath(*each));
+  const auto picture = Spawn<RawPicture>("Picture");
+  const auto row = picture->Object()->AddComponent<MyPetsListItem>();
+  SetField(*row, "petImage", picture);
+  const auto settled = [&](const Deferred<>& work) {
+    for (int frame = 0; frame < 600 && work.GetPromise().IsPending(); ++frame) driver.Step();
+    return !work.GetPromise().IsPending();
+  };
+
+  // Refilled while the first pet's model still loads: the first picture is given up at once, the second is taken.
+  Deferred<> first;
+  row->SetAvatarData(pets[0], first);
+  row->ClearData();
+  EXPECT_TRUE(first.GetPromise().IsRejected());
+  Deferred<> second;
+  row->SetAvatarData(pets[1], second);
+  ASSERT_TRUE(settled(second));
+  EXPECT_TRUE(second.GetPromise().IsResolved());
+  EXPECT_FALSE(row->DisposableCamera());
+  ASSERT_TRUE(picture->GetTexture());
+  EXPECT_EQ(picture->GetTexture()->Width(), 150);
+  EXPECT_FALSE(Files::Exists(MyPetsListItem::PicturePath(*pets[0])));
+  const auto stored = Texture::Decode(Files::ReadBytes(MyPetsListItem::PicturePath(*pets[1])));
+  EXPECT_EQ(stored->Width(), 150);
+  EXPECT_EQ(stored->Height(), 150);
+
+  // Shown again, the pet's picture comes from its file, with no camera.
+  row->ClearData();
+  Deferred<> again;
+  row->SetAvatarData(pets[1], again);
+  EXPECT_FALSE(row->DisposableCamera());
+  ASSERT_TRUE(settled(again));
+  EXPECT_TRUE(again.GetPromise().IsResolved());
+  EXPECT_EQ(picture->GetTexture()->Name(), pets[1]->oid.ToString());
 }
 
 }  // namespace
