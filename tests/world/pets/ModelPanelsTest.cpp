@@ -107,6 +107,33 @@ TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
   EXPECT_EQ(dialog->FindChild("Panel/Body/Pet/Name")->GetComponent<Label>()->Text(), pet->name);
 }
 
+TEST_F(ModelPanelsTest, TheBabysDetailsShowItsParentsStandingInTheirPlaces) {
+  const auto panel = Spawn<QAPreviewPanel>("Details");
+  const auto place = SceneObject::Create("First", panel->Object());
+  UiRect::Of(place)->SetSize({110, 560});
+  SetField(*panel, "parent1_position", place);
+  const auto baby = New<PlxPlayerAvatar>();
+  baby->state = PlxAvatar::STATE_BABY;
+  baby->primaryParent = pet;
+  panel->SetData(baby, false, false);
+  panel->Show();
+  for (int frame = 0; frame < 600 && place->ChildCount() == 0; ++frame) driver.Step();
+  ASSERT_EQ(place->ChildCount(), 1) << "The missing second parent has no place and no model";
+  const Weak<SceneObject> model = place->Child(0);
+  EXPECT_TRUE(model->IsActiveSelf());
+  EXPECT_EQ(model->GetLayer(), Layer::kUI);
+  EXPECT_EQ(model->LocalPosition(), (Vector3{0, -280, 0}));
+  EXPECT_FLOAT_EQ(model->LocalScale().x, 110);
+
+  // The next baby's details start without the last one's parents, even while their models still load.
+  panel->SetData(baby, false, false);
+  panel->Show();
+  panel->SetData(New<PlxPlayerAvatar>(), false, false);
+  for (int frame = 0; frame < 120; ++frame) driver.Step();
+  EXPECT_FALSE(model);
+  EXPECT_EQ(place->ChildCount(), 0);
+}
+
 TEST_F(ModelPanelsTest, ARowTakesAPictureOnceAndARefillDoesNotHoldUpThePage) {
   const auto pets = Await(BaseController::GetSession()->Player()->GetPlayerAvatars());
   ASSERT_GE(pets.Count(), 2);
