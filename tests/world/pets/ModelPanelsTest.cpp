@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
@@ -70,11 +72,15 @@ TEST_F(ModelPanelsTest, WithoutInterfaceAnimationsThePanelGetsNoModel) {
 }
 
 TEST_F(ModelPanelsTest, APanelThatGoesWhileItsModelLoadsRefuses) {
+  const auto models = [] { return FindAllInScene<IPetBehaviour>(Inactive::Include).size(); };
+  const size_t before = models();
   const auto panel = Spawn<UIAvatarPanel>("Panel");
   const auto showing = panel->DisplayAvatar(pet->avatar, pet->avatarAccents, "Adult");
   Destroy(panel->Object());
   for (int frame = 0; frame < 600 && showing.IsPending(); ++frame) driver.Step();
   EXPECT_TRUE(showing.IsRejected());
+  driver.Step();
+  EXPECT_EQ(models(), before) << "The model that nobody took is gone";
 }
 
 TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
