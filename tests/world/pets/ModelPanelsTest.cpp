@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
+#include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -15,7 +19,9 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
+#include "world/pets/mypets/MyPetsListItem.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
@@ -66,11 +72,15 @@ TEST_F(ModelPanelsTest, WithoutInterfaceAnimationsThePanelGetsNoModel) {
 }
 
 TEST_F(ModelPanelsTest, APanelThatGoesWhileItsModelLoadsRefuses) {
+  const auto models = [] { return FindAllInScene<IPetBehaviour>(Inactive::Include).size(); };
+  const size_t before = models();
   const auto panel = Spawn<UIAvatarPanel>("Panel");
   const auto showing = panel->DisplayAvatar(pet->avatar, pet->avatarAccents, "Adult");
   Destroy(panel->Object());
   for (int frame = 0; frame < 600 && showing.IsPending(); ++frame) driver.Step();
   EXPECT_TRUE(showing.IsRejected());
+  driver.Step();
+  EXPECT_EQ(models(), before) << "The model that nobody took is gone";
 }
 
 TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
@@ -101,6 +111,72 @@ TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
   for (int frame = 0; frame < 600 && !picture->GetTexture(); ++frame) driver.Step();
   EXPECT_TRUE(picture->GetTexture());
   EXPECT_EQ(dialog->FindChild("Panel/Body/Pet/Name")->GetComponent<Label>()->Text(), pet->name);
+}
+
+TEST_F(ModelPanelsTest, TheBabysDetailsShowItsParentsStandingInTheirPlaces) {
+  const auto panel = Spawn<QAPreviewPanel>("Details");
+  const auto place = SceneObject::Create("First", panel->Object());
+  UiRect::Of(place)->SetSize({110, 560});
+  SetField(*panel, "parent1_position", place);
+  const auto baby = New<PlxPlayerAvatar>();
+  baby->state = PlxAvatar::STATE_BABY;
+  baby->primaryParent = pet;
+  panel->SetData(baby, false, false);
+  panel->Show();
+  for (int frame = 0; frame < 600 && place->ChildCount() == 0; ++frame) driver.Step();
+  ASSERT_EQ(place->ChildCount(), 1) << "The missing second parent has no place and no model";
+  const Weak<SceneObject> model = place->Child(0);
+  EXPECT_TRUE(model->IsActiveSelf());
+  EXPECT_EQ(model->GetLayer(), Layer::kUI);
+  EXPECT_EQ(model->LocalPosition(), (Vector3{0, -280, 0}));
+  EXPECT_FLOAT_EQ(model->LocalScale().x, 110);
+
+  // The next baby's details start without the last one's parents, even while their models still load.
+  panel->SetData(baby, false, false);
+  panel->Show();
+  panel->SetData(New<PlxPlayerAvatar>(), false, false);
+  for (int frame = 0; frame < 120; ++frame) driver.Step();
+  EXPECT_FALSE(model);
+  EXPECT_EQ(place->ChildCount(), 0);
+}
+
+TEST_F(ModelPanelsTest, ARowTakesAPictureOnceAndARefillDoesNotHoldUpThePage) {
+  const auto pets = Await(BaseController::GetSession()->Player()->GetPlayerAvatars());
+  ASSERT_GE(pets.Count(), 2);
+  for (const auto& each : pets) Files::Delete(MyPetsListItem::PicturePath(*each));
+  const auto picture = Spawn<RawPicture>("Picture");
+  const auto row = picture->Object()->AddComponent<MyPetsListItem>();
+  SetField(*row, "petImage", picture);
+  const auto settled = [&](const Deferred<>& work) {
+    for (int frame = 0; frame < 600 && work.GetPromise().IsPending(); ++frame) driver.Step();
+    return !work.GetPromise().IsPending();
+  };
+
+  // Refilled while the first pet's model still loads: the first picture is given up at once, the second is taken.
+  Deferred<> first;
+  row->SetAvatarData(pets[0], first);
+  row->ClearData();
+  EXPECT_TRUE(first.GetPromise().IsRejected());
+  Deferred<> second;
+  row->SetAvatarData(pets[1], second);
+  ASSERT_TRUE(settled(second));
+  EXPECT_TRUE(second.GetPromise().IsResolved());
+  EXPECT_FALSE(row->DisposableCamera());
+  ASSERT_TRUE(picture->GetTexture());
+  EXPECT_EQ(picture->GetTexture()->Width(), 150);
+  EXPECT_FALSE(Files::Exists(MyPetsListItem::PicturePath(*pets[0])));
+  const auto stored = Texture::Decode(Files::ReadBytes(MyPetsListItem::PicturePath(*pets[1])));
+  EXPECT_EQ(stored->Width(), 150);
+  EXPECT_EQ(stored->Height(), 150);
+
+  // Shown again, the pet's picture comes from its file, with no camera.
+  row->ClearData();
+  Deferred<> again;
+  row->SetAvatarData(pets[1], again);
+  EXPECT_FALSE(row->DisposableCamera());
+  ASSERT_TRUE(settled(again));
+  EXPECT_TRUE(again.GetPromise().IsResolved());
+  EXPECT_EQ(picture->GetTexture()->Name(), pets[1]->oid.ToString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/queries/players/PlxGetAvatarItemsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -213,6 +214,23 @@ TEST_F(ListRowPictureTest, RefillingARowSettlesThePictureUnderWayAndDropsItsCame
   EXPECT_EQ(row->GetPlayerAvatar()->name, "Oto");
 }
 
+TEST_F(ListRowPictureTest, ARowRefilledForAPetThatStayedHomeShowsItsDaycareButtonUnfaded) {
+  server->On<PlxGetAvatarItemsSvc>([](const auto&, auto&) {});  // nobody wears a stroller
+  const auto row = Spawn<MyPetsListItem>("Row");
+  const auto button = Spawn<Button>("Daycare", row->Object());
+  SetField(*row, "dayCareButton", button);
+  const auto went = Pet(43, "Kit", PlxAvatar::STATE_KID);
+  went->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare - 30);
+  row->SetAvatarData(went, nullptr);
+  Settle();
+  EXPECT_FLOAT_EQ(button->Colors().normal.a, 0.5f);
+  row->ClearData();
+  row->SetAvatarData(Pet(44, "Kat", PlxAvatar::STATE_KID), nullptr);
+  Settle();
+  EXPECT_TRUE(button->Object()->IsActiveSelf());
+  EXPECT_FLOAT_EQ(button->Colors().normal.a, 1);
+}
+
 // The window.
 
 class DaycareRequestTest : public SignedIn {
@@ -393,6 +411,9 @@ TEST_F(SideButtonsTest, APetThatWentTodayHasAFadedButDaycareButtonThatStillWorks
   const auto button = window->Object()->FindChild("dayCareButton")->GetComponent<Button>();
   EXPECT_TRUE(button->IsInteractable());
   EXPECT_FLOAT_EQ(button->Colors().normal.a, 0.5f);
+  // The next pet, which has not been today, gets the button as it was.
+  window->CheckDayCareButton(Pet(4, "Kat", PlxAvatar::STATE_KID, Species("Puppy", 5, 8)), {});
+  EXPECT_FLOAT_EQ(button->Colors().normal.a, 1);
 }
 
 TEST_F(SideButtonsTest, AKidThatHasGrownEnoughMayGrowInsteadOfGoingToDaycare) {

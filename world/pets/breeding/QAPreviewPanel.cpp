@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "client/shell/utilities/UIHelperMethods.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
@@ -23,6 +25,7 @@ void QAPreviewPanel::Describe(Type<QAPreviewPanel>& type) {
   type.Field("previewClose", &Self::previewClose).Field("doneButton", &Self::doneButton);
   type.Field("rarityBadge", &Self::rarityBadge).Field("pPRarityBadge", &Self::pPRarityBadge);
   type.Field("sPRarityBadge", &Self::sPRarityBadge);
+  type.Field("parent1_position", &Self::parent1_position).Field("parent2_position", &Self::parent2_position);
   type.Field("rarityName", &Self::rarityName).Field("parent1_tite", &Self::parent1_tite);
   type.Field("parent1_accents", &Self::parent1_accents).Field("parent2_tite", &Self::parent2_tite);
   type.Field("parent2_accents", &Self::parent2_accents).Field("special_accents", &Self::special_accents);
@@ -63,7 +66,8 @@ String QAPreviewPanel::GenerationText(const String& pattern, int generation) {
 }
 
 void QAPreviewPanel::Clear() {
-  for (const auto& list : {parent1_accents, parent2_accents, special_accents}) {
+  ++shown;
+  for (const auto& list : {parent1_accents, parent2_accents, parent1_position, parent2_position, special_accents}) {
     if (!list) continue;
     for (const auto& child : list->Children()) Destroy(child);
   }
@@ -116,6 +120,8 @@ void QAPreviewPanel::Show() {
   };
   decorate(primaryParent, pPRarityBadge, parent1_tite);
   decorate(secondaryParent, sPRarityBadge, parent2_tite);
+  if (primaryParent) ShowParent(primaryParent, parent1_position);
+  if (secondaryParent) ShowParent(secondaryParent, parent2_position);
   if (special_accents_title) special_accents_title->SetActive(false);
   if (generationText)
     generationText->SetText(GenerationText(generationCopy, static_cast<int>(std::lround(baby->generation))));
@@ -130,6 +136,25 @@ void QAPreviewPanel::Show() {
                                                  : nullptr;
     Place(target, accent);
   }
+}
+
+// A parent's place is 560 high around its middle, so that the model stands on its bottom edge.
+Promise<> QAPreviewPanel::ShowParent(Ref<PlxPlayerAvatar> parent, Weak<SceneObject> position) {
+  if (!position || !parent->avatar) co_return;
+  const int showing = shown;
+  const auto loading = DisplayAvatar(parent->avatar, parent->avatarAccents, "Adult");
+  if (!co_await loading.Succeeds()) co_return;
+  const Weak<SceneObject> model = loading.Value();
+  if (!model) co_return;
+  if (!position || showing != shown) {
+    Destroy(model);
+    co_return;
+  }
+  for (const auto& earlier : position->Children()) Destroy(earlier);
+  model->SetActive(true);
+  model->SetParent(position, Keep::Local);
+  model->SetLocalScale(Vector3::One() * UIHelperMethods::GetScalingFactor(UiRect::Of(position), parent->state));
+  model->SetLocalPosition({0, -280, 0});
 }
 
 void QAPreviewPanel::ClaimPreviewPet() { Object()->SendUp("OnClaimPreviewPet", baby); }

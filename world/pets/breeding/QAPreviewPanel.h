@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/List.h"
-#include "protocol/components/BaseController.h"
+#include "world/pets/panels/UIAvatarPanel.h"
 
 namespace pelluna {
 
@@ -12,10 +12,11 @@ class PlxPlayerAvatar;
 class RawPicture;
 class Template;
 
-/// Presents a bred baby: its rarity, both parents, its generation and its accents under the parent that gave each.
+/// Presents a bred baby: its rarity, both parents with their models, its generation and its accents under the parent
+/// that gave each.
 /// It tells the screen above it when the player claims a previewed baby ("OnClaimPreviewPet") or closes it
 /// ("ClosePreview").
-class QAPreviewPanel : public BaseController {
+class QAPreviewPanel : public UIAvatarPanel {
  public:
   static void Describe(Type<QAPreviewPanel>& type);
 
@@ -36,15 +37,18 @@ class QAPreviewPanel : public BaseController {
 
  private:
   void Clear();
+  Promise<> ShowParent(Ref<PlxPlayerAvatar> parent, Weak<SceneObject> position);
   void Place(const Weak<SceneObject>& list, const Ref<AvatarAccent>& accent) const;
 
   Weak<SceneObject> previewClose;
   Weak<SceneObject> doneButton;
   Weak<RawPicture> rarityBadge;
   Weak<Label> rarityName;
+  Weak<SceneObject> parent1_position;
   Weak<RawPicture> pPRarityBadge;
   Weak<Label> parent1_tite;
   Weak<SceneObject> parent1_accents;
+  Weak<SceneObject> parent2_position;
   Weak<RawPicture> sPRarityBadge;
   Weak<Label> parent2_tite;
   Weak<SceneObject> parent2_accents;
@@ -57,6 +61,8 @@ class QAPreviewPanel : public BaseController {
   Ref<PlxPlayerAvatar> primaryParent;
   Ref<PlxPlayerAvatar> secondaryParent;
   String generationCopy;
+  /// Counts the clearings, so that a parent's model that arrives after the panel moved on is dropped.
+  int shown = 0;
 };
 
 }  // namespace pelluna

@@ -328,9 +328,10 @@ void MyPetsController::CheckDayCareButton(const Ref<PlxPlayerAvatar>& pet, const
   const bool tasksLeft = species && (baby ? pet->babyTasks < species->babyTasks : pet->kidTasks < species->kidTasks);
   if (tasksLeft) {
     EnableButton(dayCareButton, true);
-    if (dayCareButton && BeenInDaycareToday(*pet)) {
+    // The button serves every pet in turn: only one that went today keeps it faded.
+    if (dayCareButton) {
       ControlColors colors = dayCareButton->Colors();
-      colors.normal.a = 0.5f;
+      colors.normal.a = BeenInDaycareToday(*pet) ? 0.5f : 1;
       dayCareButton->SetColors(colors);
     }
   }

@@ -231,9 +231,10 @@ void MyPetsListItem::CheckDayCareButton(const List<Ref<PlxItem>>& items) {
   if (!Growable()) {
     EnableButton(dayCareButton, true);
     const auto player = LoggedIn();
-    if (dayCareButton && pet.HasBeenInDaycare(PibbTime::Time(), player && player->isQA)) {
+    // The row serves every pet in turn: only one that went today keeps the button faded.
+    if (dayCareButton) {
       ControlColors colors = dayCareButton->Colors();
-      colors.normal.a = 0.5f;
+      colors.normal.a = pet.HasBeenInDaycare(PibbTime::Time(), player && player->isQA) ? 0.5f : 1;
       dayCareButton->SetColors(colors);
     }
     ShowObject(lastPlayed, false);

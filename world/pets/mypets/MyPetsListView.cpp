@@ -151,7 +151,7 @@ int MyPetsListView::DragStep(Vector2 drag) const {
   return 0;
 }
 
-void MyPetsListView::OnEndDrag(const Ref<PointerEvent>& event) {
+void MyPetsListView::OnDragEnd(const Ref<PointerEvent>& event) {
   const int step = DragStep(event->position - event->pressPosition);
   if (step > 0) OnNextButton();
   if (step < 0) OnPreviousButton();

@@ -30,7 +30,8 @@ class MyPetsListView : public PetListBase, public PointerDragHandler {
   void BabyPetsSelected(bool on);
   void OnNextButton();
   void OnPreviousButton();
-  void OnEndDrag(const Ref<PointerEvent>& event) override;
+  void OnDragEnd(const Ref<PointerEvent>& event);
+  void OnEndDrag(const Ref<PointerEvent>& event) override { OnDragEnd(event); }
   /// The page step that a drag asks for: 1, -1, or 0 for none.
   int DragStep(Vector2 drag) const;
   void FilterAvatars(String filter);

@@ -122,7 +122,11 @@ Promise<Weak<SceneObject>> UIAvatarPanel::DisplayAvatar(Ref<PlxAvatar> avatar,
     Log::Error("Cannot load ZMART Avatar Animation");
     co_return nullptr;
   }
-  if (!Object()) throw Rejected("The panel is gone");
+  if (!Object()) {
+    // Nobody takes the model of a panel that went while it loaded.
+    Destroy(model);
+    throw Rejected("The panel is gone");
+  }
 
   const Weak<SceneObject> rig = Instantiate(download.Value());
   const auto source = rig->FindInChildren<Animator>(Inactive::Include);
