@@ -11,6 +11,7 @@
 #include "tools/content/TestContent.h"
 #include "world/quests/challenges/Challenge.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
+#include "world/quests/challenges/ChallengeList.h"
 #include "world/quests/challenges/ChallengeQuestController.h"
 #include "world/quests/challenges/ChallengeQuestListController.h"
 #include "world/quests/challenges/ChallengeRoot.h"
@@ -97,11 +98,10 @@ class Challenges : public OnlineFixture {
 
   void SetUp() override {
     OnlineFixture::SetUp();
-    board = content
-                .Instantiate(
-                    "{from: UI/Controls/ChallengeBoard, ChallengeQuestListController: {parentId: "
-                    "311029849274693470}}")  // 4-81-0-9418590
-                ->GetComponent<ChallengeRoot>();
+    hud = content.Instantiate(
+        "{from: UI/Controls/ChallengeBoard, /Tray/Viewport/Board: {ChallengeQuestListController: {parentId: "
+        "311029849274693470}}}");  // 4-81-0-9418590
+    board = hud->FindInChildren<ChallengeRoot>();
     driver.WaitUntil([&] { return Trial() && Trial()->GetChildren().Count() == 2; }, "the challenge's steps");
     driver.Advance(0.1f);
   }
@@ -116,13 +116,14 @@ class Challenges : public OnlineFixture {
   }
   /// The badge's number and colour, or none while it is hidden.
   std::optional<std::pair<String, Color>> Badge() const {
-    const auto badge = board->Object()->FindChild("Badge");
+    const auto badge = hud->FindChild("Show/Badge");
     if (!badge->IsActive()) return std::nullopt;
     return std::pair(badge->FindChild("Text")->GetComponent<Label>()->Text(),
                      badge->GetComponent<Graphic>()->GetColor());
   }
 
   TestContent content;
+  Weak<SceneObject> hud;
   Weak<ChallengeRoot> board;
 };
 
@@ -147,6 +148,35 @@ TEST_F(Challenges, TheBadgeCountsStepsDoneSinceTheDialogWasLeftInRedAndChallenge
 
   Await(Trial()->CloseQuest());
   EXPECT_EQ(Badge(), Shown()) << "Redeeming the only challenge that waited hides the badge";
+}
+
+TEST_F(Challenges, TheBoardsRowShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {
+  const auto child = [&](const char* path) { return hud->FindChild(path); };
+  ASSERT_TRUE(child("Show")->IsActive()) << "the button shows while there are challenges";
+  ASSERT_TRUE(child("Tray")->IsActive());
+  const auto tile = board->Object()->FindInChildren<Challenge>();
+  ASSERT_TRUE(tile);
+  EXPECT_EQ(tile->GetQuestController(), Trial());
+  EXPECT_EQ(tile->Object()->FindChild("Card/Counter")->ChildCount(), 2) << "a mark for each step";
+
+  child("Show/Fold")->GetComponent<Button>()->Click();
+  EXPECT_FALSE(child("Tray")->IsActive());
+  EXPECT_FALSE(child("Show/Fold")->IsActive());
+  EXPECT_TRUE(child("Show")->IsActive());
+
+  // A step done while the row is folded still counts on the badge, which stays in view.
+  Finish(0);
+  EXPECT_TRUE(Badge().has_value());
+
+  child("Show")->GetComponent<Button>()->Click();
+  driver.Advance(0.2f);
+  EXPECT_TRUE(child("Tray")->IsActive());
+  EXPECT_TRUE(child("Show/Fold")->IsActive());
+  EXPECT_TRUE(SceneObject::Find("ChallengeList(Clone)")) << "the button also opens the board's dialog";
+
+  // A list that has no challenge left hides the button.
+  board->Object()->SendUp("UpdateViewComponents", 0);
+  EXPECT_FALSE(child("Show")->IsActive());
 }
 
 TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {

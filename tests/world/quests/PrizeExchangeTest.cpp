@@ -7,6 +7,7 @@
 #include "client/session/rules/RuledAsset.h"
 #include "client/session/rules/RuledAssetSet.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/hud/GUIStackController.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -16,6 +17,7 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
 #include "world/quests/inworld/BlitzEventDetail.h"
 #include "world/quests/inworld/BlitzEventQuestController.h"
 #include "world/quests/lists/PlayerQuestListController.h"
@@ -169,6 +171,20 @@ TEST_F(Exchange, ThePanelShowsWhatIsHeldTodaysCountAndThePricesThatCanBePaid) {
   EXPECT_EQ(TextAt(panel, "Panel/Body/Prices/Use2/Text"), "Use 5");
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/First")->Children().size(), 2u);
   EXPECT_EQ(panel->Object()->FindChild("Panel/Body/Prizes/Second")->Children().size(), 1u);
+}
+
+TEST_F(Exchange, TheDockStaysWithinReachWhileThePanelIsOpenAndTheRestOfTheHudComesBackAfter) {
+  root->Object()->AddComponent<GUIStackController>();
+  TestContent content;
+  const auto dock = content.Instantiate("{GUIStackElement: {Name: ItemDock, directionToHide: None}}", root->Object());
+  const auto topBar = content.Instantiate("{GUIStackElement: {Name: TopBar, directionToHide: None}}", root->Object());
+  const auto panel = Open();
+  EXPECT_TRUE(dock->IsActive());
+  EXPECT_FALSE(topBar->IsActive());
+  DestroyNow(panel->Object());
+  driver.Advance(0.1f);
+  EXPECT_TRUE(dock->IsActive());
+  EXPECT_TRUE(topBar->IsActive());
 }
 
 TEST_F(Exchange, AnEventThatTradesNothingShowsNoEmptyPrizesOrPrices) {

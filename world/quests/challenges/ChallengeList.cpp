@@ -11,6 +11,9 @@ void ChallengeList::Describe(Type<ChallengeList>& type) {
   type.Field("showButton", &Self::showButton)
       .Field("hideButton", &Self::hideButton)
       .Field("challengeList", &Self::challengeList);
+  type.Required("showButton", "hideButton", "challengeList");
+  // The lists below it send their count up under this name.
+  type.Operation("UpdateViewComponents", +[](Self& self, int count) { self.UpdateViewComponents(count); });
   type.Operation("Hide", &Self::Hide);
 }
 

@@ -118,7 +118,9 @@ void PrizeExchange::Start() {
   if (!controller) return;
   if (const auto settings = controller->GetQuestSettings().As<BlitzEventSettings>(); settings && footer)
     footer->SetText(settings->footer);
-  if (const auto stack = GUIStackController::Current()) permissions = stack->AddPermissions({GUIElement::ItemDock});
+  // A set that keeps only the dock in view, so that what it holds can still be reached while the panel is open.
+  if (const auto stack = GUIStackController::Current())
+    permissions = stack->AddPermissions({GUIElement::ItemDock}, true);
   ShowCounts();
   ShowTimeLeft();
   ShowBackground();
