@@ -17,7 +17,8 @@ PELLUNA_COMPONENT(MineSceneController);
 
 void MineSceneController::Describe(Type<MineSceneController>& type) {
   using Self = MineSceneController;
-  type.Field("MiningPointsRoot", &Self::miningPointsRoot).Field("NumMiningNodes", &Self::numMiningNodes);
+  type.Field("RarePoints", &Self::rarePoints).Field("MiningPointsRoot", &Self::miningPointsRoot);
+  type.Field("PropPoints", &Self::propPoints).Field("NumMiningNodes", &Self::numMiningNodes);
   type.Operation("PopulateMiningPoints", &Self::PopulateMiningPoints);
 }
 
@@ -26,7 +27,8 @@ void MineSceneController::PopulateMiningPoints() {
   auto points = miningPointsRoot->Children();
   random.Shuffle(points);
   for (int i = 0; i < numMiningNodes && i < std::ssize(points); ++i) {
-    Instantiate(Resources::Load<Template>(fmt::format("Mine/MineableRock{}", random.Range(1, kShapes + 1))), points[i]);
+    rockTemplate = Resources::Load<Template>(fmt::format("Mine/MineableRock{}", random.Range(1, kShapes + 1)));
+    Instantiate(rockTemplate, points[i]);
     points[i]->Child(0)->Send("SetData", random.Next(kColors));
   }
 }

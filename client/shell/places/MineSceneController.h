@@ -4,6 +4,8 @@
 
 namespace pelluna {
 
+class Template;
+
 /// Puts rocks of random shapes and colours on some of a mine's points.
 class MineSceneController final : public BaseController {
  public:
@@ -13,8 +15,14 @@ class MineSceneController final : public BaseController {
   void PopulateMiningPoints();
 
  private:
+  /// Set in the scene for its own use.
+  Weak<SceneObject> rarePoints;
   /// Its children are the points.
   Weak<SceneObject> miningPointsRoot;
+  /// Set in the scene for its own use.
+  Weak<SceneObject> propPoints;
+  /// The template of the rock being placed.
+  Ref<Template> rockTemplate;
   int numMiningNodes = 40;
 };
 

@@ -52,6 +52,7 @@ class ClickItem : public BaseInWorldQuestItem, public PointerDownHandler {
   void OnPointerDown(const Ref<PointerEvent>& event) override;
 
   bool IsClicked() const { return clicked; }
+  bool IsInRangeOfPet() const { return inRangeOfPet; }
 
  private:
   bool clicked = false;
