@@ -1,10 +1,15 @@
 #include "minigames/fruzzle/menus/MainMenuController.h"
 
+#include "minigames/common/ScreenSound.h"
 #include "minigames/fruzzle/menus/ChooseLevelMenu.h"
 
 namespace pelluna::Fruzzle {
 
 PELLUNA_COMPONENT(MainMenuController);
+// How to play, whose close button fades back to the main menu.
+PELLUNA_COMPONENT_ALIAS(Fruzzle::InstructionMenu, MenuScreen);
+// The screen after the last level. It silences the theme, a Flasher flaps its bird, and Next leaves the game.
+PELLUNA_COMPONENT_ALIAS(Fruzzle::YouWon, ScreenSound);
 
 void MainMenuController::Describe(Type<MainMenuController>& type) {
   using Self = MainMenuController;
