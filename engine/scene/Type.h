@@ -210,4 +210,10 @@ const TypeInfo& TypeOf() {
 #define PELLUNA_COMPONENT(Class) \
   [[maybe_unused]] static const ::pelluna::TypeInfo& PELLUNA_COMPONENT_NAME(__COUNTER__) = ::pelluna::TypeOf<Class>()
 
+/// Makes a registered component class known to content by a second, qualified name too, where a game names a class
+/// that adds nothing to it: `PELLUNA_COMPONENT_ALIAS(Fruzzle::YouWon, ScreenSound)`. Goes at namespace scope.
+#define PELLUNA_COMPONENT_ALIAS(Name, Class)                               \
+  [[maybe_unused]] static const bool PELLUNA_COMPONENT_NAME(__COUNTER__) = \
+      ::pelluna::TypeInfo::AddAlias(#Name, ::pelluna::TypeOf<Class>())
+
 }  // namespace pelluna

@@ -20,6 +20,8 @@ struct Registry {
   /// Filled on demand, up to `namedCount`. A short name that several classes share maps to null.
   std::unordered_map<std::string_view, const TypeInfo*> byName;
   std::unordered_map<std::string_view, const TypeInfo*> byShortName;
+  /// Second names, qualified, with scope marks.
+  std::unordered_map<std::string, const TypeInfo*> byAlias;
   size_t namedCount = 0;
 };
 
@@ -119,8 +121,14 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
   }
   const std::string qualified = WithScopeMarks(name);
   if (const auto found = registry.byName.find(qualified); found != registry.byName.end()) return found->second;
+  if (const auto found = registry.byAlias.find(qualified); found != registry.byAlias.end()) return found->second;
   const auto found = registry.byShortName.find(name);
   return found != registry.byShortName.end() ? found->second : nullptr;
+}
+
+bool TypeInfo::AddAlias(std::string_view name, const TypeInfo& type) {
+  TheRegistry().byAlias[WithScopeMarks(name)] = &type;
+  return true;
 }
 
 const TypeInfo* TypeInfo::Find(const std::type_info& cppType) {
@@ -141,7 +149,11 @@ std::string_view TypeInfo::ShortName() const {
 }
 
 bool TypeInfo::IsNamed(std::string_view wanted) const {
-  return ShortName() == wanted || Name() == WithScopeMarks(wanted);
+  if (ShortName() == wanted) return true;
+  const std::string qualified = WithScopeMarks(wanted);
+  if (Name() == qualified) return true;
+  const auto alias = TheRegistry().byAlias.find(qualified);
+  return alias != TheRegistry().byAlias.end() && alias->second == this;
 }
 
 const TypeInfo* TypeInfo::Base() const {

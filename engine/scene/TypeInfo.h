@@ -92,6 +92,10 @@ class TypeInfo {
   /// only one has it. Null if there is none.
   static const TypeInfo* Find(std::string_view name);
   static const TypeInfo* Find(const std::type_info& cppType);
+  /// Makes `type` known by a second qualified name as well ("Fruzzle::YouWon"), for a class that content names but
+  /// that would add nothing to the class it stands for. Only the qualified name finds it, and a class of that name
+  /// comes first. Gives back true, for the registration macro.
+  static bool AddAlias(std::string_view name, const TypeInfo& type);
   /// Every component class.
   static const std::vector<const TypeInfo*>& All();
 
@@ -99,7 +103,7 @@ class TypeInfo {
   const std::string& Name() const;
   /// The name without namespaces.
   std::string_view ShortName() const;
-  /// By its qualified or its short name.
+  /// By its qualified or its short name, or by the qualified name of one of its aliases.
   bool IsNamed(std::string_view wanted) const;
   const std::type_info& CppType() const { return *definition.cppType; }
   /// The nearest registered base class of a component class.

@@ -7,8 +7,8 @@ namespace pelluna {
 PELLUNA_COMPONENT(LevelChoice);
 
 void LevelChoice::Describe(Type<LevelChoice>& type) {
-  type.Field("game", &LevelChoice::game).Field("plays", &LevelChoice::plays).Required("game");
-  type.Operation("Choose", &LevelChoice::Choose);
+  type.Field("game", &LevelChoice::game).Field("plays", &LevelChoice::plays).Field("menus", &LevelChoice::menus);
+  type.Operation("Choose", &LevelChoice::Choose).Operation("StopPlay", &LevelChoice::StopPlay).Required("game");
 }
 
 void LevelChoice::Choose(int levelID) {
@@ -22,6 +22,12 @@ bool LevelChoice::IsPlaying() const { return game->IsEnabled(); }
 void LevelChoice::SetPlaying(bool playing) {
   game->SetEnabled(playing);
   for (const Weak<SceneObject>& object : plays) object->SetActive(playing);
+}
+
+void LevelChoice::StopPlay() {
+  if (!IsPlaying()) return;
+  SetPlaying(false);
+  for (const Weak<SceneObject>& menu : menus) menu->SetActive(true);
 }
 
 }  // namespace pelluna

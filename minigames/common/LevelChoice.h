@@ -10,7 +10,8 @@ class GameView;
 
 /// The menu of the levels at which play can begin. A button calls Choose with its level, which clicks and fades to
 /// black; there StartPlay switches on what play needs: the scene's `game`, and then `plays` in order. A game that
-/// must know the level first overrides StartPlay.
+/// must know the level first overrides StartPlay. StopPlay, for a menu that play comes back to, switches play off and
+/// brings back `menus`.
 class LevelChoice : public MenuScreen {
  public:
   static void Describe(Type<LevelChoice>& type);
@@ -22,10 +23,13 @@ class LevelChoice : public MenuScreen {
   /// Switches all that play needs on or off. The game's object stays active, so that the arcade finds it and a game
   /// can be quit from the menus.
   void SetPlaying(bool playing);
+  /// If play is on.
+  void StopPlay();
 
  private:
   Weak<GameView> game;
   std::vector<Weak<SceneObject>> plays;
+  std::vector<Weak<SceneObject>> menus;
 };
 
 }  // namespace pelluna

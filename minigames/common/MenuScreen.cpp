@@ -10,11 +10,12 @@ void MenuScreen::Describe(Type<MenuScreen>& type) {
   using Self = MenuScreen;
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackout", &Self::blackout).Field("back", &Self::back);
   type.Field("hides", &Self::hides).Field("shows", &Self::shows).Field("clickSound", &Self::clickSound);
-  type.Operation("Back", &Self::Back);
+  type.Field("onOpened", &Self::onOpened).Operation("Back", &Self::Back).Operation("Open", &Self::Open);
   type.Required("soundSheduler", "blackout");
 }
 
 void MenuScreen::OnEnable() {
+  onOpened.Raise();
   for (const Weak<SceneObject>& screen : hides) screen->SetActive(false);
   for (const Weak<SceneObject>& screen : shows) screen->SetActive(true);
 }

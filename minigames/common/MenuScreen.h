@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/object/CallbackDelegate.h"
+#include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 #include "minigames/common/SoundSheduler.h"
 
@@ -11,7 +12,9 @@ namespace pelluna {
 class ScreenFade;
 
 /// A screen of a game's menus. Its buttons click and change screens behind the fade; when it is enabled it hides
-/// `hides` and shows `shows`. A game's own screens derive from it, or use it as it is with `back` for a close button.
+/// `hides` and shows `shows`, after `onOpened`, which the scene binds to what else its opening does. A game's own
+/// screens derive from it, or use it as it is: `back` for a close button, and `Open` for the buttons that lead on
+/// (`onClick: Menu.Open(@Settings)`).
 class MenuScreen : public Component {
  public:
   static void Describe(Type<MenuScreen>& type);
@@ -19,6 +22,10 @@ class MenuScreen : public Component {
 
   /// Fades to `back`.
   void Back() { NavigateTo(back); }
+  /// Fades to `screen`.
+  void Open(const Weak<SceneObject>& screen) { NavigateTo(screen); }
+
+  BoundEvent<> onOpened;
 
  protected:
   /// Clicks, fades out, and runs the action at full black.

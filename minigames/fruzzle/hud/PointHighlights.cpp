@@ -1,10 +1,11 @@
 #include "minigames/fruzzle/hud/PointHighlights.h"
 
-#include "minigames/fruzzle/hud/BlackoutMainMenuController.h"
+#include "minigames/common/ScreenFade.h"
 
 namespace pelluna::Fruzzle {
 
 PELLUNA_COMPONENT(PointHighlights);
-PELLUNA_COMPONENT(BlackoutMainMenuController);
+// The fade to black and back, behind which the menus change.
+PELLUNA_COMPONENT_ALIAS(Fruzzle::BlackoutMainMenuController, ScreenFade);
 
 }  // namespace pelluna::Fruzzle

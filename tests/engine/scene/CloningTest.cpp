@@ -68,6 +68,9 @@ class Pet : public IGreeter, public UnregisteredMiddle {
   Vector3 positionAtCreation;
 };
 PELLUNA_COMPONENT(Pet);
+// A second name for the pet, and one that a registered class has already.
+PELLUNA_COMPONENT_ALIAS(cloning::Companion, cloning::Pet);
+PELLUNA_COMPONENT_ALIAS(cloning::Creature, cloning::Pet);
 
 using CloningTest = JournalTest;
 
@@ -179,6 +182,17 @@ TEST_F(CloningTest, ContentSetsFieldsThroughTheirDescriptions) {
   EXPECT_EQ(pet->ClassName(), "Pet");
   EXPECT_EQ(pet->Object()->FindComponent("Creature"), pet);
   EXPECT_FALSE(pet->Object()->AddComponent("Creature")) << "abstract";
+}
+
+TEST_F(CloningTest, ASecondNameMakesTheSameClassAndFindsItsComponents) {
+  const auto pet = SceneObject::Create()->AddComponent("cloning.Companion").As<Pet>();
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(&pet->GetType(), &TypeOf<Pet>());
+  EXPECT_EQ(pet->GetType().Name(), "cloning::Pet");
+  EXPECT_EQ(pet->Object()->FindComponent("cloning::Companion"), pet);
+  EXPECT_FALSE(pet->Object()->FindComponent("Companion")) << "only by its qualified name";
+  EXPECT_EQ(TypeInfo::Find("Companion"), nullptr);
+  EXPECT_EQ(TypeInfo::Find("cloning.Creature"), &TypeOf<Creature>()) << "the class of that name comes first";
 }
 
 }  // namespace cloning

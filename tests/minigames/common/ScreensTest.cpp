@@ -154,6 +154,37 @@ TEST_F(Screens, ALevelChoiceStartsPlayAtItsLevelBehindTheFadeAndSwitchesPlayOffA
   EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf());
 }
 
+TEST_F(Screens, AMenuScreenOpensWhatItsButtonNamesAndAMenuThatPlayComesBackToStopsIt) {
+  const auto root = content.Instantiate(R"({
+    /Fade: {ScreenFade: {blackoutImage: ./Black, speed: 10}, /Black: {active: false, Image: }},
+    /Sounds: {SoundSheduler: },
+    /Game: {GameView: {enabled: false}},
+    /Board: {active: false}, /Backdrop: , /Settings: {active: false},
+    /Levels: {active: false, LevelChoice: {soundSheduler: ../Sounds, blackout: ../Fade, game: ../Game,
+                                           plays: [../Board], menus: [../Backdrop], hides: [../Backdrop]}},
+    /Main: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, hides: [../Settings],
+                                        shows: [../Levels], onOpened: ../Levels.StopPlay}},
+    /Options: {Image: , Button: {onClick: ../Main.Open(@../Settings)}}})");
+  const auto main = root->FindChild("Main");
+  const auto levels = root->FindChild("Levels")->GetComponent<LevelChoice>();
+  main->SetActive(true);
+  EXPECT_FALSE(root->FindChild("Backdrop")->IsActiveSelf()) << "nothing to stop before play";
+
+  root->FindChild("Options")->GetComponent<Button>()->Click();
+  EXPECT_FALSE(root->FindChild("Settings")->IsActiveSelf()) << "not before the screen is black";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(root->FindChild("Settings")->IsActiveSelf());
+
+  levels->SetPlaying(true);
+  main->SetActive(false);
+  main->SetActive(true);
+  EXPECT_FALSE(levels->IsPlaying());
+  EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Backdrop")->IsActiveSelf()) << "brought back by the stop, after the choice hid it";
+  EXPECT_FALSE(root->FindChild("Settings")->IsActiveSelf());
+  EXPECT_TRUE(levels->Object()->IsActiveSelf());
+}
+
 TEST_F(Screens, ASwitchFlipsItsSettingAndShowsIt) {
   const auto root = content.Instantiate(R"({
     /Sounds: {SoundSheduler: },
