@@ -1,5 +1,5 @@
-#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "tests/client/support/ServiceFixture.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 
 #include "client/services/reference/CMSServices.h"
 #include "core/data/Encoding.h"
