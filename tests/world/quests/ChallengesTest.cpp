@@ -151,7 +151,7 @@ TEST_F(Challenges, TheBadgeCountsStepsDoneSinceTheDialogWasLeftInRedAndChallenge
   EXPECT_EQ(Badge(), Shown()) << "Redeeming the only challenge that waited hides the badge";
 }
 
-TEST_F(Challenges, TheBoardsRowShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {
+TEST_F(Challenges, TheBoardShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {
   const auto child = [&](const char* path) { return hud->FindChild(path); };
   ASSERT_TRUE(child("Show")->IsActive()) << "the button shows while there are challenges";
   ASSERT_TRUE(child("Tray")->IsActive());
