@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
+#include "world/items/awards/TopBarAddCash.h"
 #include "world/quests/challenges/Challenge.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
 #include "world/quests/challenges/ChallengeList.h"
@@ -150,7 +151,7 @@ TEST_F(Challenges, TheBadgeCountsStepsDoneSinceTheDialogWasLeftInRedAndChallenge
   EXPECT_EQ(Badge(), Shown()) << "Redeeming the only challenge that waited hides the badge";
 }
 
-TEST_F(Challenges, TheBoardsRowShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {
+TEST_F(Challenges, TheBoardShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {
   const auto child = [&](const char* path) { return hud->FindChild(path); };
   ASSERT_TRUE(child("Show")->IsActive()) << "the button shows while there are challenges";
   ASSERT_TRUE(child("Tray")->IsActive());
@@ -177,6 +178,28 @@ TEST_F(Challenges, TheBoardsRowShowsATileForEachChallengeAndFoldsAwayUntilItsBut
   // A list that has no challenge left hides the button.
   board->Object()->SendUp("UpdateViewComponents", 0);
   EXPECT_FALSE(child("Show")->IsActive());
+}
+
+TEST_F(Challenges, TheCashJustEarnedShowsBesideTheTopBarForThreeSecondsThenFadesAndMoreStartsItAgain) {
+  const auto bar = content.Instantiate(
+      "{TopBarAddCash: {addCashUiTxt: Earned, fadeTextSpeed: 2}, /Earned: {active: false, Label: {}}}");
+  const auto text = bar->FindChild("Earned");
+  const auto label = text->GetComponent<Label>();
+  TopBarAddCash::Find()->AddCashPopUpUI(20);
+  EXPECT_TRUE(text->IsActive());
+  EXPECT_EQ(label->Text(), "+ 20");
+  driver.Advance(2.5f);
+  EXPECT_EQ(label->GetColor().a, 1);
+  driver.Advance(0.75f);
+  EXPECT_LT(label->GetColor().a, 1);
+  EXPECT_TRUE(text->IsActive());
+
+  TopBarAddCash::Find()->AddCashPopUpUI(5);
+  EXPECT_EQ(label->Text(), "+ 5");
+  driver.Advance(2.5f);
+  EXPECT_EQ(label->GetColor().a, 1) << "more cash starts the wait again";
+  driver.Advance(1.5f);
+  EXPECT_FALSE(text->IsActive());
 }
 
 TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {

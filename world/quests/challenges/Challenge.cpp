@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "world/characters/pets/ThoughtBubble.h"
 #include "world/items/awards/AwardController.h"
+#include "world/items/awards/TopBarAddCash.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
 #include "world/quests/challenges/ChallengeQuestController.h"
 #include "world/quests/challenges/ChallengeQuestListController.h"
@@ -188,6 +189,7 @@ void Challenge::MissionDetails_OnChildClosed(AwardList awards, Ref<PlxPlayerQues
   if (cash && challengeSettings && !challengeSettings->petSpeechList.IsEmpty()) {
     const auto& lines = challengeSettings->petSpeechList;
     StartRoutine(PetSpeech(EarnedLine(cash->delta), lines[Random::Shared().Next(lines.Count())]));
+    if (const auto topBar = TopBarAddCash::Find()) topBar->AddCashPopUpUI(cash->delta);
   }
   ShowAwards(awards, static_cast<int>(AwardController::AwardDisplayType::Default),
              playerQuest ? playerQuest->oid : PlxOID(), false);
