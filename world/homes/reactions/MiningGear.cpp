@@ -21,9 +21,12 @@ void MiningGear::Describe(Type<MiningGear>& type) {
 }
 
 void MiningGear::Start() {
+  // Every pet model carries one; a pet shown outside a session, or in a picture, has no player to ask.
   const auto pet = FindInParents<PlayerAvatarController>();
-  const auto activePet = pet ? GetSession()->Player()->activePlayerAvatar : nullptr;
-  if (activePet && pet->PlayerAvatar->oid == activePet->oid) return;
+  const auto session = pet ? GetSession() : nullptr;
+  const auto player = session ? session->Player() : nullptr;
+  const auto activePet = player ? player->activePlayerAvatar : nullptr;
+  if (activePet && pet->PlayerAvatar && pet->PlayerAvatar->oid == activePet->oid) return;
   SetEnabled(false);
   Destroy(this);
 }
