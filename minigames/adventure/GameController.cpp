@@ -104,9 +104,7 @@ void GameController::BuildLevel() {
 }
 
 void GameController::Update() {
-  run.Frame(Time::Delta());
-  if (!run.isGameLogicPaused && m_ui)
-    if (const auto left = run.BonusLeft()) m_ui->UpdateSlider(*left);
+  if (const std::optional<float> left = run.Frame(Time::Delta()); left && m_ui) m_ui->UpdateSlider(*left);
   if (resumeWhenClear && !run.Ended() && (!m_ui || !m_ui->IsFading())) {
     resumeWhenClear = false;
     run.Resume();

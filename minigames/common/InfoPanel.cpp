@@ -1,5 +1,7 @@
 #include "minigames/common/InfoPanel.h"
 
+#include <utility>
+
 #include "engine/ui/graphics/Label.h"
 
 namespace pelluna {
@@ -13,12 +15,16 @@ void ShowLine(Label& line, bool shown) {
 
 }  // namespace
 
+PELLUNA_COMPONENT(InfoCard);
 PELLUNA_COMPONENT(InfoPanel);
+
+void InfoCard::Describe(Type<InfoCard>& type) { type.Field("images", &InfoCard::images); }
 
 void InfoPanel::Describe(Type<InfoPanel>& type) {
   using Self = InfoPanel;
   type.Field("title", &Self::title).Field("message", &Self::message).Field("detail", &Self::detail);
-  type.Field("fadeSeconds", &Self::fadeSeconds).Required("title", "message", "detail");
+  type.Field("fadeSeconds", &Self::fadeSeconds).Field("cards", &Self::cards);
+  type.Required("title", "message", "detail");
 }
 
 void InfoPanel::Show(const String& heading, const String& text) {
@@ -28,12 +34,29 @@ void InfoPanel::Show(const String& heading, const String& text) {
   message->SetText(text);
 }
 
+SceneObject& InfoPanel::Show(const String& heading, const String& text, int index) {
+  Show(heading, text);
+  card = cards.at(static_cast<size_t>(index));
+  card->SetActive(true);
+  return *card;
+}
+
+void InfoPanel::HidePart(const Weak<SceneObject>& part) {
+  part->SetActive(false);
+  hiddenParts.push_back(part);
+}
+
 void InfoPanel::ShowDetail(const String& text) {
   ShowLine(*detail, true);
   detail->SetText(text);
 }
 
 void InfoPanel::Hide() {
+  for (const Weak<SceneObject>& part : hiddenParts) {
+    if (part) part->SetActive(true);
+  }
+  hiddenParts.clear();
+  if (const Weak<SceneObject> shown = std::exchange(card, nullptr)) shown->SetActive(false);
   title->Object()->SetActive(false);
   ShowLine(*message, false);
   ShowLine(*detail, false);
@@ -46,6 +69,11 @@ void InfoPanel::FadeOut(std::vector<Weak<Graphic>> also, CallbackDelegate<> fade
   fading.push_back(message->Object()->Parent()->GetComponent<Graphic>());
   onFaded = std::move(faded);
   isFading = true;
+}
+
+void InfoPanel::FadeOut(CallbackDelegate<> faded) {
+  const Weak<InfoCard> images = card ? card->GetComponent<InfoCard>() : nullptr;
+  FadeOut(images ? images->images : std::vector<Weak<Graphic>>(), std::move(faded));
 }
 
 void InfoPanel::Update() {

@@ -10,26 +10,45 @@ namespace pelluna {
 class Graphic;
 class Label;
 
+/// The images of a card of an InfoPanel that fade out with it.
+class InfoCard : public Component {
+ public:
+  static void Describe(Type<InfoCard>& type);
+
+  std::vector<Weak<Graphic>> images;
+};
+
 /// A panel over play, shown before and after a level: a title, a message and a detail, each line on a parent that
-/// carries its picture. It fades out together with pictures of the game's own, or is hidden at once.
+/// carries its picture, and one of `cards`, the game's own pictures of a level's kind say. It fades out together
+/// with the card's images and pictures of the game's own, or is hidden at once.
 class InfoPanel : public Component {
  public:
   static void Describe(Type<InfoPanel>& type);
   void Update() override;
 
   void Show(const String& heading, const String& text);
+  /// With the card at index `card`, which it returns.
+  SceneObject& Show(const String& heading, const String& text, int card);
+  /// Hides a part of the card for this showing: it comes back when the panel hides.
+  void HidePart(const Weak<SceneObject>& part);
   void ShowDetail(const String& text);
   void Hide();
   bool IsShowing() const;
   /// Lowers the alpha of the title, the message's picture and `also` over `fadeSeconds`, the message taking the
   /// title's colour; then puts them back at full alpha and calls `faded`, which usually hides the panel.
   void FadeOut(std::vector<Weak<Graphic>> also, CallbackDelegate<> faded);
+  /// The same with the images of the card that shows.
+  void FadeOut(CallbackDelegate<> faded);
 
  private:
   void SetAlpha(float alpha);
 
   Weak<Label> title, message, detail;
   float fadeSeconds = 1;
+  std::vector<Weak<SceneObject>> cards;
+
+  Weak<SceneObject> card;
+  std::vector<Weak<SceneObject>> hiddenParts;
 
   std::vector<Weak<Graphic>> fading;
   CallbackDelegate<> onFaded;

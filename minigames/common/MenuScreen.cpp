@@ -9,12 +9,14 @@ PELLUNA_COMPONENT(MenuScreen);
 void MenuScreen::Describe(Type<MenuScreen>& type) {
   using Self = MenuScreen;
   type.Field("soundSheduler", &Self::soundSheduler).Field("blackout", &Self::blackout).Field("back", &Self::back);
-  type.Field("hides", &Self::hides).Field("clickSound", &Self::clickSound).Operation("Back", &Self::Back);
+  type.Field("hides", &Self::hides).Field("shows", &Self::shows).Field("clickSound", &Self::clickSound);
+  type.Operation("Back", &Self::Back);
   type.Required("soundSheduler", "blackout");
 }
 
 void MenuScreen::OnEnable() {
   for (const Weak<SceneObject>& screen : hides) screen->SetActive(false);
+  for (const Weak<SceneObject>& screen : shows) screen->SetActive(true);
 }
 
 void MenuScreen::Navigate(CallbackDelegate<> action) {

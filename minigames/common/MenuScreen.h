@@ -11,7 +11,7 @@ namespace pelluna {
 class ScreenFade;
 
 /// A screen of a game's menus. Its buttons click and change screens behind the fade; when it is enabled it hides
-/// `hides`. A game's own screens derive from it, or use it as it is with `back` for a close button.
+/// `hides` and shows `shows`. A game's own screens derive from it, or use it as it is with `back` for a close button.
 class MenuScreen : public Component {
  public:
   static void Describe(Type<MenuScreen>& type);
@@ -30,6 +30,7 @@ class MenuScreen : public Component {
   Weak<ScreenFade> blackout;
   Weak<SceneObject> back;
   std::vector<Weak<SceneObject>> hides;
+  std::vector<Weak<SceneObject>> shows;
   String clickSound = "button";
 };
 

@@ -92,9 +92,20 @@ void Frog::ReadyPosition() {
 }
 
 void Frog::SetTrigger(std::string_view trigger) {
-  // The model squashes on its landings and stretches on its jumps; the other triggers change its pose only.
+  // The model wakes with a stretch, squashes on its landings and stretches on its jumps, and plops into the water.
   if (!frogAnimator) return;
-  if (trigger == "JumpTrigger") {
+  if (trigger == "OnLoadTrigger") {
+    TweenSequence(this)
+        .Append(Tween::Scale(frogAnimator, {0.85f, 1.2f, 0.85f}, 0.25f).SetEase(Ease::OutQuad))
+        .Append(Tween::Scale(frogAnimator, {1.1f, 0.9f, 1.1f}, 0.15f))
+        .Append(Tween::Scale(frogAnimator, {1, 1, 1}, 0.2f).SetEase(Ease::OutBack));
+  } else if (trigger == "StartTrigger" || trigger == "JumpEndTrigger") {
+    Tween::Scale(frogAnimator, {1, 1, 1}, 0.1f);
+  } else if (trigger == "EndTrigger") {
+    TweenSequence(this)
+        .Append(Tween::Scale(frogAnimator, {1.3f, 0.6f, 1.3f}, 0.12f))
+        .Append(Tween::Scale(frogAnimator, {1, 1, 1}, 0.4f).SetEase(Ease::OutBack));
+  } else if (trigger == "JumpTrigger") {
     TweenSequence(this)
         .Append(Tween::Scale(frogAnimator, {1.25f, 0.75f, 1.25f}, 0.06f))
         .Append(Tween::Scale(frogAnimator, {0.9f, 1.2f, 0.9f}, 0.1f))

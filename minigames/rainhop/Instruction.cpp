@@ -1,20 +1,22 @@
 #include "minigames/rainhop/Instruction.h"
 
+#include "minigames/common/OneShown.h"
+
 namespace pelluna::RainHop {
 
 PELLUNA_COMPONENT(Instruction);
 
 void Instruction::Describe(Type<Instruction>& type) {
   using Self = Instruction;
-  type.Field("first", &Self::first).Field("second", &Self::second).Field("third", &Self::third);
+  type.Field("pages", &Self::pages).Required("pages");
   type.Operation("ShowFirstPage", &Self::ShowFirstPage).Operation("ShowSecondPage", &Self::ShowSecondPage);
   type.Operation("ShowThirdPage", &Self::ShowThirdPage);
-  type.Required("first", "second", "third");
 }
 
-void Instruction::Show(const Weak<SceneObject>& page) {
-  for (const Weak<SceneObject>& each : {first, second, third})
-    if (each) each->SetActive(each == page);
-}
+void Instruction::ShowFirstPage() { pages->Show(0); }
+
+void Instruction::ShowSecondPage() { pages->Show(1); }
+
+void Instruction::ShowThirdPage() { pages->Show(2); }
 
 }  // namespace pelluna::RainHop

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace pelluna {
+class OneShown;
+}  // namespace pelluna
+
 namespace pelluna::RainHop {
 
 /// The three pages of how to play: one shows at a time, and the first leads to the second, which leads back or on to
@@ -11,14 +15,13 @@ class Instruction : public Component {
   static void Describe(Type<Instruction>& type);
   void OnEnable() override { ShowFirstPage(); }
 
-  void ShowFirstPage() { Show(first); }
-  void ShowSecondPage() { Show(second); }
-  void ShowThirdPage() { Show(third); }
+  void ShowFirstPage();
+  void ShowSecondPage();
+  void ShowThirdPage();
 
  private:
-  void Show(const Weak<SceneObject>& page);
-
-  Weak<SceneObject> first, second, third;
+  /// The first page, the second and the third.
+  Weak<OneShown> pages;
 };
 
 }  // namespace pelluna::RainHop

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -30,7 +31,7 @@ void LevelController::Describe(Type<LevelController>& type) {
   type.Field("rock", &Self::rock).Field("lily", &Self::lily).Field("log", &Self::log).Field("flower", &Self::flower);
   type.Field("tree", &Self::tree).Field("mushroom", &Self::mushroom).Field("finish", &Self::finish);
   type.Field("checkpoint", &Self::checkpoint).Field("bee", &Self::bee).Field("raindrop", &Self::raindrop);
-  type.Field("water", &Self::water).Field("waterFront", &Self::waterFront);
+  type.Field("water", &Self::water).Field("waterFront", &Self::waterFront).Field("background", &Self::background);
   type.Field("frog", &Self::frog)
       .Field("feet", &Self::feet)
       .Field("arrow", &Self::arrow)
@@ -39,6 +40,7 @@ void LevelController::Describe(Type<LevelController>& type) {
   type.Field("banner", &Self::banner).Field("bannerText", &Self::bannerText);
   type.Field("popup", &Self::popup).Field("popupText", &Self::popupText);
   type.Field("finishScreen", &Self::finishScreen).Field("finishText", &Self::finishText);
+  type.Field("splash", &Self::splash);
   type.Field("gameOverScreen", &Self::gameOverScreen).Field("dark", &Self::dark).Field("bonusPanel", &Self::bonusPanel);
   type.Field("scoreText", &Self::scoreText).Field("levelText", &Self::levelText).Field("livesText", &Self::livesText);
   type.Field("cashText", &Self::cashText).Field("uiController", &Self::uiController);
@@ -85,6 +87,7 @@ void LevelController::OnCreate() {
     if (finishText) finishText->SetText(text);
     if (finishScreen) finishScreen->SetActive(true);
   };
+  pond.onSplash = [this](Point at) { Splash(at); };
   pond.onLastLife = [this] {
     if (gameOverScreen) gameOverScreen->SetActive(true);
     if (banner) banner->SetActive(false);
@@ -110,7 +113,11 @@ void LevelController::Start() {
     const float g = std::abs(Physics2D::Gravity().y);
     body->SetGravityScale(g > 0 ? Pond::kGravity / g : 0);
   }
-  // Both water layers along the whole pond, made once.
+  // The meadow behind the pond and both water layers along the whole pond, made once.
+  for (int i = 0; i < 17 && background; ++i) {
+    const Weak<SceneObject> tile = Instantiate(background, container);
+    tile->SetLocalPosition({14.375f * i - 1.025f, 0.2f, 2});
+  }
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
     back->SetLocalPosition({11.98f * i - 2.3f, 1.6f, -4});
@@ -121,9 +128,24 @@ void LevelController::Start() {
   }
   frog->SetActive(false);
   arrow->SetActive(false);
-  for (const Weak<SceneObject>& each : {banner, popup, finishScreen, gameOverScreen})
+  for (const Weak<SceneObject>& each : {banner, popup, finishScreen, gameOverScreen, splash})
     if (each) each->SetActive(false);
   if (dark) dark->Object()->SetActive(false);
+}
+
+void LevelController::Splash(Point at) {
+  if (!splash) return;
+  Tween::Cancel(splash);
+  splash->SetPosition({at.x, pond.waterCoverY + 0.2f, -5});
+  splash->SetLocalScale({0.3f, 0.3f, 1});
+  splash->SetActive(true);
+  Tween::Scale(splash, {1.3f, 1.3f, 1}, 0.35f).SetEase(Ease::OutBack);
+  if (const Weak<SpriteRenderer> look = splash->GetComponent<SpriteRenderer>()) {
+    look->SetColor(look->GetColor().WithAlpha(1));
+    Tween::Fade(look, 0, 1.4f).SetEase(Ease::InQuad).OnComplete(this, [this] {
+      if (splash) splash->SetActive(false);
+    });
+  }
 }
 
 void LevelController::LoadDone(bool) {
@@ -167,6 +189,12 @@ Weak<SceneObject> LevelController::Make(const Piece& piece) {
                                                     : -1;
   object->SetLocalPosition({piece.x, piece.y, z});
   Fit(piece, *object, 1);
+  // The house at the end of the last level is dressed for the party.
+  if (piece.kind == Piece::Finish) {
+    const bool last = pond.constants.levelID == 9;
+    if (const Weak<SceneObject> house = object->FindChild("Look")) house->SetActive(!last);
+    if (const Weak<SceneObject> house = object->FindChild("Last")) house->SetActive(last);
+  }
   return object;
 }
 
@@ -233,6 +261,8 @@ void LevelController::Update() {
     if (banner) banner->SetLocalScale({1, 1, 1});
     if (finishScreen) finishScreen->SetActive(false);
     if (gameOverScreen) gameOverScreen->SetActive(false);
+    if (splash) splash->SetActive(false);
+    if (popup) popup->SetActive(false);
     music = "instrumental_loop_a";
     PlayMusic();
   }
@@ -242,7 +272,7 @@ void LevelController::Update() {
     for (const auto& drop : drops) Destroy(drop);
     drops.clear();
     arrow->SetActive(false);
-    charging = false;
+    charging = keyAim = false;
     CancelCall(&LevelController::PlayMusic);
     if (finishScreen) finishScreen->SetActive(false);
   }
@@ -293,6 +323,15 @@ void LevelController::Aim() {
   const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
   const float dt = Time::Delta();
 
+  // Holding Shift shows the arrow while the arrow keys turn it.
+  if ((Input::KeyPressed(Key::LeftShift) || Input::KeyPressed(Key::RightShift)) && !f.jumping && f.active) {
+    arrow->SetActive(true);
+    keyAim = true;
+  }
+  if (Input::KeyReleased(Key::LeftShift) || Input::KeyReleased(Key::RightShift)) {
+    arrow->SetActive(false);
+    keyAim = false;
+  }
   if (Input::KeyHeld(Key::Left)) angle = std::min(-10.0f, angle + 40 * dt);
   if (Input::KeyHeld(Key::Right)) angle = std::max(-70.0f, angle - 40 * dt);
   if (pressed && !f.jumping && f.active) {
@@ -345,9 +384,15 @@ void LevelController::Sync() {
   frog->SetActive(pond.playing && f.active);
   if (f.active) {
     frog->SetPosition({f.position.x, f.position.y, -3});
-    const float tilt = f.jumping ? std::clamp(f.velocity.y * 4, -30.0f, 30.0f) : 0;
+    // A frog knocked by a flower tumbles; one at the finish hops for joy.
+    tumble = f.state == FrogState::Fall ? tumble + 540 * Time::Delta() : 0;
+    const float tilt = f.state == FrogState::Fall ? tumble
+                       : f.jumping                ? std::clamp(f.velocity.y * 4, -30.0f, 30.0f)
+                                                  : 0;
     frog->SetLocalRotation(Quaternion::Euler(0, 0, tilt));
-    const float stretch = f.jumping ? 1.1f : 1;
+    const float stretch = f.state == FrogState::Finish ? 1 + 0.12f * std::abs(std::sin(Time::Now() * 9))
+                          : f.jumping                  ? 1.1f
+                                                       : 1;
     frog->SetLocalScale({1 / stretch, stretch, 1});
   }
   if (feet) {
@@ -365,7 +410,7 @@ void LevelController::Sync() {
     synced = f.position;
     feet->SetActive(pond.playing && f.active);
   }
-  if (charging) {
+  if (charging || keyAim) {
     arrow->SetPosition({f.position.x, f.position.y, -4});
     arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
     if (arrowFill) arrowFill->SetLocalScale({1, std::max(0.02f, fill), 1});
@@ -385,12 +430,11 @@ void LevelController::Sync() {
       continue;
     }
     object->SetLocalPosition({piece->x, piece->y, object->LocalPosition().z});
+    // A pad or a log that the frog has stood on keeps a wilted look, and fades as it sinks.
     if (piece->kind == Piece::Lily || piece->kind == Piece::Log)
-      if (const Weak<SpriteRenderer> look = object->GetComponent<SpriteRenderer>()) {
-        Color color = look->GetColor();
-        color.a = std::max(0.0f, piece->health);
-        look->SetColor(color);
-      }
+      if (const Weak<SpriteRenderer> look = object->GetComponent<SpriteRenderer>())
+        look->SetColor(
+            (piece->touched ? Color{0.9f, 0.9f, 0.62f} : Color::White()).WithAlpha(std::max(0.0f, piece->health)));
     if (piece->kind == Piece::Mushroom) {
       const float size = 1 - 0.2f * piece->stage;
       object->SetLocalScale({size, size, 1});

@@ -59,15 +59,18 @@ class LevelController : public GameView, public IScoreData {
   void Rain(float dt);
   void PlayMusic();
   void ShowCounters();
+  /// The water splashes up where the frog fell in, and settles.
+  void Splash(Point at);
   Weak<SceneObject> Make(const Piece& piece);
   /// Sizes the collider of a piece's object to the piece, at the object's `scale`.
   static void Fit(const Piece& piece, SceneObject& object, float scale);
   Piece* PieceOf(const SceneObject* object);
 
   Pond pond;
-  Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront;
+  Ref<Template> rock, lily, log, flower, tree, mushroom, finish, checkpoint, bee, raindrop, water, waterFront,
+      background;
   Weak<SceneObject> frog, feet, arrow, arrowFill, container, camera, banner, popup, finishScreen, gameOverScreen,
-      darkObject;
+      darkObject, splash;
   Weak<Darkscreen> sky;
   Weak<Image> dark, bonusPanel;
   Weak<Label> scoreText, levelText, livesText, cashText, bannerText, popupText, finishText;
@@ -83,7 +86,11 @@ class LevelController : public GameView, public IScoreData {
   float angle = -15;
   float fill = 0, fullfillLeft = 0, opaque = 0;
   bool charging = false, upPos = false, downPos = false;
+  /// Shift is held: the arrow shows the aim that the arrow keys turn.
+  bool keyAim = false;
   float bannerTime = 0, popupAlpha = 0;
+  /// How far a knocked frog has tumbled, in degrees.
+  float tumble = 0;
   std::string music = "instrumental_loop_a";
   bool wasPlaying = false;
   bool reported = false;

@@ -60,8 +60,10 @@ float GameMain::GetGameBoardWidth() const {
   return camera ? camera->orthographicSize * 1.5f * camera->Aspect() : 20;
 }
 
+void GameMain::ClearLastLevel() { GameLevel->DestroyChildrenNow(); }
+
 void GameMain::StartGame() {
-  GameLevel->DestroyChildrenNow();
+  ClearLastLevel();
   platforms.clear();
   SpawnPlayer();
   gameCamera = Camera::Main();
@@ -131,6 +133,10 @@ void GameMain::SpawnRows() {
 void GameMain::UpdateTexts() {
   if (scoreField) scoreField->SetText(climb.ScoreText());
   if (pibbcashField && HasHost()) pibbcashField->SetText(CalculateCashForPoints(climb.Score()));
+  UpdateBoostFuelAmount();
+}
+
+void GameMain::UpdateBoostFuelAmount() {
   if (boostFuelField) boostFuelField->SetText(climb.BoostText());
 }
 
@@ -190,7 +196,7 @@ void GameMain::OnPointerDown() {
 
 void GameMain::OnPointerUp() {
   if (!climb.PointerUp(Time::Now())) return;
-  UpdateTexts();
+  UpdateBoostFuelAmount();
   ApplyBoost();
 }
 

@@ -35,6 +35,9 @@ class GameMain : public GameView, public IScoreData {
   void LeaveGame() override;
 
   void StartGame();
+  /// Takes away everything under the level root.
+  void ClearLastLevel();
+  void UpdateBoostFuelAmount();
   void OnPointerDown();
   void OnPointerUp();
   void ApplyBoost();

@@ -109,6 +109,31 @@ void ZoomyPlayer::PlayBounceAnimation() {
       .Append(Tween::Scale(target, {1.2f, 0.8f, 1}, 0.1f))
       .Append(Tween::Scale(target, {0.9f, 1.1f, 1}, 0.1f))
       .Append(Tween::Scale(target, {1, 1, 1}, 0.1f));
+  SetTrigger("Start");
+}
+
+void ZoomyPlayer::SetTrigger(const std::string& name) {
+  lastTrigger = name;
+  if (!look) return;
+  if (name == "Start") {
+    // The pet in the window hops with the bounce.
+    if (const Weak<SceneObject> seat = look->FindChild("Seat")) {
+      // Where it sits at rest, taken before its first hop, so that hops close together do not lift it for good.
+      if (!seatRest) seatRest = seat->LocalPosition().y;
+      TweenSequence(this)
+          .Append(Tween::MoveLocalY(seat, *seatRest + 0.12f, 0.12f).SetEase(Ease::OutSine))
+          .Append(Tween::MoveLocalY(seat, *seatRest, 0.25f).SetEase(Ease::OutBack));
+    }
+  } else if (name == "EndScene") {
+    // Two turns of joy at the moon, and a bob that settles.
+    TweenSequence(this)
+        .Append(Tween::RotateLocal(look, {0, 360, 0}, 0.8f).SetEase(Ease::InOutSine))
+        .Append(Tween::RotateLocal(look, {0, 720, 0}, 0.8f).SetEase(Ease::InOutSine));
+    const float rest = look->LocalPosition().y;
+    TweenSequence(this)
+        .Append(Tween::MoveLocalY(look, rest + 0.5f, 0.8f).SetEase(Ease::OutSine))
+        .Append(Tween::MoveLocalY(look, rest, 0.8f).SetEase(Ease::InOutSine));
+  }
 }
 
 void ZoomyPlayer::ApplyBoost(int duration) {
@@ -132,6 +157,7 @@ void ZoomyPlayer::ApplyBoost(int duration) {
 }
 
 void ZoomyPlayer::PlayEndingAnimation() {
+  SetTrigger("EndScene");
   if (particleSystem) {
     particleSystem->Play();
     CallAfter(12, [this] {
@@ -215,23 +241,32 @@ void ZoomyPlatform::OnTriggerEnter(const Weak<Collider>& other) {
   if (const Weak<GameMain> game = TheGame()) game->PlayerReachedRow(rowNumber);
   const bool above = player->GetHeight() > Object()->LocalPosition().y;
   const PlatformRules::Effect effect = rules.Contact(above, player->GetVelocity().y < 0, normal);
-  if ((effect.impulse || effect.velocityFactor) && isJelly) {
-    platformHit = true;
-    jellyControlTime = 0;
-  }
-  if (!effect.trigger.empty()) Animate(effect.trigger);
+  // A landing and a balloon's push wobble a jelly platform; a storm's slowing does not.
+  if (effect.bounced && isJelly) TriggerJellyEffect(point);
   if (effect.impulse) player->AddForce(*effect.impulse, true);
   if (effect.velocityFactor) player->ReduceVelocityBy(*effect.velocityFactor);
+  if (effect.landed) Animate(effect.trigger);
+  if (effect.landed) player->PlayBounceAnimation();
   if (effect.bounced) {
-    if (above) player->PlayBounceAnimation();
     PlaySound("bounce_snd");
-    if (particleSystem) {
-      particleSystem->Object()->SetPosition(point == Vector3{} ? from : point);
-      particleSystem->Play();
-      if (hideMeshWhenParticle && look) look->SetActive(false);
-    }
+    ActivateParticleSystem(point == Vector3{} ? from : point, normal);
   }
+  if (!effect.landed && !effect.trigger.empty()) Animate(effect.trigger);
   if (effect.expires) PlatformExpire();
+}
+
+void ZoomyPlatform::TriggerJellyEffect(Vector3) {
+  platformHit = true;
+  jellyControlTime = 0;
+}
+
+void ZoomyPlatform::ActivateParticleSystem(Vector3 point, Vector3 normal) {
+  if (!particleSystem) return;
+  const Weak<SceneObject> burst = particleSystem->Object();
+  burst->SetPosition(point);
+  if (normal.SqrMagnitude() > 1e-10f) burst->SetRotation(Quaternion::LookRotation(normal * -1));
+  particleSystem->Play();
+  if (hideMeshWhenParticle && look) look->SetActive(false);
 }
 
 void ZoomyPlatform::Animate(const std::string& trigger) {

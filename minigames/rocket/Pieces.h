@@ -39,6 +39,11 @@ class ZoomyPlayer : public Component {
   void PlayEndingAnimation();
   /// Stops it where it is, after a fall.
   void Freeze();
+  /// What the rocket's animator plays: "Start", the hop of the pet in its window at a bounce, and "EndScene", the
+  /// rocket's turns of joy at the moon.
+  void SetTrigger(const std::string& name);
+  /// The trigger set last.
+  const std::string& LastTrigger() const { return lastTrigger; }
 
   Weak<ParticleSystem> particleSystem;
   /// The part that squashes on a bounce and spins on a boost.
@@ -49,6 +54,8 @@ class ZoomyPlayer : public Component {
   Weak<RigidBody> Body() const;
   Weak<GameMain> gameMain;
   Boost boost;
+  std::string lastTrigger;
+  std::optional<float> seatRest;
 };
 
 /// A platform of any kind: its flags, set by its template, say how it bounces, moves and breaks.
@@ -63,6 +70,10 @@ class ZoomyPlatform : public Component, public ContactHandler {
   Vector3 GetLocalPosition() const { return Object()->LocalPosition(); }
   void CleanUpAndDestroy() { Destroy(Object()); }
   bool Expired() const { return rules.expired; }
+  /// The wobble of a jelly platform begins at the point that the rocket hit.
+  void TriggerJellyEffect(Vector3 point);
+  /// The burst at the contact point, turned to face away from the platform.
+  void ActivateParticleSystem(Vector3 point, Vector3 normal);
 
   Weak<ParticleSystem> particleSystem;
   Weak<SceneObject> look;

@@ -1,5 +1,7 @@
 #include "minigames/space/Screens.h"
 
+#include <cmath>
+
 #include "core/diagnostics/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
@@ -24,12 +26,34 @@ PELLUNA_COMPONENT(ScoreEffect);
 PELLUNA_COMPONENT(SpeedXEffect);
 PELLUNA_COMPONENT(IngameScreen);
 PELLUNA_COMPONENT(Effects);
+PELLUNA_COMPONENT(FPSDisplay);
 
 namespace {
 void SetActive(const Weak<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 }  // namespace
+
+// The frame rate.
+
+void FPSDisplay::Describe(Type<FPSDisplay>& type) { type.Field("text", &FPSDisplay::text); }
+
+void FPSDisplay::Update() { Step(Time::Delta(), Time::UnscaledDelta()); }
+
+std::string FPSDisplay::TextFor(float frameSeconds) {
+  return fmt::format("{} fps", frameSeconds > 0 ? std::lround(1 / frameSeconds) : 0);
+}
+
+void FPSDisplay::Step(float seconds, float unscaledSeconds) {
+  // The smoothing starts from the first frame's time, so that the first reading is not ten times the rate.
+  if (deltaTime <= 0) deltaTime = unscaledSeconds;
+  timer += seconds;
+  if (timer <= 1) return;
+  timer = 0;
+  deltaTime += (unscaledSeconds - deltaTime) * 0.1f;
+  const std::string shown = TextFor(deltaTime);
+  if (text && text->Text() != shown) text->SetText(shown);
+}
 
 // The start screen.
 

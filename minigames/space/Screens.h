@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/math/Color.h"
@@ -168,6 +169,23 @@ class Effects : public Component {
 
  private:
   std::vector<Weak<SceneObject>> effects;
+};
+
+/// The frame rate, smoothed and written once a second.
+class FPSDisplay : public Component {
+ public:
+  static void Describe(Type<FPSDisplay>& type);
+  void Update() override;
+  /// One frame of `seconds` of game time that took `unscaledSeconds`.
+  void Step(float seconds, float unscaledSeconds);
+  /// The text for a frame time: the rate in whole frames a second.
+  static std::string TextFor(float frameSeconds);
+
+ private:
+  Weak<Label> text;
+  /// The smoothed frame time.
+  float deltaTime = 0;
+  float timer = 0;
 };
 
 /// The screen of play: it turns the game's changes into the panels, the banners, the sounds and the pet's reactions.

@@ -4,7 +4,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "minigames/rainhop/LevelController.h"
 #include "minigames/rainhop/model/Pond.h"
+#include "tools/content/TestContent.h"
 
 namespace pelluna::RainHop {
 namespace {
@@ -81,10 +86,60 @@ void BusiestMinute(benchmark::State& state) {
   state.counters["bees_alive"] = bees;
 }
 
+// The same minute in the game's real scene: the frog flies on its body through the 2D physics, and a rain comes again
+// as soon as the last one has cleared, so that drops keep falling and the water keeps rising and sinking. An iteration
+// is one minute of frames (3,600), drawing left out.
+void BusiestSceneMinute(benchmark::State& state) {
+  TestContent sources;
+  double worst = 0;
+  int hops = 0, rains = 0, drownings = 0, standing = 0;
+  for (auto _ : state) {
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
+    World::Step();
+    const Weak<LevelController> game = FindInScene<LevelController>();
+    Pond& pond = game->Model();
+    game->StartGame();
+    World::Step();
+    pond.GameOverLevel();
+    pond.constants.levelID = 3;
+    game->StartGame();
+    double seconds = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+      if (pond.playing && !pond.isRain && !pond.DarkSky()) {
+        pond.StartRain();
+        ++rains;
+      }
+      // The frog never runs out of lives, so that the whole minute is played.
+      if (pond.constants.lives < 5) {
+        drownings += 5 - pond.constants.lives;
+        pond.constants.lives = 5;
+      }
+      // Like a player, it takes a moment on each stand before it hops on, so that the stand is its point to come back
+      // to.
+      standing = pond.frog.standing ? standing + 1 : 0;
+      if (pond.playing && pond.frog.canJump && !pond.frog.jumping && standing > 6) hops += HopAhead(pond);
+      const auto began = std::chrono::steady_clock::now();
+      World::Step();
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      seconds += spent;
+      worst = std::max(worst, spent);
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["hops"] = hops / static_cast<double>(state.iterations());
+  state.counters["rains"] = rains / static_cast<double>(state.iterations());
+  state.counters["drownings"] = drownings / static_cast<double>(state.iterations());
+}
+
 const bool kRegistered = [] {
   benchmark::RegisterBenchmark("RainHop/BusiestMinute", BusiestMinute)
       ->UseManualTime()
       ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("RainHop/BusiestSceneMinute", BusiestSceneMinute)
+      ->UseManualTime()
+      ->Iterations(3)
       ->Unit(benchmark::kMillisecond);
   return true;
 }();

@@ -20,10 +20,12 @@ bool Adventure::StartGame() {
   return true;
 }
 
-void Adventure::Frame(float seconds) {
-  if (isGameLogicPaused) return;
+std::optional<float> Adventure::Frame(float seconds) {
+  if (isGameLogicPaused) return std::nullopt;
   time += seconds;
-  if (bonusTime > 0) bonusTime = std::max(0.0f, bonusTime - seconds);
+  if (bonusTime <= 0) return std::nullopt;
+  bonusTime = std::max(0.0f, bonusTime - seconds);
+  return bonusTime / static_cast<float>(CurrentLevel().timeScoreBonus);
 }
 
 std::optional<float> Adventure::BonusLeft() const {

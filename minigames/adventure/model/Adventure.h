@@ -23,8 +23,9 @@ class Adventure {
   void SetLevels(std::optional<LevelsData> list) { levels = std::move(list); }
   /// Starts the game (on the first call) and the current level; false when the game ended instead.
   bool StartGame();
-  /// One frame of play.
-  void Frame(float seconds);
+  /// One frame of play. Gives the share of the level's bonus time left when the bonus was still running at the frame's
+  /// start, so that the frame in which it runs out still shows it empty; none otherwise.
+  std::optional<float> Frame(float seconds);
 
   void AddScore(int value) { score += value; }
   /// The character fell into the water: a restart with a life less, or the end.

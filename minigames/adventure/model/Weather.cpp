@@ -130,7 +130,11 @@ void Wind::Frame(float seconds, bool paused, Chance& chance) {
 void BeeSpawner::Reset(Chance& chance) {
   running = false;
   checkInterval.reset();
-  if (interval.GetRange(chance) <= 0) return;
+  CheckBee(chance);
+}
+
+void BeeSpawner::CheckBee(Chance& chance) {
+  if (running || interval.GetRange(chance) <= 0) return;
   running = true;
 }
 

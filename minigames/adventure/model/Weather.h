@@ -107,7 +107,10 @@ class Wind {
 class BeeSpawner {
  public:
   void SetLevel(const LevelData& level) { interval = level.beeSpawnIntervalRange; }
+  /// Stops the count and begins it again, unless the level has no bees.
   void Reset(Chance& chance);
+  /// Begins the count unless it runs, or a draw of the level's pause says that it has no bees.
+  void CheckBee(Chance& chance);
   /// One frame; true when a bee is due now.
   bool Frame(float seconds, bool paused, Chance& chance);
   bool IsRunning() const { return running; }

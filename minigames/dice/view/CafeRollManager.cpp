@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/LevelHud.h"
 #include "minigames/dice/model/Faces.h"
 
 namespace pelluna::Dice {
@@ -84,15 +85,15 @@ void CafeRollManager::Describe(Type<CafeRollManager>& type) {
   type.Field("spawnPoint", &Self::spawnPoint).Field("rollTarget", &Self::rollTarget);
   type.Field("rollCam", &Self::rollCam).Field("rollCam4by3", &Self::rollCam4by3).Field("sounds", &Self::sounds);
   type.Field("d10s", &Self::d10s).Field("rollSpeed", &Self::rollSpeed).Field("rollButton", &Self::rollButton);
-  type.Field("dropSpots", &Self::dropSpots).Field("rollText", &Self::rollText).Field("pointsText", &Self::pointsText);
-  type.Field("cashText", &Self::cashText).Field("bonusText", &Self::bonusText).Field("totalText", &Self::totalText);
+  type.Field("dropSpots", &Self::dropSpots).Field("hud", &Self::hud);
+  type.Field("bonusText", &Self::bonusText).Field("totalText", &Self::totalText);
   type.Field("keepDiceText", &Self::keepDiceText).Field("dishTexts", &Self::dishTexts);
   type.Field("slotTexts", &Self::slotTexts).Field("slotButtons", &Self::slotButtons).Field("stars", &Self::stars);
   type.Field("confetti", &Self::confetti).Field("shines", &Self::shines);
   type.Field("totalPointsField", &Self::totalPointsField).Field("billboards", &Self::billboards);
   type.Field("diceMask", &Self::diceMask);
-  type.Required("spawnPoint", "rollTarget", "rollCam", "rollCam4by3", "sounds", "rollButton", "rollText", "pointsText",
-                "cashText", "totalText", "keepDiceText");
+  type.Required("spawnPoint", "rollTarget", "rollCam", "rollCam4by3", "sounds", "rollButton", "hud", "totalText",
+                "keepDiceText");
   type.Operation("RollDice", &Self::RollDice).Operation("OnExitGame", &Self::OnExitGame);
   type.Operation("PickCoffee", &Self::PickCoffee).Operation("PickBurger", &Self::PickBurger);
   type.Operation("PickSpaghetti", &Self::PickSpaghetti).Operation("PickSalad", &Self::PickSalad);
@@ -282,7 +283,7 @@ void CafeRollManager::SpecialLocked() {
   if (slotButtons.size() > 10 && slotButtons[10]) slotButtons[10]->SetInteractable(false);
 }
 
-void CafeRollManager::RollsChanged(int rollCount) { rollText->SetText(String(fmt::format("Rolls: {}", rollCount))); }
+void CafeRollManager::RollsChanged(int rollCount) { hud->SetMoves(rollCount); }
 
 void CafeRollManager::RollAllowed(bool allowed) {
   const bool can = allowed && diner.rollCount > 0 && !diner.Ended();
@@ -324,8 +325,7 @@ Routine CafeRollManager::MakeDiceSparkle() {
 }
 
 void CafeRollManager::PointsChanged(int points) {
-  pointsText->SetText(String(fmt::format("Points: {}", points)));
-  cashText->SetText(CalculateCashForPoints(points));
+  hud->SetScores(points);
   for (int slot = 0; slot < kSlots - 1 && slot < static_cast<int>(slotButtons.size()); ++slot)
     if (slotButtons[slot] && diner.sheet.IsLocked(Slot(slot))) slotButtons[slot]->SetInteractable(false);
 }

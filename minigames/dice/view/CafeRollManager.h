@@ -13,6 +13,7 @@
 namespace pelluna {
 class Button;
 class Label;
+class LevelHud;
 class ParticleSystem;
 class RigidBody;
 }  // namespace pelluna
@@ -109,7 +110,9 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   float rollSpeed = 0.15f;
   Weak<Button> rollButton;
   std::vector<Weak<SceneObject>> dropSpots;
-  Weak<Label> rollText, pointsText, cashText, bonusText, totalText;
+  Weak<Label> bonusText, totalText;
+  /// The rolls left, and the points with their cash.
+  Weak<LevelHud> hud;
   Weak<SceneObject> keepDiceText;
   /// The dish of each die in play, as the table shows it.
   std::vector<Weak<Label>> dishTexts;

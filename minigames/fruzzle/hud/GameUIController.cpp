@@ -1,7 +1,8 @@
 #include "minigames/fruzzle/hud/GameUIController.h"
 
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/InfoPanel.h"
+#include "minigames/common/ScoreCounter.h"
 #include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/hud/PreLevelUI.h"
@@ -10,8 +11,6 @@
 namespace pelluna::Fruzzle {
 
 namespace {
-
-constexpr float kPanelSeconds = 3;
 
 String GoalText(LevelType type, int goal, int moves) {
   switch (type) {
@@ -29,25 +28,13 @@ PELLUNA_COMPONENT(GameUIController);
 void GameUIController::Describe(Type<GameUIController>& type) {
   using Self = GameUIController;
   type.Field("gameController", &Self::gameController).Field("levelConstructor", &Self::levelConstructor);
-  type.Field("soundSheduler", &Self::soundSheduler).Field("blackoutMainMenu", &Self::blackoutMainMenu);
-  type.Field("goalKind", &Self::goalKind).Field("soundState", &Self::soundState).Field("youWon", &Self::youWon);
-  type.Field("blackout", &Self::blackout).Field("fillPointsImage", &Self::fillPointsImage);
-  type.Field("levelPoints", &Self::levelPoints).Field("moves", &Self::moves).Field("lives", &Self::lives);
-  type.Field("scores", &Self::scores);
-  type.Field("level", &Self::level).Field("timer", &Self::timer);
-  type.Field("pointsLevel", &Self::pointsLevel)
-      .Field("dirtsLevel", &Self::dirtsLevel)
-      .Field("cupsLevel", &Self::cupsLevel);
-  type.Field("info", &Self::info);
+  type.Field("soundSheduler", &Self::soundSheduler).Field("soundState", &Self::soundState);
+  type.Field("youWon", &Self::youWon).Field("levelPoints", &Self::levelPoints);
   type.Operation("SoundSwitcher", &Self::SoundSwitcher).Operation("OnGoToMainMenu", &Self::OnGoToMainMenu);
-  type.Required("gameController", "levelConstructor", "soundSheduler", "blackoutMainMenu", "goalKind", "soundState",
-                "youWon", "blackout", "fillPointsImage", "levelPoints", "moves", "lives", "scores", "level", "timer",
-                "pointsLevel", "dirtsLevel", "cupsLevel", "info");
+  type.Required("game", "goalKind", "goalBar", "moves", "lives", "scores", "level", "timer", "info", "levelFade",
+                "leaveFade");
+  type.Required("gameController", "levelConstructor", "soundSheduler", "soundState", "youWon", "levelPoints");
 }
-
-void GameUIController::OnEnable() { timer->Reset(); }
-
-// Counters
 
 void GameUIController::SetLevelPoints(int points) {
   SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
@@ -55,39 +42,17 @@ void GameUIController::SetLevelPoints(int points) {
 
 void GameUIController::SetLevelPoints(const String& text) { levelPoints->SetText(text); }
 
-void GameUIController::SetMoves(int count) { moves->SetText(count); }
-
-void GameUIController::SetLives(int count) { lives->SetText(count); }
-
-void GameUIController::SetLevel(int number) { level->SetText(fmt::format("Level {}", number)); }
-
-void GameUIController::SetScores(int points) { scores->Show(points, gameController->CalculateCashForPoints(points)); }
-
-void GameUIController::FillSlider(int max, int current) {
-  fillPointsImage->SetFill(static_cast<float>(current) / static_cast<float>(max));
-}
-
 // Panels
 
-PreLevelUI& GameUIController::PanelFor(LevelType type) const {
-  return *(type == LevelType::Dirts ? dirtsLevel : type == LevelType::Items ? cupsLevel : pointsLevel);
-}
-
-bool GameUIController::IsPanelShowing() const { return info->IsShowing(); }
-
+// The goal panels are the panel's cards, in the order of the kinds of level.
 PreLevelUI& GameUIController::ShowPanel(int levelID, LevelType type, const String& message) {
-  info->Show(fmt::format("Level {}", levelID + 1), message);
-  preLevelUI = &PanelFor(type);
-  preLevelUI->Object()->SetActive(true);
-  return *preLevelUI;
+  return *info->Show(fmt::format("Level {}", levelID + 1), message, static_cast<int>(type)).GetComponent<PreLevelUI>();
 }
 
 void GameUIController::ShowInfoBeforeLevel(int levelID, LevelType type) {
   ShowPanel(levelID, type, GoalText(type, gameController->puzzle.maxPoints, gameController->puzzle.steps))
       .bird->SetActive(true);
-  CallAfter(kPanelSeconds, [this] {
-    info->FadeOut(preLevelUI ? preLevelUI->images : std::vector<Weak<Graphic>>(), {this, &GameUIController::InfoFaded});
-  });
+  StartAfterPanel();
 }
 
 PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const String& message) {
@@ -97,7 +62,7 @@ PreLevelUI& GameUIController::ShowResult(int levelID, LevelType type, const Stri
     }
   }
   PreLevelUI& panel = ShowPanel(levelID, type, message);
-  panel.levelElemet->SetActive(false);
+  info->HidePart(panel.levelElemet);
   return panel;
 }
 
@@ -106,34 +71,13 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
   ShowResult(levelID, type, "Level Complete");
   const int bonus = gameController->puzzle.AddMovesBonus();
   info->ShowDetail(fmt::format("Bonus + {}", bonus));
-  CallAfter(kPanelSeconds, &GameUIController::Blackout);
+  CallAfter(panelSeconds, &GameUIController::EndLevel);
 }
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
-  ShowResult(levelID, type, "Out Of Moves").bird->SetActive(false);
-  CallAfter(kPanelSeconds,
-            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::Blackout);
-}
-
-void GameUIController::HideInfoUI() {
-  if (const Weak<PreLevelUI> panel = std::exchange(preLevelUI, nullptr)) {
-    panel->levelElemet->SetActive(true);
-    panel->bird->SetActive(true);
-    panel->Object()->SetActive(false);
-  }
-  info->Hide();
-}
-
-void GameUIController::InfoFaded() {
-  if (isGameOver) return;
-  HideInfoUI();
-  StartTimer();
-}
-
-void GameUIController::Blackout() { blackout->StartBlackout({this, &GameUIController::LevelEnded}); }
-
-void GameUIController::LevelEnded() {
-  if (!isGameOver) levelEnded.Raise();
+  info->HidePart(ShowResult(levelID, type, "Out Of Moves").bird);
+  CallAfter(panelSeconds,
+            gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::EndLevel);
 }
 
 // Buttons
@@ -150,13 +94,11 @@ void GameUIController::SoundSwitcher() {
 }
 
 void GameUIController::OnGoToMainMenu() {
-  blackoutMainMenu->isGameOver = isGameOver = true;
   gameController->puzzle.lives = Constants::COUNT_OF_LIVES;
-  blackoutMainMenu->StartBlackout({this, &GameUIController::GoToMainMenu});
-  StopTimer();
+  Leave();
 }
 
-void GameUIController::GoToMainMenu() {
+void GameUIController::Left() {
   youWon->SetActive(false);
   scores->Show(0, 0);
   if (levelConstructor->Object()->IsActive()) levelConstructor->DestroyLevel();

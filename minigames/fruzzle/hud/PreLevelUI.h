@@ -1,21 +1,14 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/Component.h"
-
-namespace pelluna {
-class Graphic;
-}  // namespace pelluna
+#include "minigames/common/InfoPanel.h"
 
 namespace pelluna::Fruzzle {
 
-/// Names the parts of a goal panel that are faded or hidden.
-class PreLevelUI : public Component {
+/// A goal panel: its images fade with the panel before a level, and these parts are hidden after it.
+class PreLevelUI : public InfoCard {
  public:
   static void Describe(Type<PreLevelUI>& type);
 
-  std::vector<Weak<Graphic>> images;
   /// The picture of the goal.
   Weak<SceneObject> levelElemet;
   Weak<SceneObject> bird;

@@ -1,6 +1,5 @@
 #include "minigames/fruzzle/menus/ChooseLevelMenu.h"
 
-#include "minigames/fruzzle/GameController.h"
 #include "minigames/fruzzle/levels/LevelController.h"
 
 namespace pelluna::Fruzzle {
@@ -9,26 +8,15 @@ PELLUNA_COMPONENT(ChooseLevelMenu);
 
 void ChooseLevelMenu::Describe(Type<ChooseLevelMenu>& type) {
   using Self = ChooseLevelMenu;
-  type.Field("background", &Self::background).Field("gameUI", &Self::gameUI);
-  type.Field("levelConstructor", &Self::levelConstructor).Field("gameController", &Self::gameController);
-  type.Field("levelController", &Self::levelController);
+  type.Field("levelController", &Self::levelController).Required("levelController");
   type.Operation("OnLearnToPlay", &Self::OnLearnToPlay).Operation("OnEasy", &Self::OnEasy);
   type.Operation("OnChallenging", &Self::OnChallenging).Operation("OnDificult", &Self::OnDificult);
-  type.Required("background", "gameUI", "levelConstructor", "gameController", "levelController");
 }
 
+// The level controller builds the level when its object is switched on, last of all.
 void ChooseLevelMenu::StartPlay(int levelID) {
   levelController->levelID = levelID;
-  SetPlaying(true);
-}
-
-void ChooseLevelMenu::SetPlaying(bool playing) {
-  background->SetActive(playing);
-  gameUI->SetActive(playing);
-  // Its object stays active, so that the arcade finds it and a game can be quit from the menus.
-  gameController->SetEnabled(playing);
-  levelConstructor->SetActive(playing);
-  levelController->Object()->SetActive(playing);
+  LevelChoice::StartPlay(levelID);
 }
 
 }  // namespace pelluna::Fruzzle

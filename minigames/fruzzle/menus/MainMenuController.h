@@ -17,7 +17,7 @@ class MainMenuController : public MenuScreen {
   void OnInstructionButton() { NavigateTo(instructionMenu); }
 
  private:
-  Weak<SceneObject> backMenu, logo, instructionMenu, settingsMenu;
+  Weak<SceneObject> backMenu, instructionMenu, settingsMenu;
   Weak<ChooseLevelMenu> chooseLevelMenu;
 };
 

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "minigames/common/SoundSheduler.h"
+#include "minigames/common/ScreenSound.h"
 
 namespace pelluna::Fruzzle {
 
-class GameUIController;
-
-/// The screen after the last level. A Flasher flaps its bird.
-class YouWon : public Component {
- public:
-  static void Describe(Type<YouWon>& type);
-  void OnEnable() override;
-  void Start() override { OnEnable(); }
-  void OnNextButton();
-
- private:
-  Weak<SoundSheduler> soundSheduler;
-  Weak<GameUIController> gameUIController;
-};
+/// The screen after the last level. It silences the theme, a Flasher flaps its bird, and Next leaves the game.
+class YouWon : public ScreenSound {};
 
 }  // namespace pelluna::Fruzzle

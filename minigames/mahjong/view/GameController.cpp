@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerTrigger.h"
+#include "minigames/common/LevelHud.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/mahjong/view/PieceHint.h"
@@ -51,12 +52,11 @@ void GameController::Describe(Type<GameController>& type) {
   type.Field("undoButton", &Self::undoButton).Field("shuffleButton", &Self::shuffleButton);
   type.Field("noMoreMoves", &Self::noMoreMoves).Field("outOfTime", &Self::outOfTime);
   type.Field("autoShuffling", &Self::autoShuffling).Field("levelComplete", &Self::levelComplete);
-  type.Field("timerText", &Self::timerText).Field("levelText", &Self::levelText);
-  type.Field("scoreText", &Self::scoreText).Field("tileText", &Self::tileText).Field("cashText", &Self::cashText);
+  type.Field("timerText", &Self::timerText).Field("hud", &Self::hud).Field("tileText", &Self::tileText);
   type.Field("sounds", &Self::sounds).Field("hintA", &Self::hintA).Field("hintB", &Self::hintB);
   type.Field("camera", &Self::camera).Field("pointsLabel", &Self::pointsLabel);
   type.Required("tiles", "tile", "menus", "undoButton", "shuffleButton", "noMoreMoves", "outOfTime", "autoShuffling",
-                "levelComplete", "timerText", "levelText", "scoreText", "tileText");
+                "levelComplete", "timerText", "hud", "tileText");
   type.Operation("SelectClassicMode", &Self::SelectClassicMode).Operation("SelectQuickMode", &Self::SelectQuickMode);
   type.Operation("SelectTargetMode", &Self::SelectTargetMode).Operation("ShuffleTile", &Self::ShuffleTile);
   type.Operation("UndoTile", &Self::UndoTile).Operation("QuitGame", &Self::QuitGame);
@@ -231,10 +231,9 @@ void GameController::SetTimer(int minutes, int seconds) {
 }
 
 void GameController::UpdateTopPanel(int level, int score, int tiles) {
-  levelText->SetText(fmt::format("Level {}", level));
-  scoreText->SetText(fmt::format("Score {}", score));
+  hud->SetLevel(level);
+  hud->SetScores(score);
   tileText->SetText(fmt::format("Tiles {}", tiles));
-  if (cashText) cashText->SetText(CalculateCashForPoints(score));
 }
 
 void GameController::ShowLevelComplete(int points) {

@@ -12,6 +12,7 @@
 namespace pelluna {
 class ArcadePet;
 class Label;
+class LevelHud;
 class ScreenSwitcher;
 class Sprite;
 class Template;
@@ -98,7 +99,9 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   std::vector<Weak<SceneObject>> floors;
   Weak<SceneObject> camera;
   Weak<SceneObject> tiles, undoButton, shuffleButton, noMoreMoves, outOfTime, autoShuffling, levelComplete;
-  Weak<Label> timerText, levelText, scoreText, tileText, cashText;
+  Weak<Label> timerText, tileText;
+  /// The level, and the score with its cash.
+  Weak<LevelHud> hud;
   /// The frames that mark the hinted pair.
   Weak<SceneObject> hintA, hintB;
   Weak<SoundSheduler> sounds;

@@ -1,5 +1,6 @@
 #include "minigames/mahjong/view/InstructionMenu.h"
 
+#include "minigames/common/OneShown.h"
 #include "minigames/common/ScreenSwitcher.h"
 
 namespace pelluna::Mahjong {
@@ -8,22 +9,15 @@ PELLUNA_COMPONENT(InstructionMenu);
 
 void InstructionMenu::Describe(Type<InstructionMenu>& type) {
   using Self = InstructionMenu;
-  type.Field("page1", &Self::page1).Field("page2", &Self::page2).Field("back", &Self::back);
-  type.Required("page1", "page2");
+  type.Field("pages", &Self::pages).Field("back", &Self::back).Required("pages");
   type.Operation("Page1ButtonAction", &Self::Page1ButtonAction);
   type.Operation("Page2ButtonAction", &Self::Page2ButtonAction);
   type.Operation("BackButtonAction", &Self::BackButtonAction);
 }
 
-void InstructionMenu::Page1ButtonAction() {
-  page2->SetActive(false);
-  page1->SetActive(true);
-}
+void InstructionMenu::Page1ButtonAction() { pages->Show(0); }
 
-void InstructionMenu::Page2ButtonAction() {
-  page1->SetActive(false);
-  page2->SetActive(true);
-}
+void InstructionMenu::Page2ButtonAction() { pages->Show(1); }
 
 void InstructionMenu::BackButtonAction() {
   Page1ButtonAction();

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace pelluna {
+class OneShown;
+}  // namespace pelluna
+
 namespace pelluna::Mahjong {
 
 /// The two pages of how to play. Leaving them turns back to the first page for the next visit and shows the start
@@ -15,7 +19,8 @@ class InstructionMenu : public Component {
   void BackButtonAction();
 
  private:
-  Weak<SceneObject> page1, page2;
+  /// The first page, and the second.
+  Weak<OneShown> pages;
   /// The menu that the back button shows.
   String back = "Start";
 };

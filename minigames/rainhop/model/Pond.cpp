@@ -170,6 +170,8 @@ void Pond::GameOverLevel() {
 
 void Pond::GameOver() {
   gameOver = true;
+  // A level change or a restart that was on its way would bring the play back under the end screen.
+  pending.clear();
   if (onGameOver) onGameOver();
   bonusFill = 1;
   currentScorepoint = 0;

@@ -14,8 +14,8 @@ std::vector<PlatformPlan> LevelBuilder::SpawnRows(float boardWidth, int balloonK
     const int d = std::clamp(static_cast<int>(std::floor(static_cast<float>(i) / static_cast<float>(rows) *
                                                          static_cast<float>(tuning.levelSizeDifficultySections))),
                              0, 2);
-    const int attempts = static_cast<int>(
-        std::floor(static_cast<float>(chances.platform[d]) / 100.0f * static_cast<float>(tuning.maxSpawnObjectPerRow)));
+    const int attempts = static_cast<int>(std::floor(static_cast<float>(chances.ChanceForPlatform[d]) / 100.0f *
+                                                     static_cast<float>(tuning.maxSpawnObjectPerRow)));
     std::vector<float> used;
     for (int attempt = 0; attempt < attempts; ++attempt) {
       std::optional<PlatformPlan> plan = AddPlatform(d, balloonKinds);
@@ -37,23 +37,23 @@ std::vector<PlatformPlan> LevelBuilder::SpawnRows(float boardWidth, int balloonK
 std::optional<PlatformPlan> LevelBuilder::AddPlatform(int d, int balloonKinds) {
   int r = random.Range(0, 100);
   const auto make = [](PlatformKind kind) { return std::optional<PlatformPlan>(PlatformPlan{kind}); };
-  if (r <= chances.leftRight[d]) return make(PlatformKind::LeftRight);
-  r -= chances.leftRight[d];
-  if (r <= chances.upDown[d]) return make(PlatformKind::UpDown);
-  r -= chances.upDown[d];
-  if (r < chances.obstacle[d]) return make(PlatformKind::Obstacle);
-  r -= chances.obstacle[d];
-  if (r < chances.balloon[d]) {
+  if (r <= chances.ChanceLeftRightPlatform[d]) return make(PlatformKind::LeftRight);
+  r -= chances.ChanceLeftRightPlatform[d];
+  if (r <= chances.ChanceUpDownPlatform[d]) return make(PlatformKind::UpDown);
+  r -= chances.ChanceUpDownPlatform[d];
+  if (r < chances.ChanceObstaclePlatform[d]) return make(PlatformKind::Obstacle);
+  r -= chances.ChanceObstaclePlatform[d];
+  if (r < chances.ChanceBalloonPlatform[d]) {
     std::optional<PlatformPlan> balloon = make(PlatformKind::Balloon);
     balloon->balloon = random.Range(0, std::max(balloonKinds, 1));
     return balloon;
   }
-  r -= chances.balloon[d];
-  if (r < chances.storm[d]) return make(PlatformKind::Storm);
-  r -= chances.storm[d];
-  if (r < chances.breaking[d]) return make(PlatformKind::Break);
-  r -= chances.breaking[d];
-  if (r < chances.normal[d]) return make(PlatformKind::Normal);
+  r -= chances.ChanceBalloonPlatform[d];
+  if (r < chances.ChanceStormPlatform[d]) return make(PlatformKind::Storm);
+  r -= chances.ChanceStormPlatform[d];
+  if (r < chances.ChanceBreakPlatform[d]) return make(PlatformKind::Break);
+  r -= chances.ChanceBreakPlatform[d];
+  if (r < chances.ChanceNormalPlatform[d]) return make(PlatformKind::Normal);
   return std::nullopt;
 }
 
@@ -67,9 +67,9 @@ std::optional<float> LevelBuilder::GetAvaiableXPosition(const std::vector<float>
 }
 
 std::optional<Collectible> LevelBuilder::AddCollectible(int d) {
-  if (random.Range(0, 100) <= chances.clickBoost[d]) return Collectible::BoostFuel;
-  if (random.Range(0, 100) <= chances.rocketBooster[d]) return Collectible::BoostNow;
-  if (random.Range(0, 100) <= chances.bonusPoints[d]) return Collectible::DoubleScore;
+  if (random.Range(0, 100) <= chances.ChanceClickBoost[d]) return Collectible::BoostFuel;
+  if (random.Range(0, 100) <= chances.ChanceRocketBooster[d]) return Collectible::BoostNow;
+  if (random.Range(0, 100) <= chances.ChanceBonusPoints[d]) return Collectible::DoubleScore;
   return std::nullopt;
 }
 
@@ -221,6 +221,7 @@ PlatformRules::Effect PlatformRules::Contact(bool above, bool falling, Vector3 n
       effect.trigger = "Start";
     }
     effect.bounced = true;
+    effect.landed = true;
   } else if (isBalloon) {
     ++bounceCount;
     effect.impulse = normal * force;
@@ -274,7 +275,12 @@ bool Scroller::PlayerMoved(float yVal, float previousY) {
   playerY = previousY;
   for (Placed& each : stack) each.y -= scrollRatio / 10 * yVal;
   if (stack.empty() || stack.front().y >= static_cast<float>(removeAtY)) return false;
-  stack.erase(stack.begin());
+  RemoveAndAdd();
+  return true;
+}
+
+void Scroller::RemoveAndAdd() {
+  if (!stack.empty()) stack.erase(stack.begin());
   if (starEntryNext) {
     Stack(Segment::StarEntry, 0);
     starEntryNext = false;
@@ -287,7 +293,6 @@ bool Scroller::PlayerMoved(float yVal, float previousY) {
   } else {
     Stack(Segment::Cloud, random.Range(0, clouds));
   }
-  return true;
 }
 
 }  // namespace pelluna::Zoomjet

@@ -46,21 +46,24 @@ struct Tuning {
   float cameraXRotation = 6;
   float startingCameraYOffset = 10;
   float waitForDeathEndScreen = 3;
+  /// Carried for the scene's values; the climb reads neither.
+  int CameraFollowSpeed = 10;
+  int maxPlatformPerRow = 8;
 };
 
 /// The chances of each difficulty section, in percent points.
 struct Chances {
-  std::array<int, 3> platform{80, 50, 30};
-  std::array<int, 3> normal{85, 55, 5};
-  std::array<int, 3> breaking{15, 10, 15};
-  std::array<int, 3> leftRight{0, 10, 20};
-  std::array<int, 3> upDown{0, 10, 20};
-  std::array<int, 3> obstacle{0, 5, 10};
-  std::array<int, 3> storm{0, 5, 15};
-  std::array<int, 3> balloon{0, 5, 15};
-  std::array<int, 3> clickBoost{2, 1, 0};
-  std::array<int, 3> rocketBooster{1, 1, 0};
-  std::array<int, 3> bonusPoints{1, 2, 1};
+  std::array<int, 3> ChanceForPlatform{80, 50, 30};
+  std::array<int, 3> ChanceNormalPlatform{85, 55, 5};
+  std::array<int, 3> ChanceBreakPlatform{15, 10, 15};
+  std::array<int, 3> ChanceLeftRightPlatform{0, 10, 20};
+  std::array<int, 3> ChanceUpDownPlatform{0, 10, 20};
+  std::array<int, 3> ChanceObstaclePlatform{0, 5, 10};
+  std::array<int, 3> ChanceStormPlatform{0, 5, 15};
+  std::array<int, 3> ChanceBalloonPlatform{0, 5, 15};
+  std::array<int, 3> ChanceClickBoost{2, 1, 0};
+  std::array<int, 3> ChanceRocketBooster{1, 1, 0};
+  std::array<int, 3> ChanceBonusPoints{1, 2, 1};
 };
 
 /// Lays out the rows of platforms and their collectibles, from the chances of each section.
@@ -202,6 +205,8 @@ struct PlatformRules {
     /// The animator trigger: "Start", "Left" or "Right".
     std::string trigger;
     bool bounced = false;
+    /// A landing from above: the rocket squashes as it bounces.
+    bool landed = false;
     bool expires = false;
   };
   /// A contact by a rocket that is not boosting, above the platform or not, falling or not, with the ray's normal.
@@ -233,6 +238,8 @@ class Scroller {
   void Build(int clouds, int stars, float emptyY = 0);
   /// A new record: the climb since the last one and the last record height. True when a segment was recycled.
   bool PlayerMoved(float yVal, float previousY);
+  /// Takes the bottom segment away and stacks the next one of the scenery on top.
+  void RemoveAndAdd();
 
   float scrollRatio = 0;
   int scrollingObjectListLength = 3;

@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
-#include "minigames/common/ScoreCounter.h"
+#include "minigames/common/LevelHud.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/solitaire/model/Solver.h"
 #include "minigames/solitaire/view/CardItem.h"
@@ -41,16 +41,15 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("board", &Self::board).Field("waste", &Self::waste).Field("stock", &Self::stock);
   type.Field("stockCount", &Self::stockCount).Field("gameOverText", &Self::gameOverText);
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
-  type.Field("levelText", &Self::levelText).Field("timeText", &Self::timeText).Field("scores", &Self::scores);
-  type.Field("movesText", &Self::movesText).Field("sounds", &Self::sounds);
+  type.Field("hud", &Self::hud).Field("timeText", &Self::timeText).Field("sounds", &Self::sounds);
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
   type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
-  type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "levelText",
-                "timeText", "scores", "movesText", "sounds");
+  type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
+                "sounds");
   type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
   type.Operation("ShowHint", &Self::ShowHint).Operation("QuitGame", &Self::QuitGame);
   type.Operation("RestartDeal", &Self::RestartDeal);
@@ -363,15 +362,15 @@ void StageManager::OnRefused(int position) {
   OnShake(position);
 }
 
-void StageManager::OnScoreChanged(int score) { scores->Show(score, CalculateCashForPoints(score)); }
+void StageManager::OnScoreChanged(int score) { hud->SetScores(score); }
 
-void StageManager::OnLevelChanged(int level) { levelText->SetText(fmt::format("Level: {}", level)); }
+void StageManager::OnLevelChanged(int level) { hud->SetLevel(level); }
 
 void StageManager::OnTimeShown(int seconds) {
   timeText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
-void StageManager::OnMovesChanged(int moves) { movesText->SetText(fmt::format("Moves:{}", moves)); }
+void StageManager::OnMovesChanged(int moves) { hud->SetMoves(moves); }
 
 void StageManager::OnHintBlink(int position) {
   if (!hint) return;

@@ -13,8 +13,8 @@
 namespace pelluna {
 class ArcadePet;
 class Label;
+class LevelHud;
 class ParticleSystem;
-class ScoreCounter;
 class Sprite;
 }  // namespace pelluna
 
@@ -107,8 +107,9 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Smoothing times of the glides: deal, deck, move, undo, hint, and the rest.
   std::vector<float> speeds{0.05f, 0.05f, 0.05f, 0.06f, 0.08f, 0.05f, 0.05f, 0.05f, 0.05f};
   SmoothMovementManager movement{speeds};
-  Weak<Label> levelText, timeText, movesText, stockCount;
-  Weak<ScoreCounter> scores;
+  Weak<Label> timeText, stockCount;
+  /// The level, the moves, and the score with its cash.
+  Weak<LevelHud> hud;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
   Ref<TextAsset> oneCardDeals;

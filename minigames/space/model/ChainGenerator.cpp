@@ -340,7 +340,9 @@ std::string ChainGenerator::bottleColor() {
 }
 
 int ChainGenerator::randNumBottle(const GravitySetting& first) {
-  if (first.type() == Settings::PLANET) return static_cast<int>(V(NUM_BOTTLE_FROM_PLANET));
+  // A flight holds no more bottles than it has samples; a larger downloaded count would not even fit an int.
+  if (first.type() == Settings::PLANET)
+    return static_cast<int>(std::clamp(V(NUM_BOTTLE_FROM_PLANET), -1.0f, static_cast<float>(cache_num_points)));
   return static_cast<int>(5 + 6 * rng.Value());
 }
 

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pelluna::StarPlunder {
 namespace {
 
 constexpr float kDegrees = 57.295776f;
+
+/// The distance of `point` from the segment from `a` to `b`.
+float Distance(Vector2 a, Vector2 b, Vector2 point) {
+  const Vector2 ab = b - a, ap = point - a;
+  const float length = ab.x * ab.x + ab.y * ab.y;
+  const float t = length > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / length, 0.0f, 1.0f) : 0;
+  const Vector2 d = ap - ab * t;
+  return std::sqrt(d.x * d.x + d.y * d.y);
+}
 
 Vector2 Turned(Vector2 v, float degrees) {
   const float r = degrees / kDegrees, cs = std::cos(r), sn = std::sin(r);
@@ -57,7 +67,8 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
   else
     chains.push_back(generator.getFirstGravity());
   generator.generateNChain(10, chains);
-  angles.assign(chains.size(), 0);
+  angles.clear();
+  TurnNewPlanets(0);
 
   const Vector2 top = Center(0) + Vector2(0, Radius(0));
   current = 0;
@@ -226,6 +237,53 @@ void SpaceRun::Move(float dt) {
   FlySound();
 }
 
+std::optional<SpaceRun::Aim> SpaceRun::AimOfJump(float delay) const {
+  if (!inGame || flight != Flight::Standing || IsGun(current) || next >= static_cast<int>(chains.size()))
+    return std::nullopt;
+  const auto& planet = static_cast<const PlanetSettings&>(*chains[current]->gravity);
+  const float turn = planet.speed_rotation() * delay * timeScale * speedRotate / -0.016f;
+  const Vector2 centre = Center(current);
+  Vector2 p = centre + Turned(heroPosition - centre, turn);
+  Vector2 out = p - centre;
+  const float length = std::sqrt(out.x * out.x + out.y * out.y);
+  out = length > 0 ? Vector2(out.x / length, out.y / length) : Vector2(0, 1);
+  Vector2 v = out * (constants.JAMP_SPEED / kScale);
+  Aim aim;
+  aim.nearNext = std::numeric_limits<float>::max();
+  const int first = std::max(0, current - 5), last = std::min(static_cast<int>(chains.size()) - 1, current + 5);
+  // The nearest that the flight comes to each bottle on the way to the next item, before it lands.
+  std::vector<std::pair<const BottleSettings*, float>> bottles;
+  for (const auto& bottle : chains[next]->bottles)
+    if (!bottle->hit()) bottles.emplace_back(bottle.get(), std::numeric_limits<float>::max());
+  const float h = timeScale / 60;
+  float flown = 0;
+  // The flight as the run steps it, frame by frame at 60 a second, until he has dropped well below his target; how
+  // near it passes the next item's centre is measured through it, as if nothing stopped him.
+  for (int step = 0; step < 1200 && !(v.y < 0 && Center(next).y - p.y > 10); ++step) {
+    v.y += h * (constants.GRAVITY / -kScale);
+    const Vector2 delta = v * h;
+    const Vector2 from = p;
+    p = p + delta;
+    flown += std::abs(delta.x) + std::abs(delta.y);
+    aim.nearNext = std::min(aim.nearNext, Distance(from, p, Center(next)) / (Radius(next) + HERO_RADIUS));
+    if (aim.landsOn) continue;
+    for (auto& [bottle, nearest] : bottles) nearest = std::min(nearest, Distance(from, p, World(*bottle)));
+    if (flown < IGNORE_DISTANCE) continue;
+    for (int k = first; k <= last && !aim.landsOn; ++k) {
+      const Vector2 d = p - Center(k);
+      const float reach = Radius(k) + HERO_RADIUS;
+      if (d.x * d.x + d.y * d.y < reach * reach) aim.landsOn = k;
+    }
+  }
+  aim.bottleMargin = 1 - aim.nearNext;
+  if (!bottles.empty()) {
+    aim.bottleMargin = 1;
+    for (const auto& [bottle, nearest] : bottles)
+      aim.bottleMargin = std::min(aim.bottleMargin, 1 - nearest / (bottle->radius() / kScale + HERO_RADIUS));
+  }
+  return aim;
+}
+
 void SpaceRun::FlySound() {
   if (flySound && flyDistance > SOUND_DISTANCE && generator.random().Range(0, 100) >= 34) {
     flySound = false;
@@ -291,9 +349,16 @@ void SpaceRun::Land(int index, Vector2 at) {
 
 void SpaceRun::GrowRoute() {
   if (static_cast<int>(chains.size()) < current + 10) {
+    const size_t from = chains.size();
     generator.generateNChain(10, chains);
-    angles.resize(chains.size(), 0);
+    TurnNewPlanets(from);
   }
+}
+
+void SpaceRun::TurnNewPlanets(size_t from) {
+  angles.resize(chains.size(), 0);
+  for (size_t k = from; k < chains.size(); ++k)
+    angles[k] = IsGun(static_cast<int>(k)) ? 0 : constants.TWO_PI * generator.random().Value();
 }
 
 int SpaceRun::Points(const BottleSettings& bottle) const {

@@ -84,6 +84,18 @@ class SpaceRun {
   Vector2 Muzzle(const GunSettings& gun) const;
   const ChainGenerator& Generator() const { return generator; }
 
+  /// Where a jump from the planet that the hero stands on would take him if it began `delay` seconds from now: the
+  /// item that he would land on first, if any; how near his path, carried on through it, would pass the next item's
+  /// centre, as a share of the distance at which he lands there; and by how much of their reach the path keeps inside
+  /// the worst placed of the bottles on the way to the next item before it lands, positive when it takes them all (for
+  /// a way without bottles, how centred the landing is). None while he does not stand on a planet.
+  struct Aim {
+    std::optional<int> landsOn;
+    float nearNext = 0;
+    float bottleMargin = 0;
+  };
+  std::optional<Aim> AimOfJump(float delay = 0) const;
+
   /// Whether the run finds the hero's contacts itself, by sweeping his circle against the items. The scene turns this
   /// off and feeds `Collision` from its 2D physics instead; the headless runs keep it.
   bool findsContacts = true;
@@ -116,6 +128,8 @@ class SpaceRun {
   float TimeToNextCombo() const;
   int Points(const BottleSettings& bottle) const;
   void GrowRoute();
+  /// Gives each planet from chain `from` on its starting turn: up to `TWO_PI` degrees, from the seeded generator.
+  void TurnNewPlanets(size_t from);
   Vector2 Center(int index) const { return World(*chains[index]->gravity); }
   float Radius(int index) const { return chains[index]->gravity->radius() / kScale; }
   bool IsGun(int index) const { return chains[index]->gravity->type() == Settings::GUN; }

@@ -55,22 +55,24 @@ TEST(AdventureTest, TheBonusRunsDownOnlyWhilePlayingAndPaysTwicePerSecondLeft) {
   game.SetLevels(List(3, 2, 20));
   ASSERT_TRUE(game.StartGame());
   EXPECT_FLOAT_EQ(*game.BonusLeft(), 1);
-  game.Frame(7.3f);
+  EXPECT_NEAR(game.Frame(7.3f).value_or(-1), 12.7f / 20, 1e-5f);
   EXPECT_FLOAT_EQ(game.time, 7.3f);
   EXPECT_NEAR(*game.BonusLeft(), 12.7f / 20, 1e-5f);
   game.InWater();
-  game.Frame(5);
+  EXPECT_FALSE(game.Frame(5)) << "paused";
   EXPECT_FLOAT_EQ(game.time, 7.3f);
   game.Resume();
   game.AddScore(10);
   EXPECT_EQ(game.FinishLevel(), 25);
   EXPECT_EQ(game.score, 35);
 
-  // Run out, the bonus stays 0 for the level, and the slider is told nothing.
+  // The frame that runs the bonus out shows the slider full; then the bonus stays 0 for the level and the slider is
+  // told nothing more.
   ASSERT_TRUE(game.NextLevel());
-  game.Frame(30);
+  EXPECT_EQ(game.Frame(30), 0.0f);
   EXPECT_EQ(game.bonusTime, 0);
   EXPECT_FALSE(game.BonusLeft());
+  EXPECT_FALSE(game.Frame(1));
   EXPECT_EQ(game.FinishLevel(), 0);
 }
 

@@ -223,17 +223,23 @@ TEST_F(AdventureScene, AFallCostsALifeRestartsOnTheLastPlatformAndTheFallAfterTh
 }
 
 TEST_F(AdventureScene, QuittingDuringARestartLeavesTheLevelAndIgnoresTheFadeThatComesLater) {
-  Load(kTwoLevels);
-  JumpIntoTheWater(2.5f);
-  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Falling; }, 5));
-  game->QuitGame();
-  RunSeconds(4);
-  ASSERT_EQ(host->reports.size(), 1u);
-  EXPECT_EQ(host->reports[0].exit, GameView::QUIT_GAME);
-  EXPECT_TRUE(game->Run().Ended());
-  EXPECT_FALSE(game->Run().inputEnabled);
-  EXPECT_TRUE(Character()->rigidbody()->IsKinematic()) << "no reset under the end screen";
-  EXPECT_EQ(Count("rock"), 2) << "quitting leaves the level";
+  // Quit while the restart still waits for its fade, and while the fade already covers the screen.
+  for (const bool fading : {false, true}) {
+    SCOPED_TRACE(fading ? "during the fade" : "before the fade");
+    host->reports.clear();
+    Load(kTwoLevels);
+    JumpIntoTheWater(2.5f);
+    ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Falling; }, 5));
+    if (fading) ASSERT_TRUE(RunUntil([&] { return game->ui()->IsFading(); }, 3));
+    game->QuitGame();
+    RunSeconds(4);
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports[0].exit, GameView::QUIT_GAME);
+    EXPECT_TRUE(game->Run().Ended());
+    EXPECT_FALSE(game->Run().inputEnabled);
+    EXPECT_TRUE(Character()->rigidbody()->IsKinematic()) << "no reset under the end screen";
+    EXPECT_EQ(Count("rock"), 2) << "quitting leaves the level";
+  }
 }
 
 TEST_F(AdventureScene, ARainRaisesTheWaterAndAFloatingPadCarriesPinselUpWithIt) {

@@ -10,6 +10,9 @@
 #include "minigames/common/Flasher.h"
 #include "minigames/common/GuideFinger.h"
 #include "minigames/common/InfoPanel.h"
+#include "minigames/common/LessonGuide.h"
+#include "minigames/common/LevelChoice.h"
+#include "minigames/common/LevelHud.h"
 #include "minigames/common/MenuScreen.h"
 #include "minigames/common/OnOffSwitch.h"
 #include "minigames/common/OneShown.h"
@@ -19,10 +22,34 @@
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/common/StarRating.h"
+#include "minigames/frame/GameView.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
 namespace pelluna {
+
+/// Tells which level play began at.
+class RecordingChoice : public LevelChoice {
+ public:
+  void StartPlay(int levelID) override {
+    chosen = levelID;
+    LevelChoice::StartPlay(levelID);
+  }
+  int chosen = -1;
+};
+
+/// Tells when it has been left.
+class LeavingHud : public LevelHud {
+ public:
+  int left = 0;
+
+ protected:
+  void Left() override { ++left; }
+};
+
+PELLUNA_COMPONENT(RecordingChoice);
+PELLUNA_COMPONENT(LeavingHud);
+
 namespace {
 
 class Screens : public testing::Test {
@@ -91,14 +118,40 @@ TEST_F(Screens, AMenuScreenHidesTheOthersAndFadesBack) {
     /Sounds: {SoundSheduler: },
     /Main: {active: false},
     /Logo: ,
-    /Help: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, back: ../Main, hides: [../Logo]}}})");
+    /Card: {active: false},
+    /Help: {active: false, MenuScreen: {soundSheduler: ../Sounds, blackout: ../Fade, back: ../Main, hides: [../Logo],
+                                        shows: [../Card]}}})");
   const auto help = root->FindChild("Help");
   help->SetActive(true);
   EXPECT_FALSE(root->FindChild("Logo")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Card")->IsActiveSelf());
   help->GetComponent<MenuScreen>()->Back();
   EXPECT_FALSE(root->FindChild("Main")->IsActiveSelf());
   RunSeconds(0.2f);
   EXPECT_TRUE(root->FindChild("Main")->IsActiveSelf());
+}
+
+TEST_F(Screens, ALevelChoiceStartsPlayAtItsLevelBehindTheFadeAndSwitchesPlayOffAgain) {
+  const auto root = content.Instantiate(R"({
+    /Fade: {ScreenFade: {blackoutImage: ./Black, speed: 10}, /Black: {active: false, Image: }},
+    /Sounds: {SoundSheduler: },
+    /Game: {GameView: {enabled: false}},
+    /Board: {active: false}, /Hud: {active: false},
+    /Levels: {RecordingChoice: {soundSheduler: ../Sounds, blackout: ../Fade, game: ../Game, plays: [../Hud, ../Board]}}})");
+  const auto levels = root->FindChild("Levels")->GetComponent<RecordingChoice>();
+  const auto game = root->FindChild("Game")->GetComponent<GameView>();
+  levels->Choose(10);
+  EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf()) << "not before the screen is black";
+  RunSeconds(0.2f);
+  EXPECT_EQ(levels->chosen, 10);
+  EXPECT_TRUE(levels->IsPlaying());
+  EXPECT_TRUE(game->IsEnabled());
+  EXPECT_TRUE(root->FindChild("Hud")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Board")->IsActiveSelf());
+  levels->SetPlaying(false);
+  EXPECT_FALSE(game->IsEnabled());
+  EXPECT_TRUE(game->Object()->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Board")->IsActiveSelf());
 }
 
 TEST_F(Screens, ASwitchFlipsItsSettingAndShowsIt) {
@@ -205,6 +258,36 @@ TEST_F(Screens, AnInfoPanelShowsItsLinesAndFadesWithTheGamesPictures) {
   EXPECT_FALSE(root->FindChild("Detail")->IsActiveSelf());
 }
 
+TEST_F(Screens, AnInfoPanelShowsTheCardOfAKindFadesItsImagesAndBringsBackWhatAShowingHid) {
+  const auto root = content.Instantiate(R"({
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5,
+                cards: [./Berries, ./Jars]},
+    /Title: {active: false, Label: },
+    /Message: {active: false, Image: , /Text: {active: false, Label: }},
+    /Detail: {active: false, Image: , /Text: {active: false, Label: }},
+    /Berries: {active: false},
+    /Jars: {active: false, InfoCard: {images: [./Goal]}, /Goal: {Image: }, /Bird: }})");
+  const auto panel = root->GetComponent<InfoPanel>();
+  const auto jars = root->FindChild("Jars");
+  EXPECT_EQ(&panel->Show("Level 13", "Out Of Moves", 1), jars.Get());
+  EXPECT_TRUE(jars->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Berries")->IsActiveSelf());
+  panel->HidePart(jars->FindChild("Bird"));
+  EXPECT_FALSE(jars->FindChild("Bird")->IsActiveSelf());
+
+  const auto goal = jars->FindChild("Goal")->GetComponent<Image>();
+  panel->FadeOut({kNoOwner, [&] { ++calls; }});
+  RunSeconds(0.25f);
+  EXPECT_NEAR(goal->Alpha(), 0.5f, 0.1f);
+  RunSeconds(0.4f);
+  EXPECT_EQ(calls, 1);
+  panel->Hide();
+  EXPECT_FALSE(jars->IsActiveSelf());
+  EXPECT_TRUE(jars->FindChild("Bird")->IsActiveSelf()) << "for the next showing";
+  panel->Show("Level 14", "Score 700 points in 12 moves", 0);
+  EXPECT_TRUE(root->FindChild("Berries")->IsActiveSelf());
+}
+
 TEST(PlayClock, ShowsMinutesAndSeconds) {
   const struct {
     int seconds;
@@ -260,6 +343,30 @@ TEST_F(Screens, AGuidingFingerPressesGlidesRestsAndGoesBack) {
   EXPECT_FALSE(guide->IsMoving());
 }
 
+TEST_F(Screens, ALessonShowsTheMoveLiftedBesideItsMessageAndStopsWithWhatWasToCome) {
+  const auto root = content.Instantiate(R"({
+    LessonGuide: {guideFinger: ., message: ./Panel/Text, panel: ./Panel, panelUp: [0, 3, 1], panelDown: [0, -5, 1],
+                  lift: [0, 0, -5]},
+    GuideFinger: {finger: ./Finger, pushed: ./Finger/Down, clear: ./Finger/Up, moveSpeed: 0.05, moveBackSpeed: 0.05},
+    /Finger: {active: false, /Down: , /Up: }, /Panel: {active: false, /Text: {Label: }}})");
+  const auto lesson = root->GetComponent<LessonGuide>();
+  const auto panel = root->FindChild("Panel");
+  lesson->ShowLesson({{2, 0, 0}, {4, 0, 0}}, "Connect the berries", true);
+  EXPECT_EQ(root->FindChild("Finger")->Position(), Vector3(2, 0, -5));
+  EXPECT_EQ(panel->Position(), Vector3(0, 3, 1));
+  EXPECT_EQ(panel->FindChild("Text")->GetComponent<Label>()->Text(), "Connect the berries");
+  lesson->ShowLesson({{1, 1, 0}}, "Clear all rot", false);
+  EXPECT_EQ(panel->Position(), Vector3(0, -5, 1));
+
+  lesson->CallAfter(1, [this] { ++calls; });
+  lesson->StopLesson();
+  RunSeconds(1.5f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_FALSE(root->FindChild("Finger")->IsActiveSelf());
+  EXPECT_FALSE(lesson->HasStarted());
+}
+
 TEST_F(Screens, AScreenSwitcherShowsExactlyTheScreensOfAName) {
   const auto root = content.Instantiate(R"({
     ScreenSwitcher: {screens: [./StartScreen, ./IngameScreen, ./Extra/IngameScreen], startScreen: StartScreen},
@@ -301,6 +408,80 @@ TEST_F(Screens, AScoreCounterShowsTheScoreBareAndTitledAndTheCashItIsWorth) {
   for (const char* name : {"Star", "Side", "Top", "Cash"})
     texts.push_back(root->FindChild(name)->GetComponent<Label>()->Text().Str());
   EXPECT_EQ(texts, (std::vector<std::string>{"1250", "Score: 1250", "Score: 1250", "12"}));
+}
+
+TEST_F(Screens, ALevelHudShowsItsCountersAndEndsALevelAtBlackUnlessTheGameHasEnded) {
+  const auto root = content.Instantiate(R"({
+    LevelHud: {level: ./Level, moves: ./Moves, lives: ./Lives, livesTitle: "Lives ", scores: ., goalKind: ., goalBar: ./Bar,
+               timer: ./Clock, levelFade: .},
+    ScoreCounter: {titled: [./Score], title: "Score "},
+    OneShown: {objects: [./Berries, ./Jars]},
+    ScreenFade: {blackoutImage: ./Black, speed: 4, fadesBack: false},
+    /Level: {Label: }, /Moves: {Label: }, /Lives: {Label: }, /Score: {Label: }, /Bar: {Image: },
+    /Clock: {Label: , PlayClock: },
+    /Berries: , /Jars: , /Black: {active: false, Image: }})");
+  const auto hud = root->GetComponent<LevelHud>();
+  const auto text = [&](const char* name) { return root->FindChild(name)->GetComponent<Label>()->Text().Str(); };
+  hud->SetLevel(4);
+  hud->SetMoves(7);
+  hud->SetLives(2);
+  hud->SetScores(120);
+  hud->SetGoalKind(1);
+  hud->FillSlider(200, 50);
+  EXPECT_EQ((std::vector{text("Level"), text("Moves"), text("Lives"), text("Score")}),
+            (std::vector<std::string>{"Level 4", "7", "Lives 2", "Score 120"}));
+  EXPECT_FALSE(root->FindChild("Berries")->IsActiveSelf());
+  EXPECT_TRUE(root->FindChild("Jars")->IsActiveSelf());
+  EXPECT_EQ(root->FindChild("Bar")->GetComponent<Image>()->Fill(), 0.25f);
+
+  hud->StartTimer();
+  RunSeconds(2.5f);
+  EXPECT_EQ(text("Clock"), "0:02");
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(text("Clock"), "0:00") << "the clock starts again when the HUD shows";
+
+  hud->levelEnded.Add(kNoOwner, [this] { ++calls; });
+  hud->EndLevel();
+  RunSeconds(0.1f);
+  EXPECT_EQ(calls, 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(calls, 1);
+  hud->EndLevel();
+  hud->SetGameOver();
+  RunSeconds(0.5f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Screens, ALevelHudStartsPlayOnceItsPanelHasFadedAndLeavesBehindAFadeThatStaysBlack) {
+  const auto root = content.Instantiate(R"({
+    LeavingHud: {timer: ./Clock, info: ., panelSeconds: 1, leaveFade: .},
+    InfoPanel: {title: ./Title, message: ./Message/Text, detail: ./Detail/Text, fadeSeconds: 0.5},
+    ScreenFade: {blackoutImage: ./Black, speed: 4},
+    /Clock: {Label: , PlayClock: }, /Title: {Label: }, /Message: {Image: , /Text: {Label: }},
+    /Detail: {Image: , /Text: {Label: }}, /Black: {active: false, Image: }})");
+  const auto hud = root->GetComponent<LeavingHud>();
+  const auto clock = root->FindChild("Clock")->GetComponent<PlayClock>();
+  root->GetComponent<InfoPanel>()->Show("Level 1", "Score 100 points in 7 moves");
+  hud->StartAfterPanel();
+  RunSeconds(1.3f);
+  EXPECT_TRUE(hud->IsPanelShowing()) << "it is fading";
+  EXPECT_FALSE(clock->IsRunning());
+  RunSeconds(0.4f);
+  EXPECT_FALSE(hud->IsPanelShowing());
+  EXPECT_TRUE(clock->IsRunning());
+
+  hud->Leave();
+  EXPECT_FALSE(clock->IsRunning());
+  EXPECT_TRUE(hud->IsGameOver());
+  RunSeconds(0.5f);
+  EXPECT_GE(hud->left, 1);
+  EXPECT_EQ(root->FindChild("Black")->GetComponent<Image>()->Alpha(), 1);
+
+  root->GetComponent<InfoPanel>()->Show("Level 2", "Score 200 points in 8 moves");
+  hud->StartAfterPanel();
+  RunSeconds(2);
+  EXPECT_TRUE(hud->IsPanelShowing()) << "a game that is over starts no play";
 }
 
 TEST(StarRating, AStarIsHeldForEachThresholdThatTheTimePlayedHasNotReached) {

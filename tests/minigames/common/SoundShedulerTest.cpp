@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/graphics/Image.h"
+#include "minigames/common/ScreenSound.h"
 #include "minigames/common/SoundButton.h"
 #include "minigames/common/SoundSheduler.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -36,6 +37,24 @@ TEST(SoundSheduler, OneFadeRunsAtATime) {
   EXPECT_EQ(finished, "coin ");
   EXPECT_TRUE(coin->IsPlaying());
   EXPECT_FALSE(pop->IsPlaying());
+}
+
+TEST(ScreenSound, EachShowingOfItsScreenStartsOneSoundAndStopsAnother) {
+  TestContent content;
+  const auto root = content.Instantiate(R"({
+    SoundSheduler: , /A: {AudioSource: Sounds/Coin}, /B: {AudioSource: Sounds/Pop},
+    /Screen: {active: false, ScreenSound: {soundSheduler: .., plays: Coin, stops: Pop}}})");
+  const auto sounds = root->GetComponent<SoundSheduler>();
+  const auto screen = root->FindChild("Screen");
+  for (int shown = 0; shown < 2; ++shown) {
+    sounds->StopSound("Coin");
+    sounds->PlayMusic("Pop");
+    screen->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(sounds->IsSoundPlaying("Coin")) << shown;
+    EXPECT_FALSE(sounds->IsSoundPlaying("Pop")) << shown;
+    screen->SetActive(false);
+  }
 }
 
 class SoundSettings : public testing::Test {

@@ -296,6 +296,31 @@ TEST_F(PondTest, TheCloseButtonReportsAtOnceWhateverTheGameIsDoing) {
   EXPECT_FALSE(pond.playing);
 }
 
+TEST_F(PondTest, AGameClosedDuringALevelChangeOrARestartStaysOver) {
+  for (const bool finish : {true, false}) {
+    pond = Pond();
+    reports.clear();
+    SetUp();
+    pond.StartGame();
+    int shown = 0;
+    pond.onPlay = [&](bool on) { shown += on; };
+    Run(0.3f);
+    if (finish) {
+      StandOn(*Find(Piece::Finish));
+    } else {
+      pond.frog.standing = nullptr;
+      pond.frog.position.y = -1;
+    }
+    Run(1.5f);
+    pond.GameOverLevel();
+    Run(6);
+    EXPECT_EQ(reports.size(), 1u) << finish;
+    EXPECT_FALSE(pond.playing) << finish;
+    EXPECT_EQ(pond.constants.levelID, 0) << finish;
+    EXPECT_EQ(shown, 0) << finish;
+  }
+}
+
 TEST_F(PondTest, ABotHopsFromPadToPadToTheEndOfTheGame) {
   pond.StartGame();
   int hops = 0, levels = 0, frames = 0;

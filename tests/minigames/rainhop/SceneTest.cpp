@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/rainhop/Instruction.h"
@@ -66,11 +67,17 @@ TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
       if (piece->kind == Piece::Finish) pond.frog.position = {piece->x, piece->y + 1};
     pond.frog.standing = nullptr;
   };
+  const auto dressed = [] {
+    const Weak<SceneObject> house = SceneObject::Find("Pond/finish");
+    return house->FindChild("Last")->IsActiveSelf() && !house->FindChild("Look")->IsActiveSelf();
+  };
+  EXPECT_FALSE(dressed());
   pond.constants.levelID = 8;
   finish();
   RunSeconds(6);
   ASSERT_EQ(pond.constants.levelID, 9);
   ASSERT_TRUE(pond.playing);
+  EXPECT_TRUE(dressed());
   EXPECT_EQ(host->reports.size(), 0u);
   finish();
   RunSeconds(6);
@@ -105,6 +112,25 @@ TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
   EXPECT_TRUE(body->IsSleeping());
   EXPECT_NEAR(body->Position().y, pond.frog.position.y, 1e-3f);
   EXPECT_TRUE(pond.frog.active);
+}
+
+TEST_F(RainHopScene, TheWaterSplashesUpWhereTheFrogFellInAndSettles) {
+  Pond& pond = game->Model();
+  Weak<SceneObject> splash;
+  for (const Weak<SpriteRenderer>& each : FindAllInScene<SpriteRenderer>(Inactive::Include))
+    if (each->Object()->Name() == "Splash") splash = each->Object();
+  ASSERT_TRUE(splash);
+  ASSERT_FALSE(splash->IsActive());
+  pond.frog.standing = nullptr;
+  pond.frog.position = {6, -1};
+  RunFrames(2);
+  ASSERT_FALSE(pond.frog.active);
+  ASSERT_TRUE(splash->IsActive());
+  EXPECT_NEAR(splash->Position().x, 6, 0.1f);
+  RunSeconds(1.8f);
+  EXPECT_FALSE(splash->IsActive());
+  EXPECT_TRUE(RunUntil([&] { return pond.frog.active; }, 3));
+  EXPECT_FALSE(splash->IsActive());
 }
 
 TEST(RainHopScreens, HowToPlayTurnsThroughItsThreePagesAndLeadsBackToTheStart) {

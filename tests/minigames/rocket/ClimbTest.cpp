@@ -189,6 +189,8 @@ TEST(RocketPlatforms, BouncesCountUntilThePlatformExpires) {
     std::optional<Vector3> impulse;
     std::string trigger;
     int contactsToExpire;
+    /// Only a landing squashes the rocket; a balloon's push and a storm do not.
+    bool landed;
   };
   PlatformRules oneBounce, obstacle, balloon, storm;
   oneBounce.isOneBounce = true;
@@ -197,13 +199,13 @@ TEST(RocketPlatforms, BouncesCountUntilThePlatformExpires) {
   storm.isStorm = true;
   storm.force = 0.5f;
   const std::vector<Case> cases{
-      {"normal landing", {}, true, true, {0, 1, 0}, Vector3{0, 10, 0}, "Start", 3},
-      {"breaking landing", oneBounce, true, true, {0, 1, 0}, Vector3{0, 10, 0}, "Start", 1},
-      {"obstacle to the right", obstacle, true, true, {0.6f, 0.8f, 0}, Vector3{6, 8, 0}, "Right", 3},
-      {"obstacle with no hit", obstacle, true, true, {}, Vector3{}, "Left", 3},
-      {"balloon from below", balloon, false, false, {0, -1, 0}, Vector3{0, -10, 0}, "Start", 3},
-      {"storm from below", storm, false, false, {0, -1, 0}, std::nullopt, "Start", 3},
-      {"normal from the side", {}, false, true, {1, 0, 0}, std::nullopt, "", 0},
+      {"normal landing", {}, true, true, {0, 1, 0}, Vector3{0, 10, 0}, "Start", 3, true},
+      {"breaking landing", oneBounce, true, true, {0, 1, 0}, Vector3{0, 10, 0}, "Start", 1, true},
+      {"obstacle to the right", obstacle, true, true, {0.6f, 0.8f, 0}, Vector3{6, 8, 0}, "Right", 3, true},
+      {"obstacle with no hit", obstacle, true, true, {}, Vector3{}, "Left", 3, true},
+      {"balloon from below", balloon, false, false, {0, -1, 0}, Vector3{0, -10, 0}, "Start", 3, false},
+      {"storm from below", storm, false, false, {0, -1, 0}, std::nullopt, "Start", 3, false},
+      {"normal from the side", {}, false, true, {1, 0, 0}, std::nullopt, "", 0, false},
   };
   for (Case each : cases) {
     SCOPED_TRACE(each.name);
@@ -213,6 +215,7 @@ TEST(RocketPlatforms, BouncesCountUntilThePlatformExpires) {
       if (effect.impulse && each.impulse) EXPECT_EQ(*effect.impulse, *each.impulse);
       EXPECT_EQ(effect.trigger, each.trigger);
       EXPECT_EQ(effect.expires, contact == each.contactsToExpire);
+      EXPECT_EQ(effect.landed, each.landed);
     }
   }
   storm.bounceCount = 0;

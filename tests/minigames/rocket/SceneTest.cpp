@@ -54,6 +54,7 @@ TEST_F(RocketScene, LaysOutTheRowsAndWaitsOnTheFloorForTheLaunch) {
   Tap();
   EXPECT_TRUE(game->isGameStarted());
   EXPECT_EQ(game->Rocket()->GetState(), ZoomyPlayer::State::Boost);
+  EXPECT_EQ(game->Rocket()->LastTrigger(), "Start") << "the launch bounces it";
   RunSeconds(3);
   EXPECT_GT(RocketObject()->Position().y, 30);
   EXPECT_GT(game->Model().Score(), 80);
@@ -114,6 +115,7 @@ TEST_F(RocketScene, ReachingTheTopFliesToTheMoonAndReportsAWin) {
   RocketObject()->SetPosition({5, 343, 0});
   RunSeconds(2);
   EXPECT_NEAR(RocketObject()->Position().y, 347.5f, 0.01f);
+  EXPECT_EQ(game->Rocket()->LastTrigger(), "EndScene") << "it turns for joy at the moon";
   EXPECT_TRUE(host->reports.empty());
   RunSeconds(10);
   ASSERT_EQ(host->reports.size(), 1u);

@@ -207,6 +207,74 @@ TEST_F(Rules, TheComboLabelFloatsADesignOffsetAwayInWorldUnits) {
   EXPECT_EQ(labels[0].sum, 10);
 }
 
+TEST(SpacePlayTest, TheAimOfAJumpForetellsWhereItLands) {
+  for (int64_t seed : {2, 9}) {
+    SCOPED_TRACE(seed);
+    ChainGenerator generator({}, seed);
+    SpaceRun run(generator);
+    std::vector<int> landings;
+    run.onLand = [&](int index) {
+      if (index >= 0) landings.push_back(index);
+    };
+    run.StartGame(nullptr, false);
+    // At the best moment of each planet the jump takes every bottle on the way and lands on the next item, so the
+    // combo grows by each stretch; a gun fires by itself.
+    int hops = 0;
+    for (int frame = 0; frame < 60 * 300 && hops < 12; ++frame) {
+      const auto now = run.AimOfJump(), later = run.AimOfJump(kFrame);
+      const int next = run.CurrentIndex() + 1;
+      if (now && now->landsOn == next && now->bottleMargin > 0 &&
+          (later->landsOn != next || later->bottleMargin <= now->bottleMargin)) {
+        const int from = run.CurrentIndex();
+        const int bottles = run.CountBottle();
+        int way = 0;
+        for (const auto& bottle : run.items()[next]->bottles) way += !bottle->hit();
+        run.Tap();
+        for (int step = 0; step < 60 * 10 && run.IsFly(); ++step) run.Tick(kFrame);
+        ASSERT_FALSE(landings.empty());
+        EXPECT_EQ(landings.back(), from + 1) << "hop " << hops;
+        EXPECT_GE(run.CountBottle() - bottles, way) << "hop " << hops;
+        ++hops;
+      }
+      run.Tick(kFrame);
+    }
+    ASSERT_EQ(hops, 12);
+    ASSERT_TRUE(run.InGame());
+    // A jump that the aim says lands nowhere ends the game.
+    for (int frame = 0; frame < 60 * 60 && run.InGame(); ++frame) {
+      const auto now = run.AimOfJump();
+      if (now && !now->landsOn) run.Tap();
+      run.Tick(kFrame);
+    }
+    EXPECT_FALSE(run.InGame());
+  }
+}
+
+TEST(SpacePlayTest, PlanetsStartTurnedALittleByTheSeedAndTheFirstUnderTheHero) {
+  const auto turns = [](int64_t seed) {
+    ChainGenerator generator({}, seed);
+    SpaceRun run(generator);
+    run.StartGame(nullptr, false);
+    std::vector<float> angles;
+    for (int k = 0; k < static_cast<int>(run.items().size()); ++k) angles.push_back(run.PlanetAngle(k));
+    EXPECT_EQ(angles[0], -25) << "the first planet turns the hero a little away from the next";
+    bool differ = false;
+    for (size_t k = 1; k < angles.size(); ++k) {
+      if (run.items()[k]->gravity->type() == Settings::GUN) {
+        EXPECT_EQ(angles[k], 0) << k;
+        continue;
+      }
+      EXPECT_GE(angles[k], 0) << k;
+      EXPECT_LE(angles[k], Constants().TWO_PI) << k << ": degrees, not a whole turn";
+      differ = differ || angles[k] != angles[1];
+    }
+    EXPECT_TRUE(differ);
+    return angles;
+  };
+  EXPECT_EQ(turns(4), turns(4));
+  EXPECT_NE(turns(4), turns(5));
+}
+
 TEST(SpaceHeroTest, TapsJumpOnceMoreInAJumpAndNeverInAGun) {
   ChainGenerator generator({}, 2);
   SpaceRun run(generator);

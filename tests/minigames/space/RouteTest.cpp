@@ -411,6 +411,36 @@ TEST(ChainGeneratorTest, AFlightThatNeverLandsStaysWithinItsSamples) {
   EXPECT_LE(generator.pathCount(), ChainGenerator::cache_num_points);
 }
 
+TEST(ChainGeneratorTest, APlanetThatKeepsLandingTooCloseGivesWayToAGun) {
+  ChainJsonDataNew data = Plain({0}, {0}, {0});
+  // A landing just off the planet's surface, and radii too small for the shrinking draws ever to clear it.
+  for (auto& variant : data.variant) {
+    variant.fly_distance_from_planet.sequence = {{{30, 30}}};
+    variant.planet_radius.sequence = {{{0.001f, 0.001f}}};
+  }
+  ChainGenerator generator({}, 5);
+  ASSERT_TRUE(generator.Init(&data));
+  ChainList route{generator.getFirstGravity()};
+  generator.generateNChain(3, route);
+  ASSERT_EQ(route.size(), 4u);
+  EXPECT_EQ(route[1]->gravity->type(), "gun");
+}
+
+TEST(ChainGeneratorTest, AHugeBottleCountStillKeepsTheRowSpaced) {
+  ChainJsonDataNew data = Plain({0}, {0}, {0});
+  for (auto& variant : data.variant) variant.num_bottle_from_planet.sequence = {{{1e12f, 1e12f}}};
+  ChainGenerator generator({}, 6);
+  ASSERT_TRUE(generator.Init(&data));
+  ChainList route{generator.getFirstGravity()};
+  generator.generateNChain(4, route);
+  for (size_t k = 1; k < route.size(); ++k) {
+    const auto& bottles = route[k]->bottles;
+    EXPECT_GE(bottles.size(), 2u) << k;
+    for (size_t b = 1; b < bottles.size(); ++b)
+      EXPECT_GT(std::hypot(bottles[b]->x() - bottles[b - 1]->x(), bottles[b]->y() - bottles[b - 1]->y()), 50) << k;
+  }
+}
+
 TEST(MatrixTest, RotationAndTranslationKeepTheirOwnParts) {
   Matrix m;
   m.translate(1, 2);

@@ -334,6 +334,25 @@ TEST_F(SpaceScene, TheSoundButtonFadesTheMusicOutAndBringsItBackAtFullVolume) {
   EXPECT_EQ(Music()->Volume(), 1);
 }
 
+TEST_F(SpaceScene, TheFrameRateShowsOnThePlayScreenOnceASecondSmoothed) {
+  EXPECT_TRUE(SceneObject::Find("IngameScreen/Fps")->GetComponent<FPSDisplay>());
+  const Weak<SceneObject> object = content.Instantiate("{Label: {text: \"\"}, StarPlunder.FPSDisplay: {text: .}}");
+  const Weak<FPSDisplay> fps = object->GetComponent<FPSDisplay>();
+  const Weak<Label> text = object->GetComponent<Label>();
+  const auto frames = [&](int count, float seconds) {
+    for (int i = 0; i < count; ++i) fps->Step(seconds, seconds);
+  };
+  frames(60, 1.0f / 60);
+  EXPECT_EQ(text->Text(), "") << "not before a second has passed";
+  frames(1, 1.0f / 60);
+  EXPECT_EQ(text->Text(), "60 fps") << "the first reading is the rate of the first frames";
+  // Slower frames move the reading a tenth of the way, a second later.
+  frames(29, 1.0f / 30);
+  EXPECT_EQ(text->Text(), "60 fps");
+  frames(2, 1.0f / 30);
+  EXPECT_EQ(text->Text(), "55 fps");
+}
+
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
   const auto count = [](const char* name) {
     int found = 0;

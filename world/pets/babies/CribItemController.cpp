@@ -97,28 +97,33 @@ void CribItemController::AddCelebratoryEffects(const Weak<FloorController>& floo
   }
 }
 
-Promise<> CribItemController::DressBaby() {
-  const Ref<PlxPlayerAvatar> baby = playerAvatar;
-  const auto me = PlayerInstancesController::GetPlayerController(GetSession()->Player()->oid);
-  if (!me) co_return;
-  co_await me->InstantiateInactivePlayerAvatars({baby}, Vector3::Zero(), false);
-
+Promise<List<Ref<PlxPlayerItem>>> CribItemController::BuyDiaper() {
   const auto offers =
       co_await Shop()->GetStoreItems(kDiaperStore, kDiaperCategory, StoreItemRetrievalFlags::EXCLUDE_BUYBACK);
   // A store without the diaper leaves the baby as it is.
   const auto diaper = FindDiaper(offers);
   if (!diaper) {
     Log::Warning("The diaper store offers no {}", kDiaperName);
-    co_return;
+    co_return List<Ref<PlxPlayerItem>>::Create();
   }
   diaper->requestedQuantity = 1;
+  const ShopServices::Purchase bought = co_await Shop()->BuyStoreItem(kDiaperStore, {diaper});
+  co_return bought.items;
+}
+
+Promise<> CribItemController::DressBaby() {
+  const Ref<PlxPlayerAvatar> baby = playerAvatar;
+  const auto me = PlayerInstancesController::GetPlayerController(GetSession()->Player()->oid);
+  if (!me) co_return;
+  co_await me->InstantiateInactivePlayerAvatars({baby}, Vector3::Zero(), false);
+
   // Without the diaper there are no hearts either.
-  const auto buying = Shop()->BuyStoreItem(kDiaperStore, {diaper});
-  if (!co_await buying.Succeeds()) co_return;
-  const ShopServices::Purchase bought = buying.Value();
+  const auto buying = BuyDiaper();
+  if (!co_await buying.Succeeds() || buying.Value().IsEmpty()) co_return;
+  const List<Ref<PlxPlayerItem>> bought = buying.Value();
   const auto model = ModelOf(baby->oid);
-  if (model && model->outfitController && !bought.items.IsEmpty()) {
-    model->outfitController->AddClothingItem(bought.items.First(), true);
+  if (model && model->outfitController) {
+    model->outfitController->AddClothingItem(bought.First(), true);
   } else {
     Log::Error("Null avatar");
   }

@@ -26,6 +26,8 @@ class CribItemController : public BaseController {
 
   /// The diaper among the diaper store's offers, or none.
   static Ref<PlxStoreItem> FindDiaper(const List<Ref<PlxStoreItem>>& offers);
+  /// Buys one diaper from the diaper store: none when the store has no diaper, rejected when the purchase is.
+  static Promise<List<Ref<PlxPlayerItem>>> BuyDiaper();
 
   /// Buys the offer; rejected when the purchase is.
   Promise<List<Ref<PlxPlayerItem>>> ReserveItem(Weak<FloorController> destination);

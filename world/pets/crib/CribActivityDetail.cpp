@@ -98,6 +98,7 @@ void CribActivityDetail::Initialize(const Weak<QuestController>& controller, boo
     questController->OnQuestClosed.Remove(this, &Self::QuestController_OnQuestClosed);
     questController->OnQuestClosed.Add(this, &Self::QuestController_OnQuestClosed);
   }
+  beating = true;
   StopRoutine("Heartbeat");
   StartRoutine("Heartbeat", Heartbeat());
 }
@@ -305,6 +306,11 @@ Routine CribActivityDetail::MoveMeter() {
 }
 
 void CribActivityDetail::OnEnable() {
+  // The panel hides while the baby is dressed, which ends routines; the heartbeat goes on for as long as the host.
+  if (beating) {
+    StopRoutine("Heartbeat");
+    StartRoutine("Heartbeat", Heartbeat());
+  }
   if (!boundBaby) return;
   previousMeterValue = CurrentMeterValue();
   SetMeter(previousMeterValue);

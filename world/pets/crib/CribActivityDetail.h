@@ -97,6 +97,8 @@ class CribActivityDetail : public Component, public IQuestView {
   float previousMeterValue = 0.1f;
   RoutineHandle updateMeter;
   bool meterSoundPlaying = false;
+  /// The heartbeat has been started, and is started again whenever the host is shown again.
+  bool beating = false;
   /// The baby whose events this follows.
   Ref<BabyState> boundBaby;
   Ref<PlxPlayerAvatar> boundPet;

@@ -53,17 +53,15 @@ Routine DiaperActivity::ThrowAwayDiaper() {
   SwitchOffColliders(dirtyDiaperObject);
   dirtyDiaperObject->SetPosition(body->Position() + body->Up() * 0.1f - body->Forward() * 0.2f);
   Tween::Move(dirtyDiaperObject, garbageBinObject->Position() + garbageBinObject->Forward() * 0.3f, 2);
-  bool thrown = false;
-  Tween::Scale(dirtyDiaperObject, Vector3::Zero(), 2).OnComplete(this, [&thrown] { thrown = true; });
-  co_await Until([&thrown] { return thrown; });
+  // Awaited in the routine itself, so nothing is left to call into it once the activity has gone.
+  co_await Tween::Scale(dirtyDiaperObject, Vector3::Zero(), 2);
+  if (!dirtyDiaperObject) co_return;
   Destroy(dirtyDiaperObject);
   co_await Seconds(0.5f);
   if (!garbageBinObject) co_return;
-  bool raised = false;
-  Tween::MoveLocalY(garbageBinObject, garbageBinObject->LocalPosition().y + distance, duration)
-      .SetEase(Ease::OutBounce)
-      .OnComplete(this, [&raised] { raised = true; });
-  co_await Until([&raised] { return raised; });
+  co_await Tween::MoveLocalY(garbageBinObject, garbageBinObject->LocalPosition().y + distance, duration)
+      .SetEase(Ease::OutBounce);
+  if (!garbageBinObject) co_return;
   Destroy(garbageBinObject);
   co_await Seconds(0.5f);
   LoadActvityItem(washCloth, false);

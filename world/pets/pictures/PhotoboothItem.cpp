@@ -1,6 +1,7 @@
 #include "world/pets/pictures/PhotoboothItem.h"
 
 #include "client/shell/assets/DownloadManager.h"
+#include "client/shell/hud/Tooltip.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
@@ -17,7 +18,9 @@ void PhotoboothItem::Describe(Type<PhotoboothItem>& type) {
 
 void PhotoboothItem::SetData(const Ref<PlxPlayerQuestObject>& value) {
   item = value;
-  if (icon && item && item->item) DownloadManager::LoadDefaultRawImage(item->item, icon, false);
+  if (!item || !item->item) return;
+  if (icon) DownloadManager::LoadDefaultRawImage(item->item, icon, false);
+  if (const auto tooltip = GetComponent<Tooltip>()) tooltip->SetText(item->item->name);
 }
 
 void PhotoboothItem::SetToggleGroup(const Weak<ToggleGroup>& toggleGroup) {

@@ -244,7 +244,9 @@ void PhotoboothUI::OnPoseTabSelected(bool) {
   SetShown(poseContentObj, true);
 }
 
-Ref<Texture> PhotoboothUI::ToTexture2D(const Ref<RenderTarget>& target) { return New<Texture>(target->ReadPixels()); }
+Ref<Texture> PhotoboothUI::ToTexture2D(const Ref<RenderTarget>& target) {
+  return New<Texture>(target->ReadPixels(), TextureOptions{.mipmaps = false});
+}
 
 void PhotoboothUI::TakePicture() {
   SetShown(photoPreviewPanel, true);

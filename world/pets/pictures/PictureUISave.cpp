@@ -29,7 +29,7 @@ Routine PictureUISave::Capture() {
   const auto camera = interfaceCamera ? interfaceCamera->GetComponent<Camera>() : nullptr;
   if (camera) camera->SetEnabled(false);
   co_await FrameEnd();
-  snapShot = New<Texture>(Graphics::CaptureScreen());
+  snapShot = New<Texture>(Graphics::CaptureScreen(), TextureOptions{.mipmaps = false});
   if (screenSot) screenSot->SetSprite(New<Sprite>(snapShot));
   if (camera) camera->SetEnabled(true);
 }

@@ -1,5 +1,8 @@
+#include "client/services/items/ShopServices.h"
 #include "core/math/Bounds.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -48,6 +51,29 @@ TEST_F(CribShopTest, ADiaperStoreWithoutTheDiaperOffersNoneToBuy) {
   EXPECT_FALSE(CribItemController::FindDiaper({Offer("Bib"), Offer("Diapers")}));
   const auto diaper = Offer("Diaper");
   EXPECT_EQ(CribItemController::FindDiaper({Offer("Bib"), diaper}), diaper);
+}
+
+TEST_F(CribShopTest, TheFirstDiaperIsBoughtOnlyWhenTheDiaperStoreHasOne) {
+  List<Ref<PlxStoreItem>> shelf{Offer("Bib")};
+  server->On<PlxGetStoreItemsSvc>([&shelf](const auto& request, auto& answer) {
+    EXPECT_EQ(request.storeID, CribItemController::kDiaperStore);
+    answer.storeItems = shelf;
+  });
+  server->On<PlxPurchaseItemsSvc>(&PlxPurchaseItemsSvc::PlxResponse::purchasedPlayerItems,
+                                  List<Ref<PlxPlayerItem>>{MakeItem(7)});
+
+  EXPECT_TRUE(Await(CribItemController::BuyDiaper()).IsEmpty());
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+
+  const auto diaper = Offer("Diaper");
+  shelf.Add(diaper);
+  context->AddService<ShopServices>()->ClearCaches();
+  EXPECT_EQ(Numbers(Await(CribItemController::BuyDiaper())), "7");
+  const auto bought = server->Sent<PlxPurchaseItemsSvc>();
+  ASSERT_EQ(bought.Count(), 1);
+  EXPECT_EQ(bought.First()->storeID, CribItemController::kDiaperStore);
+  EXPECT_EQ(bought.First()->items, List<Ref<PlxStoreItem>>{diaper});
+  EXPECT_EQ(diaper->requestedQuantity, 1);
 }
 
 TEST_F(CribShopTest, EachPlacedBabyLeavesTheRecipientWhichGoesWithTheLast) {

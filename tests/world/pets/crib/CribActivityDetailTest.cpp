@@ -68,21 +68,47 @@ TEST_F(CribActivityDetailTest, TheHeartbeatWaitsWhileAnActivityRuns) {
   EXPECT_EQ(heard, "+4 -4 ");
 }
 
-TEST_F(CribActivityDetailTest, JoyThatAnActivityBringsStartsTheNextOneBeforeItsEndIsHeard) {
+TEST_F(CribActivityDetailTest, TheHeartbeatGoesOnAfterThePanelHasBeenHiddenForDressing) {
   host->SetPetController(parent);
-  Baby().happiness.SetValue(10), Baby().hunger.SetValue(10), Baby().energy.SetValue(10);
-  host->OnActivityStart(static_cast<int>(Activity::RubHead));
-  const auto rubbing = host->CurrentActivity();
+  host->Object()->SetActive(false);
+  host->Object()->SetActive(true);
+  Random::Shared().Seed(SeedThatKeepsCalm(Activity::Heartbeat));
+  RunSeconds(61);
+  EXPECT_TRUE(Baby().CheckHistory(Activity::Heartbeat, 1));
+}
 
-  Random::Shared().Seed(SeedThatOverjoys(Activity::RubHead));
-  host->OnActivityEnd(true);
-  EXPECT_EQ(heard, "+8 +11 -8 ");
-  EXPECT_EQ(host->CurrentState(), Activity::Overjoyed);
-  EXPECT_TRUE(host->CurrentActivity().Is<BabyOverjoyed>());
-  EXPECT_FALSE(Interactable("Bottle"));
-  RunFrames(1);
-  EXPECT_FALSE(rubbing);
-  EXPECT_TRUE(host->CurrentActivity());
+TEST_F(CribActivityDetailTest, JoyOrATantrumThatAnActivityBringsStartsTheNextOneBeforeItsEndIsHeard) {
+  struct Case {
+    int needs;
+    bool toJoy;
+    Activity next;
+    const char* heard;
+  };
+  for (const Case& c :
+       {Case{10, true, Activity::Overjoyed, "+8 +11 -8 "}, Case{0, false, Activity::Tantrum, "+8 +10 -8 "}}) {
+    SCOPED_TRACE(static_cast<int>(c.next));
+    heard.clear();
+    host->SetPetController(parent);
+    Baby().happiness.SetValue(c.needs), Baby().hunger.SetValue(c.needs), Baby().energy.SetValue(c.needs);
+    host->OnActivityStart(static_cast<int>(Activity::RubHead));
+    const auto rubbing = host->CurrentActivity();
+
+    Random::Shared().Seed(SeedThatMoves(Activity::RubHead, c.needs, c.toJoy));
+    host->OnActivityEnd(true);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(host->CurrentState(), c.next);
+    EXPECT_FALSE(Interactable("Bottle"));
+    RunFrames(1);
+    EXPECT_FALSE(rubbing);
+    ASSERT_TRUE(host->CurrentActivity());
+    EXPECT_TRUE(c.toJoy ? host->CurrentActivity().Is<BabyOverjoyed>() : host->CurrentActivity().Is<BabyInTantrum>());
+    EXPECT_FALSE(host->CurrentActivity()->HasEnded());
+
+    // The forced activity ends as any other, and the panel is free again.
+    host->CurrentActivity()->OnEndActivity(false);
+    EXPECT_EQ(host->CurrentState(), Activity::None);
+    RunFrames(1);
+  }
 }
 
 TEST_F(CribActivityDetailTest, AKindEndsOnceThoughItIsToldTwice) {

@@ -59,6 +59,20 @@ TEST_F(CribActivityKindsTest, TheWipeTakesAHundredStrokesNearTheBabyAndTheCleanD
   EXPECT_EQ(heard, "+6 -6 ");
 }
 
+TEST_F(CribActivityKindsTest, AChangeLetGoWhileTheSoiledDiaperFliesLeavesNothingOfItBehind) {
+  Baby().SetPooped(true);
+  host->SetPetController(parent);
+  const auto change = Start<DiaperActivity>(Activity::Diapers);
+  RunSeconds(2);
+  ASSERT_TRUE(SceneObject::Find("baby006_soiledDiaper(Clone)"));
+  host->OnActivityEnd(false);
+  RunSeconds(4);
+  EXPECT_FALSE(change);
+  for (const char* left : {"garbageCan(Clone)", "baby006_soiledDiaper(Clone)", "BabyWipe(Clone)"}) {
+    EXPECT_FALSE(SceneObject::Find(left)) << left;
+  }
+}
+
 TEST_F(CribActivityKindsTest, ABottleLetGoBeforeTheBabyHasBegunToDrinkFeedsNothing) {
   host->SetPetController(parent);
   const auto bottle = Start<MilkBottleActivity>(Activity::MilkBottle);

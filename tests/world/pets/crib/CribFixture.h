@@ -64,18 +64,19 @@ class CribFixture : public PetFixture {
     throw std::logic_error("no seed keeps the baby calm");
   }
 
-  int64_t SeedThatOverjoys(Activity activity) {
+  /// A seed with which a baby whose three needs stand at `needs` turns overjoyed (or throws a tantrum) after it.
+  int64_t SeedThatMoves(Activity activity, int needs, bool toJoy) {
     for (int64_t seed = 1; seed < 1000; ++seed) {
       BabyState trial(false);
       trial.Initialize({}, PlxOID(1));
-      trial.happiness.SetValue(10), trial.hunger.SetValue(10), trial.energy.SetValue(10);
-      bool joyful = false;
-      trial.OnOverjoyed.Add(kNoOwner, [&joyful](bool value) { joyful = joyful || value; });
+      trial.happiness.SetValue(needs), trial.hunger.SetValue(needs), trial.energy.SetValue(needs);
+      bool moved = false;
+      (toJoy ? trial.OnOverjoyed : trial.OnInTantrum).Add(kNoOwner, [&moved](bool value) { moved = moved || value; });
       Random::Shared().Seed(seed);
       trial.OnActivityCompleted(activity);
-      if (joyful) return seed;
+      if (moved) return seed;
     }
-    throw std::logic_error("no seed overjoys");
+    throw std::logic_error("no seed moves the baby");
   }
 
   Weak<PlayerAvatarController> parent;

@@ -1,28 +1,80 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/hud/Tooltip.h"
 #include "client/shell/pictures/SavePictureBase.h"
+#include "core/math/Rect.h"
 #include "core/system/Files.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/pets/pictures/PhotoboothUI.h"
 #include "world/pets/pictures/Sticker.h"
 #include "world/pets/pictures/StickerEmojiInventoryDataContainer.h"
+#include "world/pets/pictures/StickerPlacementPanel.h"
 
 namespace pelluna {
 namespace {
 
+/// One of the booth quest's items, of the given category.
+Ref<PlxPlayerQuestObject> QuestItem(int number, const char* name, PlxOID category) {
+  const auto object = New<PlxPlayerQuestObject>();
+  object->oid = PlxOID(4, 30, 1, number);
+  object->objectId = PlxOID(4, 6, 0, number);
+  object->item = New<PlxItem>();
+  object->item->name = name;
+  const auto kind = New<PlxItemCategory>();
+  kind->oid = category;
+  object->item->itemCategories = {kind};
+  return object;
+}
+
 class PhotoboothTest : public ServiceFixture {
  protected:
+  /// The booth as players meet it, with its studio.
+  Weak<SceneObject> RealBooth() {
+    // Alone, so that what looks for the booth in the scene finds this one.
+    DestroyNow(screen);
+    server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
+    const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
+    RunFrames(2);
+    return real;
+  }
+  /// The choices listed, "*" after the one that is on: "Sky* Sea".
+  static std::string Choices(const Weak<SceneObject>& booth) {
+    std::string listed;
+    for (const auto& choice : booth->FindChild("Side/Pose/Choices")->Children()) {
+      if (choice->IsBeingDestroyed()) continue;
+      listed += (listed.empty() ? "" : " ") + std::string(choice->Name().View());
+      if (choice->GetComponent<Toggle>()->IsOn()) listed += "*";
+      EXPECT_EQ(choice->GetComponent<Tooltip>()->tooltipText, choice->Name());
+    }
+    return listed;
+  }
+
   void SetUp() override {
     ServiceFixture::SetUp();
+    const auto login = New<PlxLoginSvc::PlxResponse>();
+    login->player = ada;
+    login->playerInfoTO = New<PlxPlayerInfoTO>();
+    context->SessionMgr()->SetSessionStatus(login);
     screen = content.Instantiate(R"({Canvas: , PhotoboothUI: {stickerCountText: Used},
       /Used: {Label: }, /Strip: {StickerEmojiInventoryDataContainer: }})");
     booth = screen->GetComponent<PhotoboothUI>();
@@ -62,6 +114,93 @@ TEST_F(PhotoboothTest, WithNoPetChosenTheBadgeAndTheSaveDoNothingAmiss) {
   booth->SavePicture();
   RunFrames(2);
   EXPECT_FALSE(booth->CapturedImage());
+}
+
+TEST_F(PhotoboothTest, BeforeAPetIsChosenTheBadgeStaysOffAndAPictureIsStillSavedUnderACleanName) {
+  const auto real = RealBooth();
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto studio = SceneObject::Find("Studio(Clone)");
+  ASSERT_TRUE(studio);
+  const auto badge = studio->FindChild("Camera/Photo/Rarity");
+  ASSERT_TRUE(badge);
+  ui->OnToggleRarity(false);
+  ui->OnToggleRarity(true);
+  EXPECT_FALSE(badge->IsActiveSelf());
+
+  ui->TakePicture();
+  ASSERT_TRUE(ui->CapturedImage());
+  real->FindChild("Preview/Card/Name")->GetComponent<InputField>()->SetText("../{0}snap");
+  ui->SavePicture();
+  RunFrames(2);
+  const auto saved = Files::FilesBelow(Profile::PicturesFolder());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(Files::NameOf(saved.front()), "0snap1.png");
+  EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
+}
+
+TEST_F(PhotoboothTest, TheQuestsBackgroundsAreListedWithTheFirstChosenAndTheFramesOnTheirOwnTab) {
+  const auto real = RealBooth();
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto bg = PhotoboothUI::kBackgroundCategory, frame = PhotoboothUI::kFrameCategory;
+  ui->SetQuestItems({QuestItem(1, "Sticker", PlxOID(4, 5, 0, 1)), QuestItem(2, "Sky", bg), QuestItem(3, "Gold", frame),
+                     QuestItem(4, "Sea", bg), QuestItem(5, "Wood", frame)});
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Sky* Sea");
+
+  // A choice stays chosen across the tabs; an item of neither kind changes nothing.
+  real->FindChild("Side/Pose/Choices/Sea")->GetComponent<Toggle>()->SetOn(true);
+  ui->ItemSelected(QuestItem(1, "Sticker", PlxOID(4, 5, 0, 1)));
+  ui->OnFrameGroupSelected(true);
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Gold* Wood");
+  ui->OnBgGroupSelected(true);
+  RunFrames(1);
+  EXPECT_EQ(Choices(real), "Sky Sea*");
+}
+
+TEST_F(PhotoboothTest, AStickerPlacedOnThePhotoIsListedOnceMovesAndGoesWhenLetGoOffIt) {
+  const auto real = RealBooth();
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto photo = real->FindChild("Photo/Picture")->GetComponent<StickerPlacementPanel>();
+  const auto realStrip = real->FindDescendant("Strip")->GetComponent<StickerEmojiInventoryDataContainer>();
+  realStrip->OnGetQuestItemsDone({});
+  const Rect area = UiRect::Of(photo->Object())->ScreenArea();
+  const auto at = [](Vector2 point, const Weak<SceneObject>& dragged = nullptr) {
+    const auto event = New<PointerEvent>();
+    event->position = point;
+    event->dragged = dragged;
+    return event;
+  };
+  const Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
+
+  const auto object = New<PlxPlayerQuestObject>();
+  object->objectId = PlxOID(4, 6, 0, 77);
+  const auto sticker = realStrip->CreateSticker(object);
+  const Vector2 elsewhere = middle + Vector2(80, 80);
+  for (const Vector2 spot : {middle, elsewhere}) {
+    photo->OnDrop(at(spot, sticker->Object()));
+    sticker->OnEndDrag(at(spot));
+  }
+  RunFrames(1);
+  ASSERT_TRUE(sticker);
+  EXPECT_EQ(photo->Stickers().size(), 1u);
+  EXPECT_EQ(ui->StickerCount(), 1);
+  EXPECT_EQ(UiRect::Of(sticker->Object())->Size(), Vector2(100, 100));
+
+  // Where no sticker lies, where it was before it moved too, nothing is picked up; the sticker itself is, and let go
+  // off the photo it goes.
+  const auto empty = at(middle);
+  photo->OnBeginDrag(empty);
+  EXPECT_FALSE(empty->dragged);
+  const auto grab = at(elsewhere);
+  photo->OnBeginDrag(grab);
+  EXPECT_EQ(grab->dragged, sticker->Object());
+  EXPECT_EQ(UiRect::Of(sticker->Object())->Size(), Vector2(80, 80));
+  sticker->OnEndDrag(at({5, 5}));
+  RunFrames(1);
+  EXPECT_FALSE(sticker);
+  EXPECT_TRUE(photo->Stickers().empty());
+  EXPECT_EQ(ui->StickerCount(), 0);
 }
 
 TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirst) {

@@ -1,6 +1,9 @@
+#include "core/system/Files.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/Profile.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/pets/pictures/PictureUISave.h"
@@ -92,6 +95,18 @@ TEST_F(PictureModeTest, TheSaveButtonWaitsForANameOfFourLetters) {
   EXPECT_TRUE(save->IsInteractable());
   panel->OnValidateGileName("");
   EXPECT_TRUE(save->IsInteractable());
+}
+
+TEST_F(PictureModeTest, ThePictureIsSavedInTheAlbumUnderTheNameTypedLessWhatCouldLeadOutOfIt) {
+  const auto panel =
+      content.Instantiate("{PictureUISave: {fileName: Name}, /Name: {InputField: }}")->GetComponent<PictureUISave>();
+  RunFrames(2);
+  panel->Object()->FindChild("Name")->GetComponent<InputField>()->SetText("..\\../My {room}");
+  panel->OnSave();
+  const auto saved = Files::FilesBelow(Profile::PicturesFolder());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(Files::NameOf(saved.front()), "My room1.png");
+  EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
 }
 
 }  // namespace
