@@ -75,15 +75,29 @@ void UseUp(Call& call, const PlxPlayerItem& item) {
   PushToVisitors(call.sandbox, call.player, push);
 }
 
+/// A pick box gives what was chosen from it as it is used up, and cannot be used up before a choice.
+List<Award> TakePick(Call& call, const PlxPlayerItem& box, const ItemRules& rules) {
+  if (rules.choices.IsEmpty()) return {};
+  auto& picks = call.My<BoxPicks>().picks;
+  const auto pick = picks.Find([&](const auto& pair) { return pair->a == box.oid; });
+  Require(pick != nullptr, PlxUserAC::ITEM_INVALID);
+  const PlxOID chosen(pick->b.value_or(0));
+  picks.RemoveAll([&](const auto& pair) { return pair->a == box.oid; });
+  return rules.choices.Where([&](const Award& choice) { return choice.what == chosen; });
+}
+
 Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
   const Ref<PlxPlayerItem> item = call.My<Inventory>().Item(itemId);
   const auto rules = RulesOfItem(call.GetCatalogue(), item->itemID);
+  const List<Award> picked = rules && event == "Do.FullDecay" ? TakePick(call, *item, *rules) : List<Award>();
   // Food that a pet has eaten is gone, whether or not it has rules.
   const bool isConsumable = call.GetCatalogue().Find(kItems, item->itemID)->isConsumable;
   if ((rules || isConsumable) && event == "Do.FullDecay") UseUp(call, *item);
   if (isConsumable && event == "Do.FullDecay") FeedRequests(call, item->itemID);
   if (event == "Do.Harvest" || event == "Do.SuperHarvest") Harvest(call, itemId);
-  return Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
+  Granted granted = Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
+  for (const auto& element : Grant(call.sandbox, call.player, picked, itemId)) granted.Add(element);
+  return granted;
 }
 
 /// Adds quest items that the client did not add itself, and tells it.
@@ -119,7 +133,21 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
 });
 
 // A game reports values, such as its score, which replace the last ones. Other quests gather.
+/// A choice made from a pick box that the player owns, kept until the box is used up. False for any other call.
+bool ChooseFromBox(Call& call, const PlxAddQuestItemSvc::PlxRequest& request) {
+  if (request.playerQuestId.ObjectType() != PlxZqObjectTypes::INVENTORY) return false;
+  const Ref<PlxPlayerItem> box = call.My<Inventory>().Item(request.playerQuestId);
+  const auto rules = RulesOfItem(call.GetCatalogue(), box->itemID);
+  Require(rules && rules->choices.Any([&](const Award& choice) { return choice.what == request.itemInstanceID; }),
+          PlxUserAC::ITEM_INVALID);
+  auto& picks = call.My<BoxPicks>().picks;
+  picks.RemoveAll([&](const auto& pair) { return pair->a == box->oid; });
+  picks.Add(New<PlxOIDLongPair>(box->oid, request.itemInstanceID.ToLong()));
+  return true;
+}
+
 const Handler<PlxAddQuestItemSvc> kAddItem([](Call& call, auto& request, auto& answer) {
+  if (ChooseFromBox(call, request)) return;
   const auto attempt = call.My<Journal>().Started(request.playerQuestId);
   Require(call.GetCatalogue().Find(kItems, request.itemId), PlxUserAC::ITEM_INVALID);
   const auto claimed = ClaimSeasonLevel(call, *attempt, request.itemId);

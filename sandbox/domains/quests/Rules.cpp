@@ -29,6 +29,10 @@ constexpr const char* kPurchaseRule = "Purchase";
 const Section<ItemRules> kItemRules("itemRules", PlxZqObjectTypes::RULE_SET, [](const Entry& entry, ItemRules& rules) {
   rules.item = entry.GetCatalogue().IdOf(kItems, entry.Name());
   rules.eventAwards = ReadEventAwards(entry);
+  if (const auto choices = rules.eventAwards.Get("choices")) {
+    rules.choices = choices;
+    rules.eventAwards.Remove("choices");
+  }
 });
 
 Tree Node(std::string_view hierarchy, Map<String, String> values = Map<String, String>::Create()) {
@@ -171,7 +175,27 @@ const Handler<PlxGetRuleInstanceInfoSvc> kGetInstanceRules([](Call& call, auto& 
   answer.property = TreeOf(call, request.templateID, call.My<Journal>().Find(request.instanceID), request.expressions);
 });
 
+/// The choices of a pick box that the player owns, each under its own id, or none for any other instance.
+List<Tree> ChoicesOf(Call& call, PlxOID instance) {
+  if (instance.ObjectType() != PlxZqObjectTypes::INVENTORY) return nullptr;
+  const auto box = call.My<Inventory>().items.Find([&](const auto& item) { return item->oid == instance; });
+  const auto rules = box ? RulesOfItem(call.GetCatalogue(), box->itemID) : nullptr;
+  if (!rules || rules->choices.IsEmpty()) return nullptr;
+  List<Tree> choices = List<Tree>::Create();
+  for (const Award& choice : rules->choices) {
+    choices.Add(Node(call.GetCatalogue().NameOf(choice.what), {{Key::TEMPLATE_ID, std::to_string(choice.what.ToLong())},
+                                                               {Key::COUNT, std::to_string(choice.count)}}));
+    choices.Last()->ID = choice.what;
+    choices.Last()->parentID = instance;
+  }
+  return choices;
+}
+
 const Handler<PlxGetRuleInstanceDataSvc> kGetData([](Call& call, auto& request, auto& answer) {
+  if (const auto choices = ChoicesOf(call, request.instanceID)) {
+    answer.property = NodeAbove("Instance", Key::REGISTERED, choices);
+    return;
+  }
   List<Tree> committed;
   for (const auto& object : ObjectsOf(call, request.instanceID)) {
     const String name = call.GetCatalogue().NameOf(object->objectId);

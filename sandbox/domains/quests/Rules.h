@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Journal.h"
 
@@ -8,10 +9,20 @@ namespace pelluna::sandbox {
 /// The template as one player gets it: with its rule tree, its steps and its lock.
 Ref<PlxQuest> DescribeQuest(Catalogue& catalogue, const Ref<QuestType>& quest, const Journal& journal);
 
-/// What events on an owned item give. The entry has the item's name.
+/// What events on an owned item give. The entry has the item's name. A pick box also lists `choices`, of which the
+/// player takes one: it is remembered when chosen, and given when the box is used up.
 struct ItemRules : PlxZqObject {
   PlxOID item;
   EventAwards eventAwards;
+  List<Award> choices;
+};
+
+/// The choice made for each pick box that is not used up yet: the box, and the item or stat chosen.
+struct BoxPicks : PlxTransportObject {
+  static constexpr const char* kName = "boxPicks";
+  List<Ref<PlxOIDLongPair>> picks = List<Ref<PlxOIDLongPair>>::Create();
+
+  void Fields(Wire& wire) override { wire(picks); }
 };
 
 /// A counted objective, as the client reads it.
