@@ -16,6 +16,7 @@
 #include "protocol/model/world/PlxPortal.h"
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
+#include "sandbox/domains/places/Visits.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -56,6 +57,7 @@ const Handler<PlxGetPortalsSvc> kGetPortals([](Call& call, auto& request, auto& 
 
 const Handler<PlxGetPlayerNpcsSvc> kGetNpcs([](Call& call, auto& request, auto& answer) {
   answer.npcs = call.GetCatalogue().All(kNpcs).Where([&](const auto& npc) { return npc->zoneId == request.zoneID; });
+  SendVisits(call, request.zoneID);
 });
 
 const Handler<PlxGetObjectsLockInfoSvc> kGetLock([](Call& call, auto& request, auto& answer) {

@@ -14,6 +14,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/pets/Cribs.h"
 #include "sandbox/domains/places/Presence.h"
+#include "sandbox/domains/places/Visits.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Contests.h"
 #include "sandbox/domains/quests/DailyAwards.h"
@@ -130,6 +131,7 @@ const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answ
       BroadcastToParty(call, *party, event, request.eventObjectID, count);
   }
   if (target.ObjectType() == PlxZqObjectTypes::INVENTORY) answer.questAwardElements = OnItemEvent(call, target, event);
+  if (target.ObjectType() == PlxZqObjectTypes::NPC) answer.questAwardElements = OnVisitorEvent(call, target, event);
 });
 
 // A game reports values, such as its score, which replace the last ones. Other quests gather.

@@ -68,6 +68,8 @@ void NpcController::Initialize(const Ref<PlxNPC>& record, const String& tag) {
   if (contentController) contentController->Controller = this;
   npc->OnCurrentScriptChanged.Add(this, &NpcController::SetScript);
   npc->OnStop.Add(this, &NpcController::OnStop);
+  // A script that reached the record while the model was still downloading is the one to follow.
+  if (npc->CurrentScript()) SetScript(npc->CurrentScript());
 
   if (const auto points = ConfigurationOf(*npc, AssetKinds::kTemplate)) LoadPointSet(points);
   if (const auto texts = ConfigurationOf(*npc, AssetKinds::kJson)) {

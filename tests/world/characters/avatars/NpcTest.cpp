@@ -80,6 +80,21 @@ TEST_F(Npcs, AnEventCharacterJoinsItsScriptLateWalksItAndLeaves) {
   EXPECT_FALSE(figure->FindChild("Figure")->IsActive());
 }
 
+TEST_F(Npcs, AScriptThatCameWhileTheModelDownloadedIsWalked) {
+  const auto town = Town();
+  const auto sunny = Twin("Sunny", 1);
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time();
+  script->actions = {Stop(0, 0, 1), Stop(0, 0, 30)};
+  sunny->SetCurrentScript(script);
+  town->AddNPC(sunny, nullptr);
+  driver.Advance(2);
+  const auto figure = town->GetNPC(sunny->oid);
+  ASSERT_TRUE(figure);
+  EXPECT_TRUE(figure->FindChild("Figure")->IsActive());
+  EXPECT_LT(Vector3::Distance(figure->Position(), {28, 0, 18}), 0.3f);
+}
+
 TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
   Do("open Characters");
   Do("press Right for 3");
