@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/session/SessionManager.h"
+#include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
@@ -16,6 +17,7 @@
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
+#include "world/pets/mypets/MyPetsListItem.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
 namespace pelluna {
@@ -90,6 +92,27 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   Destroy(panel->Object());
   driver.Advance(0.1f);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(ModelPanelsTest, AListRowWhosePictureCannotBeKeptSettlesAndTakesItAgainLater) {
+  const std::string path = MyPetsListItem::PicturePath(*pet);
+  // A folder that is not empty stands where the picture would go, so no file can be written there.
+  Files::WriteText(Files::Join(path, "taken"), "");
+  const auto row = Spawn<MyPetsListItem>("Row");
+  Deferred<> first;
+  row->SetAvatarData(pet, first);
+  for (int frame = 0; frame < 600 && first.GetPromise().IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(first.GetPromise().IsRejected());
+  EXPECT_FALSE(row->IsTakingPicture());
+  EXPECT_FALSE(row->DisposableCamera());
+  EXPECT_FALSE(Files::Exists(path));
+
+  Files::DeleteFolder(path);
+  Deferred<> second;
+  row->BuildItem(second);
+  for (int frame = 0; frame < 600 && second.GetPromise().IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(second.GetPromise().IsResolved());
+  EXPECT_TRUE(Files::Exists(path));
 }
 
 TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {
