@@ -3,9 +3,12 @@
 #include "client/session/SessionManager.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -92,6 +95,26 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   Destroy(panel->Object());
   driver.Advance(0.1f);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(ModelPanelsTest, ThePetsPictureIsDrawnOnceAFrameHoweverManyPhysicsStepsItHas) {
+  const auto picture = Spawn<RawPicture>("Picture");
+  const auto panel = picture->Object()->AddComponent<RenderTexturePet>();
+  SetField(*panel, "petImage", picture);
+  panel->RenderAvatar(pet, pet->avatarAccents);
+  for (int frame = 0; frame < 600 && !panel->IsRefreshing(); ++frame) driver.Step();
+  ASSERT_TRUE(panel->IsRefreshing());
+  const auto camera = panel->DisposableCamera()->GetComponent<Camera>();
+  // Three or four physics steps a frame, and each frame drawn as a window draws it.
+  Time::SetPhysicsDelta(0.005f);
+  const int before = camera->DrawCount();
+  constexpr int kFrames = 12;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    driver.Step();
+    Graphics::DrawFrame();
+  }
+  Time::SetPhysicsDelta(Time::kDefaultPhysicsStep);
+  EXPECT_EQ(camera->DrawCount() - before, kFrames);
 }
 
 TEST_F(ModelPanelsTest, AListRowWhosePictureCannotBeKeptSettlesAndTakesItAgainLater) {
