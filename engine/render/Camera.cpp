@@ -133,6 +133,7 @@ Ray Camera::ViewportPointToRay(Vector2 point) const {
 
 void Camera::Render() {
   drawnFrame = Time::FrameCount();
+  ++draws;
   Graphics::DrawCamera(*this);
 }
 

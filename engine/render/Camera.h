@@ -54,6 +54,8 @@ class Camera : public Component {
   /// Draws now, enabled or not.
   void Render();
   bool HasDrawnThisFrame() const { return drawnFrame == Time::FrameCount(); }
+  /// How often it has drawn since it was made.
+  int DrawCount() const { return draws; }
   /// With DepthNormals, the way each solid surface faced when the camera last drew: the direction in the world n as
   /// the colour 0.5 + 0.5 n, with alpha 0 where nothing solid was drawn. None before that, or without the flag.
   const Ref<RenderTarget>& DepthNormals() const { return depthNormals; }
@@ -96,6 +98,7 @@ class Camera : public Component {
 
   std::optional<Matrix4> customProjection;
   int drawnFrame = -1;
+  int draws = 0;
   Ref<RenderTarget> depthNormals;
   mutable Matrix4 invertedProjection = {{{}, {}, {}, {}}};
   mutable Matrix4 projectionInverse = {{{}, {}, {}, {}}};

@@ -4,10 +4,13 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -100,6 +103,47 @@ TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {
   Destroy(panel->Object());
   driver.Advance(0.1f);
   EXPECT_FALSE(camera);
+}
+
+TEST_F(ModelPanelsTest, ThePetsPictureIsDrawnOnceAFrameHoweverManyPhysicsStepsItHas) {
+  const auto picture = Spawn<RawPicture>("Picture");
+  const auto panel = picture->Object()->AddComponent<RenderTexturePet>();
+  SetField(*panel, "petImage", picture);
+  panel->RenderAvatar(pet, pet->avatarAccents);
+  for (int frame = 0; frame < 600 && !panel->IsRefreshing(); ++frame) driver.Step();
+  ASSERT_TRUE(panel->IsRefreshing());
+  const auto camera = panel->DisposableCamera()->GetComponent<Camera>();
+  // Three or four physics steps a frame, and each frame drawn as a window draws it.
+  Time::SetPhysicsDelta(0.005f);
+  const int before = camera->DrawCount();
+  constexpr int kFrames = 12;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    driver.Step();
+    Graphics::DrawFrame();
+  }
+  Time::SetPhysicsDelta(Time::kDefaultPhysicsStep);
+  EXPECT_EQ(camera->DrawCount() - before, kFrames);
+}
+
+TEST_F(ModelPanelsTest, AListRowWhosePictureCannotBeKeptSettlesAndTakesItAgainLater) {
+  const std::string path = MyPetsListItem::PicturePath(*pet);
+  // A folder that is not empty stands where the picture would go, so no file can be written there.
+  Files::WriteText(Files::Join(path, "taken"), "");
+  const auto row = Spawn<MyPetsListItem>("Row");
+  Deferred<> first;
+  row->SetAvatarData(pet, first);
+  for (int frame = 0; frame < 600 && first.GetPromise().IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(first.GetPromise().IsRejected());
+  EXPECT_FALSE(row->IsTakingPicture());
+  EXPECT_FALSE(row->DisposableCamera());
+  EXPECT_FALSE(Files::Exists(path));
+
+  Files::DeleteFolder(path);
+  Deferred<> second;
+  row->BuildItem(second);
+  for (int frame = 0; frame < 600 && second.GetPromise().IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(second.GetPromise().IsResolved());
+  EXPECT_TRUE(Files::Exists(path));
 }
 
 TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {

@@ -67,7 +67,10 @@ void CribItemController::Success(Vector3 position, Quaternion rotation, const Re
   const auto server = CorvantaConversion::ToCorvantaInventoryPosition(position, rotation);
   const auto player = GetSession()->Player();
   const Ref<PlxPlayerAvatar> stored = player->GetAvatar(baby->oid);
-  if (!stored) return;
+  if (!stored) {
+    Destroy(carrier);
+    return;
+  }
   const auto moved = New<PlxPlayerAvatar>(stored);
   moved->parentID = item->oid;
   const auto property = floor ? floor->FindInParents<HomeTheme>() : nullptr;
@@ -78,13 +81,15 @@ void CribItemController::Success(Vector3 position, Quaternion rotation, const Re
   moved->z = server->z;
   stored->OnPlayerAvatarParentChanged.Add(carrier, &Self::CribItemController_OnPlayerAvatarParentChanged);
   carrier->playerAvatar = stored;
-  player->UpdateAvatar(moved);
+  // A refused move never changes the parent, and so would leave the carrier waiting for good.
+  player->UpdateAvatar(moved).Fail(carrier, [carrier](const Reason&) { Destroy(carrier); });
 }
 
 void CribItemController::CribItemController_OnPlayerAvatarParentChanged(PlxOID, PlxOID) {
   playerAvatar->OnPlayerAvatarParentChanged.Remove(this, &Self::CribItemController_OnPlayerAvatarParentChanged);
   AddCelebratoryEffects(target, playerItem);
-  DressBaby();
+  // Its work done, with or without the diaper, the carrier goes.
+  DressBaby().Finally(this, [this] { Destroy(this); });
 }
 
 void CribItemController::AddCelebratoryEffects(const Weak<FloorController>& floor, const Ref<PlxPlayerItem>& item) {

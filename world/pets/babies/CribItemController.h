@@ -13,7 +13,8 @@ class PlxPlayerItem;
 class PlxStoreItem;
 
 /// Buys one crib, and once it stands in the room, moves the baby into it, puts on its first diaper and celebrates.
-/// What follows the server's move of the baby runs on the home, since the shop has closed by then.
+/// What follows the server's move of the baby runs on the home, since the shop has closed by then, and leaves it when
+/// done.
 class CribItemController : public BaseController {
  public:
   using Self = CribItemController;

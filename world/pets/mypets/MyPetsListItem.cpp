@@ -8,6 +8,8 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "client/shell/hud/Tooltip.h"
+#include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "core/time/Clock.h"
 #include "engine/assets/Resources.h"
@@ -343,7 +345,16 @@ Routine MyPetsListItem::FinalizeImage(PlxOID petId, String path, Deferred<> work
     picture = New<Texture>(rt->ReadPixels().Crop(0, 0, resSize, resSize), TextureOptions{.mipmaps = false});
     Destroy(rig);
     disposableCamera = nullptr;
-    Files::WriteBytes(path, picture->ReadPixels().EncodePng(true));
+    try {
+      Files::WriteBytes(path, picture->ReadPixels().EncodePng(true));
+    } catch (const IoError& error) {
+      // A picture that cannot be kept settles the row as a model that cannot be loaded does: the page goes on.
+      Log::Warning("{}", error.what());
+      ioRoutine = {};
+      ioWork = nullptr;
+      if (work) work.Reject("The pet's picture could not be stored");
+      co_return;
+    }
   }
   ioRoutine = {};
   ioWork = nullptr;

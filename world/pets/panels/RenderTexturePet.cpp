@@ -25,6 +25,8 @@ void RenderTexturePet::RenderAvatar(const Ref<PlxPlayerAvatar>& avatarToRender,
   camera->fieldOfView = 20;
   camera->farClip = 3;
   camera->target = renderTexture = New<RenderTarget>(resSize, resSize, true);
+  // Drawn only when the picture is refreshed, not again with the frame's other cameras.
+  camera->SetEnabled(false);
 
   DisplayAvatar(avatarToRender->avatar, avatarAccents, "Baby").Done(this, [this](const Weak<SceneObject>& model) {
     if (!model || !disposableCamera) return;
@@ -45,7 +47,10 @@ void RenderTexturePet::BlitImage() {
     return;
   }
   if (!disposableCamera || !renderTexture) return;
-  disposableCamera->GetComponent<Camera>()->Render();
+  const auto camera = disposableCamera->GetComponent<Camera>();
+  // A slow frame runs several physics steps, and the picture is shown once a frame.
+  if (camera->HasDrawnThisFrame()) return;
+  camera->Render();
   Picture picture = renderTexture->ReadPixels().Crop(0, 0, resSize, resSize);
   if (!shown) {
     shown = New<Texture>(std::move(picture), TextureOptions{.mipmaps = false});

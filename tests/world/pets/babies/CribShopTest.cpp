@@ -1,5 +1,6 @@
 #include "client/services/items/ShopServices.h"
 #include "core/math/Bounds.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
@@ -8,6 +9,8 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
 #include "world/characters/babies/BabyAtHomeRecipient.h"
 #include "world/pets/babies/CribItemController.h"
 #include "world/pets/babies/CribStoreController.h"
@@ -110,6 +113,27 @@ TEST_F(CribShopTest, TheShopIsForTheBabyChosenElseForTheFirstThatWaits) {
   shop = content.Instantiate("{CribStoreController: }")->GetComponent<CribStoreController>();
   recipient->OfferShop(shop->Object());
   EXPECT_EQ(shop->PlayerAvatar, first);
+}
+
+/// The real client at Iris's home, where her baby waits for a crib.
+class CribPurchaseTest : public testing::Test {
+ protected:
+  void Do(std::string_view step) { JourneyStep::Run(driver, step); }
+
+  Driver driver{{.name = testing::UnitTest::GetInstance()->current_test_info()->name()}};
+};
+
+TEST_F(CribPurchaseTest, WhatCarriesTheBabyIntoItsCribGoesOnceTheBabyWearsItsDiaper) {
+  Do("patience 30");
+  Do("sandbox adds world \"tests/journeys/pets/world\"");
+  Do("start as iris");
+  Do("tap BabyAtHome(Clone)");
+  Do("tap Face in JumpTile(Clone)");
+  Do("tap Crib in Offers");
+  Do("see BunnyBaby(Clone) in Crib(Clone)");
+  Do("sandbox holds iris \"Diaper\" 1");
+  driver.Advance(1);
+  EXPECT_TRUE(FindAllInScene<CribItemController>(Inactive::Include).empty());
 }
 
 }  // namespace
