@@ -1,7 +1,6 @@
 #include "minigames/rocket/GameMain.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
@@ -36,6 +35,7 @@ void GameMain::Describe(Type<GameMain>& type) {
   type.Field("levelSizeInRows", &Self::levelSizeInRows).Field("rowHeight", &Self::rowHeight);
   type.Field("deathFloor", &Self::deathFloor).Field("boostDuration", &Self::boostDuration);
   type.Operation("LeaveGame", &Self::LeaveGame);
+  type.Operation("OnPointerDown", &Self::OnPointerDown).Operation("OnPointerUp", &Self::OnPointerUp);
   type.Required("GameLevel", "NormalPlatformPrefab", "BreakPlatformPrefab", "LeftRightPlatformPrefab",
                 "UpDownPlatformPrefab", "ObstaclePlatformPrefab", "StormCloudPlatformPrefab", "boostFuelPrefab",
                 "boostNowPrefab", "doubleScorePrefab", "playerPrefab", "PlayerStartingPoint");
@@ -144,8 +144,6 @@ void GameMain::Update() {
   if (!rocket) return;
   climb.Advance(Time::Delta());
   if (MultiplierIndicator) MultiplierIndicator->SetActive(climb.DoubleScoreShown());
-  if (Input::MousePressed()) OnPointerDown();
-  if (Input::MouseReleased()) OnPointerUp();
   const Weak<SceneObject> body = rocket->Object();
   const Vector3 world = body->Position();
   const float cameraY = gameCamera ? gameCamera->Object()->Position().y : 0;

@@ -38,6 +38,8 @@ class GameMain : public GameView, public IScoreData {
   /// Takes away everything under the level root.
   void ClearLastLevel();
   void UpdateBoostFuelAmount();
+  /// A press and its release on the screen, from the screen's own catcher: what lies on top of it, such as a button,
+  /// takes its presses for itself.
   void OnPointerDown();
   void OnPointerUp();
   void ApplyBoost();

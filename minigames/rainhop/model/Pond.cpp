@@ -300,6 +300,8 @@ void Pond::Land(Piece& piece) {
     frog.jumping = false;
   }
   if (Has(n, "finish")) frog.onFinish = true;
+  // A frog may hop on again before its first steps on the top, so where it comes back to is kept from the landing.
+  if (Has(n, "lily") || Has(n, "rock") || Has(n, "mushroom")) Remember(piece);
   if (frog.sounds) {
     if (Has(n, "rock")) Play("lands_on_rock");
     if (Has(n, "lily")) Play("alt_player_lands_on_lilly");
@@ -313,6 +315,10 @@ void Pond::Land(Piece& piece) {
   if (piece.kind == Piece::Finish) finishTimer = 1;
 }
 
+void Pond::Remember(const Piece& piece) {
+  lastElementPosition = Has(piece.name, "lily") ? Point{piece.x, 0} : Point{piece.x, piece.y};
+}
+
 void Pond::PhysicsStep() {
   if (!frog.active) return;
   Piece* on = frog.standing;
@@ -324,13 +330,10 @@ void Pond::PhysicsStep() {
     const std::string& n = on->name;
     const bool high = Has(n, "rock") || Has(n, "mushroom") || Has(n, "lily");
     if (high) {
-      if (frog.timeLastElement > 0) {
+      if (frog.timeLastElement > 0)
         frog.timeLastElement = -kStep;
-      } else if (Has(n, "lily")) {
-        lastElementPosition = {on->x, 0};
-      } else {
-        lastElementPosition = {on->x, on->y};
-      }
+      else
+        Remember(*on);
     }
     if (!on->movable) frog.position.y = on->y + kFeet;
   } else if (movesFrog) {

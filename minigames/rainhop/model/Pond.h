@@ -192,6 +192,8 @@ class Pond {
   void Lift();
   void PhysicsStep();
   void Land(Piece& piece);
+  /// Keeps `piece` as where a drowned frog comes back to.
+  void Remember(const Piece& piece);
   void Leave();
   static bool Stands(const Piece& piece);
   void HitFlower();

@@ -8,10 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/adventure/GameController.h"
@@ -179,6 +182,38 @@ TEST_F(AdventureScene, TheShippedLevelsArePlayableAndTheFirstStartsOnItsRock) {
   for (const LevelData& level : levels->levels)
     for (const PlatformData& element : level.platforms)
       EXPECT_TRUE(names.contains(element.prefabName)) << element.prefabName;
+}
+
+TEST_F(AdventureScene, ThePanelLeavesPinselAndTheRockItHasJustLeftInView) {
+  Load(kTwoLevels);
+  CalmWind();
+  const Weak<AbsPlatform> left = Element<AbsPlatform>(0), next = Element<AbsPlatform>(5);
+  ASSERT_TRUE(left && next);
+  ASSERT_TRUE(JumpTo(5, next->colliderTopPosition().y));
+  // The camera catches up.
+  RunSeconds(1.5f);
+  const Weak<Camera> camera = Camera::Main();
+  const Weak<SceneObject> panel = SceneObject::Find("Hud/Panel");
+  const std::pair<const char*, Weak<Collider>> sights[] = {{"the rock left", left->collider()},
+                                                           {"the rock it stands on", next->collider()},
+                                                           {"Pinsel", Weak<Collider>(Character()->collider())}};
+  for (const auto& [name, collider] : sights) {
+    // The front of its upper half, where it shows above the water.
+    const Bounds bounds = collider->GetBounds();
+    int seen = 0;
+    for (float u = 0; u <= 1; u += 0.25f) {
+      for (float v = 0.5f; v <= 1; v += 0.25f) {
+        const Vector3 at = bounds.Min() + Vector3{u * bounds.Size().x, v * bounds.Size().y, 0};
+        const Vector3 screen = camera->WorldToScreenPoint(at);
+        if (screen.x < 0) continue;
+        ++seen;
+        for (const Weak<SceneObject>& part : panel->Children())
+          EXPECT_FALSE(part->GetComponent<UiRect>()->ContainsScreenPoint({screen.x, screen.y}))
+              << part->Name().Str() << " covers " << name << " at " << screen.x << ", " << screen.y;
+      }
+    }
+    EXPECT_GT(seen, 0) << name << " is in view";
+  }
 }
 
 TEST_F(AdventureScene, ABotPlaysBothLevelsToTheTempleAndTheGameIsWonAndReportedOnce) {

@@ -252,6 +252,31 @@ TEST_F(PondTest, TheSixthDrowningEndsTheGameAndReportsItOnce) {
   EXPECT_EQ(pond.constants.levelID, 0);
 }
 
+TEST_F(PondTest, AFrogThatHopsOnAtOnceAfterLandingComesBackWhereItLanded) {
+  for (const Piece::Kind kind : {Piece::Lily, Piece::Mushroom}) {
+    pond = Pond{};
+    pond.StartGame();
+    Run(0.5f);
+    Piece* piece = Find(kind, 10);
+    ASSERT_NE(piece, nullptr);
+    const Point top{piece->x, piece->y};
+    // It lands from the air and hops again before the next physics step.
+    pond.frog.standing = nullptr;
+    pond.frog.position = {top.x, top.y + 0.5f};
+    pond.frog.velocity = {0, -1};
+    pond.Touch(*piece);
+    pond.SimpleJump();
+    pond.frog.position.y = -1;
+    pond.Frame(1.0f / 60);
+    ASSERT_FALSE(pond.frog.active);
+    Run(2.8f);
+    ASSERT_TRUE(pond.frog.active);
+    EXPECT_FLOAT_EQ(pond.frog.position.x, top.x) << kind;
+    // A pad is remembered at the water's height, a mushroom at its top.
+    EXPECT_EQ(pond.lastElementPosition, (Point{top.x, kind == Piece::Lily ? 0 : top.y})) << kind;
+  }
+}
+
 TEST_F(PondTest, TheFinishGivesTwoPointsASecondLeftAndLeadsToTheNextLevel) {
   pond.StartGame();
   Run(0.2f);

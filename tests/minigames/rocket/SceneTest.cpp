@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Physics.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "minigames/rocket/GameMain.h"
 #include "minigames/rocket/Pieces.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -59,6 +62,34 @@ TEST_F(RocketScene, LaysOutTheRowsAndWaitsOnTheFloorForTheLaunch) {
   EXPECT_GT(RocketObject()->Position().y, 30);
   EXPECT_GT(game->Model().Score(), 80);
   EXPECT_EQ(SceneObject::Find("Hud")->FindChild("TapToLaunch")->IsActiveSelf(), false);
+}
+
+TEST_F(RocketScene, APressThatTheLeaveButtonTakesNeitherLaunchesNorBoosts) {
+  // Where on the screen the button lies.
+  const Weak<SceneObject> leave = SceneObject::Find("Hud")->FindChild("Leave");
+  std::optional<Vector2> onButton;
+  for (float x = 1270; x > 900 && !onButton; x -= 10) {
+    for (float y = 10; y < 720 && !onButton; y += 10) {
+      for (Weak<SceneObject> hit = Pointers::TopHitAt({x, y}).object; hit && !onButton; hit = hit->Parent())
+        if (hit == leave) onButton = Vector2{x, y};
+    }
+  }
+  ASSERT_TRUE(onButton);
+  // Pressed on the button and let go beside it, which clicks nothing.
+  Input::Post(MouseMoved{*onButton});
+  Input::Post(MouseButtonChanged{MouseButton::Left, true});
+  RunFrames(1);
+  Input::Post(MouseMoved{{640, 600}});
+  RunFrames(1);
+  Input::Post(MouseButtonChanged{MouseButton::Left, false});
+  RunFrames(2);
+  EXPECT_FALSE(game->isGameStarted());
+  EXPECT_NE(game->Rocket()->GetState(), ZoomyPlayer::State::Boost);
+  EXPECT_TRUE(SceneObject::Find("Hud")->FindChild("TapToLaunch")->IsActiveSelf());
+  EXPECT_TRUE(host->reports.empty());
+  // The open screen still launches.
+  Tap();
+  EXPECT_TRUE(game->isGameStarted());
 }
 
 TEST_F(RocketScene, AFingerToTheSideSteersTheRocketThatWay) {
