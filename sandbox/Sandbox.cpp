@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include <algorithm>
+
 #include "core/data/Encoding.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
@@ -122,19 +124,25 @@ size_t Sandbox::Held(const Connection& connection) {
 }
 
 void Sandbox::DropTheGreediest() {
-  for (size_t all = ReceivedOfAll(); all > kMostReceivedOfAll;) {
-    Ref<Connection> greediest;
-    size_t held = 0;
-    for (const Ref<Connection>& connection : connections) {
-      if (connection->closed) continue;
-      if (const size_t its = Held(*connection); !greediest || its > held) greediest = connection, held = its;
-    }
+  // One reading of each connection, since the network thread goes on receiving while they are weighed: the sum and
+  // what is taken off it must be of the same bytes.
+  std::vector<std::pair<Ref<Connection>, size_t>> holding;
+  size_t all = 0;
+  for (const Ref<Connection>& connection : connections) {
+    if (connection->closed) continue;
+    holding.emplace_back(connection, Held(*connection));
+    all += holding.back().second;
+  }
+  std::stable_sort(holding.begin(), holding.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (const auto& [greediest, held] : holding) {
+    if (all <= kMostReceivedOfAll) break;
     Log::Warning("Sandbox: dropped a client that held {} bytes of calls, with {} received from all", held, all);
     greediest->socket->Abort();
     greediest->frames.Reset();
     greediest->closed = true;
     all -= held;
   }
+  keptOfAll = all;
 }
 
 void Sandbox::WaitForActivity(TimeSpan longest) {

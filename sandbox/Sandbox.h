@@ -93,8 +93,11 @@ class Sandbox {
   int CallCount(ServiceClass serviceClass, int type) const;
   /// Whether a call is being delayed, which only the passing of time ends.
   bool IsDelaying() const;
-  /// The bytes received from the open connections that are not yet calls, which the sandbox keeps within a bound.
+  /// The bytes received from the open connections that are not yet calls. They go on arriving between polls, on the
+  /// network's own thread, so it is each poll that keeps them within the bound.
   size_t ReceivedOfAll() const;
+  /// What the last poll kept of them, once it had dropped the greediest: never more than kMostReceivedOfAll.
+  size_t KeptOfAll() const { return keptOfAll; }
 
  private:
   void Accept();
@@ -131,6 +134,7 @@ class Sandbox {
   /// The connection whose call is being carried out.
   Connection* carrying = nullptr;
   SlowWork slowWork;
+  size_t keptOfAll = 0;
 };
 
 }  // namespace pelluna::sandbox

@@ -366,7 +366,8 @@ TEST(PeerHalfCalls, WhatAllPeersHoldOfUnfinishedCallsIsBounded) {
       const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
       while (std::chrono::steady_clock::now() < until) {
         sandbox.Poll();
-        most = std::max(most, sandbox.ReceivedOfAll());
+        // What a poll keeps: more goes on arriving on the network thread until the next one weighs it.
+        most = std::max(most, sandbox.KeptOfAll());
         sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
       }
     };

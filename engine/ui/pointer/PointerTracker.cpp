@@ -16,9 +16,11 @@ bool Holds(const std::vector<Weak<SceneObject>>& objects, const Weak<SceneObject
 
 }  // namespace
 
-int ClickCounter::Count(const Weak<SceneObject>& pressed) {
-  const bool again = pressed && pressed == lastPressed && Time::Unscaled() - lastTime < kQuickSuccession;
+int ClickCounter::Count(const Weak<SceneObject>& pressed, Vector2 position) {
+  const bool again = pressed && pressed == lastPressed && Time::Unscaled() - lastTime < kQuickSuccession &&
+                     Vector2::Distance(position, lastPosition) < Pointers::DragThreshold();
   lastPressed = pressed;
+  lastPosition = position;
   lastTime = Time::Unscaled();
   return count = again ? count + 1 : 1;
 }
@@ -60,7 +62,7 @@ void PointerTracker::Press(ClickCounter& clicks) {
   event->dragged = Pointers::FindHandler<PointerDragHandler>(object);
   event->dragging = false;
   event->canClick = true;
-  event->clickCount = clicks.Count(clickTarget ? clickTarget : event->pressed);
+  event->clickCount = clicks.Count(clickTarget ? clickTarget : event->pressed, event->position);
 
   Focus::FollowPress(object);
   Pointers::Send(downTarget, &PointerDownHandler::OnPointerDown, event);

@@ -4,13 +4,15 @@
 
 namespace pelluna {
 
-/// Counts presses in quick succession. All pointers share one, since every tap of a finger is a new pointer.
+/// Counts presses in quick succession on one spot of one object. All pointers share one, since every tap of a finger
+/// is a new pointer. Two quick taps far apart on a large object, such as the ground, are two single taps.
 class ClickCounter {
  public:
-  int Count(const Weak<SceneObject>& pressed);
+  int Count(const Weak<SceneObject>& pressed, Vector2 position);
 
  private:
   Weak<SceneObject> lastPressed;
+  Vector2 lastPosition;
   float lastTime = 0;
   int count = 0;
 };

@@ -160,6 +160,22 @@ TEST_F(PointerTest, AClickReachesEveryHandlerOfTheNearestObjectThatHasOne) {
   EXPECT_FALSE(Pointers::IsOverInterface());
 }
 
+TEST_F(PointerTest, OnlyQuickPressesOnOneSpotOfAnObjectCountAsOneDoubleClick) {
+  // A large object, as the ground is: quick taps far apart on it are two taps.
+  Show("/Ground: {rect: {size: [1200, 600]}, Image: , Presses: }");
+  const auto tap = [](Vector2 point) {
+    PressAt(point);
+    Release();
+  };
+  tap({100, 100});
+  tap({104, 100});
+  EXPECT_EQ(Heard(), "Ground.down Ground.up Ground.click Ground.down Ground.up Ground.doubleClick ");
+  RunSeconds(0.5f);
+  tap({100, 100});
+  tap({700, 400});
+  EXPECT_EQ(Heard(), "Ground.down Ground.up Ground.click Ground.down Ground.up Ground.click ");
+}
+
 TEST_F(PointerTest, ADropComesBeforeTheEndOfTheDragAndThereIsNoClick) {
   Show(R"(
 /Tile: {rect: {size: 100}, Image: , Presses: , Drags: }

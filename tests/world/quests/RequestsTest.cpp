@@ -13,7 +13,9 @@
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/requests/BabyRequestDetails.h"
 #include "world/quests/requests/PetRequest.h"
@@ -157,6 +159,28 @@ TEST_F(PetRequests, ARequestThatRunsOutFailsOnceAndPutsTheNextOneOff) {
   EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxAbandonQuestSvc::kType), 1)
       << "The countdown's own cancel comes after the first, and gives up nothing more";
   EXPECT_EQ(sandbox::Coins(server, "ada"), 120);
+}
+
+TEST_F(PetRequests, ARequestThatEndedWhileThePlayerWasAwayIsClosedOnTheirReturnAndMakesWayForTheNext) {
+  // The server still lists a request that ran out, or was given up, but was never closed.
+  Weak<PetRequestUIMapper> mapper = Schedule();
+  for (const auto [left, closed] : {std::pair{sandbox::QuestState::FAILED, sandbox::QuestState::CLOSED_FAIL},
+                                    {sandbox::QuestState::ABORTED, sandbox::QuestState::CLOSED_ABORT}}) {
+    const PlxOID id = AwaitPanel(mapper)->Controller()->GetPlayerQuest()->oid;
+    const auto attempt = [&] {
+      return server.Saved().Of<sandbox::Journal>(sandbox::FindPlayer(server, "ada")).Find(id);
+    };
+    server.Transact([&] { attempt()->SetState(left); });
+    DestroyNow(mapper->Object());
+    LogOut();
+    LogIn();
+    mapper = SceneObject::Create("PetRequests")->AddComponent<PetRequestUIMapper>();
+    driver.WaitUntil([&] { return attempt()->State() == closed; }, "the close");
+    driver.WaitUntil([&] { return mapper->CollectionController() && !mapper->Request(); }, "the request to go");
+    driver.WaitUntil([&] { return mapper->IsCounting(); }, "the timer again");
+    mapper->RefreshImmediate(1);
+    EXPECT_NE(AwaitPanel(mapper)->Controller()->GetPlayerQuest()->oid, id) << "A new request comes";
+  }
 }
 
 TEST_F(PetRequests, ChangingPetsGivesUpTheRequestWithoutFailing) {

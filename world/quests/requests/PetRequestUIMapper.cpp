@@ -139,10 +139,12 @@ void PetRequestUIMapper::InstantiatePetRequest() {
   if (!request) return ArmRefresh(0);
   const auto controller = request->Controller();
   if (!controller) return ArmRefresh(0);
-  if (controller->IsAborted()) {
+  // A request that ended without being closed, given up or run out while its player was away, is closed and goes
+  // without a panel; the timer goes on towards the next one.
+  if (controller->IsAborted() || controller->IsFailed()) {
     controller->CloseQuest();
-    Destroy(request);
-    return;
+    DestroyNow(request);
+    return ArmRefresh(refreshRate);
   }
   Weak<AvatarRequestDetails> panel = FindInChildren<AvatarRequestDetails>(Inactive::Include);
   if (!panel) {
