@@ -10,6 +10,7 @@
 #include "protocol/bus/NotificationService.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/messages/ZqMessageFactory.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
@@ -35,6 +36,24 @@ void Close(Ref<PlxSession>& slot) {
 }  // namespace
 
 PELLUNA_COMPONENT(SessionManager);
+
+Ref<PlxPlayer> SessionManager::Player() const { return loginResponse ? loginResponse->player : nullptr; }
+
+Ref<PlxPlayerInfoTO> SessionManager::PlayerInfoTO() const {
+  return loginResponse ? loginResponse->playerInfoTO : nullptr;
+}
+
+void SessionManager::SetSessionStatus(Ref<PlxLoginSvcResponse> response) { loginResponse = std::move(response); }
+
+void SessionManager::SetSessionStatus(Ref<PlxPlayerInfoTO> playerInfo) {
+  loginResponse->playerInfoTO = std::move(playerInfo);
+}
+
+String SessionManager::AssetDeliveryURL() const {
+  return loginResponse ? loginResponse->assetDeliveryURL : assetDeliveryUrl;
+}
+
+std::optional<DateTime> SessionManager::LoginServerTime() const { return loginResponse->currentServerTime; }
 
 void SessionManager::SetCurrentTier(const Ref<PlxTier>& tier, std::optional<DateTime> expiry) {
   currentTier = tier;

@@ -4,17 +4,20 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
-#include "protocol/messages/commands/session/PlxInitLocationSvc.h"
-#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 
 struct PlatformSettings;
 class PlxClientNotify;
+struct PlxEnterBuildingSvcResponse;
+struct PlxInitLocationSvcResponse;
+struct PlxLoginSvcResponse;
 class PlxTier;
 struct STTSettings;
 
@@ -78,18 +81,18 @@ class SessionManager : public Component, public ISessionManager {
   std::function<Ref<PlxITransport>()> makeTransport;
 
   // Both are none before login.
-  Ref<PlxPlayer> Player() const { return loginResponse ? loginResponse->player : nullptr; }
-  Ref<PlxPlayerInfoTO> PlayerInfoTO() const { return loginResponse ? loginResponse->playerInfoTO : nullptr; }
-  void SetSessionStatus(Ref<PlxLoginSvc::PlxResponse> response) { loginResponse = response; }
-  void SetSessionStatus(Ref<PlxPlayerInfoTO> playerInfo) { loginResponse->playerInfoTO = playerInfo; }
+  Ref<PlxPlayer> Player() const;
+  Ref<PlxPlayerInfoTO> PlayerInfoTO() const;
+  void SetSessionStatus(Ref<PlxLoginSvcResponse> response);
+  void SetSessionStatus(Ref<PlxPlayerInfoTO> playerInfo);
   /// Whether a player or a parent is signed in.
   bool IsAuthenticated() const { return Player() || parentAccount; }
   /// The login's address wins over one that was set.
-  String AssetDeliveryURL() const { return loginResponse ? loginResponse->assetDeliveryURL : assetDeliveryUrl; }
+  String AssetDeliveryURL() const;
   void SetAssetDeliveryURL(String url) { assetDeliveryUrl = std::move(url); }
 
   // These throw before login.
-  std::optional<DateTime> LoginServerTime() const { return loginResponse->currentServerTime; }
+  std::optional<DateTime> LoginServerTime() const;
   bool IsChatAllowed() const { return PlayerInfoTO()->chatAllowed && !IsChatBlockedByParent(); }
   bool IsChatBlockedByParent() const { return PlayerInfoTO()->chatBlockedParent; }
   String Username() const { return PlayerInfoTO()->playerName; }
@@ -141,7 +144,7 @@ class SessionManager : public Component, public ISessionManager {
   /// Goes into a building of the current place, unless the player is in it.
   void SetCurrentLocation(PlxOID building, const Arrivals& arrivals, const LocationCallback& callback);
   /// Always asks the server. A refusal rejects with an Error.
-  Promise<Ref<PlxEnterBuildingSvc::PlxResponse>> EnterBuilding(PlxOID building, Arrivals arrivals);
+  Promise<Ref<PlxEnterBuildingSvcResponse>> EnterBuilding(PlxOID building, Arrivals arrivals);
   void ExitBuilding() { currentLocation = nullptr; }
   /// Sets how many other players the sync server shows. It resolves even when the limit stays as it was.
   Promise<> SetMaxVisibility(int count);
@@ -190,10 +193,10 @@ class SessionManager : public Component, public ISessionManager {
   bool IsIn(PlxOID place) const;
   List<PlxOID> PetsFor(PlxOID place) const;
   Promise<> Travel(PlxOID place);
-  void Arrive(const PlxInitLocationSvc::PlxResponse& location);
+  void Arrive(const PlxInitLocationSvcResponse& location);
   Promise<> JoinSyncServer(SyncServer server);
   Promise<> GoInside(PlxOID building, Arrivals arrivals);
-  Promise<Ref<PlxEnterBuildingSvc::PlxResponse>> AskToEnter(PlxOID building, const Arrivals& arrivals);
+  Promise<Ref<PlxEnterBuildingSvcResponse>> AskToEnter(PlxOID building, const Arrivals& arrivals);
   void Report(const Promise<>& change, const LocationCallback& callback);
 
   Ref<PlxSession> userSession;
@@ -201,7 +204,7 @@ class SessionManager : public Component, public ISessionManager {
   SyncServer syncServer;
   std::deque<Ref<PlxClientNotify>> clientNotifyQueue;
 
-  Ref<PlxLoginSvc::PlxResponse> loginResponse;
+  Ref<PlxLoginSvcResponse> loginResponse;
   String assetDeliveryUrl;
   Ref<PlxTier> currentTier;
   Ref<STTSettings> sttSettings;

@@ -12,6 +12,7 @@
 #include "protocol/messages/commands/parents/PlxLoginParentSvc.h"
 #include "protocol/messages/commands/parents/PlxRegisterParentSvc.h"
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/queries/messages/PlxGetTextToSpeechSvc.h"
 #include "protocol/messages/queries/players/PlxGetShowcaseAvatarsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAnnouncementsSvc.h"

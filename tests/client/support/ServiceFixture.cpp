@@ -1,3 +1,4 @@
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "tests/client/support/ServiceFixture.h"
 
 #include "client/services/reference/CMSServices.h"

@@ -14,6 +14,8 @@
 
 namespace pelluna {
 
+class PlxEncryptedString;
+
 using ObjectTypes = PlxZqObjectTypes;
 
 constexpr PlxOID IdOf(int type, int number) { return {4, type, 1, number}; }

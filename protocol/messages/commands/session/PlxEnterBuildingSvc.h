@@ -7,6 +7,13 @@
 
 namespace pelluna {
 
+/// The answer of PlxEnterBuildingSvc, outside it so that a header can declare it.
+struct PlxEnterBuildingSvcResponse : PlxClientService::PlxResponse {
+  PlxOID buildingID;
+
+  void Fields(Wire& wire) override { wire(buildingID); }
+};
+
 /// Puts pets into a building of the current place. An answer without a building is a refusal.
 struct PlxEnterBuildingSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::ENTER_BUILDING;
@@ -34,11 +41,7 @@ struct PlxEnterBuildingSvc : PlxClientService {
     }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    PlxOID buildingID;
-
-    void Fields(Wire& wire) override { wire(buildingID); }
-  };
+  using PlxResponse = PlxEnterBuildingSvcResponse;
 };
 
 }  // namespace pelluna

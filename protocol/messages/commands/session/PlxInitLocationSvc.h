@@ -7,6 +7,18 @@
 
 namespace pelluna {
 
+/// The answer of PlxInitLocationSvc, outside it so that a header can declare it.
+struct PlxInitLocationSvcResponse : PlxClientService::PlxResponse {
+  Ref<PlxZoneInstance> zoneInstance;
+  Ref<PlxVillage> village;
+  Ref<PlxPlayerHome> home;
+  String syncServerToken;
+  String syncServerIP;
+  int syncServerPort = 0;
+
+  void Fields(Wire& wire) override { wire(zoneInstance, village, home, syncServerToken, syncServerIP, syncServerPort); }
+};
+
 /// Enters a zone or a home. The answer says which sync server to sign in to.
 struct PlxInitLocationSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::INIT_LOCATION;
@@ -22,18 +34,7 @@ struct PlxInitLocationSvc : PlxClientService {
     void Fields(Wire& wire) override { wire(locID, playerVillagerIds); }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    Ref<PlxZoneInstance> zoneInstance;
-    Ref<PlxVillage> village;
-    Ref<PlxPlayerHome> home;
-    String syncServerToken;
-    String syncServerIP;
-    int syncServerPort = 0;
-
-    void Fields(Wire& wire) override {
-      wire(zoneInstance, village, home, syncServerToken, syncServerIP, syncServerPort);
-    }
-  };
+  using PlxResponse = PlxInitLocationSvcResponse;
 };
 
 }  // namespace pelluna

@@ -11,6 +11,29 @@
 
 namespace pelluna {
 
+/// The answer of PlxLoginSvc, outside it so that a header can declare it.
+struct PlxLoginSvcResponse : PlxClientService::PlxResponse {
+  Ref<PlxSiteInfo> siteInfo;
+  std::optional<PlxSessionStatus> status;
+  PlxOID sessionID;
+  int64_t conversationID = 0;
+  String assetDeliveryURL;
+  Ref<PlxPlayer> player;
+  int16_t maxOutfit = 0;
+  List<Ref<PlxPlayerStats>> playerStats;
+  Ref<PlxPlayerInfoTO> playerInfoTO;
+  std::optional<DateTime> currentServerTime;
+  std::optional<DateTime> systemLockoutTime;
+  std::optional<DateTime> systemShutdownTime;
+  int clientInactivityTimeout = 0;
+  String rvl;
+
+  void Fields(Wire& wire) override {
+    wire(siteInfo, status, sessionID, conversationID, assetDeliveryURL, player, maxOutfit, playerStats, playerInfoTO,
+         currentServerTime, systemLockoutTime, systemShutdownTime, clientInactivityTimeout, rvl);
+  }
+};
+
 /// Signs a player in. The answer's sessionID and conversationID are what a later PlxReLoginSvc repeats.
 struct PlxLoginSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::LOGIN;
@@ -55,27 +78,7 @@ struct PlxLoginSvc : PlxClientService {
     }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    Ref<PlxSiteInfo> siteInfo;
-    std::optional<PlxSessionStatus> status;
-    PlxOID sessionID;
-    int64_t conversationID = 0;
-    String assetDeliveryURL;
-    Ref<PlxPlayer> player;
-    int16_t maxOutfit = 0;
-    List<Ref<PlxPlayerStats>> playerStats;
-    Ref<PlxPlayerInfoTO> playerInfoTO;
-    std::optional<DateTime> currentServerTime;
-    std::optional<DateTime> systemLockoutTime;
-    std::optional<DateTime> systemShutdownTime;
-    int clientInactivityTimeout = 0;
-    String rvl;
-
-    void Fields(Wire& wire) override {
-      wire(siteInfo, status, sessionID, conversationID, assetDeliveryURL, player, maxOutfit, playerStats, playerInfoTO,
-           currentServerTime, systemLockoutTime, systemShutdownTime, clientInactivityTimeout, rvl);
-    }
-  };
+  using PlxResponse = PlxLoginSvcResponse;
 };
 
 }  // namespace pelluna

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/pets/PlxGrowAvatarSvc.h"
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"

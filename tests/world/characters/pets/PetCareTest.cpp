@@ -1,5 +1,6 @@
 #include "core/math/Random.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/IHHEStats.h"
 #include "tests/world/characters/pets/PetFixture.h"
