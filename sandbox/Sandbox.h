@@ -7,8 +7,6 @@
 
 #include "core/crypto/RsaKey.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/session/PlxNotifyMsg.h"
 #include "sandbox/Settings.h"
 #include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/server/AssetHost.h"
@@ -16,6 +14,11 @@
 #include "sandbox/server/Mishap.h"
 #include "sandbox/server/SlowWork.h"
 #include "sandbox/store/SavedWorld.h"
+
+namespace pelluna {
+class PlxEncryptedString;
+class PlxNotifyMsg;
+}  // namespace pelluna
 
 namespace pelluna::sandbox {
 

@@ -4,7 +4,6 @@
 
 #include "core/diagnostics/Error.h"
 #include "protocol/messages/PlxUserAC.h"
-#include "protocol/session/PlxNotifyMsg.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/store/Records.h"
 
