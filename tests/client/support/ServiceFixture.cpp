@@ -1,4 +1,5 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 
 #include "client/services/reference/CMSServices.h"
