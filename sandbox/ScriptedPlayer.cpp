@@ -13,6 +13,7 @@
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/session/PlxMessage.h"
 #include "protocol/session/PlxRequestMessage.h"
 

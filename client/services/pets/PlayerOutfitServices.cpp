@@ -3,6 +3,7 @@
 #include "protocol/messages/commands/pets/PlxAddOutfitSvc.h"
 #include "protocol/messages/commands/pets/PlxSetCurrentOutfitSvc.h"
 #include "protocol/messages/queries/players/PlxGetOutfitsSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {

@@ -7,6 +7,7 @@
 #include "client/session/settings/ItemDescriptor.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/text/Text.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -5,6 +5,7 @@
 #include "client/shell/places/LandingActionData.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
 #include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 

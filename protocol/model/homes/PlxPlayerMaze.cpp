@@ -5,6 +5,7 @@
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxPlayerVillager.h"
 

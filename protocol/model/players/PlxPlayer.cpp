@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "protocol/model/collections/RecordServices.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 

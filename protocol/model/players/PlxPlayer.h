@@ -3,11 +3,12 @@
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/collections/IAvatarCollection.h"
 #include "protocol/model/homes/PlxRaceMode.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// The signed-in player, with their pets.
 class PlxPlayer : public PlxZqObject, public IPlayer {

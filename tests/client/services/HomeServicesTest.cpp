@@ -13,6 +13,7 @@
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"
 

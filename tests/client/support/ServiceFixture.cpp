@@ -1,3 +1,5 @@
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 

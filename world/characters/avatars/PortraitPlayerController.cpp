@@ -1,6 +1,7 @@
 #include "world/characters/avatars/PortraitPlayerController.h"
 
 #include "client/session/SessionManager.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {

@@ -5,6 +5,7 @@
 #include "client/shell/camera/CameraModeController.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"

@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"
