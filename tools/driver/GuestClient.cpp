@@ -1,5 +1,6 @@
 #include "tools/driver/GuestClient.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,8 +93,10 @@ GuestClient::GuestClient(Driver& host, std::string givenName)
   SandboxRun::Of(host).ListPlayersForGuests();
   int stepPipe[2];
   int answerPipe[2];
-  if (::pipe(stepPipe) != 0) throw JourneyError("no pipe for the client {}", name);
-  if (::pipe(answerPipe) != 0) {
+  // Closed on spawning, so that a later client holds no end of this one's pipes, which would keep it from seeing the
+  // end of its steps.
+  if (::pipe2(stepPipe, O_CLOEXEC) != 0) throw JourneyError("no pipe for the client {}", name);
+  if (::pipe2(answerPipe, O_CLOEXEC) != 0) {
     ::close(stepPipe[0]);
     ::close(stepPipe[1]);
     throw JourneyError("no pipe for the client {}", name);

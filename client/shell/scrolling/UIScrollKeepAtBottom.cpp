@@ -28,7 +28,17 @@ void UIScrollKeepAtBottom::OnCreate() {
 
 void UIScrollKeepAtBottom::OnEnable() {
   execute = true;
+  if (!scroll) return;
   scroll->SetVerticalPosition(AtEnd());
+  // A list made just now has no size yet, and so no end to go to: again once the frame has laid it out.
+  Stop();
+  execution = StartRoutine(JumpToEnd());
+}
+
+void UIScrollKeepAtBottom::OnDestroy() {
+  Stop();
+  if (scroll) scroll->onScrolled.Remove(this, &UIScrollKeepAtBottom::OnScrolled);
+  BaseController::OnDestroy();
 }
 
 void UIScrollKeepAtBottom::Execute() {
@@ -43,13 +53,27 @@ void UIScrollKeepAtBottom::Stop() {
   slide.Cancel();
 }
 
+Routine UIScrollKeepAtBottom::JumpToEnd() {
+  co_await FrameEnd();
+  if (scroll && !dragging) scroll->SetVerticalPosition(AtEnd());
+}
+
 Routine UIScrollKeepAtBottom::Keep() {
+  // The entries just added have no size yet: lay the list out now, so that its end is where it will be.
   Layouts::RebuildNow(Object());
+  Layouts::RebuildNow(scroll->Content()->Object());
   co_await NextPhysicsStep();
   co_await FrameEnd();
+  if (!scroll) co_return;
   slide =
       Tween::Property(scroll, &ScrollView::VerticalPosition, &ScrollView::SetVerticalPosition, AtEnd(), kSlideSeconds)
-          .SetEase(Ease::OutBounce);
+          .SetEase(Ease::OutBounce)
+          .OnComplete(this, [this] {
+            if (!scroll) return;
+            // The bounce may leave it a hair short.
+            scroll->SetVerticalPosition(AtEnd());
+            Layouts::Flush();
+          });
 }
 
 void UIScrollKeepAtBottom::OnBeginDrag(const Ref<PointerEvent>&) {

@@ -25,9 +25,11 @@ class UIScrollKeepAtBottom : public BaseController, public PointerDragHandler {
   void OnEndDrag(const Ref<PointerEvent>& event) override;
   void OnCreate() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   Routine Keep();
+  Routine JumpToEnd();
   void OnScrolled(Vector2 position);
 
   bool atBottom = true;

@@ -2,7 +2,9 @@
 
 #include "client/shell/dragging/DragHandlerBase.h"
 #include "client/shell/scrolling/HorizontalScrollSnap.h"
+#include "client/shell/scrolling/ScaleByContentChildren.h"
 #include "client/shell/scrolling/SetPage.h"
+#include "client/shell/scrolling/UIScrollKeepAtBottom.h"
 #include "client/shell/scrolling/VerticalScrollSnap.h"
 #include "core/math/Vector2.h"
 #include "engine/ui/UiRect.h"
@@ -118,6 +120,60 @@ rect: {size: [358, 100]}
   driver.Advance(0.2f);
   EXPECT_EQ(row->FindChild("Pages")->ChildCount(), 5);
   EXPECT_NEAR(row->GetComponent<ScrollView>()->HorizontalPosition(), 400 / 650.0f, 0.001f);
+}
+
+TEST_F(Scrolling, AListGrowsWithTheRowsThatShowUpToItsLimit) {
+  const auto list = Add(R"(
+from: Kit/ScrollList
+rect: {at: Top, size: [200, 100]}
+ScaleByContentChildren: {VerticalMaxSize: 250}
+/Viewport/Content: {ColumnLayout: {spacing: 0, padding: 0}, /Template: {active: false, rect: {height: 40}}}
+)");
+  const auto rows = list->GetComponent<ScrollView>()->Content()->Object();
+  const auto addRows = [&](int count) {
+    for (int row = 0; row < count; ++row) content.Instantiate("{rect: {height: 100}, Image: {}}", rows);
+    driver.Step();
+    return UiRect::Of(list)->Height();
+  };
+  // A hidden row template neither counts nor lends its height.
+  EXPECT_EQ(addRows(2), 200);
+  rows->Child(2)->SetActive(false);
+  EXPECT_EQ(addRows(0), 100);
+  EXPECT_EQ(addRows(2), 250);
+}
+
+TEST_F(Scrolling, AListKeptAtItsEndWaitsWhileThePlayerHasScrolledAway) {
+  const auto list = Add(R"(
+from: Kit/ScrollList
+rect: {size: [200, 300]}
+UIScrollKeepAtBottom:
+/Viewport/Content/Row$n: {each: 12, rect: {height: 80}, Image: {}}
+)");
+  const auto scroll = list->GetComponent<ScrollView>();
+  const auto keeper = list->GetComponent<UIScrollKeepAtBottom>();
+  driver.Step();
+  EXPECT_EQ(scroll->VerticalPosition(), 0);
+  scroll->SetVerticalPosition(1);
+  keeper->Execute();
+  driver.Advance(0.2f);
+  EXPECT_GT(scroll->VerticalPosition(), 0.05f);
+  driver.Advance(0.5f);
+  EXPECT_EQ(scroll->VerticalPosition(), 0);
+
+  // Dragged towards the top, the list stays there when entries come.
+  Drag("640,260", "640,460", 0.3f);
+  const float away = scroll->VerticalPosition();
+  EXPECT_GT(away, 0.1f);
+  keeper->Execute();
+  driver.Advance(1);
+  EXPECT_GE(scroll->VerticalPosition(), away);
+  // Back at the end, it follows them again.
+  scroll->SetVerticalPosition(0.005f);
+  driver.Step();
+  scroll->SetVerticalPosition(0.5f);
+  keeper->Execute();
+  driver.Advance(1);
+  EXPECT_EQ(scroll->VerticalPosition(), 0);
 }
 
 }  // namespace

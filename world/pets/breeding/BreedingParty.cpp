@@ -81,7 +81,7 @@ void BreedingUiController::Initialize(const Ref<QueueDetailsController>& party) 
   ClearChat();
   PrepareChat(false);
   PreparePlayerList(false);
-  if (playersListUI) Destroy(playersListUI->Object());
+  DestroyPlayerList();
   queueingContext = party;
   const auto quest = party->GetPlayerQuest();
   spectatorMode = !quest || quest->ownerId != LocalPlayer();
@@ -344,7 +344,7 @@ void BreedingUiController::OnNextBaby() {
   ClearPad(resultPet);
   PrepareChat(false);
   PreparePlayerList(false);
-  if (playersListUI) Destroy(playersListUI->Object());
+  DestroyPlayerList();
   ClearChat();
   if (!queueingContext || !queueingContext->GetPlayerQuest()) return OnClose();
   queueingContext->AcceptQuest().Done(this, [this] {
@@ -432,6 +432,12 @@ void BreedingUiController::PreparePlayerList(bool show) {
     return;
   }
   if (playersListUI) playersListUI->SetActive(false);
+}
+
+void BreedingUiController::DestroyPlayerList() {
+  // It goes at the end of the frame: forgotten now, so that a list wanted again in this frame is a new one.
+  if (playersListUI) Destroy(playersListUI->Object());
+  playersListUI = nullptr;
 }
 
 void BreedingUiController::ShowInstructionsFirst() {

@@ -202,7 +202,7 @@ void BreedingUiController::OnDisable() {
     session->Player()->OnPlayerAvatarAdded.Remove(this, &BreedingUiController::OnPetAdded);
   PrepareChat(false);
   PreparePlayerList(false);
-  if (playersListUI) Destroy(playersListUI->Object());
+  DestroyPlayerList();
   ClearChat();
   if (queueingContext) {
     UnsubscribeParty(queueingContext);

@@ -206,6 +206,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void OnNextBaby();
   void ShowChatMenu(bool shown);
   void ShowInstructionsFirst();
+  void DestroyPlayerList();
   void ClearChat();
   Routine Heartbeat();
   Routine Countdown(int seconds);

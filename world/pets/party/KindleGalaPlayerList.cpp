@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/session/SessionManager.h"
+#include "client/shell/scrolling/UIScrollKeepAtBottom.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -55,8 +56,10 @@ void KindleGalaPlayerListItem::Refresh(int place) {
 
 void KindleGalaPlayerList::Describe(Type<KindleGalaPlayerList>& type) {
   using Self = KindleGalaPlayerList;
-  type.Field("content", &Self::content).Field("listItemTemplate", &Self::listItemTemplate);
-  type.Required("content", "listItemTemplate");
+  type.Field("content", &Self::content)
+      .Field("scroll", &Self::scroll)
+      .Field("listItemTemplate", &Self::listItemTemplate);
+  type.Required("content", "scroll", "listItemTemplate");
   type.Operation("Setup", &Self::Setup).Operation("DoRefreshQueue", &Self::DoRefreshQueue);
 }
 
@@ -188,6 +191,7 @@ void KindleGalaPlayerList::RefreshOrder() {
   for (const auto& [player, place] : InOrder(places)) {
     if (const auto item = GetObject(player)) item->SetAsLastSibling();
   }
+  if (Object()->IsActive() && scroll) scroll->Execute();
 }
 
 }  // namespace pelluna

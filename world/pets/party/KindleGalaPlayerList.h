@@ -9,6 +9,7 @@ class PartyQuestController;
 class ProfileAvatar;
 class QueueDetailsController;
 class Template;
+class UIScrollKeepAtBottom;
 
 /// One player of a party in its list: their picture, and their place in the queue.
 class KindleGalaPlayerListItem : public BaseController {
@@ -62,6 +63,7 @@ class KindleGalaPlayerList : public NodeController {
   void Follow(bool on);
 
   Weak<SceneObject> content;
+  Weak<UIScrollKeepAtBottom> scroll;
   Weak<SceneObject> listItemTemplate;
   bool isActive = true;
   Ref<QueueDetailsController> controller;
