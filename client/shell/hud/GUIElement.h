@@ -14,7 +14,7 @@ PELLUNA_ENUM(GUIElement, All = -1, None, PetPortrait, PetCareMeter, ChatMenu, It
              ArcadeButton, VizedurezMap, ShowcaseButton, BabyAtHomeButton, ZoomButton, PictureModeButton,
              UsingVehicleButton, PropertyModeButton, BabyRequests, CommunityCollection, SeasonsUI, SendToHeirloom,
              SeasonsList, Photobooth, PetTradeBinder, OtherPetPortrait, OtherPetTradeBinder, TradeBinderButton,
-             STTButton);
+             STTButton, KindleGalaButtons);
 // clang-format on
 
 /// Hides the listed pieces of the HUD or, negated, all the others. One that is made empty is none.

@@ -57,7 +57,7 @@ void GUIStackController::UpdateCurrentPermissions(const List<GUIElement>& elemen
   List<GUIElement> listed = uiHistory.back().elements;
   if (listed.Count() == 1 && listed.Contains(GUIElement::All)) {
     listed.Clear();
-    for (int i = static_cast<int>(GUIElement::PetPortrait); i <= static_cast<int>(GUIElement::STTButton); ++i) {
+    for (int i = static_cast<int>(GUIElement::PetPortrait); i <= static_cast<int>(GUIElement::KindleGalaButtons); ++i) {
       listed.Add(static_cast<GUIElement>(i));
     }
   }

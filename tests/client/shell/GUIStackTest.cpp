@@ -37,6 +37,15 @@ TEST_F(GUIStack, TheTopSetAloneDecidesAndSetsDifferByIdentity) {
   EXPECT_EQ(shown(), "111");
 }
 
+TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {
+  const auto dock = Add("GUIStackElement: ItemDock");
+  const auto party = Add("GUIStackElement: KindleGalaButtons");
+  stack->HideAllRegisteredGuiStackElements();
+  stack->UpdateCurrentPermissions({GUIElement::ItemDock});
+  EXPECT_TRUE(dock->IsActive());
+  EXPECT_FALSE(party->IsActive());
+}
+
 TEST_F(GUIStack, APieceThatIsHiddenWhileSlidingInStaysHidden) {
   const auto piece =
       UiRect::Of(Add("{rect: {size: 50, offset: [0, 100]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));

@@ -2,6 +2,7 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/controls/Button.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -41,9 +42,16 @@ void KindleGala::Initialize(const Weak<PlayerQuestListController>& list) {
   if (joinWithOwnerMenu) {
     if (const auto button = joinWithOwnerMenu->GetComponent<Button>()) button->SetInteractable(true);
   }
+  // The buttons belong on the screen, not over the party in the world.
+  if (buttonsContainer) {
+    if (const auto canvas = SceneObject::Find("Canvas")) buttonsContainer->SetParent(canvas, Keep::Local);
+  }
   const auto screen = BreedingUiController::Find();
   if (screen && screen->Object()->IsActive() && screen->CurrentState() != BreedingState::OnClose) {
-    if (buttonsContainer) buttonsContainer->SetActive(false);
+    // A breeding is on screen: the buttons stay out of its way until it closes.
+    if (buttonsContainer) {
+      if (const auto element = buttonsContainer->GetComponent<GUIStackElement>()) element->Hide();
+    }
     CallAfter(0.5f, "SetButtonsActive");
   } else {
     SetButtonsActive();
@@ -98,8 +106,10 @@ void KindleGala::OnExit() {
 }
 
 void KindleGala::OnDestroy() {
-  EnableColliders(true);
   QueueDetailsController::OnDestroy();
+  // Under the canvas the buttons would outlive the party.
+  if (buttonsContainer) Destroy(buttonsContainer);
+  EnableColliders(true);
 }
 
 }  // namespace pelluna
