@@ -1,7 +1,6 @@
-#include "protocol/messages/commands/session/PlxLoginSvc.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 #include "client/services/reference/CMSServices.h"
 #include "core/data/Encoding.h"
