@@ -759,6 +759,21 @@ TEST_F(ContestDisplay, TheStandsShowTheLeadersAndAStandsCardTellsWhoseEntryItIs)
   EXPECT_EQ(stands[0]->GetComponent<LoadCompetitionFoodDisplay>()->GetDialog(), Card()->Object());
 }
 
+TEST_F(ContestDisplay, APlaceBoundToAnotherKindOfQuestShowsNoStands) {
+  const auto place = Spawn<ContestProximityDetection>("Show Ground");
+  const auto stand = SceneObject::Create("First", place->Object());
+  stand->SetActive(false);
+  TypeInfo::Find(typeid(ContestProximityDetection))
+      ->FindField("awardPlaceholder")
+      ->Edit(static_cast<Component*>(place.Get()),
+             [&](void* field) { *static_cast<List<Weak<SceneObject>>*>(field) = {stand}; });
+  const auto other = Spawn<ClickEventQuestController>("Bubbles");
+  place->Initialize(other, false);
+  driver.Advance(1);
+  EXPECT_FALSE(stand->IsActive());
+  EXPECT_FALSE(place->GetQuestController());
+}
+
 TEST_F(ContestDisplay, ACardShowsTheRibbonOfItsPlaceAndMeasuresAnItemWithoutARecordByDefault) {
   const PlxOID ben = sandbox::FindPlayer(server, "ben");
   const auto acorn = New<PlxItem>();
