@@ -27,6 +27,7 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "world/characters/npcs/NpcsController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/clicks/launchers/LoadUIOnTarget.h"
 #include "world/items/selling/SellPanelController.h"
@@ -68,6 +69,12 @@ class InworldList : public PlayerQuestListController {
 class HandlerQuest : public InworldQuestController {
  public:
   using InworldQuestController::InstantiateEventHandler;
+};
+
+/// Lets a test look for a quest's character.
+class CharacterSearch : public InworldQuestController {
+ public:
+  using InworldQuestController::SearchForNpc;
 };
 
 /// A notifier that keeps what it was told.
@@ -552,6 +559,31 @@ TEST_F(Inworld, ACharactersMarkerLendsItsQuestToTheWindowUntilTheQuestIsDone) {
   EXPECT_FALSE(launcher->IsEnabled());
 }
 
+TEST_F(Inworld, ACharactersMarkerWaitsForTheCharacterAndHangsAtItsAnchor) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  quest->Settings()->npcUI = "UI/Controls/NPCSpeechBubble";
+  const PlxOID olive(4, 13, 0, 71), ivy(4, 13, 0, 72);
+  for (PlxOID id : {olive, ivy}) quest->StartRoutine((quest.Get()->*(&CharacterSearch::SearchForNpc))(id));
+  driver.Advance(0.2f);
+  const auto npcs = Spawn<NpcsController>("Characters");
+  driver.Advance(0.2f);
+  EXPECT_TRUE(quest->Placed().IsEmpty()) << "neither character is there yet";
+
+  const auto figure = SceneObject::Create("Olive");
+  const auto anchor = SceneObject::Create("anchor", SceneObject::Create("Body", figure));
+  npcs->AddObject(olive, figure);
+  driver.Advance(0.2f);
+  ASSERT_EQ(quest->Placed().Count(), 1);
+  EXPECT_EQ(quest->Placed()[0]->Parent(), anchor);
+
+  // Without an anchor the marker hangs on the character itself.
+  const auto plain = SceneObject::Create("Ivy");
+  npcs->AddObject(ivy, plain);
+  driver.Advance(0.2f);
+  ASSERT_EQ(quest->Placed().Count(), 2);
+  EXPECT_EQ(quest->Placed()[1]->Parent(), plain);
+}
+
 TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
   const auto quest = Take("Welcome Gift");
   ASSERT_TRUE(quest && quest->IsStarted());
@@ -757,6 +789,21 @@ TEST_F(ContestDisplay, TheStandsShowTheLeadersAndAStandsCardTellsWhoseEntryItIs)
   EXPECT_EQ(Text("Panel/Body/Size"), "170.1 cm");
   EXPECT_EQ(Ribbons(), List<bool>({true, false, false}));
   EXPECT_EQ(stands[0]->GetComponent<LoadCompetitionFoodDisplay>()->GetDialog(), Card()->Object());
+}
+
+TEST_F(ContestDisplay, APlaceBoundToAnotherKindOfQuestShowsNoStands) {
+  const auto place = Spawn<ContestProximityDetection>("Show Ground");
+  const auto stand = SceneObject::Create("First", place->Object());
+  stand->SetActive(false);
+  TypeInfo::Find(typeid(ContestProximityDetection))
+      ->FindField("awardPlaceholder")
+      ->Edit(static_cast<Component*>(place.Get()),
+             [&](void* field) { *static_cast<List<Weak<SceneObject>>*>(field) = {stand}; });
+  const auto other = Spawn<ClickEventQuestController>("Bubbles");
+  place->Initialize(other, false);
+  driver.Advance(1);
+  EXPECT_FALSE(stand->IsActive());
+  EXPECT_FALSE(place->GetQuestController());
 }
 
 TEST_F(ContestDisplay, ACardShowsTheRibbonOfItsPlaceAndMeasuresAnItemWithoutARecordByDefault) {

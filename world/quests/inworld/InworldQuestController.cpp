@@ -52,9 +52,10 @@ Vector3 ToScene(const Ref<PlxObjectPosition>& position) {
   return position ? CorvantaConversion::ToVexoVector3(position) : Vector3{};
 }
 
+/// The model of the player's pet, which walks away from the object that it hangs under.
 Weak<SceneObject> CurrentPet() {
   const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
-  return avatar ? avatar->Object() : nullptr;
+  return avatar ? avatar->BehaviourObject() : nullptr;
 }
 
 Weak<SceneObject> FindNamed(const Weak<SceneObject>& object, std::string_view name) {

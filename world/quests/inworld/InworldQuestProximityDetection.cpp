@@ -65,8 +65,9 @@ void ContestProximityDetection::Describe(Type<ContestProximityDetection>& type) 
 
 void ContestProximityDetection::Initialize(const Weak<QuestController>& controller, bool isNew) {
   InworldQuestProximityDetection::Initialize(controller, isNew);
-  if (!controller) return;
-  controller->SetUseCaching(false);
+  // Only an in-world quest has entries to stand here.
+  if (!questController) return;
+  questController->SetUseCaching(false);
   ShowLeaders();
 }
 
