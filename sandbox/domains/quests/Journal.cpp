@@ -57,7 +57,7 @@ bool Journal::IsUsedUp(const QuestType& quest) const {
 }
 
 int Journal::Progress(const Attempt& attempt, const Goal& goal) const {
-  if (goal.kind == Goal::Kind::Event) return attempt.events.Get(goal.expression);
+  if (goal.kind == Goal::Kind::Event) return attempt.events.Get(NameIn(goal.expression));
   if (goal.kind == Goal::Kind::Item) return attempt.Quantity(goal.object);
   const auto step = OfQuest(goal.object);
   return step && step->State() == QuestState::CLOSED ? 1 : 0;

@@ -262,7 +262,7 @@ const Handler<PlxPurchaseQuestSvc> kPurchase([](Call& call, auto& request, auto&
     if (bought <= 0) continue;
     units += bought;
     if (goal.kind == Goal::Kind::Item) Collect(call, *attempt, goal.object, bought);
-    if (goal.kind == Goal::Kind::Event) attempt->events[goal.expression] += bought;
+    if (goal.kind == Goal::Kind::Event) attempt->events[NameIn(goal.expression)] += bought;
   }
   Require(units > 0, PlxUserAC::QUEST_NOT_PURCHASABLE);
   answer.cost = static_cast<int>(std::ceil(quest->epoints * static_cast<float>(units)));

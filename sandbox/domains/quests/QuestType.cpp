@@ -38,7 +38,9 @@ Goal ReadGoal(const Entry& entry, PlxOID quest) {
   // An item may count under a rule of another name, such as "Collectable", by which the client asks for it.
   if (const Entry item = entry["item"])
     return {Goal::Kind::Item, entry["rule"].Text(item.Text()), kItems.Id(item), count};
-  if (const Entry event = entry["event"]) return {Goal::Kind::Event, event.Text(), quest, count};
+  // An event may be met at a character, whom an in-world quest then marks.
+  const PlxOID at = entry["npc"] ? kNpcs.Id(entry["npc"]) : quest;
+  if (const Entry event = entry["event"]) return {Goal::Kind::Event, event.Text(), at, count};
   throw FormatError("a goal names an event or an item");
 }
 
@@ -99,6 +101,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.parcels = entry["mailbox"].Int();
   if (quest.parcels < 0) throw FormatError("a mailbox holds no fewer than no awards");
 });
+
+String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }
 
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {
   return catalogue.All(kQuests).Where([&](const auto& quest) { return parent && quest->parentId == parent; });

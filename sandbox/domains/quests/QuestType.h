@@ -101,6 +101,9 @@ inline constexpr PlxOID kHomeLocation{4, 81, 0, 9220251};
 /// The event that ends a play, and a quest that names no goal.
 inline constexpr const char* kFinishEvent = "Do.Finish";
 
+/// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
+String NameIn(const String& expression);
+
 List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent);
 /// The quest's own goals and its steps; without either, the finishing event. A game has none and never ends.
 List<Goal> GoalsOf(Catalogue& catalogue, const QuestType& quest);

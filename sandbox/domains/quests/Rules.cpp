@@ -90,13 +90,15 @@ List<Tree> EventMaps(Catalogue& catalogue, const EventAwards& eventAwards) {
   return maps;
 }
 
-/// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
-String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }
-
-/// A name also answers for the names above it in its hierarchy: "Collectable.Petal" for "Collectable".
+/// A name also answers for the names above it in its hierarchy: "Collectable.Petal" for "Collectable". An expression
+/// of qualifiers alone, such as "@Action:*", asks for those that carry them, "*" standing for any value.
 bool IsAskedFor(const String& name, const List<String>& expressions) {
   return expressions.IsEmpty() || expressions.Any([&](const String& expression) {
     const String asked = NameIn(expression);
+    if (asked.IsEmpty()) {
+      const std::string_view qualifiers = expression.View().substr(0, expression.View().find('*'));
+      return !qualifiers.empty() && name.View().find(qualifiers) != std::string_view::npos;
+    }
     return name == asked || name.StartsWith(asked + ".");
   });
 }

@@ -584,6 +584,19 @@ TEST_F(Inworld, ACharactersMarkerWaitsForTheCharacterAndHangsAtItsAnchor) {
   EXPECT_EQ(quest->Placed()[1]->Parent(), plain);
 }
 
+TEST_F(Inworld, AGoalMetAtACharacterIsAnActionOnItThatItsEventMeets) {
+  const auto quest = Take<InworldQuestController>("Letter");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  const auto actions = Await(quest->GetPlayerQuestRuledObjects({"Collectable", "@Action:*"}, -2));
+  ASSERT_EQ(actions.Count(), 1);
+  EXPECT_EQ(actions[0]->oids, List<PlxOID>{sandbox::IdOf(server, "npcs", "Postbird")});
+  EXPECT_EQ(actions[0]->totalAmount, 1);
+  EXPECT_TRUE(Await(quest->GetPlayerQuestRuledObjects({"Collectable"}, -2)).IsEmpty());
+  // The window that the character opens finishes the quest, which counts for the goal without its qualifiers.
+  Spawn<ActOnInitialization>("Letter")->Initialize(quest, false);
+  driver.WaitUntil([&] { return quest && quest->IsClosedSuccessfully(); }, "the close");
+}
+
 TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
   const auto quest = Take("Welcome Gift");
   ASSERT_TRUE(quest && quest->IsStarted());
