@@ -1,5 +1,7 @@
 // Where an in-world quest puts its copies in a real zone, with the player's pet in it.
 
+#include <optional>
+
 #include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/places/ZoneController.h"
 #include "engine/navigation/NavAgent.h"
@@ -63,15 +65,37 @@ TEST_F(InworldPlaces, CopiesNearThePetGoAroundThePetItself) {
 }
 
 TEST_F(InworldPlaces, APointMustKeepClearOfTheZonesObjects) {
-  const Vector3 pet = PetInTown();
+  PetInTown();
+  const Vector3 side = Vector3{1.4f, 0, 0};
+  const Vector3 across = Vector3{0, 0, 1.6f};
+  // A spot of open ground, where every point looked at below lies on the walkable ground: where the pet arrives
+  // differs from run to run, and near a wall or a bench a point beside it is not.
+  const auto open = [&](Vector3 at) {
+    for (const Vector3& offset : {Vector3{}, side, -side, across, -across}) {
+      if (!Navigation::NearestPoint(at + offset, 0.1f)) return false;
+    }
+    return true;
+  };
+  const Vector3 arrived = MyPet()->GetPosition();
+  std::optional<Vector3> spot;
+  for (const Vector3 move : {Vector3{}, Vector3{3, 0, 0}, Vector3{-3, 0, 0}, Vector3{0, 0, 3}, Vector3{0, 0, -3},
+                             Vector3{3, 0, 3}, Vector3{-3, 0, -3}, Vector3{3, 0, -3}, Vector3{-3, 0, 3}}) {
+    const auto at = Navigation::NearestPoint(arrived + move, 1);
+    if (at && open(*at)) {
+      spot = *at;
+      break;
+    }
+  }
+  ASSERT_TRUE(spot) << "no open ground near the pet";
+  MyPet()->SetAvatarPostionRotation(*spot, Quaternion::Identity());
+  driver.Advance(0.1f);
+  const Vector3 pet = MyPet()->GetPosition();
   const auto quest = Quest("Proximity", 1);
   const auto agent = MyPet()->BehaviourObject()->FindInChildren<NavAgent>();
   EXPECT_TRUE(quest->CheckSurroundings(pet, agent));
   // The box kept clear of is half a size off towards -x and +z, and half as large again: here it is centred on the pet
   // and reaches 1.5 units each way.
   PlaceBox(pet + Vector3{1, 0, -1});
-  const Vector3 side = Vector3{1.4f, 0, 0};
-  const Vector3 across = Vector3{0, 0, 1.6f};
   for (const Vector3& offset : {Vector3{}, side, -side}) {
     const auto point = Navigation::NearestPoint(pet + offset, 0.1f);
     ASSERT_TRUE(point) << offset.x;
