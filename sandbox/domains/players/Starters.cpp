@@ -45,6 +45,7 @@ Ref<PlxPlayerAvatar> ReadPet(const Entry& entry) {
   pet->gender = entry["gender"].Text("F");
   pet->state = static_cast<int16_t>(entry["stage"].Int(PlxAvatar::STATE_ADULT));
   pet->breed = static_cast<int16_t>(entry["kindles"].Int());
+  pet->rarity = static_cast<int16_t>(entry["rarity"].Int());
   // Growth already done, for a baby or a kid.
   pet->babyTasks = static_cast<int16_t>(entry["babyTasks"].Int());
   pet->kidTasks = static_cast<int16_t>(entry["kidTasks"].Int());

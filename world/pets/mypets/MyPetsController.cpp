@@ -39,6 +39,7 @@
 #include "world/pets/mypets/PetFeatureController.h"
 #include "world/pets/mypets/PetList.h"
 #include "world/pets/mypets/PodiumController.h"
+#include "world/pets/panels/AccentPanel.h"
 #include "world/pets/panels/FamilyScoreController.h"
 #include "world/quests/requests/PetRequestUIMapper.h"
 
@@ -113,6 +114,7 @@ void MyPetsController::Describe(Type<MyPetsController>& type) {
       .Field("inDaycare", &Self::inDaycare)
       .Field("inStroller", &Self::inStroller)
       .Field("hasStroller", &Self::hasStroller)
+      .Field("looksReveal", &Self::looksReveal)
       .Field("podiumPos", &Self::podiumPos)
       .Field("rightPanelSlideDistance", &Self::rightPanelSlideDistance);
   type.Operation("OnListViewClicked", &Self::OnListViewClicked)
@@ -367,6 +369,7 @@ void MyPetsController::SetLeftSide(const Ref<PlxPlayerAvatar>& pet) {
     if (const auto features = accentPanel->GetComponent<PetFeatureController>())
       features->ShowAccents(pet->GetAccents(), gen);
   }
+  if (AccentPanelVisible) RevealLooks(pet);
   const bool adult = pet->state == PlxAvatar::STATE_ADULT;
   ShowMark(heartMeter, adult);
   ShowMark(babyGrowth, !adult);
@@ -403,7 +406,17 @@ void MyPetsController::ShowPetAccents() {
 
 void MyPetsController::OnShowPetAccentsComplete() {
   AccentPanelVisible = !AccentPanelVisible;
+  RevealLooks(AccentPanelVisible ? GetPetData() : nullptr);
   CallAfter(0.25f, &MyPetsController::OnEasingComplete);
+}
+
+void MyPetsController::RevealLooks(const Ref<PlxPlayerAvatar>& pet) {
+  if (!looksReveal) return;
+  looksReveal->OnClose();
+  looksReveal->Object()->SetActive(static_cast<bool>(pet));
+  if (!pet) return;
+  looksReveal->SetData(pet);
+  looksReveal->Show();
 }
 
 void MyPetsController::OnEasingComplete() {

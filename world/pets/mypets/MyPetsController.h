@@ -6,6 +6,7 @@
 
 namespace pelluna {
 
+class AccentPanel;
 class Button;
 class FamilyScoreController;
 class Image;
@@ -90,6 +91,8 @@ class MyPetsController : public NodeController, public IPlayerController {
   Promise<> CheckGrowable(Ref<PlxPlayerAvatar> pet);
   Promise<> PushStroller(Ref<PlxPlayerAvatar> baby);
   void OnShowPetAccentsComplete();
+  /// Reveals the rare looks of the pet around it while the looks are open, or puts them away for none.
+  void RevealLooks(const Ref<PlxPlayerAvatar>& pet);
   void OnEasingComplete();
   void Test();
   void Close();
@@ -128,6 +131,7 @@ class MyPetsController : public NodeController, public IPlayerController {
   Weak<SceneObject> inDaycare;
   Weak<SceneObject> inStroller;
   Weak<SceneObject> hasStroller;
+  Weak<AccentPanel> looksReveal;
 
   Weak<SceneObject> podiumPet;
   Weak<PodiumController> podiumController;
