@@ -58,7 +58,7 @@ Weak<DestinationController> DestinationController::SetOnDesinationFinish(Callbac
 Promise<bool> DestinationController::IsDestinationAvailable(Ref<Destination> destination) {
   if (disableButton) co_return false;
   if (destination->type == Destination::TYPE_ZONE) {
-    const auto zones = co_await LocationServices::GetAllZones();
+    const auto zones = co_await LocationServices::OfSessionRoot()->GetAllZones();
     if (!GetSession()->CurrentZoneTemplateId()) co_return true;
     const auto zone = zones.Find([&](const auto& each) { return ZoneController::NameOf(*each) == destination->name; });
     if (zone && zone->oid != GetSession()->CurrentZoneInstanceId()) co_return true;

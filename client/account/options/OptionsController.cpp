@@ -138,7 +138,7 @@ void OptionsController::OnFindableToggle(bool flag) {
 void OptionsController::OnVisitToggle(bool flag) {
   const Promise<> request = GetSession()->Player()->SetAllowVisitor(flag).Ignored();
   FollowRequest(visitorControl, request);
-  if (!flag) request.Done(this, [] { LocationServices::KickFromLocation(nullptr); });
+  if (!flag) request.Done(this, [] { LocationServices::OfSessionRoot()->KickFromLocation(nullptr); });
 }
 
 void OptionsController::OnTradingAllowedToggle(bool flag) {

@@ -1,6 +1,7 @@
 #include "client/services/world/LocationServices.h"
 
 #include "client/session/ServiceManager.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "protocol/messages/commands/inventory/PlxManageHomeInvitationsSvc.h"
 #include "protocol/messages/commands/session/PlxKickOutFromLocationSvc.h"
@@ -11,6 +12,10 @@
 namespace pelluna {
 
 PELLUNA_COMPONENT(LocationServices);
+
+Weak<LocationServices> LocationServices::OfSessionRoot() {
+  return GetSessionContext()->Object()->GetOrAddComponent<LocationServices>();
+}
 
 Promise<List<Ref<PlxZone>>> LocationServices::GetAllZones() {
   co_return (co_await New<ServiceManager>()->Call<PlxGetAllZonesSvc>())->zones;

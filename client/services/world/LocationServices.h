@@ -7,20 +7,24 @@
 
 namespace pelluna {
 
-/// The world's places, and who may be in the player's home. It keeps nothing, so any instance serves.
+/// The world's places, and who may be in the player's home. It sits on the object that asks, and keeps nothing, so a
+/// screen may add its own or use the session root's.
 class LocationServices : public ComponentServiceManager {
  public:
   ServiceClass GetServiceClass() const override { return ServiceClass::UserServer; }
   bool RequireAuthentication() const override { return true; }
 
-  static Promise<List<Ref<PlxZone>>> GetAllZones();
+  /// The one on the session root, added when it is missing.
+  static Weak<LocationServices> OfSessionRoot();
+
+  Promise<List<Ref<PlxZone>>> GetAllZones();
   /// Yields none for an unknown zone.
-  static Promise<Ref<PlxZone>> GetZoneById(PlxOID zoneId);
+  Promise<Ref<PlxZone>> GetZoneById(PlxOID zoneId);
   /// The ways out of a zone or building.
-  static Promise<List<Ref<PlxPortal>>> GetPortals(PlxOID zoneId, PlxOID buildingId);
-  static Promise<> ManageHomeInvitations(List<PlxOID> playerIds);
+  Promise<List<Ref<PlxPortal>>> GetPortals(PlxOID zoneId, PlxOID buildingId);
+  Promise<> ManageHomeInvitations(List<PlxOID> playerIds);
   /// Does nothing away from home. Rejected when the server has not put the players out.
-  static Promise<> KickFromLocation(List<PlxOID> playerIds);
+  Promise<> KickFromLocation(List<PlxOID> playerIds);
 };
 
 }  // namespace pelluna

@@ -28,7 +28,7 @@ Weak<ZoneLoader> ZoneLoader::LoadZone(PlxOID zoneId) {
 }
 
 Promise<Weak<ZoneLoader>> ZoneLoader::LoadZone(Ref<Destination> destination) {
-  const auto zones = co_await LocationServices::GetAllZones();
+  const auto zones = co_await LocationServices::OfSessionRoot()->GetAllZones();
   const auto zone =
       zones.Find([&](const Ref<PlxZone>& one) { return ZoneController::NameOf(*one) == destination->name; });
   if (!zone) {

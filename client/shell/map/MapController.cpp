@@ -35,9 +35,14 @@ PELLUNA_COMPONENT(MapController);
 
 void MapController::Describe(Type<MapController>& type) { type.Field("mapImage", &MapController::mapImage); }
 
+void MapController::OnCreate() {
+  NodeController::OnCreate();
+  locServices = Object()->GetOrAddComponent<LocationServices>();
+}
+
 Promise<Ref<PlxZone>> MapController::GetZoneWithMap(const Ref<PlxZone>& zone) {
   if (zone && zone->isMapped) return Promise<Ref<PlxZone>>::Resolved(zone);
-  return LocationServices::GetZoneById(zone ? zone->parentID : kDefaultMapZone);
+  return locServices->GetZoneById(zone ? zone->parentID : kDefaultMapZone);
 }
 
 Ref<PlxAsset> MapController::GetImageAsset(const PlxPoi& point, const String& name) {
@@ -65,7 +70,7 @@ Promise<> MapController::Open() {
 
 Promise<> MapController::LoadPOIs() {
   std::vector<PromiseBase> loads;
-  for (const Ref<PlxPortal>& portal : co_await LocationServices::GetPortals(myZone->oid, nullptr)) {
+  for (const Ref<PlxPortal>& portal : co_await locServices->GetPortals(myZone->oid, nullptr)) {
     loads.push_back(DownloadManager::LoadFirst<POISettings>(portal->fromPoi, AssetKinds::kJson)
                         .Done(this, [this, portal](const Ref<POISettings>& settings) { PlacePoint(portal, *settings); })
                         .Fail(kNoOwner, [portal] { Log::Error("Cannot download portal: {}", portal->fromPoi->oid); }));

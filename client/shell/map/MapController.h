@@ -10,6 +10,7 @@ class PlxAsset;
 class PlxPoi;
 class PlxPortal;
 class PlxZone;
+class LocationServices;
 class POI;
 class RawPicture;
 struct POISettings;
@@ -21,11 +22,12 @@ class MapController final : public NodeController, public PointerClickHandler {
 
   static void Describe(Type<MapController>& type);
   /// The zone itself if it has a map, else its parent; the default map outside a zone.
-  static Promise<Ref<PlxZone>> GetZoneWithMap(const Ref<PlxZone>& zone);
+  Promise<Ref<PlxZone>> GetZoneWithMap(const Ref<PlxZone>& zone);
   /// The point's bundled picture of that name, if any.
   static Ref<PlxAsset> GetImageAsset(const PlxPoi& point, const String& name);
 
   void OnPointerClick(const Ref<PointerEvent>& event) override;
+  void OnCreate() override;
   void OnEnable() override { Open(); }
   void OnDestroy() override;
 
@@ -43,6 +45,7 @@ class MapController final : public NodeController, public PointerClickHandler {
   Vector2 ToMap(Vector2 serverUnits) const;
 
   Weak<RawPicture> mapImage;
+  Weak<LocationServices> locServices;
   Ref<PlxZone> myZone;
   String mapCdnId;
   bool dataLoaded = false;

@@ -103,7 +103,8 @@ void ZoneController::InstantiateBuilding(const Ref<Template>& exterior, const Re
 }
 
 Promise<> ZoneController::LoadPortals() {
-  const auto portals = co_await LocationServices::GetPortals(GetSession()->CurrentZoneTemplateId(), nullptr);
+  const auto portals = co_await Object()->GetOrAddComponent<LocationServices>()->GetPortals(
+      GetSession()->CurrentZoneTemplateId(), nullptr);
   std::vector<PromiseBase> loads;
   for (const Ref<PlxPortal>& portal : portals) {
     const auto asset = DownloadManager::FirstAsset(portal->fromPoi, AssetKinds::kTemplate);

@@ -1,10 +1,14 @@
 #include "client/shell/utilities/WWWFileLoad.h"
 
+#include <algorithm>
+
+#include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/scene/Template.h"
+#include "protocol/components/BaseController.h"
 
 namespace pelluna {
 namespace {
@@ -28,8 +32,23 @@ void WWWFileLoad::Start() {
   StartRoutine(Load(fileUrl2, &WWWFileLoad::obj2));
 }
 
-Routine WWWFileLoad::Load(String address, Ref<Template> WWWFileLoad::* slot) {
-  const Ref<HttpRequest> download = co_await HttpRequest::Get(address)->Send();
+bool WWWFileLoad::IsDeliveryId(const String& name) {
+  const std::string_view text = name.View();
+  if (text.empty() || text.front() == '.' || !text.ends_with(".bundle")) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.';
+  });
+}
+
+Routine WWWFileLoad::Load(String deliveryId, Ref<Template> WWWFileLoad::* slot) {
+  const Weak<SessionManager> session = BaseController::GetSession();
+  if (!IsDeliveryId(deliveryId) || !session) {
+    Log::Error("Not a delivered bundle: {}", deliveryId);
+    co_return;
+  }
+  // The delivery address may only lead to http or https.
+  const Ref<HttpRequest> download = co_await HttpRequest::GetRemote(session->AssetDeliveryURL() + deliveryId)->Send();
   const Ref<Bundle> bundle = Bundle::Open(download->Body());
   this->*slot = bundle->LoadMain<Template>();
   co_await NextFrame();
@@ -38,8 +57,8 @@ Routine WWWFileLoad::Load(String address, Ref<Template> WWWFileLoad::* slot) {
 
 void WWWFileLoad::GetSecoundObj() {
   for (int i = 0; i < kCopies; ++i) {
-    Instantiate(obj);
-    Instantiate(obj2);
+    if (obj) Instantiate(obj);
+    if (obj2) Instantiate(obj2);
   }
   Resources::ReleaseUnused();
 }

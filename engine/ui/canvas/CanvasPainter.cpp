@@ -69,9 +69,9 @@ void CanvasPainter::CloseMasks(const std::vector<Node>& nodes, int mask) {
 
 void CanvasPainter::PaintNode(const Node& node, FlatBatch::Mask role) {
   if (node.graphics.empty()) return;
-  if (node.clip) {
+  if (node.drawnClip) {
     const Rect reach = Insets::All(-kOverhang).Shrink(node.rect->Area());
-    if (!CanvasTree::BoxAround(node.toCanvas, reach).Overlaps(*node.clip)) return;
+    if (!node.Drawn(CanvasTree::BoxAround(node.toCanvas, reach)).Overlaps(*node.drawnClip)) return;
   }
   for (Graphic* graphic : node.graphics) {
     Color tint = Color::White();
@@ -82,8 +82,8 @@ void CanvasPainter::PaintNode(const Node& node, FlatBatch::Mask role) {
     }
     const std::span<const UiQuad> quads = graphic->Quads();
     Rect box = CanvasTree::BoxAround(node.toCanvas, graphic->QuadBounds());
-    box = Rect(box.Min() * node.appearance.scale + node.drawOffset, box.Size() * node.appearance.scale);
-    if (node.clip) box = box.Intersection(*node.clip);
+    box = node.Drawn(box);
+    if (node.drawnClip) box = box.Intersection(*node.drawnClip);
     if (box.IsEmpty()) continue;
 
     for (auto first = quads.begin(); first != quads.end();) {
@@ -93,7 +93,7 @@ void CanvasPainter::PaintNode(const Node& node, FlatBatch::Mask role) {
       PaintQuads(node, {first, end}, tint, box,
                  {.texture = texture,
                   .material = graphic->GetMaterial(),
-                  .clip = node.clip,
+                  .clip = node.drawnClip,
                   .mask = role,
                   .maskDepth = maskDepth});
       first = end;

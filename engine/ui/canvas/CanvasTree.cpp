@@ -109,6 +109,7 @@ void CanvasTree::Inherit(Node& node) const {
   node.appearance = {};
   node.drawOffset = {};
   node.clip.reset();
+  node.drawnClip.reset();
   node.shapedBy = -1;
   if (node.parent >= 0) {
     const Node& parent = nodes[node.parent];
@@ -119,9 +120,12 @@ void CanvasTree::Inherit(Node& node) const {
       const bool shaped = parent.mask && parent.mask->Shape() != MaskShape::Rectangle;
       node.shapedBy = shaped ? node.parent : parent.shapedBy;
       node.clip = parent.clip;
+      node.drawnClip = parent.drawnClip;
       if (parent.mask && parent.mask->Shape() != MaskShape::Hole) {
         const Rect window = BoxAround(parent.toCanvas, parent.rect->Area());
         node.clip = parent.clip ? parent.clip->Intersection(window) : window;
+        const Rect drawn = parent.Drawn(window);
+        node.drawnClip = parent.drawnClip ? parent.drawnClip->Intersection(drawn) : drawn;
       }
     }
   }

@@ -37,8 +37,16 @@ class CanvasTree {
     Vector2 drawOffset;
     /// In the space of the canvas.
     std::optional<Rect> clip;
+    /// The same where it is drawn, which differs from it while a mask above is drawn larger or smaller than it is
+    /// laid out, as a panel that pops in is.
+    std::optional<Rect> drawnClip;
     /// The nearest ancestor whose mask has a shape.
     int shapedBy = -1;
+
+    /// Where an area of the canvas that this node lays out is drawn.
+    Rect Drawn(const Rect& onCanvas) const {
+      return Rect(onCanvas.Min() * appearance.scale + drawOffset, onCanvas.Size() * appearance.scale);
+    }
   };
 
   /// Where a ray meets the plane z = 0 of a space, in that space.

@@ -60,7 +60,10 @@ void ArcadeUIController::OnCreate() {
 
 void ArcadeUIController::Start() {
   if (Object()->IsMarkedForDestruction()) return;
-  LocationServices::GetZoneById(kArcadeZone).Done(this, &ArcadeUIController::GetGameList);
+  Object()
+      ->GetOrAddComponent<LocationServices>()
+      ->GetZoneById(kArcadeZone)
+      .Done(this, &ArcadeUIController::GetGameList);
   permissions = GUIStackController::Current()->AddPermissions(
       {GUIElement::DressButton, GUIElement::MyPets, GUIElement::ChatMenu, GUIElement::ZoomButton});
   NotificationService<bool>::Notify("ArcadeUIOpen", true);

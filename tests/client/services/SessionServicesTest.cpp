@@ -149,12 +149,14 @@ TEST_F(SessionServicesTest, TheVersionQueryFallsBackToThePlainName) {
 
 TEST_F(SessionServicesTest, KickingReportsTheAnswer) {
   server->On<PlxKickOutFromLocationSvc>();
-  EXPECT_FALSE(Rejects(LocationServices::KickFromLocation({kBen}))) << "Away from home, nothing is asked";
+  const Weak<LocationServices> locations = LocationServices::OfSessionRoot();
+  EXPECT_EQ(LocationServices::OfSessionRoot(), locations) << "The session root keeps one";
+  EXPECT_FALSE(Rejects(locations->KickFromLocation({kBen}))) << "Away from home, nothing is asked";
   server->SetCurrentHome(New<PlxPlayerHome>());
   server->CurrentHome()->playerID = kAda;
-  EXPECT_TRUE(Rejects(LocationServices::KickFromLocation({kBen})));
+  EXPECT_TRUE(Rejects(locations->KickFromLocation({kBen})));
   server->On<PlxKickOutFromLocationSvc>(&PlxKickOutFromLocationSvc::PlxResponse::status, true);
-  EXPECT_FALSE(Rejects(LocationServices::KickFromLocation({kBen})));
+  EXPECT_FALSE(Rejects(locations->KickFromLocation({kBen})));
 }
 
 TEST_F(SessionServicesTest, DeletingAnAccountReportsTheAnswer) {

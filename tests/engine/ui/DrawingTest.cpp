@@ -38,6 +38,18 @@ Image:
   EXPECT_EQ(ColorsAt({{640, 360}, {640, 420}, {640, 600}}), "BBB");
 }
 
+// A panel that pops in is drawn smaller than it is laid out, and the masks inside it cut where they are drawn.
+TEST_F(DrawingTest, AMaskInAPanelDrawnSmallerCutsWhereItIsDrawn) {
+  Show(R"(
+Image:
+/Panel:
+  rect: {size: 400}
+  PopIn: {seconds: 1000}
+  /Window: {rect: {size: 200}, Mask: , /Red: {rect: {size: 600}, Image: {color: ff0000}}})");
+  // At four fifths of its size the window spans 160 pixels about the middle of the screen.
+  EXPECT_EQ(ColorsAt({{700, 360}, {730, 360}, {640, 290}, {640, 270}, {550, 360}}), "RWRWW");
+}
+
 TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {
   Show("/Pie: {rect: {size: 200}, Image: {color: ff0000}}");
   const std::tuple<FillMode, float, const char*> cases[] = {{FillMode::FromLeft, 0.5f, "--RR"},

@@ -180,7 +180,8 @@ void FriendPreviewPanelController::InviteToPlay() {
   const auto& home = session->CurrentHome();
   const PlxOID invited = ShownPlayerId();
   if (home && !session->Player()->AcceptVisitors() && session->IAmHome()) {
-    LocationServices::ManageHomeInvitations({invited}).Done(this, [this] { DoPlayerSummon(); });
+    Object()->GetOrAddComponent<LocationServices>()->ManageHomeInvitations({invited}).Done(
+        this, [this] { DoPlayerSummon(); });
   } else {
     DoPlayerSummon();
   }

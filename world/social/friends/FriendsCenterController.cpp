@@ -162,7 +162,7 @@ void FriendsCenterController::CancelPendingRequest(Ref<PlxPlayerFriend> entry) {
 
 void FriendsCenterController::OnKickPressed() {
   if (currentFriendSelected && GetSession()->IAmHome())
-    LocationServices::KickFromLocation({currentFriendSelected->friendPlayerId});
+    Object()->GetOrAddComponent<LocationServices>()->KickFromLocation({currentFriendSelected->friendPlayerId});
 }
 
 }  // namespace pelluna

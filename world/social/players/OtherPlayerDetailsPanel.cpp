@@ -179,7 +179,7 @@ void OtherPlayerDetailsPanel::InitiateTrading() {
 void OtherPlayerDetailsPanel::OnKickPlayerClicked() {
   Log::Info("Kick from my house name : {} oid : {}", playerAvatar->Name(), player->PlayerId());
   const Weak<SceneObject> bubble = Object();
-  LocationServices::KickFromLocation({player->PlayerId()}).Done(this, [bubble] {
+  Object()->GetOrAddComponent<LocationServices>()->KickFromLocation({player->PlayerId()}).Done(this, [bubble] {
     if (bubble) Destroy(bubble);
   });
 }

@@ -10,12 +10,14 @@
 #include "client/shell/assets/RequestQueue.h"
 #include "client/shell/assets/StandaloneCache.h"
 #include "client/shell/assets/WebPlayerCache.h"
+#include "client/shell/utilities/WWWFileLoad.h"
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Profile.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "protocol/components/BaseController.h"
 #include "sandbox/server/AssetHost.h"
@@ -140,6 +142,45 @@ TEST_F(Downloads, AServerCannotLeadDownloadsToLocalFiles) {
   }
   BaseController::GetSession()->SetAssetDeliveryURL(host.Address());
   EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(chair)));
+}
+
+// The bundle diagnostic makes what it loads at once, so it takes nothing but the game's own deliveries.
+TEST_F(Downloads, TheBundleDiagnosticCopiesOnlyDeliveredBundles) {
+  const auto make = [](const String& first, const String& second) {
+    const Weak<WWWFileLoad> loader = SceneObject::Create("Diagnostic")->AddComponent<WWWFileLoad>();
+    const auto set = [&](std::string_view name, const String& value) {
+      loader->GetType().FindField(name)->Edit(loader.Get(), [&](void* field) { *static_cast<String*>(field) = value; });
+    };
+    set("fileUrl", first);
+    set("fileUrl2", second);
+    return loader;
+  };
+  const auto copies = [] {
+    int count = 0;
+    for (const auto& root : Scenes::AllRoots()) count += root->Name().View().starts_with("Chair");
+    return count;
+  };
+  ServeChair("Chair-1f2e.bundle");
+  ServeChair("Chair-3a4b.bundle");
+  const Weak<WWWFileLoad> loader = make("Chair-1f2e.bundle", "Chair-3a4b.bundle");
+  ASSERT_TRUE(RunUntil([&] { return loader->IsLoaded(); }));
+  loader->GetSecoundObj();
+  EXPECT_EQ(copies(), 20);
+
+  for (const String& address :
+       {HttpRequest::FileAddress(server.PathOf("Chair-1f2e.bundle")), String(host.Address() + "x.bundle"),
+        String("../Chair-1f2e.bundle"), String("sub/Chair-1f2e.bundle"), String("Chair-1f2e"), String(".bundle")}) {
+    EXPECT_FALSE(WWWFileLoad::IsDeliveryId(address)) << address.View();
+    for (const auto& root : Scenes::AllRoots()) {
+      if (root->Name().View().starts_with("Chair")) Destroy(root);
+    }
+    RunFrames(1);
+    const Weak<WWWFileLoad> refused = make(address, address);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(refused->IsLoaded()) << address.View();
+    refused->GetSecoundObj();
+    EXPECT_EQ(copies(), 0) << address.View();
+  }
 }
 
 TEST_F(Downloads, AFullCacheDropsItsOldestCopy) {
