@@ -69,7 +69,7 @@ void Login::Describe(Type<Login>& type) {
   type.Operation("OnQuorLogin", &Self::OnQuorLogin).Operation("OnClickImNew", &Self::OnClickImNew);
   type.Operation("LoadParentsArea", &Self::LoadParentsArea);
   type.Operation("OnLoginAnimationComplete", &Self::OnLoginAnimationComplete);
-  type.Operation("OnLoginAnimationComplete", +[](Self& self) { self.OnLoginAnimationComplete(false); });
+  type.Operation("OnLoginAnimationComplete", &Self::OnLoginTimelineEnded);
 }
 
 void Login::OnCreate() {

@@ -65,6 +65,8 @@ class Login : public BaseController {
 
   /// The last stage of the start-up.
   void OnLoginAnimationComplete(bool useTutorial);
+  /// The end of the login timeline, which asks for the last stage as soon as the tutorials are known.
+  void OnLoginTimelineEnded();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -134,6 +136,8 @@ class Login : public BaseController {
   int preparation = 0;
   /// The art and promotions that the selected server sent.
   std::vector<Weak<SceneObject>> decorations;
+  /// Once the list of tutorials has loaded: whether the player has one to do.
+  std::optional<bool> tutorialsLoaded;
 };
 
 }  // namespace pelluna

@@ -132,9 +132,18 @@ Promise<> Login::WelcomePlayer(Ref<PlxPlayer> player) {
     RememberedLogin::Remember(username->Text(), password->Text());
   animationSequence->Play();
 
+  tutorialsLoaded.reset();
   const auto tutorials = SceneObject::Create("Tutorials", sessionContext->Object());
-  tutorials->AddComponent<TutorialsQuestListController>()->OnTutorialsLoaded.Add(
-      this, [this](bool loaded) { CallAfter(kWelcomeSeconds, [this, loaded] { OnLoginAnimationComplete(loaded); }); });
+  tutorials->AddComponent<TutorialsQuestListController>()->OnTutorialsLoaded.Add(this, [this](bool loaded) {
+    tutorialsLoaded = loaded;
+    CallAfter(kWelcomeSeconds, [this, loaded] { OnLoginAnimationComplete(loaded); });
+  });
+}
+
+void Login::OnLoginTimelineEnded() {
+  // Only the list of tutorials tells a new player from one who goes home. Until it has loaded, the end of the
+  // timeline decides nothing: the list's load leads on to the last stage in any case.
+  if (tutorialsLoaded) OnLoginAnimationComplete(*tutorialsLoaded);
 }
 
 void Login::OnLoginAnimationComplete(bool useTutorial) {

@@ -22,6 +22,7 @@
 #include "sandbox/domains/social/Mail.h"
 #include "tests/client/account/Playing.h"
 #include "tests/support/Failures.h"
+#include "world/homes/property/HomeTheme.h"
 
 namespace pelluna {
 namespace {
@@ -90,6 +91,16 @@ TEST_F(LoginTest, AServiceThatFailsToJoinKeepsNeitherTheOthersNorTheStartUpBack)
   EXPECT_TRUE(root->GetService<ChatService>());
   EXPECT_TRUE(root->GetService<DockServices>());
   EXPECT_EQ(welcomed, 1);
+}
+
+TEST_F(LoginTest, TheEndOfTheLoginTimelineWaitsForTheTutorialsSoThatAPlayerWithOneIsLedIntoIt) {
+  // The list of tutorials answers only after the timeline has ended.
+  Play("sandbox adds world tests/client/account/tutorials; sandbox delays GetQuestAllFromParent for 8");
+  Play(R"(start; sign in ada sunshine; see "Let's go!"; advance 7)");
+  EXPECT_FALSE(BaseController::GetSession()->isNewPlayer);
+  Play("advance 12");
+  EXPECT_TRUE(BaseController::GetSession()->isNewPlayer);
+  EXPECT_FALSE(FindInScene<HomeTheme>());
 }
 
 TEST_F(LoginTest, AnOptionalUpdateCanBeDeclinedAndAMandatoryOneEndsTheGame) {

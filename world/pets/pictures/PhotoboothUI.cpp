@@ -113,6 +113,8 @@ void PhotoboothUI::Start() {
   // The photo carries the family's name from the start; the badge waits for a pet, whose rarity it shows.
   OnToggleName(nameIsOn);
   if (photoboothCamera) photoboothCamera->SetIcon({}, false);
+  hasStarted = true;
+  if (!questItems.IsEmpty()) SetQuestItems(questItems);
 }
 
 void PhotoboothUI::PhysicsStep() {
@@ -139,6 +141,9 @@ List<PhotoboothUI::QuestObject> PhotoboothUI::ItemsOf(PlxOID categoryId) const {
 
 void PhotoboothUI::SetQuestItems(List<QuestObject> items) {
   questItems = std::move(items);
+  // A quest that has its items already answers on the next frame, which comes before the start of a booth that was
+  // opened at the end of a frame, as one is when the camera has swung in. The start lists them.
+  if (!hasStarted) return;
   const auto backgrounds = ItemsOf(bgCategory);
   const auto frames = ItemsOf(frameCategory);
   if (!backgrounds.IsEmpty()) ItemSelected(backgrounds.First());

@@ -123,6 +123,7 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   Weak<PhotoBoothCameraController> photoboothCamera;
   bool isCamViewBust = false;
   bool stickerStripLoaded = false;
+  bool hasStarted = false;
 };
 
 }  // namespace pelluna

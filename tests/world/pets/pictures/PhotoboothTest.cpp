@@ -48,13 +48,13 @@ Ref<PlxPlayerQuestObject> QuestItem(int number, const char* name, PlxOID categor
 
 class PhotoboothTest : public ServiceFixture {
  protected:
-  /// The booth as players meet it, with its studio.
-  Weak<SceneObject> RealBooth() {
+  /// The booth as players meet it, with its studio, after some frames.
+  Weak<SceneObject> RealBooth(int frames = 2) {
     // Alone, so that what looks for the booth in the scene finds this one.
     DestroyNow(screen);
     server->On<PlxGetPlayerAvatarsSvc>([](const auto&, auto& answer) { answer.avatars = {MakePet(1)}; });
     const auto real = Instantiate(Resources::Load<Template>("UI/Controls/Photobooth/PhotoBooth"));
-    RunFrames(2);
+    RunFrames(frames);
     return real;
   }
   /// The choices listed, "*" after the one that is on: "Sky* Sea".
@@ -156,6 +156,19 @@ TEST_F(PhotoboothTest, TheQuestsBackgroundsAreListedWithTheFirstChosenAndTheFram
   ui->OnBgGroupSelected(true);
   RunFrames(1);
   EXPECT_EQ(Choices(real), "Sky Sea*");
+}
+
+TEST_F(PhotoboothTest, ChoicesThatComeBeforeTheBoothHasStartedAreListedAndChosenOnceItHas) {
+  // So it is when the quest has its items already and the booth opens as the camera swings in.
+  const auto real = RealBooth(0);
+  const auto ui = real->GetComponent<PhotoboothUI>();
+  const auto bg = PhotoboothUI::kBackgroundCategory, frame = PhotoboothUI::kFrameCategory;
+  ui->SetQuestItems({QuestItem(2, "Sky", bg), QuestItem(3, "Gold", frame), QuestItem(4, "Sea", bg)});
+  RunFrames(2);
+  EXPECT_EQ(Choices(real), "Sky* Sea");
+  ASSERT_TRUE(ui->CurrentBackground() && ui->CurrentFrame());
+  EXPECT_EQ(ui->CurrentBackground()->item->name, "Sky");
+  EXPECT_EQ(ui->CurrentFrame()->item->name, "Gold");
 }
 
 TEST_F(PhotoboothTest, AStickerPlacedOnThePhotoIsListedOnceMovesAndGoesWhenLetGoOffIt) {
