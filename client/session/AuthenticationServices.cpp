@@ -16,6 +16,7 @@
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/util/PlxTextUtils.h"
 

@@ -10,7 +10,10 @@
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/world/PlxSyncAC.h"
+#include "protocol/model/world/PlxZone.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResultCode.h"
 

@@ -14,7 +14,11 @@
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxParentAccount.h"
 #include "protocol/model/players/PlxTier.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
 

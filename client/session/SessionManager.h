@@ -4,11 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/homes/PlxPlayerHome.h"
-#include "protocol/model/players/PlxParentAccount.h"
 #include "protocol/model/players/PlxPlayer.h"
-#include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/PlxSession.h"
 
 namespace pelluna {
@@ -18,7 +14,11 @@ class PlxClientNotify;
 struct PlxEnterBuildingSvcResponse;
 struct PlxInitLocationSvcResponse;
 struct PlxLoginSvcResponse;
+struct PlxOIDIntPair;
+class PlxParentAccount;
+class PlxPlayerHome;
 class PlxTier;
+class PlxZoneInstance;
 struct STTSettings;
 
 /// Owns the sessions to the two servers, routes calls to them, and posts their pushes on the bus. It also keeps the

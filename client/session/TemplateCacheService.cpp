@@ -6,6 +6,7 @@
 #include "client/session/Language.h"
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
 #include "protocol/messages/queries/mazes/PlxGetMazePiecesByOIDsSvc.h"
 #include "protocol/messages/queries/messages/PlxGetDodirActionsSvc.h"
 #include "protocol/messages/queries/players/PlxGetAvatarsSvc.h"
@@ -17,8 +18,15 @@
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoListSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 
 namespace pelluna {
 namespace {

@@ -5,17 +5,33 @@
 
 #include "client/session/ServiceManager.h"
 #include "client/session/rules/RuledAssetSet.h"
-#include "protocol/messages/commands/moderation/PlxDodirAction.h"
-#include "protocol/model/players/PlxOtherPlayerDetails.h"
-#include "protocol/model/players/PlxPlayerStats.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
-#include "protocol/model/stores/PlxStoreItem.h"
-#include "protocol/model/world/PlxSynchronizableObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
+class IPlayer;
+class PlxAssetContainer;
+class PlxAvatar;
+class PlxAvatarAccent;
+struct PlxDodirAction;
+class PlxHomeTheme;
+class PlxItem;
+class PlxMazePiece;
+class PlxOtherPlayerDetails;
+class PlxPlayerAvatar;
+class PlxPlayerFriend;
+class PlxPlayerItem;
+class PlxPlayerMaze;
 class PlxPlayerMazePiece;
+class PlxPlayerQuest;
+class PlxPlayerQuestObject;
+class PlxPlayerStats;
+class PlxPlayerStatsType;
+class PlxQuest;
+class PlxQuestAwardElement;
+class PlxRuleProperty;
+class PlxStoreItem;
+class PlxSynchronizableObject;
 
 /// Turns the template ids that owned records carry into templates. It keeps every template for the rest of the session
 /// and asks the server only for those that it lacks, in one request a kind.

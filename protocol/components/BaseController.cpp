@@ -2,6 +2,7 @@
 
 #include "core/object/Resets.h"
 #include "protocol/components/ISessionRoot.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 namespace {
@@ -28,6 +29,13 @@ void BaseController::Subscribe(const String& subscriptionType, const CallbackDel
 void BaseController::UnSubscribe(const String& subscriptionType,
                                  const CallbackDelegate<Ref<PlxClientNotify>>& callback) {
   if (sessionRoot) sessionRoot->UnSubscribe(subscriptionType, callback);
+}
+
+PlxOID BaseController::Id() const { return hasControllerId ? PlxOID(controllerIdBits) : PlxOID(); }
+
+void BaseController::SetId(PlxOID value) {
+  controllerIdBits = value.ToLong();
+  hasControllerId = static_cast<bool>(value);
 }
 
 }  // namespace pelluna

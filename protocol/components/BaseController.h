@@ -2,12 +2,12 @@
 
 #include "core/object/CallbackDelegate.h"
 #include "engine/scene/Component.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 class ISessionRoot;
 class PlxClientNotify;
+class PlxOID;
 class SessionContext;
 class SessionManager;
 
@@ -25,8 +25,8 @@ class BaseController : public Component {
   virtual void UnSubscribe(const String& subscriptionType, const CallbackDelegate<Ref<PlxClientNotify>>& callback);
 
   /// The server object that this component stands for, if any.
-  PlxOID Id() const { return controllerId; }
-  void SetId(PlxOID value) { controllerId = value; }
+  PlxOID Id() const;
+  void SetId(PlxOID value);
 
   virtual Weak<BaseController> ParentController() const { return parentController; }
   virtual void SetParentController(const Weak<BaseController>& value) { parentController = value; }
@@ -35,7 +35,9 @@ class BaseController : public Component {
   static bool IsGameObjectNull(const Weak<SceneObject>& object) { return !object; }
 
  private:
-  PlxOID controllerId;
+  // The id's packed form, so that components that never name an id need not see its class.
+  int64_t controllerIdBits = 0;
+  bool hasControllerId = false;
   Weak<BaseController> parentController;
 };
 

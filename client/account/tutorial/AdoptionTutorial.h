@@ -3,6 +3,7 @@
 #include "client/account/tutorial/ITutorialView.h"
 #include "client/account/tutorial/TutorialStateMachine.h"
 #include "client/shell/nodes/IQuestView.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

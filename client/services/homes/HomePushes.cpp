@@ -5,6 +5,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 namespace {

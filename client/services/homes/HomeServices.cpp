@@ -12,6 +12,7 @@
 #include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
 #include "protocol/model/items/PlxPlaceItemAction.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {

@@ -12,6 +12,7 @@
 namespace pelluna {
 
 class PlxInventoryPosition;
+class PlxPlayerAvatar;
 
 /// The items placed in one property, its rooms included. The collection holds those that stand on the property itself;
 /// an item on or in another is in that one's `attachedItems`. The session root keeps one for each property id.

@@ -16,6 +16,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
 #include "protocol/session/PlxErrorMessage.h"

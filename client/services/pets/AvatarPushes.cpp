@@ -7,7 +7,9 @@
 #include "core/text/Parse.h"
 #include "protocol/codec/WireDate.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 namespace {

@@ -19,6 +19,7 @@
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/templates/PlxAvatar.h"
 
 namespace pelluna {
 namespace {

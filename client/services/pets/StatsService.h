@@ -6,6 +6,7 @@
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/pets/IHHEStats.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
 

@@ -6,6 +6,8 @@
 
 namespace pelluna {
 
+class PlxPlayerItem;
+
 /// A cache of other players' profiles. Whoever needs one makes their own; it follows the players' changes only once it
 /// has been given a collection id.
 class OtherPlayerServices : public ServiceCollectionManager<PlxOtherPlayerDetails> {

@@ -7,6 +7,9 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
 namespace {

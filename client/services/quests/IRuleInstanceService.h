@@ -4,11 +4,12 @@
 
 #include "client/session/rules/RuleData.h"
 #include "core/async/Promise.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
+
+struct PlxOIDLongPair;
+class PlxQuestAwardElement;
+class PlxRuleProperty;
 
 /// The questions that the server's rules answer about one instance: a player's quest or a placed item. They are the
 /// same calls for both, so only reporting an event is left to the service.

@@ -14,6 +14,9 @@
 
 namespace pelluna {
 
+struct PlxOIDBooleanPair;
+struct PlxOIDIntPair;
+
 /// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for
 /// queries.
 class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, public IRuleInstanceService {

@@ -6,7 +6,9 @@
 #include "protocol/messages/world/sync/PlxFindPlayerSvc.h"
 #include "protocol/messages/world/sync/PlxMoveNotify.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
 namespace {

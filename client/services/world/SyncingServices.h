@@ -1,17 +1,19 @@
 #pragma once
 
+#include "client/services/world/SyncActionType.h"
 #include "core/async/Promise.h"
 #include "protocol/components/ComponentServiceManager.h"
 #include "protocol/messages/world/sync/PlxFindPlayerSvc.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
+class PlxQth;
 
 /// Tells the sync server what the player's pets do, and asks it for seats. It keeps nothing, so any instance serves.
 class SyncingServices : public ComponentServiceManager {
  public:
-  enum class ActionType : uint8_t { SyncTarget, SyncAnimation, SyncStatus, SyncAction, SyncDress };
+  using ActionType = SyncActionType;
 
   ServiceClass GetServiceClass() const override { return ServiceClass::SyncServer; }
   bool RequireAuthentication() const override { return true; }

@@ -3,6 +3,8 @@
 #include "core/diagnostics/Log.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/templates/PlxRuleContainer.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {

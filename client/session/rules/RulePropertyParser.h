@@ -4,10 +4,12 @@
 #include "client/session/rules/RuledAssetSet.h"
 #include "client/session/rules/RuledObject.h"
 #include "core/time/DateTime.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
+class PlxRuleContainer;
+class PlxRuleProperty;
 
 /// The evaluation orders of the maps that have a role.
 struct RuleType {

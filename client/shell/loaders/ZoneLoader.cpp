@@ -10,6 +10,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/shell/loaders/BaseLoader.h"
-#include "protocol/model/WirePairs.h"
 
 namespace pelluna {
 
 struct Destination;
+struct PlxOIDIntPair;
 class PlxZoneInstance;
 
 /// Takes the player into a zone.

@@ -3,6 +3,7 @@
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -5,6 +5,7 @@
 #include "core/collections/List.h"
 #include "core/collections/OrderedMap.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

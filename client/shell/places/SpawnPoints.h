@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

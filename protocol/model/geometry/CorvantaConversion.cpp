@@ -10,6 +10,7 @@
 #include "core/math/Math.h"
 #include "core/text/Format.h"
 #include "core/text/Parse.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {

@@ -3,12 +3,12 @@
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
-#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
 
 class PlxPlayerAvatar;
+class PlxPosition;
 
 /// Converts between the engine's floats and the servers' integer hundredths and texts. A text with a part that is not
 /// a number throws FormatError.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/templates/PlxMazePiece.h"
 
 namespace pelluna {
+
+class PlxMazePiece;
 
 /// One style piece of a property: background, ground cover, fence, wall.
 class PlxPlayerMazePiece : public PlxZqObject {

@@ -3,6 +3,7 @@
 #include "core/object/Event.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
 

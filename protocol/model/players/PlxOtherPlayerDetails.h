@@ -1,12 +1,13 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/players/PlxPlayerExternalSite.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 /// The public profile of another player.
 class PlxOtherPlayerDetails : public PlxZqObject, public IPlayer {

@@ -1,5 +1,7 @@
 #include "protocol/model/players/PlxPlayerAccount.h"
 
+#include "protocol/model/players/PlxTier.h"
+
 namespace pelluna {
 
 void PlxPlayerAccount::Fields(Wire& wire) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/players/PlxTier.h"
 
 namespace pelluna {
+
+class PlxTier;
 
 /// The account of one player.
 class PlxPlayerAccount : public PlxZqObject {

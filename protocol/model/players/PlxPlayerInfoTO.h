@@ -1,10 +1,11 @@
 #pragma once
 
 #include "protocol/codec/Wire.h"
-#include "protocol/model/players/PlxDodirDataTO.h"
-#include "protocol/model/players/PlxPlayerSetting.h"
 
 namespace pelluna {
+
+class PlxDodirDataTO;
+class PlxPlayerSetting;
 
 /// What the login tells about the player's account. The recovery key must never be logged.
 class PlxPlayerInfoTO : public PlxTransportObject {
@@ -34,12 +35,7 @@ class PlxPlayerInfoTO : public PlxTransportObject {
   String recoveryKey;
   std::optional<DateTime> birthDate;
 
-  void Fields(Wire& wire) override {
-    wire(tierID, playerName, worldName, worldNameSequence, dodirDataTO, verified, verificationExpiry, scsBlockExpiry,
-         eulaID, currentEulaID, acceptVisitors, tradingAllowed, chatBlockedParent, chatAllowed, chatBlockedExpiry,
-         findable, findableDate, userSubscriptionExpiryDate, qa, hasHeirloomAccount, playerSettings, nickname,
-         recoveryKey, birthDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
+
+class PlxPlayerStatsType;
 
 /// One statistic of a player or a pet.
 class PlxPlayerStats : public PlxZqObject {

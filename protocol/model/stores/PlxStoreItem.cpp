@@ -1,5 +1,16 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/stores/PlxCurrency.h"
+#include "protocol/model/stores/PlxMembershipSubscription.h"
+#include "protocol/model/stores/PlxStoreItemBundle.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxMazePiece.h"
+
 namespace pelluna {
 
 void PlxStoreItem::Fields(Wire& wire) {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/object/Event.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/stores/PlxCurrency.h"
-#include "protocol/model/stores/PlxMembershipSubscription.h"
-#include "protocol/model/stores/PlxStoreItemBundle.h"
-#include "protocol/model/stores/PlxStoreTheme.h"
-#include "protocol/model/templates/PlxAvatar.h"
-#include "protocol/model/templates/PlxAvatarAccent.h"
-#include "protocol/model/templates/PlxHomeTheme.h"
-#include "protocol/model/templates/PlxItem.h"
-#include "protocol/model/templates/PlxMazePiece.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxAvatar;
+class PlxAvatarAccent;
+class PlxCurrency;
+class PlxHomeTheme;
+class PlxItem;
+class PlxMazePiece;
+class PlxMembershipSubscription;
+struct PlxOIDIntPair;
+class PlxStoreItemBundle;
+class PlxStoreTheme;
 
 /// One offer of a store.
 class PlxStoreItem : public PlxRuleContainer {

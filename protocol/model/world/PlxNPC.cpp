@@ -1,5 +1,7 @@
 #include "protocol/model/world/PlxNPC.h"
 
+#include "protocol/model/items/PlxPlayerItem.h"
+
 namespace pelluna {
 
 void PlxNPC::Fields(Wire& wire) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/object/Event.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 #include "protocol/model/world/PlxScript.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 /// A non-player character, with the script that it is running.
 class PlxNPC : public PlxRuleContainer {

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
-#include "protocol/model/templates/PlxItem.h"
+#include "core/collections/Map.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItem;
+class PlxPosition;
+class PlxQth;
 
 /// A world object whose state is shared through the sync server.
 class PlxSynchronizableObject : public PlxTransportObject {
@@ -23,9 +27,7 @@ class PlxSynchronizableObject : public PlxTransportObject {
   // Not on the wire.
   Ref<PlxItem> item;  ///< The template of templateID.
 
-  void Fields(Wire& wire) override {
-    wire(parentInstanceID, ownerID, instanceID, templateID, uniqueName, version, pos, qth, state);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/world/PlxZone.h"
 
 namespace pelluna {
+
+class PlxZone;
 
 /// A running instance of a zone.
 class PlxZoneInstance : public PlxZqObject {
@@ -12,10 +13,7 @@ class PlxZoneInstance : public PlxZqObject {
   int occupancy = 0;
   int ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(zone, occupancy, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

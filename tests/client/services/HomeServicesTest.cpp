@@ -12,6 +12,8 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/client/support/ServiceFixture.h"

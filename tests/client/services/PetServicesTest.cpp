@@ -22,6 +22,7 @@
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/queries/players/PlxGetStatsTypeSvc.h"
 #include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"

@@ -38,6 +38,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "tests/client/support/ServiceFixture.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Text.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "tests/client/support/ServiceFixture.h"
 

@@ -22,6 +22,7 @@
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
+#include "protocol/model/world/PlxZone.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResponseMessage.h"

@@ -4,8 +4,11 @@
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

@@ -9,6 +9,8 @@
 
 namespace pelluna {
 
+class PlxPlayerHome;
+
 /// A session manager whose server is a script. Each call is answered on the frame after it was sent.
 class FakeSession : public SessionManager {
  public:

@@ -1,5 +1,6 @@
 #include "tests/client/support/ServiceFixture.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
 #include "client/services/reference/CMSServices.h"

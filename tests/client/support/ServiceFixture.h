@@ -8,13 +8,13 @@
 #include "core/crypto/RsaKey.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "tests/client/support/FakeSession.h"
 #include "tests/engine/scene/support/Frames.h"
 
 namespace pelluna {
 
 class PlxEncryptedString;
+class PlxPlayerItem;
 
 using ObjectTypes = PlxZqObjectTypes;
 

@@ -3,6 +3,7 @@
 #include "protocol/codec/BitInput.h"
 #include "protocol/codec/BitOutput.h"
 #include "protocol/codec/SampleWire.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/homes/PlxPlayerHome.h"

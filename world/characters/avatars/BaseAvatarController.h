@@ -4,6 +4,7 @@
 #include "core/object/Event.h"
 #include "core/text/Enum.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

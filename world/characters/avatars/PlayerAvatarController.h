@@ -1,18 +1,18 @@
 #pragma once
 
-#include "client/services/world/SyncingServices.h"
-#include "protocol/model/WirePairs.h"
+#include "client/services/world/SyncActionType.h"
 #include "world/characters/avatars/BaseAvatarController.h"
 #include "world/characters/pets/ISyncController.h"
 
 namespace pelluna {
 
 class BabyGrowth;
-class MountingPoint;
 class MountPlayer;
+class MountingPoint;
 class PlayerController;
 class PlxActionState;
 class PlxItem;
+struct PlxOIDIntPair;
 class PlxQth;
 struct PointerEvent;
 
@@ -22,7 +22,7 @@ struct PointerEvent;
 /// PlayerAvatarGrowth.
 class PlayerAvatarController : public BaseAvatarController, public ISyncController {
  public:
-  using ActionType = SyncingServices::ActionType;
+  using ActionType = SyncActionType;
 
   // How the pet is to appear when its model is made.
   Vector3 InitialPosition;

@@ -1,5 +1,6 @@
 // What a pet in the world tells the sync server, and how it obeys what that pushes.
 
+#include "client/services/world/SyncingServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"

@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountingPoint.h"

@@ -5,7 +5,6 @@
 #include "core/async/Promise.h"
 #include "engine/physics/ContactHandler.h"
 #include "protocol/components/BaseController.h"
-#include "protocol/model/WirePairs.h"
 
 namespace pelluna {
 
@@ -13,6 +12,8 @@ class IPetBehaviour;
 class MountingPoint;
 class PetController;
 class PlayerAvatarController;
+class PlxOID;
+struct PlxOIDIntPair;
 
 /// The base of everything that a pet can sit on. Its object's first collider is the trigger that a pet walks into.
 class IMountPlayer : public BaseController, public ContactHandler {

@@ -4,6 +4,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxActionState.h"

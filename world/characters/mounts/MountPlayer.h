@@ -4,6 +4,8 @@
 
 #include "client/shell/pets/PetAnimations.h"
 #include "core/object/Event.h"
+#include "protocol/model/PlxOID.h"
+#include "protocol/model/WirePairs.h"
 #include "world/characters/mounts/IMountPlayer.h"
 
 namespace pelluna {

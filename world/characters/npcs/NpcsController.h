@@ -2,6 +2,7 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -5,12 +5,13 @@
 
 namespace pelluna {
 
+struct AddContext;
 class DressYourPetController;
 class PlxPlayerAvatarOutfit;
+class PlxPlayerItem;
 class RawPicture;
 class SlotController;
 class Texture;
-struct AddContext;
 
 /// One slot of the dressing panel. Clothing that is dropped on it is put on, and what is dragged off it is taken off.
 class DressPetPanelSlot : public DropTarget, public PointerDragHandler {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/dialogs/LoadControl.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -9,13 +9,14 @@
 
 namespace pelluna {
 
+struct AddContext;
 class PlxAsset;
 class PlxItem;
 class PlxPlayerAvatarOutfit;
+class PlxPlayerItem;
 class SkinnedMeshRenderer;
 class SlotController;
 class Template;
-struct AddContext;
 
 /// Keeps a pet's model dressed in its outfit, and takes clothing that is dropped on the pet. With `persist` a change
 /// is stored on the server; without, it shows on this model only.

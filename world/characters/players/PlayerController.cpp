@@ -8,6 +8,7 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"

@@ -2,13 +2,13 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
-#include "protocol/model/WirePairs.h"
 #include "world/characters/players/IPlayerController.h"
 
 namespace pelluna {
 
 class PlayerAvatarController;
 class PlxActionState;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
 class PlxPlayerVillager;
 

@@ -12,6 +12,7 @@ namespace pelluna {
 
 class FloorController;
 class PlayerAvatarController;
+class PlxPlayerItem;
 class UsingVehicle;
 class VehicleWheelRotator;
 

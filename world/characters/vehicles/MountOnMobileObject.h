@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/pets/PetAnimations.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "world/characters/mounts/IMountPlayer.h"

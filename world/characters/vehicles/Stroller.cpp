@@ -3,6 +3,7 @@
 #include "client/session/SessionManager.h"
 #include "engine/animation/Animator.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -4,6 +4,7 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/nodes/SingletonRegistry.h"
+#include "core/collections/Map.h"
 #include "world/homes/editing/EditModeControl.h"
 #include "world/homes/property/HomeController.h"
 #include "world/homes/property/HomePieces.h"

@@ -5,6 +5,7 @@
 #include "client/shell/widgets/CursorOver.h"
 #include "core/async/Promise.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/messages/commands/games/PlxSlot.h"
 #include "protocol/model/PlxOID.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/homes/clicks/InteractiveObject.h"
 #include "world/items/dock/ItemController.h"

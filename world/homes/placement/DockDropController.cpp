@@ -1,6 +1,7 @@
 #include "world/homes/placement/DockDropController.h"
 
 #include "client/session/SessionManager.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {

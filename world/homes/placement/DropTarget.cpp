@@ -1,6 +1,7 @@
 #include "world/homes/placement/DropTarget.h"
 
 #include "client/services/items/DockServices.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 

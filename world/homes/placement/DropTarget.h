@@ -2,9 +2,10 @@
 
 #include "client/shell/dragging/IDropTarget.h"
 #include "client/shell/nodes/NodeController.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 /// Something onto which an owned item can be dropped. It takes the items of certain categories.
 class DropTarget : public NodeController, public IDropTarget<PlxPlayerItem> {

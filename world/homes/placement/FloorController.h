@@ -7,6 +7,7 @@
 namespace pelluna {
 
 class HomeServices;
+class PlxPlayerItem;
 class Renderer;
 class Room;
 class Template;

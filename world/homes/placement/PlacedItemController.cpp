@@ -30,6 +30,7 @@
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -8,13 +8,13 @@
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/collections/ICollectionManager.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
 class BoxCollider;
 class Collider;
 class PlacementContainer;
+class PlxPlayerItem;
 class Slider;
 
 /// On the object of every item that stands on a placement surface. It lets the owner pick the item up, by holding it or

@@ -10,6 +10,8 @@
 
 namespace pelluna {
 
+class PlxPlayerItem;
+
 /// A surface of a home on which items are placed.
 class PlacementContainer : public DropTarget, public IVisibilityFilter {
  public:

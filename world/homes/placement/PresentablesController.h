@@ -6,6 +6,7 @@
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"
 #include "protocol/model/PlxOID.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/placement/FloorController.h"
 
 namespace pelluna {

@@ -6,13 +6,13 @@
 #include "client/shell/places/SceneController.h"
 #include "core/math/Bounds.h"
 #include "core/object/Event.h"
-#include "protocol/model/WirePairs.h"
 #include "world/homes/editing/MapMode.h"
 
 namespace pelluna {
 
 class FloorController;
 class HomeTheme;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
 class PlxPlayerHome;
 class PlxPlayerItem;

@@ -8,6 +8,7 @@
 #include "core/math/Bounds.h"
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/editing/MapMode.h"
 #include "world/homes/property/HomePieces.h"
 #include "world/homes/property/IContainerUpdate.h"

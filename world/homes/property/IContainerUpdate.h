@@ -6,9 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 /// How a property reaches the placed items of one tile.
 class IContainerUpdate {

@@ -8,6 +8,7 @@ namespace pelluna {
 
 class FloorController;
 class HomeTheme;
+class PlxPlayerItem;
 
 /// What a room and a piece of yard have in common: each routes its tile's items to its surfaces, and the surfaces'
 /// requests to the property.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/rooms/Door.h"

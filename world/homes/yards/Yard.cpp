@@ -1,6 +1,7 @@
 #include "world/homes/yards/Yard.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/property/HomePieces.h"
 #include "world/homes/rooms/SharedObject.h"
 #include "world/homes/yards/YardController.h"

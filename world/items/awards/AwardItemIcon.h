@@ -3,6 +3,7 @@
 #include "engine/tween/TweenSequence.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -5,6 +5,7 @@
 #include "client/shell/assets/RequestQueue.h"
 #include "client/shell/nodes/IQuestView.h"
 #include "client/shell/widgets/CursorOver.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

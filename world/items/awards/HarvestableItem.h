@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/widgets/CursorOver.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

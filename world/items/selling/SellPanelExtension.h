@@ -3,6 +3,7 @@
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -2,6 +2,7 @@
 
 #include "client/session/settings/ShowroomLayout.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -15,8 +15,12 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/players/PlxTier.h"
+#include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxStoreItemBundle.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItemBuyController.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "world/items/stores/StoreItem.h"
 
 namespace pelluna {

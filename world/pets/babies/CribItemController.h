@@ -2,6 +2,7 @@
 
 #include "core/async/Promise.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -5,6 +5,7 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "core/math/Bounds.h"
 #include "engine/ui/controls/Button.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "world/homes/placement/FloorController.h"

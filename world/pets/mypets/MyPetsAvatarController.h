@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/Color.h"
+#include "protocol/model/PlxOID.h"
 #include "world/characters/avatars/BaseAvatarController.h"
 
 namespace pelluna {

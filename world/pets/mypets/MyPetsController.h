@@ -2,6 +2,7 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/text/Enum.h"
+#include "protocol/model/PlxOID.h"
 #include "world/characters/players/IPlayerController.h"
 
 namespace pelluna {

@@ -2,6 +2,7 @@
 
 #include "core/async/Promise.h"
 #include "core/time/TimeSpan.h"
+#include "protocol/model/PlxOID.h"
 #include "world/pets/panels/UIAvatarPanel.h"
 
 namespace pelluna {

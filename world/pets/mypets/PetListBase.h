@@ -3,6 +3,7 @@
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
 #include "core/text/Enum.h"
+#include "protocol/model/PlxOID.h"
 #include "world/characters/players/IPlayerController.h"
 
 namespace pelluna {

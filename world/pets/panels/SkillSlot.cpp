@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -4,6 +4,7 @@
 
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -2,6 +2,7 @@
 
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/nodes/NodeController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

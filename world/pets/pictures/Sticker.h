@@ -4,6 +4,7 @@
 
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

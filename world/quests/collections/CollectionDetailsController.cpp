@@ -1,5 +1,6 @@
 #include "world/quests/collections/CollectionDetailsController.h"
 
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/social/collections/CollectionRequest.h"
 
 #include <cmath>

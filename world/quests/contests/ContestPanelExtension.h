@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/nodes/IQuestView.h"
+#include "protocol/model/PlxOID.h"
 #include "world/items/selling/SellPanelExtension.h"
 
 namespace pelluna {

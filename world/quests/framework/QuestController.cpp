@@ -8,6 +8,8 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 

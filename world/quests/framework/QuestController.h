@@ -14,6 +14,8 @@
 namespace pelluna {
 
 class PlayerQuestListController;
+struct PlxOIDBooleanPair;
+class PlxRuleProperty;
 
 /// Runs one of the server's quests: it takes the player's instance through its states, reports what the player does,
 /// and tells its views through events. Every kind of quest is a subclass (docs/quests.md). A promise is rejected when

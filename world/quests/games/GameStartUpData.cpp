@@ -1,5 +1,6 @@
 #include "world/quests/games/GameStartUpData.h"
 
+#include "protocol/model/WirePairs.h"
 #include "world/homes/placement/ExitLocationController.h"
 
 namespace pelluna {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/math/Quaternion.h"
-#include "protocol/model/WirePairs.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "world/quests/games/GameQuestController.h"
 
 namespace pelluna {
 
 class ExitLocationController;
+struct PlxOIDIntPair;
 
 /// What a mini-game is started with. Its replays share the one record.
 class GameStartUpData : public Counted {

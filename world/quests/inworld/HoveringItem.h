@@ -4,6 +4,7 @@
 #include "core/math/Random.h"
 #include "engine/tween/TweenSequence.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/quests/framework/ParentQuestController.h"
 #include "world/quests/inworld/QuestTemplatePath.h"
 #include "world/quests/seasons/SeasonProgressBar.h"

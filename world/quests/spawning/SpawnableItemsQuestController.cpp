@@ -1,6 +1,7 @@
 #include "world/quests/spawning/SpawnableItemsQuestController.h"
 
 #include "core/text/Text.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/npcs/NPCQuestAvailable.h"
 

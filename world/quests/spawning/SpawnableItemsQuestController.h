@@ -4,6 +4,8 @@
 
 namespace pelluna {
 
+class PlxRuleProperty;
+
 /// The base of the quests that put things into the world while the server's spawn rule allows it. A counted objective,
 /// the first of `SpawnRules`, tells how many are still to be had.
 class SpawnableItemsQuestController : public QuestController {

@@ -1,6 +1,7 @@
 #include "world/quests/spawning/TimeSpawnableItemsQuestController.h"
 
 #include "core/math/Random.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
 

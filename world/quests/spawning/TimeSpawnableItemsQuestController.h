@@ -4,6 +4,8 @@
 
 namespace pelluna {
 
+class PlxRuleProperty;
+
 /// The base of the quests whose things come and go in cycles: a random wait, a time on show, and again.
 class TimeSpawnableItemsQuestController : public SpawnableItemsQuestController {
  public:

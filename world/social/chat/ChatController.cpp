@@ -26,6 +26,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"

@@ -6,6 +6,7 @@
 #include "core/async/Promise.h"
 #include "core/time/DateTime.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -4,6 +4,7 @@
 #include "core/math/Vector3.h"
 #include "engine/scene/Routine.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 #include "world/characters/players/IPlayerController.h"
 
 namespace pelluna {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/PlxOID.h"
 #include "world/quests/npcs/NPCQuestAvailable.h"
 
 namespace pelluna {

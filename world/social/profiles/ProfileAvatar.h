@@ -3,6 +3,7 @@
 #include "client/shell/widgets/IProfilePicture.h"
 #include "core/async/Promise.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
