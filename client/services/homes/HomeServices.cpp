@@ -11,6 +11,11 @@
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
+#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/items/PlxPlaceItemAction.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 

@@ -6,6 +6,13 @@
 #include "client/session/TemplateCacheService.h"
 #include "core/text/Parse.h"
 #include "protocol/codec/WireDate.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 

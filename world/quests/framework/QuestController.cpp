@@ -8,6 +8,11 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 
