@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "minigames/common/EmojiPanelPVPController.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "world/quests/games/GameQuestController.h"
 #include "world/quests/games/GameStartUpData.h"
 #include "world/social/chat/ChatBubble.h"

@@ -6,12 +6,12 @@
 #include "core/object/Event.h"
 #include "minigames/common/MultiplayerGameState.h"
 #include "minigames/frame/GameView.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 
 namespace pelluna {
 
 class ChatService;
 class PlxClientNotify;
+struct PlxNotificationNotifyRequest;
 struct RuleData;
 
 class IMultiplayerGameView : public IGameView {
@@ -91,7 +91,7 @@ class MultiplayerGameView : public GameView, public IMultiplayerGameView {
   const List<Ref<RuleData>>* Gathered() const;
   bool IsMe(PlxOID player) const;
   void PrepareChat();
-  void OnQuestEvent(Ref<PlxNotificationNotify::PlxRequest> notice);
+  void OnQuestEvent(Ref<PlxNotificationNotifyRequest> notice);
   void OnPlayerAdded(PlxOID player);
   void OnPlayerRemoved(PlxOID player);
   void OnPlayerLeft(PlxOID player);

@@ -2,17 +2,17 @@
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "client/services/quests/IRuleInstanceService.h"
-#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
-#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
+struct PlxAddObjectNotifyRequest;
+struct PlxChangeObjectNotifyRequest;
+struct PlxChangeObjectParentNotifyRequest;
+struct PlxDestroyObjectNotifyRequest;
 class PlxInventoryPosition;
 class PlxPlayerAvatar;
+struct PlxRemoveObjectNotifyRequest;
 
 /// The items placed in one property, its rooms included. The collection holds those that stand on the property itself;
 /// an item on or in another is in that one's `attachedItems`. The session root keeps one for each property id.
@@ -84,11 +84,11 @@ class HomeServices : public ServiceCollectionManager<PlxPlayerItem>, public IRul
   // In HomePushes.cpp.
   void ListenToPushes();
   bool IsHere(PlxOID parentId) const { return parentId == collectionId || GetDataObject(parentId); }
-  Promise<> OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push);
-  void OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push);
-  Promise<> OnDestroyObject(Ref<PlxDestroyObjectNotify::PlxRequest> push);
-  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push);
+  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
+  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
+  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
+  Promise<> OnDestroyObject(Ref<PlxDestroyObjectNotifyRequest> push);
+  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
   void RemoveFrom(PlxOID parentId, PlxOID id);
   void GiveToPet(PlxOID id, PlxOID petId, PlxOID ownerId);
 

@@ -3,6 +3,8 @@
 #include "client/services/collection/PushState.h"
 #include "client/session/TemplateCacheService.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeStylesSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 
 namespace pelluna {

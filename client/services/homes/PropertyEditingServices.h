@@ -1,11 +1,12 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 
 namespace pelluna {
+
+struct PlxAddObjectNotifyRequest;
+struct PlxRemoveObjectNotifyRequest;
 
 /// The style pieces of one property. The property's record makes and keeps it.
 class PropertyEditingServices : public ServiceCollectionManager<PlxPlayerMazePiece> {
@@ -16,8 +17,8 @@ class PropertyEditingServices : public ServiceCollectionManager<PlxPlayerMazePie
  private:
   void OnBound(const Records&) override;
   bool IsNews(PlxOID playerId, PlxOID parentId, PlxOID pieceId) const;
-  Promise<> OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push);
+  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
+  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
 };
 
 }  // namespace pelluna

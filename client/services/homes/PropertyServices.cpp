@@ -6,6 +6,11 @@
 #include "client/session/TemplateCacheService.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/queries/mazes/PlxGetPlayerMazeSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxInterestListNotify.h"
-#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 
 namespace pelluna {
+
+struct PlxAddObjectNotifyRequest;
+struct PlxAddPlayerNotifyRequest;
+struct PlxChangePlayerNotifyRequest;
+struct PlxInterestListNotifyRequest;
+struct PlxRemovePlayerNotifyRequest;
 
 /// The properties of one player, and which of them the owner's pet is in. The home's record makes and keeps it.
 class PropertyServices : public ServiceCollectionManager<PlxPlayerMaze> {
@@ -25,11 +26,11 @@ class PropertyServices : public ServiceCollectionManager<PlxPlayerMaze> {
   /// With no ids, the pet is nowhere.
   void SetPetLocation(PlxOID propertyId = {}, PlxOID petId = {});
 
-  void OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push);
-  void OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push);
-  void OnAddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push);
-  void OnRemovePlayer(Ref<PlxRemovePlayerNotify::PlxRequest> push);
-  void OnInterestList(Ref<PlxInterestListNotify::PlxRequest> push);
+  void OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
+  void OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
+  void OnAddPlayer(Ref<PlxAddPlayerNotifyRequest> push);
+  void OnRemovePlayer(Ref<PlxRemovePlayerNotifyRequest> push);
+  void OnInterestList(Ref<PlxInterestListNotifyRequest> push);
   Promise<> OnAwardProperty(AwardList awards);
 };
 

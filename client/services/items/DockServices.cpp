@@ -13,6 +13,7 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"

@@ -4,13 +4,13 @@
 #include <unordered_set>
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
 class PlxItem;
 class PlxItemCategory;
+struct PlxNotificationNotifyRequest;
 struct PlxOIDIntPair;
 
 /// The player's inventory, and the game's item categories.
@@ -104,7 +104,7 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Promise<Categories> FetchItemCategories();
   Promise<AwardList> CloseRecipe(PlxOID questId, List<Ref<PlxOIDIntPair>> items);
   void ApplyRecipeAwards(AwardList awards);
-  Promise<> OnNotification(Ref<PlxNotificationNotify::PlxRequest> push);
+  Promise<> OnNotification(Ref<PlxNotificationNotifyRequest> push);
 
   Records newItems;
   /// The same, to ask whether one is new.

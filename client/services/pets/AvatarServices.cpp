@@ -18,6 +18,13 @@
 #include "protocol/messages/commands/pets/PlxUpdatePlayerAvatarSvc.h"
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxAvatar.h"
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
-#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
-#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/collections/IAvatarCollection.h"
 
 namespace pelluna {
+
+struct PlxAddObjectNotifyRequest;
+struct PlxAddPlayerNotifyRequest;
+struct PlxChangeObjectNotifyRequest;
+struct PlxChangeObjectParentNotifyRequest;
+struct PlxChangePlayerNotifyRequest;
+struct PlxNotificationNotifyRequest;
+struct PlxRemoveObjectNotifyRequest;
 
 /// The pets of one player or, when bound with a property's id as the parent, that player's pets in that property. The
 /// player or property record makes and keeps it.
@@ -61,13 +62,13 @@ class AvatarServices : public ServiceCollectionManager<PlxPlayerAvatar, IAvatarC
 
   // In AvatarPushes.cpp.
   void ListenToPushes();
-  Promise<> OnAddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push);
-  Promise<> OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push);
-  void OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push);
-  Promise<> OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push);
-  Promise<> OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push);
-  Promise<> OnAward(Ref<PlxNotificationNotify::PlxRequest> push);
+  Promise<> OnAddPlayer(Ref<PlxAddPlayerNotifyRequest> push);
+  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
+  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
+  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
+  Promise<> OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
+  Promise<> OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
+  Promise<> OnAward(Ref<PlxNotificationNotifyRequest> push);
   void UpdateObjectState(PlxOID petId, PlxOID parentId, PlxOID parentTemplateId, PlxOID previousParentId,
                          const Map<String, String>& state, bool keepsBuilding);
 

@@ -6,6 +6,9 @@
 #include "protocol/messages/commands/pets/PlxRemoveOutfitItemsSvc.h"
 #include "protocol/messages/commands/pets/PlxReplaceOutfitItemsSvc.h"
 #include "protocol/messages/queries/players/PlxGetOutfitItemsSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 
 namespace pelluna {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 
 namespace pelluna {
+
+struct PlxAddObjectNotifyRequest;
+struct PlxDestroyObjectNotifyRequest;
+struct PlxRemoveObjectNotifyRequest;
 
 /// The clothing of one saved outfit, which comes from the dock and goes back to it. The outfit's record makes and keeps
 /// it. Each operation yields whether the server agreed, and changes nothing when it did not.
@@ -22,9 +23,9 @@ class OutfitServices : public ServiceCollectionManager<PlxPlayerItem> {
   void Swap(const Records& oldItems, const Records& newItems);
 
   bool IsAboutThisOutfit(PlxOID playerId, PlxOID parentId) const;
-  Promise<> OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push);
-  void OnDestroyObject(Ref<PlxDestroyObjectNotify::PlxRequest> push);
+  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
+  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
+  void OnDestroyObject(Ref<PlxDestroyObjectNotifyRequest> push);
 };
 
 }  // namespace pelluna

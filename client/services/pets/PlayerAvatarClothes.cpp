@@ -10,6 +10,8 @@
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemStateSvc.h"
 #include "protocol/messages/commands/pets/PlxUndressAvatarSvc.h"
 #include "protocol/messages/queries/players/PlxGetAvatarItemsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"
-#include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 
 namespace pelluna {
+
+struct PlxChangeObjectNotifyRequest;
+struct PlxChangeObjectParentNotifyRequest;
 
 /// The items that one pet wears. The pet's record makes and keeps it.
 class PlayerAvatarClothes : public ServiceCollectionManager<PlxPlayerItem> {
@@ -21,8 +22,8 @@ class PlayerAvatarClothes : public ServiceCollectionManager<PlxPlayerItem> {
  private:
   void OnBound(const Records&) override;
   Promise<> Initialize() override;
-  void OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push);
-  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push);
+  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
+  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
 };
 
 }  // namespace pelluna

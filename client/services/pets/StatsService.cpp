@@ -5,6 +5,7 @@
 #include "client/session/TemplateCacheService.h"
 #include "core/async/Promise.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/pets/IHHEStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
+
+struct PlxChangePlayerStatNotifyRequest;
 
 /// The statistics of one player and their pets: money and other counters, happiness, hunger, energy. The record that
 /// stands for the player keeps it.
@@ -36,7 +37,7 @@ class StatsService : public ServiceCollectionManager<PlxPlayerStats>, public IHH
   /// Loads the player's statistics, and tries again while the server refuses.
   Promise<> Initialize() override;
   Promise<> Load(List<PlxOID> parentIds);
-  Promise<> OnChangeStat(Ref<PlxChangePlayerStatNotify::PlxRequest> push);
+  Promise<> OnChangeStat(Ref<PlxChangePlayerStatNotifyRequest> push);
   void Report(const Ref<PlxPlayerStats>& stat, int change, const String& context);
 
   // The same records, by parent and type.

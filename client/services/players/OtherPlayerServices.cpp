@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerInventoryByItemCategorySvc.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 
 namespace pelluna {

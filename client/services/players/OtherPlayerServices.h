@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 
 namespace pelluna {
 
 class PlxPlayerItem;
+struct PlxChangePlayerNotifyRequest;
 
 /// A cache of other players' profiles. Whoever needs one makes their own; it follows the players' changes only once it
 /// has been given a collection id.
@@ -35,7 +35,7 @@ class OtherPlayerServices : public ServiceCollectionManager<PlxOtherPlayerDetail
   Promise<> Initialize() override;
   Promise<Profile> TryGetDataObjectImpl(PlxOID playerId) override;
   Promise<Profile> Fetch(PlxOID playerId);
-  void OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push);
+  void OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
   Promise<> ChangeCurrentPet(Profile profile, PlxOID petId);
 };
 

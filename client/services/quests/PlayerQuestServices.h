@@ -3,12 +3,7 @@
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "client/services/quests/IQuestListController.h"
 #include "client/services/quests/IRuleInstanceService.h"
-#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
-#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
-#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
-#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
-#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
-#include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/social/PlxPlayerSocialRequest.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
 
@@ -16,6 +11,13 @@ namespace pelluna {
 
 struct PlxOIDBooleanPair;
 struct PlxOIDIntPair;
+struct PlxAcceptQuestSvcResponse;
+class PlxObjectPosition;
+struct PlxAddQuestItemSvcResponse;
+struct PlxCloseQuestSvcResponse;
+struct PlxCreateQuestSvcResponse;
+struct PlxStartQuestSvcResponse;
+struct PlxRemoveObjectNotifyRequest;
 
 /// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for
 /// queries.
@@ -44,11 +46,13 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Promise<Records> GetPlayerQuestDetails(PlxOID parentId);
 
   /// Adds the new quest without telling the collection's listeners.
-  Answer<PlxCreateQuestSvc> CreateQuest(PlxOID questId, PlxOID playerAvatarId, bool asOwner, int16_t sortType);
-  Answer<PlxAcceptQuestSvc> AcceptQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, bool asOwner);
-  Answer<PlxStartQuestSvc> StartQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
+  Promise<Ref<PlxCreateQuestSvcResponse>> CreateQuest(PlxOID questId, PlxOID playerAvatarId, bool asOwner,
+                                                      int16_t sortType);
+  Promise<Ref<PlxAcceptQuestSvcResponse>> AcceptQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId,
+                                                      bool asOwner);
+  Promise<Ref<PlxStartQuestSvcResponse>> StartQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
   /// Yields once the awards have been applied.
-  Answer<PlxCloseQuestSvc> CloseQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
+  Promise<Ref<PlxCloseQuestSvcResponse>> CloseQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId);
   Promise<bool> AbandonQuest(PlxOID playerQuestId, PlxOID questId, PlxOID locationId, bool fail);
   /// Yields the cost. Rejected when the server declines.
   Promise<int> PayToComplete(Ref<PlxPlayerQuest> playerQuest, PlxOID collectableId, int quantity,
@@ -61,9 +65,10 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Promise<AwardList> AddEvent(RuleEvent event);
   Promise<AwardList> AddEvent(PlxOID instanceId, PlxOID templateId, String eventName, PlxOID parentItemId) override;
 
-  Answer<PlxAddQuestItemSvc> AddQuestItem(PlxOID playerQuestId, PlxOID questId, PlxOID itemId, int count,
-                                          PlxOID itemInstanceId = {}, String spawnPoint = {},
-                                          Ref<PlxObjectPosition> position = nullptr, PlxOID placedNpcId = {});
+  Promise<Ref<PlxAddQuestItemSvcResponse>> AddQuestItem(PlxOID playerQuestId, PlxOID questId, PlxOID itemId, int count,
+                                                        PlxOID itemInstanceId = {}, String spawnPoint = {},
+                                                        Ref<PlxObjectPosition> position = nullptr,
+                                                        PlxOID placedNpcId = {});
   Promise<QuestObjects> GetQuestItems(PlxOID playerQuestId, List<PlxOID> playerIds = {},
                                       std::optional<int> ordinalStart = {}, std::optional<int> ordinalEnd = {},
                                       bool closedQuest = false);
@@ -96,7 +101,7 @@ class PlayerQuestServices : public ServiceCollectionManager<PlxPlayerQuest>, pub
   Promise<Records> ResolveAndSort(Records playerQuests);
   Promise<SharedObjects> ManageShared(PlxOID playerQuestId, PlxOID questId, SharedObjects objects, int16_t action);
   void SetState(PlxOID playerQuestId, int state);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push);
+  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
 
   Weak<IQuestListController> list;
 };

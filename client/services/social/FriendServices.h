@@ -4,14 +4,15 @@
 #include <unordered_set>
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/social/PlxPlayerSocialRequest.h"
 
 namespace pelluna {
+
+struct PlxChangePlayerNotifyRequest;
+struct PlxNotificationNotify;
 
 /// A notification with the number of its kind, one of PlxNotificationTypes. The default is none.
 struct Notice {
@@ -69,7 +70,7 @@ class FriendServices : public ServiceCollectionManager<PlxPlayerFriend> {
   void OnNotification(Ref<PlxClientNotify> message);
   void OnRequestAccepted(PlxOID playerId);
   void OnSummons(const Notice& notice);
-  void OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push);
+  void OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
 
   std::unordered_set<PlxOID> friendsBlocked;
   /// When each call was answered by the server, in real seconds.

@@ -2,12 +2,14 @@
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
-#include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
-#include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
-#include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
 #include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
+
+struct PlxRefreshQuestParentNotifyRequest;
+struct PlxStopNpcNotifyRequest;
+struct PlxSyncNPC;
+struct PlxUpdateNpcsNotifyRequest;
 
 /// The characters of one place that the player has unlocked. Its collection id is the zone's template.
 class NPCServices : public ServiceCollectionManager<PlxNPC> {
@@ -24,9 +26,9 @@ class NPCServices : public ServiceCollectionManager<PlxNPC> {
   /// False when the character is not held.
   bool ApplyScript(const PlxSyncNPC& update);
 
-  void OnRefresh(Ref<PlxRefreshQuestParentNotify::PlxRequest> push);
-  void OnUpdateNpcs(Ref<PlxUpdateNpcsNotify::PlxRequest> push);
-  Promise<> OnStopNpc(Ref<PlxStopNpcNotify::PlxRequest> push);
+  void OnRefresh(Ref<PlxRefreshQuestParentNotifyRequest> push);
+  void OnUpdateNpcs(Ref<PlxUpdateNpcsNotifyRequest> push);
+  Promise<> OnStopNpc(Ref<PlxStopNpcNotifyRequest> push);
 };
 
 }  // namespace pelluna

@@ -7,6 +7,7 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "tests/client/support/ServiceFixture.h"
 

@@ -4,6 +4,7 @@
 #include "protocol/messages/commands/parents/PlxUpdateParentChildAccountSvc.h"
 #include "protocol/messages/queries/players/PlxGetOtherPlayerDetailsSvc.h"
 #include "protocol/messages/queries/players/PlxGetParentChildAccountsSvc.h"
+#include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/model/players/PlxParentAccount.h"
 #include "tests/client/support/ServiceFixture.h"
 

@@ -10,6 +10,7 @@
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/templates/PlxItemCategory.h"

@@ -2,15 +2,15 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
-#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 
 namespace pelluna {
 
 class OtherPlayerServices;
 class PlayerAvatarController;
 class PlayerController;
+struct PlxAddPlayerNotifyRequest;
 class PlxPlayerAvatar;
+struct PlxRemovePlayerNotifyRequest;
 
 /// Keeps one object for each player who is present in the location, and is the way to every pet in the world.
 class PlayerInstancesController : public NodeController {
@@ -33,10 +33,10 @@ class PlayerInstancesController : public NodeController {
   /// Also begins to follow the comings and goings.
   void SetParentController(const Weak<BaseController>& value) override;
 
-  Promise<> AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> arrival, bool fromInterestList);
+  Promise<> AddPlayer(Ref<PlxAddPlayerNotifyRequest> arrival, bool fromInterestList);
   /// Is rejected when the player's profile cannot be had, or the player has left before it arrives.
   Promise<Weak<PlayerController>> CreatePlayer(PlxOID playerId, int64_t version);
-  void RemovePlayer(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure);
+  void RemovePlayer(const Ref<PlxRemovePlayerNotifyRequest>& departure);
 
   /// Shows pets at their stored places.
   Promise<> AddInactiveAvatars(PlxOID playerId, Pets pets, bool includingCurrent);
@@ -50,7 +50,7 @@ class PlayerInstancesController : public NodeController {
   void OnAddPlayer(Ref<PlxClientNotify> push);
   void OnRemovePlayer(Ref<PlxClientNotify> push);
   void OnInterestList(Ref<PlxClientNotify> push);
-  void RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure);
+  void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 };
 

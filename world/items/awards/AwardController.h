@@ -4,7 +4,6 @@
 #include "core/async/Promise.h"
 #include "core/object/CallbackDelegate.h"
 #include "core/text/Enum.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
@@ -12,6 +11,7 @@ namespace pelluna {
 class Button;
 class Label;
 class PlxAsset;
+struct PlxNotificationNotifyRequest;
 class RawPicture;
 struct RuleData;
 class RuledAsset;
@@ -28,7 +28,7 @@ class AwardController : public NodeController {
                ForcedDisplay, FarmersPlot, FrostRush = 11, Season, FarmersCompetition, Multiple, Trading, BakeBattle,
                NPCEvent);
   using Awards = List<Ref<PlxQuestAwardElement>>;
-  using Notification = PlxNotificationNotify::PlxRequest;
+  using Notification = PlxNotificationNotifyRequest;
 
   static constexpr const char* kPanelFolder = "UI/Controls/AwardWindow/";
   static constexpr const char* kClaimedChannel = "AwardClaimed";

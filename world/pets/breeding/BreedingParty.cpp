@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"

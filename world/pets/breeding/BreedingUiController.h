@@ -5,7 +5,6 @@
 #include "client/account/guidance/IDestination.h"
 #include "client/shell/hud/GUIElement.h"
 #include "core/math/Color.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxOID.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
@@ -15,21 +14,22 @@
 namespace pelluna {
 
 class Button;
+class KindleGalaChat;
+class KindleGalaPlayerList;
 class Label;
 class Material;
 class MyPetsAvatarController;
 class NamePetUI;
-class KindleGalaChat;
-class KindleGalaPlayerList;
 class PartyQuestController;
 class PetBreedingPad;
-class ProfileAvatar;
-class Template;
+struct PlxNotificationNotifyRequest;
 class PlxPlayerAvatar;
 class PlxPlayerVillager;
+class ProfileAvatar;
 class QAPreviewPanel;
 class QueueDetailsController;
 class StatsService;
+class Template;
 class TimelinePlayer;
 class VirtualCamera;
 
@@ -120,7 +120,7 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void OnCurrentInstanceChanged(Weak<PartyQuestController> old, Weak<PartyQuestController> current);
   void OnSharedObjectAdded(Ref<PlxSynchronizableObject> shared);
   void OnSharedObjectRemoved(Ref<PlxSynchronizableObject> shared);
-  void OnPartyEventCollected(Ref<PlxNotificationNotify::PlxRequest> notice);
+  void OnPartyEventCollected(Ref<PlxNotificationNotifyRequest> notice);
   void PrepareChat(bool show);
   void PreparePlayerList(bool show);
   void OnChatSendMessage(String text, int chatType);

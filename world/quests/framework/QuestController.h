@@ -8,14 +8,16 @@
 #include "client/shell/nodes/Instance.h"
 #include "client/shell/nodes/NodeController.h"
 #include "core/object/Event.h"
-#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxSpawnedItem.h"
 
 namespace pelluna {
 
 class PlayerQuestListController;
 struct PlxOIDBooleanPair;
 class PlxRuleProperty;
+struct PlxNotificationNotifyRequest;
 
 /// Runs one of the server's quests: it takes the player's instance through its states, reports what the player does,
 /// and tells its views through events. Every kind of quest is a subclass (docs/quests.md). A promise is rejected when
@@ -24,7 +26,7 @@ class QuestController : public BaseController, public Instance {
  public:
   using State = PlxQuestState::PlxValue;
   using QuestItems = List<Ref<PlxPlayerQuestObject>>;
-  using Notice = Ref<PlxNotificationNotify::PlxRequest>;
+  using Notice = Ref<PlxNotificationNotifyRequest>;
 
   QuestController();
   ~QuestController() override;

@@ -7,6 +7,8 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"

@@ -3,6 +3,7 @@
 #include "client/session/rules/RuledObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 
 namespace pelluna {
 namespace {

@@ -3,6 +3,7 @@
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuleData.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 #include "world/quests/framework/QuestKind.h"
 

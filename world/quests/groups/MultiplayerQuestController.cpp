@@ -3,8 +3,10 @@
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
-#include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {
+
+struct PlxAddPlayerNotifyRequest;
+struct PlxRemovePlayerNotifyRequest;
 
 /// A quest whose instance several players may share. It follows who joins and leaves, and who is in the location.
 class MultiplayerQuestController : public QuestController {
@@ -30,8 +31,8 @@ class MultiplayerQuestController : public QuestController {
   void OnAddPlayer(Ref<PlxClientNotify> push);
   void OnRemovePlayer(Ref<PlxClientNotify> push);
   void OnInterestList(Ref<PlxClientNotify> push);
-  void Arrive(const PlxAddPlayerNotify::PlxRequest& arrival);
-  void Depart(const PlxRemovePlayerNotify::PlxRequest& departure);
+  void Arrive(const PlxAddPlayerNotifyRequest& arrival);
+  void Depart(const PlxRemovePlayerNotifyRequest& departure);
 };
 
 }  // namespace pelluna

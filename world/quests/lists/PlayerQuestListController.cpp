@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "world/quests/framework/QuestController.h"

@@ -19,6 +19,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
+#include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"

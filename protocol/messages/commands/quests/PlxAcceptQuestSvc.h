@@ -4,6 +4,16 @@
 
 namespace pelluna {
 
+/// The answer of PlxAcceptQuestSvc, outside it so that a header can declare it.
+struct PlxAcceptQuestSvcResponse : PlxClientService::PlxResponse {
+  bool isAccepted = false;
+  bool canStart = false;
+  bool canPlay = false;
+  List<PlxOID> joinedPlayers;
+
+  void Fields(Wire& wire) override { wire(isAccepted, canStart, canPlay, joinedPlayers); }
+};
+
 struct PlxAcceptQuestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::ACCEPT_QUEST;
 
@@ -20,14 +30,7 @@ struct PlxAcceptQuestSvc : PlxClientService {
     void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, asOwner); }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    bool isAccepted = false;
-    bool canStart = false;
-    bool canPlay = false;
-    List<PlxOID> joinedPlayers;
-
-    void Fields(Wire& wire) override { wire(isAccepted, canStart, canPlay, joinedPlayers); }
-  };
+  using PlxResponse = PlxAcceptQuestSvcResponse;
 };
 
 }  // namespace pelluna

@@ -8,6 +8,14 @@
 
 namespace pelluna {
 
+/// The answer of PlxAddQuestItemSvc, outside it so that a header can declare it.
+struct PlxAddQuestItemSvcResponse : PlxClientService::PlxResponse {
+  List<Ref<PlxPlayerQuestObject>> questInventory;
+  List<Ref<PlxQuestAwardElement>> questAwardElements;
+
+  void Fields(Wire& wire) override { wire(questInventory, questAwardElements); }
+};
+
 struct PlxAddQuestItemSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::ADD_QUEST_ITEM;
 
@@ -44,12 +52,7 @@ struct PlxAddQuestItemSvc : PlxClientService {
     }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    List<Ref<PlxPlayerQuestObject>> questInventory;
-    List<Ref<PlxQuestAwardElement>> questAwardElements;
-
-    void Fields(Wire& wire) override { wire(questInventory, questAwardElements); }
-  };
+  using PlxResponse = PlxAddQuestItemSvcResponse;
 };
 
 }  // namespace pelluna

@@ -6,6 +6,15 @@
 
 namespace pelluna {
 
+/// The answer of PlxCloseQuestSvc, outside it so that a header can declare it.
+struct PlxCloseQuestSvcResponse : PlxClientService::PlxResponse {
+  int playerQuestState = 0;
+  Ref<PlxGiftBox> giftBox;
+  List<Ref<PlxQuestAwardElement>> awardSet;
+
+  void Fields(Wire& wire) override { wire(playerQuestState, giftBox, awardSet); }
+};
+
 /// Ends a quest and collects its awards. The state travels as a number here.
 struct PlxCloseQuestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CLOSE_QUEST;
@@ -22,13 +31,7 @@ struct PlxCloseQuestSvc : PlxClientService {
     void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId); }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    int playerQuestState = 0;
-    Ref<PlxGiftBox> giftBox;
-    List<Ref<PlxQuestAwardElement>> awardSet;
-
-    void Fields(Wire& wire) override { wire(playerQuestState, giftBox, awardSet); }
-  };
+  using PlxResponse = PlxCloseQuestSvcResponse;
 };
 
 }  // namespace pelluna

@@ -6,6 +6,15 @@
 
 namespace pelluna {
 
+/// The answer of PlxCreateQuestSvc, outside it so that a header can declare it.
+struct PlxCreateQuestSvcResponse : PlxClientService::PlxResponse {
+  Ref<PlxPlayerQuest> playerQuest;
+  bool isLocation = false;
+  PlxOID parentLocationId;
+
+  void Fields(Wire& wire) override { wire(playerQuest, isLocation, parentLocationId); }
+};
+
 struct PlxCreateQuestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CREATE_QUEST;
 
@@ -34,13 +43,7 @@ struct PlxCreateQuestSvc : PlxClientService {
     void Fields(Wire& wire) override { wire(questID, parentInstaceID, endState, playerAvatarID, asOwner, sortType); }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    Ref<PlxPlayerQuest> playerQuest;
-    bool isLocation = false;
-    PlxOID parentLocationId;
-
-    void Fields(Wire& wire) override { wire(playerQuest, isLocation, parentLocationId); }
-  };
+  using PlxResponse = PlxCreateQuestSvcResponse;
 };
 
 }  // namespace pelluna

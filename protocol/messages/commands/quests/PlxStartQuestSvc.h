@@ -5,6 +5,16 @@
 
 namespace pelluna {
 
+/// The answer of PlxStartQuestSvc, outside it so that a header can declare it.
+struct PlxStartQuestSvcResponse : PlxClientService::PlxResponse {
+  bool isStarted = false;
+  List<Ref<PlxSpawnedItem>> spawnedItems;
+  List<PlxOID> confirmedPlayers;
+  PlxOID hostPlayerID;
+
+  void Fields(Wire& wire) override { wire(isStarted, spawnedItems, confirmedPlayers, hostPlayerID); }
+};
+
 struct PlxStartQuestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::START_QUEST;
 
@@ -24,14 +34,7 @@ struct PlxStartQuestSvc : PlxClientService {
     void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId, spawnedItems); }
   };
 
-  struct PlxResponse : PlxClientService::PlxResponse {
-    bool isStarted = false;
-    List<Ref<PlxSpawnedItem>> spawnedItems;
-    List<PlxOID> confirmedPlayers;
-    PlxOID hostPlayerID;
-
-    void Fields(Wire& wire) override { wire(isStarted, spawnedItems, confirmedPlayers, hostPlayerID); }
-  };
+  using PlxResponse = PlxStartQuestSvcResponse;
 };
 
 }  // namespace pelluna

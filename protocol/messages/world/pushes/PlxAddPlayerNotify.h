@@ -5,32 +5,35 @@
 
 namespace pelluna {
 
+/// The body of PlxAddPlayerNotify, outside it so that a header can declare it.
+struct PlxAddPlayerNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxAddPlayerNotifyRequest() = default;
+  PlxAddPlayerNotifyRequest(PlxOID pid, int64_t ver, PlxOID lid, bool lcp, int weight, int type,
+                            List<Ref<PlxPlayerVillager>> playerVillagers)
+      : pid(pid),
+        ver(ver),
+        lid(lid),
+        lcp(lcp),
+        weight(weight),
+        type(type),
+        playerVillagers(std::move(playerVillagers)) {}
+
+  PlxOID pid;
+  int64_t ver = 0;
+  PlxOID lid;
+  bool lcp = false;
+  int weight = 0;
+  int type = 0;
+  List<Ref<PlxPlayerVillager>> playerVillagers;
+
+  void Fields(Wire& wire) override { wire(pid, ver, lid, lcp, weight, type, playerVillagers); }
+};
+
 struct PlxAddPlayerNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::ADD_PLAYER;
   static constexpr const char* kChannel = "PlxAddPlayerNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, int64_t ver, PlxOID lid, bool lcp, int weight, int type,
-               List<Ref<PlxPlayerVillager>> playerVillagers)
-        : pid(pid),
-          ver(ver),
-          lid(lid),
-          lcp(lcp),
-          weight(weight),
-          type(type),
-          playerVillagers(std::move(playerVillagers)) {}
-
-    PlxOID pid;
-    int64_t ver = 0;
-    PlxOID lid;
-    bool lcp = false;
-    int weight = 0;
-    int type = 0;
-    List<Ref<PlxPlayerVillager>> playerVillagers;
-
-    void Fields(Wire& wire) override { wire(pid, ver, lid, lcp, weight, type, playerVillagers); }
-  };
+  using PlxRequest = PlxAddPlayerNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -6,40 +6,43 @@
 
 namespace pelluna {
 
+/// The body of PlxChangeObjectNotify, outside it so that a header can declare it.
+struct PlxChangeObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxChangeObjectNotifyRequest() = default;
+  PlxChangeObjectNotifyRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid,
+                               PlxOID lid, int ver, Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
+      : parentInstanceID(parentInstanceID),
+        instanceID(instanceID),
+        templateID(templateID),
+        pid(pid),
+        vid(vid),
+        lid(lid),
+        ver(ver),
+        pos(std::move(pos)),
+        qth(std::move(qth)),
+        state(std::move(state)) {}
+
+  PlxOID parentInstanceID;
+  PlxOID instanceID;
+  PlxOID templateID;
+  PlxOID pid;
+  PlxOID vid;
+  PlxOID lid;
+  int ver = 0;
+  Ref<PlxPosition> pos;
+  Ref<PlxQth> qth;
+  Map<String, String> state;
+
+  void Fields(Wire& wire) override {
+    wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
+  }
+};
+
 struct PlxChangeObjectNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::CHANGE_OBJECT;
   static constexpr const char* kChannel = "PlxChangeObjectNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid, PlxOID lid,
-               int ver, Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
-        : parentInstanceID(parentInstanceID),
-          instanceID(instanceID),
-          templateID(templateID),
-          pid(pid),
-          vid(vid),
-          lid(lid),
-          ver(ver),
-          pos(std::move(pos)),
-          qth(std::move(qth)),
-          state(std::move(state)) {}
-
-    PlxOID parentInstanceID;
-    PlxOID instanceID;
-    PlxOID templateID;
-    PlxOID pid;
-    PlxOID vid;
-    PlxOID lid;
-    int ver = 0;
-    Ref<PlxPosition> pos;
-    Ref<PlxQth> qth;
-    Map<String, String> state;
-
-    void Fields(Wire& wire) override {
-      wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
-    }
-  };
+  using PlxRequest = PlxChangeObjectNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -6,42 +6,46 @@
 
 namespace pelluna {
 
+/// The body of PlxChangeObjectParentNotify, outside it so that a header can declare it.
+struct PlxChangeObjectParentNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxChangeObjectParentNotifyRequest() = default;
+  PlxChangeObjectParentNotifyRequest(PlxOID oldParentID, PlxOID newParentID, PlxOID newParentTemplateID,
+                                     PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid, PlxOID lid,
+                                     Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
+      : oldParentID(oldParentID),
+        newParentID(newParentID),
+        newParentTemplateID(newParentTemplateID),
+        instanceID(instanceID),
+        templateID(templateID),
+        pid(pid),
+        vid(vid),
+        lid(lid),
+        pos(std::move(pos)),
+        qth(std::move(qth)),
+        state(std::move(state)) {}
+
+  PlxOID oldParentID;
+  PlxOID newParentID;
+  PlxOID newParentTemplateID;
+  PlxOID instanceID;
+  PlxOID templateID;
+  PlxOID pid;
+  PlxOID vid;
+  PlxOID lid;
+  Ref<PlxPosition> pos;
+  Ref<PlxQth> qth;
+  Map<String, String> state;
+
+  void Fields(Wire& wire) override {
+    wire(oldParentID, newParentID, newParentTemplateID, instanceID, templateID, pid, vid, lid, pos, qth, state);
+  }
+};
+
 struct PlxChangeObjectParentNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::CHANGE_OBJECT_PARENT;
   static constexpr const char* kChannel = "PlxChangeObjectParentNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID oldParentID, PlxOID newParentID, PlxOID newParentTemplateID, PlxOID instanceID, PlxOID templateID,
-               PlxOID pid, PlxOID vid, PlxOID lid, Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
-        : oldParentID(oldParentID),
-          newParentID(newParentID),
-          newParentTemplateID(newParentTemplateID),
-          instanceID(instanceID),
-          templateID(templateID),
-          pid(pid),
-          vid(vid),
-          lid(lid),
-          pos(std::move(pos)),
-          qth(std::move(qth)),
-          state(std::move(state)) {}
-
-    PlxOID oldParentID;
-    PlxOID newParentID;
-    PlxOID newParentTemplateID;
-    PlxOID instanceID;
-    PlxOID templateID;
-    PlxOID pid;
-    PlxOID vid;
-    PlxOID lid;
-    Ref<PlxPosition> pos;
-    Ref<PlxQth> qth;
-    Map<String, String> state;
-
-    void Fields(Wire& wire) override {
-      wire(oldParentID, newParentID, newParentTemplateID, instanceID, templateID, pid, vid, lid, pos, qth, state);
-    }
-  };
+  using PlxRequest = PlxChangeObjectParentNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

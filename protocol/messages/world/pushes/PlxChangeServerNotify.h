@@ -4,20 +4,23 @@
 
 namespace pelluna {
 
+/// The body of PlxChangeServerNotify, outside it so that a header can declare it.
+struct PlxChangeServerNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxChangeServerNotifyRequest() = default;
+  PlxChangeServerNotifyRequest(String ip, String token) : ip(std::move(ip)), token(std::move(token)) {}
+
+  String ip;
+  String token;
+
+  void Fields(Wire& wire) override { wire(ip, token); }
+};
+
 /// The client does not accept it from a server.
 struct PlxChangeServerNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::CHANGE_SERVER;
   static constexpr const char* kChannel = "PlxChangeServerNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(String ip, String token) : ip(std::move(ip)), token(std::move(token)) {}
-
-    String ip;
-    String token;
-
-    void Fields(Wire& wire) override { wire(ip, token); }
-  };
+  using PlxRequest = PlxChangeServerNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxChangeWeightNotify, outside it so that a header can declare it.
+struct PlxChangeWeightNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxChangeWeightNotifyRequest() = default;
+  PlxChangeWeightNotifyRequest(PlxOID pid, int weight) : pid(pid), weight(weight) {}
+
+  PlxOID pid;
+  int weight = 0;
+
+  void Fields(Wire& wire) override { wire(pid, weight); }
+};
+
 struct PlxChangeWeightNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::CHANGE_WEIGHT;
   static constexpr const char* kChannel = "PlxChangeWeightNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, int weight) : pid(pid), weight(weight) {}
-
-    PlxOID pid;
-    int weight = 0;
-
-    void Fields(Wire& wire) override { wire(pid, weight); }
-  };
+  using PlxRequest = PlxChangeWeightNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

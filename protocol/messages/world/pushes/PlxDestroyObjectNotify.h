@@ -4,32 +4,35 @@
 
 namespace pelluna {
 
+/// The body of PlxDestroyObjectNotify, outside it so that a header can declare it.
+struct PlxDestroyObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxDestroyObjectNotifyRequest() = default;
+  PlxDestroyObjectNotifyRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid,
+                                PlxOID lid, int ver)
+      : parentInstanceID(parentInstanceID),
+        instanceID(instanceID),
+        templateID(templateID),
+        pid(pid),
+        vid(vid),
+        lid(lid),
+        ver(ver) {}
+
+  PlxOID parentInstanceID;
+  PlxOID instanceID;
+  PlxOID templateID;
+  PlxOID pid;
+  PlxOID vid;
+  PlxOID lid;
+  int ver = 0;
+
+  void Fields(Wire& wire) override { wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver); }
+};
+
 struct PlxDestroyObjectNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::DESTROY_OBJECT;
   static constexpr const char* kChannel = "PlxDestroyObjectNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid, PlxOID lid,
-               int ver)
-        : parentInstanceID(parentInstanceID),
-          instanceID(instanceID),
-          templateID(templateID),
-          pid(pid),
-          vid(vid),
-          lid(lid),
-          ver(ver) {}
-
-    PlxOID parentInstanceID;
-    PlxOID instanceID;
-    PlxOID templateID;
-    PlxOID pid;
-    PlxOID vid;
-    PlxOID lid;
-    int ver = 0;
-
-    void Fields(Wire& wire) override { wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver); }
-  };
+  using PlxRequest = PlxDestroyObjectNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

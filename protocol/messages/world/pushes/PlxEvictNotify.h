@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxEvictNotify, outside it so that a header can declare it.
+struct PlxEvictNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxEvictNotifyRequest() = default;
+  PlxEvictNotifyRequest(PlxOID vid, PlxOID lid) : vid(vid), lid(lid) {}
+
+  PlxOID vid;
+  PlxOID lid;
+
+  void Fields(Wire& wire) override { wire(vid, lid); }
+};
+
 struct PlxEvictNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::EVICT;
   static constexpr const char* kChannel = "PlxEvictNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID vid, PlxOID lid) : vid(vid), lid(lid) {}
-
-    PlxOID vid;
-    PlxOID lid;
-
-    void Fields(Wire& wire) override { wire(vid, lid); }
-  };
+  using PlxRequest = PlxEvictNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -7,23 +7,27 @@
 
 namespace pelluna {
 
+/// The body of PlxInterestListNotify, outside it so that a header can declare it.
+struct PlxInterestListNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxInterestListNotifyRequest() = default;
+  PlxInterestListNotifyRequest(List<Ref<PlxAddPlayerNotify::PlxRequest>> adds,
+                               List<Ref<PlxChangeWeightNotify::PlxRequest>> changes,
+                               List<Ref<PlxRemovePlayerNotify::PlxRequest>> removes)
+      : adds(std::move(adds)), changes(std::move(changes)), removes(std::move(removes)) {}
+
+  List<Ref<PlxAddPlayerNotify::PlxRequest>> adds;
+  List<Ref<PlxChangeWeightNotify::PlxRequest>> changes;
+  List<Ref<PlxRemovePlayerNotify::PlxRequest>> removes;
+
+  void Fields(Wire& wire) override { wire(adds, changes, removes); }
+};
+
 /// Which players the client should see from now on, the player included.
 struct PlxInterestListNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::INT_LIST;
   static constexpr const char* kChannel = "PlxInterestListNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(List<Ref<PlxAddPlayerNotify::PlxRequest>> adds, List<Ref<PlxChangeWeightNotify::PlxRequest>> changes,
-               List<Ref<PlxRemovePlayerNotify::PlxRequest>> removes)
-        : adds(std::move(adds)), changes(std::move(changes)), removes(std::move(removes)) {}
-
-    List<Ref<PlxAddPlayerNotify::PlxRequest>> adds;
-    List<Ref<PlxChangeWeightNotify::PlxRequest>> changes;
-    List<Ref<PlxRemovePlayerNotify::PlxRequest>> removes;
-
-    void Fields(Wire& wire) override { wire(adds, changes, removes); }
-  };
+  using PlxRequest = PlxInterestListNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxKickOutFromLocationNotify, outside it so that a header can declare it.
+struct PlxKickOutFromLocationNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxKickOutFromLocationNotifyRequest() = default;
+  PlxKickOutFromLocationNotifyRequest(PlxOID vid, PlxOID lid) : vid(vid), lid(lid) {}
+
+  PlxOID vid;
+  PlxOID lid;
+
+  void Fields(Wire& wire) override { wire(vid, lid); }
+};
+
 struct PlxKickOutFromLocationNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::KICK_OUT_FROM_LOCATION;
   static constexpr const char* kChannel = "PlxKickOutFromLocationNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID vid, PlxOID lid) : vid(vid), lid(lid) {}
-
-    PlxOID vid;
-    PlxOID lid;
-
-    void Fields(Wire& wire) override { wire(vid, lid); }
-  };
+  using PlxRequest = PlxKickOutFromLocationNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -5,18 +5,21 @@
 
 namespace pelluna {
 
+/// The body of PlxMinimapNotify, outside it so that a header can declare it.
+struct PlxMinimapNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxMinimapNotifyRequest() = default;
+  explicit PlxMinimapNotifyRequest(List<Ref<PlxAddPlayerNotify::PlxRequest>> players) : players(std::move(players)) {}
+
+  List<Ref<PlxAddPlayerNotify::PlxRequest>> players;
+
+  void Fields(Wire& wire) override { wire(players); }
+};
+
 struct PlxMinimapNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::MINIMAP;
   static constexpr const char* kChannel = "PlxMinimapNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    explicit PlxRequest(List<Ref<PlxAddPlayerNotify::PlxRequest>> players) : players(std::move(players)) {}
-
-    List<Ref<PlxAddPlayerNotify::PlxRequest>> players;
-
-    void Fields(Wire& wire) override { wire(players); }
-  };
+  using PlxRequest = PlxMinimapNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

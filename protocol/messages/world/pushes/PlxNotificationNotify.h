@@ -4,6 +4,43 @@
 
 namespace pelluna {
 
+/// The body of PlxNotificationNotify, outside it so that a header can declare it.
+struct PlxNotificationNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxNotificationNotifyRequest() = default;
+  PlxNotificationNotifyRequest(PlxOID oid, PlxOID pid, PlxOID playerNotificationID, PlxOID objectID, PlxOID objectID2,
+                               String source, PlxOID sendingObjectID, int quantity,
+                               std::optional<DateTime> currentServerTime, std::optional<DateTime> targetTime,
+                               int ordinal)
+      : oid(oid),
+        pid(pid),
+        playerNotificationID(playerNotificationID),
+        objectID(objectID),
+        objectID2(objectID2),
+        source(std::move(source)),
+        sendingObjectID(sendingObjectID),
+        quantity(quantity),
+        currentServerTime(currentServerTime),
+        targetTime(targetTime),
+        ordinal(ordinal) {}
+
+  PlxOID oid;
+  PlxOID pid;
+  PlxOID playerNotificationID;
+  PlxOID objectID;
+  PlxOID objectID2;
+  String source;
+  PlxOID sendingObjectID;
+  int quantity = 0;
+  std::optional<DateTime> currentServerTime;
+  std::optional<DateTime> targetTime;
+  int ordinal = 0;
+
+  void Fields(Wire& wire) override {
+    wire(oid, pid, playerNotificationID, objectID, objectID2, source, sendingObjectID, quantity, currentServerTime,
+         targetTime, ordinal);
+  }
+};
+
 /// Something happened to a quest, a pet or the player. oid names the kind of notification.
 struct PlxNotificationNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::NOTIFICATION;
@@ -13,40 +50,7 @@ struct PlxNotificationNotify : PlxClientNotify {
   static constexpr PlxOID awardOffered{4, 28, 0, 2994747};
   static constexpr PlxOID sendQuestInvite{4, 28, 0, 2994761};
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID oid, PlxOID pid, PlxOID playerNotificationID, PlxOID objectID, PlxOID objectID2, String source,
-               PlxOID sendingObjectID, int quantity, std::optional<DateTime> currentServerTime,
-               std::optional<DateTime> targetTime, int ordinal)
-        : oid(oid),
-          pid(pid),
-          playerNotificationID(playerNotificationID),
-          objectID(objectID),
-          objectID2(objectID2),
-          source(std::move(source)),
-          sendingObjectID(sendingObjectID),
-          quantity(quantity),
-          currentServerTime(currentServerTime),
-          targetTime(targetTime),
-          ordinal(ordinal) {}
-
-    PlxOID oid;
-    PlxOID pid;
-    PlxOID playerNotificationID;
-    PlxOID objectID;
-    PlxOID objectID2;
-    String source;
-    PlxOID sendingObjectID;
-    int quantity = 0;
-    std::optional<DateTime> currentServerTime;
-    std::optional<DateTime> targetTime;
-    int ordinal = 0;
-
-    void Fields(Wire& wire) override {
-      wire(oid, pid, playerNotificationID, objectID, objectID2, source, sendingObjectID, quantity, currentServerTime,
-           targetTime, ordinal);
-    }
-  };
+  using PlxRequest = PlxNotificationNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

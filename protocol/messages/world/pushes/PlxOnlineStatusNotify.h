@@ -4,20 +4,23 @@
 
 namespace pelluna {
 
+/// The body of PlxOnlineStatusNotify, outside it so that a header can declare it.
+struct PlxOnlineStatusNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxOnlineStatusNotifyRequest() = default;
+  PlxOnlineStatusNotifyRequest(PlxOID pid, int status) : pid(pid), status(status) {}
+
+  PlxOID pid;
+  int status = 0;
+
+  void Fields(Wire& wire) override { wire(pid, status); }
+};
+
 /// The client does not accept it from a server.
 struct PlxOnlineStatusNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::ONLINE_STATUS;
   static constexpr const char* kChannel = "PlxOnlineStatusNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, int status) : pid(pid), status(status) {}
-
-    PlxOID pid;
-    int status = 0;
-
-    void Fields(Wire& wire) override { wire(pid, status); }
-  };
+  using PlxRequest = PlxOnlineStatusNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -4,20 +4,23 @@
 
 namespace pelluna {
 
+/// The body of PlxPauseNotify, outside it so that a header can declare it.
+struct PlxPauseNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxPauseNotifyRequest() = default;
+  PlxPauseNotifyRequest(PlxOID npcID, PlxOID pauserID) : npcID(npcID), pauserID(pauserID) {}
+
+  PlxOID npcID;
+  PlxOID pauserID;
+
+  void Fields(Wire& wire) override { wire(npcID, pauserID); }
+};
+
 /// The client does not accept it from a server.
 struct PlxPauseNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::PAUSE;
   static constexpr const char* kChannel = "PlxPauseNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID npcID, PlxOID pauserID) : npcID(npcID), pauserID(pauserID) {}
-
-    PlxOID npcID;
-    PlxOID pauserID;
-
-    void Fields(Wire& wire) override { wire(npcID, pauserID); }
-  };
+  using PlxRequest = PlxPauseNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -5,18 +5,21 @@
 
 namespace pelluna {
 
+/// The body of PlxPlayerActionNotify, outside it so that a header can declare it.
+struct PlxPlayerActionNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxPlayerActionNotifyRequest() = default;
+  explicit PlxPlayerActionNotifyRequest(Ref<PlxActionState> actionState) : actionState(std::move(actionState)) {}
+
+  Ref<PlxActionState> actionState;
+
+  void Fields(Wire& wire) override { wire(actionState); }
+};
+
 struct PlxPlayerActionNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::ACTION;
   static constexpr const char* kChannel = "PlxPlayerActionNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    explicit PlxRequest(Ref<PlxActionState> actionState) : actionState(std::move(actionState)) {}
-
-    Ref<PlxActionState> actionState;
-
-    void Fields(Wire& wire) override { wire(actionState); }
-  };
+  using PlxRequest = PlxPlayerActionNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

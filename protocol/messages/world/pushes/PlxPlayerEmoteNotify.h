@@ -4,23 +4,26 @@
 
 namespace pelluna {
 
+/// The body of PlxPlayerEmoteNotify, outside it so that a header can declare it.
+struct PlxPlayerEmoteNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxPlayerEmoteNotifyRequest() = default;
+  PlxPlayerEmoteNotifyRequest(PlxOID pid, PlxOID emoteID, int time, PlxOID targetID, String parameters)
+      : pid(pid), emoteID(emoteID), time(time), targetID(targetID), parameters(std::move(parameters)) {}
+
+  PlxOID pid;
+  PlxOID emoteID;
+  int time = 0;
+  PlxOID targetID;
+  String parameters;
+
+  void Fields(Wire& wire) override { wire(pid, emoteID, time, targetID, parameters); }
+};
+
 struct PlxPlayerEmoteNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::EMOTE;
   static constexpr const char* kChannel = "PlxPlayerEmoteNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, PlxOID emoteID, int time, PlxOID targetID, String parameters)
-        : pid(pid), emoteID(emoteID), time(time), targetID(targetID), parameters(std::move(parameters)) {}
-
-    PlxOID pid;
-    PlxOID emoteID;
-    int time = 0;
-    PlxOID targetID;
-    String parameters;
-
-    void Fields(Wire& wire) override { wire(pid, emoteID, time, targetID, parameters); }
-  };
+  using PlxRequest = PlxPlayerEmoteNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

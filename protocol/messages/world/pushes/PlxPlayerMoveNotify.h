@@ -6,32 +6,35 @@
 
 namespace pelluna {
 
+/// The body of PlxPlayerMoveNotify, outside it so that a header can declare it.
+struct PlxPlayerMoveNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxPlayerMoveNotifyRequest() = default;
+  PlxPlayerMoveNotifyRequest(PlxOID pid, PlxOID playervillagerid, bool lcp, Ref<PlxPosition> pos, Ref<PlxQth> qth,
+                             uint8_t seq, bool teleport)
+      : pid(pid),
+        playervillagerid(playervillagerid),
+        lcp(lcp),
+        pos(std::move(pos)),
+        qth(std::move(qth)),
+        seq(seq),
+        teleport(teleport) {}
+
+  PlxOID pid;
+  PlxOID playervillagerid;
+  bool lcp = false;
+  Ref<PlxPosition> pos;
+  Ref<PlxQth> qth;
+  uint8_t seq = 0;
+  bool teleport = false;
+
+  void Fields(Wire& wire) override { wire(pid, playervillagerid, lcp, pos, qth, seq, teleport); }
+};
+
 struct PlxPlayerMoveNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::MOVE_PLAYER;
   static constexpr const char* kChannel = "PlxPlayerMoveNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, PlxOID playervillagerid, bool lcp, Ref<PlxPosition> pos, Ref<PlxQth> qth, uint8_t seq,
-               bool teleport)
-        : pid(pid),
-          playervillagerid(playervillagerid),
-          lcp(lcp),
-          pos(std::move(pos)),
-          qth(std::move(qth)),
-          seq(seq),
-          teleport(teleport) {}
-
-    PlxOID pid;
-    PlxOID playervillagerid;
-    bool lcp = false;
-    Ref<PlxPosition> pos;
-    Ref<PlxQth> qth;
-    uint8_t seq = 0;
-    bool teleport = false;
-
-    void Fields(Wire& wire) override { wire(pid, playervillagerid, lcp, pos, qth, seq, teleport); }
-  };
+  using PlxRequest = PlxPlayerMoveNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

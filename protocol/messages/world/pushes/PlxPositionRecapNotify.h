@@ -6,34 +6,37 @@
 
 namespace pelluna {
 
+/// The body of PlxPositionRecapNotify, outside it so that a header can declare it.
+struct PlxPositionRecapNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxPositionRecapNotifyRequest() = default;
+  PlxPositionRecapNotifyRequest(PlxOID pid, PlxOID pvid, bool lcp, int64_t timeOffset, Ref<PlxPosition> pos,
+                                List<Ref<PlxPosition>> wpos, Ref<PlxQth> qth, uint8_t seq)
+      : pid(pid),
+        pvid(pvid),
+        lcp(lcp),
+        timeOffset(timeOffset),
+        pos(std::move(pos)),
+        wpos(std::move(wpos)),
+        qth(std::move(qth)),
+        seq(seq) {}
+
+  PlxOID pid;
+  PlxOID pvid;
+  bool lcp = false;
+  int64_t timeOffset = 0;
+  Ref<PlxPosition> pos;
+  List<Ref<PlxPosition>> wpos;
+  Ref<PlxQth> qth;
+  uint8_t seq = 0;
+
+  void Fields(Wire& wire) override { wire(pid, pvid, lcp, timeOffset, pos, wpos, qth, seq); }
+};
+
 struct PlxPositionRecapNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::POS_RECAP;
   static constexpr const char* kChannel = "PlxPositionRecapNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, PlxOID pvid, bool lcp, int64_t timeOffset, Ref<PlxPosition> pos, List<Ref<PlxPosition>> wpos,
-               Ref<PlxQth> qth, uint8_t seq)
-        : pid(pid),
-          pvid(pvid),
-          lcp(lcp),
-          timeOffset(timeOffset),
-          pos(std::move(pos)),
-          wpos(std::move(wpos)),
-          qth(std::move(qth)),
-          seq(seq) {}
-
-    PlxOID pid;
-    PlxOID pvid;
-    bool lcp = false;
-    int64_t timeOffset = 0;
-    Ref<PlxPosition> pos;
-    List<Ref<PlxPosition>> wpos;
-    Ref<PlxQth> qth;
-    uint8_t seq = 0;
-
-    void Fields(Wire& wire) override { wire(pid, pvid, lcp, timeOffset, pos, wpos, qth, seq); }
-  };
+  using PlxRequest = PlxPositionRecapNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -6,41 +6,45 @@
 
 namespace pelluna {
 
+/// The body of PlxRefreshQuestParentNotify, outside it so that a header can declare it.
+struct PlxRefreshQuestParentNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxRefreshQuestParentNotifyRequest() = default;
+  PlxRefreshQuestParentNotifyRequest(PlxOID oldParentID, PlxOID newParentID, PlxOID instanceID, PlxOID templateID,
+                                     PlxOID pid, PlxOID vid, PlxOID lid, Ref<PlxPosition> pos, Ref<PlxQth> qth,
+                                     Map<String, String> state)
+      : oldParentID(oldParentID),
+        newParentID(newParentID),
+        instanceID(instanceID),
+        templateID(templateID),
+        pid(pid),
+        vid(vid),
+        lid(lid),
+        pos(std::move(pos)),
+        qth(std::move(qth)),
+        state(std::move(state)) {}
+
+  PlxOID oldParentID;
+  PlxOID newParentID;
+  PlxOID instanceID;
+  PlxOID templateID;
+  PlxOID pid;
+  PlxOID vid;
+  PlxOID lid;
+  Ref<PlxPosition> pos;
+  Ref<PlxQth> qth;
+  Map<String, String> state;
+
+  void Fields(Wire& wire) override {
+    wire(oldParentID, newParentID, instanceID, templateID, pid, vid, lid, pos, qth, state);
+  }
+};
+
 /// The quests under a parent have changed.
 struct PlxRefreshQuestParentNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::REFRESH_QUEST_PARENT;
   static constexpr const char* kChannel = "PlxRefreshQuestParentNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID oldParentID, PlxOID newParentID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid,
-               PlxOID lid, Ref<PlxPosition> pos, Ref<PlxQth> qth, Map<String, String> state)
-        : oldParentID(oldParentID),
-          newParentID(newParentID),
-          instanceID(instanceID),
-          templateID(templateID),
-          pid(pid),
-          vid(vid),
-          lid(lid),
-          pos(std::move(pos)),
-          qth(std::move(qth)),
-          state(std::move(state)) {}
-
-    PlxOID oldParentID;
-    PlxOID newParentID;
-    PlxOID instanceID;
-    PlxOID templateID;
-    PlxOID pid;
-    PlxOID vid;
-    PlxOID lid;
-    Ref<PlxPosition> pos;
-    Ref<PlxQth> qth;
-    Map<String, String> state;
-
-    void Fields(Wire& wire) override {
-      wire(oldParentID, newParentID, instanceID, templateID, pid, vid, lid, pos, qth, state);
-    }
-  };
+  using PlxRequest = PlxRefreshQuestParentNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

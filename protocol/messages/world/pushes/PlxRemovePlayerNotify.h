@@ -4,6 +4,21 @@
 
 namespace pelluna {
 
+/// The body of PlxRemovePlayerNotify, outside it so that a header can declare it.
+struct PlxRemovePlayerNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxRemovePlayerNotifyRequest() = default;
+  PlxRemovePlayerNotifyRequest(PlxOID pid, PlxOID lid, PlxOID playerVillagerId, bool lcp, int type)
+      : pid(pid), lid(lid), playerVillagerId(playerVillagerId), lcp(lcp), type(type) {}
+
+  PlxOID pid;
+  PlxOID lid;
+  PlxOID playerVillagerId;
+  bool lcp = false;
+  int type = 0;
+
+  void Fields(Wire& wire) override { wire(pid, lid, playerVillagerId, lcp, type); }
+};
+
 struct PlxRemovePlayerNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::REMOVE_PLAYER;
   static constexpr const char* kChannel = "PlxRemovePlayerNotify";
@@ -16,19 +31,7 @@ struct PlxRemovePlayerNotify : PlxClientNotify {
   static constexpr int EXIT_TYPE_EVICT = 5;
   static constexpr int EXIT_TYPE_LOC_CLOSE = 6;
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID pid, PlxOID lid, PlxOID playerVillagerId, bool lcp, int type)
-        : pid(pid), lid(lid), playerVillagerId(playerVillagerId), lcp(lcp), type(type) {}
-
-    PlxOID pid;
-    PlxOID lid;
-    PlxOID playerVillagerId;
-    bool lcp = false;
-    int type = 0;
-
-    void Fields(Wire& wire) override { wire(pid, lid, playerVillagerId, lcp, type); }
-  };
+  using PlxRequest = PlxRemovePlayerNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -5,18 +5,21 @@
 
 namespace pelluna {
 
+/// The body of PlxReserveObjectNotify, outside it so that a header can declare it.
+struct PlxReserveObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxReserveObjectNotifyRequest() = default;
+  explicit PlxReserveObjectNotifyRequest(Ref<PlxReserveState> reserveState) : reserveState(std::move(reserveState)) {}
+
+  Ref<PlxReserveState> reserveState;
+
+  void Fields(Wire& wire) override { wire(reserveState); }
+};
+
 struct PlxReserveObjectNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::RESERVE_OBJECT;
   static constexpr const char* kChannel = "PlxReserveObjectNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    explicit PlxRequest(Ref<PlxReserveState> reserveState) : reserveState(std::move(reserveState)) {}
-
-    Ref<PlxReserveState> reserveState;
-
-    void Fields(Wire& wire) override { wire(reserveState); }
-  };
+  using PlxRequest = PlxReserveObjectNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -4,20 +4,23 @@
 
 namespace pelluna {
 
+/// The body of PlxResumeNotify, outside it so that a header can declare it.
+struct PlxResumeNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxResumeNotifyRequest() = default;
+  PlxResumeNotifyRequest(PlxOID npcID, PlxOID pauserID) : npcID(npcID), pauserID(pauserID) {}
+
+  PlxOID npcID;
+  PlxOID pauserID;
+
+  void Fields(Wire& wire) override { wire(npcID, pauserID); }
+};
+
 /// The client does not accept it from a server.
 struct PlxResumeNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::RESUME;
   static constexpr const char* kChannel = "PlxResumeNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID npcID, PlxOID pauserID) : npcID(npcID), pauserID(pauserID) {}
-
-    PlxOID npcID;
-    PlxOID pauserID;
-
-    void Fields(Wire& wire) override { wire(npcID, pauserID); }
-  };
+  using PlxRequest = PlxResumeNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

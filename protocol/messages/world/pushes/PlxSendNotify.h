@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxSendNotify, outside it so that a header can declare it.
+struct PlxSendNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxSendNotifyRequest() = default;
+  explicit PlxSendNotifyRequest(PlxOID nid) : nid(nid) {}
+
+  PlxOID nid;
+
+  void Fields(Wire& wire) override { wire(nid); }
+};
+
 /// The client does not accept it from a server.
 struct PlxSendNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::SEND_NOTIFY;
   static constexpr const char* kChannel = "PlxSendNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    explicit PlxRequest(PlxOID nid) : nid(nid) {}
-
-    PlxOID nid;
-
-    void Fields(Wire& wire) override { wire(nid); }
-  };
+  using PlxRequest = PlxSendNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

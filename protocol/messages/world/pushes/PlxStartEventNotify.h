@@ -4,20 +4,23 @@
 
 namespace pelluna {
 
+/// The body of PlxStartEventNotify, outside it so that a header can declare it.
+struct PlxStartEventNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxStartEventNotifyRequest() = default;
+  PlxStartEventNotifyRequest(PlxOID id, int ver) : id(id), ver(ver) {}
+
+  PlxOID id;
+  int ver = 0;
+
+  void Fields(Wire& wire) override { wire(id, ver); }
+};
+
 /// The client does not accept it from a server.
 struct PlxStartEventNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::START_EVENT;
   static constexpr const char* kChannel = "PlxStartEventNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID id, int ver) : id(id), ver(ver) {}
-
-    PlxOID id;
-    int ver = 0;
-
-    void Fields(Wire& wire) override { wire(id, ver); }
-  };
+  using PlxRequest = PlxStartEventNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

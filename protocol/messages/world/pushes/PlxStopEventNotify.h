@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxStopEventNotify, outside it so that a header can declare it.
+struct PlxStopEventNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxStopEventNotifyRequest() = default;
+  explicit PlxStopEventNotifyRequest(PlxOID oid) : oid(oid) {}
+
+  PlxOID oid;
+
+  void Fields(Wire& wire) override { wire(oid); }
+};
+
 /// The client does not accept it from a server.
 struct PlxStopEventNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::STOP_EVENT;
   static constexpr const char* kChannel = "PlxStopEventNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    explicit PlxRequest(PlxOID oid) : oid(oid) {}
-
-    PlxOID oid;
-
-    void Fields(Wire& wire) override { wire(oid); }
-  };
+  using PlxRequest = PlxStopEventNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

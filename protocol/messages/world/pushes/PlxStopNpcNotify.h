@@ -4,19 +4,22 @@
 
 namespace pelluna {
 
+/// The body of PlxStopNpcNotify, outside it so that a header can declare it.
+struct PlxStopNpcNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxStopNpcNotifyRequest() = default;
+  PlxStopNpcNotifyRequest(PlxOID npcID, PlxOID vid) : npcID(npcID), vid(vid) {}
+
+  PlxOID npcID;
+  PlxOID vid;
+
+  void Fields(Wire& wire) override { wire(npcID, vid); }
+};
+
 struct PlxStopNpcNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::STOP_NPC;
   static constexpr const char* kChannel = "PlxStopNpcNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID npcID, PlxOID vid) : npcID(npcID), vid(vid) {}
-
-    PlxOID npcID;
-    PlxOID vid;
-
-    void Fields(Wire& wire) override { wire(npcID, vid); }
-  };
+  using PlxRequest = PlxStopNpcNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>

@@ -5,19 +5,22 @@
 
 namespace pelluna {
 
+/// The body of PlxUpdateNpcsNotify, outside it so that a header can declare it.
+struct PlxUpdateNpcsNotifyRequest : PlxNotifyMsg::PlxRequest {
+  PlxUpdateNpcsNotifyRequest() = default;
+  PlxUpdateNpcsNotifyRequest(PlxOID zoneID, List<Ref<PlxSyncNPC>> npcs) : zoneID(zoneID), npcs(std::move(npcs)) {}
+
+  PlxOID zoneID;
+  List<Ref<PlxSyncNPC>> npcs;
+
+  void Fields(Wire& wire) override { wire(zoneID, npcs); }
+};
+
 struct PlxUpdateNpcsNotify : PlxClientNotify {
   static constexpr int kType = PlxClientMessageTypes::UPDATE_NPCS;
   static constexpr const char* kChannel = "PlxUpdateNpcsNotify";
 
-  struct PlxRequest : PlxNotifyMsg::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID zoneID, List<Ref<PlxSyncNPC>> npcs) : zoneID(zoneID), npcs(std::move(npcs)) {}
-
-    PlxOID zoneID;
-    List<Ref<PlxSyncNPC>> npcs;
-
-    void Fields(Wire& wire) override { wire(zoneID, npcs); }
-  };
+  using PlxRequest = PlxUpdateNpcsNotifyRequest;
 
   /// Takes all the fields of the body, or none.
   template <class... Values>
