@@ -152,7 +152,8 @@ bool CanvasTree::CatchesOwnArea(const Node& node) {
                      [](const Ref<UiComponent>& part) { return part->CatchesPointer(); });
 }
 
-std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
+const std::vector<std::optional<Rect>>& CanvasTree::LaidOutAreas() const {
+  if (laidOutVersion == version && laidOut.size() == nodes.size()) return laidOut;
   // What each node's catching descendants span, in its own space. Descendants come after their node, so one pass from
   // the end sees all of them before the node itself.
   std::vector<std::optional<Rect>> spans(nodes.size());
@@ -178,13 +179,15 @@ std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
     // The padding reaches no further than the layout, but what its children show outside it counts as well.
     areas[index] = area.Intersection(node.rect->Area().Union(*spans[index]));
   }
-  return areas;
+  laidOut = std::move(areas);
+  laidOutVersion = version;
+  return laidOut;
 }
 
 std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) const {
   std::vector<const Node*> hit;
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
-  const std::vector<std::optional<Rect>> laidOut = LaidOutAreas();
+  const std::vector<std::optional<Rect>>& laidOut = LaidOutAreas();
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
     if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
     if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
