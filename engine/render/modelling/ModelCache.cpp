@@ -178,7 +178,7 @@ class Store {
 
   void Put(std::unique_ptr<Entry> entry) {
     std::lock_guard lock(mutex);
-    if (entry->bytes > ModelCache::kBudget) return;
+    if (entry->bytes > budget) return;
     if (const auto old = byKey.find(entry->key); old != byKey.end()) {
       bytes -= (*old->second)->bytes;
       order.erase(old->second);
@@ -187,7 +187,18 @@ class Store {
     bytes += entry->bytes;
     order.push_front(std::move(entry));
     byKey[order.front()->key] = order.begin();
-    while (bytes > ModelCache::kBudget) {
+    Trim();
+  }
+
+  void SetBudget(size_t bytes) {
+    std::lock_guard lock(mutex);
+    budget = bytes;
+    Trim();
+  }
+
+  /// Under the lock.
+  void Trim() {
+    while (bytes > budget) {
       bytes -= order.back()->bytes;
       byKey.erase(order.back()->key);
       order.pop_back();
@@ -222,6 +233,7 @@ class Store {
   std::list<std::unique_ptr<Entry>> order;
   std::unordered_map<std::string, std::list<std::unique_ptr<Entry>>::iterator> byKey;
   size_t bytes = 0;
+  size_t budget = ModelCache::kDefaultBudget;
   ModelCache::Counts counts;
 };
 
@@ -279,6 +291,8 @@ Ref<Mesh> ModelCache::Get(const ContentValue& value, AssetContext& context, cons
   if (std::unique_ptr<Entry> entry = EntryFor(std::move(key), recorder, *mesh)) store.Put(std::move(entry));
   return mesh;
 }
+
+void ModelCache::SetBudget(size_t bytes) { TheStore().SetBudget(bytes); }
 
 void ModelCache::Clear() { TheStore().Clear(); }
 

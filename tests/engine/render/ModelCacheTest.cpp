@@ -34,7 +34,10 @@ class ModelCacheTest : public testing::Test {
   };
 
   void SetUp() override { ModelCache::Clear(); }
-  void TearDown() override { ModelCache::Clear(); }
+  void TearDown() override {
+    ModelCache::SetBudget(ModelCache::kDefaultBudget);
+    ModelCache::Clear();
+  }
 
   static size_t Copied() { return ModelCache::Count().copied; }
 };
@@ -103,6 +106,25 @@ TEST_F(ModelCacheTest, ADescriptionIsBuiltAgainWhenWhatItUsesOrItsColoursChange)
   const size_t copiedBefore = Copied();
   ExpectSameData(*built, *same.Stool());
   EXPECT_GT(Copied(), copiedBefore);
+}
+
+TEST_F(ModelCacheTest, TheLeastRecentlyUsedGoBeyondTheBudget) {
+  {
+    Mounted first;
+    first.Stool();
+  }
+  // Room for the stool and its seat only.
+  ModelCache::SetBudget(ModelCache::Bytes());
+  const auto copiedIn = [](const std::string& model) {
+    Mounted mounted;
+    const size_t before = Copied();
+    mounted.content.MakeAsset<Mesh>(model);
+    return Copied() - before;
+  };
+  EXPECT_EQ(copiedIn("Stool"), 2u);
+  EXPECT_EQ(copiedIn("{box: 5}"), 0u);
+  // The seat, used before the stool, made room for the box.
+  EXPECT_EQ(copiedIn("Stool"), 1u);
 }
 
 TEST_F(ModelCacheTest, AFaultyDescriptionFailsEveryTime) {
