@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/render/modelling/ModelCache.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,7 @@ using namespace std::chrono_literals;
 constexpr auto kLongestPendingWork = 10s;
 constexpr auto kPendingWorkPoll = 1ms;
 constexpr size_t kModelCacheBudget = size_t{256} << 20;
+constexpr size_t kDecodedPicturesBudget = size_t{128} << 20;
 
 std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
 
@@ -38,6 +40,7 @@ Driver::Driver(Options given) : options(std::move(given)) {
   if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
   // Each journey of a program loads the same places again.
   modelling::ModelCache::SetBudget(kModelCacheBudget);
+  Picture::KeepDecoded(kDecodedPicturesBudget);
   if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
   Profile::UseFolder(privateFolder.PathOf("profile"));
 }
