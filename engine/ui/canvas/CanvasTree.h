@@ -68,7 +68,8 @@ class CanvasTree {
   static bool Covers(const Node& node, const Ray& ray);
   static bool CatchesOwnArea(const Node& node);
   /// For each layout that holds something that catches the pointer, the area that its children span, grown by its
-  /// padding, in its own space. Worked out again once the tree has changed, since the pointer asks on every frame.
+  /// padding, in its own space; and which nodes catch it in their own area. Worked out again once the tree has changed,
+  /// since the pointer asks on every frame.
   const std::vector<std::optional<Rect>>& LaidOutAreas() const;
   bool PassesMasks(const Node& node, const Ray& ray) const;
 
@@ -78,6 +79,8 @@ class CanvasTree {
   bool lookStale = true;
   int version = 0;
   mutable std::vector<std::optional<Rect>> laidOut;
+  /// Of the same version.
+  mutable std::vector<bool> catchesOwnArea;
   mutable int laidOutVersion = -1;
 };
 
