@@ -16,6 +16,7 @@
 #include "protocol/session/PlxNotifyMsg.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
+#include "sandbox/catalogue/ParsedFiles.h"
 #include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {
@@ -58,8 +59,10 @@ std::optional<std::string> QueryValue(std::string_view target, std::string_view 
   return found;
 }
 
-Json ReadManifest(const std::string& folder) {
-  return folder.empty() ? Json() : Json::Parse(Files::ReadText(Files::Join(folder, "manifest.json")));
+std::shared_ptr<const Json> ReadManifest(const std::string& folder) {
+  if (folder.empty()) return std::make_shared<const Json>();
+  return ParsedFiles::Read(Files::Join(folder, "manifest.json"),
+                           [](const std::string& text) { return Json::Parse(text); });
 }
 
 std::string DataFile(const Settings& settings, std::string_view name) {

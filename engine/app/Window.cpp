@@ -16,6 +16,7 @@
 #include "engine/platform/MemoryWarning.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/render/modelling/ModelCache.h"
 #include "engine/scene/World.h"
 
 #if __has_feature(address_sanitizer)
@@ -190,7 +191,10 @@ void Window::PollEvents(bool takeInput) {
   Vector2 size = state->FollowSize();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) World::RequestQuit();
-    if (event.type == SDL_APP_LOWMEMORY) MemoryWarning::Received().Raise();
+    if (event.type == SDL_APP_LOWMEMORY) {
+      modelling::ModelCache::Clear();
+      MemoryWarning::Received().Raise();
+    }
     std::optional<InputEvent> input = ToInputEvent(event, size);
     if (input && takeInput) Input::Post(std::move(*input));
   }

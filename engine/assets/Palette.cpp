@@ -1,6 +1,7 @@
 #include "engine/assets/Palette.h"
 
 #include <charconv>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,6 +17,11 @@ Colors Basics() { return {{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"cl
 Colors& Named() {
   static Colors colors = Basics();
   return colors;
+}
+
+uint64_t& Fingerprinted() {
+  static uint64_t fingerprint = 0;
+  return fingerprint;
 }
 
 std::optional<Color> ParseHex(std::string_view text) {
@@ -46,6 +52,18 @@ void Palette::Set(const ContentValue& colors) {
     Color color = entry.AsColor();
     Named()[entry.key] = color;
   }
+  std::string all;
+  for (const auto& [name, color] : Named()) {
+    all += name;
+    all += '\0';
+    all.append(reinterpret_cast<const char*>(&color), sizeof color);
+  }
+  Fingerprinted() = std::hash<std::string>()(all);
+}
+
+uint64_t Palette::Fingerprint() {
+  if (!Fingerprinted()) Set({});
+  return Fingerprinted();
 }
 
 }  // namespace pelluna

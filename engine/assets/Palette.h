@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class Palette {
   static std::optional<Color> Find(std::string_view nameOrHex);
   /// Replaces the colours. An entry may use those before it.
   static void Set(const ContentValue& colors);
+  /// The same for the same colours under the same names, whenever they were set.
+  static uint64_t Fingerprint();
 };
 
 }  // namespace pelluna

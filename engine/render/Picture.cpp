@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/diagnostics/Error.h"
 
@@ -31,6 +37,82 @@ void CheckPngChunks(std::span<const uint8_t> file) {
   }
 }
 
+/// Decoded pictures by their files, the most recently used first.
+class Decoded {
+ public:
+  std::optional<Picture> Find(std::span<const uint8_t> file) {
+    std::lock_guard lock(mutex);
+    if (budget == 0) return std::nullopt;
+    const auto [first, last] = byHash.equal_range(HashOf(file));
+    for (auto found = first; found != last; ++found) {
+      const auto entry = found->second;
+      if (!std::equal(entry->file.begin(), entry->file.end(), file.begin(), file.end())) continue;
+      order.splice(order.begin(), order, entry);
+      ++counts.copied;
+      return entry->picture;
+    }
+    return std::nullopt;
+  }
+
+  void Add(std::span<const uint8_t> file, const Picture& picture) {
+    std::lock_guard lock(mutex);
+    ++counts.decoded;
+    const size_t bytes = picture.Pixels().size_bytes() + file.size();
+    if (bytes > budget) return;
+    order.push_front({Bytes(file.begin(), file.end()), picture, bytes});
+    byHash.emplace(HashOf(file), order.begin());
+    held += bytes;
+    Trim();
+  }
+
+  void SetBudget(size_t bytes) {
+    std::lock_guard lock(mutex);
+    budget = bytes;
+    Trim();
+  }
+
+  Picture::DecodeCounts Counts() {
+    std::lock_guard lock(mutex);
+    return counts;
+  }
+
+ private:
+  struct Entry {
+    Bytes file;
+    Picture picture;
+    size_t bytes;
+  };
+
+  static size_t HashOf(std::span<const uint8_t> file) { return std::hash<std::string_view>()(AsText(file)); }
+
+  /// Under the lock.
+  void Trim() {
+    while (held > budget) {
+      const auto last = std::prev(order.end());
+      const auto [first, end] = byHash.equal_range(HashOf(last->file));
+      for (auto each = first; each != end; ++each) {
+        if (each->second != last) continue;
+        byHash.erase(each);
+        break;
+      }
+      held -= last->bytes;
+      order.erase(last);
+    }
+  }
+
+  std::mutex mutex;
+  std::list<Entry> order;
+  std::unordered_multimap<size_t, std::list<Entry>::iterator> byHash;
+  size_t held = 0;
+  size_t budget = 0;
+  Picture::DecodeCounts counts;
+};
+
+Decoded& TheDecoded() {
+  static Decoded decoded;
+  return decoded;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, Color32 fill) : width(width), height(height) {
@@ -40,6 +122,17 @@ Picture::Picture(int width, int height, Color32 fill) : width(width), height(hei
 }
 
 Picture Picture::Decode(std::span<const uint8_t> file) {
+  if (std::optional<Picture> kept = TheDecoded().Find(file)) return std::move(*kept);
+  Picture picture = DecodeAnew(file);
+  TheDecoded().Add(file, picture);
+  return picture;
+}
+
+void Picture::KeepDecoded(size_t bytes) { TheDecoded().SetBudget(bytes); }
+
+Picture::DecodeCounts Picture::CountDecodes() { return TheDecoded().Counts(); }
+
+Picture Picture::DecodeAnew(std::span<const uint8_t> file) {
   // The library knows more formats; only these two are let near it.
   const std::string_view bytes = AsText(file);
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))

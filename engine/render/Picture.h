@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,16 @@ class Picture {
 
   /// Reads PNG or JPEG. Throws FormatError.
   static Picture Decode(std::span<const uint8_t> file);
+
+  struct DecodeCounts {
+    size_t decoded = 0;
+    size_t copied = 0;
+  };
+  /// Keeps decoded pictures, the least recently used going beyond `bytes` of pixels, so that a file decoded again is
+  /// copied instead: for a program that loads the same content many times, as a test program does. None are kept at
+  /// first, since a texture gives its pixels up once they are drawn.
+  static void KeepDecoded(size_t bytes);
+  static DecodeCounts CountDecodes();
   Bytes EncodePng(bool withAlpha = true) const;
 
   int Width() const { return width; }
@@ -39,6 +50,7 @@ class Picture {
 
  private:
   size_t IndexOf(int x, int y) const;
+  static Picture DecodeAnew(std::span<const uint8_t> file);
 
   int width = 0;
   int height = 0;

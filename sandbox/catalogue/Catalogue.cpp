@@ -8,6 +8,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "sandbox/catalogue/ParsedFiles.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -46,7 +47,8 @@ const char* AssetKindOf(std::string_view manifestKind) {
 
 }  // namespace
 
-Catalogue::Catalogue(const std::vector<std::string>& folders, Json manifest) : manifest(std::move(manifest)) {
+Catalogue::Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest)
+    : manifest(std::move(manifest)) {
   for (const std::string& folder : folders) {
     if (!Files::IsFolder(folder)) throw IoError("There is no world in {}", folder);
     for (const std::string& path : Files::FilesBelow(folder)) {
@@ -69,7 +71,7 @@ PlxOID Catalogue::IdOf(const SectionBase& section, std::string_view name) const 
 }
 
 Ref<PlxAsset> Catalogue::DeliveredAsset(const std::string& path) const {
-  const Json* delivered = manifest.Find(path);
+  const Json* delivered = manifest->Find(path);
   if (!delivered) throw FormatError("there is no delivered file '{}'", path);
   const auto asset = New<PlxAsset>();
   asset->oid = PlxOID(kObjectClass, PlxZqObjectTypes::ASSET, 0, NumberFor(path));
@@ -81,14 +83,15 @@ Ref<PlxAsset> Catalogue::DeliveredAsset(const std::string& path) const {
 }
 
 void Catalogue::AddFile(const std::string& path) try {
-  const Json file = ToJson(YAML::Load(Files::ReadText(path)));
+  const Json& file =
+      *files.emplace_back(ParsedFiles::Read(path, [](const std::string& text) { return ToJson(YAML::Load(text)); }));
   for (const auto& [sectionName, entries] : file.Members()) {
     const SectionBase* section = SectionBase::Named(sectionName);
     if (!section) throw FormatError("unknown section '{}'", sectionName);
     entries.Expect(Json::Kind::Object);
     for (const auto& [name, value] : entries.Members()) {
       const int64_t number = value["id"].AsInt64(NumberFor(sectionName + "/" + name));
-      Add({section, name, path, value, PlxOID(kObjectClass, section->objectType, 0, number)});
+      Add({section, name, path, &value, PlxOID(kObjectClass, section->objectType, 0, number)});
     }
   }
 } catch (const std::exception& failure) {
@@ -109,7 +112,7 @@ const Ref<PlxZqObject>& Catalogue::RecordOf(Slot& slot) try {
   if (slot.record) return slot.record;
   slot.record = slot.section->NewRecord();
   slot.record->oid = slot.id;
-  const Entry entry(*this, slot.name, slot.value);
+  const Entry entry(*this, slot.name, *slot.value);
   entry["id"];
   if (const auto container = slot.record.As<PlxAssetContainer>()) entry["assets"].ReadAssets(*container);
   slot.section->Read(entry, *slot.record);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -19,7 +20,7 @@ namespace pelluna::sandbox {
 class Catalogue {
  public:
   /// `manifest` is the content builder's. Throws FormatError, naming the file and the entry.
-  Catalogue(const std::vector<std::string>& folders, Json manifest);
+  Catalogue(const std::vector<std::string>& folders, std::shared_ptr<const Json> manifest);
 
   /// In the order of the files' paths, and within a file as written.
   template <class Record>
@@ -58,7 +59,8 @@ class Catalogue {
     const SectionBase* section;
     std::string name;
     std::string file;
-    Json value;
+    /// In one of `files`.
+    const Json* value;
     PlxOID id;
     Ref<PlxZqObject> record;
   };
@@ -68,7 +70,9 @@ class Catalogue {
   const Ref<PlxZqObject>& RecordOf(Slot& slot);
   List<Ref<PlxZqObject>> RecordsOf(const SectionBase& section);
 
-  Json manifest;
+  std::shared_ptr<const Json> manifest;
+  /// Shared with other catalogues of the same files.
+  std::vector<std::shared_ptr<const Json>> files;
   std::deque<Slot> slots;
   std::unordered_map<PlxOID, Slot*> byId;
   std::map<std::pair<const SectionBase*, std::string>, Slot*> byName;

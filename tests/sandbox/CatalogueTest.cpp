@@ -1,4 +1,5 @@
 #include "sandbox/catalogue/Catalogue.h"
+#include "sandbox/catalogue/ParsedFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +26,9 @@ struct CatalogueTest : testing::Test {
   std::unique_ptr<Catalogue> Load(std::string_view first, std::string_view second = "") {
     Files::WriteText(folder.PathOf("a.yaml"), first);
     Files::WriteText(folder.PathOf("more/b.yaml"), second);
-    return std::make_unique<Catalogue>(std::vector{folder.Path()},
-                                       Json::Parse(R"({"ball.png": {"id": "ball-1.png", "kind": "png"}})"));
+    return std::make_unique<Catalogue>(
+        std::vector{folder.Path()},
+        std::make_shared<const Json>(Json::Parse(R"({"ball.png": {"id": "ball-1.png", "kind": "png"}})")));
   }
 
   TemporaryFolder folder;
@@ -40,6 +42,20 @@ TEST_F(CatalogueTest, EntriesReferToOneAnotherAcrossFilesAndKeepTheirIds) {
   EXPECT_EQ(ball->box->oid, PlxOID(4, 250, 0, 77));
   EXPECT_EQ(ball->assetMap["Image_PNG"].Last()->groupName, "Icon");
   EXPECT_EQ(Load("toys: {Kite: {}, Ball: {}}")->IdOf(kToys, "Ball"), ball->oid);
+}
+
+TEST_F(CatalogueTest, AnotherCatalogueOfTheSameFilesParsesOnlyWhatChangedAndHasRecordsOfItsOwn) {
+  const auto first = Load("toys: {Ball: {size: 2}}", "toys: {Chest: {size: 9}}");
+  const int parses = ParsedFiles::Parses();
+  const auto second = Load("toys: {Ball: {size: 2}}", "toys: {Chest: {size: 9}}");
+  EXPECT_EQ(ParsedFiles::Parses(), parses);
+  first->Named(kToys, "Ball")->size = 5;
+  EXPECT_EQ(second->Named(kToys, "Ball")->size, 2);
+
+  const auto third = Load("toys: {Ball: {size: 2}}", "toys: {Chest: {size: 3}}");
+  EXPECT_EQ(ParsedFiles::Parses(), parses + 1);
+  EXPECT_EQ(third->Named(kToys, "Chest")->size, 3);
+  EXPECT_EQ(second->Named(kToys, "Chest")->size, 9);
 }
 
 TEST_F(CatalogueTest, MistakesNameTheirFile) {

@@ -13,6 +13,8 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "engine/render/modelling/ModelCache.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tools/content/TestContent.h"
@@ -25,6 +27,8 @@ using namespace std::chrono_literals;
 /// In real time. Work that takes longer may be waiting for the simulated clock itself.
 constexpr auto kLongestPendingWork = 10s;
 constexpr auto kPendingWorkPoll = 1ms;
+constexpr size_t kModelCacheBudget = size_t{256} << 20;
+constexpr size_t kDecodedPicturesBudget = size_t{128} << 20;
 
 std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
 
@@ -34,6 +38,9 @@ Driver::Driver(Options given) : options(std::move(given)) {
   if (options.outputFolder.empty()) options.outputFolder = BuildFolder() + "/journeys/" + options.name;
   if (!Resources::Mounted() && options.fromSources) sources = std::make_unique<TestContent>();
   if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
+  // Each journey of a program loads the same places again.
+  modelling::ModelCache::SetBudget(kModelCacheBudget);
+  Picture::KeepDecoded(kDecodedPicturesBudget);
   if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
   Profile::UseFolder(privateFolder.PathOf("profile"));
 }

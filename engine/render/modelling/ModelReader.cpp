@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/render/modelling/Model.h"
+#include "engine/render/modelling/ModelCache.h"
 #include "engine/render/modelling/ShapeReader.h"
 
 namespace pelluna::modelling {
@@ -211,7 +212,9 @@ class Reader {
 
 }  // namespace
 
-Ref<Mesh> ReadModel(const ContentValue& value, AssetContext& context) { return Reader(context).Read(value); }
+Ref<Mesh> ReadModel(const ContentValue& value, AssetContext& context) {
+  return ModelCache::Get(value, context, [&](AssetContext& reading) { return Reader(reading).Read(value); });
+}
 
 Ref<Mesh> UnitShape(const ContentValue& name) {
   if (!IsShapeName(name.text)) return nullptr;

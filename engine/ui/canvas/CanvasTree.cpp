@@ -156,14 +156,17 @@ bool CanvasTree::CatchesOwnArea(const Node& node) {
                      [](const Ref<UiComponent>& part) { return part->CatchesPointer(); });
 }
 
-std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
+const std::vector<std::optional<Rect>>& CanvasTree::LaidOutAreas() const {
+  if (laidOutVersion == version && laidOut.size() == nodes.size()) return laidOut;
+  catchesOwnArea.assign(nodes.size(), false);
   // What each node's catching descendants span, in its own space. Descendants come after their node, so one pass from
   // the end sees all of them before the node itself.
   std::vector<std::optional<Rect>> spans(nodes.size());
   for (int index = static_cast<int>(nodes.size()) - 1; index >= 0; --index) {
     const Node& node = nodes[index];
     std::optional<Rect>& span = spans[index];
-    if (CatchesOwnArea(node) && !node.rect->Area().IsEmpty()) {
+    catchesOwnArea[index] = CatchesOwnArea(node);
+    if (catchesOwnArea[index] && !node.rect->Area().IsEmpty()) {
       span = span ? span->Union(node.rect->Area()) : node.rect->Area();
     }
     if (!span || node.parent < 0 || !node.appearance.catchesPointer || nodes[node.parent].layer != node.layer) continue;
@@ -182,18 +185,21 @@ std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
     // The padding reaches no further than the layout, but what its children show outside it counts as well.
     areas[index] = area.Intersection(node.rect->Area().Union(*spans[index]));
   }
-  return areas;
+  laidOut = std::move(areas);
+  laidOutVersion = version;
+  return laidOut;
 }
 
 std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) const {
   std::vector<const Node*> hit;
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
-  const std::vector<std::optional<Rect>> laidOut = LaidOutAreas();
+  const std::vector<std::optional<Rect>>& laidOut = LaidOutAreas();
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
     if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
     if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
-    const std::optional<Rect>& span = laidOut[&*node - nodes.data()];
-    bool covers = CatchesOwnArea(*node) && Covers(*node, ray);
+    const auto index = static_cast<size_t>(&*node - nodes.data());
+    const std::optional<Rect>& span = laidOut[index];
+    bool covers = catchesOwnArea[index] && Covers(*node, ray);
     if (!covers && span) {
       const std::optional<Vector2> point = PointOnPlane(node->toCanvas, ray);
       covers = point && span->Contains(*point);

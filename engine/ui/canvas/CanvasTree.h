@@ -76,8 +76,9 @@ class CanvasTree {
   static bool Covers(const Node& node, const Ray& ray);
   static bool CatchesOwnArea(const Node& node);
   /// For each layout that holds something that catches the pointer, the area that its children span, grown by its
-  /// padding, in its own space.
-  std::vector<std::optional<Rect>> LaidOutAreas() const;
+  /// padding, in its own space; and which nodes catch it in their own area. Worked out again once the tree has changed,
+  /// since the pointer asks on every frame.
+  const std::vector<std::optional<Rect>>& LaidOutAreas() const;
   bool PassesMasks(const Node& node, const Ray& ray) const;
 
   std::vector<Node> nodes;
@@ -85,6 +86,10 @@ class CanvasTree {
   bool structureStale = true;
   bool lookStale = true;
   int version = 0;
+  mutable std::vector<std::optional<Rect>> laidOut;
+  /// Of the same version.
+  mutable std::vector<bool> catchesOwnArea;
+  mutable int laidOutVersion = -1;
 };
 
 }  // namespace pelluna

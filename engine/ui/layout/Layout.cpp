@@ -14,6 +14,8 @@ void Layout::Describe(Type<Layout>& type) {
 void Layout::SetPadding(Insets value) {
   padding = value;
   InvalidateLayout();
+  // The padding takes the pointer, also where nothing moves.
+  InvalidateLook();
 }
 
 void Layout::SetAlignment(Alignment value) {

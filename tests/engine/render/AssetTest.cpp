@@ -164,6 +164,25 @@ TEST(Pictures, DamagedFilesAreRefused) {
   EXPECT_THROW(Picture::Decode(huge), FormatError);
 }
 
+TEST(Pictures, AKeptPictureIsACopyOfItsOwnOfThatVeryFile) {
+  Picture::KeepDecoded(size_t{1} << 20);
+  const Bytes png = Picture(3, 2, {10, 20, 30, 255}).EncodePng();
+  Bytes other = Picture(3, 2, {10, 20, 31, 255}).EncodePng();
+  const Picture::DecodeCounts before = Picture::CountDecodes();
+  Picture first = Picture::Decode(png);
+  first.At(0, 0) = {0, 0, 0, 0};
+  const Picture again = Picture::Decode(png);
+  EXPECT_EQ(Picture::CountDecodes().copied, before.copied + 1);
+  EXPECT_EQ(again.At(0, 0), (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(Picture::Decode(other).At(2, 1), (Color32{10, 20, 31, 255}));
+  // A damaged file is refused every time, also when it begins as a kept one does.
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(Picture::Decode(ByteView(png).first(40)), FormatError);
+
+  Picture::KeepDecoded(0);
+  Picture::Decode(png);
+  EXPECT_EQ(Picture::CountDecodes().copied, before.copied + 1);
+}
+
 // A side of 8192 is the most that a picture has, so a header that says more is refused before any pixel is decoded.
 TEST(Pictures, ASideOverTheLongestIsRefused) {
   const auto wide = [](int width) {

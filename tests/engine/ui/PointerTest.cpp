@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -135,6 +137,12 @@ TEST_F(PointerTest, ALayoutTakesThePointerBetweenAndAroundWhatItPlacesButNoFurth
       {{500, 40}, ""},         {{20, 700}, ""},  // a column of labels takes no taps
   };
   for (const auto& [point, hits] : cases) EXPECT_EQ(HitsAt(point), hits) << point.x << "," << point.y;
+
+  // Changes that move nothing still change what is hit.
+  Get<Layout>("Bar")->SetPadding({10, 10, 60, 10});
+  EXPECT_EQ(HitsAt({285, 40}), "Bar ");
+  Get<Graphic>("A")->SetHittable(true);
+  EXPECT_EQ(HitsAt({20, 700}), "A Words ");
 
   Find("One")->SetActive(false);
   Find("Two")->SetActive(false);
