@@ -73,6 +73,7 @@ void CanvasTree::Gather(SceneObject& object, int parent) {
     } else if (const auto* mask = dynamic_cast<const Mask*>(part.Get())) {
       node.mask = mask;
     }
+    if (!node.layout) node.layout = dynamic_cast<const Layout*>(part.Get());
   }
   if (parent < 0 || (canvas && canvas->Order() != 0)) {
     node.layer = static_cast<int>(layerOrders.size());
@@ -148,18 +149,24 @@ bool CanvasTree::PassesMasks(const Node& node, const Ray& ray) const {
 
 bool CanvasTree::CatchesOwnArea(const Node& node) {
   if (!node.appearance.catchesPointer || (node.mask && node.mask->Shape() == MaskShape::Hole)) return false;
-  return std::any_of(node.parts.begin(), node.parts.end(),
-                     [](const Ref<UiComponent>& part) { return part->CatchesPointer(); });
+  // Every frame tests the pointer, often many times: a plain loop, without copies of the references.
+  const Ref<UiComponent>* part = node.parts.data();
+  for (const Ref<UiComponent>* end = part + node.parts.size(); part != end; ++part) {
+    if (part->Get()->CatchesPointer()) return true;
+  }
+  return false;
 }
 
-std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
+std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas(std::vector<char>& catches) const {
   // What each node's catching descendants span, in its own space. Descendants come after their node, so one pass from
   // the end sees all of them before the node itself.
   std::vector<std::optional<Rect>> spans(nodes.size());
+  catches.assign(nodes.size(), false);
   for (int index = static_cast<int>(nodes.size()) - 1; index >= 0; --index) {
     const Node& node = nodes[index];
     std::optional<Rect>& span = spans[index];
-    if (CatchesOwnArea(node) && !node.rect->Area().IsEmpty()) {
+    catches[index] = CatchesOwnArea(node);
+    if (catches[index] && !node.rect->Area().IsEmpty()) {
       span = span ? span->Union(node.rect->Area()) : node.rect->Area();
     }
     if (!span || node.parent < 0 || !node.appearance.catchesPointer || nodes[node.parent].layer != node.layer) continue;
@@ -170,11 +177,8 @@ std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
   std::vector<std::optional<Rect>> areas(nodes.size());
   for (size_t index = 0; index < nodes.size(); ++index) {
     const Node& node = nodes[index];
-    if (!spans[index]) continue;
-    const auto isLayout = [](const Ref<UiComponent>& part) { return dynamic_cast<const Layout*>(part.Get()); };
-    const auto layout = std::find_if(node.parts.begin(), node.parts.end(), isLayout);
-    if (layout == node.parts.end()) continue;
-    const Rect area = static_cast<const Layout&>(**layout).Padding().Grow(*spans[index]);
+    if (!spans[index] || !node.layout) continue;
+    const Rect area = node.layout->Padding().Grow(*spans[index]);
     // The padding reaches no further than the layout, but what its children show outside it counts as well.
     areas[index] = area.Intersection(node.rect->Area().Union(*spans[index]));
   }
@@ -184,12 +188,14 @@ std::vector<std::optional<Rect>> CanvasTree::LaidOutAreas() const {
 std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) const {
   std::vector<const Node*> hit;
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
-  const std::vector<std::optional<Rect>> laidOut = LaidOutAreas();
+  std::vector<char> catches;
+  const std::vector<std::optional<Rect>> laidOut = LaidOutAreas(catches);
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
     if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
     if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
-    const std::optional<Rect>& span = laidOut[&*node - nodes.data()];
-    bool covers = CatchesOwnArea(*node) && Covers(*node, ray);
+    const size_t index = &*node - nodes.data();
+    const std::optional<Rect>& span = laidOut[index];
+    bool covers = catches[index] && Covers(*node, ray);
     if (!covers && span) {
       const std::optional<Vector2> point = PointOnPlane(node->toCanvas, ray);
       covers = point && span->Contains(*point);

@@ -9,6 +9,7 @@
 namespace pelluna {
 
 class Graphic;
+class Layout;
 class Mask;
 
 /// The active interface objects of an outermost canvas as a flat list in drawing order, each with what it inherits
@@ -22,6 +23,8 @@ class CanvasTree {
     std::vector<Ref<UiComponent>> parts;
     std::vector<Graphic*> graphics;
     const Mask* mask = nullptr;
+    /// Among the parts.
+    const Layout* layout = nullptr;
     int parent = -1;
     /// Index into LayerOrders.
     int layer = 0;
@@ -67,9 +70,9 @@ class CanvasTree {
   void Inherit(Node& node) const;
   static bool Covers(const Node& node, const Ray& ray);
   static bool CatchesOwnArea(const Node& node);
-  /// For each layout that holds something that catches the pointer, the area that its children span, grown by its
-  /// padding, in its own space.
-  std::vector<std::optional<Rect>> LaidOutAreas() const;
+  /// For each node, whether it catches the pointer over its own area, into `catches`; and for each layout that holds
+  /// something that catches the pointer, the area that its children span, grown by its padding, in its own space.
+  std::vector<std::optional<Rect>> LaidOutAreas(std::vector<char>& catches) const;
   bool PassesMasks(const Node& node, const Ray& ray) const;
 
   std::vector<Node> nodes;
