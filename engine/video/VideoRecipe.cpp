@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <numbers>
+#include <string_view>
 
 #include "core/math/Math.h"
 #include "engine/assets/AssetKind.h"
@@ -57,6 +61,74 @@ void Overlay(Picture& frame, const Picture& picture, int left, int bottom) {
       pixel = Mix(pixel, over, over.a + (over.a >> 7));
     }
   }
+}
+
+/// Videos made lately, by the fingerprint of all that they were made from. A few, since each holds a whole file.
+constexpr size_t kVideosKept = 4;
+
+struct MadeVideos {
+  std::mutex mutex;
+  std::deque<std::pair<uint64_t, Bytes>> videos;
+};
+
+MadeVideos& Kept() {
+  static MadeVideos made;
+  return made;
+}
+
+std::optional<Bytes> FindMade(uint64_t key) {
+  MadeVideos& made = Kept();
+  const std::lock_guard lock(made.mutex);
+  for (const auto& [each, video] : made.videos) {
+    if (each == key) return video;
+  }
+  return std::nullopt;
+}
+
+void Keep(uint64_t key, const Bytes& video) {
+  MadeVideos& made = Kept();
+  const std::lock_guard lock(made.mutex);
+  made.videos.emplace_front(key, video);
+  if (made.videos.size() > kVideosKept) made.videos.pop_back();
+}
+
+class Fingerprinter {
+ public:
+  template <class T>
+  void Add(std::span<const T> values) {
+    Mix(values.size());
+    Mix(std::hash<std::string_view>()({reinterpret_cast<const char*>(values.data()), values.size_bytes()}));
+  }
+  template <class T>
+  void Add(const T& value) {
+    Add(std::span<const T>(&value, 1));
+  }
+  uint64_t Result() const { return value; }
+
+ private:
+  void Mix(uint64_t more) { value = (value ^ more) * 0x100000001b3ull + (value >> 29); }
+
+  uint64_t value = 0xcbf29ce484222325ull;
+};
+
+/// Of all that a video is made from: its pictures and its sound, which is the tune already fitted to its length.
+uint64_t Fingerprint(const VideoRecipe& recipe, const AudioClip::SampleList& tune) {
+  Fingerprinter print;
+  for (const int number : {recipe.width, recipe.height, recipe.frameRate}) print.Add(number);
+  print.Add(std::span<const float>(tune));
+  print.Add(recipe.shots.size());
+  for (const VideoRecipe::Shot& shot : recipe.shots) {
+    for (const Picture* picture : {&shot.picture, &shot.actor}) {
+      print.Add(picture->Width());
+      print.Add(picture->Height());
+      print.Add(picture->Pixels());
+    }
+    for (const float number :
+         {shot.seconds, shot.zoom.x, shot.zoom.y, shot.from.x, shot.from.y, shot.to.x, shot.to.y, shot.actorHeight})
+      print.Add(number);
+    print.Add(shot.hops);
+  }
+  return print.Result();
 }
 
 /// The tune at the synthesiser's rate in one channel, softened towards its end.
@@ -179,12 +251,17 @@ Bytes VideoRecipe::Encode() const {
   VideoWriter writer(width, height, frameRate);
   const int count = PictureCount();
   const AudioClip::SampleList tune = Tune(music, count * writer.SamplesPerPicture());
+  // The same recipe, played again, is not drawn and compressed again.
+  const uint64_t key = Fingerprint(*this, tune);
+  if (std::optional<Bytes> made = FindMade(key)) return std::move(*made);
   for (int number = 0; number < count; ++number) {
     writer.WritePicture(number, Draw(number));
     writer.WriteSound(number, std::span(tune).subspan(static_cast<size_t>(number) * writer.SamplesPerPicture(),
                                                       writer.SamplesPerPicture()));
   }
-  return writer.Finish();
+  Bytes video = writer.Finish();
+  Keep(key, video);
+  return video;
 }
 
 }  // namespace pelluna

@@ -22,6 +22,14 @@ VideoWriter::VideoWriter(int width, int height, int frameRate) : width(width), h
   Check(PELLUNA_AV(avformat_write_header)(made, nullptr));
 }
 
+VideoWriter::~VideoWriter() {
+  if (!container || !container->pb) return;
+  uint8_t* written = nullptr;
+  PELLUNA_AV(avio_close_dyn_buf)(container->pb, &written);
+  container->pb = nullptr;
+  PELLUNA_AV(av_free)(written);
+}
+
 int VideoWriter::SamplesPerPicture() const { return Score::kSampleRate / frameRate; }
 
 Owned<AVFrame> VideoWriter::NewFrame(int number) const {

@@ -14,6 +14,10 @@ class Picture;
 class VideoWriter {
  public:
   VideoWriter(int width, int height, int frameRate);
+  VideoWriter(const VideoWriter&) = delete;
+  VideoWriter& operator=(const VideoWriter&) = delete;
+  /// Also frees what was written of a file that was not finished.
+  ~VideoWriter();
 
   int Width() const { return width; }
   int Height() const { return height; }

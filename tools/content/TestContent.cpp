@@ -1,5 +1,8 @@
 #include "tools/content/TestContent.h"
 
+#include <map>
+#include <mutex>
+
 #include "core/system/Files.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ContentPath.h"
@@ -8,11 +11,34 @@
 #include "tools/content/Yaml.h"
 
 namespace pelluna {
+namespace {
+
+/// A source compiles to the same bytes in every test that reads it, and drawing a picture takes a while; so each is
+/// compiled once a process, and again only when its bytes change.
+Bytes CompileOnce(const std::string& path, Bytes source) {
+  struct Compiled {
+    Bytes source;
+    Bytes result;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Compiled> compiled;
+  {
+    const std::lock_guard lock(mutex);
+    const auto found = compiled.find(path);
+    if (found != compiled.end() && found->second.source == source) return found->second.result;
+  }
+  Bytes result = CompileSource(path, source);
+  const std::lock_guard lock(mutex);
+  compiled[path] = {std::move(source), result};
+  return result;
+}
+
+}  // namespace
 
 TestContent::TestContent(const std::string& folder) : bundle(New<Bundle>()), previous(Resources::Mounted()) {
   if (!folder.empty()) {
     for (const std::string& path : ListSources(folder)) {
-      bundle->Add(path, [=] { return CompileSource(path, Files::ReadBytes(folder + "/" + path)); });
+      bundle->Add(path, [=] { return CompileOnce(path, Files::ReadBytes(folder + "/" + path)); });
     }
   }
   Resources::Mount(bundle);

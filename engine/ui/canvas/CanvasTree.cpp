@@ -73,6 +73,7 @@ void CanvasTree::Gather(SceneObject& object, int parent) {
     } else if (const auto* mask = dynamic_cast<const Mask*>(part.Get())) {
       node.mask = mask;
     }
+    if (!node.layout) node.layout = dynamic_cast<const Layout*>(part.Get());
   }
   if (parent < 0 || (canvas && canvas->Order() != 0)) {
     node.layer = static_cast<int>(layerOrders.size());
@@ -152,8 +153,12 @@ bool CanvasTree::PassesMasks(const Node& node, const Ray& ray) const {
 
 bool CanvasTree::CatchesOwnArea(const Node& node) {
   if (!node.appearance.catchesPointer || (node.mask && node.mask->Shape() == MaskShape::Hole)) return false;
-  return std::any_of(node.parts.begin(), node.parts.end(),
-                     [](const Ref<UiComponent>& part) { return part->CatchesPointer(); });
+  // Every frame tests the pointer, often many times: a plain loop, without copies of the references.
+  const Ref<UiComponent>* part = node.parts.data();
+  for (const Ref<UiComponent>* end = part + node.parts.size(); part != end; ++part) {
+    if (part->Get()->CatchesPointer()) return true;
+  }
+  return false;
 }
 
 const std::vector<std::optional<Rect>>& CanvasTree::LaidOutAreas() const {
@@ -177,11 +182,8 @@ const std::vector<std::optional<Rect>>& CanvasTree::LaidOutAreas() const {
   std::vector<std::optional<Rect>> areas(nodes.size());
   for (size_t index = 0; index < nodes.size(); ++index) {
     const Node& node = nodes[index];
-    if (!spans[index]) continue;
-    const auto isLayout = [](const Ref<UiComponent>& part) { return dynamic_cast<const Layout*>(part.Get()); };
-    const auto layout = std::find_if(node.parts.begin(), node.parts.end(), isLayout);
-    if (layout == node.parts.end()) continue;
-    const Rect area = static_cast<const Layout&>(**layout).Padding().Grow(*spans[index]);
+    if (!spans[index] || !node.layout) continue;
+    const Rect area = node.layout->Padding().Grow(*spans[index]);
     // The padding reaches no further than the layout, but what its children show outside it counts as well.
     areas[index] = area.Intersection(node.rect->Area().Union(*spans[index]));
   }
@@ -194,17 +196,17 @@ std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) cons
   std::vector<const Node*> hit;
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
   const std::vector<std::optional<Rect>>& laidOut = LaidOutAreas();
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
-    if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
-    const auto index = static_cast<size_t>(&*node - nodes.data());
+  for (size_t index = nodes.size(); index-- > 0;) {
+    const Node& node = nodes[index];
+    if (!node.appearance.catchesPointer || (node.clip && !node.clip->Contains(onCanvas))) continue;
+    if (node.mask && node.mask->Shape() == MaskShape::Hole) continue;
     const std::optional<Rect>& span = laidOut[index];
-    bool covers = catchesOwnArea[index] && Covers(*node, ray);
+    bool covers = catchesOwnArea[index] && Covers(node, ray);
     if (!covers && span) {
-      const std::optional<Vector2> point = PointOnPlane(node->toCanvas, ray);
+      const std::optional<Vector2> point = PointOnPlane(node.toCanvas, ray);
       covers = point && span->Contains(*point);
     }
-    if (covers && PassesMasks(*node, ray)) hit.push_back(&*node);
+    if (covers && PassesMasks(node, ray)) hit.push_back(&node);
   }
   return hit;
 }

@@ -9,6 +9,7 @@
 namespace pelluna {
 
 class Graphic;
+class Layout;
 class Mask;
 
 /// The active interface objects of an outermost canvas as a flat list in drawing order, each with what it inherits
@@ -22,6 +23,8 @@ class CanvasTree {
     std::vector<Ref<UiComponent>> parts;
     std::vector<Graphic*> graphics;
     const Mask* mask = nullptr;
+    /// Among the parts.
+    const Layout* layout = nullptr;
     int parent = -1;
     /// Index into LayerOrders.
     int layer = 0;

@@ -127,6 +127,28 @@ shots:
   EXPECT_EQ(failures, 0);
 }
 
+// Videos are kept by what they were made from, so that a change to any of it makes another.
+TEST(VideoRecipe, IsMadeAgainOnlyWhenItChanged) {
+  const auto recipe = New<VideoRecipe>();
+  recipe->width = 32;
+  recipe->height = 18;
+  recipe->shots.push_back({.picture = Picture(32, 18, {200, 20, 20, 255}), .seconds = 0.5f});
+  const Bytes red = recipe->Encode();
+  EXPECT_EQ(recipe->Encode(), red);
+
+  const auto changes = std::to_array<std::pair<const char*, std::function<void(VideoRecipe::Shot&)>>>({
+      {"a pixel", [](VideoRecipe::Shot& shot) { shot.picture.At(3, 4) = {20, 200, 20, 255}; }},
+      {"the length", [](VideoRecipe::Shot& shot) { shot.seconds = 0.6f; }},
+      {"the actor", [](VideoRecipe::Shot& shot) { shot.actor = Picture(2, 2, {20, 20, 200, 255}); }},
+  });
+  for (const auto& [what, change] : changes) {
+    const auto other = New<VideoRecipe>(*recipe);
+    change(other->shots[0]);
+    EXPECT_NE(other->Encode(), red) << what;
+  }
+  EXPECT_EQ(recipe->Encode(), red);
+}
+
 TEST_F(Video, RecipesOutOfBoundsAreRefused) {
   content.Add("resources/Videos/Red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
   for (const char* recipe : {"{shots: []}", "{size: [15, 16], shots: [{picture: Videos/Red}]}",

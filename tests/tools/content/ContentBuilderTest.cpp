@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "tests/engine/assets/Gadgets.h"
+#include "tools/content/TestContent.h"
 
 namespace pelluna::gadgets {
 namespace {
@@ -143,6 +144,16 @@ TEST_F(ContentBuilderTest, AReferenceThatMustBeSetAndIsNotIsAnErrorWhereItsCompo
               UnorderedElementsAre(StartsWith("resources/Kit/Lamp.yaml:1: gadgets::Lamp needs \"bulb\""),
                                    StartsWith("delivered/scenes/Porch.yaml:3: "),
                                    StartsWith("delivered/scenes/Shed.yaml:2: ")));
+}
+
+// Content read straight from its sources is compiled once a process, so each test must still see a source as it is.
+TEST(TestContentSources, AreReadAgainOnceTheyHaveChanged) {
+  const TemporaryFolder folder;
+  for (const int size : {3, 3, 5}) {
+    Files::WriteText(folder.PathOf("resources/Box.yaml"), fmt::format("Machine: {{size: {}}}", size));
+    const TestContent content(folder.Path());
+    EXPECT_EQ(Resources::Load<Template>("Box")->GetComponent<Machine>()->size, size);
+  }
 }
 
 }  // namespace
