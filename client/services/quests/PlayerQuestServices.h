@@ -10,6 +10,7 @@
 namespace pelluna {
 
 struct PlxOIDBooleanPair;
+class PlxPlayerAvatar;
 struct PlxOIDIntPair;
 struct PlxAcceptQuestSvcResponse;
 class PlxObjectPosition;
