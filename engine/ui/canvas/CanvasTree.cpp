@@ -190,17 +190,17 @@ std::vector<const CanvasTree::Node*> CanvasTree::NodesHitBy(const Ray& ray) cons
   const Vector2 onCanvas = PointOnPlane(Matrix4::Identity(), ray).value_or(Vector2());
   std::vector<char> catches;
   const std::vector<std::optional<Rect>> laidOut = LaidOutAreas(catches);
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    if (!node->appearance.catchesPointer || (node->clip && !node->clip->Contains(onCanvas))) continue;
-    if (node->mask && node->mask->Shape() == MaskShape::Hole) continue;
-    const size_t index = &*node - nodes.data();
+  for (size_t index = nodes.size(); index-- > 0;) {
+    const Node& node = nodes[index];
+    if (!node.appearance.catchesPointer || (node.clip && !node.clip->Contains(onCanvas))) continue;
+    if (node.mask && node.mask->Shape() == MaskShape::Hole) continue;
     const std::optional<Rect>& span = laidOut[index];
-    bool covers = catches[index] && Covers(*node, ray);
+    bool covers = catches[index] && Covers(node, ray);
     if (!covers && span) {
-      const std::optional<Vector2> point = PointOnPlane(node->toCanvas, ray);
+      const std::optional<Vector2> point = PointOnPlane(node.toCanvas, ray);
       covers = point && span->Contains(*point);
     }
-    if (covers && PassesMasks(*node, ray)) hit.push_back(&*node);
+    if (covers && PassesMasks(node, ray)) hit.push_back(&node);
   }
   return hit;
 }
