@@ -11,6 +11,7 @@
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/messages/ServerMessageFactory.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxNotifyMsg.h"
@@ -81,6 +82,9 @@ RsaKey LoadOrMakeKey(const std::string& path) {
 void Append(Bytes& target, const Bytes& more) { target.insert(target.end(), more.begin(), more.end()); }
 
 }  // namespace
+
+// The language and locale pair in which the client signs in.
+const int64_t Sandbox::kLanguageKeyId = PlxOID(4, 19, 0, 8452423).ToLong();
 
 Sandbox::Sandbox(Settings chosen)
     : settings(std::move(chosen)),
@@ -174,7 +178,7 @@ void Sandbox::WriteClientConfiguration(const std::string& folder, const std::str
 bool Sandbox::IsProven(std::string_view target) const {
   const std::optional<std::string> keyId = QueryValue(target, "key");
   const std::optional<std::string> value = QueryValue(target, "value");
-  if (!keyId || *keyId != std::to_string(kKeyId) || !value) return false;
+  if (!keyId || (*keyId != std::to_string(kKeyId) && *keyId != std::to_string(kLanguageKeyId)) || !value) return false;
   try {
     const Bytes plain = key.Decrypt(Hex::Decode(*value));
     const std::string_view digits = AsText(plain);

@@ -27,6 +27,8 @@ namespace pelluna::sandbox {
 class Sandbox {
  public:
   static constexpr int64_t kKeyId = 1;
+  /// The same key under the id of the client's language, by which a client names it once it has signed in.
+  static const int64_t kLanguageKeyId;
   /// Bytes received from all peers and not yet made calls of, such as frames that have not fully arrived. Past them
   /// the peer that holds the most is dropped, so that many connections that each stop halfway through a long call
   /// cannot fill the memory, while a sum far above one call's longest leaves room for any client's.

@@ -127,6 +127,10 @@ TEST_F(PeerTest, OnlyAConnectionWithTheProofOfARecentTimeIsTaken) {
     peer.SendHeartbeat();
     EXPECT_TRUE(peer.Hears()) << off.TotalMinutes();
   }
+  // A client that has signed in names the same key by its language.
+  Peer signedIn(sandbox, Proof(sandbox, Sandbox::kLanguageKeyId, Ticks({})));
+  signedIn.SendHeartbeat();
+  EXPECT_TRUE(signedIn.Hears());
 }
 
 TEST_F(PeerTest, AFrameWithoutAMessageIsPassedOver) {

@@ -1,29 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "client/session/AuthenticationServices.h"
-#include "core/crypto/RsaKey.h"
-#include "core/data/Encoding.h"
-#include "engine/scene/World.h"
 #include "protocol/util/PlxTextUtils.h"
-#include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
 
 namespace pelluna {
 namespace {
 
-TEST(StringHolder, InstallsTheSceneKeyUnderTheLanguageIdAndGoes) {
-  const RsaKey first = RsaKey::Generate(512);
-  PlxTextUtils::Configure(Base64::Encode(first.Modulus()), Base64::Encode(first.Exponent()), 77);
-  PlxTextUtils::GetConnectionProof();
-
-  const RsaKey second = RsaKey::Generate(512);
-  TestContent content;
-  const auto holder = content.Instantiate(
-      fmt::format("{{StringHolder: {{string1: '{}', string2: AQAB}}}}", Base64::Encode(second.Modulus())));
-  World::Step();
-  EXPECT_FALSE(holder);
+// The key is that of the server in the configuration, not a text of the scene. Once the player has signed in, the
+// client names it by its language, and the server still takes the connections that it opens again.
+TEST(StringHolder, OnceSignedInTheClientNamesTheServersKeyByItsLanguage) {
+  Driver driver({.name = "StringHolder"});
+  JourneyStep::Run(driver, "start as ada");
   EXPECT_TRUE(PlxTextUtils::GetConnectionProof().starts_with(
       fmt::format("?key={}&", AuthenticationServices::LanguageID().ToLong())));
-  EXPECT_EQ(second.Decrypt(PlxTextUtils::GetBytes("a")), ToBytes("a"));
+  JourneyStep::Run(driver, "sandbox cuts ada");
+  JourneyStep::Run(driver, "see \"Reconnecting...\"");
+  JourneyStep::Run(driver, "see no \"Reconnecting...\"");
+  JourneyStep::Run(driver, "tap \"Help\"");
+  JourneyStep::Run(driver, "see \"How do I feed my pet?\"");
+  driver.Finish();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "protocol/model/world/PlxNPC.h"
 #include "protocol/model/world/PlxScript.h"
 #include "protocol/model/world/PlxScriptAction.h"
+#include "world/characters/npcs/NPCAnimationControllerOrrin.h"
 #include "world/characters/npcs/NpcContentController.h"
 #include "world/characters/pets/ThoughtBubble.h"
 #include "world/homes/clicks/InteractiveObject.h"
@@ -171,6 +172,9 @@ Routine NpcController::FollowScript(Ref<PlxScript> script) {
     if (target != Vector3::Zero()) {
       if (std::exchange(firstTime, false)) {
         AppearAt(target);
+      } else if (const auto walker = GetComponent<NPCAnimationControllerOrrin>()) {
+        // A character with a walker of its own walks there with it, looking where it goes.
+        walker->Move(target);
       } else {
         agent->SetDestination(target);
       }

@@ -1,6 +1,8 @@
 #include "world/homes/reactions/Relays.h"
 
 #include "client/session/AuthenticationServices.h"
+#include "client/session/SessionContext.h"
+#include "client/session/configuration/Server.h"
 #include "client/shell/pets/PetAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -85,13 +87,16 @@ Routine SetScrollVelocity::Fling(Vector2 push) {
   scrollRect->SetEnds(movementType);
 }
 
-void StringHolder::Describe(Type<StringHolder>& type) {
-  using Self = StringHolder;
-  type.Field("string1", &Self::string1).Field("string2", &Self::string2);
-}
+void StringHolder::Describe(Type<StringHolder>&) {}
 
 void StringHolder::OnCreate() {
-  PlxTextUtils::Set(string1, string2, AuthenticationServices::LanguageID());
+  const auto session = FindInScene<SessionContext>();
+  const Ref<Server> server = session ? session->ConnectionInfo() : nullptr;
+  if (server && !server->keyModulus.IsEmpty()) {
+    string1 = server->keyModulus;
+    string2 = server->keyExponent;
+    PlxTextUtils::Set(string1, string2, AuthenticationServices::LanguageID());
+  }
   Destroy(Object());
 }
 

@@ -80,8 +80,8 @@ class SetScrollVelocity : public Component {
   ScrollEnds movementType = ScrollEnds::Elastic;
 };
 
-/// Installs the servers' public key from a scene, as Base64 modulus and exponent, under the id of the client's
-/// language, and goes.
+/// Installs the servers' public key again, as Base64 modulus and exponent, under the id of the client's language, and
+/// goes. The key is configuration: it is that of the server that the session signed in to, never a text in a scene.
 class StringHolder : public Component {
  public:
   static void Describe(Type<StringHolder>& type);

@@ -1,4 +1,6 @@
 #include "client/session/PibbTime.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
@@ -6,6 +8,8 @@
 #include "protocol/model/world/PlxScript.h"
 #include "protocol/model/world/PlxScriptAction.h"
 #include "tests/world/characters/avatars/WorldTest.h"
+#include "world/characters/avatars/HeadLookController.h"
+#include "world/characters/npcs/NPCAnimationControllerOrrin.h"
 #include "world/characters/npcs/NpcController.h"
 #include "world/characters/npcs/NpcsController.h"
 
@@ -93,6 +97,29 @@ TEST_F(Npcs, AScriptThatCameWhileTheModelDownloadedIsWalked) {
   ASSERT_TRUE(figure);
   EXPECT_TRUE(figure->FindChild("Figure")->IsActive());
   EXPECT_LT(Vector3::Distance(figure->Position(), {28, 0, 18}), 0.3f);
+}
+
+// Boo carries a walker of its own: each stop of its script is a walk that it looks ahead along.
+TEST_F(Npcs, ACharacterWithAWalkerLooksWhereItGoesAndTellsItsAnimatorItsPace) {
+  Do("start as ada");
+  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
+  driver.Advance(0.2f);
+  Do("arrive");
+  const auto boo = FindInScene<NpcsController>()->GetNPC(Sandbox().IdOf("npcs", "Boo"));
+  ASSERT_TRUE(boo);
+  const auto walker = boo->GetComponent<NPCAnimationControllerOrrin>();
+  const auto head = boo->GetComponent<HeadLookController>();
+  const auto animator = boo->FindChild("Figure")->GetComponent<Animator>();
+  // A stop where it already is is no walk.
+  const auto far = [&] { return Vector3::Distance(boo->Position().WithY(0), head->target.WithY(0)) > 0.5f; };
+  driver.WaitUntil([&] { return walker->IsMoving() && far(); }, "a walk");
+  const Vector3 goal = boo->GetComponent<NavAgent>()->Destination();
+  EXPECT_EQ(head->target.WithY(0), goal.WithY(0));
+  EXPECT_NEAR(head->target.y, boo->FindDescendant("Body")->Position().y, 0.25f);
+  driver.Advance(0.3f);
+  EXPECT_GT(animator->GetFloat("Speed"), 0.5f);
+  driver.WaitUntil([&] { return !walker->IsMoving(); }, "the end of the walk");
+  EXPECT_LT(Vector3::Distance(boo->Position(), goal), 1.1f);
 }
 
 TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
