@@ -233,7 +233,7 @@ class Store {
   std::list<std::unique_ptr<Entry>> order;
   std::unordered_map<std::string, std::list<std::unique_ptr<Entry>>::iterator> byKey;
   size_t bytes = 0;
-  size_t budget = ModelCache::kDefaultBudget;
+  size_t budget = 0;
   ModelCache::Counts counts;
 };
 

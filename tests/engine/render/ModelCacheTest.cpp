@@ -33,9 +33,12 @@ class ModelCacheTest : public testing::Test {
     TestContent content{""};
   };
 
-  void SetUp() override { ModelCache::Clear(); }
+  void SetUp() override {
+    ModelCache::Clear();
+    ModelCache::SetBudget(size_t{16} << 20);
+  }
   void TearDown() override {
-    ModelCache::SetBudget(ModelCache::kDefaultBudget);
+    ModelCache::SetBudget(0);
     ModelCache::Clear();
   }
 
