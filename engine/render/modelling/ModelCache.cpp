@@ -217,6 +217,11 @@ class Store {
     return bytes;
   }
 
+  bool Keeps() {
+    std::lock_guard lock(mutex);
+    return budget > 0;
+  }
+
   void Note(bool copied) {
     std::lock_guard lock(mutex);
     ++(copied ? counts.copied : counts.built);
@@ -271,6 +276,10 @@ Ref<Mesh> CopyOf(const Entry& entry, AssetContext& context) {
 
 Ref<Mesh> ModelCache::Get(const ContentValue& value, AssetContext& context, const Build& build) {
   Store& store = TheStore();
+  if (!store.Keeps()) {
+    store.Note(false);
+    return build(context);
+  }
   std::string key = KeyOf(value);
   if (std::unique_ptr<Entry> entry = store.Take(key)) {
     Ref<Mesh> copy;

@@ -130,6 +130,17 @@ TEST_F(ModelCacheTest, TheLeastRecentlyUsedGoBeyondTheBudget) {
   EXPECT_EQ(copiedIn("Stool"), 1u);
 }
 
+TEST_F(ModelCacheTest, WithoutABudgetNothingIsKept) {
+  ModelCache::SetBudget(0);
+  for (int load = 0; load < 2; ++load) {
+    const size_t before = Copied();
+    Mounted mounted;
+    mounted.Stool();
+    EXPECT_EQ(Copied(), before) << load;
+  }
+  EXPECT_EQ(ModelCache::Bytes(), 0u);
+}
+
 TEST_F(ModelCacheTest, AFaultyDescriptionFailsEveryTime) {
   const size_t copiedBefore = Copied();
   Mounted mounted;
