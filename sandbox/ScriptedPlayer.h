@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "sandbox/server/Handler.h"
 

@@ -20,6 +20,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"

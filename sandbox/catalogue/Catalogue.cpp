@@ -8,6 +8,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
 #include "sandbox/catalogue/ParsedFiles.h"
 
 namespace pelluna::sandbox {

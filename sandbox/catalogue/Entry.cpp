@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/diagnostics/Error.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
 #include "sandbox/catalogue/Catalogue.h"
 
 namespace pelluna::sandbox {

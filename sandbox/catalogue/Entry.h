@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/List.h"
 #include "core/data/Json.h"
 #include "core/diagnostics/Error.h"
+#include "core/object/Ref.h"
+#include "core/text/String.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
+
+namespace pelluna {
+
+class PlxAssetContainer;
+class PlxPosition;
+
+}  // namespace pelluna
 
 namespace pelluna::sandbox {
 

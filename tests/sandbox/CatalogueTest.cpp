@@ -1,3 +1,4 @@
+#include "protocol/model/templates/PlxAssetContainer.h"
 #include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/catalogue/ParsedFiles.h"
 

@@ -18,6 +18,7 @@
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/items/PlxPlaceItemAction.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {

@@ -30,6 +30,7 @@
 #include "protocol/messages/queries/quests/PlxGetPlayerQuestsByParentSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
 namespace {

@@ -9,16 +9,17 @@
 
 namespace pelluna {
 
-struct PlxOIDBooleanPair;
-class PlxPlayerAvatar;
-struct PlxOIDIntPair;
 struct PlxAcceptQuestSvcResponse;
-class PlxObjectPosition;
 struct PlxAddQuestItemSvcResponse;
 struct PlxCloseQuestSvcResponse;
 struct PlxCreateQuestSvcResponse;
-struct PlxStartQuestSvcResponse;
+struct PlxOIDBooleanPair;
+struct PlxOIDIntPair;
+class PlxObjectPosition;
+class PlxPlayerAvatar;
+class PlxPlayerQuestObject;
 struct PlxRemoveObjectNotifyRequest;
+struct PlxStartQuestSvcResponse;
 
 /// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for
 /// queries.

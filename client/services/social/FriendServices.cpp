@@ -23,6 +23,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxSocialRequestStatus.h"
 

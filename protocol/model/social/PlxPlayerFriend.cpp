@@ -2,6 +2,8 @@
 
 #include "core/diagnostics/Error.h"
 #include "protocol/model/collections/RecordServices.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/social/PlxPlayerAttachmentItem.h"
 
 namespace pelluna {
 

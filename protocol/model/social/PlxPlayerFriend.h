@@ -1,13 +1,14 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/social/PlxFriendStatus.h"
 #include "protocol/model/social/PlxOnlineStatus.h"
-#include "protocol/model/social/PlxPlayerAttachmentItem.h"
 
 namespace pelluna {
+
+class PlxPlayerAttachmentItem;
+class PlxPlayerItem;
 
 /// One entry of the friend list. It knows nothing of the friend's pets and refuses those questions.
 class PlxPlayerFriend : public PlxZqObject, public IPlayer {

@@ -13,6 +13,7 @@
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Pets.h"

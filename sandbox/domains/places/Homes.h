@@ -2,10 +2,15 @@
 
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
 #include "protocol/model/templates/PlxMazePiece.h"
 #include "sandbox/server/Handler.h"
+
+namespace pelluna {
+
+class PlxPlayerItem;
+
+}  // namespace pelluna
 
 namespace pelluna::sandbox {
 

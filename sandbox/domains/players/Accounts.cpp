@@ -26,6 +26,7 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/players/PlxTier.h"
 #include "protocol/model/world/PlxExitType.h"
 #include "protocol/session/PlxSessionStatus.h"
 #include "sandbox/domains/Notifications.h"

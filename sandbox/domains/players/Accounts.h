@@ -4,8 +4,13 @@
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
-#include "protocol/model/players/PlxTier.h"
 #include "sandbox/server/Handler.h"
+
+namespace pelluna {
+
+class PlxTier;
+
+}  // namespace pelluna
 
 namespace pelluna::sandbox {
 

@@ -10,6 +10,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/players/PlxTier.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
 #include "sandbox/domains/places/Homes.h"

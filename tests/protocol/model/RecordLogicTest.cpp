@@ -7,6 +7,7 @@
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/AvatarAccent.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"

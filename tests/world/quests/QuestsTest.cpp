@@ -16,6 +16,7 @@
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"

@@ -7,6 +7,7 @@
 namespace pelluna {
 
 struct CollectionSettings;
+class PlxPlayerQuestObject;
 class PlxPlayerSocialRequest;
 
 /// A quest to gather a number of things, alone or with everybody, perhaps in stages. While it runs, an object in the

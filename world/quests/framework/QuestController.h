@@ -16,6 +16,7 @@ namespace pelluna {
 
 class PlayerQuestListController;
 struct PlxOIDBooleanPair;
+class PlxPlayerQuestObject;
 class PlxRuleProperty;
 struct PlxNotificationNotifyRequest;
 

@@ -12,6 +12,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

@@ -2,6 +2,7 @@
 #include "client/session/TemplateCacheService.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/quests/framework/QuestController.h"
 

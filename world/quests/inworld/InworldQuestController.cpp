@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeInfo.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/npcs/NpcController.h"

@@ -6,10 +6,11 @@
 
 namespace pelluna {
 
-class NavAgent;
-class Template;
 struct InworldSettings;
+class NavAgent;
+class PlxPlayerQuestObject;
 struct RuledObject;
+class Template;
 
 /// A quest that puts things into the places of its context path: items for the pet to collect or click, characters
 /// that carry its steps, handlers of its events, or an object of its own. When they are put and taken away is the

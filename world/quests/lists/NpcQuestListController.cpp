@@ -3,6 +3,7 @@
 #include "client/services/world/NPCServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/nodes/ServiceContainer.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/IQuestListView.h"
 

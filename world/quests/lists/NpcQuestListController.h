@@ -7,6 +7,7 @@
 namespace pelluna {
 
 class PlxPlayerQuest;
+class PlxPlayerQuestObject;
 
 /// The quests that a character offers: its own, or those of the parent quest that brought it. The kind of the first
 /// quest decides what sort of character it is, and with that the template of its element.

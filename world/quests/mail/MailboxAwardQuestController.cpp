@@ -2,6 +2,7 @@
 
 #include "client/services/social/MessageServices.h"
 #include "client/session/SessionContext.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestKind.h"
 

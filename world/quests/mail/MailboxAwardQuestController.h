@@ -4,6 +4,8 @@
 
 namespace pelluna {
 
+class PlxPlayerQuestObject;
+
 /// An award that waits for the player in the message centre. The quest holds a "MailboxAward" item for each award
 /// that waits; the entry in the message centre claims it, and the award window follows.
 class MailboxAwardQuestController : public PassiveQuestController {

@@ -3,6 +3,7 @@
 #include "core/text/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

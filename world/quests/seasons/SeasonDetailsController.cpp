@@ -1,4 +1,5 @@
 #include "world/quests/seasons/SeasonDetailsController.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/AssetKinds.h"
 
 #include "client/session/PibbTime.h"

@@ -8,6 +8,7 @@ namespace pelluna {
 
 class Label;
 class ParentQuestController;
+class PlxPlayerQuestObject;
 class RawPicture;
 class ToggleGroup;
 

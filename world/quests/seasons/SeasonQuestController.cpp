@@ -1,5 +1,6 @@
 #include "world/quests/seasons/SeasonQuestController.h"
 
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/QuestKind.h"
 

@@ -6,6 +6,8 @@
 
 namespace pelluna {
 
+class PlxPlayerQuestObject;
+
 /// A season: a long parent quest whose tasks earn points that climb a ladder of levels, each with a free award and a
 /// premium one. The points are the quest item "Season.Level", the premium pass the item "Season.PremiumToken", the
 /// ladder the template's rules, and a claim is one unit of the level's claim objective.

@@ -30,6 +30,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/items/dock/HideShowDock.h"
 #include "world/quests/containers/EmojiDockDataContainer.h"
 #include "world/quests/containers/EmojiDockQuestListController.h"

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
-#include "protocol/model/geometry/PlxObjectPosition.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/quests/PlxPlayerQuestObject.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxObjectPosition;
+class PlxPlayerQuestObject;
+class PlxQuestAwardElement;
 
 /// The answer of PlxAddQuestItemSvc, outside it so that a header can declare it.
 struct PlxAddQuestItemSvcResponse : PlxClientService::PlxResponse {
   List<Ref<PlxPlayerQuestObject>> questInventory;
   List<Ref<PlxQuestAwardElement>> questAwardElements;
 
-  void Fields(Wire& wire) override { wire(questInventory, questAwardElements); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxAddQuestItemSvc : PlxClientService {
@@ -46,10 +47,7 @@ struct PlxAddQuestItemSvc : PlxClientService {
     PlxOID placedNpcId;
     bool returnRewards = false;
 
-    void Fields(Wire& wire) override {
-      wire(playerQuestId, questId, itemInstanceID, itemId, count, spawnPoint, objectPosition, ordinal, placedNpcId,
-           returnRewards);
-    }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxAddQuestItemSvcResponse;
