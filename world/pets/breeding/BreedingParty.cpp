@@ -374,7 +374,8 @@ void BreedingUiController::OnPartyEventCollected(Ref<PlxNotificationNotify::PlxR
 void BreedingUiController::ShowChatMenu(bool shown) {
   const auto stack = GUIStackController::Current();
   if (stack && permissions) stack->UpdateCurrentPermissions({GUIElement::ChatMenu}, !shown);
-  const auto chatting = FindInScene<ChatController>();
+  // Hiding the chat menu has just switched the dock off, and it must still be put away.
+  const auto chatting = FindInScene<ChatController>(Inactive::Include);
   if (!chatting) return;
   // The dock makes room on its right for the party's panel, and gets it back.
   if (const auto dock = chatting->GetComponent<UiRect>()) {
