@@ -7,8 +7,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/bus/NotificationService.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
+#include "world/characters/pets/ThoughtBubble.h"
+#include "world/items/awards/AwardController.h"
 #include "world/items/awards/TopBarAddCash.h"
 #include "world/quests/challenges/Challenge.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
@@ -200,6 +203,27 @@ TEST_F(Challenges, TheCashJustEarnedShowsBesideTheTopBarForThreeSecondsThenFades
   EXPECT_EQ(label->GetColor().a, 1) << "more cash starts the wait again";
   driver.Advance(1.5f);
   EXPECT_FALSE(text->IsActive());
+}
+
+/// Keeps what the pet is told to think.
+struct Thoughts : Counted {
+  void Hear(ThoughtBubble::Thought, String text) { heard.Add(text); }
+  List<String> heard = List<String>::Create();
+};
+
+TEST_F(Challenges, CashThatAStepPaysIsToldOnceAndShownInOneWindowWhileTheDialogShowsTheChallengeAgain) {
+  Trial()->Settings()->petSpeechList = {"Gardening is fun!"};
+  board->OnClick();
+  driver.WaitUntil([&] { return FindAllInScene<Challenge>().size() == 2; }, "the dialog's tile");
+  Thoughts thoughts;
+  NotificationService<ThoughtBubble::Thought, String>::AddListener(ThoughtBubble::kChannel,
+                                                                   {&thoughts, &Thoughts::Hear});
+  Finish(0);
+  driver.Advance(4);
+  NotificationService<ThoughtBubble::Thought, String>::RemoveListener(ThoughtBubble::kChannel,
+                                                                      {&thoughts, &Thoughts::Hear});
+  EXPECT_EQ(thoughts.heard.Count([](const String& line) { return line == Challenge::EarnedLine(5); }), 1);
+  EXPECT_EQ(FindAllInScene<AwardController>(Inactive::Include).size(), 1u);
 }
 
 TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {

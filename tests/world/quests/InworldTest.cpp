@@ -30,6 +30,7 @@
 #include "world/characters/npcs/NpcsController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/clicks/launchers/LoadUIOnTarget.h"
+#include "world/items/awards/AwardController.h"
 #include "world/items/selling/SellPanelController.h"
 #include "world/quests/competitions/CompetitionDisplay.h"
 #include "world/quests/competitions/CompetitionFood.h"
@@ -605,6 +606,15 @@ TEST_F(Inworld, AViewThatActsOnBindingFinishesItsQuestOnce) {
   driver.WaitUntil([&] { return quest && quest->IsClosedSuccessfully(); }, "the close");
   driver.Advance(1);
   EXPECT_EQ(sandbox::Coins(server, "ada"), coins + 10);
+}
+
+TEST_F(Inworld, AnItemThatANoteOfAnInworldQuestPaysShowsInOneAwardWindow) {
+  const auto quest = Take("Starry Note");
+  ASSERT_TRUE(quest && quest->IsStarted());
+  Spawn<ActOnInitialization>("Note")->Initialize(quest, false);
+  driver.WaitUntil([&] { return quest && quest->IsClosedSuccessfully(); }, "the close");
+  driver.Advance(1);
+  EXPECT_EQ(FindAllInScene<AwardController>(Inactive::Include).size(), 1u);
 }
 
 /// Ada's four pumpkins, of sizes 20, 50, 50 and 90 percent, and the contest's entry panel.

@@ -185,14 +185,17 @@ void Challenge::MissionDetails_OnChildClosed(AwardList awards, Ref<PlxPlayerQues
   PlaySound(kProgressSound);
   if (!awards || awards.IsEmpty()) return;
 
+  // The board's list and its dialog each have a tile of the challenge; the first to hear of the step opens its award
+  // window, and the pet and the top bar tell of the cash only once.
+  const PlxOID stepId = playerQuest ? playerQuest->oid : PlxOID();
+  const bool told = stepId && OpenWindows().Get(stepId);
   const auto cash = awards.Find([](const auto& award) { return award && award->oid == kPibbCash; });
-  if (cash && challengeSettings && !challengeSettings->petSpeechList.IsEmpty()) {
+  if (!told && cash && challengeSettings && !challengeSettings->petSpeechList.IsEmpty()) {
     const auto& lines = challengeSettings->petSpeechList;
     StartRoutine(PetSpeech(EarnedLine(cash->delta), lines[Random::Shared().Next(lines.Count())]));
     if (const auto topBar = TopBarAddCash::Find()) topBar->AddCashPopUpUI(cash->delta);
   }
-  ShowAwards(awards, static_cast<int>(AwardController::AwardDisplayType::Default),
-             playerQuest ? playerQuest->oid : PlxOID(), false);
+  ShowAwards(awards, static_cast<int>(AwardController::AwardDisplayType::Default), stepId, false);
 }
 
 void Challenge::ChallengeDetails_OnQuestClosed(AwardList awardSet, Ref<PlxPlayerQuest> playerQuest) {

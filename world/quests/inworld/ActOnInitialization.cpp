@@ -3,6 +3,7 @@
 #include "core/diagnostics/Error.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestController.h"
+#include "world/quests/spawning/SpawnableItemsQuestController.h"
 
 namespace pelluna {
 
@@ -21,6 +22,8 @@ void ActOnInitialization::Initialize(const Weak<QuestController>& quest, bool) {
 }
 
 void ActOnInitialization::OnItemsAwarded(AwardList awards) {
+  // An in-world quest already shows what it pays; a second window would show the same items again.
+  if (const auto own = controller.As<SpawnableItemsQuestController>(); own && own->ShowsOwnAwards()) return;
   AwardController::Instantiate(awards, AwardController::AwardDisplayType::Default, {}, {}, {}, true);
 }
 

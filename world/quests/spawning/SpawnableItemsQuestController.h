@@ -29,6 +29,8 @@ class SpawnableItemsQuestController : public QuestController {
   /// Decides by the rule tree that the server returned.
   virtual void AllowSpawning(const Ref<PlxRuleProperty>& ruleProperty);
   virtual void OnItemsAwardedHandler(AwardList awards);
+  /// Whether it opens the award window itself for what its quest pays.
+  bool ShowsOwnAwards() const;
 
   void OnCreate() override;
   void Start() override;
@@ -38,7 +40,6 @@ class SpawnableItemsQuestController : public QuestController {
   bool allowedToSpawn = false;
 
  private:
-  bool ShowsOwnAwards() const;
   void OnStarted(List<Ref<PlxSpawnedItem>> spawned);
 
   List<String> spawnRules = {kSpawnRule};
