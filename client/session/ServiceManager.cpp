@@ -9,6 +9,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/TemplateCacheService.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
@@ -38,16 +39,20 @@ const Weak<SessionManager>& ServiceManager::GetSession() { return sessionManager
 
 const Weak<SessionContext>& ServiceManager::GetSessionContext() { return sessionContext; }
 
-void ServiceManager::Send(ServiceClass server, int messageType, Ref<PlxService::PlxRequest> body,
+void ServiceManager::Send(ServiceClass server, int messageType, Ref<PlxServiceRequest> body,
                           PlxSession::CallResponseHandler onAnswer, PlxSession::CallErrorHandler onError,
                           ViewContext context) {
   // Whatever drops the call drops its deferred, which rejects the caller on the next frame.
   if (sessionManager) sessionManager->ServiceCall(messageType, server, body, onAnswer, onError, context);
 }
 
-Ref<PlxService::PlxResponse> ServiceManager::BodyOf(const Ref<PlxResponseMessage>& answer) { return answer->Body(); }
+Ref<PlxServiceResponse> ServiceManager::BodyOf(const Ref<PlxResponseMessage>& answer) { return answer->Body(); }
 
-Ref<PlxService::PlxRequest> ServiceManager::BodyOf(const Ref<PlxClientNotify>& push) { return push->Body(); }
+Ref<PlxServiceRequest> ServiceManager::BodyOf(const Ref<PlxClientNotify>& push) { return push->Body(); }
+
+void ServiceManager::ListenTo(std::string channel, const PushListener& listener) {
+  if (Remember(channel)) NotificationService<Ref<PlxClientNotify>>::AddListener(channel, listener);
+}
 
 void ServiceManager::NotificationCall(const Ref<PlxRequestMessage>& message) {
   if (sessionManager) sessionManager->NotificationCall(message->Header().svcClass, message);

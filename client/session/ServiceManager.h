@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/async/Promise.h"
-#include "protocol/bus/NotificationService.h"
-#include "protocol/session/PlxService.h"
-#include "protocol/session/ServiceClass.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
@@ -18,6 +18,11 @@ class PlxQuestAwardElement;
 class SessionContext;
 class SessionManager;
 class TemplateCacheService;
+struct PlxServiceRequest;
+struct PlxServiceResponse;
+enum class ServiceClass;
+template <class... Args>
+class NotificationService;
 
 /// The base of the client's services: plain objects that turn operations into server calls and follow pushes.
 ///
@@ -86,7 +91,8 @@ class ServiceManager : public Counted {
     };
     ListenTo(std::move(channel), PushListener(this, unpack));
   }
-  /// The same for any channel of the bus.
+  /// The same for any channel of the bus. A channel of other arguments needs protocol/bus/NotificationService.h.
+  void ListenTo(std::string channel, const PushListener& listener);
   template <class... Args>
   void ListenTo(std::string channel, const CallbackDelegate<Args...>& listener) {
     if (Remember(channel)) NotificationService<Args...>::AddListener(channel, listener);
@@ -124,10 +130,10 @@ class ServiceManager : public Counted {
     }
   }
 
-  static void Send(ServiceClass server, int messageType, Ref<PlxService::PlxRequest> body,
-                   SessionResponseHandler onAnswer, SessionErrorHandler onError, ViewContext context);
-  static Ref<PlxService::PlxResponse> BodyOf(const Ref<PlxResponseMessage>& answer);
-  static Ref<PlxService::PlxRequest> BodyOf(const Ref<PlxClientNotify>& push);
+  static void Send(ServiceClass server, int messageType, Ref<PlxServiceRequest> body, SessionResponseHandler onAnswer,
+                   SessionErrorHandler onError, ViewContext context);
+  static Ref<PlxServiceResponse> BodyOf(const Ref<PlxResponseMessage>& answer);
+  static Ref<PlxServiceRequest> BodyOf(const Ref<PlxClientNotify>& push);
   static void RejectQuietly(Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext context);
   static void PostCollected(const PlxPlayerQuestObject& questObject, int quantity);
   /// False when the channel is known already.

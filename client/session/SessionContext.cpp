@@ -6,6 +6,7 @@
 #include "core/diagnostics/Failure.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/util/PlxTextUtils.h"

@@ -85,7 +85,7 @@ class SessionContext : public BaseController, public ISessionRoot {
   void UnSubscribe(const String& subscriptionType, const ServiceManager::PushListener& callback) override;
   Weak<SessionContext> RootContext() override { return this; }
   Weak<SessionManager> RootManager() override { return sessionMgr; }
-  void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
+  void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxServiceRequest>& request,
                    const SessionResponseHandler& handler, const SessionErrorHandler& errorHandler,
                    const ViewContext& viewContext) override;
   void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) override;

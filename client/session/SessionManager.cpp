@@ -111,6 +111,10 @@ void SessionManager::CloseSyncServerSession() {
   Close(syncSession);
 }
 
+bool SessionManager::IsUserServerOpen() const { return userSession && userSession->IsOpen(); }
+
+bool SessionManager::IsSyncServerOpen() const { return syncSession && syncSession->IsOpen(); }
+
 void SessionManager::OnDisconnected(Ref<PlxSession> session) {
   // A handler may put a new session in the old one's place.
   if (session == userSession) {

@@ -5,7 +5,10 @@
 
 #include "engine/scene/Component.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxZoneInstance.h"
+#include "protocol/session/ISessionManager.h"
 #include "protocol/session/PlxSession.h"
+#include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
 
@@ -17,9 +20,13 @@ struct PlxLoginSvcResponse;
 struct PlxOIDIntPair;
 class PlxParentAccount;
 class PlxPlayerHome;
+class PlxITransport;
+class PlxSession;
+struct PlxServiceRequest;
 class PlxTier;
 class PlxZoneInstance;
 struct STTSettings;
+enum class ServiceClass;
 
 /// Owns the sessions to the two servers, routes calls to them, and posts their pushes on the bus. It also keeps the
 /// login's answer and where the player is.
@@ -123,13 +130,13 @@ class SessionManager : public Component, public ISessionManager {
   void CloseUserServerSession();
   void CloseSyncServerSession();
   // A session that is still opening counts as open.
-  bool IsUserServerOpen() const { return userSession && userSession->IsOpen(); }
-  bool IsSyncServerOpen() const { return syncSession && syncSession->IsOpen(); }
+  bool IsUserServerOpen() const;
+  bool IsSyncServerOpen() const;
 
   /// Without a session of that class the call is dropped, and with it the context's deferred, which rejects.
-  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
-                           const PlxSession::CallResponseHandler& handler,
-                           const PlxSession::CallErrorHandler& errorHandler, const ViewContext& viewContext);
+  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxServiceRequest>& request,
+                           const SessionResponseHandler& handler, const SessionErrorHandler& errorHandler,
+                           const ViewContext& viewContext);
   virtual void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request);
   void QueueNotify(const Ref<PlxClientNotify>& notify) override { clientNotifyQueue.push_back(notify); }
 

@@ -2,8 +2,6 @@
 
 #include "core/object/CallbackDelegate.h"
 #include "core/text/String.h"
-#include "protocol/session/PlxService.h"
-#include "protocol/session/ServiceClass.h"
 #include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
@@ -12,6 +10,8 @@ class PlxClientNotify;
 class PlxRequestMessage;
 class SessionContext;
 class SessionManager;
+struct PlxServiceRequest;
+enum class ServiceClass;
 
 /// What the component bases need of the client's session root. SessionContext implements it, and names itself to
 /// BaseController::SetSessionRoot when it is created.
@@ -27,7 +27,7 @@ class ISessionRoot {
   virtual void UnSubscribe(const String& subscriptionType, const CallbackDelegate<Ref<PlxClientNotify>>& callback) = 0;
 
   /// Hand a request and a notification to the session manager, which picks the session by the service class.
-  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxService::PlxRequest>& request,
+  virtual void ServiceCall(int messageType, ServiceClass serviceClass, const Ref<PlxServiceRequest>& request,
                            const SessionResponseHandler& handler, const SessionErrorHandler& errorHandler,
                            const ViewContext& viewContext) = 0;
   virtual void NotificationCall(ServiceClass serviceClass, const Ref<PlxRequestMessage>& request) = 0;

@@ -4,10 +4,14 @@
 
 namespace pelluna {
 
+/// The bodies of every server call's request and answer, outside PlxService so that a header can declare them.
+struct PlxServiceRequest : PlxTransportObject {};
+struct PlxServiceResponse : PlxTransportObject {};
+
 /// The base of every server call. A call is never instantiated: it groups the bodies of its request and its answer.
 struct PlxService {
-  struct PlxRequest : PlxTransportObject {};
-  struct PlxResponse : PlxTransportObject {};
+  using PlxRequest = PlxServiceRequest;
+  using PlxResponse = PlxServiceResponse;
 };
 
 struct PlxRemoteService : PlxService {};

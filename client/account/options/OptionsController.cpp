@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"

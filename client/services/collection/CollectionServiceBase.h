@@ -1,6 +1,9 @@
 #pragma once
 
 #include "client/session/ServiceManager.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

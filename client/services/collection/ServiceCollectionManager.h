@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "client/services/collection/CollectionServiceBase.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/model/collections/ICollectionManager.h"
 
 namespace pelluna {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
+#include "core/collections/Map.h"
 #include "protocol/model/collections/IAvatarCollection.h"
 
 namespace pelluna {

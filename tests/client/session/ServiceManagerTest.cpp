@@ -1,5 +1,6 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxSession.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

@@ -27,6 +27,7 @@
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
+#include "protocol/transport/PlxITransport.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

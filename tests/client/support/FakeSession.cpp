@@ -7,6 +7,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxResultCode.h"
+#include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/session/SessionManager.h"
+#include "protocol/session/PlxSession.h"
 
 namespace pelluna {
 
