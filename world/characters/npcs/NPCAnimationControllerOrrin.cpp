@@ -1,5 +1,6 @@
 #include "world/characters/npcs/NPCAnimationControllerOrrin.h"
 
+#include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "world/characters/avatars/HeadLookController.h"
@@ -24,7 +25,9 @@ void NPCAnimationControllerOrrin::Move(Vector3 destination) {
 void NPCAnimationControllerOrrin::Update() {
   if (!HasBody()) return;
   npcAnimator->SetFloat("Speed", navAgent->Velocity().Magnitude());
-  FollowAgent();
+  const Turn turn = FollowAgent();
+  // Every frame, so only at the lowest level.
+  Log::Debug("{} my angle of change : {} turn strength {}", turn.sign, turn.angle, turn.intensity);
   TurnToEndRotation(0.03f);
   if (navAgent->RemainingDistance() <= navAgent->stoppingDistance && !hasEndRotation) moving = false;
 }

@@ -68,7 +68,7 @@ void NpcAnimationBase::WalkTo(Vector3 destination) {
 
 bool NpcAnimationBase::HasBody() const { return npcAnimator && navAgent && npcMesh; }
 
-void NpcAnimationBase::FollowAgent() {
+NpcAnimationBase::Turn NpcAnimationBase::FollowAgent() {
   npcMesh->SetPosition(Object()->Position());
   const Quaternion rotation = Object()->Rotation();
   const float yawDifference = std::fmod(oldQuaternion.EulerAngles().y - rotation.EulerAngles().y + 360, 360.0f);
@@ -78,8 +78,10 @@ void NpcAnimationBase::FollowAgent() {
   } else if (angle > 0 || intensityOfTurn != 0) {
     intensityOfTurn += angle - decayTurn;
   }
-  npcAnimator->SetFloat("Direction", yawDifference > 180 ? -intensityOfTurn : intensityOfTurn);
+  const int sign = yawDifference > 180 ? -1 : 1;
+  npcAnimator->SetFloat("Direction", static_cast<float>(sign) * intensityOfTurn);
   oldQuaternion = rotation;
+  return {sign, angle, intensityOfTurn};
 }
 
 bool NpcAnimationBase::TurnToEndRotation(float arrivalDistance) {

@@ -32,8 +32,14 @@ class NpcAnimationBase : public Component {
   void SetUpAgent(float stoppingDistance);
   void WalkTo(Vector3 destination);
   bool HasBody() const;
+  /// How a frame's turn went: the side (-1 or 1), the degrees turned since the last frame and the intensity.
+  struct Turn {
+    int sign;
+    float angle;
+    float intensity;
+  };
   /// Keeps the visible model with the agent, and tells the animator how hard the character is turning.
-  void FollowAgent();
+  Turn FollowAgent();
   /// Eases into the final facing near the destination. True in the frame in which it comes within `arrivalDistance`.
   bool TurnToEndRotation(float arrivalDistance);
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <string>
+
+#include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
@@ -78,6 +83,36 @@ TEST_F(NpcAnimationTest, TheSimpleWalkerStopsShortOfItsGoal) {
   walker->Move({-15, 0, 0});
   EXPECT_TRUE(RunUntil([&] { return !walker->IsMoving(); }, 6));
   EXPECT_NEAR(walker->Object()->Position().x, -14, 0.1f);
+}
+
+// Each frame it writes how it turned, at the lowest level, so that the normal log does not fill with it.
+TEST_F(NpcAnimationTest, TheSimpleWalkerNotesEachFramesTurnAtTheDebugLevel) {
+  const auto walker = content
+                          .Instantiate(R"({from: Npcs/Keeper, position: [-10, 0, 0], remove: [NPCAnimationController],
+      NPCAnimationControllerOrrin: {npcAnimator: Model, npcMesh: Model}})")
+                          ->GetComponent<NPCAnimationControllerOrrin>();
+  RunFrames(2);
+  walker->Move({-10, 0, -6});
+  const std::regex pattern(R"(^(-1|1) my angle of change : (\S+) turn strength (\S+)$)");
+  int lines = 0;
+  float turned = 0;
+  float strongest = 0;
+  bool quiet = true;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      std::match_results<std::string_view::const_iterator> parts;
+      if (!std::regex_match(line.begin(), line.end(), parts, pattern)) return;
+      ++lines;
+      quiet = quiet && level == Log::Level::Debug;
+      turned += std::stof(parts[2].str());
+      strongest = std::max(strongest, std::stof(parts[3].str()));
+    });
+    RunFrames(30);
+  }
+  EXPECT_EQ(lines, 30);
+  EXPECT_TRUE(quiet);
+  EXPECT_GT(turned, 10) << "the walker turns to face its goal";
+  EXPECT_GT(strongest, 0);
 }
 
 }  // namespace
