@@ -172,14 +172,24 @@ Routine NpcController::FollowScript(Ref<PlxScript> script) {
     if (target != Vector3::Zero()) {
       if (std::exchange(firstTime, false)) {
         AppearAt(target);
-      } else if (const auto walker = GetComponent<NPCAnimationControllerOrrin>()) {
-        // A character with a walker of its own walks there with it, looking where it goes.
-        walker->Move(target);
       } else {
-        agent->SetDestination(target);
+        WalkTo(target);
       }
     }
     co_await Seconds(static_cast<float>((due - PibbTime::Time()).TotalSeconds()));
+  }
+}
+
+void NpcController::WalkTo(Vector3 target) {
+  // A pet on its way here would find the spot empty and stand there with the HUD hidden: it is free to go again.
+  constexpr float kSameSpot = 0.5f;
+  if (interactive && Vector3::Distance(Object()->Position().WithY(0), target.WithY(0)) > kSameSpot)
+    interactive->CancelInteraction();
+  if (const auto walker = GetComponent<NPCAnimationControllerOrrin>()) {
+    // A character with a walker of its own walks there with it, looking where it goes.
+    walker->Move(target);
+  } else {
+    agent->SetDestination(target);
   }
 }
 

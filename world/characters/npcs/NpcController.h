@@ -52,6 +52,8 @@ class NpcController : public BaseController, public IQuestView {
   Promise<> ShowStore(Ref<PlxStore> store);
   Routine FollowScript(Ref<PlxScript> script);
   void AppearAt(Vector3 position);
+  /// Calls off a walk of the pet to it, when it goes elsewhere.
+  void WalkTo(Vector3 target);
   void OnStop();
   Promise<> ClaimAwards();
 

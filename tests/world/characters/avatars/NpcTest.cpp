@@ -1,6 +1,7 @@
 #include "client/session/PibbTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
@@ -12,6 +13,7 @@
 #include "world/characters/npcs/NPCAnimationControllerOrrin.h"
 #include "world/characters/npcs/NpcController.h"
 #include "world/characters/npcs/NpcsController.h"
+#include "world/homes/clicks/InteractiveObject.h"
 
 namespace pelluna {
 namespace {
@@ -120,6 +122,36 @@ TEST_F(Npcs, ACharacterWithAWalkerLooksWhereItGoesAndTellsItsAnimatorItsPace) {
   EXPECT_GT(animator->GetFloat("Speed"), 0.5f);
   driver.WaitUntil([&] { return !walker->IsMoving(); }, "the end of the walk");
   EXPECT_LT(Vector3::Distance(boo->Position(), goal), 1.1f);
+}
+
+// The pet was sent to where the character stood; once it has gone on, the player is free to send the pet again.
+TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
+  Do("start as ada");
+  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
+  driver.Advance(0.2f);
+  Do("arrive");
+  const auto beach = FindInScene<NpcsController>();
+  const auto finn = Twin("Finn McGold", 1);
+  const auto staying = New<PlxScript>();
+  staying->startTime = PibbTime::Time();
+  staying->actions = {Stop(0, 1, 1), Stop(0, 1, 60)};
+  finn->SetCurrentScript(staying);
+  beach->AddNPC(finn, nullptr);
+  driver.Advance(2);
+  const auto figure = beach->GetNPC(finn->oid);
+  ASSERT_TRUE(figure);
+  const auto interactive = figure->FindInChildren<InteractiveObject>();
+  interactive->OnPointerUp(New<PointerEvent>());
+  ASSERT_TRUE(interactive->IsTarget());
+  Do("see no \"Map\"");
+
+  const auto onward = New<PlxScript>();
+  onward->startTime = PibbTime::Time();
+  onward->actions = {Stop(0, 0, 30)};
+  finn->SetCurrentScript(onward);
+  driver.Advance(0.1f);
+  EXPECT_FALSE(interactive->IsTarget());
+  Do("see \"Map\"");
 }
 
 TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
