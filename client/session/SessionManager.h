@@ -7,7 +7,6 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/ISessionManager.h"
-#include "protocol/session/PlxSession.h"
 #include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
