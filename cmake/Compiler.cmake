@@ -5,7 +5,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(PELLUNA_FLAVOUR dev CACHE STRING "dev, release, thread or fuzz")
 
 set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
-set(flags_dev -O0 -gline-tables-only ${sanitize})
+set(flags_dev -O1 -gline-tables-only ${sanitize})
 set(flags_release -O2 -DNDEBUG)
 set(flags_thread -O1 -gline-tables-only -fsanitize=thread)
 set(flags_fuzz -O1 -gline-tables-only ${sanitize} -fsanitize=fuzzer-no-link)
