@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/StepWords.h"
 #include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
 
@@ -32,7 +34,13 @@ bool HasOpenDoor(const Room& room, Side side) {
 
 std::string Describe(const Room& room, std::string_view aspect) {
   return SidesWhere([&](Side side) {
-    if (aspect == "folds") return room.InteriorWall(side)->MobileComponent()->LocalScale().y == 0;
+    if (aspect == "folds") {
+      // A door folds with its wall, all but its way through.
+      const auto opening = room.GetDoorController(side);
+      const auto doors = opening ? opening->Object()->FindAllInChildren<Door>() : std::vector<Weak<Door>>();
+      return room.InteriorWall(side)->MobileComponent()->LocalScale().y == 0 &&
+             std::all_of(doors.begin(), doors.end(), [](const Weak<Door>& door) { return door->IsFolded(); });
+    }
     if (aspect == "opens") return HasOpenDoor(room, side);
     return room.HasDoor(side);
   });

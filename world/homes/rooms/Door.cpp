@@ -52,6 +52,59 @@ void Door::OnCreate() {
   }
 }
 
+std::vector<std::pair<Weak<SceneObject>, Vector3>> Door::ShownParts() {
+  // The parts stand beside the link, under the object that stands the door up; its height is their own y.
+  if (!partsFound && link) {
+    partsFound = true;
+    if (const auto upright = link->Object()->Parent()) {
+      for (const auto& part : upright->Children()) {
+        if (part && !link->Object()->IsInside(part)) shownParts.emplace_back(part, part->LocalScale());
+      }
+    }
+  }
+  return shownParts;
+}
+
+void Door::Fold(bool value, bool now) {
+  if (value == folded && !now) return;
+  folded = value;
+  folding.Stop();
+  if (now) {
+    for (const auto& [part, scale] : ShownParts()) {
+      if (part) part->SetLocalScale(folded ? Vector3(scale.x, 0, scale.z) : scale);
+    }
+    return;
+  }
+  folding = StartRoutine(FoldParts(folded));
+}
+
+bool Door::IsFolded() const {
+  return partsFound && std::all_of(shownParts.begin(), shownParts.end(),
+                                   [](const auto& part) { return !part.first || part.first->LocalScale().y == 0; });
+}
+
+Routine Door::FoldParts(bool flat) {
+  // As fast as the walls fold.
+  constexpr float kSpeed = 3;
+  constexpr float kArrived = 0.05f;
+  const auto parts = ShownParts();
+  const auto targetOf = [flat](Vector3 scale) { return flat ? Vector3(scale.x, 0, scale.z) : scale; };
+  bool arrived = false;
+  while (!arrived) {
+    arrived = true;
+    for (const auto& [part, scale] : parts) {
+      if (!part) continue;
+      const Vector3 next = Vector3::Lerp(part->LocalScale(), targetOf(scale), kSpeed * Time::Delta());
+      part->SetLocalScale(next);
+      arrived = arrived && Vector3::Distance(next, targetOf(scale)) <= kArrived;
+    }
+    co_await FrameEnd();
+  }
+  for (const auto& [part, scale] : parts) {
+    if (part) part->SetLocalScale(targetOf(scale));
+  }
+}
+
 Vector3 Door::StartPoint() const {
   return link->Object()->Position() + Object()->Up() * (reach * link->StartPoint().Magnitude());
 }
@@ -121,9 +174,11 @@ void Door::OnTriggerExit(const Weak<Collider>& other) {
 
 void Door::SwingTo(float angle, float angleL, const Weak<AudioSource>& sound, int cameraPriority) {
   if (sound) sound->Play();
-  StopAllRoutines();
-  if (theDoor) StartRoutine(Swing(theDoor, Quaternion::Euler(0, angle, 0)));
-  if (theDoorL) StartRoutine(Swing(theDoorL, Quaternion::Euler(0, angleL, 0)));
+  // Only the swings: a fold under way goes on.
+  swing.Stop();
+  swingL.Stop();
+  if (theDoor) swing = StartRoutine(Swing(theDoor, Quaternion::Euler(0, angle, 0)));
+  if (theDoorL) swingL = StartRoutine(Swing(theDoorL, Quaternion::Euler(0, angleL, 0)));
   if (followCamera) followCamera->priority = cameraPriority;
 }
 

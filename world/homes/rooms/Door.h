@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/math/Vector2.h"
 #include "engine/physics/ContactHandler.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -30,6 +33,11 @@ class Door : public MaskDepth,
 
   /// Whether furniture stands in the doorway, on either side.
   bool IsOccupied() const;
+  /// Lays the frame, the leaves and the wall's cut down with the wall that the door stands in, or stands them up again.
+  /// The way through and the trigger stay as they are, so that the pet still walks through the folded wall.
+  void Fold(bool folded, bool now = false);
+  /// Whether every shown part lies flat by now.
+  bool IsFolded() const;
   // The points before and behind the door, wherever it stands by now.
   Vector3 StartPoint() const;
   Vector3 EndPoint() const;
@@ -39,6 +47,9 @@ class Door : public MaskDepth,
   bool IsBlockedOn(const Ref<Tile>& tile) const;
   void SwingTo(float angle, float angleL, const Weak<AudioSource>& sound, int cameraPriority);
   Routine Swing(Weak<SceneObject> leaf, Quaternion target);
+  /// What stands beside the way through, each with its standing scale.
+  std::vector<std::pair<Weak<SceneObject>, Vector3>> ShownParts();
+  Routine FoldParts(bool folded);
 
   Weak<NavLink> link;
   Weak<SceneObject> theDoor;
@@ -52,6 +63,12 @@ class Door : public MaskDepth,
   float openSpeed = 7;
   /// How far the two points lie from the door, in lengths of the link's ends.
   float reach = 2.5f;
+  std::vector<std::pair<Weak<SceneObject>, Vector3>> shownParts;
+  bool partsFound = false;
+  bool folded = false;
+  RoutineHandle folding;
+  RoutineHandle swing;
+  RoutineHandle swingL;
 };
 
 }  // namespace pelluna

@@ -57,7 +57,13 @@ Promise<Weak<SceneObject>> DoorController::AddItem(Item playerItem, bool active,
   if (const auto placed = object ? object->GetComponent<PlacedItemController>() : nullptr) {
     placed->SetAllowEditing(allowEditing);
   }
+  if (const auto door = object ? object->GetComponent<Door>() : nullptr; door && doorsFolded) door->Fold(true, true);
   co_return object;
+}
+
+void DoorController::FoldDoors(bool folded) {
+  doorsFolded = folded;
+  for (const auto& door : Object()->FindAllInChildren<Door>(Inactive::Include)) door->Fold(folded);
 }
 
 void DoorController::EnableSharedComponents(int row, int column, const Ref<Tile>& currentTile,

@@ -17,6 +17,8 @@ class DoorController : public WallController {
   bool AllowRemoval(const Item& playerItem) override;
   Vector3 SnapToGrid(Vector3 point, Vector3 previous) override;
   void SetDepth(int depth) { SetLocalDepth(depth); }
+  /// Folds the doors with the walls of their side, and those added while the walls lie folded.
+  void FoldDoors(bool folded);
 
   using WallController::AddItem;
   Promise<Weak<SceneObject>> AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) override;
@@ -28,6 +30,9 @@ class DoorController : public WallController {
   bool overrideRemove = false;
   /// Handed to the doors as they are added.
   bool allowEditing = true;
+
+ private:
+  bool doorsFolded = false;
 };
 
 }  // namespace pelluna

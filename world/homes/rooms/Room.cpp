@@ -153,6 +153,7 @@ void Room::SlideWalls(Side side, bool folded) {
   for (const auto& wall : {On(side).interior, On(side).exterior}) {
     if (wall) wall->Slide(folded);
   }
+  if (const auto& opening = On(side).opening) opening->FoldDoors(folded);
 }
 
 void Room::SetTileDepth(int depth, RoomView view) {
