@@ -65,6 +65,7 @@ void NpcController::Initialize(const Ref<PlxNPC>& record, const String& tag) {
     Instantiate(equipment, Object());
   }
   interactive = FindInChildren<InteractiveObject>(Inactive::Include);
+  if (interactive) interactive->OnClicked.Add(this, &NpcController::OnClicked);
   contentController = FindInChildren<NpcContentController>(Inactive::Include);
   if (contentController) contentController->Controller = this;
   npc->OnCurrentScriptChanged.Add(this, &NpcController::SetScript);
@@ -94,6 +95,18 @@ void NpcController::UpdateState(const Ref<PlxPlayerQuest>& playerQuest) {
 
 void NpcController::Start() {
   if (npc && !npc->isMultiplayer) ShowStores();
+}
+
+void NpcController::OnClicked() { tappedAt = Object()->Position(); }
+
+void NpcController::Update() {
+  // The pet was sent to where the character stood at the tap, which it may have been walking through. Once it is
+  // elsewhere the pet would find the spot empty and stand there with the HUD hidden: it is free to go again.
+  constexpr float kSameSpot = 0.5f;
+  if (interactive && interactive->IsTarget() &&
+      Vector3::Distance(Object()->Position().WithY(0), tappedAt.WithY(0)) > kSameSpot) {
+    interactive->CancelInteraction();
+  }
 }
 
 void NpcController::OnDestroy() {

@@ -43,6 +43,7 @@ class NpcController : public BaseController, public IQuestView {
   void CompletedMessage() const;
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -54,6 +55,7 @@ class NpcController : public BaseController, public IQuestView {
   void AppearAt(Vector3 position);
   /// Calls off a walk of the pet to it, when it goes elsewhere.
   void WalkTo(Vector3 target);
+  void OnClicked();
   void OnStop();
   Promise<> ClaimAwards();
 
@@ -62,6 +64,8 @@ class NpcController : public BaseController, public IQuestView {
   Ref<NPCEventSetting> settings;
   /// The first move puts the character in place instead of walking it there.
   bool firstTime = true;
+  /// Where the character stood when the pet was last sent to it.
+  Vector3 tappedAt;
   RoutineHandle movementRoutine;
   Weak<SceneObject> npcSpawnPoints;
   Weak<InteractiveObject> interactive;

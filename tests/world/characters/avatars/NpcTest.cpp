@@ -154,6 +154,35 @@ TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
   Do("see \"Map\"");
 }
 
+// A tap on a character sends the pet to where it stood; once the character is elsewhere the walk is called off, so
+// that the pet does not wait at an empty spot with the HUD hidden.
+TEST_F(Npcs, APetSentToAWalkingCharacterIsCalledOffOnceItHasMovedOn) {
+  Do("start as ada");
+  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
+  driver.Advance(0.2f);
+  Do("arrive");
+  const auto beach = FindInScene<NpcsController>();
+  const auto finn = Twin("Finn McGold", 1);
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time();
+  script->actions = {Stop(0, 1, 1), Stop(0, 0, 60)};
+  finn->SetCurrentScript(script);
+  beach->AddNPC(finn, nullptr);
+  driver.Advance(1.2f);
+  const auto figure = beach->GetNPC(finn->oid);
+  ASSERT_TRUE(figure);
+  const auto interactive = figure->FindInChildren<InteractiveObject>();
+  const Vector3 tapped = figure->Position();
+  interactive->OnPointerUp(New<PointerEvent>());
+  driver.Advance(0.05f);
+  ASSERT_TRUE(interactive->IsTarget());
+  Do("see no \"Map\"");
+
+  driver.WaitUntil([&] { return Vector3::Distance(figure->Position().WithY(0), tapped.WithY(0)) > 1; }, "the walk");
+  EXPECT_FALSE(interactive->IsTarget());
+  Do("see \"Map\"");
+}
+
 TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
   Do("open Characters");
   Do("press Right for 3");
