@@ -18,6 +18,7 @@
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/ViewContext.h"
 #include "protocol/util/PlxTextUtils.h"
 
 namespace pelluna {

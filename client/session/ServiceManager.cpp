@@ -1,6 +1,7 @@
 #include "client/session/ServiceManager.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "client/services/reference/CMSServices.h"
@@ -19,6 +20,8 @@
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxSession.h"
+#include "protocol/session/SessionHandlers.h"
+#include "protocol/session/ViewContext.h"
 
 namespace pelluna {
 namespace {
@@ -39,14 +42,23 @@ const Weak<SessionManager>& ServiceManager::GetSession() { return sessionManager
 
 const Weak<SessionContext>& ServiceManager::GetSessionContext() { return sessionContext; }
 
+static_assert(std::is_same_v<ServiceManager::RefusalHandler, SessionErrorHandler>);
+
 void ServiceManager::Send(ServiceClass server, int messageType, Ref<PlxServiceRequest> body,
-                          PlxSession::CallResponseHandler onAnswer, PlxSession::CallErrorHandler onError,
-                          ViewContext context) {
+                          CallbackDelegate<Ref<PlxServiceResponse>> onAnswer, const RefusalHandler* onError,
+                          const DeferredBase& caller) {
+  const auto answered = [onAnswer](const auto&, const Ref<PlxResponseMessage>& message, const auto&, const auto&) {
+    onAnswer(message->Body());
+  };
+  const SessionErrorHandler refused = onError ? *onError : SessionErrorHandler(this, &ServiceManager::ErrorHandler);
   // Whatever drops the call drops its deferred, which rejects the caller on the next frame.
-  if (sessionManager) sessionManager->ServiceCall(messageType, server, body, onAnswer, onError, context);
+  if (sessionManager) sessionManager->ServiceCall(messageType, server, body, {this, answered}, refused, caller);
 }
 
-Ref<PlxServiceResponse> ServiceManager::BodyOf(const Ref<PlxResponseMessage>& answer) { return answer->Body(); }
+const ServiceManager::RefusalHandler& ServiceManager::QuietRefusal() {
+  static const RefusalHandler quietly(&RejectQuietly);
+  return quietly;
+}
 
 Ref<PlxServiceRequest> ServiceManager::BodyOf(const Ref<PlxClientNotify>& push) { return push->Body(); }
 

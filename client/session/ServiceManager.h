@@ -5,21 +5,25 @@
 
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
+#include "core/object/CallbackDelegate.h"
 #include "core/text/String.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/session/SessionHandlers.h"
 
 namespace pelluna {
 
 class PlxClientNotify;
+class PlxErrorMessage;
 class PlxPlayer;
 class PlxPlayerQuestObject;
 class PlxQuestAwardElement;
+class PlxRequestMessage;
+class PlxSession;
 class SessionContext;
 class SessionManager;
 class TemplateCacheService;
 struct PlxServiceRequest;
 struct PlxServiceResponse;
+struct ViewContext;
 enum class ServiceClass;
 template <class... Args>
 class NotificationService;
@@ -37,6 +41,8 @@ class ServiceManager : public Counted {
   template <class Svc>
   using Answer = Promise<Ref<typename Svc::PlxResponse>>;
   using PushListener = CallbackDelegate<Ref<PlxClientNotify>>;
+  /// The session's SessionErrorHandler. A caller that makes one includes protocol/session/SessionHandlers.h.
+  using RefusalHandler = CallbackDelegate<Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext>;
 
   /// The session root sets these for all services when it is made.
   static void SetSession(Weak<SessionManager> manager, Weak<SessionContext> context);
@@ -47,23 +53,17 @@ class ServiceManager : public Counted {
   /// with the application code. Without a session the promise is rejected too.
   template <class Svc, class... Fields>
   Answer<Svc> Call(const Fields&... fields) {
-    return CallWith<Svc>({this, &ServiceManager::ErrorHandler}, fields...);
+    return Ask<Svc>(nullptr, fields...);
   }
   /// The same, but a refusal only rejects, without a reason: nothing is logged and the session goes on.
   template <class Svc, class... Fields>
   Answer<Svc> CallQuietly(const Fields&... fields) {
-    return CallWith<Svc>(&RejectQuietly, fields...);
+    return Ask<Svc>(&QuietRefusal(), fields...);
   }
   /// The same with any error handler. It finds the caller's deferred in the view context.
   template <class Svc, class... Fields>
-  Answer<Svc> CallWith(const SessionErrorHandler& onError, const Fields&... fields) {
-    using Response = typename Svc::PlxResponse;
-    const Deferred<Ref<Response>> answer;
-    const auto onAnswer = [answer](const auto&, const Ref<PlxResponseMessage>& message, const auto&, const auto&) {
-      answer.Resolve(BodyOf(message).As<Response>());
-    };
-    Send(Svc::kClass, Svc::kType, RequestOf<typename Svc::PlxRequest>(fields...), {this, onAnswer}, onError, answer);
-    return answer.GetPromise();
+  Answer<Svc> CallWith(const RefusalHandler& onError, const Fields&... fields) {
+    return Ask<Svc>(&onError, fields...);
   }
   /// Sends a one-way message to the server that its header names.
   static void NotificationCall(const Ref<PlxRequestMessage>& message);
@@ -130,9 +130,22 @@ class ServiceManager : public Counted {
     }
   }
 
-  static void Send(ServiceClass server, int messageType, Ref<PlxServiceRequest> body, SessionResponseHandler onAnswer,
-                   SessionErrorHandler onError, ViewContext context);
-  static Ref<PlxServiceResponse> BodyOf(const Ref<PlxResponseMessage>& answer);
+  /// Resolves the answer with the body of the server's answer, as the call's response. A refusal goes to the handler,
+  /// or to ErrorHandler without one.
+  template <class Svc, class... Fields>
+  Answer<Svc> Ask(const RefusalHandler* onError, const Fields&... fields) {
+    using Response = typename Svc::PlxResponse;
+    const Deferred<Ref<Response>> answer;
+    const auto resolve = [answer](const Ref<PlxServiceResponse>& body) { answer.Resolve(body.As<Response>()); };
+    Send(Svc::kClass, Svc::kType, RequestOf<typename Svc::PlxRequest>(fields...), {this, resolve}, onError, answer);
+    return answer.GetPromise();
+  }
+
+  /// Hands the caller's deferred on to the handlers as the view context.
+  void Send(ServiceClass server, int messageType, Ref<PlxServiceRequest> body,
+            CallbackDelegate<Ref<PlxServiceResponse>> onAnswer, const RefusalHandler* onError,
+            const DeferredBase& caller);
+  static const RefusalHandler& QuietRefusal();
   static Ref<PlxServiceRequest> BodyOf(const Ref<PlxClientNotify>& push);
   static void RejectQuietly(Ref<PlxSession>, Ref<PlxErrorMessage>, Ref<PlxRequestMessage>, ViewContext context);
   static void PostCollected(const PlxPlayerQuestObject& questObject, int quantity);

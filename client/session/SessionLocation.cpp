@@ -16,6 +16,7 @@
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxResultCode.h"
+#include "protocol/session/ViewContext.h"
 
 namespace pelluna {
 namespace {

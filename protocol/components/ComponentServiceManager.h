@@ -6,6 +6,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/SessionHandlers.h"
+#include "protocol/session/ViewContext.h"
 
 namespace pelluna {
 

@@ -2,7 +2,6 @@
 
 #include "core/object/CallbackDelegate.h"
 #include "core/object/Ref.h"
-#include "protocol/session/ViewContext.h"
 
 namespace pelluna {
 
@@ -11,6 +10,7 @@ class PlxMessage;
 class PlxRequestMessage;
 class PlxResponseMessage;
 class PlxSession;
+struct ViewContext;
 
 // The handlers that a session calls, apart from the session itself, so that those who pass them on need not see it.
 using SessionResponseHandler =

@@ -20,6 +20,7 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
 #include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/ViewContext.h"
 
 namespace pelluna {
 

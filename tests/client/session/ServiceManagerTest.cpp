@@ -1,6 +1,8 @@
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/session/PlxAC.h"
+#include "protocol/session/PlxErrorMessage.h"
 #include "protocol/session/PlxSession.h"
+#include "protocol/session/ViewContext.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {
@@ -20,8 +22,40 @@ TEST_F(ServiceBase, ARefusalRejectsWithItsCodeAndOnlyAnExpiredSessionIsEnded) {
   }
 
   server->RefuseNext<PlxSellItemSvc>(PlxAC::SESSION);
-  EXPECT_TRUE(Rejects(dock->CallQuietly<PlxSellItemSvc>()));
+  const auto quiet = dock->CallQuietly<PlxSellItemSvc>();
+  ASSERT_TRUE(Rejects(quiet));
+  EXPECT_FALSE(quiet.GetReason().Code());
   EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(ServiceBase, AnAnswerResolvesTheCallWhoseServiceNobodyElseHolds) {
+  server->On<PlxSellItemSvc>(&PlxSellItemSvc::PlxResponse::sellPrice, int64_t{450});
+  Weak<ServiceManager> service;
+  Promise<Ref<PlxSellItemSvc::PlxResponse>> call;
+  {
+    const auto temporary = New<ServiceManager>();
+    service = temporary;
+    call = temporary->Call<PlxSellItemSvc>();
+  }
+  EXPECT_TRUE(service);
+  EXPECT_EQ(Await(call)->sellPrice, 450);
+}
+
+TEST_F(ServiceBase, AHandlerOfTheCallersOwnFindsTheCallersDeferredAndReplacesTheDefault) {
+  int disconnects = 0;
+  server->connection->Disconnected.Add(kNoOwner, [&] { ++disconnects; });
+  List<int> refused;
+  const ServiceManager::RefusalHandler onError(
+      kNoOwner, [&](Ref<PlxSession>, Ref<PlxErrorMessage> error, Ref<PlxRequestMessage>, ViewContext context) {
+        refused.Add(error->AppCode());
+        context.deferred.Reject(error->AppCode() + 1);
+      });
+  server->RefuseNext<PlxSellItemSvc>(PlxAC::SESSION);
+  const auto call = dock->CallWith<PlxSellItemSvc>(onError);
+  ASSERT_TRUE(Rejects(call));
+  EXPECT_EQ(call.GetReason().Code(), PlxAC::SESSION + 1);
+  EXPECT_EQ(refused, List<int>{PlxAC::SESSION});
+  EXPECT_EQ(disconnects, 0);
 }
 
 TEST_F(ServiceBase, ACallWithoutASessionIsRejected) {
