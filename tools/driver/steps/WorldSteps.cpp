@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SceneTree.h"
@@ -11,6 +12,16 @@ Weak<SceneObject> RequireObject(const std::string& path) {
   std::vector<Weak<SceneObject>> objects = Target::Path(path).Objects();
   if (objects.empty()) throw JourneyError("there is no object {}", path);
   return objects.front();
+}
+
+/// Whether a particle system on the objects or inside them is giving off particles.
+bool Emits(const Target& target) {
+  for (const auto& object : target.Objects()) {
+    for (const auto& system : object->FindAllInChildren<ParticleSystem>()) {
+      if (system->IsEmitting()) return true;
+    }
+  }
+  return false;
 }
 
 const JourneyStep kOpen("open", "SCENE", [](Driver& driver, StepWords& words) { driver.Open(words.Text()); });
@@ -26,6 +37,16 @@ const JourneyStep kAdd("add", "TEMPLATE [in OBJECT]", [](Driver& driver, StepWor
 const JourneyStep kSeeScene("see scene", "SCENE", [](Driver& driver, StepWords& words) {
   std::string name = words.Text();
   driver.WaitUntil([&] { return Scenes::Find(name) != nullptr; }, "the scene " + name + " is loaded");
+});
+
+const JourneyStep kParticles("particles from", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitUntil([&] { return Emits(target); }, "particles come from " + target.ToString());
+});
+
+const JourneyStep kNoParticles("no particles from", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitUntil([&] { return !Emits(target); }, "no particles come from " + target.ToString());
 });
 
 const JourneyStep kAdvance("advance", "SECONDS",

@@ -22,10 +22,11 @@ void LeaderboardController::Describe(Type<LeaderboardController>& type) {
   type.Operation("Close", &LeaderboardController::Close);
 }
 
-void LeaderboardController::Open(PlxOID templateId, int voteType) {
+Weak<LeaderboardController> LeaderboardController::Open(PlxOID templateId, int voteType) {
   const auto window = LoadControl::Instantiate(kWindow, true);
-  if (const auto board = window ? window->GetComponent<LeaderboardController>() : nullptr)
-    board->Initialize(templateId, voteType);
+  const auto board = window ? window->GetComponent<LeaderboardController>() : nullptr;
+  if (board) board->Initialize(templateId, voteType);
+  return board;
 }
 
 void LeaderboardController::Initialize(PlxOID id, int type) {
@@ -59,6 +60,9 @@ void LeaderboardController::Instantiate(const Ref<PlxPlayerVoted>& info, const R
   if (const auto entry = item ? item->GetComponent<LeaderboardItem>() : nullptr) entry->Initialize(info);
 }
 
-void LeaderboardController::Close() { Destroy(Object()); }
+void LeaderboardController::Close() {
+  Closed.Raise();
+  Destroy(Object());
+}
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/PlxOID.h"
 
@@ -20,7 +21,7 @@ class LeaderboardController : public BaseController {
   static constexpr const char* kItem = "UI/Controls/Leaderboard/LeaderboardItem";
 
   /// Opens the window for a template.
-  static void Open(PlxOID templateId, int voteType);
+  static Weak<LeaderboardController> Open(PlxOID templateId, int voteType);
 
   static void Describe(Type<LeaderboardController>& type);
   void Start() override;
@@ -29,6 +30,9 @@ class LeaderboardController : public BaseController {
   void Initialize(PlxOID templateId, int voteType);
   void Instantiate(const Ref<PlxPlayerVoted>& info, const Ref<Template>& itemTemplate);
   void Close();
+
+  /// Raised as the player closes the window.
+  Event<> Closed;
 
  private:
   Promise<> Fill();

@@ -17,8 +17,10 @@ void LoadLeaderboardOnTarget::Initialize(const Weak<QuestController>& parent, bo
 
 void LoadLeaderboardOnTarget::ZoomInReached() {
   CameraSwingInteractiveObject::ZoomInReached();
-  LeaderboardController::Open(PlxOID(oid), LeaderboardController::kGroupGameVotes);
-  OnExit();
+  // The view stays on the board, and the pet at it, until the board is closed.
+  const auto board = LeaderboardController::Open(PlxOID(oid), LeaderboardController::kGroupGameVotes);
+  if (!board) return OnExit();
+  board->Closed.Add(this, &LoadLeaderboardOnTarget::OnExit);
 }
 
 }  // namespace pelluna
