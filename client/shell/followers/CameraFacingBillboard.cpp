@@ -6,7 +6,7 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(CameraFacingBillboard);
 
-void CameraFacingBillboard::Update() {
+void CameraFacingBillboard::LateUpdate() {
   if (const Weak<Camera> camera = Camera::Main()) Object()->SetRotation(camera->Object()->Rotation());
 }
 

@@ -4,10 +4,11 @@
 
 namespace pelluna {
 
-/// Always shows its face to the main camera.
+/// Always shows its face to the main camera. It turns late in the frame, after whatever it stands on has moved or
+/// turned.
 class CameraFacingBillboard : public Component {
  public:
-  void Update() override;
+  void LateUpdate() override;
 };
 
 }  // namespace pelluna

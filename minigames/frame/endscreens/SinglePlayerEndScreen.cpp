@@ -52,7 +52,7 @@ void SinglePlayerEndScreen::ShowScore() {
     arcadePet->PetAnimationAccent(AnimationAccent::Dance);
   }
 
-  if (const Ref<PlxBuilding>& building = gameController->parent;
+  if (const Ref<PlxBuilding> building = gameController->parent.As<PlxBuilding>();
       building && building->featured == 1 && building->bonus > 0) {
     gameOfDayPercent->SetText(building->bonus);
     gameOfDay->SetActive(true);

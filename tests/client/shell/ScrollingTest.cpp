@@ -2,6 +2,7 @@
 
 #include "client/shell/dragging/DragHandlerBase.h"
 #include "client/shell/scrolling/HorizontalScrollSnap.h"
+#include "client/shell/scrolling/LayoutPreferredParentSize.h"
 #include "client/shell/scrolling/ScaleByContentChildren.h"
 #include "client/shell/scrolling/SetPage.h"
 #include "client/shell/scrolling/UIScrollKeepAtBottom.h"
@@ -174,6 +175,33 @@ UIScrollKeepAtBottom:
   keeper->Execute();
   driver.Advance(1);
   EXPECT_EQ(scroll->VerticalPosition(), 0);
+}
+
+// A row that takes its list's width in place of its own, once or for good; one beside it keeps its own.
+TEST_F(Scrolling, ARowTakesItsListsWidthOnceOrWhileItRuns) {
+  for (const bool once : {true, false}) {
+    const auto list = Add(fmt::format(R"(
+rect: {{size: [600, 300]}}
+ColumnLayout: {{}}
+/Row: {{rect: {{size: [200, 80]}}, LayoutPreferredParentSize: {{usePreferredWidth: true, runOnlyOnce: {}}}}}
+/Other: {{rect: {{size: [200, 80]}}}}
+)",
+                                      once));
+    const auto row = UiRect::Of(list->FindChild("Row"));
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(row->Width(), 600) << once;
+    EXPECT_EQ(row->Height(), 80) << once;
+    EXPECT_EQ(UiRect::Of(list->FindChild("Other"))->Width(), 200) << once;
+    EXPECT_EQ(row->Object()->GetComponent<LayoutPreferredParentSize>()->IsEnabled(), !once);
+
+    UiRect::Of(list)->SetWidth(700);
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(row->Width(), once ? 600 : 700) << once;
+    Destroy(list);
+    driver.Step();
+  }
 }
 
 }  // namespace

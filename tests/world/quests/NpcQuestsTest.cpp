@@ -20,10 +20,12 @@
 #include "world/characters/pets/PetController.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestController.h"
+#include "world/quests/games/GameQuestController.h"
 #include "world/quests/lists/NpcQuestListController.h"
 #include "world/quests/npcs/NPCQuestAvailable.h"
 #include "world/quests/npcs/NPCSpeechBubble.h"
 #include "world/quests/npcs/NotifyOnMount.h"
+#include "world/quests/npcs/NpcPerpetualQuest.h"
 
 namespace pelluna {
 namespace {
@@ -145,6 +147,17 @@ TEST_F(NpcQuests, AGroupGameCharacterBuildsOneLookingForGroupElementAndRefreshes
   EXPECT_EQ(list->GetObjectsCount(), 1);
   EXPECT_FALSE(list->CreateUnlockedElements());
   EXPECT_TRUE(Element(list)->GetComponent<NPCQuestAvailable>());
+}
+
+// The game at a character is the character's: the game's loader and end screen read what hosts it.
+TEST_F(NpcQuests, ACharactersGameIsHostedByTheCharacter) {
+  const auto list = Meet("Dot");
+  EXPECT_EQ(list->GetNpcType(), NpcType::SinglePerpetualQuest);
+  EXPECT_TRUE(Element(list)->GetComponent<NpcPerpetualQuest>());
+  const Weak<GameQuestController> game = QuestOf(list).As<GameQuestController>();
+  ASSERT_TRUE(game);
+  driver.WaitUntil([&] { return static_cast<bool>(game->parent); }, "the game's host");
+  EXPECT_TRUE(game->parent == list->Npc());
 }
 
 TEST_F(NpcQuests, AnAwardWithNothingToHarvestIsHidden) {

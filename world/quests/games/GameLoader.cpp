@@ -14,7 +14,7 @@ void GameLoader::LoadGame(const Ref<GameStartUpData>& startUpData) {
   arcadeGameStartUpObj = startUpData;
   const auto quest = startUpData->questController;
   quest->RestartGame();
-  LoadBuilding(quest->parent, startUpData->returnZone, quest->IsLocation());
+  LoadBuilding(quest->parent.As<PlxBuilding>(), startUpData->returnZone, quest->IsLocation());
 }
 
 Promise<> GameLoader::AfterLoad(List<String> postLoadComponents) {

@@ -7,7 +7,7 @@
 
 namespace pelluna {
 
-class PlxBuilding;
+class PlxRuleContainer;
 
 /// The quest behind a mini-game. It knows the game's statistics, and reports each play once.
 class GameQuestController : public MultiplayerQuestController {
@@ -27,8 +27,8 @@ class GameQuestController : public MultiplayerQuestController {
   /// Yields the awards, and none when there was nothing to report. Without score data a game for several is quit.
   Promise<AwardList> GameFinished(Ref<IScoreData> score);
 
-  /// The building that lists the game.
-  Ref<PlxBuilding> parent;
+  /// What hosts the game: the arcade's building that lists it, or the character at which it is played.
+  Ref<PlxRuleContainer> parent;
   /// The statistics; none until they have been read.
   QuestItems gameData;
   /// The seed and the turns of a two-player game.

@@ -24,9 +24,13 @@ Promise<> NpcPerpetualQuest::BindGame() {
   const auto list = FindInParents<NpcQuestListController>(Inactive::Include);
   if (!list) co_return;
   const auto items = co_await list->GetParentQuestItems();
-  if (!controller || !Object()) co_return;
-  // The game's statistics are those of the character, which counts the plays of every player's game there.
-  if (const auto game = controller->GetComponent<GameQuestController>()) game->gameData = items;
+  if (!controller || !Object() || !list) co_return;
+  // The game belongs to the character, and its statistics are the character's, which counts the plays of every
+  // player's game there.
+  if (const auto game = controller->GetComponent<GameQuestController>()) {
+    game->parent = list->Npc();
+    game->gameData = items;
+  }
   for (const auto& view : controller->Object()->FindAllInParents<IQuestView>(Inactive::Include)) {
     if (view == this) continue;
     view->Initialize(controller, false);

@@ -1,6 +1,7 @@
 #include "client/session/PibbTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "protocol/model/templates/AssetKinds.h"
@@ -181,6 +182,29 @@ TEST_F(Npcs, APetSentToAWalkingCharacterIsCalledOffOnceItHasMovedOn) {
   driver.WaitUntil([&] { return Vector3::Distance(figure->Position().WithY(0), tapped.WithY(0)) > 1; }, "the walk");
   EXPECT_FALSE(interactive->IsTarget());
   Do("see \"Map\"");
+}
+
+// The name over each character of the town reads left to right whichever way the character has turned.
+TEST_F(Npcs, ANameFacesTheCameraWhicheverWayItsCharacterTurns) {
+  Town();
+  driver.Advance(1);
+  const auto camera = Camera::Main()->Object();
+  int names = 0;
+  for (const Weak<NpcController>& npc : FindAllInScene<NpcController>()) {
+    const Weak<SceneObject> figure = npc->Object();
+    const Weak<SceneObject> name = figure->FindDescendant("Name");
+    if (!name || !name->IsActive()) continue;
+    ++names;
+    for (float heading = 0; heading < 360; heading += 45) {
+      figure->SetRotation(Quaternion::Euler(0, heading, 0));
+      driver.Step();
+      EXPECT_GT(Vector3::Dot(name->Right(), camera->Right()), 0.999f)
+          << figure->Name().Str() << " turned to " << heading;
+      EXPECT_GT(Vector3::Dot(name->Forward(), camera->Forward()), 0.999f)
+          << figure->Name().Str() << " turned to " << heading;
+    }
+  }
+  EXPECT_GE(names, 3);
 }
 
 TEST_F(Npcs, AKeyboardCharacterWalksUntilSomethingIsInItsWay) {
