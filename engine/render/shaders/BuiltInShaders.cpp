@@ -42,7 +42,16 @@ ShaderSource Toon() {
 #if defined(_EMISSION) && defined(HAS_EmissionMap)
   color += texture(_EmissionMap, Tiled(vUv, _EmissionMap_ST)).rgb * _EmissionColor.rgb * _EmissionAmount;
 #elif defined(_EMISSION)
-  color += albedo.rgb * _EmissionColor.rgb * (_EmissionAmount * 0.5);
+  // Something that glows is lit from within: its outline carries its light instead of shade, and it is brightest
+  // where it faces the eye, as a lamp's bulb or a gem is, so that it does not read as a flat patch of colour.
+  vec3 light = albedo.rgb * _EmissionColor.rgb;
+  float amount = max(_EmissionAmount, 0.0);
+#ifdef OUTLINE
+  color = mix(color, mix(light, _EmissionColor.rgb, 0.45), min(amount, 1.0));
+#else
+  float core = abs(dot(normalize(vNormal), vToEye));
+  color += light * (amount * 0.5) + _EmissionColor.rgb * (amount * 0.35 * core * core * core);
+#endif
 #endif
   return Finish(color, albedo.a);)",
           .functions = kSurfaceFunctions,
