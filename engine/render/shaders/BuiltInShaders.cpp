@@ -38,6 +38,12 @@ vec4 Finish(vec3 color, float alpha) {
 ShaderSource Toon() {
   return {.fragment = R"(
   vec4 albedo = Albedo();
+#ifdef HALO
+  // The inside of the shell, seen around the object, fades to nothing at its rim.
+  float facing = abs(dot(normalize(vNormal), vToEye));
+  float halo = facing * facing * min(_EmissionAmount, 1.5) * 0.45;
+  return vec4((albedo.rgb * 0.7 + 0.3) * _EmissionColor.rgb * halo, 0.0);
+#endif
   vec3 color = Lit(albedo.rgb);
 #if defined(_EMISSION) && defined(HAS_EmissionMap)
   color += texture(_EmissionMap, Tiled(vUv, _EmissionMap_ST)).rgb * _EmissionColor.rgb * _EmissionAmount;
@@ -57,7 +63,7 @@ ShaderSource Toon() {
           .functions = kSurfaceFunctions,
           .properties = {Number("_Outline", 2), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f),
                          Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF), Number("_EmissionAmount", 0),
-                         Sampler("_EmissionMap")},
+                         Sampler("_EmissionMap"), Number("_Halo", 1)},
           .keywords = {"_EMISSION"}};
 }
 

@@ -169,6 +169,24 @@ TEST_F(Drawing, AGlowLightsItsOutlineAndIsBrightestWhereItFacesTheEye) {
   EXPECT_EQ(Hex(at(0)), Hex(plainMiddle));
 }
 
+TEST_F(Drawing, AGlowSpreadsAHaloThatFadesOutwardsAndGoesWithIt) {
+  const auto ball = content.Instantiate("{model: {sphere: 2}, material: {color: ff4040, outline: 0, _Halo: 5}}");
+  const auto material = ball->GetComponent<Renderer>()->GetMaterial();
+  const auto at = [](float x) { return Graphics::CaptureScreen().At(Math::FloorToInt(20 + x * 10), 20); };
+  EXPECT_EQ(Hex(at(1.25f)), "000000");
+
+  material->SetFloat("_EmissionAmount", 1);
+  const Color32 near = at(1.15f), far = at(1.45f);
+  EXPECT_GT(near.r, 40);
+  EXPECT_GT(near.r, near.b + 20);
+  EXPECT_GT(near.r, far.r + 20);
+  EXPECT_EQ(Hex(at(1.8f)), "000000");
+
+  // A map that shapes the glow, as bulbs on a sign, has no halo around the whole.
+  material->SetTexture("_EmissionMap", TwoRows());
+  EXPECT_EQ(Hex(at(1.25f)), "000000");
+}
+
 TEST_F(Drawing, OutlinesShadowsLinesParticlesAndSkyReachThePicture) {
   const auto ball = content.Instantiate("{model: {sphere: 2}, material: {outline: 400}}");
   ball->SetLocalScale({1, 12, 1});
