@@ -102,9 +102,14 @@ void DrawQueue::Draw(const Material* sky) {
   IndexQuads(order);
 
   uint32_t firstIndex = 0;
+  bool halos = false;
   for (size_t i = 0; i < order.size(); ++i) {
     const Item& item = *order[i];
-    if (sky && item.queue > RenderQueue::kLastOpaque) device.DrawScreen(*std::exchange(sky, nullptr));
+    if (!halos && item.queue > RenderQueue::kLastOpaque) {
+      if (sky) device.DrawScreen(*std::exchange(sky, nullptr));
+      DrawHalos(order);
+      halos = true;
+    }
     if (item.mesh) {
       DrawMesh(item);
     } else if (item.flat) {
@@ -121,6 +126,28 @@ void DrawQueue::Draw(const Material* sky) {
     }
   }
   if (sky) device.DrawScreen(*sky);
+  if (!halos) DrawHalos(order);
+}
+
+void DrawQueue::DrawHalos(std::span<const Item* const> order) const {
+  if (Graphics::QualityLevel() == 0) return;
+  gl::Device& device = gl::Device::Get();
+  // After the sky, so that a halo shows against it too, and lit onto what lies behind, as light adds.
+  for (const Item* item : order) {
+    if (!item->mesh || item->queue > RenderQueue::kLastOpaque || !item->material->HasHalo()) continue;
+    RenderState state = item->material->State();
+    if (!state.depthWrite || state.destinationBlend != BlendFactor::Zero) continue;
+    state.cull = CullMode::Front;
+    state.depthWrite = false;
+    state.sourceBlend = BlendFactor::One;
+    state.destinationBlend = BlendFactor::One;
+    device.Draw(*item->mesh, item->submesh,
+                {.material = *item->material,
+                 .state = state,
+                 .localToWorld = item->localToWorld,
+                 .bones = item->bones,
+                 .halo = true});
+  }
 }
 
 void DrawQueue::DrawFacings(const Material& material) const {

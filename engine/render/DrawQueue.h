@@ -70,6 +70,7 @@ class DrawQueue {
   std::vector<const Item*> Sorted() const;
   void IndexQuads(std::span<const Item* const> order);
   void DrawMesh(const Item& item) const;
+  void DrawHalos(std::span<const Item* const> order) const;
   void DrawFlat(const Item& item) const;
 
   View view;

@@ -128,6 +128,18 @@ bool Material::HasOutline() const {
          static_cast<size_t>(width - properties.data()) < shader->Source().properties.size();
 }
 
+// Below this a halo would be too thin and faint to see, and only cost a drawing.
+constexpr float kFaintestHalo = 0.2f;
+
+bool Material::HasHalo() const {
+  const ShaderProperty* width = Find("_Halo");
+  const ShaderProperty* glow = Find("_EmissionAmount");
+  const ShaderProperty* map = Find("_EmissionMap");
+  return width && width->value.x > 0 && glow && glow->value.x > kFaintestHalo && !(map && map->texture) &&
+         static_cast<size_t>(width - properties.data()) < shader->Source().properties.size() &&
+         IsKeywordEnabled("_EMISSION");
+}
+
 const ShaderProperty* Material::Find(std::string_view name) const {
   for (const ShaderProperty& property : properties) {
     if (property.name == name) return &property;

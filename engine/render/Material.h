@@ -54,6 +54,8 @@ class Material : public Asset {
 
   /// Whether the shader has the property "_Outline", and it is above 0.
   bool HasOutline() const;
+  /// Whether it glows with a halo: its shader draws one (`_Halo`), the glow is on and no map shapes it.
+  bool HasHalo() const;
 
   int Queue() const { return queue < 0 ? shader->Source().queue : queue; }
   /// -1 stands for the shader's own queue.
@@ -74,7 +76,7 @@ class Material : public Asset {
   RenderState state;
   int queue = -1;
   /// The compiled variants that suit the present keywords and textures, by gl::Device's pass flags.
-  mutable std::array<gl::Program*, 8> programs{};
+  mutable std::array<gl::Program*, 16> programs{};
 };
 
 }  // namespace pelluna

@@ -190,6 +190,7 @@ std::string Device::Check(Shader& shader) {
   for (const ShaderProperty& property : shader.source.properties) {
     if (property.kind == ShaderProperty::Kind::Texture) everything += "#define HAS" + property.name + "\n";
     if (property.name == "_Outline") everything += "#define OUTLINE\n";
+    if (property.name == "_Halo") everything += "#define HALO\n";
   }
   const std::string complaints = Program().Compile(shader.source);
   return complaints.empty() ? Program{.defines = everything}.Compile(shader.source) : complaints;
@@ -202,6 +203,7 @@ Program& Device::ProgramFor(const Material& material, int pass) {
     if (pass & kSkinned) defines += "#define SKINNED\n";
     if (pass & kOutline) defines += "#define OUTLINE\n";
     if (pass & kScreen) defines += "#define SCREEN\n";
+    if (pass & kHalo) defines += "#define HALO\n";
     for (const std::string& keyword : material.keywords) defines += "#define " + keyword + "\n";
     for (const ShaderProperty& property : material.properties) {
       if (property.texture) defines += "#define HAS" + property.name + "\n";
@@ -218,8 +220,8 @@ Program& Device::ProgramFor(const Material& material, int pass) {
 }
 
 bool Device::Use(const DrawCall& call) {
-  Program& program = ProgramFor(
-      call.material, (call.bones.empty() ? 0 : kSkinned) | (call.outline ? kOutline : 0) | (call.screen ? kScreen : 0));
+  Program& program = ProgramFor(call.material, (call.bones.empty() ? 0 : kSkinned) | (call.outline ? kOutline : 0) |
+                                                   (call.screen ? kScreen : 0) | (call.halo ? kHalo : 0));
   if (!program.usable) return false;
   glUseProgram(program.handle.Id());
   if (std::exchange(program.viewSerial, viewSerial) != viewSerial) {

@@ -23,6 +23,8 @@ struct DrawCall {
   Texture* mainTexture = nullptr;
   std::optional<Rect> scissor{};
   bool outline = false;
+  /// The soft light around something that glows.
+  bool halo = false;
   /// The vertices are corners of the viewport, at the far plane.
   bool screen = false;
 };
@@ -77,7 +79,7 @@ class Device {
   static inline DrawStatistics statistics;
 
  private:
-  enum Pass { kSkinned = 1, kOutline = 2, kScreen = 4 };
+  enum Pass { kSkinned = 1, kOutline = 2, kScreen = 4, kHalo = 8 };
 
   Device();
 

@@ -63,7 +63,10 @@ void main() {
   Displace(world);
   vWorld = world;
   vToEye = normalize(uEye.xyz - world * uEye.w);
-#ifdef OUTLINE
+#if defined(HALO)
+  // A shell around what glows, as wide as its glow is strong and as the object is large.
+  world += vNormal * (0.12 * _Halo * min(_EmissionAmount, 1.5) * length(model[1]));
+#elif defined(OUTLINE)
   // Even on screen, until that would swamp something small or far away.
   float onScreen = uPixelSize * (uViewProjection * vec4(world, 1.0)).w;
   // Setting it back a little hides the slivers where one part enters another.

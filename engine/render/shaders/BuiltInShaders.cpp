@@ -38,17 +38,32 @@ vec4 Finish(vec3 color, float alpha) {
 ShaderSource Toon() {
   return {.fragment = R"(
   vec4 albedo = Albedo();
+#ifdef HALO
+  // The inside of the shell, seen around the object, fades to nothing at its rim.
+  float facing = abs(dot(normalize(vNormal), vToEye));
+  float halo = facing * facing * min(_EmissionAmount, 1.5) * 0.45;
+  return vec4((albedo.rgb * 0.7 + 0.3) * _EmissionColor.rgb * halo, 0.0);
+#endif
   vec3 color = Lit(albedo.rgb);
 #if defined(_EMISSION) && defined(HAS_EmissionMap)
   color += texture(_EmissionMap, Tiled(vUv, _EmissionMap_ST)).rgb * _EmissionColor.rgb * _EmissionAmount;
 #elif defined(_EMISSION)
-  color += albedo.rgb * _EmissionColor.rgb * (_EmissionAmount * 0.5);
+  // Something that glows is lit from within: its outline carries its light instead of shade, and it is brightest
+  // where it faces the eye, as a lamp's bulb or a gem is, so that it does not read as a flat patch of colour.
+  vec3 light = albedo.rgb * _EmissionColor.rgb;
+  float amount = max(_EmissionAmount, 0.0);
+#ifdef OUTLINE
+  color = mix(color, mix(light, _EmissionColor.rgb, 0.45), min(amount, 1.0));
+#else
+  float core = abs(dot(normalize(vNormal), vToEye));
+  color += light * (amount * 0.5) + _EmissionColor.rgb * (amount * 0.35 * core * core * core);
+#endif
 #endif
   return Finish(color, albedo.a);)",
           .functions = kSurfaceFunctions,
           .properties = {Number("_Outline", 2), Tint("_Color", 0xFFFFFF), Sampler("_MainTex"), Number("_Cutoff", 0.5f),
                          Number("_Mode", 0), Tint("_EmissionColor", 0xFFFFFF), Number("_EmissionAmount", 0),
-                         Sampler("_EmissionMap")},
+                         Sampler("_EmissionMap"), Number("_Halo", 1)},
           .keywords = {"_EMISSION"}};
 }
 

@@ -148,6 +148,45 @@ material: unlit)");
   EXPECT_EQ(ColorAt(0, -1), "FFFFFF");
 }
 
+TEST_F(Drawing, AGlowLightsItsOutlineAndIsBrightestWhereItFacesTheEye) {
+  const auto ball = content.Instantiate("{model: {sphere: 2}, material: {color: ff4040, outline: 40}}");
+  const auto material = ball->GetComponent<Renderer>()->GetMaterial();
+  const auto at = [](float x) { return Graphics::CaptureScreen().At(Math::FloorToInt(20 + x * 10), 20); };
+  const Color32 darkRim = at(1.05f), plainMiddle = at(0);
+  ASSERT_NE(Hex(darkRim), "000000");
+
+  material->SetFloat("_EmissionAmount", 1);
+  const Color32 rim = at(1.05f), middle = at(0), edge = at(0.9f);
+  // The outline takes the glow's light, still red, instead of shade.
+  EXPECT_GT(rim.g, darkRim.g + 80);
+  EXPECT_GT(rim.r, rim.g + 60);
+  // A core that pales towards white, fading to the edges.
+  EXPECT_GT(middle.g, plainMiddle.g + 60);
+  EXPECT_GT(middle.g, edge.g + 40);
+
+  material->SetFloat("_EmissionAmount", 0);
+  EXPECT_EQ(Hex(at(1.05f)), Hex(darkRim));
+  EXPECT_EQ(Hex(at(0)), Hex(plainMiddle));
+}
+
+TEST_F(Drawing, AGlowSpreadsAHaloThatFadesOutwardsAndGoesWithIt) {
+  const auto ball = content.Instantiate("{model: {sphere: 2}, material: {color: ff4040, outline: 0, _Halo: 5}}");
+  const auto material = ball->GetComponent<Renderer>()->GetMaterial();
+  const auto at = [](float x) { return Graphics::CaptureScreen().At(Math::FloorToInt(20 + x * 10), 20); };
+  EXPECT_EQ(Hex(at(1.25f)), "000000");
+
+  material->SetFloat("_EmissionAmount", 1);
+  const Color32 near = at(1.15f), far = at(1.45f);
+  EXPECT_GT(near.r, 40);
+  EXPECT_GT(near.r, near.b + 20);
+  EXPECT_GT(near.r, far.r + 20);
+  EXPECT_EQ(Hex(at(1.8f)), "000000");
+
+  // A map that shapes the glow, as bulbs on a sign, has no halo around the whole.
+  material->SetTexture("_EmissionMap", TwoRows());
+  EXPECT_EQ(Hex(at(1.25f)), "000000");
+}
+
 TEST_F(Drawing, OutlinesShadowsLinesParticlesAndSkyReachThePicture) {
   const auto ball = content.Instantiate("{model: {sphere: 2}, material: {outline: 400}}");
   ball->SetLocalScale({1, 12, 1});

@@ -19,6 +19,7 @@ PELLUNA_COMPONENT(LeaderboardController);
 
 void LeaderboardController::Describe(Type<LeaderboardController>& type) {
   type.Field("content", &LeaderboardController::content).Field("logo", &LeaderboardController::logo);
+  type.Field("emptyNote", &LeaderboardController::emptyNote);
   type.Operation("Close", &LeaderboardController::Close);
 }
 
@@ -43,15 +44,21 @@ Promise<> LeaderboardController::Fill() {
   const auto itemTemplate = Resources::Load<Template>(kItem);
   const auto entries = co_await New<VotingServices>()->GetVotes(templateId, templateId, kMostEntries, voteType);
   for (const auto& entry : entries) Instantiate(entry, itemTemplate);
+  if (emptyNote) emptyNote->SetActive(entries.IsEmpty());
 }
 
 Promise<> LeaderboardController::ShowLogo() {
   const auto templates = GetSessionContext() ? GetSessionContext()->GetService<TemplateCacheService>() : nullptr;
   if (!templates || !logo) co_return;
+  // The logo's place closes up until a picture has come, so that a template without one leaves no blank.
+  logo->Object()->SetActive(false);
   const auto containers = co_await templates->GetAssetsByOIDs({templateId});
   if (containers.IsEmpty() || !containers.First()) co_return;
   const auto pictures = containers.First()->assetMap.Get(AssetKinds::kBundledPicture);
-  if (pictures && logo) co_await DownloadManager::LoadAssetGroupIconAsRawImage(pictures, logo, "Logo", true);
+  if (!pictures || pictures.IsEmpty() || !logo) co_return;
+  logo->Object()->SetActive(true);
+  const auto shown = co_await DownloadManager::LoadAssetGroupIconAsRawImage(pictures, logo, "Logo", true);
+  if (shown && logo) logo->SetEnabled(true);
 }
 
 void LeaderboardController::Instantiate(const Ref<PlxPlayerVoted>& info, const Ref<Template>& itemTemplate) {

@@ -40,6 +40,7 @@ class LeaderboardController : public BaseController {
 
   Weak<SceneObject> content;
   Weak<RawPicture> logo;
+  Weak<SceneObject> emptyNote;  // shown when the contest has no entries yet, so an empty board does not look broken
   PlxOID templateId;
   int voteType = 0;
 };
