@@ -1,10 +1,12 @@
 #pragma once
 
 #include "protocol/codec/Wire.h"
-#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 
 namespace pelluna {
+
+template <class T>
+class ICollectionManager;
 
 /// The summary of one player's home: its owner and its properties.
 class PlxPlayerHome : public PlxTransportObject {

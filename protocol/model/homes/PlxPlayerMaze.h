@@ -2,12 +2,14 @@
 
 #include "core/math/Vector3.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/players/IPlayer.h"
 
 namespace pelluna {
 
+struct AddContext;
 class IAvatarCollection;
+template <class T>
+class ICollectionManager;
 class PlxHomeTheme;
 struct PlxOIDBooleanPair;
 class PlxPlayerHome;

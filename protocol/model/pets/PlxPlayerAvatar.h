@@ -1,19 +1,22 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "core/object/Event.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/collections/ICollectionManager.h"
 
 namespace pelluna {
 
 class AvatarAccent;
 class BabyState;
+template <class T>
+class ICollectionManager;
 class IOutfitCollection;
 class PlxAvatar;
 class PlxAvatarAccent;
 struct PlxOIDIntPair;
 class PlxPlayerAvatarOutfit;
 class PlxPlayerItem;
+class SceneObject;
 
 /// A pet that a player owns, with its clothes, outfits, skills and daycare state.
 class PlxPlayerAvatar : public PlxZqObject {

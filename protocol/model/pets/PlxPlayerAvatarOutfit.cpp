@@ -36,6 +36,22 @@ Promise<bool> PlxPlayerAvatarOutfit::RemoveOutfitItem(Ref<PlxPlayerItem> playerI
   return outfitItems->TryRemoveDataObject(playerItem);
 }
 
+List<Ref<PlxPlayerItem>> PlxPlayerAvatarOutfit::GetOutfitItemsImmediate() const {
+  return outfitItems->GetManagedCollection();
+}
+
+void PlxPlayerAvatarOutfit::SubscribeToAdds(const AddListener& listener) { outfitItems->SubscribeToAdds(listener); }
+
+void PlxPlayerAvatarOutfit::UnSubscribeToAdds(const AddListener& listener) { outfitItems->UnSubscribeToAdds(listener); }
+
+void PlxPlayerAvatarOutfit::SubscribeToRemoves(const RemoveListener& listener) {
+  outfitItems->SubscribeToRemoves(listener);
+}
+
+void PlxPlayerAvatarOutfit::UnSubscribeToRemoves(const RemoveListener& listener) {
+  outfitItems->UnSubscribeToRemoves(listener);
+}
+
 void PlxPlayerAvatarOutfit::Cleanup() {
   if (outfitItems) outfitItems->Cleanup();
 }

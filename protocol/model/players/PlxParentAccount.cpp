@@ -45,4 +45,16 @@ Promise<bool> PlxParentAccount::DeletePlayerAccount(Ref<PlxPlayerAccount> player
   return playerAccounts->TryRemoveDataObject(playerAccount);
 }
 
+void PlxParentAccount::SubscribeToAdds(const AddListener& listener) { playerAccounts->SubscribeToAdds(listener); }
+
+void PlxParentAccount::UnSubscribeToAdds(const AddListener& listener) { playerAccounts->UnSubscribeToAdds(listener); }
+
+void PlxParentAccount::SubscribeToRemoves(const RemoveListener& listener) {
+  playerAccounts->SubscribeToRemoves(listener);
+}
+
+void PlxParentAccount::UnSubscribeToRemoves(const RemoveListener& listener) {
+  playerAccounts->UnSubscribeToRemoves(listener);
+}
+
 }  // namespace pelluna

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/object/CallbackDelegate.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
+
+struct AddContext;
+template <class T>
+class ICollectionManager;
 
 /// A parent's account, with the accounts of their children.
 class PlxParentAccount : public PlxZqObject {
  public:
   using Accounts = ICollectionManager<PlxPlayerAccount>;
+  // The account collection's own listener types, named here so that includers need not see the collection.
+  using AddListener = CallbackDelegate<Ref<PlxPlayerAccount>, AddContext>;
+  using RemoveListener = CallbackDelegate<Ref<PlxPlayerAccount>>;
 
   static constexpr const char* STATUS_CREATED = "Created";
   static constexpr const char* STATUS_PENDING_VERIFICATION = "Pending Verification";
@@ -37,12 +45,10 @@ class PlxParentAccount : public PlxZqObject {
                                                      bool chatBlockedParent, String nickname);
   /// Takes a transient account: the child's playerID, their name, and their password in kraUserId.
   Promise<bool> DeletePlayerAccount(Ref<PlxPlayerAccount> playerAccount);
-  void SubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->SubscribeToAdds(listener); }
-  void UnSubscribeToAdds(const Accounts::AddListener& listener) { playerAccounts->UnSubscribeToAdds(listener); }
-  void SubscribeToRemoves(const Accounts::RemoveListener& listener) { playerAccounts->SubscribeToRemoves(listener); }
-  void UnSubscribeToRemoves(const Accounts::RemoveListener& listener) {
-    playerAccounts->UnSubscribeToRemoves(listener);
-  }
+  void SubscribeToAdds(const AddListener& listener);
+  void UnSubscribeToAdds(const AddListener& listener);
+  void SubscribeToRemoves(const RemoveListener& listener);
+  void UnSubscribeToRemoves(const RemoveListener& listener);
 
   void Fields(Wire& wire) override;
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/collections/IAvatarCollection.h"
 #include "protocol/model/homes/PlxRaceMode.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 
 namespace pelluna {
 
+struct AddContext;
+class IAvatarCollection;
+class PlxItem;
+struct PlxOIDIntPair;
 class PlxPlayerAvatar;
+class PlxPlayerItem;
 
 /// The signed-in player, with their pets.
 class PlxPlayer : public PlxZqObject, public IPlayer {
