@@ -18,12 +18,13 @@ add_compile_options(${PELLUNA_FLAGS})
 add_link_options(-fuse-ld=mold -pthread ${flags_${PELLUNA_FLAVOUR}})
 include_directories("${PROJECT_SOURCE_DIR}")
 
-# Nothing that is compiled names the checkout's folder, so that all checkouts share one cache.
+# Nothing that is compiled names the checkout's folder, so that all checkouts share one cache. The cache refuses to
+# keep an object whose headers changed while it compiled, since it would file it under the headers' new contents.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+      CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
 # The header is compiled from standard input: the result then holds no path of this checkout and is the same bytes
