@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/text/Text.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
@@ -10,6 +12,7 @@
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
@@ -353,6 +356,33 @@ TEST_F(MatchTest, AGroupGameOfOnePlayADayTellsThoseWhoHaveClosedAPlayThatTheirPl
   EXPECT_EQ(PlaysRead(ada, race, race), 1);
   EXPECT_EQ(PlaysRead(ben, instance, race), 0);
   EXPECT_EQ(PlaysRead(cy, Create(cy), race), 0);
+}
+
+// The waiting panel of a group game reads how many may play, how long the game waits and how many it needs among the
+// quest's unlock rules, as counts of ids that name no object; a quest that tells no waiting time has none of them.
+TEST_F(MatchTest, AGroupGameTellsHowManyMayJoinHowLongItWaitsAndHowManyItNeeds) {
+  const auto limitsOf = [&](const char* quest, List<String> asked) {
+    // -1 asks for the unlock rules.
+    const auto tree = ada.Call<PlxGetRuleInfoSvc>(IdOf(sandbox, "quests", quest), true, PlxOID(), asked, -1)->property;
+    std::map<std::string, std::string> limits;
+    for (const auto& map : tree->childrenGroup.Get(PlxRuleProperty::UNLOCK_MAPS)) {
+      for (const auto& set : map->childrenGroup.Get(PlxRuleProperty::AWARD_SETS)) {
+        for (const auto& award : set->childrenGroup.Get(PlxRuleProperty::AWARDS)) {
+          EXPECT_EQ(award->properties.Get(PlxRuleProperty::TEMPLATE_IDS), "[0]");
+          limits[std::string(award->properties.Get(PlxRuleProperty::TEMPLATE_EXRESSION).View())] =
+              award->properties.Get(PlxRuleProperty::COUNT).View();
+        }
+      }
+    }
+    return limits;
+  };
+  const List<String> asked = {"Character.Player.Participant", "Timeout.GroupReady", "Min.Participant.Play"};
+  EXPECT_EQ(limitsOf("Pond Pops", asked),
+            (std::map<std::string, std::string>{
+                {"Character.Player.Participant", "2"}, {"Timeout.GroupReady", "90"}, {"Min.Participant.Play", "2"}}));
+  EXPECT_EQ(limitsOf("Pond Pops", {"Timeout.GroupReady"}),
+            (std::map<std::string, std::string>{{"Timeout.GroupReady", "90"}}));
+  EXPECT_TRUE(limitsOf("Daily Hops", asked).empty());
 }
 
 }  // namespace

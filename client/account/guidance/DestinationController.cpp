@@ -131,8 +131,10 @@ void DestinationController::LoadTutorialButton(const Ref<Destination>& next, con
   if (tutScreen) {
     tutScreen->Object()->SetAsLastSibling();
   } else {
+    // A canvas of its own, over the HUD and the dialogs alike: the HUD's canvas is drawn by a camera, below every
+    // dialog, so an overlay inside it could not shade a dialog's buttons.
     const auto panel = Resources::Load<Template>("UI/Controls/TutorialPanel");
-    tutScreen = Instantiate(panel, SceneObject::Find("Canvas"))->GetComponent<TutorialScreen>();
+    tutScreen = Instantiate(panel)->GetComponent<TutorialScreen>();
     tutScreen->MaskImg()->Object()->SetActive(true);
   }
 

@@ -73,11 +73,18 @@ void TutorialScreen::FollowWorldTarget() {
 
 void TutorialScreen::UpdateMaskandInputLayerRT() {
   const Weak<UiRect> target = targetMaskRectTransform;
-  if (!target) return;
+  const Weak<Canvas> targetCanvas = target ? target->RootCanvas() : nullptr;
+  if (!targetCanvas) return;
+  // The target may stand on another canvas than the overlay: the HUD's is drawn by a camera, a dialog's straight onto
+  // the screen. So its pivot goes through the screen, and its size into the overlay's units.
+  const Weak<UiRect> own = UiRect::Of(Object());
+  const std::optional<Vector2> pivot = own->ScreenToLocal(targetCanvas->WorldToScreen(target->Object()->Position()));
+  if (!pivot) return;
+  const Vector2 size = target->Size() * (targetCanvas->ScaleFactor() / own->RootCanvas()->ScaleFactor());
   for (const Weak<Image>& cover : {maskImg, inputLayerImg}) {
     cover->GetRect().SetPivot(target->Pivot());
-    cover->Object()->SetPosition(target->Object()->Position());
-    cover->GetRect().SetSize(target->Size());
+    cover->Object()->SetPosition(Object()->TransformPoint({pivot->x, pivot->y, 0}));
+    cover->GetRect().SetSize(size);
     cover->Object()->SetLocalScale(target->Object()->LocalScale());
   }
 }

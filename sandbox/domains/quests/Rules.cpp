@@ -103,6 +103,24 @@ bool IsAskedFor(const String& name, const List<String>& expressions) {
   });
 }
 
+/// What a group game tells those who wait for it: how many may play, how long it waits for them and how many it
+/// needs. They are counts, not things, so their ids name no object.
+List<Tree> GatheringMaps(const QuestType& quest, const List<String>& expressions) {
+  if (quest.gatherTime <= 0) return {};
+  auto limits = List<Tree>::Create();
+  for (const auto& [expression, amount] :
+       {std::pair{"Character.Player.Participant", quest.maxPlayers}, std::pair{"Timeout.GroupReady", quest.gatherTime},
+        std::pair{"Min.Participant.Play", quest.minPlayers}}) {
+    if (!IsAskedFor(expression, expressions)) continue;
+    limits.Add(Node(
+        "Award",
+        {{Key::COUNT, std::to_string(amount)}, {Key::TEMPLATE_IDS, "[0]"}, {Key::TEMPLATE_EXRESSION, expression}}));
+  }
+  const Tree map = NodeAbove(Key::AWARD_RULE_MAP, Key::RULE_SETS, {NodeAbove("RuleSet", Key::RULES, {})});
+  map->childrenGroup[Key::AWARD_SETS] = {NodeAbove("AwardSet", Key::AWARDS, limits)};
+  return {map};
+}
+
 /// Without an attempt, nothing has been reached.
 Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& journal, const Ref<Attempt>& attempt,
                const List<String>& expressions) {
@@ -132,7 +150,10 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
   }
   maps.AddRange(ExchangeMaps(catalogue, quest));
   const Tree root = NodeAbove(quest.hierarchy, Key::MAPS, maps);
-  if (const auto window = ExchangeWindow(quest); !window.IsEmpty()) root->childrenGroup[Key::UNLOCK_MAPS] = window;
+  List<Tree> unlocks = ExchangeWindow(quest);
+  if (!unlocks) unlocks = List<Tree>::Create();
+  unlocks.AddRange(GatheringMaps(quest, expressions));
+  if (!unlocks.IsEmpty()) root->childrenGroup[Key::UNLOCK_MAPS] = unlocks;
   root->ID = quest.oid;
   return root;
 }

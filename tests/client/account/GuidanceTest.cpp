@@ -3,7 +3,10 @@
 #include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "tests/client/account/Playing.h"
 
@@ -27,7 +30,11 @@ class GuidanceTest : public Playing {
 
   /// A button that writes its name into the log when it takes its step: plainly if executed, starred if tapped.
   Weak<GenericDestination> AddButton(const String& name, float x, float delay = 0) {
-    const auto button = Instantiate(Resources::Load<Template>("Kit/Button"), canvas);
+    return AddButton(name, x, canvas, delay);
+  }
+
+  Weak<GenericDestination> AddButton(const String& name, float x, const Weak<SceneObject>& on, float delay = 0) {
+    const auto button = Instantiate(Resources::Load<Template>("Kit/Button"), on);
     button->SetName(name);
     button->SetLocalPosition({x, 0, 0});
     const auto step = button->AddComponent<GenericDestination>();
@@ -70,6 +77,33 @@ TEST_F(GuidanceTest, ATutorialLetsOnlyTheNextStepBeTappedAndCanBeCutShort) {
   second->OnDestinationReached.Raise(second, false);
   Play("see no TutorialPanel");
   EXPECT_EQ(log, "A*0.");
+}
+
+// The HUD's canvas is drawn by a camera, below every dialog; the overlay shades both, and its hole lies over a button
+// on either.
+TEST_F(GuidanceTest, ATutorialShadesTheHudAndADialogAndHoldsItsHoleOverTheNextStepOnEither) {
+  const auto camera = Instantiate(Resources::Load<Template>("Kit/UiCamera"))->GetComponent<Camera>();
+  canvas->GetComponent<Canvas>()->SetCamera(camera);
+  canvas->GetComponent<Canvas>()->SetMode(CanvasMode::OnCamera);
+  const auto dialog = Instantiate(Resources::Load<Template>("Kit/Screen"));
+  dialog->GetComponent<Canvas>()->SetOrder(100);
+  const auto onHud = AddButton("A", -300);
+  const auto onDialog = AddButton("B", 300, dialog);
+  AddButton("C", 0, dialog);
+  Follow({Step("A"), Step("B")}, true);
+  const auto holeOver = [&](const Weak<GenericDestination>& target) {
+    Play("advance 0.1");
+    const Rect hole = UiRect::Of(SceneObject::Find("TutorialPanel(Clone)/InputLayer"))->ScreenArea();
+    const Rect area = UiRect::Of(target->Object())->ScreenArea();
+    EXPECT_NEAR(hole.Center().x, area.Center().x, 1);
+    EXPECT_NEAR(hole.Center().y, area.Center().y, 1);
+    EXPECT_NEAR(hole.width, area.width, 1);
+  };
+  holeOver(onHud);
+  Play(R"(see "Tap A"; cannot tap C; tap 340,360; see "Tap B"; cannot tap C)");
+  holeOver(onDialog);
+  Play("tap 940,360; see no TutorialPanel");
+  EXPECT_EQ(log, "A*0B*.");
 }
 
 TEST_F(GuidanceTest, GoButtonsAreOfNoUseDuringAScriptedSequence) {

@@ -366,11 +366,13 @@ TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
   if (!rules) rules = New<PlxRuleProperty>();
   rules->childrenGroup.Set(PlxRuleProperty::UNLOCK_MAPS, {map});
 
-  const auto panel = LoadControl::Instantiate("UI/Controls/Waiting", false);
+  const auto panel = LoadControl::Instantiate("UI/Controls/Multiplayer/GroupGameTimeout", false);
   panel->GetComponent<Waiting>()->Initialize(quest, false);
   driver.Advance(0.1f);
   ASSERT_TRUE(panel);
-  const auto label = [&](const char* name) { return panel->FindChild(name)->GetComponent<Label>(); };
+  const auto label = [&](const char* name) {
+    return panel->FindChild(fmt::format("Card/{}", name))->GetComponent<Label>();
+  };
   EXPECT_EQ(label("Time")->Text(), "01:30");
   EXPECT_EQ(label("Minimum")->Text(), fmt::format("Minimum {} to play", alone + 1));
   EXPECT_EQ(label("Total")->Text(), "/4");
