@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/PoseChanges.h"
 
 namespace pelluna {
 namespace {
@@ -44,15 +45,21 @@ void SceneObject::SetHasChanged(bool value) {
 }
 
 void SceneObject::SetLocalPosition(const Vector3& value) {
-  if (Change(localPosition, value)) InvalidateWorldPose();
+  if (!Change(localPosition, value)) return;
+  PoseChanges::Note();
+  InvalidateWorldPose();
 }
 
 void SceneObject::SetLocalRotation(const Quaternion& value) {
-  if (Change(localRotation, value.Normalized())) InvalidateWorldPose();
+  if (!Change(localRotation, value.Normalized())) return;
+  PoseChanges::Note();
+  InvalidateWorldPose();
 }
 
 void SceneObject::SetLocalScale(const Vector3& value) {
-  if (Change(localScale, value)) InvalidateWorldPose();
+  if (!Change(localScale, value)) return;
+  PoseChanges::Note();
+  InvalidateWorldPose();
 }
 
 void SceneObject::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {

@@ -37,6 +37,10 @@ void SavedWorld::Commit() {
     });
   }
   for (auto& [key, bytes] : changed) loaded.at(key).saved = std::move(bytes);
+  for (const Key& key : touched) {
+    Loaded& entry = loaded.at(key);
+    entry.image = images.Of(*entry.state);
+  }
   std::erase_if(loaded, [&](const auto& entry) { return forgotten.contains(entry.first.second); });
   touched.clear();
   forgotten.clear();
@@ -47,10 +51,10 @@ void SavedWorld::RollBack() {
   forgotten.clear();
 }
 
-std::vector<std::string> SavedWorld::Unsaved() const {
+std::vector<std::string> SavedWorld::Unsaved() {
   std::vector<std::string> names;
   for (const auto& [key, entry] : loaded) {
-    if (Encode(*entry.state) != entry.saved) names.push_back(fmt::format("{} of {}", key.first, key.second));
+    if (images.Of(*entry.state) != entry.image) names.push_back(fmt::format("{} of {}", key.first, key.second));
   }
   return names;
 }
@@ -64,7 +68,7 @@ PlxTransportObject& SavedWorld::Open(const Key& key, Ref<PlxTransportObject> (*c
     } catch (const Error& failure) {
       throw FormatError("The saved '{}' is from another version of the sandbox: {}", key.first, failure.what());
     }
-    loaded[key] = {state, saved ? *saved : Encode(*state)};
+    loaded[key] = {state, saved ? *saved : Encode(*state), images.Of(*state)};
   }
   touched.insert(key);
   return *loaded.at(key).state;

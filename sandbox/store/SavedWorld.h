@@ -9,6 +9,7 @@
 #include "core/data/Bytes.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxOID.h"
+#include "sandbox/store/RecordImage.h"
 
 namespace pelluna::sandbox {
 
@@ -46,14 +47,17 @@ class SavedWorld {
   void Commit();
   void RollBack();
   /// The names of the states whose records differ from what was last written: none between calls, unless something
-  /// changed a record that it kept past the end of a call.
-  std::vector<std::string> Unsaved() const;
+  /// changed a record that it kept past the end of a call. Cheap enough for every frame: it compares plain images of
+  /// the records, which differ exactly when their encodings do.
+  std::vector<std::string> Unsaved();
 
  private:
   using Key = std::pair<std::string, int64_t>;
   struct Loaded {
     Ref<PlxTransportObject> state;
     Bytes saved;
+    /// The state's image when it was read or last committed, when it encoded to `saved`.
+    Bytes image;
   };
 
   PlxTransportObject& Open(const Key& key, Ref<PlxTransportObject> (*create)());
@@ -62,6 +66,7 @@ class SavedWorld {
   std::map<Key, Loaded> loaded;
   std::set<Key> touched;
   std::set<int64_t> forgotten;
+  RecordImage images;
 };
 
 }  // namespace pelluna::sandbox

@@ -5,6 +5,7 @@
 #include "core/diagnostics/Error.h"
 #include "core/system/TemporaryFolder.h"
 #include "protocol/codec/Wire.h"
+#include "sandbox/store/Records.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -39,6 +40,75 @@ TEST(SavedWorld, KeepsExactlyWhatWasCommitted) {
   EXPECT_EQ(world.Of<Scores>(ada).points, (List<int>{1, 3}));
   EXPECT_TRUE(world.Of<Scores>(ben).points.IsEmpty());
   EXPECT_GT(world.NewId(1), ben);
+}
+
+struct Entry : PlxTransportObject {
+  PlxOID item;
+  String note;
+  float weight = 0;
+
+  void Fields(Wire& wire) override { wire(item, note, weight); }
+};
+
+struct Shelf : PlxTransportObject {
+  static constexpr const char* kName = "shelf";
+  String label;
+  std::optional<DateTime> since;
+  List<Ref<Entry>> entries = List<Ref<Entry>>::Create();
+  Map<String, int> counts = Map<String, int>::Create();
+
+  void Fields(Wire& wire) override { wire(label, since, entries, counts); }
+};
+
+// What keeps a reference past the end of its call and changes it later is found, whatever it changed, and a change that
+// the saved form cannot hold is not.
+TEST(SavedWorld, UnsavedNamesTheStatesChangedBetweenCalls) {
+  const struct {
+    const char* change;
+    void (*apply)(Shelf&);
+    bool found;
+  } cases[] = {
+      {"a text", [](Shelf& shelf) { shelf.label = "Books"; }, true},
+      {"a text to none", [](Shelf& shelf) { shelf.label = String(); }, true},
+      {"a date by a second", [](Shelf& shelf) { shelf.since = *shelf.since + TimeSpan::FromSeconds(1); }, true},
+      {"a date to none", [](Shelf& shelf) { shelf.since.reset(); }, true},
+      {"a date within its second", [](Shelf& shelf) { shelf.since = *shelf.since + TimeSpan::FromTicks(1); }, false},
+      {"an id in an element", [](Shelf& shelf) { shelf.entries[0]->item = PlxOID(4, 7, 1, 1001); }, true},
+      {"a number's bits", [](Shelf& shelf) { shelf.entries[1]->weight = -0.0f; }, true},
+      {"a text in an element", [](Shelf& shelf) { shelf.entries[1]->note = "b"; }, true},
+      {"the order of elements", [](Shelf& shelf) { shelf.entries.Reverse(); }, true},
+      {"an element added", [](Shelf& shelf) { shelf.entries.Add(New<Entry>()); }, true},
+      {"a count", [](Shelf& shelf) { shelf.counts["cups"] = 3; }, true},
+      {"an entry under an empty key, which is not kept", [](Shelf& shelf) { shelf.counts[String("")] = 1; }, false},
+      {"nothing", [](Shelf&) {}, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.change);
+    SavedWorld world("");
+    const PlxOID ada = world.NewId(1);
+    Shelf& shelf = world.Of<Shelf>(ada);
+    shelf.label = "Cups";
+    shelf.since = DateTime::FromTicks(638'000'000'000'000'000);
+    for (const char* note : {"a", "c"}) {
+      const auto entry = New<Entry>();
+      entry->item = PlxOID(4, 7, 1, 1000);
+      entry->note = note;
+      shelf.entries.Add(entry);
+    }
+    shelf.counts["cups"] = 2;
+    world.Commit();
+    EXPECT_TRUE(world.Unsaved().empty());
+    const Bytes before = Encode(shelf);
+
+    each.apply(shelf);
+    EXPECT_EQ(Encode(shelf) != before, each.found) << "the encoding and the case disagree";
+    EXPECT_EQ(world.Unsaved(), each.found ? std::vector<std::string>{fmt::format("shelf of {}", ada.ToLong())}
+                                          : std::vector<std::string>{});
+    // Within a call the change is written, and then nothing is left unsaved.
+    world.Of<Shelf>(ada);
+    world.Commit();
+    EXPECT_TRUE(world.Unsaved().empty());
+  }
 }
 
 }  // namespace

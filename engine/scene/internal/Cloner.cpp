@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/PoseChanges.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/internal/Lifecycle.h"
 
@@ -36,6 +37,7 @@ Ref<SceneObject> Cloner::CopyStructure(const SceneObject& original) {
   copy->localPosition = original.localPosition;
   copy->localRotation = original.localRotation;
   copy->localScale = original.localScale;
+  PoseChanges::Note();
   clones.Add(&original, copy.Get());
 
   copy->components.reserve(original.components.size());

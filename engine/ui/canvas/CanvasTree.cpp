@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/scene/PoseChanges.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -49,13 +50,19 @@ void CanvasTree::Clear() {
 }
 
 void CanvasTree::Refresh(SceneObject& root) {
+  bool gathered = false;
   if (structureStale) {
     Clear();
     Gather(root, -1);
     structureStale = false;
     lookStale = true;
+    gathered = true;
   }
-  if (!ReadPoses() && !lookStale) return;
+  // Hit tests ask many times a frame, mostly with nothing moved anywhere.
+  const uint64_t poseChanges = PoseChanges::Count();
+  const bool moved = (gathered || poseChanges != posesReadAt) && ReadPoses();
+  posesReadAt = poseChanges;
+  if (!moved && !lookStale) return;
   for (Node& node : nodes) Inherit(node);
   lookStale = false;
   ++version;

@@ -88,6 +88,8 @@ class CanvasTree {
   std::vector<int> layerOrders;
   bool structureStale = true;
   bool lookStale = true;
+  /// The count of local pose changes at the last reading of the poses.
+  uint64_t posesReadAt = 0;
   int version = 0;
   mutable std::vector<std::optional<Rect>> laidOut;
   /// Of the same version.

@@ -114,6 +114,23 @@ TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {
   EXPECT_EQ(HitsAt({5, 5}), "Member ");
 }
 
+// A hit test that follows another within a frame sees what moved in between, in any canvas, however it moved.
+TEST_F(PointerTest, AHitTestSeesWhatMovedSinceTheLastOne) {
+  Show(R"(
+/A: {rect: {size: 100}, Image: }
+/Other: {Canvas: {order: 1}, /B: {rect: {size: [300, 20]}, Image: }})");
+  EXPECT_EQ(HitsAt({740, 360}), "B ");
+  EXPECT_EQ(HitsAt({740, 360}), "B ");
+  Find("B")->SetLocalEulerAngles({0, 0, 90});
+  EXPECT_EQ(HitsAt({740, 360}), "");
+  EXPECT_EQ(HitsAt(), "B A ");
+  Find("A")->SetLocalPosition({300, 0, 0});
+  EXPECT_EQ(HitsAt(), "B ");
+  EXPECT_EQ(HitsAt({940, 360}), "A ");
+  Find("A")->SetLocalScale({0, 0, 0});
+  EXPECT_EQ(HitsAt({940, 360}), "");
+}
+
 TEST_F(PointerTest, ALayoutTakesThePointerBetweenAndAroundWhatItPlacesButNoFurther) {
   // A bar of two buttons 100 wide, 20 apart, with 10 of padding, at the left of a row 600 wide; a label sticks out of
   // the second button. A column holds only labels.
