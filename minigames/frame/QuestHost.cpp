@@ -17,6 +17,7 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/homes/placement/ExitLocationController.h"
 #include "world/quests/games/GameLoader.h"
 #include "world/quests/games/GameStartUpData.h"

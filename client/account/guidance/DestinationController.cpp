@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "protocol/model/world/PlxZone.h"
 
 namespace pelluna {
 namespace {

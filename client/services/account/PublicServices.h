@@ -3,11 +3,12 @@
 #include "client/session/ServiceManager.h"
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "protocol/messages/commands/account/PlxUpdateNameSvc.h"
-#include "protocol/messages/commands/content/PlxSiteFrame.h"
 #include "protocol/model/players/PlxParentAccount.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
+
+struct PlxSiteFrame;
 
 /// What may be asked before anyone is signed in, and the account calls around signing in.
 class PublicServices : public ServiceManager {

@@ -19,6 +19,7 @@
 #include "protocol/model/items/PlxPlaceItemAction.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {

@@ -17,6 +17,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

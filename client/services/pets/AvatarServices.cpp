@@ -27,6 +27,7 @@
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 namespace {

@@ -31,6 +31,7 @@
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/quests/PlxQuest.h"
 
 namespace pelluna {
 namespace {

@@ -4,16 +4,17 @@
 
 #include "client/session/ServiceManager.h"
 #include "protocol/messages/commands/games/PlxSlot.h"
-#include "protocol/messages/commands/stores/PlxStore.h"
-#include "protocol/messages/commands/votes/PlxView.h"
 #include "protocol/model/notifications/PlxNotification.h"
-#include "protocol/model/players/PlxTier.h"
 #include "protocol/model/quests/PlxQuestType.h"
 #include "protocol/model/social/PlxOnlineStatus.h"
-#include "protocol/model/stores/PlxCurrency.h"
-#include "protocol/model/stores/PlxStoreTheme.h"
 
 namespace pelluna {
+
+class PlxCurrency;
+struct PlxStore;
+class PlxStoreTheme;
+class PlxTier;
+struct PlxView;
 
 /// The server's reference data, which is loaded once and then looked up at once. Callers of a list that is on its way
 /// share one request, and after a failure the next one asks again. A lookup that finds nothing gives none.

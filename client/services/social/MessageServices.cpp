@@ -5,6 +5,7 @@
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
+#include "protocol/model/social/PlxCannedMessage.h"
 
 namespace pelluna {
 

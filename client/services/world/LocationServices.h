@@ -2,10 +2,12 @@
 
 #include "core/async/Promise.h"
 #include "protocol/components/ComponentServiceManager.h"
-#include "protocol/model/world/PlxPortal.h"
-#include "protocol/model/world/PlxZone.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPortal;
+class PlxZone;
 
 /// The world's places, and who may be in the player's home. It sits on the object that asks, and keeps nothing, so a
 /// screen may add its own or use the session root's.

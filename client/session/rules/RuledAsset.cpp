@@ -14,6 +14,7 @@
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 namespace {

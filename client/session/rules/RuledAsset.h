@@ -1,9 +1,13 @@
 #pragma once
 
+#include "protocol/model/PlxBusinessObject.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxAsset;
+class PlxAssetContainer;
+class PlxItem;
 
 /// One thing that a rule awards or lists, with the assets to show it by. `oid` is its template.
 class RuledAsset : public PlxBusinessObject {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/scene/Time.h"
+#include "protocol/model/templates/PlxAsset.h"
 
 namespace pelluna {
 namespace {

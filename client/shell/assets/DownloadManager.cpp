@@ -9,6 +9,8 @@
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Profile.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
 namespace {
@@ -83,6 +85,8 @@ Promise<Ref<Counted>> DownloadManager::LoadDefault(const Ref<PlxAssetContainer>&
   Log::Error("{}", error);
   return Promise<Ref<Counted>>::Rejected(error);
 }
+
+PlxOID DownloadManager::IdOf(const Ref<PlxAssetContainer>& container) { return container->oid; }
 
 void DownloadManager::Enqueue(const DownloadStruct& request, bool immediate) {
   if (request.type.kind == AssetType::Kind::None) {

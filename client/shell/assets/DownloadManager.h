@@ -7,12 +7,12 @@
 #include "client/shell/assets/AssetType.h"
 #include "core/async/Promise.h"
 #include "core/collections/OrderedMap.h"
+#include "core/data/Bytes.h"
 #include "core/object/Event.h"
 #include "engine/scene/Template.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/templates/AssetKinds.h"
-#include "protocol/model/templates/PlxAsset.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
 
@@ -21,6 +21,8 @@ class ICaching;
 class Image;
 struct ItemDescriptor;
 class Label;
+class PlxAsset;
+class PlxAssetContainer;
 class PlxItem;
 class PlxStoreItem;
 class RawPicture;
@@ -108,7 +110,7 @@ class DownloadManager final : public BaseController {
   template <class T = Template>
   static Promise<std::pair<Ref<T>, PlxOID>> LoadDefaultPrefabById(const Ref<PlxAssetContainer>& container) {
     return LoadDefaultPrefab<T>(container).Then(
-        kNoOwner, [id = container->oid](const Ref<T>& loaded) { return std::pair(loaded, id); });
+        kNoOwner, [id = IdOf(container)](const Ref<T>& loaded) { return std::pair(loaded, id); });
   }
   /// None when there is no container, or it has no asset of that kind.
   static Ref<PlxAsset> FirstAsset(const Ref<PlxAssetContainer>& container, const String& kind);
@@ -187,6 +189,7 @@ class DownloadManager final : public BaseController {
   static Promise<Ref<Counted>> Load(const Ref<PlxAsset>& asset, AssetType type, bool immediate, bool logTime,
                                     float logTimeout);
   static Promise<Ref<Counted>> LoadDefault(const Ref<PlxAssetContainer>& container, AssetType type);
+  static PlxOID IdOf(const Ref<PlxAssetContainer>& container);
 
   bool HasRoom() const { return activeDownloadUrls.Count() < kMaxDownloads; }
   void ServeHead(std::deque<DownloadStruct>& queue);

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {

@@ -17,6 +17,7 @@
 #include "engine/ui/layout/Layouts.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxDimensions.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/world/PlxPoi.h"
 #include "protocol/model/world/PlxPortal.h"
 #include "protocol/model/world/PlxZone.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/world/PlxPoi.h"
 #include "protocol/model/world/PlxPortal.h"
 

@@ -20,6 +20,7 @@
 #include "minigames/frame/arcade/ArcadeListItem.h"
 #include "minigames/frame/arcade/GameDetailsController.h"
 #include "protocol/model/WirePairs.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "world/characters/avatars/PlayerAvatarController.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/GameTokens.h"
 #include "minigames/frame/arcade/ArcadeUIGameInfoPanel.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

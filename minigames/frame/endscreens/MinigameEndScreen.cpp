@@ -12,6 +12,7 @@
 #include "minigames/frame/GameView.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/model/templates/PlxRuleProperty.h"

@@ -4,6 +4,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/quests/PlxQuestState.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 /// One player's instance of a quest.
 class PlxPlayerQuest : public PlxZqObject {

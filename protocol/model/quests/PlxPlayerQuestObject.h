@@ -2,9 +2,10 @@
 
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// An object placed in the world, or held, for a player's quest.
 class PlxPlayerQuestObject : public PlxPlayerInventoryObject {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/codec/Wire.h"
-#include "protocol/model/social/PlxCannedMessage.h"
 
 namespace pelluna {
+
+class PlxCannedMessage;
 
 /// An in-game mail message. Recipient ids and names are in matching order.
 class PlxPlayerEmailMessage : public PlxTransportObject {
@@ -22,10 +23,7 @@ class PlxPlayerEmailMessage : public PlxTransportObject {
   PlxOID attachmentObjectID;
   Ref<PlxCannedMessage> cannedMessage;
 
-  void Fields(Wire& wire) override {
-    wire(messageID, createDate, fromPlayerID, fromPlayerName, toPlayerIDs, toPlayerNames, ccPlayerIDs, ccPlayerNames,
-         subject, content, read, attachmentObjectID, cannedMessage);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

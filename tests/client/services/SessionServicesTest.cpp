@@ -40,6 +40,7 @@
 #include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

@@ -16,6 +16,7 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"

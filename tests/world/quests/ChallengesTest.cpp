@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/characters/pets/ThoughtBubble.h"

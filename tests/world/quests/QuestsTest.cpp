@@ -17,6 +17,8 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"

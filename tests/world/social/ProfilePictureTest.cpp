@@ -15,6 +15,7 @@
 #include "protocol/messages/commands/pets/PlxUpdateAvatarIconSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoListSvc.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "tests/client/online/OnlineFixture.h"

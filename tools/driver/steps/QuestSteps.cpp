@@ -1,6 +1,7 @@
 #include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "world/quests/framework/QuestController.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "world/characters/npcs/NpcController.h"
 

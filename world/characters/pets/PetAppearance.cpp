@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "protocol/model/templates/PlxAsset.h"
 
 namespace pelluna {
 namespace {

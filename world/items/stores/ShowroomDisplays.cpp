@@ -10,6 +10,7 @@
 #include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "world/homes/placement/FloorController.h"
 

@@ -6,6 +6,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
 
 namespace pelluna {
 namespace {

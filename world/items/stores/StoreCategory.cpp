@@ -5,6 +5,7 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/items/stores/StoreCategoriesController.h"
 
 namespace pelluna {

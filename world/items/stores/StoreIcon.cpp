@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
+#include "protocol/model/templates/PlxAsset.h"
 
 namespace pelluna {
 

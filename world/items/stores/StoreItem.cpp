@@ -19,8 +19,10 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/stores/PlxStoreItemBundle.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItemBuyController.h"
 

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/items/stores/StoreItem.h"
 
 namespace pelluna {

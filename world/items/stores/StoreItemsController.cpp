@@ -31,6 +31,7 @@
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/homes/property/HomeController.h"
 #include "world/items/awards/RenderDisplayItem.h"
 #include "world/items/dock/ContainerDestination.h"

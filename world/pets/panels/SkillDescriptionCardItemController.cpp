@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/characters/pets/ThoughtBubble.h"
 #include "world/items/awards/AwardController.h"
 #include "world/items/awards/TopBarAddCash.h"

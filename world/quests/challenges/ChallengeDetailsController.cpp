@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/items/awards/AwardItemIcon.h"
 #include "world/quests/challenges/ChallengeQuestController.h"

@@ -3,6 +3,7 @@
 #include "client/session/settings/quests/ChallengeSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/LoadControl.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
 #include "world/quests/challenges/ChallengeStepListController.h"
 #include "world/quests/framework/QuestKind.h"

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/players/PlxTier.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/quests/framework/QuestController.h"

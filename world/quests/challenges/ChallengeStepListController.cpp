@@ -1,6 +1,7 @@
 #include "world/quests/challenges/ChallengeStepListController.h"
 
 #include "engine/assets/Resources.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/challenges/ChallengeDetailsController.h"
 #include "world/quests/challenges/ChallengeStepController.h"
 #include "world/quests/framework/QuestController.h"

@@ -4,6 +4,8 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Log.h"
 #include "engine/scene/Template.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/quests/collections/CollectionDetailsController.h"
 #include "world/quests/collections/CollectionQuestController.h"
 

@@ -25,6 +25,8 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxTier.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/items/awards/AwardController.h"
 #include "world/items/prices/PayToWin.h"

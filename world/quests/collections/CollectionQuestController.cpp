@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/QuestKind.h"
 

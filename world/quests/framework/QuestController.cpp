@@ -15,6 +15,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 
@@ -24,6 +25,10 @@ PELLUNA_COMPONENT(QuestController);
 
 QuestController::QuestController() = default;
 QuestController::~QuestController() = default;
+
+bool QuestController::IsMultiplayer() const { return playerQuest->quest->isMultiplayer; }
+
+bool QuestController::HasChildren() const { return !quest->childrenIds.IsEmpty(); }
 
 Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest,
                                                             Ref<PlayerQuestListController> list, bool acceptOnCreate,

@@ -86,8 +86,8 @@ class QuestController : public BaseController, public Instance {
   bool IsNew() const { return isNew; }
   /// Whether the player enters the instance, as a place, when it starts.
   bool IsLocation() const { return isLocation; }
-  bool IsMultiplayer() const { return playerQuest->quest->isMultiplayer; }
-  bool HasChildren() const { return !quest->childrenIds.IsEmpty(); }
+  bool IsMultiplayer() const;
+  bool HasChildren() const;
 
   State GetQuestStatus() const { return playerQuest ? playerQuest->State() : State::NOT_AN_INSTANCE; }
   bool IsAccepted() const { return GetQuestStatus() == State::ACCEPTED; }

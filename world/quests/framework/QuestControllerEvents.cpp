@@ -13,6 +13,8 @@
 #include "protocol/model/RootConst.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

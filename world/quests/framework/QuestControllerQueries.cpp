@@ -3,6 +3,8 @@
 #include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/quests/framework/QuestController.h"
 

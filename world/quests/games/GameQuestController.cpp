@@ -6,6 +6,7 @@
 #include "client/session/rules/RuleData.h"
 #include "core/math/Math.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/world/PlxBuilding.h"
 

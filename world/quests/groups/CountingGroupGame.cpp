@@ -1,5 +1,6 @@
 #include "world/quests/groups/CountingGroupGame.h"
 
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

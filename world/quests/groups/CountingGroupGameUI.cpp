@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/quests/PlxQuest.h"
 
 namespace pelluna {
 namespace {

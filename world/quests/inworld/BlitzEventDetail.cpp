@@ -11,7 +11,10 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/quests/inworld/BlitzEventQuestController.h"
 
 namespace pelluna {

@@ -2,6 +2,7 @@
 
 #include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/quests/framework/QuestKind.h"
 

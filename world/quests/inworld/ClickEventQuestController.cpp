@@ -4,6 +4,7 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "core/text/Enum.h"
 #include "engine/assets/Resources.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestKind.h"

@@ -4,6 +4,7 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "core/diagnostics/Failure.h"
 #include "engine/scene/Template.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/framework/QuestKind.h"
 

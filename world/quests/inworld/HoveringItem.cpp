@@ -8,7 +8,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

@@ -8,6 +8,8 @@
 #include "engine/scene/Template.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/items/stores/IStoreView.h"
 #include "world/quests/competitions/CompetitionFood.h"
 #include "world/quests/competitions/LoadCompetitionFoodDisplay.h"

@@ -1,9 +1,11 @@
 #include "world/quests/lists/NpcQuestListController.h"
 
+#include "client/services/quests/QuestServices.h"
 #include "client/services/world/NPCServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/IQuestListView.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/services/quests/QuestServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/nodes/IQuestView.h"
 #include "client/shell/nodes/ServiceContainer.h"
@@ -13,6 +14,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/QuestListQuery.h"
 
@@ -71,6 +73,8 @@ Weak<SceneObject> PlayerQuestListController::SharedRoot() const {
   root->AddComponent<QuestListQuery>();
   return root;
 }
+
+void PlayerQuestListController::SetDiscoveryFilter(const String& filter) { questServices->SetDiscoveryFilter(filter); }
 
 void PlayerQuestListController::SetUpServices(Weak<SceneObject> root) {
   Weak<IQuestListController> query = this;

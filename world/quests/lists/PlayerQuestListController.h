@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "client/services/quests/IQuestListController.h"
 #include "client/services/quests/PlayerQuestServices.h"
-#include "client/services/quests/QuestServices.h"
 #include "client/shell/nodes/InstancesNodeController.h"
 #include "core/object/Event.h"
 #include "engine/scene/Template.h"
@@ -12,6 +12,7 @@ namespace pelluna {
 
 class QuestController;
 class QuestListQuery;
+class QuestServices;
 
 /// The quests under one parent or hierarchy. It makes an element, with a view and a QuestController, for each of the
 /// player's instances and for each template without one, and keeps them in step with the server.
@@ -69,7 +70,7 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   Weak<SceneObject> InitializeServicesRoot(const Weak<SceneObject>& root = nullptr);
   /// Destroys the services' object.
   void ResetDataContainer();
-  void SetDiscoveryFilter(const String& filter) { questServices->SetDiscoveryFilter(filter); }
+  void SetDiscoveryFilter(const String& filter);
 
   /// Builds the elements. It is never rejected.
   Promise<> InitializeQuests(bool instancesOnly);

@@ -1,5 +1,6 @@
 #include "world/quests/lists/StepQuestListController.h"
 
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/ParentQuestController.h"
 
 namespace pelluna {

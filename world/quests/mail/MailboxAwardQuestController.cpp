@@ -3,6 +3,7 @@
 #include "client/services/social/MessageServices.h"
 #include "client/session/SessionContext.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestKind.h"
 

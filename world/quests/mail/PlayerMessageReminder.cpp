@@ -3,6 +3,7 @@
 #include "client/account/guidance/DestinationController.h"
 #include "client/session/AnalyticsUtility.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/framework/QuestKind.h"
 

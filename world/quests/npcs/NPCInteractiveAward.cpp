@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/homes/clicks/CameraSwingInteractiveObject.h"
 #include "world/items/awards/AwardsDispenser.h"
 #include "world/quests/framework/QuestController.h"

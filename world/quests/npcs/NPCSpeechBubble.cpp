@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/QuestController.h"
 
 namespace pelluna {

@@ -3,7 +3,9 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Log.h"
 #include "engine/scene/Template.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "world/quests/framework/QuestKind.h"
 
 namespace pelluna {

@@ -18,6 +18,7 @@
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/ThoughtBubble.h"

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/characters/players/PlayerController.h"

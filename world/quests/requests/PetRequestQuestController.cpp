@@ -5,6 +5,7 @@
 #include "client/session/settings/quests/PetRequestSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/quests/requests/PetRequestListController.h"

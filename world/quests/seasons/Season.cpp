@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/items/awards/AwardController.h"
 #include "world/pets/panels/HEHAwardController.h"
 

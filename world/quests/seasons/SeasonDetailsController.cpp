@@ -14,6 +14,7 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/quests/framework/ParentQuestController.h"

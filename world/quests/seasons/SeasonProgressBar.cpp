@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/players/PlxTier.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/items/awards/AwardController.h"
 #include "world/items/awards/AwardItemIcon.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/ParentQuestController.h"
 #include "world/quests/seasons/SeasonDetailsController.h"
 

@@ -1,6 +1,7 @@
 #include "world/quests/spawning/LocationDependentQuestController.h"
 
 #include "client/session/SessionManager.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/ParentQuestController.h"
 
 namespace pelluna {

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/inworld/OfferEvent.h"
 
 namespace pelluna {

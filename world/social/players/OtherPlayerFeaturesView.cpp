@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/pets/mypets/PetFeatureController.h"
 #include "world/pets/mypets/PodiumController.h"

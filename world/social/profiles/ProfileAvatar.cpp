@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "world/social/profiles/ProfileAvatar.h"
 #include "world/social/profiles/ProfileAvatarItem.h"

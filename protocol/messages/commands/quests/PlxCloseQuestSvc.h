@@ -1,10 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxGiftBox.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
+
+class PlxGiftBox;
+class PlxQuestAwardElement;
 
 /// The answer of PlxCloseQuestSvc, outside it so that a header can declare it.
 struct PlxCloseQuestSvcResponse : PlxClientService::PlxResponse {
@@ -12,7 +13,7 @@ struct PlxCloseQuestSvcResponse : PlxClientService::PlxResponse {
   Ref<PlxGiftBox> giftBox;
   List<Ref<PlxQuestAwardElement>> awardSet;
 
-  void Fields(Wire& wire) override { wire(playerQuestState, giftBox, awardSet); }
+  void Fields(Wire& wire) override;
 };
 
 /// Ends a quest and collects its awards. The state travels as a number here.

@@ -20,6 +20,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
 #include "sandbox/server/AssetHost.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/Yaml.h"

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "protocol/model/templates/PlxAsset.h"
 #include "tests/support/Failures.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/pets/PetAppearance.h"
