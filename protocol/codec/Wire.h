@@ -40,7 +40,7 @@ class Wire {
   void operator()(Types&... fields) {
     if (!appendTo) return (Field(fields), ...);
     // The plain values of a run of fields go straight to the bit writer; the rest take the virtual path.
-    BitAppender out(*appendTo, (int{BitAppender::kTakes<Types> || kIsRef<Types>} + ... + 0));
+    BitAppender out(*appendTo, (int{BitAppender::kTakes<Types> || kIsRef<Types> || kIsList<Types>} + ... + 0));
     (Append(out, fields), ...);
     out.Pause();
   }
@@ -83,6 +83,10 @@ class Wire {
 
  private:
   template <class T>
+  static constexpr bool kIsList = false;
+  template <class T>
+  static constexpr bool kIsList<List<T>> = true;
+  template <class T>
   static constexpr bool kIsRef = false;
   template <class R>
   static constexpr bool kIsRef<Ref<R>> = true;
@@ -105,6 +109,15 @@ class Wire {
       Field(field);
       out.Resume();
     }
+  }
+
+  // Lists are mostly empty or none, and then only their count is written.
+  template <class T>
+  [[gnu::always_inline]] void Append(BitAppender& out, List<T>& list) {
+    if (list.IsEmpty()) return out.Put(int32_t{list ? 0 : -1});
+    out.Pause();
+    Field(list);
+    out.Resume();
   }
 
   template <class R>
