@@ -38,11 +38,8 @@ class Wire {
  public:
   template <class... Types>
   void operator()(Types&... fields) {
-    if (!appendTo) return (Field(fields), ...);
-    // The plain values of a run of fields go straight to the bit writer; the rest take the virtual path.
-    BitAppender out(*appendTo, (int{BitAppender::kTakes<Types> || kIsRef<Types> || kIsList<Types>} + ... + 0));
-    (Append(out, fields), ...);
-    out.Pause();
+    if (appendTo) return AppendAll(fields...);
+    (Field(fields), ...);
   }
 
   /// Whether fields are being filled. For the rare record whose wire form is computed from its members.
@@ -99,6 +96,15 @@ class Wire {
 
   void Field(char16_t& value);
   void Field(std::optional<std::vector<int32_t>>& value);
+
+  // The plain values of a run of fields go straight to the bit writer; the rest take the virtual path. Kept apart from
+  // the reading path, which would not be inlined as well beside it.
+  template <class... Types>
+  [[gnu::noinline]] void AppendAll(Types&... fields) {
+    BitAppender out(*appendTo, (int{BitAppender::kTakes<Types> || kIsRef<Types> || kIsList<Types>} + ... + 0));
+    (Append(out, fields), ...);
+    out.Pause();
+  }
 
   template <class T>
   [[gnu::always_inline]] void Append(BitAppender& out, T& field) {
