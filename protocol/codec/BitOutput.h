@@ -8,7 +8,7 @@ namespace pelluna {
 /// Writes values in the bit protocol's forms.
 class BitOutput final : public Wire {
  public:
-  explicit BitOutput(WireSide side = WireSide::Client) : Wire(false, side) {}
+  explicit BitOutput(WireSide side = WireSide::Client) : Wire(bitStream, side) {}
 
   template <class... Types>
   void Write(Types... values) {
@@ -37,6 +37,12 @@ class BitOutput final : public Wire {
   bool PlainElement() override;
 
   void WriteRun(ByteView bytes);
+  template <class T>
+  void Append(const T& value) {
+    BitAppender out(bitStream, 1);
+    out.Put(value);
+    out.Pause();
+  }
 
   PlxBitStream bitStream;
 };

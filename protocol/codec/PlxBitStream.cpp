@@ -34,6 +34,11 @@ PlxBitStream::PlxBitStream(ByteView source)
 
 void PlxBitStream::Underflow() { throw IoError("Buffer underflow"); }
 
+void PlxBitStream::NotAppending() const {
+  RequireWritable();
+  throw IoError("Appending within what was written");
+}
+
 void PlxBitStream::RequireWritable() const {
   if (readOnly) throw IoError("Read-only");
 }

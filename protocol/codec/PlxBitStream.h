@@ -155,6 +155,20 @@ class PlxBitStream {
   /// Writes the codes one after another, gathering them into as few stores as they fit.
   void PutCodes(std::span<const Code> codes);
 
+  /// For a writer that appends a run of values itself (BitAppender): makes room for `bits` more and gives the byte
+  /// under the position. Only zeros may lie from the position on, as they do in a stream that is only appended to.
+  uint8_t* AppendFrom(int64_t bits) {
+    if (readOnly || pos < clean) NotAppending();
+    if (Remaining() < bits) Resize(pos + bits);
+    return buf.data() + (pos >> 3);
+  }
+  const uint8_t* AppendStart() const { return buf.data(); }
+  /// Ends such a run at bit `position`, having written only up to the word that holds it.
+  void AppendedUpTo(int64_t position) {
+    pos = position;
+    WroteUpTo(pos);
+  }
+
   /// The bits from `start` up to `end` as digits, in groups of four.
   std::string ToString(int64_t start, int64_t end) const;
 
@@ -163,6 +177,7 @@ class PlxBitStream {
   static constexpr int kLargestClassInWord = 5;
 
   [[noreturn]] static void Underflow();
+  [[noreturn]] void NotAppending() const;
   void RequireWritable() const;
   bool PutAfterGrowing(bool bit);
   void WroteUpTo(int64_t end) {

@@ -12,6 +12,7 @@
 #include "core/text/Enum.h"
 #include "core/text/String.h"
 #include "core/time/DateTime.h"
+#include "protocol/codec/BitAppender.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxOID.h"
 
@@ -37,6 +38,7 @@ class Wire {
  public:
   template <class... Types>
   void operator()(Types&... fields) {
+    if (appendTo) return AppendAll(fields...);
     (Field(fields), ...);
   }
 
@@ -53,6 +55,9 @@ class Wire {
 
  protected:
   Wire(bool reading, WireSide side) : reading(reading), side(side) {}
+  /// A writer that puts its values on `stream` in the bit protocol's forms, which lets records' plain fields skip the
+  /// virtual calls.
+  Wire(PlxBitStream& stream, WireSide side) : reading(false), side(side), appendTo(&stream) {}
   ~Wire() = default;
 
   virtual void Field(bool& value) = 0;
@@ -75,6 +80,15 @@ class Wire {
 
  private:
   template <class T>
+  static constexpr bool kIsList = false;
+  template <class T>
+  static constexpr bool kIsList<List<T>> = true;
+  template <class T>
+  static constexpr bool kIsRef = false;
+  template <class R>
+  static constexpr bool kIsRef<Ref<R>> = true;
+
+  template <class T>
   static constexpr bool kIsOptionalPlain = requires(T value) {
     requires std::is_arithmetic_v<typename T::value_type>;
     value.has_value();
@@ -82,6 +96,44 @@ class Wire {
 
   void Field(char16_t& value);
   void Field(std::optional<std::vector<int32_t>>& value);
+
+  // The plain values of a run of fields go straight to the bit writer; the rest take the virtual path. Kept apart from
+  // the reading path, which would not be inlined as well beside it.
+  template <class... Types>
+  [[gnu::noinline]] void AppendAll(Types&... fields) {
+    BitAppender out(*appendTo, (int{BitAppender::kTakes<Types> || kIsRef<Types> || kIsList<Types>} + ... + 0));
+    (Append(out, fields), ...);
+    out.Pause();
+  }
+
+  template <class T>
+  [[gnu::always_inline]] void Append(BitAppender& out, T& field) {
+    if constexpr (BitAppender::kTakes<T>) {
+      out.Put(field);
+    } else {
+      out.Pause();
+      Field(field);
+      out.Resume();
+    }
+  }
+
+  // Lists are mostly empty or none, and then only their count is written.
+  template <class T>
+  [[gnu::always_inline]] void Append(BitAppender& out, List<T>& list) {
+    if (list.IsEmpty()) return out.Put(int32_t{list ? 0 : -1});
+    out.Pause();
+    Field(list);
+    out.Resume();
+  }
+
+  template <class R>
+  [[gnu::always_inline]] void Append(BitAppender& out, Ref<R>& record) {
+    out.Put(!record);
+    if (!record) return;
+    out.Pause();
+    Record(*record);
+    out.Resume();
+  }
 
   template <class T>
     requires std::is_arithmetic_v<T>
@@ -109,7 +161,7 @@ class Wire {
 
   template <class R>
   void Field(Ref<R>& record) {
-    const bool present = Present(static_cast<bool>(record));
+    const bool present = appendTo ? !appendTo->Put(!record) : Present(static_cast<bool>(record));
     if (reading) record = present ? New<R>() : nullptr;
     if (present) Record(*record);
   }
@@ -119,10 +171,10 @@ class Wire {
     if (reading) return ReadList(list);
     Count(list ? list.Count() : -1);
     const std::type_info* firstClass = nullptr;
-    for (int i = 0; i < list.Count(); ++i) {
-      RequireOneClass(firstClass, list[i], "Collections");
+    for (T& element : list) {
+      RequireOneClass(firstClass, element, "Collections");
       if constexpr (std::is_arithmetic_v<T>) PlainElement();
-      Field(list[i]);
+      Field(element);
     }
   }
 
@@ -173,7 +225,7 @@ class Wire {
   // No element carries its class, so the records of one collection must all have the same.
   template <class R>
   static void RequireOneClass(const std::type_info*& first, const Ref<R>& element, const char* collection) {
-    if (element) RequireClassOf(first, *element, collection);
+    if (element && &typeid(*element) != first) RequireClassOf(first, *element, collection);
   }
   static void RequireOneClass(const std::type_info*&, const auto&, const char*) {}
   static void RequireClassOf(const std::type_info*& first, const PlxTransportObject& element, const char* collection);
@@ -183,6 +235,7 @@ class Wire {
 
   bool reading;
   WireSide side;
+  PlxBitStream* appendTo = nullptr;
   int depth = 0;
 };
 

@@ -8,8 +8,8 @@ namespace pelluna {
 namespace {
 
 constexpr int64_t kTicksPerSecond = TimeSpan::kTicksPerSecond;
-constexpr int64_t kEpochTicks = (31 + 28) * TimeSpan::kTicksPerDay;  // 0001-03-01
-constexpr int64_t kEpochShift = 31'622'400;
+using WireDate::kEpochShift;
+using WireDate::kEpochTicks;
 
 DateTime FromUnits(int64_t units, int64_t ticksPerUnit) {
   const int64_t shift = kEpochShift * (kTicksPerSecond / ticksPerUnit);
@@ -19,8 +19,6 @@ DateTime FromUnits(int64_t units, int64_t ticksPerUnit) {
 }
 
 }  // namespace
-
-int64_t WireDate::ToSeconds(DateTime date) { return (date.Ticks() - kEpochTicks) / kTicksPerSecond + kEpochShift; }
 
 DateTime WireDate::FromSeconds(int64_t seconds) { return FromUnits(seconds, kTicksPerSecond); }
 

@@ -4,6 +4,7 @@
 
 #include "protocol/codec/BitInput.h"
 #include "protocol/codec/BitOutput.h"
+#include "protocol/codec/IntCompressor.h"
 #include "protocol/codec/SampleWire.h"
 #include "protocol/codec/WireDate.h"
 #include "tests/protocol/Samples.h"
@@ -48,6 +49,71 @@ TEST(Wire, WritesEachForm) {
             Encode(2, true, false, 9, 0.5));
   EXPECT_EQ(Encode(Map<String, String>{{"", "dropped"}, {"k", "v"}}), Encode(1, String("k"), String("v")));
   EXPECT_EQ(Encode(List<String>(), Map<String, String>(), std::optional<Bytes>()), Encode(-1, -1, -1));
+}
+
+// A record with a field of every type, each side's bytes as peers expect them.
+TEST(Wire, RecordBytesStayAsPeersReadThem) {
+  const auto record = New<Everything>();
+  SampleWire().Record(*record);
+  const char* const client =
+      "40a1c48bf802540be40c81e000008041000000000000931c74657874203130448d03c89544b000000076b994a46420ff"
+      "0d853a7c504150504c458c4f52414e474504f05305705bf004a817c85d0710000100e50000000000018351c074657874"
+      "203237448d03c89545c000000076b994a4ec20ff1e8583f841184f52414e47458a4150504c4549309709b09ff004a817"
+      "c8a10898000101148000000000031c74657874203433448d03c89546c000000076b994a56c20ff2e81184f52414e4745"
+      "8a4150504c45c0810204084448d03c895471912340f22551cb0b0cf0d2130d586d0a3874657874203535c388e0746578"
+      "74203537c3a851c074657874203539851c746578742036308e746578742036318e74657874203632851c746578742036"
+      "338e7465787420363484448d03c895481621112340f225520d8890b11711a1311d8910a38074657874203733c4a8e074"
+      "657874203735c4c851c074657874203737851c746578742037388e746578742037398e74657874203830851c74657874"
+      "2038318e74657874203832";
+  // A server writes a presence bit before each plain element of a collection.
+  const char* const server =
+      "40a1c48bf802540be40c81e000008041000000000000931c74657874203130448d03c89544b000000076b994a46420ff"
+      "0d853a7c504150504c458c4f52414e474504f05305705bf004a817c85d0710000100e50000000000018351c074657874"
+      "203237448d03c89545c000000076b994a4ec20ff1e8583f841184f52414e47458a4150504c4549309709b09ff004a817"
+      "c8a10898000101148000000000031c74657874203433448d03c89546c000000076b994a56c20ff2e81184f52414e4745"
+      "8a4150504c45c0810204084448d03c895471912340f22551cb09866c3484c3561b424774657874203535c38470746578"
+      "74203537c3a851c074657874203539851c746578742036308e746578742036318e74657874203632851c746578742036"
+      "338e7465787420363484448d03c895481621112340f225520d8890988ac4684c476244247074657874203733c4a47074"
+      "657874203735c4c851c074657874203737851c746578742037388e746578742037398e74657874203830851c74657874"
+      "2038318e74657874203832";
+  for (const auto& [side, expected] : {std::pair(WireSide::Client, client), {WireSide::Server, server}}) {
+    BitOutput output(side);
+    output.Write(record);
+    Bytes bytes;
+    output.CommitTo(bytes);
+    EXPECT_EQ(Hex::EncodeLower(bytes), expected) << (side == WireSide::Client ? "client" : "server");
+  }
+}
+
+// Compressed integers at the edges of each size class and width, at every offset from a byte boundary, as the
+// compressor writes them one bit at a time.
+TEST(Wire, IntegersMatchTheCompressorAtEveryOffset) {
+  std::vector<int64_t> values{0, 1, -1, 15, -16, 16, -17, INT64_MAX, INT64_MIN};
+  for (int bits = 8; bits <= 63; bits += 8) {
+    const int64_t top = (int64_t{1} << bits) - 1;
+    values.insert(values.end(), {top, top + 1, -top - 1, -top - 2});
+  }
+  const IntCompressor& compressor = IntCompressor::GetCompressor(PlxBitStream::kDefaultMode);
+  for (int offset = 0; offset < 8; ++offset) {
+    for (const int64_t value : values) {
+      BitOutput output;
+      PlxBitStream expected;
+      for (int i = 0; i < offset; ++i) {
+        output.Write(true);
+        expected.Put(true);
+      }
+      const auto shortValue = static_cast<int16_t>(value);
+      const auto intValue = static_cast<int32_t>(value);
+      output.Write(shortValue, intValue, value, true);
+      compressor.Put(expected, shortValue, 2);
+      compressor.Put(expected, intValue, 4);
+      compressor.Put(expected, value, 8);
+      expected.Put(true);
+      Bytes bytes;
+      output.CommitTo(bytes);
+      EXPECT_EQ(Hex::EncodeLower(bytes), Hex::EncodeLower(expected.Written())) << value << " after " << offset;
+    }
+  }
 }
 
 TEST(Wire, DatesAreWholeSecondsWithinTheCalendar) {
