@@ -36,6 +36,7 @@ PELLUNA_COMPONENT(ScrollView);
 void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("content", &ScrollView::content).Field("horizontal", &ScrollView::horizontal);
   type.Field("vertical", &ScrollView::vertical).Field("ends", &ScrollView::ends).Field("inertia", &ScrollView::inertia);
+  type.Property("fitsContent", &ScrollView::FitsContent, &ScrollView::SetFitsContent);
   type.Field("glide", &ScrollView::glide).Field("wheelStep", &ScrollView::wheelStep);
   type.Field("horizontalBar", &ScrollView::horizontalBar).Field("verticalBar", &ScrollView::verticalBar);
   type.Field("onScrolled", &ScrollView::onScrolled);
@@ -175,6 +176,23 @@ void ScrollView::Coast(float seconds) {
   MoveContent(shift);
 }
 
+void ScrollView::SetFitsContent(bool value) {
+  if (Change(fitsContent, value)) InvalidateLayout();
+}
+
+std::optional<float> ScrollView::ContentWidth() const {
+  if (!fitsContent || !horizontal || !Viewport()) return std::nullopt;
+  // Whatever the viewport leaves at the sides of the view is wanted as well.
+  const float inset = GetRect().Area().width - Viewport()->Area().width;
+  return Layouts::PreferredWidth(*content) + inset;
+}
+
+std::optional<float> ScrollView::ContentHeight(float width) const {
+  if (!fitsContent || !vertical || !Viewport()) return std::nullopt;
+  const float inset = GetRect().Area().height - Viewport()->Area().height;
+  return Layouts::PreferredHeight(*content, width) + inset;
+}
+
 void ScrollView::LateUpdate() {
   if (!Viewport()) return;
   Layouts::Flush();
@@ -185,6 +203,8 @@ void ScrollView::LateUpdate() {
     velocity = Vector2::Lerp(velocity, (content->AnchoredPosition() - lastOffset) / seconds, seconds * 10);
   }
   lastOffset = content->AnchoredPosition();
+  // Content that grew or shrank asks for a new share of the room.
+  if (Change(lastContentSize, content->Area().Size()) && fitsContent) InvalidateLayout();
 
   const bool moved = Change(lastContentArea, ContentArea());
   if (!Change(lastViewArea, Viewport()->Area()) && !moved) return;

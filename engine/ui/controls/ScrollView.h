@@ -26,6 +26,10 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void SetVertical(bool value) { vertical = value; }
   ScrollEnds Ends() const { return ends; }
   void SetEnds(ScrollEnds value) { ends = value; }
+  /// A view that fits its content asks a layout for as much room as its content takes along the way it scrolls, and
+  /// so scrolls only where the layout has less room to give, as a window at its height limit has.
+  bool FitsContent() const { return fitsContent; }
+  void SetFitsContent(bool value);
 
   /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end.
   Vector2 Position() const;
@@ -43,6 +47,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void StopMovement() { velocity = {}; }
   bool IsDragging() const { return dragging; }
 
+  std::optional<float> ContentWidth() const override;
+  std::optional<float> ContentHeight(float width) const override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -71,6 +77,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   bool horizontal = false;
   bool vertical = true;
   ScrollEnds ends = ScrollEnds::Elastic;
+  bool fitsContent = false;
   bool inertia = true;
   /// The share of its speed that the content keeps over a second.
   float glide = 0.135f;
@@ -84,6 +91,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   Vector2 contentStart;
   Vector2 lastOffset;
   Rect lastContentArea;
+  Vector2 lastContentSize;
   Rect lastViewArea;
 };
 

@@ -37,6 +37,41 @@ class ControlTest : public UiTest {
   Weak<ScrollView> list;
 };
 
+// A window at most 300 tall, with a title over a list of rows, which fits them until the window reaches its limit and
+// scrolls them from then on. Rows 4 to 7 come later.
+TEST_F(ControlTest, AViewThatFitsItsContentTakesAsMuchRoomAsItCanGet) {
+  Show(R"(
+/Window:
+  rect: {size: [400, 0]}
+  ColumnLayout:
+  SizeFitter: {fit: Height, maxSize: [0, 300]}
+  /Title: {rect: {size: [400, 40]}}
+  /List:
+    Mask:
+    ScrollView: {content: Rows, fitsContent: true}
+    /Rows:
+      rect: {at: Top, height: 0}
+      ColumnLayout:
+      SizeFitter: Height
+      /Row$n: {each: 7, rect: {size: [400, 50]}, active: false})");
+  const auto showRows = [&](int count) {
+    for (int row = 1; row <= 7; ++row) Find(fmt::format("Row{}", row))->SetActive(row <= count);
+    RunFrames(3);
+  };
+  showRows(3);
+  EXPECT_EQ(AreaOf("List").height, 150);
+  EXPECT_EQ(AreaOf("Window").height, 190);
+  showRows(7);
+  EXPECT_EQ(AreaOf("Window").height, 300);
+  EXPECT_EQ(AreaOf("Title").height, 40);
+  EXPECT_EQ(AreaOf("List").height, 260);
+  EXPECT_EQ(AreaOf("Rows").height, 350);
+  Get<ScrollView>("List")->SetVerticalPosition(0);
+  EXPECT_EQ(AreaOf("Row7").Min().y, AreaOf("List").Min().y);
+  showRows(2);
+  EXPECT_EQ(AreaOf("List").height, 100);
+}
+
 TEST_F(ControlTest, AButtonRespondsOnlyWhileItIsUsable) {
   Show("/Group: {AlphaGroup: , /Go: {from: Kit/Button}}");
   int clicks = 0;
