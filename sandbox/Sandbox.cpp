@@ -126,6 +126,16 @@ size_t Sandbox::ReceivedOfAll() const {
   return all;
 }
 
+std::vector<Sandbox::Sent> Sandbox::SentToPeers() const {
+  std::vector<Sent> sent;
+  for (const Ref<Connection>& connection : connections) {
+    if (connection->closed || !connection->socket->IsOpen()) continue;
+    sent.push_back(
+        {connection->socket->PeerPort(), connection->socket->MessagesSent() + (connection->outbox.empty() ? 0 : 1)});
+  }
+  return sent;
+}
+
 size_t Sandbox::Held(const Connection& connection) {
   return connection.frames.Length() - connection.frames.Position() + connection.socket->Received();
 }

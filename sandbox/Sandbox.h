@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 #include "core/crypto/RsaKey.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
@@ -100,6 +101,14 @@ class Sandbox {
   size_t ReceivedOfAll() const;
   /// What the last poll kept of them, once it had dropped the greediest: never more than kMostReceivedOfAll.
   size_t KeptOfAll() const { return keptOfAll; }
+  /// The messages that an open connection has been sent, answers and pushes, those that wait to leave included, by the
+  /// port of the peer's end. A client in the same process finds its connections by their ports and so tells whether it
+  /// has read all that the sandbox sent it.
+  struct Sent {
+    int peerPort = 0;
+    uint64_t messages = 0;
+  };
+  std::vector<Sent> SentToPeers() const;
 
  private:
   void Accept();

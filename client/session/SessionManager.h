@@ -141,6 +141,10 @@ class SessionManager : public Component, public ISessionManager {
 
   /// Drives both sessions, then posts their pushes for as long as a frame can spare.
   void UpdateSession();
+  /// The session to that server; none before it opens and after it closes.
+  Ref<PlxSession> SessionOf(ServiceClass serviceClass) const;
+  /// Pushes that have arrived and are not yet posted, which a later frame does.
+  size_t PushesToPost() const { return clientNotifyQueue.size(); }
 
   // Places, in SessionLocation.cpp.
 
@@ -187,7 +191,6 @@ class SessionManager : public Component, public ISessionManager {
     bool isSignedIn = false;
   };
 
-  Ref<PlxSession> SessionOf(ServiceClass serviceClass) const;
   Promise<> OpenSession(Ref<PlxSession>& slot, const String& host, int port);
   void OnDisconnected(Ref<PlxSession> session);
   void OnConnectionLost(Ref<PlxSession> session);

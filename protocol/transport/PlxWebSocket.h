@@ -21,6 +21,9 @@ class PlxWebSocket final : public PlxITransport {
   void Send(const PlxMessage& message, ByteView frame) override;
   void Close() override;
 
+  /// The connection of the moment; none while closed.
+  const WebSocket* Socket() const { return socket.get(); }
+
  private:
   struct Leftover {
     int connection;

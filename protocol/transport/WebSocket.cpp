@@ -68,6 +68,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   size_t Unsent() const { return unsentBytes; }
+  int LocalPort() const { return localPort; }
+  int PeerPort() const { return peerPort; }
 
   size_t Received() const {
     const std::lock_guard lock(mutex);
@@ -169,6 +171,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     deadline.cancel();
     error_code ignored;
     stream.next_layer().set_option(tcp::no_delay(true), ignored);
+    localPort = stream.next_layer().local_endpoint(ignored).port();
+    peerPort = stream.next_layer().remote_endpoint(ignored).port();
     established = true;
     {
       const std::lock_guard lock(mutex);
@@ -248,6 +252,9 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
  public:
   /// Given to Send and not yet written, for any thread.
   std::atomic<size_t> unsentBytes = 0;
+  /// Set once, before the connection shows as open.
+  std::atomic<int> localPort = 0;
+  std::atomic<int> peerPort = 0;
 
  private:
   bool established = false;
@@ -279,7 +286,11 @@ bool WebSocket::IsOpen() const { return connection->IsOpen(); }
 
 const std::string& WebSocket::Target() const { return connection->target; }
 
-std::optional<Bytes> WebSocket::TakeMessage() { return connection->TakeMessage(); }
+std::optional<Bytes> WebSocket::TakeMessage() {
+  std::optional<Bytes> message = connection->TakeMessage();
+  if (message) ++messagesTaken;
+  return message;
+}
 
 std::optional<WebSocket::Ending> WebSocket::TakeEnding() { return connection->TakeEnding(); }
 
@@ -287,7 +298,12 @@ size_t WebSocket::Unsent() const { return connection->Unsent(); }
 
 size_t WebSocket::Received() const { return connection->Received(); }
 
+int WebSocket::LocalPort() const { return connection->LocalPort(); }
+
+int WebSocket::PeerPort() const { return connection->PeerPort(); }
+
 void WebSocket::Send(ByteView message) {
+  ++messagesSent;
   connection->unsentBytes += message.size();
   network->Post([connection = connection, bytes = Bytes(message.begin(), message.end())]() mutable {
     connection->Send(std::move(bytes));

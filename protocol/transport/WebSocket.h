@@ -41,11 +41,20 @@ class WebSocket {
   size_t Received() const;
   /// Given once, and not after this end's own Close or Abort.
   std::optional<Ending> TakeEnding();
+  /// How many messages TakeMessage has given.
+  uint64_t MessagesTaken() const { return messagesTaken; }
 
   /// Queues one binary message.
   void Send(ByteView message);
   /// The bytes given to Send that have not yet left.
   size_t Unsent() const;
+  /// How many messages have been given to Send.
+  uint64_t MessagesSent() const { return messagesSent; }
+
+  /// The ports of this end and of the peer, once open; 0 before. Both ends of a connection in one process can so find
+  /// each other.
+  int LocalPort() const;
+  int PeerPort() const;
   /// Closes after what is queued has left.
   void Close(int code = kNormalClosure, const std::string& reason = {});
   /// Drops the connection without a word, as a failing network would.
@@ -59,6 +68,8 @@ class WebSocket {
 
   std::shared_ptr<NetworkThread> network;
   std::shared_ptr<Connection> connection;
+  uint64_t messagesSent = 0;
+  uint64_t messagesTaken = 0;
 };
 
 /// Accepts WebSocket connections on the loopback address, for a stand-in server.

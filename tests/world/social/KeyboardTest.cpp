@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/Target.h"
 #include "world/social/keyboard/ChatKeyboard.h"
 #include "world/social/keyboard/ChatKeyboardKey.h"
 #include "world/social/keyboard/ChatKeyboardKeysData.h"
@@ -102,6 +105,38 @@ TEST_F(KeyboardTest, DictationPutsWhatWasHeardInTheFieldButNotAFailure) {
   EXPECT_EQ(field->Text(), "go to the park");
   keyboard->SetInputField("see you");
   EXPECT_EQ(field->Text(), "See you");
+}
+
+// On a phone the dock grows as the letter keys come up; the rows take the panel under the chat bar from its top to its
+// bottom, leaving no band of it empty.
+TEST(ChatDockOnAPhone, TheLetterKeysFillThePanelUnderTheChatBar) {
+  Driver driver({.name = "chat-dock-phone"});
+  for (const char* step :
+       {"patience 30", "start as ada", "use touch", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive",
+        "tap \"Chat\"", "tap \"Got it\"", "tap Input in Typed", "see \"m\" in Keys", "advance 1"}) {
+    JourneyStep::Run(driver, step);
+  }
+  const auto panel = Target::Path("Keyboard/Keys").Objects();
+  ASSERT_EQ(panel.size(), 1u);
+  const std::optional<Rect> area = Ui::VisibleArea(panel[0]);
+  ASSERT_TRUE(area);
+  float lowest = area->YMax();
+  float highest = area->y;
+  int keys = 0;
+  for (const Weak<SceneObject>& row : panel[0]->Children()) {
+    for (const Weak<SceneObject>& key : row->Children()) {
+      const std::optional<Rect> shown = Ui::VisibleArea(key);
+      if (!shown || !key->GetComponent<ChatKeyboardKey>()) continue;
+      ++keys;
+      lowest = std::min(lowest, shown->y);
+      highest = std::max(highest, shown->YMax());
+    }
+  }
+  EXPECT_EQ(keys, 45);
+  // Within the rows' spacing of either edge.
+  EXPECT_LT(lowest - area->y, 14.5f);
+  EXPECT_LT(area->YMax() - highest, 14.5f);
+  driver.Finish();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ const JourneyStep kSilences("sandbox silences", "PLAYER for SECONDS", [](Driver&
   const PlxOID player = run.PlayerId(words.Text());
   words.Expect("for");
   const float seconds = words.Number();
-  run.Server().Transact([&] {
+  run.Change([&] {
     sandbox::Moderate(run.Server(), player, sandbox::ModerationCode::Silence, "You have been silenced for a while.",
                       Clock::UtcNow() + TimeSpan::FromSeconds(seconds));
   });

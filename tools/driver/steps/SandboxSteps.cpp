@@ -87,7 +87,7 @@ const JourneyStep kReceived("sandbox received", "CALL [COUNT]", [](Driver& drive
 const JourneyStep kGives("sandbox gives", "PLAYER ITEM COUNT", [](Driver& driver, StepWords& words) {
   const Holding gift(driver, words, "items");
   sandbox::Sandbox& server = ServerOf(driver);
-  server.Transact(
+  SandboxRun::Of(driver).Change(
       [&] { GiveItem(server, gift.player, *server.GetCatalogue().Find(sandbox::kItems, gift.thing), gift.number); });
 });
 
@@ -95,7 +95,7 @@ const JourneyStep kAwards("sandbox awards", "PLAYER ITEM COUNT [SOURCE]", [](Dri
   const Holding award(driver, words, "items");
   const String source = words.AtEnd() ? String() : String(words.Text());
   sandbox::Sandbox& server = ServerOf(driver);
-  server.Transact([&] {
+  SandboxRun::Of(driver).Change([&] {
     AwardItem(server, award.player, *server.GetCatalogue().Find(sandbox::kItems, award.thing), award.number, source);
   });
 });
@@ -103,7 +103,7 @@ const JourneyStep kAwards("sandbox awards", "PLAYER ITEM COUNT [SOURCE]", [](Dri
 const JourneyStep kGrows("sandbox grows", "PLAYER ITEM STAGE", [](Driver& driver, StepWords& words) {
   const Holding plant(driver, words, "items");
   sandbox::Sandbox& server = ServerOf(driver);
-  server.Transact([&] {
+  SandboxRun::Of(driver).Change([&] {
     const auto& items = server.Saved().Of<sandbox::Inventory>(plant.player).items;
     const auto item = items.Find([&](const auto& each) { return each->itemID == plant.thing; });
     if (!item) throw JourneyError("the player has no such item");
@@ -113,7 +113,7 @@ const JourneyStep kGrows("sandbox grows", "PLAYER ITEM STAGE", [](Driver& driver
 
 const JourneyStep kPays("sandbox pays", "PLAYER STAT CHANGE", [](Driver& driver, StepWords& words) {
   const Holding payment(driver, words, "stats");
-  ServerOf(driver).Transact([&] { AddToStat(ServerOf(driver), payment.player, payment.thing, payment.number); });
+  SandboxRun::Of(driver).Change([&] { AddToStat(ServerOf(driver), payment.player, payment.thing, payment.number); });
 });
 
 const JourneyStep kRefuses("sandbox refuses", "CALL [with CODE]", [](Driver& driver, StepWords& words) {
@@ -200,6 +200,7 @@ const JourneyStep kPlayer(
       } else {
         words.Expect("signs in");
       }
+      run.AwaitClient();
     });
 
 }  // namespace

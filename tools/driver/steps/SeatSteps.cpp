@@ -61,6 +61,7 @@ const JourneyStep kBook("book", "seat|no seat ORDINAL of OBJECT for PLAYER", [](
   sandbox::ScriptedPlayer& player = SandboxRun::Of(driver).Scripted(words.Text());
   player.Call<PlxReserveObjectSvc>(player.Id(), player.Pet(), objects.front()->GetComponent<MountPlayer>()->Id(), seats,
                                    reserve, 0);
+  SandboxRun::Of(driver).AwaitClient();
 });
 
 const JourneyStep kPlaces("sandbox places", "PLAYER ITEM at X Z", [](Driver& driver, StepWords& words) {
@@ -71,7 +72,7 @@ const JourneyStep kPlaces("sandbox places", "PLAYER ITEM at X Z", [](Driver& dri
   const int x = static_cast<int>(std::lround(words.Number() * 100));
   const int z = static_cast<int>(std::lround(words.Number() * 100));
   sandbox::Sandbox& server = run.Server();
-  server.Transact([&] {
+  run.Change([&] {
     const auto item = GiveItem(server, player, *server.GetCatalogue().Find(sandbox::kItems, kind)).First();
     item->ChangePlayerMaze(server.Saved().Of<sandbox::Home>(player).properties.First()->oid, kFirstRoom);
     item->inventoryPosition = New<PlxInventoryPosition>(x, 0, z, "0,180,0");

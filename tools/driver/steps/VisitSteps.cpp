@@ -25,6 +25,7 @@ const JourneyStep kSwitches("sandbox switches", "PLAYER ITEM to STATE", [](Drive
   if (!item) throw JourneyError("{} has no such item", name);
   // Through the player's own connection, so that the sandbox tells the visitors as it would.
   run.Scripted(name).Call<PlxChangePlayerItemStateSvc>(item->oid, state);
+  run.AwaitClient();
 });
 
 }  // namespace

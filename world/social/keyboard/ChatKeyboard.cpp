@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/layout/LayoutItem.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/pointer/Focus.h"
 #include "world/social/chat/ChatController.h"
@@ -89,6 +90,8 @@ void ChatKeyboard::BuildKeys() {
     const Weak<SceneObject> line = SceneObject::Create("Row", keyRows);
     UiRect::Of(line);
     line->AddComponent<RowLayout>()->SetSpacing(6);
+    // The rows share the panel's height, which grows with the dock, so that no band of it stays empty.
+    line->AddComponent<LayoutItem>()->SetGrow(1);
     for (const ChatKeyboardKeyData& data : row.keys) {
       const auto made = Instantiate(key, line)->GetComponent<ChatKeyboardKey>();
       made->Setup(this, data, IconFor(data.spriteName));

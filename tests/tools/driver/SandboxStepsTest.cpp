@@ -1,0 +1,56 @@
+// The steps that change the sandbox's state end once the client has read what they pushed.
+
+#include <gtest/gtest.h>
+
+#include "client/services/pets/StatsService.h"
+#include "client/session/ServiceManager.h"
+#include "client/session/SessionManager.h"
+#include "core/time/Clock.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "tools/driver/JourneyStep.h"
+#include "tools/driver/SandboxRun.h"
+
+namespace pelluna {
+namespace {
+
+class SandboxStepsTest : public testing::Test {
+ protected:
+  SandboxStepsTest() {
+    Play("patience 30");
+    Play("start as ada");
+  }
+
+  void Play(std::string_view step) { JourneyStep::Run(driver, step); }
+
+  /// What the client holds now, with no frame run in between.
+  int CoinsOnTheClient() {
+    const Ref<PlxPlayer> player = ServiceManager::GetSession()->Player();
+    return player->GetStatsService()->GetStat(player->oid, SandboxRun::Of(driver).IdOf("stats", "Coins"))->level;
+  }
+
+  Driver driver{{.name = "sandbox-steps"}};
+};
+
+TEST_F(SandboxStepsTest, AChangeEndsWithItsPushReadAndNoTimePassedForIt) {
+  const int before = CoinsOnTheClient();
+  for (const auto& [change, total] : {std::pair(40, 40), std::pair(-15, 25), std::pair(3, 28)}) {
+    const TimeSpan start = Clock::Monotonic();
+    Play(fmt::format("sandbox pays ada Coins {}", change));
+    EXPECT_EQ(CoinsOnTheClient(), before + total) << change;
+    // One frame at most: the clock waits for the push as for an answer.
+    EXPECT_LE((Clock::Monotonic() - start).TotalSeconds(), 1.0 / 60 + 1e-6) << change;
+  }
+}
+
+// Another player's connection gets pushes that nobody reads until that player next calls; they hold no step up.
+TEST_F(SandboxStepsTest, WhatAScriptedPlayerHasNotReadHoldsNothingUp) {
+  Play("player ben visits ada");
+  Play("player ben moves to 2 0 1");
+  Play("patience 0.5");
+  const int before = CoinsOnTheClient();
+  Play("sandbox pays ada Coins 5");
+  EXPECT_EQ(CoinsOnTheClient(), before + 5);
+}
+
+}  // namespace
+}  // namespace pelluna
