@@ -114,6 +114,7 @@ void Sandbox::Poll() {
     connections.Remove(connection);
     Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
   }
+  Guarded("the sandbox", [&] { OnTick::Run(*this); });
   DropTheGreediest();
   Flush();
 }

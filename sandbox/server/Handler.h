@@ -103,5 +103,8 @@ struct Hook {
 
 using OnStart = Hook<struct StartTag>;
 using OnDisconnect = Hook<struct DisconnectTag, Connection&>;
+/// Runs at every poll, outside any call, for what comes due with time alone; it commits what it changes itself
+/// (Sandbox::Transact), and only when something is due, since most polls find nothing to do.
+using OnTick = Hook<struct TickTag>;
 
 }  // namespace pelluna::sandbox

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/text/Text.h"
+#include "core/time/Clock.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
@@ -383,6 +384,56 @@ TEST_F(MatchTest, AGroupGameTellsHowManyMayJoinHowLongItWaitsAndHowManyItNeeds) 
   EXPECT_EQ(limitsOf("Pond Pops", {"Timeout.GroupReady"}),
             (std::map<std::string, std::string>{{"Timeout.GroupReady", "90"}}));
   EXPECT_TRUE(limitsOf("Daily Hops", asked).empty());
+}
+
+// A group game that tells its waiting time waits for a full house or for the time to be up. Then it plays with those
+// who came when they are enough; with too few, each who waited is told so and the next one to come starts anew.
+TEST_F(MatchTest, WhenAGatheringsTimeIsUpTheGameStartsWithThoseWhoCameOrEndsWithTooFew) {
+  ManualClock clock;
+  const auto passes = [&](double seconds) {
+    clock.AdvanceSeconds(seconds);
+    sandbox.Poll();
+  };
+  const auto told = [&](ScriptedPlayer& player, int kind) {
+    return OfKind(player.TakePushes<PlxNotificationNotify>(), kind).Count();
+  };
+
+  race = IdOf(sandbox, "quests", "Lily Leaps");
+  const PlxOID leaps = Join(ada);
+  EXPECT_EQ(Join(cy), leaps);
+  passes(30);
+  cy.Call<PlxAbandonQuestSvc>(leaps, race, PlxOID(), false);
+  EXPECT_EQ(Join(ben), leaps);
+  passes(29);
+  const Notices waited = ada.TakePushes<PlxNotificationNotify>();
+  EXPECT_EQ(OfKind(waited, Kinds::PLAYER_LEFT_QUEST).Count(), 1);
+  EXPECT_TRUE(OfKind(waited, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).IsEmpty()) << "one who left ends no wait";
+  EXPECT_TRUE(OfKind(waited, Kinds::MIN_PLAYERS_TO_START_REACHED).IsEmpty()) << "two are enough, but three may come";
+  EXPECT_THROW(Start(ada, leaps), Refusal);
+  passes(2);
+  for (ScriptedPlayer* player : {&ada, &ben}) EXPECT_EQ(told(*player, Kinds::MIN_PLAYERS_TO_START_REACHED), 1);
+  const auto started = ben.Call<PlxStartQuestSvc>(leaps, race, PlxOID(), List<Ref<PlxSpawnedItem>>());
+  EXPECT_EQ(started->confirmedPlayers, (List<PlxOID>{ada.Id(), ben.Id()}));
+  EXPECT_NE(Join(cy), leaps) << "the game went on without a third";
+  passes(61);
+  EXPECT_EQ(told(cy, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED), 1) << "nobody joined her";
+
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  const PlxOID pops = Join(ada);
+  passes(89);
+  EXPECT_EQ(told(ada, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED), 0);
+  passes(2);
+  const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
+  ASSERT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).Count(), 1);
+  EXPECT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED)[0]->objectID, pops);
+  // As her client does on that notice; then a newcomer gathers afresh, and she can join them.
+  ada.Call<PlxAbandonQuestSvc>(pops, race, PlxOID(), false);
+  const PlxOID again = Join(ben);
+  EXPECT_NE(again, pops);
+  EXPECT_EQ(Join(ada), again);
+  EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_REACHED), 1) << "a full house starts at once";
+  passes(91);
+  EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED), 0) << "its time passing later changes nothing";
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/QuestType.h"
+#include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -16,6 +19,12 @@ struct Matches : PlxTransportObject {
   List<Ref<Match>> matches;
 
   void Fields(Wire& wire) override { wire(matches); }
+};
+
+/// When each gathering of a group game that tells its waiting time runs out, by instance. A match that has started
+/// or gone by then is passed over, so an entry that outlived its match, as after a refused call, does no harm.
+struct Gatherings {
+  std::map<PlxOID, TimeSpan> endsAt;
 };
 
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
@@ -38,6 +47,43 @@ void Gather(Sandbox& sandbox, Match& match) {
     sandbox.Push(told, AboutInstance(Kinds::MIN_PLAYERS_TO_START_REACHED, told, match));
   }
 }
+
+/// A game that tells how long it waits takes in players until it is full or its time is up, counted from the first
+/// who came.
+void AwaitGathering(Sandbox& sandbox, const QuestType& quest, const Match& match) {
+  sandbox.Live<Gatherings>().endsAt.try_emplace(match.instance,
+                                                Clock::Monotonic() + TimeSpan::FromSeconds(quest.gatherTime));
+}
+
+/// The time is up: with enough players the game starts with those who came, and otherwise the gathering ends. Each
+/// who waited is told that too few came, and a newcomer starts a gathering of their own.
+void EndGathering(Sandbox& sandbox, PlxOID instance) {
+  const auto match = MatchOf(sandbox, instance);
+  if (!match || match->started) return;
+  const auto quest = sandbox.GetCatalogue().Find(kQuests, match->quest);
+  if (quest && match->players.Count() >= quest->minPlayers) {
+    match->started = true;
+    Gather(sandbox, *match);
+    return;
+  }
+  for (const PlxOID player : match->players)
+    sandbox.Push(player, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, player, *match));
+  sandbox.Saved().Of<Matches>().matches.RemoveAll([&](const auto& each) { return each->instance == instance; });
+}
+
+const OnTick kEndGatherings([](Sandbox& sandbox) {
+  auto& endsAt = sandbox.Live<Gatherings>().endsAt;
+  const TimeSpan now = Clock::Monotonic();
+  for (auto due = endsAt.begin(); due != endsAt.end();) {
+    if (due->second > now) {
+      ++due;
+      continue;
+    }
+    const PlxOID instance = due->first;
+    due = endsAt.erase(due);
+    Guarded("the end of a gathering", [&] { sandbox.Transact([&] { EndGathering(sandbox, instance); }); });
+  }
+});
 
 }  // namespace
 
@@ -75,6 +121,8 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match) {
     call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, match));
   match.players.Add(call.player);
   if (!match.everyone.Contains(call.player)) match.everyone.Add(call.player);
+  if (quest.gatherTime > 0 && match.players.Count() < quest.maxPlayers)
+    return AwaitGathering(call.sandbox, quest, match);
   if (match.players.Count() < quest.minPlayers) return;
   match.started = true;
   Gather(call.sandbox, match);
@@ -92,6 +140,9 @@ void LeaveMatch(Call& call, Match& match) {
     return;
   }
   if (!match.started) {
+    // Those who wait for a game's time go on waiting: when it is up, they learn whether enough of them came.
+    const auto quest = call.GetCatalogue().Find(kQuests, match.quest);
+    if (quest && quest->gatherTime > 0) return;
     for (const PlxOID other : match.players)
       call.sandbox.Push(other, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, other, match));
     return;

@@ -72,6 +72,9 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.epoints = static_cast<float>(entry["price"].Number());
   quest.minPlayers = quest.maxPlayers = quest.game ? quest.game->players : entry["players"].Int(1);
   if (quest.maxPlayers < 1) throw FormatError("a quest has at least one player");
+  quest.minPlayers = entry["minPlayers"].Int(quest.maxPlayers);
+  if (quest.minPlayers < 1 || quest.minPlayers > quest.maxPlayers)
+    throw FormatError("a quest needs at least one player and no more than it takes");
   quest.asksToJoin = static_cast<bool>(entry["npc"]);
   quest.playsPerDay = entry["playsPerDay"].Int();
   if (quest.playsPerDay < 0) throw FormatError("a quest allows no fewer than no plays");
