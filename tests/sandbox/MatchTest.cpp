@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/system/TemporaryFolder.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
@@ -83,8 +84,8 @@ struct MatchTest : testing::Test {
 
   static constexpr PlxOID kEventObject{4, 122, 0, 9521875};
 
-  static Settings MatchWorld() {
-    Settings settings = SmallWorld();
+  static Settings MatchWorld(const std::string& dataFolder = {}) {
+    Settings settings = SmallWorld(dataFolder);
     settings.worldFolders.push_back("tests/sandbox/matches");
     return settings;
   }
@@ -434,6 +435,34 @@ TEST_F(MatchTest, WhenAGatheringsTimeIsUpTheGameStartsWithThoseWhoCameOrEndsWith
   EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_REACHED), 1) << "a full house starts at once";
   passes(91);
   EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED), 0) << "its time passing later changes nothing";
+}
+
+// The time of a gathering lives only as long as the sandbox does; one that was under way when it stopped is not left
+// waiting for a full house.
+TEST_F(MatchTest, AGatheringUnderWayWhenTheSandboxStopsGetsItsWholeTimeAgain) {
+  const TemporaryFolder folder;
+  ManualClock clock;
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  PlxOID pops;
+  {
+    Sandbox before(MatchWorld(folder.Path()));
+    ScriptedPlayer early(before);
+    early.SignIn("Ada", kTestPassword);
+    pops = Join(early);
+  }
+  clock.AdvanceSeconds(60);
+  Sandbox after(MatchWorld(folder.Path()));
+  ScriptedPlayer back(after);
+  back.SignIn("Ada", kTestPassword);
+  back.TakePushes<PlxNotificationNotify>();
+  clock.AdvanceSeconds(89);
+  after.Poll();
+  EXPECT_TRUE(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).IsEmpty());
+  clock.AdvanceSeconds(2);
+  after.Poll();
+  const Notices told = OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_NOT_REACHED);
+  ASSERT_EQ(told.Count(), 1);
+  EXPECT_EQ(told[0]->objectID, pops);
 }
 
 }  // namespace

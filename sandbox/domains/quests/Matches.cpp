@@ -85,6 +85,15 @@ const OnTick kEndGatherings([](Sandbox& sandbox) {
   }
 });
 
+// Gatherings under way when the sandbox stopped get their whole time again.
+const OnStart kResumeGatherings([](Sandbox& sandbox) {
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches) {
+    const auto quest = sandbox.GetCatalogue().Find(kQuests, match->quest);
+    if (quest && quest->gatherTime > 0 && !match->started && !match->players.IsEmpty())
+      AwaitGathering(sandbox, *quest, *match);
+  }
+});
+
 }  // namespace
 
 std::optional<int> FixedSeedOf(Sandbox& sandbox, PlxOID quest) {
