@@ -427,10 +427,14 @@ TEST_F(MatchTest, WhenAGatheringsTimeIsUpTheGameStartsWithThoseWhoCameOrEndsWith
   const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
   ASSERT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).Count(), 1);
   EXPECT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED)[0]->objectID, pops);
-  // As her client does on that notice; then a newcomer gathers afresh, and she can join them.
-  ada.Call<PlxAbandonQuestSvc>(pops, race, PlxOID(), false);
+  EXPECT_THROW(Start(ada, pops), Refusal) << "the game is off";
   const PlxOID again = Join(ben);
-  EXPECT_NE(again, pops);
+  EXPECT_NE(again, pops) << "a newcomer gathers afresh";
+  // As her client does on that notice: she hears that she has left, as from any match, and can join the new one.
+  ada.Call<PlxAbandonQuestSvc>(pops, race, PlxOID(), false);
+  const Notices left = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST);
+  ASSERT_EQ(left.Count(), 1);
+  EXPECT_EQ(left[0]->objectID, pops);
   EXPECT_EQ(Join(ada), again);
   EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_REACHED), 1) << "a full house starts at once";
   passes(91);

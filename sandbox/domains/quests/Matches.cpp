@@ -1,6 +1,7 @@
 #include "sandbox/domains/quests/Matches.h"
 
 #include <limits>
+#include <set>
 
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
@@ -25,7 +26,14 @@ struct Matches : PlxTransportObject {
 /// or gone by then is passed over, so an entry that outlived its match, as after a refused call, does no harm.
 struct Gatherings {
   std::map<PlxOID, TimeSpan> endsAt;
+  /// Those whose time ran out with too few. Nobody more joins them, and their players leave them as they give up, so
+  /// that each hears of it as from any match that they leave.
+  std::set<PlxOID> calledOff;
 };
+
+bool IsCalledOff(Sandbox& sandbox, const Match& match) {
+  return sandbox.Live<Gatherings>().calledOff.contains(match.instance);
+}
 
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
   const auto push = Notification(kind, player);
@@ -55,8 +63,8 @@ void AwaitGathering(Sandbox& sandbox, const QuestType& quest, const Match& match
                                                 Clock::Monotonic() + TimeSpan::FromSeconds(quest.gatherTime));
 }
 
-/// The time is up: with enough players the game starts with those who came, and otherwise the gathering ends. Each
-/// who waited is told that too few came, and a newcomer starts a gathering of their own.
+/// The time is up: with enough players the game starts with those who came, and otherwise the gathering is called
+/// off. Each who waited is told that too few came, and a newcomer starts a gathering of their own.
 void EndGathering(Sandbox& sandbox, PlxOID instance) {
   const auto match = MatchOf(sandbox, instance);
   if (!match || match->started) return;
@@ -68,7 +76,7 @@ void EndGathering(Sandbox& sandbox, PlxOID instance) {
   }
   for (const PlxOID player : match->players)
     sandbox.Push(player, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, player, *match));
-  sandbox.Saved().Of<Matches>().matches.RemoveAll([&](const auto& each) { return each->instance == instance; });
+  sandbox.Live<Gatherings>().calledOff.insert(instance);
 }
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {
@@ -110,7 +118,7 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
   List<Ref<Match>>& matches = call.sandbox.Saved().Of<Matches>().matches;
   auto match = matches.Find([&](const auto& open) {
     return open->quest == quest.oid && !open->started && open->players.Count() < quest.maxPlayers &&
-           !open->players.Contains(call.player);
+           !open->players.Contains(call.player) && !IsCalledOff(call.sandbox, *open);
   });
   if (!match) {
     match = New<Match>();
@@ -125,7 +133,8 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
 
 void JoinMatch(Call& call, const QuestType& quest, Match& match) {
   if (match.players.Contains(call.player)) return;
-  Require(!match.started && match.players.Count() < quest.maxPlayers, PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
+  Require(!match.started && !IsCalledOff(call.sandbox, match) && match.players.Count() < quest.maxPlayers,
+          PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, match));
   match.players.Add(call.player);
@@ -144,6 +153,7 @@ void LeaveMatch(Call& call, Match& match) {
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   if (match.players.IsEmpty()) {
+    call.sandbox.Live<Gatherings>().calledOff.erase(match.instance);
     call.sandbox.Saved().Of<Matches>().matches.RemoveAll(
         [&](const auto& each) { return each->instance == match.instance; });
     return;

@@ -47,7 +47,7 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
 /// Puts the player into the match, unless it is already under way or full: at once, or on accepting when a character
 /// asks first, so that one who is asked and declines keeps nobody waiting. Tells the others, and all of them once
 /// there are enough: at once for a game that tells no waiting time, and otherwise when the match is full or its time
-/// is up, which with too few ends the match and tells each who waited so.
+/// is up, which with too few calls the match off: each who waited is told so, and leaves it on giving up.
 void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells them and the others. Before the start, those left are told that
 /// they are too few, unless the game waits for its time.
