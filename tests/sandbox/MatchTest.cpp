@@ -145,8 +145,12 @@ TEST_F(MatchTest, AtACharactersGameOnlyThoseWhoAcceptAreInTheMatchAndAStartedOne
   Start(ada, instance);
   EXPECT_EQ(ben.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>())->confirmedPlayers,
             (List<PlxOID>{ada.Id(), ben.Id()}));
-  // A new request finds a new match.
-  EXPECT_NE(Join(cy), instance);
+  // A new request finds a new match. One who gives it up, as when too few come, cannot take it up again.
+  const PlxOID next = Join(cy);
+  EXPECT_NE(next, instance);
+  cy.Call<PlxAbandonQuestSvc>(next, race, PlxOID(), false);
+  EXPECT_THROW(Accept(cy, next), Refusal);
+  EXPECT_NE(Join(cy), next);
 }
 
 /// The texts of every node of the tree.

@@ -115,6 +115,10 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
 const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestID);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
+  // One who gave up a character's game, as when too few came, comes back with a new instance.
+  const auto type = call.GetCatalogue().Find(kQuests, attempt->record->questID);
+  Require(!type || !type->isMultiplayer || !type->asksToJoin || IsOpen(attempt->State()),
+          PlxUserAC::QUEST_STATE_INVALID);
   if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
     JoinMatch(call, *quest, *match);
   if (attempt->State() == QuestState::AVAILABLE) {
