@@ -55,6 +55,8 @@ class ServiceCollectionManager : public CollectionServiceBase, public Interface 
   void Cleanup() override { CollectionServiceBase::Cleanup(); }
 
   Records GetManagedCollection() const override { return managedCollection.Clone(); }
+  /// The records themselves, without a copy, for a walk: one that is under way keeps the records that it began with.
+  const Records& ViewManagedCollection() const { return managedCollection; }
   template <class Compare>
   Records GetManagedCollection(Compare compare) const {
     Records sorted = GetManagedCollection();

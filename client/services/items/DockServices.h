@@ -72,6 +72,8 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Records GetTradeableItems() const;
   /// The items that arrived in this session, newest first.
   Promise<Records> GetNewItems(Filter filter);
+  /// The same, oldest first and without a copy, for a walk.
+  const Records& ViewNewItems() const { return newItems; }
   /// Searches everything that is attached to the inventory's items, at any depth.
   Attachment GetAttachedObject(PlxOID attachmentPlayerItemId) const;
 

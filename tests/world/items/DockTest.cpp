@@ -10,6 +10,7 @@
 #include "tools/content/TestContent.h"
 #include "world/items/dock/ContainerDestination.h"
 #include "world/items/dock/HideShowDock.h"
+#include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemCollectionController.h"
 #include "world/items/dock/ItemStack.h"
 #include "world/items/dock/NonDockItemCollectionController.h"
@@ -106,6 +107,10 @@ class DockFilters : public ServiceFixture {
     return category;
   }
 
+  static Ref<PlxItemCategory> Named(const char* name) {
+    return DockServices::GetItemCategoriesImmediate().Find([&](const auto& each) { return each->name == name; });
+  }
+
   static Ref<PlxPlayerItem> Owned(int number, const char* name, const Ref<PlxItemCategory>& category) {
     const auto owned = MakeItem(number);
     owned->item = WithId<PlxItem>(owned->itemID);
@@ -160,6 +165,30 @@ TEST_F(DockFilters, ALargeInventoryIsTakenOverFramesAndShownInOrderAPageAtATime)
     EXPECT_EQ(list->StackCount(), count + 1);
     dock->RemoveDataObject(ItemId(count + 8));
     EXPECT_EQ(list->StackCount(), count) << "a stack that waits goes with its item";
+    DestroyNow(list->Object());
+  }
+}
+
+TEST_F(DockFilters, NewItemsAreShownNewestFirstWhetherTakenAtOnceOrOverFrames) {
+  for (const int count : {40, 6'000}) {
+    SCOPED_TRACE(count);
+    dock->SetCollection(DockServices::Records::Create());
+    auto arriving = DockServices::Records::Create();
+    // Of one name, so that only their order of arrival tells them apart.
+    const auto seats = Named("Seats");
+    for (int number = 10; number < 10 + count; ++number) arriving.Add(Owned(number, "Seat", seats));
+    dock->AddToInventory(arriving, false);
+    TestContent content;
+    const auto list =
+        content.Instantiate("{ItemCollectionController: {pageSize: 2}}")->GetComponent<ItemCollectionController>();
+    RunFrames(1);
+    list->DisplayItems(New<DefaultItemCategoriesFilter>(List<String>{}, true),
+                       ItemCategoriesController::NewItemsItemcategory);
+    RunFrames(120);
+    ASSERT_EQ(list->Object()->ChildCount(), 2);
+    EXPECT_EQ(list->GetObject(arriving.Last()->itemID), list->Object()->Children()[0]);
+    EXPECT_EQ(list->GetObject(arriving[count - 2]->itemID), list->Object()->Children()[1]);
+    EXPECT_EQ(list->StackCount(), count);
     DestroyNow(list->Object());
   }
 }

@@ -27,7 +27,9 @@ bool ItemCollectionController::ShowsNewItems() const {
 
 void ItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                         const CallbackDelegate<>& onItemsLoaded) {
-  if (ShowsNewItems()) {
+  if (ShowsNewItems() && inventoryServices && inventoryServices->ViewNewItems().Count() > ItemsAtOnce) {
+    StartRoutine(AddItemsOverFrames(filter->GetItemTest(), inventoryServices->ViewNewItems(), onItemsLoaded, true));
+  } else if (ShowsNewItems()) {
     AddNewItems(filter->GetItemTest(), onItemsLoaded);
   } else {
     NonDockItemCollectionController::AddItems(filter, categoryId, onItemsLoaded);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <unordered_map>
+#include <utility>
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "core/text/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -23,10 +25,10 @@ namespace {
 
 using Self = NonDockItemCollectionController;
 
-/// Up to this many owned items, a list is shown in the frame that asks for it.
-constexpr int kItemsAtOnce = 5'000;
-/// Beyond that, the time that it may take of a frame.
-constexpr auto kSliceTime = std::chrono::milliseconds(4);
+constexpr int kItemsAtOnce = NonDockItemCollectionController::ItemsAtOnce;
+constexpr auto kSliceTime = NonDockItemCollectionController::SliceTime;
+/// Stacks of an old list let go between two looks at the clock.
+constexpr int kDiscardedAtOnce = 500;
 
 std::string_view NameOf(const ItemStack& stack) {
   const Ref<PlxItem>& item = stack.items.First()->item;
@@ -39,6 +41,14 @@ PELLUNA_COMPONENT(NonDockItemCollectionController);
 
 void NonDockItemCollectionController::Describe(Type<Self>& type) {
   type.Field("itemTemplateString", &Self::itemTemplateString).Field("pageSize", &Self::pageSize);
+}
+
+std::chrono::steady_clock::time_point NonDockItemCollectionController::SliceEnd() {
+  static int frame = -1;
+  static std::chrono::steady_clock::time_point end;
+  if (frame == Time::FrameCount()) return end;
+  frame = Time::FrameCount();
+  return end = std::chrono::steady_clock::now() + kSliceTime;
 }
 
 int NonDockItemCollectionController::ByName(const ItemStack& a, const ItemStack& b) {
@@ -63,10 +73,15 @@ void NonDockItemCollectionController::OnDestroy() {
 
 void NonDockItemCollectionController::Update() {
   if (!discarded.empty()) {
+    // Some each frame, and more while the frame's time for lists lasts.
     std::vector<Waiting>& stacks = discarded.front();
-    stacks.resize(stacks.size() - std::min(stacks.size(), size_t{kItemsAtOnce}));
     auto& keys = discardedKeys.front();
-    for (int freed = 0; freed < kItemsAtOnce && !keys.empty(); ++freed) keys.erase(keys.begin());
+    const auto sliceEnd = SliceEnd();
+    for (int freed = 0; freed < kItemsAtOnce && !(stacks.empty() && keys.empty()); freed += kDiscardedAtOnce) {
+      if (freed >= kDiscardedAtOnce && std::chrono::steady_clock::now() >= sliceEnd) break;
+      stacks.resize(stacks.size() - std::min(stacks.size(), size_t{kDiscardedAtOnce}));
+      for (int erased = 0; erased < kDiscardedAtOnce && !keys.empty(); ++erased) keys.erase(keys.begin());
+    }
     if (stacks.empty() && keys.empty()) {
       discarded.pop_front();
       discardedKeys.pop_front();
@@ -104,24 +119,30 @@ void NonDockItemCollectionController::Rebuild(const CallbackDelegate<>& onItemsL
 
 void NonDockItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                                const CallbackDelegate<>& onItemsLoaded) {
-  const auto inventory = inventoryServices ? inventoryServices->GetManagedCollection() : List<Item>();
-  if (inventory.Count() <= kItemsAtOnce) return OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
-  StartRoutine(AddItemsOverFrames(filter->GetPlayerItemTest(categoryId), inventory, onItemsLoaded));
+  const int owned = inventoryServices ? inventoryServices->GetDataObjectCount() : 0;
+  if (owned <= kItemsAtOnce) return OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
+  StartRoutine(AddItemsOverFrames(filter->GetPlayerItemTest(categoryId), inventoryServices->ViewManagedCollection(),
+                                  onItemsLoaded));
 }
 
-Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> inventory,
-                                                            CallbackDelegate<> onItemsLoaded) {
+Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> items,
+                                                            CallbackDelegate<> onItemsLoaded, bool newestFirst) {
   const int asked = generation;
   heapOrder = sorting ? sorting : Order(ByName);
   takingItems = true;
-  auto sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
-  for (int index = 0; index < inventory.Count(); ++index) {
-    if (test(inventory[index])) TakeItem(inventory[index]);
+  // The items as they were when the list was asked for: a change meanwhile goes to a copy, and reaches the tiles
+  // through the inventory's events.
+  const auto first = std::as_const(items).begin();
+  const int count = items.Count();
+  auto sliceEnd = SliceEnd();
+  for (int index = 0; index < count; ++index) {
+    const Item& item = first[newestFirst ? count - 1 - index : index];
+    if (test(item)) TakeItem(item);
     if (index % 256 != 255 || std::chrono::steady_clock::now() < sliceEnd) continue;
     co_await NextFrame();
     // A newer list, or the end of the dock.
     if (!Object() || asked != generation) co_return;
-    sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+    sliceEnd = SliceEnd();
   }
   // The heap, made as std::make_heap makes it, a piece at a time. Making it costs a few comparisons a stack; each tile
   // then takes the next in order from it.
@@ -130,7 +151,7 @@ Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter
     if (at % 64 != 0 || std::chrono::steady_clock::now() < sliceEnd) continue;
     co_await NextFrame();
     if (!Object() || asked != generation) co_return;
-    sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+    sliceEnd = SliceEnd();
   }
   OnItemsTaken(onItemsLoaded);
 }

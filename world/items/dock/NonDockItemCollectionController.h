@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,14 @@ class NonDockItemCollectionController : public NodeController {
   using Item = Ref<PlxPlayerItem>;
   /// Below zero when the first comes before the second. Neither stack is empty.
   using Order = std::function<int(const ItemStack&, const ItemStack&)>;
+
+  /// Up to this many owned items, a list is shown in the frame that asks for it.
+  static constexpr int ItemsAtOnce = 5'000;
+  /// Beyond that, the time that the dock's work on lists may take of a frame, all of it together.
+  static constexpr auto SliceTime = std::chrono::milliseconds(4);
+
+  /// When the dock's work on lists stops for this frame: the first piece of it in a frame starts the time.
+  static std::chrono::steady_clock::time_point SliceEnd();
 
   static void Describe(Type<NonDockItemCollectionController>& type);
   static int ByName(const ItemStack& a, const ItemStack& b);
@@ -50,6 +59,9 @@ class NonDockItemCollectionController : public NodeController {
   /// Makes the first page once the list has been taken.
   void OnItemsTaken(const CallbackDelegate<>& onItemsLoaded);
   void AddItem(const Item& item, bool append);
+  /// For a large list: so much a frame that no frame is held up. `newestFirst` takes the list from its end.
+  Routine AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> items, CallbackDelegate<> onItemsLoaded,
+                             bool newestFirst = false);
 
   PlxOID currentCategoryId;
   Ref<DockServices> inventoryServices;
@@ -67,9 +79,6 @@ class NonDockItemCollectionController : public NodeController {
 
   void Rebuild(const CallbackDelegate<>& onItemsLoaded);
   void ClearUnmade();
-  /// For a large inventory: so much a frame that no frame is held up.
-  Routine AddItemsOverFrames(ItemCategoriesFilter::ItemTest test, List<Item> inventory,
-                             CallbackDelegate<> onItemsLoaded);
   /// The stack that waits for a tile under this key, if any.
   Waiting* Unmade(PlxOID key);
   /// Whether the first of two waiting stacks comes later, for a heap whose top is the next tile.
