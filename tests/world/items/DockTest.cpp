@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "client/session/SessionContext.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
@@ -11,6 +14,7 @@
 #include "world/items/dock/ContainerDestination.h"
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
+#include "world/items/dock/ItemCategory.h"
 #include "world/items/dock/ItemCollectionController.h"
 #include "world/items/dock/ItemStack.h"
 #include "world/items/dock/NonDockItemCollectionController.h"
@@ -166,6 +170,90 @@ TEST_F(DockFilters, ALargeInventoryIsTakenOverFramesAndShownInOrderAPageAtATime)
     dock->RemoveDataObject(ItemId(count + 8));
     EXPECT_EQ(list->StackCount(), count) << "a stack that waits goes with its item";
     DestroyNow(list->Object());
+  }
+}
+
+TEST_F(DockFilters, AFilterWorksItsCategoriesOutPieceByPieceOverTheInventoryAsItWas) {
+  auto many = DockServices::Records::Create();
+  const auto seats = Named("Seats");
+  for (int number = 10; number < 3'010; ++number) many.Add(Owned(number, "Red Seat", seats));
+  many.Add(Owned(3, "Blue Plum", Named("Fruit")));
+  dock->SetCollection(many);
+  const auto wholePass = [] { return Numbers(New<ItemNameFilter>("blue", nullptr)->GetItemCategories()); };
+  const std::string before = wholePass();
+  ASSERT_EQ(before, "4 3");
+
+  const auto search = New<ItemNameFilter>("blue", nullptr);
+  const auto nothingLeft = std::chrono::steady_clock::time_point::min();
+  EXPECT_FALSE(search->Prepare(nothingLeft));
+  // Meanwhile the plum goes and a blue seat comes: the walk goes on over what it began with.
+  dock->RemoveDataObject(ItemId(3));
+  dock->AddDataObject(Owned(1, "Blue Chair", Named("Seats")));
+  int calls = 1;
+  while (!search->Prepare(nothingLeft)) ++calls;
+  EXPECT_GT(calls, 3) << "the walk stops at its time and goes on";
+  EXPECT_EQ(Numbers(search->GetItemCategories()), before);
+
+  search->Refresh();
+  EXPECT_EQ(Numbers(search->GetItemCategories()), wholePass());
+  EXPECT_EQ(wholePass(), "2 1");
+}
+
+/// The bar's frames in order, each root's with the buttons in it, and a star on a highlighted frame.
+std::string Bar(const ItemCategoriesController& panel) {
+  std::string text;
+  for (const auto& child : panel.Object()->Children()) {
+    const auto frame = child->GetComponent<ItemCategoryContainer>();
+    if (!frame || child->IsMarkedForDestruction()) continue;
+    text += text.empty() ? "" : " ";
+    for (const auto& button : child->Children()) text += std::string(button->Name().View()) + ",";
+    if (frame->containerImage->IsEnabled()) text += "*";
+  }
+  return text;
+}
+
+TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWouldAtOnce) {
+  for (const int count : {40, 30'000}) {
+    SCOPED_TRACE(count);
+    const bool isLarge = count > NonDockItemCollectionController::ItemsAtOnce;
+    // A search for "blue" tests every seat before it finds the plum.
+    auto many = DockServices::Records::Create();
+    const auto seats = Named("Seats");
+    for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", seats));
+    many.Add(Owned(3, "Blue Plum", Named("Fruit")));
+    dock->SetCollection(many);
+    TestContent content;
+    const auto panel =
+        content
+            .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
+            ->GetComponent<ItemCategoriesController>();
+    RunFrames(1);
+    const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
+    panel->AddCategoriesFilter(whole);
+    RunFrames(600);
+    const std::string everything = "Food,Fruit,* Furniture,Seats,";
+    EXPECT_EQ(Bar(*panel), everything);
+
+    // Within the category on show, which stays selected, though a search takes the highlight off.
+    const auto search = New<ItemNameFilter>("blue", whole, false);
+    panel->AddCategoriesFilter(search);
+    EXPECT_EQ(Bar(*panel), isLarge ? everything : "Food,Fruit,") << "a long walk keeps the old buttons meanwhile";
+    dock->RemoveDataObject(ItemId(3));
+    // Some milliseconds a frame, however slow the build.
+    RunFrames(600);
+    // As the inventory was when the search came.
+    EXPECT_EQ(Bar(*panel), "Food,Fruit,");
+
+    // The filter below knows its categories already.
+    panel->RestorePreviousFilter(false);
+    EXPECT_EQ(Bar(*panel), everything);
+    // A walk that is overtaken leaves the next filter to show at once, if it can.
+    panel->AddCategoriesFilter(New<ItemNameFilter>("blue", whole, false));
+    panel->RestorePreviousFilter(false);
+    EXPECT_EQ(Bar(*panel), everything);
+    panel->AddCategoriesFilter(search);
+    EXPECT_EQ(Bar(*panel), "Food,Fruit,");
+    DestroyNow(panel->Object());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "world/items/dock/ItemCategoriesController.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
@@ -29,6 +31,16 @@ constexpr float kNewItemDelay = 1;
 int ByOrdinalAndName(const Ref<PlxItemCategory>& a, const Ref<PlxItemCategory>& b) {
   if (a->ordinal != b->ordinal) return a->ordinal < b->ordinal ? -1 : 1;
   return Text::CompareAlphabetically(a->name, b->name);
+}
+
+/// A filter's walk that finds every category soon ends in the call that asks for it; a longer one goes on in the
+/// frames that follow.
+constexpr auto kWalkAtOnce = std::chrono::microseconds(500);
+
+/// The filter's walk shares the frame's time for the dock's lists, and has at least half of it.
+std::chrono::steady_clock::time_point PassEnd() {
+  return std::max(NonDockItemCollectionController::SliceEnd(),
+                  std::chrono::steady_clock::now() + NonDockItemCollectionController::SliceTime / 2);
 }
 
 bool AreAlike(Color a, Color b) {
@@ -68,6 +80,7 @@ Promise<> ItemCategoriesController::RefreshWhenLoaded() {
 
 void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
   if (!filter) return;
+  StopFilterPass();
   const auto pushedOverrider = filter.As<OverriderFilter>();
   if (const auto overrider = StackPeek().As<OverriderFilter>()) {
     filterStack.RemoveLast();
@@ -83,12 +96,18 @@ void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
   }
   filterStack.Add(filter);
   ApplyTopFilter();
-  filter->OnAdded();
+  // It hears that it is on top once its buttons are there, as it would at once with a small inventory.
+  if (filterPass) {
+    addedLate = filter;
+  } else {
+    filter->OnAdded();
+  }
 }
 
 void ItemCategoriesController::RestorePreviousFilter(bool skipOverridden) {
   if (recipeFilter) recipeFilter->SetActive(false);
   if (filterStack.IsEmpty()) return;
+  StopFilterPass();
   const Filter removed = filterStack.RemoveLast();
   const auto overrider = removed.As<OverriderFilter>();
   if (overrider && !skipOverridden && overrider->BaseFilter()) filterStack.Add(overrider->BaseFilter());
@@ -102,23 +121,51 @@ bool ItemCategoriesController::CheckFilter(const std::type_info& filterType) con
 }
 
 void ItemCategoriesController::ApplyTopFilter() {
+  StopFilterPass();
   currentFilter = StackPeek();
   // Screens remove their filters even while the place is being taken down.
   if (!currentFilter || Object()->IsBeingDestroyed()) return;
   const bool isSearch = static_cast<bool>(currentFilter.As<ItemNameFilter>());
   if (searchFilter) searchFilter->SetActive(isSearch);
   if (newItems) newItems->SetActive(!isSearch);
-  RebuildButtons(currentFilter->GetItemCategories());
+  WhenFilterPrepared([this] { RebuildButtons(currentFilter->GetItemCategories()); });
   UpdateDockColor();
 }
 
 void ItemCategoriesController::Refresh(bool refreshCategories) {
   if (!currentFilter) return;
-  if (refreshCategories) currentFilter->Refresh();
-  // Selecting a special category, as the new buttons will, fills the list anyway.
-  const bool refillsAnyway = refreshCategories && IsSpecial(currentCategoryId);
-  if (!refillsAnyway) itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
-  if (refreshCategories) RebuildButtons(currentFilter->GetItemCategories());
+  if (!refreshCategories) return itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
+  currentFilter->Refresh();
+  WhenFilterPrepared([this] {
+    // Selecting a special category, as the new buttons will, fills the list anyway.
+    if (!IsSpecial(currentCategoryId)) itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
+    RebuildButtons(currentFilter->GetItemCategories());
+  });
+}
+
+void ItemCategoriesController::WhenFilterPrepared(std::function<void()> then) {
+  StopFilterPass();
+  const auto dock = GetSessionContext() ? GetSessionContext()->GetService<DockServices>() : nullptr;
+  const bool isLarge = dock && dock->GetDataObjectCount() > NonDockItemCollectionController::ItemsAtOnce;
+  if (!isLarge || currentFilter->Prepare(std::chrono::steady_clock::now() + kWalkAtOnce)) return then();
+  filterPass = StartRoutine(PrepareOverFrames(currentFilter, std::move(then)));
+}
+
+Routine ItemCategoriesController::PrepareOverFrames(Filter filter, std::function<void()> then) {
+  do {
+    co_await NextFrame();
+    if (filter != currentFilter) co_return;
+  } while (!filter->Prepare(PassEnd()));
+  filterPass = nullptr;
+  then();
+  if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
+}
+
+void ItemCategoriesController::StopFilterPass() {
+  filterPass.Stop();
+  filterPass = nullptr;
+  // What it was to do comes to nothing, as a newer rebuild follows, but a filter that was pushed still hears of it.
+  if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
 }
 
 void ItemCategoriesController::RebuildButtons(ItemCategoriesFilter::Categories categories) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <typeinfo>
 
 #include "client/shell/nodes/NodeController.h"
@@ -49,6 +50,11 @@ class ItemCategoriesController : public NodeController {
 
  private:
   void ApplyTopFilter();
+  /// Runs `then` once the filter in force knows its categories: at once for a small inventory, and for a large one
+  /// after a walk over several frames, which a newer filter or refresh ends.
+  void WhenFilterPrepared(std::function<void()> then);
+  Routine PrepareOverFrames(Filter filter, std::function<void()> then);
+  void StopFilterPass();
   void RebuildButtons(ItemCategoriesFilter::Categories categories);
   void AddRoot(const Ref<PlxItemCategory>& root, const ItemCategoriesFilter::Categories& categories);
   Weak<SceneObject> AddButton(const char* path, const Ref<PlxItemCategory>& category,
@@ -70,6 +76,9 @@ class ItemCategoriesController : public NodeController {
   Weak<Toggle> heirloomToggle;
   RoutineHandle colorFade;
   RoutineHandle newItemsWait;
+  RoutineHandle filterPass;
+  /// Pushed while its buttons wait for the walk, and not yet told that it is on top.
+  Filter addedLate;
   List<Filter> filterStack;
   PlxOID defaultCategory;
   PlxOID currentCategoryId;

@@ -1,5 +1,6 @@
 #include "world/items/dock/filters/ItemCategoriesFilter.h"
 
+#include <chrono>
 #include <unordered_set>
 
 #include "client/services/items/DockServices.h"
@@ -12,14 +13,19 @@
 namespace pelluna {
 namespace {
 
-List<Ref<PlxPlayerItem>> InventoryWhere(const ItemCategoriesFilter::ItemTest& test) {
+using Clock = std::chrono::steady_clock;
+
+/// Items tested between two looks at the clock.
+constexpr int kItemsBetweenLooks = 256;
+
+const DockServices* Dock() {
   const auto context = BaseController::GetSessionContext();
-  const auto dock = context ? context->GetService<DockServices>() : nullptr;
-  return dock ? dock->GetInventoryByPredicate(test) : List<Ref<PlxPlayerItem>>::Create();
+  return context ? context->GetService<DockServices>().Get() : nullptr;
 }
 
-List<Ref<PlxPlayerItem>> Inventory() {
-  return InventoryWhere([](const auto&) { return true; });
+List<Ref<PlxPlayerItem>> InventoryWhere(const ItemCategoriesFilter::ItemTest& test) {
+  const auto dock = Dock();
+  return dock ? dock->GetInventoryByPredicate(test) : List<Ref<PlxPlayerItem>>::Create();
 }
 
 bool IsShown(const Ref<PlxItemCategory>& category) { return category->showInDock; }
@@ -51,24 +57,57 @@ ItemCategoriesFilter::Categories ItemCategoriesFilter::GetDisplayableCategories(
   return found.Distinct();
 }
 
-ItemCategoriesFilter::Categories ItemCategoriesFilter::GetPopulatedItemCategories(const ItemTest& test) {
-  Categories unseen = GetDisplayableCategories({}, true);
-  Categories found = Categories::Create();
-  // Only an item of a category that is not found yet is tested, which spares a long inventory most of its tests.
-  std::unordered_set<PlxOID> unseenIds;
-  for (const auto& category : unseen) unseenIds.insert(category->oid);
-  const auto isUnseen = [&](const auto& filed) { return unseenIds.contains(filed->oid); };
-  for (const auto& owned : Inventory()) {
-    if (!owned->item || !owned->item->itemCategories.Any(isUnseen) || !test(owned)) continue;
-    for (const auto& filed : owned->item->itemCategories) {
-      const int index = unseen.FindIndex([&](const auto& category) { return category->oid == filed->oid; });
-      if (index < 0) continue;
-      unseenIds.erase(filed->oid);
-      found.Add(unseen.RemoveAt(index));
+/// Finds the displayable categories that hold an item which passes, a piece at a time. It walks the inventory as it
+/// was when it began, and tests only an item of a category that is not found yet, which spares a long inventory most
+/// of its tests.
+class ItemCategoriesFilter::PopulatedPass {
+ public:
+  explicit PopulatedPass(ItemTest test) : test(std::move(test)) {
+    unseen = GetDisplayableCategories({}, true);
+    for (const auto& category : unseen) unseenIds.insert(category->oid);
+    if (const auto dock = Dock()) {
+      next = dock->ViewManagedCollection().begin();
+      end = dock->ViewManagedCollection().end();
     }
   }
-  for (const auto& category : found) found.AddRange(DockServices::GetRootItemCategory(category->oid).Where(IsShown));
-  return found.Distinct();
+
+  /// True once every item is tested.
+  bool Run(Clock::time_point until) {
+    const auto isUnseen = [&](const auto& filed) { return unseenIds.contains(filed->oid); };
+    for (int tested = 1; next != end && !unseenIds.empty(); ++next, ++tested) {
+      if (tested % kItemsBetweenLooks == 0 && Clock::now() >= until) return false;
+      const Ref<PlxPlayerItem>& owned = *next;
+      if (!owned->item || !owned->item->itemCategories.Any(isUnseen) || !test(owned)) continue;
+      for (const auto& filed : owned->item->itemCategories) {
+        const int index = unseen.FindIndex([&](const auto& category) { return category->oid == filed->oid; });
+        if (index < 0) continue;
+        unseenIds.erase(filed->oid);
+        found.Add(unseen.RemoveAt(index));
+      }
+    }
+    return true;
+  }
+
+  Categories Result() const {
+    Categories all = found.Clone();
+    for (const auto& category : found) all.AddRange(DockServices::GetRootItemCategory(category->oid).Where(IsShown));
+    return all.Distinct();
+  }
+
+ private:
+  ItemTest test;
+  Categories unseen;
+  Categories found = Categories::Create();
+  std::unordered_set<PlxOID> unseenIds;
+  // An iterator holds the items that it walks: a change to the inventory meanwhile goes to a copy.
+  List<Ref<PlxPlayerItem>>::const_iterator next;
+  List<Ref<PlxPlayerItem>>::const_iterator end;
+};
+
+ItemCategoriesFilter::Categories ItemCategoriesFilter::GetPopulatedItemCategories(const ItemTest& test) {
+  PopulatedPass pass(test);
+  pass.Run(Clock::time_point::max());
+  return pass.Result();
 }
 
 ItemCategoriesFilter::Categories ItemCategoriesFilter::GetItemCategories() {
@@ -102,13 +141,22 @@ ItemCategoriesFilter::ItemTest ItemCategoriesFilter::BuildItemTest() const {
   return GetPredicate(ItemCategories.IsNone() ? Items : Templates());
 }
 
-void ItemCategoriesFilter::Initialize() {
-  if (initialized) return;
-  basePredicate = BuildItemTest();
-  filtered = DisplayOnlyPopulatedCategories() || ItemCategories.IsNone()
-                 ? GetPopulatedItemCategories(basePredicate)
-                 : GetDisplayableCategories(ItemCategories, DockOnly);
-  initialized = true;
+bool ItemCategoriesFilter::Prepare(Clock::time_point until) {
+  if (initialized) return true;
+  if (!pass) {
+    basePredicate = BuildItemTest();
+    if (!DisplayOnlyPopulatedCategories() && !ItemCategories.IsNone()) {
+      filtered = GetDisplayableCategories(ItemCategories, DockOnly);
+      return initialized = true;
+    }
+    pass = std::make_shared<PopulatedPass>(basePredicate);
+  }
+  if (!pass->Run(until)) return false;
+  filtered = pass->Result();
+  pass = nullptr;
+  return initialized = true;
 }
+
+void ItemCategoriesFilter::Initialize() { Prepare(Clock::time_point::max()); }
 
 }  // namespace pelluna

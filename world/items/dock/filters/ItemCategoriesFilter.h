@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 #include "core/collections/List.h"
 #include "core/math/Color.h"
@@ -34,13 +36,19 @@ class ItemCategoriesFilter : public Counted {
   /// The displayable categories that hold an item which passes, and their roots.
   static Categories GetPopulatedItemCategories(const ItemTest& test);
 
+  /// Works the categories out for at most this long, and goes on with the same walk of the inventory at the next
+  /// call: true once they are known.
+  bool Prepare(std::chrono::steady_clock::time_point until);
   Categories GetItemCategories();
   List<Ref<PlxPlayerItem>> GetPlayerItems(PlxOID categoryId);
   /// Whether GetPlayerItems would give an owned item.
   ItemTest GetPlayerItemTest(PlxOID categoryId);
   /// The test in force, whatever the category.
   ItemTest GetItemTest();
-  void Refresh() { initialized = false; }
+  void Refresh() {
+    initialized = false;
+    pass = nullptr;
+  }
   void SetItems(Templates items) { Items = std::move(items); }
   void SetCategories(List<String> rootNames, bool dockOnly);
 
@@ -63,8 +71,12 @@ class ItemCategoriesFilter : public Counted {
   virtual ItemTest BuildItemTest() const;
 
  private:
+  class PopulatedPass;
+
   void Initialize();
 
+  /// The walk that finds the populated categories, while it is under way.
+  std::shared_ptr<PopulatedPass> pass;
   Categories filtered;
   ItemTest basePredicate;
   bool initialized = false;
