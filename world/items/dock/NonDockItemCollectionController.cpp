@@ -134,6 +134,11 @@ Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter
   // through the inventory's events.
   const auto first = std::as_const(items).begin();
   const int count = items.Count();
+  // Room for a stack of each item at once: growing a table or a list of many thousands would take more than a frame's
+  // time in one piece.
+  unmade.reserve(unmade.size() + count);
+  sortedUnmade.reserve(sortedUnmade.size() + count);
+  unmadeByKey.reserve(unmadeByKey.size() + count);
   auto sliceEnd = SliceEnd();
   for (int index = 0; index < count; ++index) {
     const Item& item = first[newestFirst ? count - 1 - index : index];
