@@ -116,14 +116,21 @@ void WebPlayerCache::MakeRoom(int64_t needed) {
     int64_t size;
     auto operator<=>(const Copy&) const = default;
   };
+  const FileTime expired = FileTime::clock::now() - std::chrono::days(kExpiryDays);
   std::vector<Copy> copies;
   spaceOccupied = 0;
   for (const std::string& path : Files::FilesIn(folder)) {
+    // A name that begins with a dot is no copy's but the draft of one that another window on the profile is writing,
+    // and may have been writing for a while on a busy machine: taking it away would lose that copy. Only a draft that a
+    // window left behind when it was killed grows old enough to expire.
+    if (Files::NameOf(path).starts_with('.')) {
+      if (LastUse(path) < expired) Files::Delete(path);
+      continue;
+    }
     copies.push_back({LastUse(path), path, SizeOf(path)});
     spaceOccupied += copies.back().size;
   }
   std::sort(copies.begin(), copies.end());
-  const FileTime expired = FileTime::clock::now() - std::chrono::days(kExpiryDays);
   for (const Copy& copy : copies) {
     if (copy.lastUse >= expired && spaceOccupied + needed <= maximumSpace) break;
     spaceOccupied -= copy.size;

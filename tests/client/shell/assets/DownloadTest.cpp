@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "client/session/SessionContext.h"
@@ -188,6 +189,26 @@ TEST_F(Downloads, TheBundleDiagnosticCopiesOnlyDeliveredBundles) {
 TEST_F(Downloads, AFullCacheDropsItsOldestCopy) {
   const auto cache = New<WebPlayerCache>(true, 25);
   for (const char* id : {"a", "b", "c"}) cache->AddToCache(id, kTenBytes);
+  EXPECT_FALSE(cache->IsVersionCached("a"));
+  EXPECT_TRUE(cache->IsVersionCached("b") && cache->IsVersionCached("c"));
+}
+
+// Another window on the profile writes each copy under a draft's name first, and a busy machine may keep it there for a
+// while: making room takes away neither it nor room for it. A draft that a killed window left expires as a copy does.
+TEST_F(Downloads, AFullCacheLeavesTheDraftOfAnotherWindowAlone) {
+  const auto cache = New<WebPlayerCache>(true, 25);
+  const std::string folder = Profile::DataFolder() + "/AppCache";
+  const auto draft = [&](const char* name, auto age) {
+    const std::string path = Files::Join(folder, name);
+    Files::WriteBytes(path, kTenBytes);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+    return path;
+  };
+  const std::string writing = draft(".draft-1-0", std::chrono::hours(1));
+  const std::string left = draft(".draft-1-1", std::chrono::days(WebPlayerCache::kExpiryDays + 1));
+  for (const char* id : {"a", "b", "c"}) cache->AddToCache(id, kTenBytes);
+  EXPECT_TRUE(Files::Exists(writing));
+  EXPECT_FALSE(Files::Exists(left));
   EXPECT_FALSE(cache->IsVersionCached("a"));
   EXPECT_TRUE(cache->IsVersionCached("b") && cache->IsVersionCached("c"));
 }
