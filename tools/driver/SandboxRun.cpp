@@ -3,14 +3,11 @@
 #include <cstdlib>
 
 #include "client/session/ServiceManager.h"
-#include "client/session/SessionManager.h"
 #include "core/system/Files.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "engine/app/Application.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
-#include "protocol/session/PlxSession.h"
-#include "protocol/transport/PlxWebSocket.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "tools/driver/StepWords.h"
 
@@ -43,19 +40,15 @@ sandbox::Settings GuestlessSettings(Driver& driver) {
 }  // namespace
 
 SandboxRun::SandboxRun(Driver& driver)
-    : driver(driver), configurationFolder(driver.PrivateFolder().PathOf("sandbox")), server(GuestlessSettings(driver)) {
+    : configurationFolder(driver.PrivateFolder().PathOf("sandbox")),
+      server(GuestlessSettings(driver)),
+      reading(driver, server, [] { return ServiceManager::GetSession().Get(); }) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] {
     for (const auto& [name, player] : scripted) player->KeepAlive();
     server.Poll();
-    // While a step waits for the client, time waits for it too, as for an answer, so that a push reaches the same
-    // frame on every machine.
-    if (!awaitingClient || Unread().empty()) {
-      unread.reset();
-    } else if (!unread) {
-      unread.emplace();
-    }
+    reading.Check();
   });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
 }
@@ -118,43 +111,6 @@ void SandboxRun::Announce(const std::string& maintenance) {
 void SandboxRun::Change(const std::function<void()>& change) {
   server.Transact(change);
   AwaitClient();
-}
-
-void SandboxRun::AwaitClient() {
-  awaitingClient = true;
-  try {
-    driver.WaitOut([this] { return Unread(); });
-  } catch (...) {
-    awaitingClient = false;
-    unread.reset();
-    throw;
-  }
-  awaitingClient = false;
-  unread.reset();
-}
-
-// The client's connections are those of its sessions; the sandbox knows each by the port of the client's end. The
-// scripted players and another client's connections are none of them.
-std::string SandboxRun::Unread() const {
-  const Weak<SessionManager>& manager = ServiceManager::GetSession();
-  if (!manager) return "";
-  const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
-  std::string unread;
-  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
-    const Ref<PlxSession> session = manager->SessionOf(kind);
-    const auto transport = session && session->IsOpen() ? session->Transport().As<PlxWebSocket>() : nullptr;
-    const WebSocket* socket = transport ? transport->Socket() : nullptr;
-    if (!socket || !socket->IsOpen()) continue;
-    for (const sandbox::Sandbox::Sent& each : sent) {
-      if (each.peerPort != socket->LocalPort() || each.messages <= socket->MessagesTaken()) continue;
-      unread += fmt::format("{}the client has read {} of the {} messages that the sandbox sent its {} connection",
-                            unread.empty() ? "" : "; ", socket->MessagesTaken(), each.messages,
-                            kind == ServiceClass::UserServer ? "user server" : "sync server");
-    }
-  }
-  if (const size_t pushes = manager->PushesToPost(); pushes > 0)
-    unread += fmt::format("{}the client has {} pushes to post", unread.empty() ? "" : "; ", pushes);
-  return unread;
 }
 
 }  // namespace pelluna

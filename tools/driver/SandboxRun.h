@@ -3,13 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/async/PendingWork.h"
-
 #include "sandbox/ScriptedPlayer.h"
+#include "tools/driver/ClientReading.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
@@ -55,19 +53,13 @@ class SandboxRun {
   void Change(const std::function<void()>& change);
   /// Waits until the client has read every message that the sandbox has sent it and has posted its pushes, so that the
   /// next step sees what they changed. Meanwhile the clock stands still, as it does while an answer is awaited.
-  void AwaitClient();
+  void AwaitClient() { reading.Await(); }
 
  private:
-  /// What the client has not read yet, for a person; empty once it has read all.
-  std::string Unread() const;
-
-  Driver& driver;
   std::string configurationFolder;
   sandbox::Sandbox server;
   std::map<std::string, std::unique_ptr<sandbox::ScriptedPlayer>> scripted;
-  bool awaitingClient = false;
-  /// Held while a step waits for the client and the client has not read all.
-  std::optional<PendingWork> unread;
+  ClientReading reading;
 };
 
 }  // namespace pelluna

@@ -12,7 +12,10 @@
 namespace pelluna {
 
 void OnlineFixture::SetUp() {
-  driver.OnFrame([this] { server.Poll(); });
+  driver.OnFrame([this] {
+    server.Poll();
+    reading.Check();
+  });
   // A call that the sandbox holds back is answered after simulated time, which waiting for its answer would stop.
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
   LogIn();
@@ -47,6 +50,11 @@ void OnlineFixture::SignIn() {
   dock->Init();
   root->AddService<FriendServices>()->Init();
   ada->GetStatsService()->Initialize(ada->oid, {});
+}
+
+void OnlineFixture::Change(const std::function<void()>& change) {
+  server.Transact(change);
+  reading.Await();
 }
 
 void OnlineFixture::LogOut() {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "tests/sandbox/support/SmallWorld.h"
+#include "tools/driver/ClientReading.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
@@ -22,6 +25,9 @@ class OnlineFixture : public testing::Test {
   /// Signs in and starts the services as the client does, without waiting for their loads.
   void SignIn();
   void LogOut();
+  /// Runs a change in the sandbox that no call of the client asked for, as a call runs, and waits until the client has
+  /// read what it pushed, however long a loaded machine takes to carry it.
+  void Change(const std::function<void()>& change);
 
   /// Throws unless the promise resolves.
   template <class T>
@@ -36,6 +42,7 @@ class OnlineFixture : public testing::Test {
   Weak<SessionContext> root;
   Ref<PlxPlayer> ada;
   Ref<DockServices> dock;
+  ClientReading reading{driver, server, [this] { return root ? root->SessionMgr().Get() : nullptr; }};
 };
 
 }  // namespace pelluna

@@ -1,0 +1,58 @@
+#include "tools/driver/ClientReading.h"
+
+#include "client/session/SessionManager.h"
+#include "protocol/session/PlxSession.h"
+#include "protocol/transport/PlxWebSocket.h"
+#include "sandbox/Sandbox.h"
+#include "tools/driver/Driver.h"
+
+namespace pelluna {
+
+ClientReading::ClientReading(Driver& driver, const sandbox::Sandbox& server,
+                             std::function<const SessionManager*()> client)
+    : driver(driver), server(server), client(std::move(client)) {}
+
+void ClientReading::Check() {
+  if (!awaiting || Unread().empty()) {
+    held.reset();
+  } else if (!held) {
+    held.emplace();
+  }
+}
+
+void ClientReading::Await() {
+  awaiting = true;
+  try {
+    driver.WaitOut([this] { return Unread(); });
+  } catch (...) {
+    awaiting = false;
+    held.reset();
+    throw;
+  }
+  awaiting = false;
+  held.reset();
+}
+
+std::string ClientReading::Unread() const {
+  const SessionManager* manager = client();
+  if (!manager) return "";
+  const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
+  std::string unread;
+  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+    const Ref<PlxSession> session = manager->SessionOf(kind);
+    const auto transport = session && session->IsOpen() ? session->Transport().As<PlxWebSocket>() : nullptr;
+    const WebSocket* socket = transport ? transport->Socket() : nullptr;
+    if (!socket || !socket->IsOpen()) continue;
+    for (const sandbox::Sandbox::Sent& each : sent) {
+      if (each.peerPort != socket->LocalPort() || each.messages <= socket->MessagesTaken()) continue;
+      unread += fmt::format("{}the client has read {} of the {} messages that the sandbox sent its {} connection",
+                            unread.empty() ? "" : "; ", socket->MessagesTaken(), each.messages,
+                            kind == ServiceClass::UserServer ? "user server" : "sync server");
+    }
+  }
+  if (const size_t pushes = manager->PushesToPost(); pushes > 0)
+    unread += fmt::format("{}the client has {} pushes to post", unread.empty() ? "" : "; ", pushes);
+  return unread;
+}
+
+}  // namespace pelluna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/async/PendingWork.h"
+
+namespace pelluna {
+
+class Driver;
+class SessionManager;
+namespace sandbox {
+class Sandbox;
+}
+
+/// Whether a client has read every message that a sandbox has sent its two connections and has posted their pushes, so
+/// that what a change in the sandbox pushed is seen before anything looks at the client. The sandbox knows the client's
+/// connections by the ports of the client's ends; a second client's and the scripted players' are none of them.
+class ClientReading {
+ public:
+  /// `client` gives the client's session manager of the moment, or none.
+  ClientReading(Driver& driver, const sandbox::Sandbox& server, std::function<const SessionManager*()> client);
+  ClientReading(const ClientReading&) = delete;
+  ClientReading& operator=(const ClientReading&) = delete;
+
+  /// Once a frame, after the sandbox's poll: while Await waits and the client has not read all, the simulated clock
+  /// stands still, as it does for an answer, so that a push reaches the same frame on every machine however loaded.
+  void Check();
+  /// Steps until the client has read all; a JourneyError when patience runs out.
+  void Await();
+  /// What the client has not read yet, for a person; empty once it has read and posted all.
+  std::string Unread() const;
+
+ private:
+  Driver& driver;
+  const sandbox::Sandbox& server;
+  std::function<const SessionManager*()> client;
+  bool awaiting = false;
+  std::optional<PendingWork> held;
+};
+
+}  // namespace pelluna
