@@ -125,7 +125,7 @@ TEST_F(WithoutScreens, AnAwardAfterARefusedInventoryLoadLeavesTheRestToBeLoaded)
   driver.Step();
   ASSERT_EQ(dock->GetDataObjectCount(), 0);
 
-  server.Transact([&] { sandbox::AwardItem(server, ada->oid, chair); });
+  Change([&] { sandbox::AwardItem(server, ada->oid, chair); });
   driver.WaitUntil([&] { return InDock("Chair") == 1; }, "the award");
 
   Await(dock->GetInventory());

@@ -36,9 +36,8 @@ class FamilyScores : public OnlineFixture {
   }
 
   void Score(int change) {
-    server.Transact([&] { sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Family Score"), change); });
+    Change([&] { sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Family Score"), change); });
     score += change;
-    // The change reaches the client as a push, which a busy machine may deliver some frames later.
     const auto stat = counter->FindInChildren<UIStat>();
     driver.WaitUntil([&] { return stat->GetStat() && stat->GetStat()->level == score; }, "the new family score");
   }

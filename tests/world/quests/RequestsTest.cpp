@@ -324,7 +324,7 @@ namespace {
 TEST_F(PetRequests, AWellCaredForPetAsksNothingAndALonePetIsOfferedNoOther) {
   const PlxOID ada = root->SessionMgr()->Player()->oid;
   const PlxOID pet = root->SessionMgr()->Player()->activePlayerAvatar->oid;
-  server.Transact([&] { sandbox::AddToStat(server, ada, IdOf(server, "stats", "Pet Care"), 100, pet); });
+  Change([&] { sandbox::AddToStat(server, ada, IdOf(server, "stats", "Pet Care"), 100, pet); });
   driver.WaitUntil(
       [&] {
         return !PetRequestUIMapper::IsNonBabyEligibleForPetRequest(root->SessionMgr()->Player()->activePlayerAvatar,
