@@ -13,7 +13,8 @@ namespace pelluna {
 class Canvas;
 class UiRect;
 
-/// The part of DragItemBase that does not depend on the record: it makes the copy and moves it with the pointer.
+/// The part of DragItemBase that does not depend on the record: it makes the copy and moves it with the pointer. What
+/// the end of a drag does is the record's kind's own.
 class DraggedCopy : public Component, public PointerDownHandler, public PointerUpHandler, public PointerDragHandler {
  public:
   static void Describe(Type<DraggedCopy>& type);
@@ -22,6 +23,7 @@ class DraggedCopy : public Component, public PointerDownHandler, public PointerU
   void OnPointerUp(const Ref<PointerEvent>&) override {}
   void OnBeginDrag(const Ref<PointerEvent>&) override { InstantiateCopy(); }
   void OnDrag(const Ref<PointerEvent>& event) override;
+  void OnEndDrag(const Ref<PointerEvent>& event) override = 0;
   void OnDestroy() override { Destroy(objectToDrag); }
 
  protected:
