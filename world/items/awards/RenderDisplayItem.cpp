@@ -24,6 +24,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxStoreItem.h"
@@ -45,6 +46,7 @@ constexpr int kUiLayer = 5;
 constexpr float kHolderDepth = -150;
 constexpr Vector3 kShowcaseTurn{15, 180, 0};
 constexpr Vector3 kPetTurn{0, 135, 0};
+constexpr float kPetScale = 350;
 
 using Assets = RenderDisplayItem::Assets;
 
@@ -402,7 +404,12 @@ void RenderDisplayItem::DisplayClothing(const Ref<PlxItem>& item, bool refresh) 
     rect->SetPivot({0.5f, 0});
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     displayAvatar->SetLocalEulerAngles(kPetTurn);
-    displayAvatar->SetLocalScale(Vector3::One() * 350.0f);
+    // As tall as a big panel shows a pet, but never taller than the panel holds, as furniture is fitted: a store's
+    // small preview showed only the legs of a pet many times its size, over the store's title and counters.
+    const auto player = GetSession()->Player();
+    const auto pet = player ? player->GetCurrentPlayerAvatar() : nullptr;
+    const float fits = UIHelperMethods::GetScalingFactor(rectT, pet ? pet->state : PlxAvatar::STATE_ADULT) * itemScale;
+    displayAvatar->SetLocalScale(Vector3::One() * std::min(kPetScale, fits));
     displayAvatarController = displayAvatar->AddComponent<DisplayAvatarController>();
     displayAvatarController->SetParentController(this);
   }
