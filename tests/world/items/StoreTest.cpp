@@ -16,6 +16,7 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "world/items/prices/PayToWin.h"
@@ -24,6 +25,7 @@
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
+#include "world/items/stores/StoreItemFavouritesController.h"
 #include "world/items/stores/StoreItemsController.h"
 
 namespace pelluna {
@@ -108,6 +110,29 @@ TEST(PayToWin, WritesThePriceAndTheNameOfWhatIsBought) {
 template <class T>
 void SetField(Component& component, std::string_view name, T value) {
   component.GetType().FindField(name)->Edit(&component, [&](void* field) { *static_cast<T*>(field) = value; });
+}
+
+TEST(StoreItemFavouritesController, ShowsOnlyForAPet) {
+  const Weak<SceneObject> panel = SceneObject::Create("Favourites");
+  const auto favourites = panel->AddComponent<StoreItemFavouritesController>();
+  const Weak<SceneObject> kindObject = SceneObject::Create("Kind");
+  kindObject->SetParent(panel);
+  const Weak<Label> kind = kindObject->AddComponent<Label>();
+  SetField(*favourites, "petTypeText", kind);
+  const auto pet = New<PlxStoreItem>();
+  pet->avatar = New<PlxAvatar>();
+  pet->avatar->name = "Cub";
+
+  favourites->Initialize(pet);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  EXPECT_EQ(kind->Text(), "Cub");
+  for (const auto& other : {New<PlxStoreItem>(), Ref<PlxStoreItem>()}) {
+    favourites->Initialize(other);
+    EXPECT_FALSE(panel->IsActiveSelf());
+  }
+  favourites->Initialize(pet);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  DestroyNow(panel);
 }
 
 class LimitedBuys : public testing::Test {

@@ -35,6 +35,9 @@ void StoreItemFavouritesController::Initialize(const Ref<PlxStoreItem>& storeIte
   for (const auto& text : {favouriteFoodText, favouriteItemText}) {
     if (text) text->SetText("");
   }
+  // The panel tells of a pet, and shows only for one: the kind, rarity and breeds of a pet chosen before stayed on
+  // show under a garment or a toy.
+  Object()->SetActive(storeItem && storeItem->avatar);
   if (!storeItem || !storeItem->avatar) return;
   int breeds = storeItem->avatar->breed;
   int rarity = storeItem->avatar->rarity;
