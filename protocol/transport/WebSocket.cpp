@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 
+#include "core/async/Arrivals.h"
 #include "core/diagnostics/Error.h"
 #include "protocol/transport/NetworkThread.h"
 
@@ -178,6 +179,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
       const std::lock_guard lock(mutex);
       open = !ended;
     }
+    Arrivals::Note();
     ReadNext();
   }
 
@@ -208,6 +210,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
                              // A long message leaves no room taken behind it.
                              if (buffer.capacity() > kReadPiece) buffer.shrink_to_fit();
                              if (onActivity) onActivity();
+                             Arrivals::Note();
                              if (!full) ReadNext();
                            }));
   }
@@ -238,6 +241,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     }
     Abort();
     if (onActivity) onActivity();
+    Arrivals::Note();
   }
 
   websocket::stream<tcp::socket, false> stream;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/async/Arrivals.h"
 #include "core/data/Encoding.h"
 #include "core/diagnostics/Error.h"
 #include "core/system/Files.h"
@@ -77,17 +78,20 @@ class AssetHost::Server {
       boost::system::error_code ignored;
       if (!cancelled) exchange->socket.close(ignored);
     });
-    http::async_read(exchange->socket, exchange->buffer, exchange->request,
-                     [=, this](boost::system::error_code failure, size_t) {
-                       if (failure) return;
-                       std::optional<Bytes> file = Find(exchange->request.target());
-                       exchange->response.result(file ? http::status::ok : http::status::not_found);
-                       if (file) exchange->response.body() = std::move(*file);
-                       exchange->response.keep_alive(false);
-                       exchange->response.prepare_payload();
-                       http::async_write(exchange->socket, exchange->response,
-                                         [exchange](boost::system::error_code, size_t) { exchange->timer.cancel(); });
-                     });
+    http::async_read(
+        exchange->socket, exchange->buffer, exchange->request, [=, this](boost::system::error_code failure, size_t) {
+          if (failure) return;
+          std::optional<Bytes> file = Find(exchange->request.target());
+          exchange->response.result(file ? http::status::ok : http::status::not_found);
+          if (file) exchange->response.body() = std::move(*file);
+          exchange->response.keep_alive(false);
+          exchange->response.prepare_payload();
+          http::async_write(exchange->socket, exchange->response, [exchange](boost::system::error_code, size_t) {
+            exchange->timer.cancel();
+            // The answer waits in the socket for a client polling on its own thread.
+            Arrivals::Note();
+          });
+        });
   }
 
   std::optional<Bytes> Find(std::string_view target) {

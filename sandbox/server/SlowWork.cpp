@@ -1,5 +1,7 @@
 #include "sandbox/server/SlowWork.h"
 
+#include "core/async/Arrivals.h"
+
 namespace pelluna::sandbox {
 
 SlowWork::SlowWork(int count, std::function<void()> finished) : finished(std::move(finished)) {
@@ -40,6 +42,7 @@ void SlowWork::Serve() {
     }
     job->done = true;
     if (finished) finished();
+    Arrivals::Note();
   }
 }
 

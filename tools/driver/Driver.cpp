@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
+#include "core/async/Arrivals.h"
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
 #include "core/object/Resets.h"
@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 
 /// In real time. Work that takes longer may be waiting for the simulated clock itself.
 constexpr auto kLongestPendingWork = 10s;
+/// The longest pause before a frame that takes no time, for outside work that tells of no arrival.
 constexpr auto kPendingWorkPoll = 1ms;
 constexpr size_t kModelCacheBudget = size_t{256} << 20;
 constexpr size_t kDecodedPicturesBudget = size_t{128} << 20;
@@ -74,6 +75,8 @@ void Driver::Resize(int width, int height) {
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / options.frameSeconds)); }
 
 void Driver::Step() {
+  // What arrives while the frame runs may have come too late for it.
+  arrivalsSeen = Arrivals::Count();
   RunFrame(options.frameSeconds);
   AwaitPendingWork();
   if (!window) return;
@@ -100,7 +103,9 @@ void Driver::AwaitPendingWork() {
       overdueWork = PendingWork::Count();
       return;
     }
-    std::this_thread::sleep_for(kPendingWorkPoll);
+    // Each answer crosses the network thread, so a frame run before it has arrived would find nothing new.
+    Arrivals::AwaitPast(arrivalsSeen, kPendingWorkPoll);
+    arrivalsSeen = Arrivals::Count();
     RunFrame(0);
   }
 }

@@ -125,6 +125,8 @@ class Driver {
   float patience = 10;
   /// So much pending work outlasted its wait, and no longer holds the clock up.
   int overdueWork = 0;
+  /// What other threads had handed over when the last frame began.
+  uint64_t arrivalsSeen = 0;
   FailureWatch failures;
 };
 
