@@ -459,6 +459,7 @@ Bytes Sandbox::Refuse(const MessageHeader& request, int code) const {
 }
 
 void Sandbox::Atomically(const std::function<void()>& change) {
+  saved.BeginCall();
   try {
     change();
     saved.Commit();

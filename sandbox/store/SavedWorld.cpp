@@ -59,6 +59,10 @@ std::vector<std::string> SavedWorld::Unsaved() {
   return names;
 }
 
+void SavedWorld::BeginCall() {
+  if (watching && changedBetweenCalls.empty()) changedBetweenCalls = Unsaved();
+}
+
 PlxTransportObject& SavedWorld::Open(const Key& key, Ref<PlxTransportObject> (*create)()) {
   if (!loaded.contains(key)) {
     const Ref<PlxTransportObject> state = create();

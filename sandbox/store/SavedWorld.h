@@ -50,6 +50,14 @@ class SavedWorld {
   /// changed a record that it kept past the end of a call. Cheap enough for every frame: it compares plain images of
   /// the records, which differ exactly when their encodings do.
   std::vector<std::string> Unsaved();
+  /// From now on each call begins by looking for states changed since the previous call ended, and keeps what the
+  /// first such look found. A test then only reads a list on every frame, and also catches a change that a later call
+  /// of the same frame would have written.
+  void WatchBetweenCalls() { watching = true; }
+  /// The sandbox calls this as a call, or a change that no client asked for, begins.
+  void BeginCall();
+  /// What a call found changed since the previous one ended, while watching; empty while nothing was.
+  const std::vector<std::string>& ChangedBetweenCalls() const { return changedBetweenCalls; }
 
  private:
   using Key = std::pair<std::string, int64_t>;
@@ -67,6 +75,8 @@ class SavedWorld {
   std::set<Key> touched;
   std::set<int64_t> forgotten;
   RecordImage images;
+  bool watching = false;
+  std::vector<std::string> changedBetweenCalls;
 };
 
 }  // namespace pelluna::sandbox

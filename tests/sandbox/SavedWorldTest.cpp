@@ -111,5 +111,29 @@ TEST(SavedWorld, UnsavedNamesTheStatesChangedBetweenCalls) {
   }
 }
 
+// A state kept past the end of a call and changed before the next: the next call finds it before it writes the state
+// again, which would leave nothing unsaved to see afterwards.
+TEST(SavedWorld, AWatchedWorldFindsAChangeThatTheNextCallWouldWrite) {
+  SavedWorld world("");
+  world.WatchBetweenCalls();
+  PlxOID ada;
+  for (int call = 0; call < 2; ++call) {
+    world.BeginCall();
+    if (!ada) ada = world.NewId(1);
+    world.Of<Scores>(ada).points.Add(call);
+    world.Commit();
+  }
+  EXPECT_TRUE(world.ChangedBetweenCalls().empty());
+
+  Scores& kept = world.Of<Scores>(ada);
+  world.Commit();
+  kept.points.Add(7);
+  world.BeginCall();
+  world.Of<Scores>(ada);
+  world.Commit();
+  EXPECT_TRUE(world.Unsaved().empty());
+  EXPECT_EQ(world.ChangedBetweenCalls(), std::vector<std::string>{fmt::format("scores of {}", ada.ToLong())});
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

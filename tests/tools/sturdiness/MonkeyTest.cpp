@@ -110,9 +110,12 @@ void RunSeed(int64_t seed, float seconds) {
     Holdings last = InSandbox(server, ada, coins);
     int changes = 0;
     done = last;
+    // Each call looks for records that changed since the last one ended, before it could write them; the end looks
+    // once more.
+    server.Saved().WatchBetweenCalls();
     driver.OnFrame([&] {
-      if (const std::vector<std::string> unsaved = server.Saved().Unsaved(); !unsaved.empty())
-        throw JourneyError("the sandbox changed {} between calls", Text::Join(", ", unsaved));
+      if (const std::vector<std::string>& changed = server.Saved().ChangedBetweenCalls(); !changed.empty())
+        throw JourneyError("the sandbox changed {} between calls", Text::Join(", ", changed));
       const Holdings now = InSandbox(server, ada, coins);
       if (now == last) return;
       ++changes;
@@ -143,6 +146,8 @@ void RunSeed(int64_t seed, float seconds) {
     try {
       monkey.Play(seconds);
       monkey.Settle();
+      if (const std::vector<std::string> unsaved = server.Saved().Unsaved(); !unsaved.empty())
+        throw JourneyError("the sandbox changed {} after its last call", Text::Join(", ", unsaved));
     } catch (const JourneyError& error) {
       keepDiary();
       FAIL() << error.what() << "\nThe last of what the monkey did:\n" << diary();
