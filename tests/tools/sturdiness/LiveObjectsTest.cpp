@@ -11,11 +11,14 @@ namespace pelluna {
 namespace {
 
 /// PELLUNA_LIVE_ROUNDS=50 asks for more.
-constexpr int kRounds = 12;
-/// Caches fill and pools grow in the first rounds; from then on a round must leave nothing behind.
-constexpr int kWarmUpRounds = 5;
+constexpr int kRounds = 8;
+/// Caches fill and pools grow in the first rounds; from then on a round must leave nothing behind. The counts after
+/// each round stand still from the first round on, within one or two objects, so three rounds of warming up and five
+/// that are counted catch a leak of 21 objects a round, where twelve rounds with five of warming up and twice the
+/// slack caught one of 29.
+constexpr int kWarmUpRounds = 3;
 /// Objects that come and go with timers, sounds and pending answers at the moment of counting.
-constexpr int64_t kSlack = 200;
+constexpr int64_t kSlack = 100;
 
 int Rounds() {
   const char* asked = std::getenv("PELLUNA_LIVE_ROUNDS");
