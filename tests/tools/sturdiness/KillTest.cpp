@@ -40,9 +40,11 @@ namespace {
 constexpr const char* kWriterVariable = "PELLUNA_KILLED_WRITER";
 constexpr const char* kFolderVariable = "PELLUNA_KILLED_FOLDER";
 constexpr int kKills = 6;
-/// A writer is killed this long after it has begun to write, at random, in milliseconds.
+/// A writer is killed this long after it has begun to write, at random, in milliseconds. A round of the settings takes
+/// about a millisecond, a cache copy five and a call of the trade three, so that even the longest of these rounds comes
+/// twenty times over within the range and a kill meets any moment of it alike; a longer range only waits longer.
 constexpr int kShortestLife = 0;
-constexpr int kLongestLife = 400;
+constexpr int kLongestLife = 100;
 constexpr const char* kBegun = "begun";
 /// Two writers that share a folder tell themselves apart by a name, and start together when this file appears.
 constexpr const char* kNameVariable = "PELLUNA_WRITER_NAME";
