@@ -16,6 +16,7 @@
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemCategory.h"
 #include "world/items/dock/ItemCollectionController.h"
+#include "world/items/dock/ItemController.h"
 #include "world/items/dock/ItemStack.h"
 #include "world/items/dock/NonDockItemCollectionController.h"
 #include "world/items/dock/filters/ItemFilters.h"
@@ -169,6 +170,42 @@ TEST_F(DockFilters, ALargeInventoryIsTakenOverFramesAndShownInOrderAPageAtATime)
     EXPECT_EQ(list->StackCount(), count + 1);
     dock->RemoveDataObject(ItemId(count + 8));
     EXPECT_EQ(list->StackCount(), count) << "a stack that waits goes with its item";
+    DestroyNow(list->Object());
+  }
+}
+
+TEST_F(DockFilters, WhatComesAndGoesWhileALargeListIsTakenEndsAsWithAListTakenAtOnce) {
+  const auto seats = Named("Seats");
+  for (const int count : {40, 60'000}) {
+    SCOPED_TRACE(count);
+    // The seats come last, so that a long walk finds them late. The numbers are new to the inventory.
+    auto many = DockServices::Records::Create();
+    for (int number = 100; number < 100 + count; ++number) many.Add(Owned(number, "Plum", Named("Fruit")));
+    for (const auto& [number, name] : {std::pair{6, "Seat B"}, {7, "Seat C"}, {8, "Seat D"}})
+      many.Add(Owned(number, name, seats));
+    dock->SetCollection(DockServices::Records::Create());
+    dock->SetCollection(many);
+    TestContent content;
+    const auto list = Spawn<NonDockItemCollectionController>();
+    RunFrames(1);
+    list->DisplayItems(New<DefaultItemCategoriesFilter>(List<String>{}, true), seats->oid);
+    ASSERT_EQ(list->Object()->ChildCount(), count > 5'000 ? 0 : 3);
+
+    dock->RemoveDataObject(ItemId(7));
+    dock->AddDataObject(Owned(9, "Seat A", seats));
+    // A second stack of a template that the list holds joins its tile.
+    const auto secondD = Owned(5, "Seat D", seats);
+    secondD->itemID = TemplateId(8);
+    dock->AddDataObject(secondD);
+    RunFrames(120);
+    std::vector<std::string> shown;
+    for (const auto& tile : list->Object()->Children())
+      if (!tile->IsMarkedForDestruction()) shown.emplace_back(tile->Name().View());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Seat B", "Seat D", "Seat A"})) << "what came follows, unsorted";
+    EXPECT_EQ(list->StackCount(), 3);
+    const auto tileD = list->GetObject(TemplateId(8));
+    ASSERT_TRUE(tileD);
+    EXPECT_EQ(tileD->GetComponent<ItemController>()->Quantity(), 2);
     DestroyNow(list->Object());
   }
 }

@@ -170,15 +170,19 @@ void NonDockItemCollectionController::OnItemList(const List<Item>& items, const 
 }
 
 void NonDockItemCollectionController::TakeItem(const Item& item) {
-  if (item->quantity <= 0) return;
+  // Its removal has been heard already; if it came back, it has its place by then.
+  if (item->quantity <= 0 || goneWhileTaking.contains(item.Get())) return;
   const PlxOID key = ItemStack::KeyOf(*item);
   if (HaveObject(key)) return AddItem(item, true);
   const auto [place, isNew] = unmadeByKey.try_emplace(key, unmade.size());
-  if (isNew) {
-    unmade.push_back({key, {}});
+  if (isNew) unmade.push_back({key, {}});
+  Waiting& waiting = unmade[place->second];
+  // A stack that came while the list was being taken and that the list holds too takes the list's place.
+  if (isNew || !waiting.listed) {
+    waiting.listed = true;
     sortedUnmade.push_back(place->second);
   }
-  unmade[place->second].stack.items.Add(item);
+  waiting.stack.items.Insert(waiting.listedCount++, item);
 }
 
 void NonDockItemCollectionController::SiftDown(size_t at) {
@@ -193,6 +197,7 @@ void NonDockItemCollectionController::SiftDown(size_t at) {
 
 void NonDockItemCollectionController::OnItemsTaken(const CallbackDelegate<>& onItemsLoaded) {
   takingItems = false;
+  goneWhileTaking.clear();
   MakePage();
   if (onItemsLoaded) onItemsLoaded();
 }
@@ -213,6 +218,7 @@ void NonDockItemCollectionController::ClearUnmade() {
   unmadeByKey.clear();
   sortedUnmade.clear();
   appendedUnmade.clear();
+  goneWhileTaking.clear();
   takingItems = false;
 }
 
@@ -267,12 +273,13 @@ void NonDockItemCollectionController::AddItem(const Item& item, bool append) {
     if (!waiting->stack.items.Contains(item)) waiting->stack.items.Add(item);
   } else if (!append) {
     MakeTile(key, {{item}})->SetAsFirstSibling();
-  } else if (unmadeByKey.empty()) {
+  } else if (unmadeByKey.empty() && !takingItems) {
     MakeTile(key, {{item}});
   } else {
+    // While a list is being taken, what comes follows it, as it would follow a list taken at once.
     unmadeByKey.emplace(key, unmade.size());
     appendedUnmade.push_back(unmade.size());
-    unmade.push_back({key, {{item}}});
+    unmade.push_back({.key = key, .stack = {{item}}, .listed = false});
   }
 }
 
@@ -294,6 +301,7 @@ void NonDockItemCollectionController::OnAddItem(Item item, const AddContext&) {
 }
 
 void NonDockItemCollectionController::OnRemoveItem(Item item) {
+  if (takingItems) goneWhileTaking.insert(item.Get());
   const PlxOID key = ItemStack::KeyOf(*item);
   if (const auto object = GetObject(key)) {
     if (object->GetComponent<ItemController>()->RemovePlayerItem(item) == 0) RemoveObject(key);
@@ -301,8 +309,10 @@ void NonDockItemCollectionController::OnRemoveItem(Item item) {
   }
   Waiting* const waiting = Unmade(key);
   if (!waiting) return;
+  const auto isIt = [&](const Item& held) { return held->oid == item->oid; };
+  waiting->listedCount -= waiting->stack.items.Range(0, waiting->listedCount).Count(isIt);
   List<Item> rest = waiting->stack.items.Clone();
-  rest.RemoveAll([&](const Item& held) { return held->oid == item->oid; });
+  rest.RemoveAll(isIt);
   if (!rest.IsEmpty()) {
     waiting->stack.items = rest;
     return;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "client/shell/nodes/NodeController.h"
@@ -75,6 +76,10 @@ class NonDockItemCollectionController : public NodeController {
     ItemStack stack;
     /// Its items have left the inventory. It keeps them, which tell its place in the heap.
     bool gone = false;
+    /// Of the list that is shown: it has a place in the heap. One that came later follows the heap's in turn.
+    bool listed = true;
+    /// Its first items, those of the list; those that came later follow them.
+    int listedCount = 0;
   };
 
   void Rebuild(const CallbackDelegate<>& onItemsLoaded);
@@ -105,6 +110,8 @@ class NonDockItemCollectionController : public NodeController {
   Order heapOrder;
   /// A large list is being taken over several frames, and no tile is made meanwhile.
   bool takingItems = false;
+  /// The items that left the inventory while a large list was being taken: the list, as it was, still holds them.
+  std::unordered_set<const PlxPlayerItem*> goneWhileTaking;
   /// Large lists that are let go over several frames.
   std::deque<std::vector<Waiting>> discarded;
   std::deque<std::unordered_map<PlxOID, size_t>> discardedKeys;
