@@ -294,6 +294,35 @@ TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWoul
   }
 }
 
+TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {
+  TestContent content;
+  const auto panel =
+      content
+          .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
+          ->GetComponent<ItemCategoriesController>();
+  RunFrames(1);
+  const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
+  // The search's own base again, and another search over that base.
+  for (const bool again : {true, false}) {
+    SCOPED_TRACE(again);
+    panel->AddCategoriesFilter(whole);
+    const auto search = New<ItemNameFilter>("blue", whole);
+    panel->AddCategoriesFilter(search);
+    ASSERT_FALSE(panel->ContainsFilter(whole));
+    const auto pushed = again ? ItemCategoriesController::Filter(whole) : New<ItemNameFilter>("red", whole);
+    panel->AddCategoriesFilter(pushed);
+    const auto top = panel->StackPeek().As<ItemNameFilter>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top, again ? search : pushed);
+    EXPECT_EQ(top->BaseFilter(), whole);
+    EXPECT_FALSE(panel->ContainsFilter(whole)) << "the base is under the search only";
+    panel->RestorePreviousFilter(false);
+    EXPECT_EQ(panel->StackPeek(), whole);
+    panel->RestorePreviousFilter(false);
+    EXPECT_FALSE(panel->StackPeek());
+  }
+}
+
 TEST_F(DockFilters, NewItemsAreShownNewestFirstWhetherTakenAtOnceOrOverFrames) {
   for (const int count : {40, 6'000}) {
     SCOPED_TRACE(count);

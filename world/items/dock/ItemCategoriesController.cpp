@@ -81,7 +81,6 @@ Promise<> ItemCategoriesController::RefreshWhenLoaded() {
 void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
   if (!filter) return;
   StopFilterPass();
-  const auto pushedOverrider = filter.As<OverriderFilter>();
   if (const auto overrider = StackPeek().As<OverriderFilter>()) {
     filterStack.RemoveLast();
     if (overrider->BaseFilter()) filterStack.Add(overrider->BaseFilter());
@@ -91,7 +90,11 @@ void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
     } else {
       overrider->OnRemoved();
     }
-  } else if (pushedOverrider && StackPeek() && pushedOverrider->BaseFilter() == StackPeek()) {
+  }
+  // Also when a search was on top: its base is back there by now.
+  const auto pushedOverrider = filter.As<OverriderFilter>();
+  if (pushedOverrider && StackPeek() && !StackPeek().As<OverriderFilter>() &&
+      pushedOverrider->BaseFilter() == StackPeek()) {
     filterStack.RemoveLast();
   }
   filterStack.Add(filter);
