@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "client/session/SessionContext.h"
@@ -292,6 +293,55 @@ TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWoul
     EXPECT_EQ(Bar(*panel), "Food,Fruit,");
     DestroyNow(panel->Object());
   }
+}
+
+TEST_F(DockFilters, ALargeDockThatIsInactiveOrDeactivatedMidWayEndsAsItWouldAtOnce) {
+  const int count = 30'000;
+  auto many = DockServices::Records::Create();
+  for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", Named("Seats")));
+  many.Add(Owned(3, "Blue Plum", Named("Fruit")));
+  dock->SetCollection(DockServices::Records::Create());
+  dock->SetCollection(many);
+  TestContent content;
+  const auto panel = content
+                         .Instantiate(
+                             "{ItemCategoriesController: {itemController: Items}, "
+                             "/Items: {ItemCollectionController: {pageSize: 2}}}")
+                         ->GetComponent<ItemCategoriesController>();
+  const auto list = panel->Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
+  RunFrames(1);
+  const auto pause = [&] {
+    panel->Object()->SetActive(false);
+    RunFrames(3);
+    panel->Object()->SetActive(true);
+  };
+  const auto tiles = [&] {
+    return std::ranges::count_if(list->Object()->Children(),
+                                 [](const auto& tile) { return !tile->IsMarkedForDestruction(); });
+  };
+  const std::string everything = "Food,Fruit,* Furniture,Seats,";
+
+  panel->Object()->SetActive(false);
+  const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
+  panel->AddCategoriesFilter(whole);
+  EXPECT_EQ(Bar(*panel), everything) << "an inactive dock cannot wait for later frames";
+  EXPECT_EQ(list->StackCount(), 1);
+  panel->Object()->SetActive(true);
+
+  panel->AddCategoriesFilter(New<ItemNameFilter>("blue", whole, false));
+  ASSERT_EQ(Bar(*panel), everything) << "the walk is under way";
+  pause();
+  RunFrames(600);
+  EXPECT_EQ(Bar(*panel), "Food,Fruit,");
+
+  panel->RestorePreviousFilter(false);
+  panel->SetActiveCategory(Named("Furniture")->oid);
+  ASSERT_EQ(tiles(), 0) << "the list is being taken";
+  pause();
+  RunFrames(600);
+  EXPECT_EQ(list->StackCount(), count);
+  EXPECT_EQ(tiles(), 2);
+  DestroyNow(panel->Object());
 }
 
 TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {

@@ -150,8 +150,17 @@ void ItemCategoriesController::WhenFilterPrepared(std::function<void()> then) {
   StopFilterPass();
   const auto dock = GetSessionContext() ? GetSessionContext()->GetService<DockServices>() : nullptr;
   const bool isLarge = dock && dock->GetDataObjectCount() > NonDockItemCollectionController::ItemsAtOnce;
-  if (!isLarge || currentFilter->Prepare(std::chrono::steady_clock::now() + kWalkAtOnce)) return then();
+  // An inactive panel runs no routine, so it works the categories out at once.
+  if (!isLarge || !Object()->IsActive() || currentFilter->Prepare(std::chrono::steady_clock::now() + kWalkAtOnce))
+    return then();
+  afterPass = then;
   filterPass = StartRoutine(PrepareOverFrames(currentFilter, std::move(then)));
+}
+
+void ItemCategoriesController::OnEnable() {
+  // A walk that the panel's deactivation ended goes on.
+  if (filterPass && !filterPass.IsRunning() && currentFilter)
+    filterPass = StartRoutine(PrepareOverFrames(currentFilter, afterPass));
 }
 
 Routine ItemCategoriesController::PrepareOverFrames(Filter filter, std::function<void()> then) {
@@ -160,6 +169,7 @@ Routine ItemCategoriesController::PrepareOverFrames(Filter filter, std::function
     if (filter != currentFilter) co_return;
   } while (!filter->Prepare(PassEnd()));
   filterPass = nullptr;
+  afterPass = nullptr;
   then();
   if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
 }
@@ -167,6 +177,7 @@ Routine ItemCategoriesController::PrepareOverFrames(Filter filter, std::function
 void ItemCategoriesController::StopFilterPass() {
   filterPass.Stop();
   filterPass = nullptr;
+  afterPass = nullptr;
   // What it was to do comes to nothing, as a newer rebuild follows, but a filter that was pushed still hears of it.
   if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
 }

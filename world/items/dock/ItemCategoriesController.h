@@ -46,6 +46,7 @@ class ItemCategoriesController : public NodeController {
   void OnFilterHeirloomItems(bool active);
   void RestoreDock(Weak<SceneObject>);
 
+  void OnEnable() override;
   void Start() override;
 
  private:
@@ -77,6 +78,8 @@ class ItemCategoriesController : public NodeController {
   RoutineHandle colorFade;
   RoutineHandle newItemsWait;
   RoutineHandle filterPass;
+  /// What follows the walk under way.
+  std::function<void()> afterPass;
   /// Pushed while its buttons wait for the walk, and not yet told that it is on top.
   Filter addedLate;
   List<Filter> filterStack;

@@ -27,7 +27,8 @@ bool ItemCollectionController::ShowsNewItems() const {
 
 void ItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                         const CallbackDelegate<>& onItemsLoaded) {
-  if (ShowsNewItems() && inventoryServices && inventoryServices->ViewNewItems().Count() > ItemsAtOnce) {
+  if (ShowsNewItems() && inventoryServices && inventoryServices->ViewNewItems().Count() > ItemsAtOnce &&
+      Object()->IsActive()) {
     StartRoutine(AddItemsOverFrames(filter->GetItemTest(), inventoryServices->ViewNewItems(), onItemsLoaded, true));
   } else if (ShowsNewItems()) {
     AddNewItems(filter->GetItemTest(), onItemsLoaded);

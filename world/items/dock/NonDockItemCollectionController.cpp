@@ -63,6 +63,11 @@ void NonDockItemCollectionController::Start() {
   inventoryServices->SubscribeToUpdates({this, &Self::OnUpdateItem});
 }
 
+void NonDockItemCollectionController::OnEnable() {
+  // A deactivation ended the taking of a list: take it again, as it is now.
+  if (takingItems) Rebuild({});
+}
+
 void NonDockItemCollectionController::OnDestroy() {
   NodeController::OnDestroy();
   if (!inventoryServices) return;
@@ -120,7 +125,9 @@ void NonDockItemCollectionController::Rebuild(const CallbackDelegate<>& onItemsL
 void NonDockItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                                const CallbackDelegate<>& onItemsLoaded) {
   const int owned = inventoryServices ? inventoryServices->GetDataObjectCount() : 0;
-  if (owned <= kItemsAtOnce) return OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
+  // An inactive list runs no routine, so it takes its items at once.
+  if (owned <= kItemsAtOnce || !Object()->IsActive())
+    return OnItemList(filter->GetPlayerItems(categoryId), onItemsLoaded);
   StartRoutine(AddItemsOverFrames(filter->GetPlayerItemTest(categoryId), inventoryServices->ViewManagedCollection(),
                                   onItemsLoaded));
 }

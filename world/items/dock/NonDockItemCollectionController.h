@@ -47,6 +47,7 @@ class NonDockItemCollectionController : public NodeController {
   /// Those with a tile and those that wait for one.
   int StackCount() const { return GetObjectsCount() + static_cast<int>(unmadeByKey.size()); }
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
