@@ -344,6 +344,28 @@ TEST_F(DockFilters, ALargeDockThatIsInactiveOrDeactivatedMidWayEndsAsItWouldAtOn
   DestroyNow(panel->Object());
 }
 
+TEST_F(DockFilters, ARefreshedSearchThatFindsNoCategoryStillRefillsTheNewItemsOnShow) {
+  TestContent content;
+  const auto panel =
+      content
+          .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
+          ->GetComponent<ItemCategoriesController>();
+  const auto list = panel->Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
+  RunFrames(1);
+  const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
+  panel->AddCategoriesFilter(whole);
+  const auto search = New<ItemNameFilter>("blue", whole);
+  panel->AddCategoriesFilter(search);
+  dock->AddToInventory({Owned(20, "Blue Stool", Named("Seats"))}, true);
+  panel->SetActiveCategoryClick(ItemCategoriesController::NewItemsItemcategory);
+  RunFrames(2);
+  ASSERT_EQ(list->StackCount(), 1);
+  search->SetFilterText("bluex");
+  panel->Refresh();
+  RunFrames(2);
+  EXPECT_EQ(list->StackCount(), 0);
+}
+
 TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {
   TestContent content;
   const auto panel =

@@ -140,9 +140,15 @@ void ItemCategoriesController::Refresh(bool refreshCategories) {
   if (!refreshCategories) return itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
   currentFilter->Refresh();
   WhenFilterPrepared([this] {
-    // Selecting a special category, as the new buttons will, fills the list anyway.
-    if (!IsSpecial(currentCategoryId)) itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
-    RebuildButtons(currentFilter->GetItemCategories());
+    const auto categories = currentFilter->GetItemCategories();
+    // Selecting a special category, as the new buttons will, fills the list anyway, unless they select none: a
+    // search within a category that finds no root.
+    const auto search = StackPeek().As<ItemNameFilter>();
+    const bool selectsNone = search && !search->DisplayAllItems() &&
+                             !categories.Any([](const auto& category) { return !category->parentId; });
+    if (!IsSpecial(currentCategoryId) || selectsNone)
+      itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
+    RebuildButtons(categories);
   });
 }
 
