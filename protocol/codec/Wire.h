@@ -21,9 +21,10 @@ namespace pelluna {
 /// Which end of a connection a codec serves. Only a server writes answers.
 enum class WireSide { Client, Server };
 
-/// What a record hands its fields to, so that one list both writes and reads them:
+/// What a record hands its fields to, so that one list both writes and reads them. A record's header declares
+/// `void Fields(Wire& wire) override;` and a source defines it, so that its includers do not compile this header:
 ///
-///     void Fields(Wire& wire) override {
+///     void PlxGift::Fields(Wire& wire) {
 ///       PlxZqObject::Fields(wire);
 ///       wire(name, owner, items);
 ///     }

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -10,7 +15,8 @@ struct WirePair : PlxTransportObject {
   WirePair() = default;
   WirePair(A a, B b) : a(a), b(b) {}
 
-  void Fields(Wire& wire) override { wire(a, b); }
+  /// Defined for the pairs below, beside the field list of the records' base.
+  void Fields(Wire& wire) override;
 
   A a{};
   B b{};

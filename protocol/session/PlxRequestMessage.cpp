@@ -1,5 +1,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 
+#include "protocol/codec/Wire.h"
+
 #include <atomic>
 
 namespace pelluna {

@@ -1,6 +1,7 @@
 #include "protocol/session/PlxResponseMessage.h"
 
 #include "protocol/codec/PlxCommsException.h"
+#include "protocol/codec/Wire.h"
 
 namespace pelluna {
 

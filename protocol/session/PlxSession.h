@@ -9,6 +9,7 @@
 #include "core/async/PendingWork.h"
 #include "core/object/Event.h"
 #include "core/text/Enum.h"
+#include "core/text/String.h"
 #include "core/time/TimeSpan.h"
 #include "protocol/codec/FrameDecoder.h"
 #include "protocol/session/ConnectionResult.h"

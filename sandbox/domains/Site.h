@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/WirePairs.h"
 
 namespace pelluna::sandbox {

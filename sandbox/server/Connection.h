@@ -6,6 +6,7 @@
 
 #include "core/time/TimeSpan.h"
 #include "protocol/codec/FrameDecoder.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/transport/WebSocket.h"
 #include "sandbox/server/Mishap.h"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "core/data/Bytes.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::sandbox {
 

@@ -1,6 +1,7 @@
 #include "sandbox/store/SavedWorld.h"
 
 #include "core/diagnostics/Error.h"
+#include "protocol/codec/Wire.h"
 #include "sandbox/store/Database.h"
 #include "sandbox/store/Records.h"
 

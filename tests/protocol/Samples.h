@@ -6,6 +6,7 @@
 #include "core/data/Encoding.h"
 #include "core/diagnostics/Error.h"
 #include "protocol/codec/IMessageFactory.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/session/PlxNotifyMsg.h"
 #include "protocol/session/PlxResponseMessage.h"

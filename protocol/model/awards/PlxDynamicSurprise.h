@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -14,10 +18,7 @@ class PlxDynamicSurprise : public PlxAssetContainer {
   PlxOID buildingId;
   PlxOID zoneId;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(createDate, objectPosition, rotation, buildingId, zoneId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

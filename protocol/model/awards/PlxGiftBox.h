@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -9,10 +12,7 @@ class PlxGiftBox : public PlxAssetContainer {
  public:
   std::optional<DateTime> createDate;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(createDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

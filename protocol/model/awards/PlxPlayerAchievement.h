@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/awards/PlxAchievement.h"
 
@@ -13,10 +16,7 @@ class PlxPlayerAchievement : public PlxZqObject {
   int16_t ordinal = 0;
   std::optional<DateTime> createDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(achievement, playerID, ordinal, createDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

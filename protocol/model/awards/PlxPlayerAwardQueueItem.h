@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -28,12 +32,7 @@ class PlxPlayerAwardQueueItem : public PlxZqObject {
   String ruleProperties;
   String ruleContext;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(quantity, createDate, recieverAvatarID, senderPlayerID, sendingObjectID, sendingObjectTypeID, source,
-         isProcessed, awardObjectID, recieverPlayerID, kraUserID, sendingKraUserID, expiryDate, price, currency, sku,
-         externalTransactionID, ruleAttributes, ruleProperties, ruleContext);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -13,10 +13,7 @@ class PlxPlayerDynamicSurprise : public PlxZqObject {
   PlxOID playerId;
   Ref<PlxDynamicSurprise> dynamicSurprise;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, zoneId, playerId, dynamicSurprise);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -21,11 +21,7 @@ class PlxPlayerGift : public PlxZqObject {
   PlxOID npcID;
   std::optional<DateTime> expiryDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(giftBox, playerId, toPlayerId, fromPlayerAvatarId, toPlayerAvatarId, objectId, createDate, openDate,
-         giftStatusId, senderPlayerGiftId, npcID, expiryDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

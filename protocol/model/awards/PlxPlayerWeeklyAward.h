@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -12,10 +14,7 @@ class PlxPlayerWeeklyAward : public PlxZqObject {
   bool completedWeek = false;
   bool wonPrize = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerId, week, completedWeek, wonPrize);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

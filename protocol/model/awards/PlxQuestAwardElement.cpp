@@ -1,5 +1,6 @@
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"

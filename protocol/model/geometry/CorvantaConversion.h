@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -14,7 +14,7 @@ class PlxDimensions : public PlxTransportObject {
   int boy = 0;
   int boz = 0;
 
-  void Fields(Wire& wire) override { wire(cx, cy, cz, box, boy, boz); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
@@ -19,10 +20,7 @@ class PlxInventoryPosition : public PlxObjectPosition {
     return New<PlxInventoryPosition>(position->x, position->y, position->z, position->rotation);
   }
 
-  void Fields(Wire& wire) override {
-    PlxObjectPosition::Fields(wire);
-    wire(rotation);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

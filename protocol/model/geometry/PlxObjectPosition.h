@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <fmt/core.h>
+
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -21,7 +23,7 @@ class PlxObjectPosition : public PlxTransportObject {
   }
   std::string ToString() const override { return fmt::format("x = {}, y = {}, z = {}", x, y, z); }
 
-  void Fields(Wire& wire) override { wire(x, y, z); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ class PlxPoint : public PlxTransportObject {
     return fmt::format("[locationId = {}, x = {}, y = {}, z = {} ]", locationID, x, y, z);
   }
 
-  void Fields(Wire& wire) override { wire(locationID, x, y, z); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <fmt/core.h>
+
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -17,7 +19,7 @@ class PlxPosition : public PlxTransportObject {
 
   std::string ToString() const override { return fmt::format("x = {}, y = {}, z = {}, t= {}", x, y, z, t); }
 
-  void Fields(Wire& wire) override { wire(x, y, z, t); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

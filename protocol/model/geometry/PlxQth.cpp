@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protocol/codec/Wire.h"
+
 namespace pelluna {
 namespace {
 

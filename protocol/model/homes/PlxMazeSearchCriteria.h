@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -22,10 +26,7 @@ class PlxMazeSearchCriteria : public PlxTransportObject {
   PlxOID questID;
   PlxOID zoneID;
 
-  void Fields(Wire& wire) override {
-    wire(mazeType, howMany, highestRanking, mostPlayed, mostRecent, myMazes, nameSearch, playerID, fromFriends, questID,
-         zoneID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
 #include "protocol/model/templates/PlxMazePiece.h"
 
@@ -15,10 +16,7 @@ class PlxPlayerBuildObject : public PlxPlayerInventoryObject {
   String featureCode;
   PlxOID playerID;
 
-  void Fields(Wire& wire) override {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(mazePiece, playerMazeId, isTaskCompleted, isLocked, featureCode, playerID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

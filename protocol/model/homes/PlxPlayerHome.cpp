@@ -1,5 +1,6 @@
 #include "protocol/model/homes/PlxPlayerHome.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 
 namespace pelluna {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +17,7 @@ class PlxPlayerHomeInvite : public PlxZqObject {
   std::optional<DateTime> inviteDate;
   std::optional<DateTime> blockedDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(invitePlayerID, playerID, isPlayerHome, inviteStatus, inviteDate, blockedDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/data/Bytes.h"
 #include "core/math/Vector3.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/players/IPlayer.h"
 

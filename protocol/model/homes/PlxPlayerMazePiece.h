@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -20,10 +21,7 @@ class PlxPlayerMazePiece : public PlxZqObject {
   // Not on the wire.
   Ref<PlxMazePiece> mazePiece;  ///< The template of objectId.
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(x, y, z, rotation, ordinal, objectId, playerMazeId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -16,10 +16,7 @@ class PlxPlayerMazePlay : public PlxZqObject {
   int16_t rating = 0;
   Ref<PlxRaceMode> raceMode;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerMazeId, playerId, playerAvatarId, time, score, rating, raceMode);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

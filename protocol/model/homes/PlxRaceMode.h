@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -9,10 +10,7 @@ class PlxRaceMode : public PlxZqObject {
  public:
   String name;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(name);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -16,10 +21,7 @@ class PlxComposedItem : public PlxZqObject {
   int objectTypeNumber = 0;
   PlxOID playerID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, objectID, objectName, objectBlob, mimeTypeID, fileSize, objectTypeNumber, playerID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/model/items/PlxCraftableItemMap.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
@@ -14,10 +17,7 @@ class PlxCraftableItem : public PlxRuleContainer {
   PlxOID craftableTypeID;
   std::optional<int> difficultyLevel;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(resultingItem, craftableItemMaps, craftableTypeID, difficultyLevel);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

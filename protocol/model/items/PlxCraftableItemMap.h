@@ -11,10 +11,7 @@ class PlxCraftableItemMap : public PlxZqObject {
   PlxOID craftableItemId;
   Ref<PlxItem> item;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(craftableItemId, item);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -10,10 +10,7 @@ class PlxPlayerCollectible : public PlxAssetContainer {
   double amount = 0;
   PlxOID collectibleId;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(amount, collectibleId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -12,10 +12,7 @@ class PlxPlayerCollectionObject : public PlxPlayerInventoryObject {
   PlxOID collectionID;
   int quantity = 0;
 
-  void Fields(Wire& wire) override {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(item, collectionID, quantity);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

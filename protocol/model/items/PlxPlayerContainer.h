@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/items/PlxPlayerContainerType.h"
 
@@ -21,11 +24,7 @@ class PlxPlayerContainer : public PlxZqObject {
   bool userStore = false;
   int maxCapacity = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerContainerType, playerID, villageID, displayName, parentContainerID, capacity, villagePlotID, zoneID,
-         homeThemeID, balance, userStore, maxCapacity);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

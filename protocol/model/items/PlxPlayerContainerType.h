@@ -10,10 +10,7 @@ class PlxPlayerContainerType : public PlxAssetContainer {
   bool userStore = false;
   int maxCapacity = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(userStore, maxCapacity);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

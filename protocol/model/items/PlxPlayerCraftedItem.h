@@ -11,10 +11,7 @@ class PlxPlayerCraftedItem : public PlxZqObject {
   PlxOID playerId;
   Ref<PlxCraftableItem> craftableItem;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerId, craftableItem);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/templates/PlxItem.h"
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "core/math/Vector3.h"
 #include "core/object/Event.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
 
 namespace pelluna {

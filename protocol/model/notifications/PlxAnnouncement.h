@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/notifications/PlxAnnouncementType.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 #include "protocol/model/world/PlxPoi.h"
@@ -22,10 +25,7 @@ class PlxAnnouncement : public PlxAssetContainer {
   bool isReadThisSession = false;
   int16_t surveyAnswer = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(createDate, ordinal, type, repeatRead, readCount, startDate, endDate, poi);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

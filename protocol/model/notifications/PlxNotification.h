@@ -12,10 +12,7 @@ class PlxNotification : public PlxZqObject {
   int notificationType = 0;  ///< One of PlxNotificationTypes.
   bool requiresEmail = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(notificationCategory, notificationType, requiresEmail);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -10,10 +10,7 @@ class PlxNotificationCategory : public PlxZqObject {
   int ordinal = 0;
   int defaultExpiryDays = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(ordinal, defaultExpiryDays);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/notifications/PlxNotification.h"
 
@@ -20,11 +24,7 @@ class PlxPlayerNotification : public PlxZqObject {
   std::optional<DateTime> createDate;
   std::optional<DateTime> expiryDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(fromPlayerId, fromPlayerName, toPlayerId, villageName, villageId, objectId, notificationText, notification,
-         isRead, createDate, expiryDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/notifications/PlxNotification.h"
 
@@ -13,10 +16,7 @@ class PlxPlayerNotificationOption : public PlxZqObject {
   std::optional<bool> isEnabled;
   std::optional<DateTime> createDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerId, notification, isEnabled, createDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,9 +22,7 @@ class PlxPlayerNotify : public PlxTransportObject {
   PlxOID sendingObjectID;
   int quantity = 0;
 
-  void Fields(Wire& wire) override {
-    wire(fromPlayerID, toPlayerID, notificationID, objectID, objectID2, endDate, source, sendingObjectID, quantity);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

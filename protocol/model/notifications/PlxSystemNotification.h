@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -14,10 +18,7 @@ class PlxSystemNotification : public PlxAssetContainer {
   String groupFilter;
   bool isChat = false;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(notificationID, startTime, endTime, interval, groupFilter, isChat);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/model/templates/PlxAvatarAccent.h"
 
 namespace pelluna {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
@@ -12,7 +12,7 @@ class PlxAvatarShowcase : public PlxTransportObject {
   Ref<PlxPlayerAvatar> primaryParent;
   Ref<PlxPlayerAvatar> secondaryParent;
 
-  void Fields(Wire& wire) override { wire(baby, primaryParent, secondaryParent); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "core/collections/List.h"
 #include "core/object/Event.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +17,7 @@ class PlxPlayerAvatarAwardItem : public PlxZqObject {
   int quantity = 0;
   bool isAwardViewed = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createTS, playerID, playerAvatarID, awardObjectID, quantity, isAwardViewed);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -10,7 +14,7 @@ class PlxPlayerAvatarImage : public PlxTransportObject {
   PlxOID playerAvatarID;
   std::optional<Bytes> imageData;
 
-  void Fields(Wire& wire) override { wire(playerAvatarID, imageData); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

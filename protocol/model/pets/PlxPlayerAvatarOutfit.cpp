@@ -1,5 +1,6 @@
 #include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 
 namespace pelluna {

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +17,7 @@ class PlxDodirDataTO : public PlxTransportObject {
   std::optional<DateTime> dodirExpiryDate;
   bool dodirConfirmed = false;
 
-  void Fields(Wire& wire) override { wire(dodirActionID, dodirMessage, dodirExpiryDate, dodirConfirmed); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #include "protocol/model/players/PlxEncryptedString.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/util/PlxTextUtils.h"
 
 namespace pelluna {

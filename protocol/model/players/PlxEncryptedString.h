@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "core/collections/List.h"
 #include "core/object/CallbackDelegate.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/players/PlxPlayerAccount.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 

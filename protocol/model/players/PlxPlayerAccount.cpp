@@ -1,5 +1,6 @@
 #include "protocol/model/players/PlxPlayerAccount.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/players/PlxTier.h"
 
 namespace pelluna {

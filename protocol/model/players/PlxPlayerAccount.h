@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {

@@ -13,10 +13,7 @@ class PlxPlayerBookmark : public PlxPlayerInventoryObject {
   PlxOID bookmarkOwnerID;
   PlxOID bookmarkLocationID;
 
-  void Fields(Wire& wire) override {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(playerID, bookmarkObjectID, bookmarkObjectType, bookmarkOwnerID, bookmarkLocationID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

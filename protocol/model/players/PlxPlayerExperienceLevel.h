@@ -13,10 +13,7 @@ class PlxPlayerExperienceLevel : public PlxAssetContainer {
   int minPlayTimeMinutes = 0;
   int maxPlayTimeMinutes = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(level, minExperienceValue, maxExperienceValue, minPlayTimeMinutes, maxPlayTimeMinutes);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

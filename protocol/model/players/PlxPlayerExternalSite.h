@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -15,10 +19,7 @@ class PlxPlayerExternalSite : public PlxZqObject {
   String sitePlayerId;
   String token;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, playerId, siteName, sitePlayerId, token);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

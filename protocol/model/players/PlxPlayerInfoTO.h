@@ -1,6 +1,12 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

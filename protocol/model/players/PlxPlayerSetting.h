@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
 
 namespace pelluna {
@@ -11,10 +12,7 @@ class PlxPlayerSetting : public PlxPlayerInventoryObject {
   String settingName;
   String value;
 
-  void Fields(Wire& wire) override {
-    PlxPlayerInventoryObject::Fields(wire);
-    wire(playerID, settingName, value);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -17,10 +17,7 @@ class PlxPlayerStats : public PlxZqObject {
   // Not on the wire.
   Ref<PlxPlayerStatsType> statsType;  ///< The template of statsTypeId.
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerAvatarId, statsTypeId, level, objectID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -14,10 +14,7 @@ class PlxPlayerStatsType : public PlxAssetContainer {
   bool isAvatar = false;  ///< Whether pets have it, rather than players.
   String name;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(v, isAvatar, name);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

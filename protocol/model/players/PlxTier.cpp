@@ -1,5 +1,7 @@
 #include "protocol/model/players/PlxTier.h"
 
+#include "protocol/codec/Wire.h"
+
 namespace pelluna {
 
 void PlxTier::Fields(Wire& wire) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {

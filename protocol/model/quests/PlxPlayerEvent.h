@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -23,11 +27,7 @@ class PlxPlayerEvent : public PlxZqObject {
   PlxOID actionID;
   String dynamicAttributes;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(acceptedDate, rejectedDate, hostPlayer, eventID, senderPlayerID, recieverPlayerID, eventObjectID, senderLevel,
-         count, targetObjectID, ruleContext, instanceID, verbID, actionID, dynamicAttributes);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

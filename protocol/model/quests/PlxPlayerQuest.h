@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/quests/PlxQuestState.h"
 
@@ -27,11 +28,7 @@ class PlxPlayerQuest : public PlxZqObject {
   PlxQuestState::PlxValue State() const { return static_cast<PlxQuestState::PlxValue>(questState); }
   std::string ToString() const override { return fmt::format("PlayerQuest oid = {}, questId = {}", oid, questID); }
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, acceptedDate, startedDate, expiryDate, completedDate, playerId, ownerId, questState,
-         parentPlayerQuestID, questID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

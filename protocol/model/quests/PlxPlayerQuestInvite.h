@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -15,10 +18,7 @@ class PlxPlayerQuestInvite : public PlxZqObject {
   PlxOID hostPlayerId;
   PlxOID inviteePlayerId;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerQuestId, inviteDate, blockedDate, isHost, inviteStatusId, hostPlayerId, inviteePlayerId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

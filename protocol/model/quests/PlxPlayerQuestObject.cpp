@@ -1,5 +1,7 @@
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
+#include "protocol/codec/Wire.h"
+
 namespace pelluna {
 
 void PlxPlayerQuestObject::Fields(Wire& wire) {

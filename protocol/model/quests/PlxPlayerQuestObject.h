@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/text/Text.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {

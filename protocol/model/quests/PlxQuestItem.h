@@ -10,10 +10,7 @@ class PlxQuestItem : public PlxRuleContainer {
  public:
   Ref<PlxItem> item;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(item);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -9,10 +10,7 @@ class PlxQuestType : public PlxZqObject {
  public:
   String ptag;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(ptag);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

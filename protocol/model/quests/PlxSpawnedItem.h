@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
@@ -14,7 +16,7 @@ class PlxSpawnedItem : public PlxTransportObject {
   Ref<PlxObjectPosition> position;
   int collectedSequence = 0;
 
-  void Fields(Wire& wire) override { wire(instanceID, itemID, spawnPoint, position, collectedSequence); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

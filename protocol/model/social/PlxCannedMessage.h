@@ -10,10 +10,7 @@ class PlxCannedMessage : public PlxAssetContainer {
  public:
   Ref<PlxCannedMessageCategory> cannedMessageCategory;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(cannedMessageCategory);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -18,11 +23,7 @@ class PlxGameInfo : public PlxZqObject {
   std::optional<Bytes> stateData;
   int playTime = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(gameId, createDate, playerId, opponentPlayerId, gameStateValue, isPlayerTurn, gameStateType, score, stateData,
-         playTime);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/Enum.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -11,10 +14,7 @@ class PlxOnlineStatus : public PlxZqObject {
 
   std::optional<PlxValue> v;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(v);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
@@ -12,7 +13,7 @@ class PlxPlayerAttachmentItem : public PlxTransportObject {
   int ordinal = 0;
   List<Ref<PlxPlayerAttachmentItem>> playerAttachmentItems;
 
-  void Fields(Wire& wire) override { wire(item, ordinal, playerAttachmentItems); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -12,10 +12,7 @@ class PlxPlayerAttachmentObject : public PlxZqObject {
   PlxOID parentObjectID;
   int ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(sentObjectID, childObjectID, parentObjectID, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -16,11 +20,7 @@ class PlxPlayerChat : public PlxZqObject {
   int currentPage = 0;
   int numberOfPages = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerID, createDate, recipientPlayerID, chatChannelTypeID, message, playerChatPrivateGroupID, currentPage,
-         numberOfPages);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

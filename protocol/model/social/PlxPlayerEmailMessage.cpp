@@ -1,5 +1,6 @@
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/social/PlxCannedMessage.h"
 
 namespace pelluna {

@@ -1,6 +1,7 @@
 #include "protocol/model/social/PlxPlayerFriend.h"
 
 #include "core/diagnostics/Error.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/social/PlxPlayerAttachmentItem.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/social/PlxFriendStatus.h"

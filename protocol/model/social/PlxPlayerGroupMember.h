@@ -10,10 +10,7 @@ class PlxPlayerGroupMember : public PlxZqObject {
   PlxOID playerGroupId;
   PlxOID playerId;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerGroupId, playerId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

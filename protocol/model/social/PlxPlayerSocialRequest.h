@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -17,11 +20,7 @@ class PlxPlayerSocialRequest : public PlxZqObject {
   std::optional<DateTime> acceptedDate;
   std::optional<DateTime> processedDate;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, playerID, friendID, objectID, containerInstanceID, containerTypeID, status, acceptedDate,
-         processedDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -29,12 +34,7 @@ class PlxPlayerVoted : public PlxZqObject {
   bool isProcessed = false;
   int previousRank = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, ownerID, instanceID, instanceTypeID, instanceState, voteTypeID, lastVoteDate, totalVotes,
-         totalVoteCount, currentVotes, currentVoteCount, previousVotes, previousVoteCount, votingStartDate,
-         votingEndDate, name, totalRank, currentRank, mimeTypeID, isProcessed, previousRank);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

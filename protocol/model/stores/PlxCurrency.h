@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +12,7 @@ class PlxCurrency : public PlxAssetContainer {
   PlxOID statsTypeId;  ///< The statistic that holds a player's balance.
   std::optional<bool> isDefault;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(statsTypeId, isDefault);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

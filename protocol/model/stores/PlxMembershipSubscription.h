@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +11,7 @@ class PlxMembershipSubscription : public PlxAssetContainer {
   String sku;
   int duration = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(sku, duration);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

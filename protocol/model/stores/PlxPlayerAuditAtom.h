@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -19,10 +23,7 @@ class PlxPlayerAuditAtom : public PlxTransportObject {
   bool inventoryAddition = false;
   std::optional<int> delta;
 
-  void Fields(Wire& wire) override {
-    wire(playerID, partnerPlayerID, auditActionID, objectID, dbObjectType, price, currencyID, balance, source,
-         inventoryAddition, delta);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

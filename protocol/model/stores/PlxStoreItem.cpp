@@ -1,5 +1,6 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxMembershipSubscription.h"

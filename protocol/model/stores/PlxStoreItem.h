@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/object/Event.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
@@ -9,10 +10,7 @@ class PlxStoreItemBundle : public PlxRuleContainer {
  public:
   List<PlxOID> storeItemIDs;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(storeItemIDs);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
@@ -11,10 +12,7 @@ class PlxStoreTheme : public PlxRuleContainer {
   PlxOID parentStoreThemeId;
   int ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(name, parentStoreThemeId, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -10,7 +11,7 @@ class PlxUserStoreBasketItem : public PlxTransportObject {
   PlxOID inventoryID;
   int price = 0;
 
-  void Fields(Wire& wire) override { wire(inventoryID, price); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

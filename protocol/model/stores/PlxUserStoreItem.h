@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
 #include "protocol/model/templates/PlxItem.h"
 
@@ -17,7 +19,7 @@ class PlxUserStoreItem : public PlxTransportObject {
   Ref<PlxStoreTheme> storeTheme;
   int shard = 0;
 
-  void Fields(Wire& wire) override { wire(playerContainerID, playerID, inventoryID, item, price, storeTheme, shard); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -10,10 +11,7 @@ class PlxAction : public PlxZqObject {
   String name;
   int value = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(name, value);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -13,10 +14,7 @@ class PlxAsset : public PlxZqObject {
   String groupName;      ///< Such as "Configuration" or "Icon".
   int64_t fileSize = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(assetTypeName, cdnId, resName, groupName, fileSize);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 #include "core/diagnostics/Error.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAssetPackage.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/collections/Map.h"
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {

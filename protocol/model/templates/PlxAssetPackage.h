@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +14,7 @@ class PlxAssetPackage : public PlxAssetContainer {
   String pTag;
   std::optional<DateTime> createDate;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(pTag, createDate);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,7 @@
 #include "protocol/model/templates/PlxAvatar.h"
 
+#include "protocol/codec/Wire.h"
+
 namespace pelluna {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -23,10 +24,7 @@ class PlxAvatarAccent : public PlxAssetContainer {
   String param;
   int16_t poolType = 0;  ///< 1 marks a special accent, which comes from neither parent.
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(accentType, rarityType, rarity, description, isTransferable, isReflective, inheritColor, param, poolType);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

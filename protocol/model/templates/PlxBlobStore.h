@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -11,10 +15,7 @@ class PlxBlobStore : public PlxZqObject {
   String fileName;
   std::optional<Bytes> binaryData;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(fileSystemPath, fileName, binaryData);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -10,10 +13,7 @@ class PlxBlobWrapper : public PlxZqObject {
   std::optional<Bytes> byteArray;
   PlxOID mimeTypeId;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(byteArray, mimeTypeId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

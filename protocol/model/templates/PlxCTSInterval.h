@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -10,7 +13,7 @@ class PlxCTSInterval : public PlxTransportObject {
   std::optional<DateTime> start;
   std::optional<DateTime> end;
 
-  void Fields(Wire& wire) override { wire(start, end); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

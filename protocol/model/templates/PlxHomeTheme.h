@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -9,10 +10,7 @@ class PlxHomeTheme : public PlxAssetContainer {
  public:
   String name;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(name);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #include "protocol/model/templates/PlxItem.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
@@ -15,10 +19,7 @@ class PlxItemCategory : public PlxRuleContainer {
   bool showInDock = false;
   int ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(createDate, isOutdoor, isWalkover, parentId, name, showInDock, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

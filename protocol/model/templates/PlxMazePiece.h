@@ -13,10 +13,7 @@ class PlxMazePiece : public PlxAssetContainer {
   int ordinal = 0;
   PlxOID styleID;  ///< The item template that stands for it in the style editor.
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(buildTime, isSingleUse, pieceCategoryId, ordinal, styleID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/templates/PlxCTSInterval.h"
 
 namespace pelluna {
@@ -11,7 +13,7 @@ class PlxOIDListOfCTSIntervalPair : public PlxTransportObject {
   PlxOID oid;
   List<Ref<PlxCTSInterval>> intervals;
 
-  void Fields(Wire& wire) override { wire(oid, intervals); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

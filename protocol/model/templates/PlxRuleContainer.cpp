@@ -1,6 +1,7 @@
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 #include "core/diagnostics/Error.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {

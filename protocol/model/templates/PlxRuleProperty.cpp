@@ -1,5 +1,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 
+#include "protocol/codec/Wire.h"
+
 namespace pelluna {
 
 void PlxRuleProperty::Fields(Wire& wire) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -16,11 +19,7 @@ class PlxPlayerVillage : public PlxZqObject {
   PlxOID playerID;
   PlxOID villageID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, homeVillagePlotID, storeVillagePlotID, playerContainerID, playerMazeID, ordinal, playerID,
-         villageID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/villages/PlxVillageItem.h"
 #include "protocol/model/villages/PlxVillagePlot.h"
@@ -27,11 +28,7 @@ class PlxVillage : public PlxZqObject {
   std::optional<int> shardNo;
   int rating = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(nextVillageID, prevVillageID, villageShardID, villageTemplateID, villageFlagID, mayorPlayerID, villageTheme,
-         villagePlots, villageRolePlayers, villageItems, isOpen, isPublic, villageName, shardNo, rating);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -15,10 +18,7 @@ class PlxVillageInvite : public PlxZqObject {
   PlxOID receiverPlayerID;
   PlxOID villageID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, acceptedDate, rejectedDate, isSender, senderPlayerID, receiverPlayerID, villageID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

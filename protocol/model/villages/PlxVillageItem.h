@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -17,10 +18,7 @@ class PlxVillageItem : public PlxZqObject {
   int itemType = 0;
   PlxOID villageID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerID, x, y, z, rotation, ordinal, itemID, itemType, villageID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +11,7 @@ class PlxVillageNameGenerator : public PlxAssetContainer {
   int segment = 0;
   String generatedName;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(segment, generatedName);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +17,7 @@ class PlxVillagePlot : public PlxZqObject {
   PlxOID playerID;
   bool isStore = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, plotNO, villageID, plotTypeID, playerID, isStore);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +12,7 @@ class PlxVillageRole : public PlxAssetContainer {
   String pTag;
   List<PlxOID> listCategoryID;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(pTag, listCategoryID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

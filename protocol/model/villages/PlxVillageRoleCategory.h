@@ -10,10 +10,7 @@ class PlxVillageRoleCategory : public PlxAssetContainer {
   PlxOID villageRoleID;
   PlxOID itemCategoryID;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(villageRoleID, itemCategoryID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

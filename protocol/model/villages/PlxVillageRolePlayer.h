@@ -11,10 +11,7 @@ class PlxVillageRolePlayer : public PlxZqObject {
   PlxOID playerID;
   PlxOID villageID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(villageRoleID, playerID, villageID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

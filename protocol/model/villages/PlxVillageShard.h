@@ -14,10 +14,7 @@ class PlxVillageShard : public PlxZqObject {
   int prevVillageId = 0;
   int villageThemeId = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(village_id, isOpen, isPublic, nextVillageId, prevVillageId, villageThemeId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

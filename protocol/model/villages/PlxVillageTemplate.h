@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 #include "protocol/model/villages/PlxVillageTemplatePlot.h"
 #include "protocol/model/villages/PlxVillageTheme.h"
@@ -15,10 +16,7 @@ class PlxVillageTemplate : public PlxAssetContainer {
   int length = 0;
   int sellPrice = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(villageTemplatePlots, villageTheme, width, length, sellPrice);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

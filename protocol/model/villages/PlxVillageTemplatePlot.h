@@ -12,10 +12,7 @@ class PlxVillageTemplatePlot : public PlxAssetContainer {
   int plotNo = 0;
   bool isStore = false;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(villageTemplateID, plotTypeID, plotNo, isStore);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -21,9 +23,7 @@ class PlxActionState : public PlxTransportObject {
   bool clearState = false;
   int stateIndex = 0;
 
-  void Fields(Wire& wire) override {
-    wire(pid, actionID, targetID, sourceID, actionType, parameters, pos, qth, isState, clearState, stateIndex);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

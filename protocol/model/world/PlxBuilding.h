@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/model/geometry/PlxDimensions.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
@@ -19,10 +21,7 @@ class PlxBuilding : public PlxRuleContainer {
   int spotlight = 0;
   int bonus = 0;  ///< The featured game's bonus, in percent.
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(position, dimensions, rooms, spawnPoint, zoneID, featured, spotlight, bonus);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #include "protocol/model/world/PlxNPC.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -13,10 +16,7 @@ class PlxPlayerNpcInteractionHistory : public PlxZqObject {
   PlxOID npcID;
   PlxOID objectID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, count, playerID, npcID, objectID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

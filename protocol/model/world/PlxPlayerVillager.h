@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/world/PlxActionState.h"
@@ -18,7 +19,7 @@ class PlxPlayerVillager : public PlxTransportObject {
   List<Ref<PlxActionState>> actionState;
   Ref<PlxReserveState> reservationState;
 
-  void Fields(Wire& wire) override { wire(oid, currentPosition, qth, seq, actionState, reservationState); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

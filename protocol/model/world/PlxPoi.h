@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
@@ -14,10 +15,7 @@ class PlxPoi : public PlxRuleContainer {
   String rotation;
   PlxOID objectID;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(zoneID, buildingID, position, rotation, objectID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -13,10 +13,7 @@ class PlxPortal : public PlxRuleContainer {
   Ref<PlxPoi> toPoi;
   PlxOID toPoiID;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(fromPoi, fromPoiID, toPoi, toPoiID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

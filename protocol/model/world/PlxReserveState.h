@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/WirePairs.h"
 
 namespace pelluna {
@@ -14,7 +14,7 @@ class PlxReserveState : public PlxTransportObject {
   int expiry = 0;
   bool reserved = false;
 
-  void Fields(Wire& wire) override { wire(pid, playerVillagerID, objectOrdinalPair, expiry, reserved); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/model/geometry/PlxDimensions.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
@@ -13,10 +15,7 @@ class PlxRoom : public PlxAssetContainer {
   Ref<PlxDimensions> dimensions;
   std::optional<int16_t> ordinal;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(position, dimensions, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/world/PlxScriptAction.h"
 
 namespace pelluna {
@@ -11,7 +15,7 @@ class PlxScript : public PlxTransportObject {
   std::optional<DateTime> startTime;
   List<Ref<PlxScriptAction>> actions;
 
-  void Fields(Wire& wire) override { wire(startTime, actions); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/geometry/PlxPoint.h"
 
 namespace pelluna {
@@ -19,7 +19,7 @@ class PlxScriptAction : public PlxTransportObject {
     return fmt::format("[Point = {}, EmoteID = {}]", point ? point->ToString() : "", emoteId);
   }
 
-  void Fields(Wire& wire) override { wire(point, emoteId, durationInMs, completionTime); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

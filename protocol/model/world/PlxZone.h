@@ -16,10 +16,7 @@ class PlxZone : public PlxRuleContainer {
   PlxOID parentID;
   bool isMapped = false;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(dimensions, buildings, ptag, capacity, parentID, isMapped);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

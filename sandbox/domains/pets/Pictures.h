@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Bytes.h"
+#include "protocol/codec/Wire.h"
 #include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {

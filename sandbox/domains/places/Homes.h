@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/templates/PlxHomeTheme.h"

@@ -4,6 +4,7 @@
 #include "core/crypto/SecureRandom.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/account/PlxChangePasswordSvc.h"
 #include "protocol/messages/commands/account/PlxFinalizeRegisterPlayerSvc.h"
 #include "protocol/messages/commands/account/PlxFinalizeWorldNameSvc.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
 #include "protocol/model/templates/PlxAvatar.h"

@@ -1,5 +1,6 @@
 #include "sandbox/domains/players/Stats.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/queries/players/PlxGetStatsTypeSvc.h"
 #include "protocol/messages/queries/stores/PlxGetCurrenciesSvc.h"

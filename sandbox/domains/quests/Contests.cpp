@@ -2,6 +2,7 @@
 
 #include "sandbox/domains/quests/Contests.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/inventory/PlxContributeCompetitionItemSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"

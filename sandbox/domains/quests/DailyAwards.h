@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "sandbox/domains/quests/Journal.h"
 
 namespace pelluna::sandbox {

@@ -1,6 +1,7 @@
 #include "sandbox/domains/quests/Games.h"
 
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/social/Leaderboards.h"

@@ -3,6 +3,7 @@
 // it, on the next opening of its window.
 
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/friends/PlxClaimSocialRequestsSvc.h"
 #include "protocol/messages/commands/friends/PlxManageSocialRequestSvc.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "sandbox/domains/quests/QuestType.h"

@@ -6,6 +6,7 @@
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/QuestType.h"
 #include "sandbox/server/Handler.h"

@@ -1,6 +1,7 @@
 // A party: players share one instance, in which its owner plays and the others watch what the owner shows them.
 
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/inventory/PlxManageSynchronizedObjectsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"

@@ -1,5 +1,6 @@
 #include "sandbox/domains/quests/PetRequests.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/pets/PlxManageBabyStateSvc.h"
 #include "protocol/messages/commands/quests/PlxManageStatefulSubscriptionSvc.h"
 #include "sandbox/domains/Notifications.h"

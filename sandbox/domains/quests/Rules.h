@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/quests/Journal.h"

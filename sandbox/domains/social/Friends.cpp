@@ -2,6 +2,7 @@
 
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/friends/PlxFindPlayerByNicknameSvc.h"
 #include "protocol/messages/commands/friends/PlxManageBlockPlayerSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"

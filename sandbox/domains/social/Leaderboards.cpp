@@ -2,6 +2,7 @@
 
 #include "sandbox/domains/social/Leaderboards.h"
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 #include "sandbox/domains/players/Accounts.h"

@@ -1,6 +1,7 @@
 #include "sandbox/domains/social/Mail.h"
 
 #include "core/time/Clock.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/games/PlxSlot.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangeObjectNotify.h"

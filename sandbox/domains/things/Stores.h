@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/model/WirePairs.h"
 #include "sandbox/server/Handler.h"

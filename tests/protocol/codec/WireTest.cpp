@@ -6,6 +6,7 @@
 #include "protocol/codec/BitOutput.h"
 #include "protocol/codec/IntCompressor.h"
 #include "protocol/codec/SampleWire.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/codec/WireDate.h"
 #include "tests/protocol/Samples.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/account/PlxAcceptEulaSvc.h"
 #include "protocol/messages/commands/account/PlxAcknowledgeConfirmationKeySvc.h"
 #include "protocol/messages/commands/account/PlxFinalizeBirthdaySvc.h"

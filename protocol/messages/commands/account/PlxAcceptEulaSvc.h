@@ -14,7 +14,7 @@ struct PlxAcceptEulaSvc : PlxClientService {
 
     int version = 0;
 
-    void Fields(Wire& wire) override { wire(version); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

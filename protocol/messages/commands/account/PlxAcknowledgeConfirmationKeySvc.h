@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -13,13 +14,13 @@ struct PlxAcknowledgeConfirmationKeySvc : PlxClientService {
     String key;
     bool parentBlockedChat = false;
 
-    void Fields(Wire& wire) override { wire(key, parentBlockedChat); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int status = 0;
 
-    void Fields(Wire& wire) override { wire(status); }
+    void Fields(Wire& wire) override;
   };
 };
 

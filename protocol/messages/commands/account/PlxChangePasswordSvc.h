@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
@@ -22,7 +23,7 @@ struct PlxChangePasswordSvc : PlxClientService {
     Ref<PlxEncryptedString> newPassword;
     PlxOID languageLocalePairID;
 
-    void Fields(Wire& wire) override { wire(userName, oldPassword, newPassword, languageLocalePairID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

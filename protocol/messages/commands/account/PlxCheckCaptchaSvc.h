@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +17,13 @@ struct PlxCheckCaptchaSvc : PlxClientService {
     PlxOID captchaId;     // the id of the captcha being answered
     String responseText;  // the text that the player read from the picture
 
-    void Fields(Wire& wire) override { wire(captchaId, responseText); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool success = false;
 
-    void Fields(Wire& wire) override { wire(success); }
+    void Fields(Wire& wire) override;
   };
 };
 

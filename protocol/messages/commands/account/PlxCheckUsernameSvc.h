@@ -16,7 +16,7 @@ struct PlxCheckUsernameSvc : PlxClientService {
     Ref<PlxEncryptedString> username;
     Ref<PlxEncryptedString> password;
 
-    void Fields(Wire& wire) override { wire(username, password); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

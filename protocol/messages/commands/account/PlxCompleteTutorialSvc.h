@@ -13,13 +13,13 @@ struct PlxCompleteTutorialSvc : PlxClientService {
 
     bool completed = false;
 
-    void Fields(Wire& wire) override { wire(completed); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

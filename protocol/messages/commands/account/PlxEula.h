@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -9,10 +10,7 @@ struct PlxEula : PlxAssetContainer {
   String ptag;
   int version = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(ptag, version);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

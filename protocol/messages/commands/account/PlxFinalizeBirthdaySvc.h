@@ -13,13 +13,13 @@ struct PlxFinalizeBirthdaySvc : PlxClientService {
 
     std::optional<DateTime> birthDay;
 
-    void Fields(Wire& wire) override { wire(birthDay); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerInfoTO> playerInfoTO;
 
-    void Fields(Wire& wire) override { wire(playerInfoTO); }
+    void Fields(Wire& wire) override;
   };
 };
 

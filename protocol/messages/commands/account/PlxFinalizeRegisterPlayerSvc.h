@@ -28,15 +28,13 @@ struct PlxFinalizeRegisterPlayerSvc : PlxClientService {
     Ref<PlxEncryptedString> newWorldName;
     Ref<PlxEncryptedString> nickname;
 
-    void Fields(Wire& wire) override {
-      wire(oldUserName, newUserName, oldPassword, newPassword, newWorldName, nickname);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerInfoTO> playerInfo;
 
-    void Fields(Wire& wire) override { wire(playerInfo); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxFinalizeWorldNameSvc : PlxClientService {
 
     Ref<PlxEncryptedString> newWorldName;
 
-    void Fields(Wire& wire) override { wire(newWorldName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerInfoTO> playerInfoTO;
 
-    void Fields(Wire& wire) override { wire(playerInfoTO); }
+    void Fields(Wire& wire) override;
   };
 };
 

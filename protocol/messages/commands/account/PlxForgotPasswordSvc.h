@@ -17,13 +17,13 @@ struct PlxForgotPasswordSvc : PlxClientService {
     Ref<PlxEncryptedString> loginID;
     Ref<PlxEncryptedString> emailAddress;
 
-    void Fields(Wire& wire) override { wire(loginID, emailAddress); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool notificationSent = false;
 
-    void Fields(Wire& wire) override { wire(notificationSent); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -9,10 +9,7 @@ struct PlxLangLocalePair : PlxAssetContainer {
   PlxOID language;
   PlxOID locale;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(language, locale);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -14,7 +14,7 @@ struct PlxNextCaptchaSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxCaptcha> captcha;
 
-    void Fields(Wire& wire) override { wire(captcha); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +15,13 @@ struct PlxPreFilterNameCheckAvailabilitySvc : PlxClientService {
 
     String filterString;
 
-    void Fields(Wire& wire) override { wire(filterString); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String filterString;
 
-    void Fields(Wire& wire) override { wire(filterString); }
+    void Fields(Wire& wire) override;
   };
 };
 

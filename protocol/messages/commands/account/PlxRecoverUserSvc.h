@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
@@ -19,13 +20,13 @@ struct PlxRecoverUserSvc : PlxClientService {
     Ref<PlxEncryptedString> password;
     PlxOID langLocalePairID;
 
-    void Fields(Wire& wire) override { wire(verificationKey, password, langLocalePairID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String loginID;
 
-    void Fields(Wire& wire) override { wire(loginID); }
+    void Fields(Wire& wire) override;
   };
 };
 

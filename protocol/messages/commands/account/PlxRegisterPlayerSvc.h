@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
@@ -55,17 +57,14 @@ struct PlxRegisterPlayerSvc : PlxClientService {
     int loginType = 0;
     PlxOID languageLocalePairID;
 
-    void Fields(Wire& wire) override {
-      wire(token, password, parentEmailAddress, birthDate, gender, locationID, username, worldname, chatAllowed, rvl,
-           referredByWorldname, referredByWorldnameSequence, loginType, languageLocalePairID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerId;
     String recoveryKey;
 
-    void Fields(Wire& wire) override { wire(playerId, recoveryKey); }
+    void Fields(Wire& wire) override;
   };
 };
 

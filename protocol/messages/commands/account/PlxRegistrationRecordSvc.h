@@ -18,7 +18,7 @@ struct PlxRegistrationRecordSvc : PlxClientService {
     String kraToken;
     int64_t playerID = 0;
 
-    void Fields(Wire& wire) override { wire(kraToken, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -26,7 +26,7 @@ struct PlxRegistrationRecordSvc : PlxClientService {
     Ref<PlxPlayerAccount> playerAccount;
     List<Ref<PlxPlayerAvatar>> playerAvatars;
 
-    void Fields(Wire& wire) override { wire(player, playerAccount, playerAvatars); }
+    void Fields(Wire& wire) override;
   };
 };
 

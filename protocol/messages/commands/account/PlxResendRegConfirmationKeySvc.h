@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -11,7 +12,7 @@ struct PlxResendRegConfirmationKeySvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     String key;
 
-    void Fields(Wire& wire) override { wire(key); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ struct PlxSelectedPlayerNameSvc : PlxClientService {
 
     String name;
 
-    void Fields(Wire& wire) override { wire(name); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -18,7 +18,7 @@ struct PlxSetPasswordSvc : PlxClientService {
     Ref<PlxEncryptedString> newPassword;
     bool temporary = false;
 
-    void Fields(Wire& wire) override { wire(passwordKey, newPassword, temporary); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +16,13 @@ struct PlxSuggestNamesSvc : PlxClientService {
 
     String name;  // the wanted user name
 
-    void Fields(Wire& wire) override { wire(name); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<String> suggestedNames;
 
-    void Fields(Wire& wire) override { wire(suggestedNames); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -19,7 +21,7 @@ struct PlxUpdateAccountReferralSvc : PlxClientService {
     String referralWordname;
     int referralWorldnameSequence = 0;
 
-    void Fields(Wire& wire) override { wire(playerId, referralWordname, referralWorldnameSequence); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +16,13 @@ struct PlxUpdateGenderLocationSvc : PlxClientService {
     String gender;
     PlxOID geographicalLolocationID;
 
-    void Fields(Wire& wire) override { wire(gender, geographicalLolocationID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,13 +13,13 @@ struct PlxUpdateLangLocaleSvc : PlxClientService {
 
     PlxOID langLocaleId;
 
-    void Fields(Wire& wire) override { wire(langLocaleId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

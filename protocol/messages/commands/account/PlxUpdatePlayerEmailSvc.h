@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +15,13 @@ struct PlxUpdatePlayerEmailSvc : PlxClientService {
 
     String newEmail;
 
-    void Fields(Wire& wire) override { wire(newEmail); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String key;
 
-    void Fields(Wire& wire) override { wire(key); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +15,13 @@ struct PlxValidateNameSvc : PlxClientService {
 
     String name;
 
-    void Fields(Wire& wire) override { wire(name); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String filterName;
 
-    void Fields(Wire& wire) override { wire(filterName); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxAddCollectionItemSvc : PlxClientService {
 
     PlxOID playerCollectionItemID;
 
-    void Fields(Wire& wire) override { wire(playerCollectionItemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isAdded = false;
 
-    void Fields(Wire& wire) override { wire(isAdded); }
+    void Fields(Wire& wire) override;
   };
 };
 

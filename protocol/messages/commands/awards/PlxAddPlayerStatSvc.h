@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,13 +14,13 @@ struct PlxAddPlayerStatSvc : PlxClientService {
     PlxOID statsTypeID;  // the statistic
     int amount = 0;      // the amount to add
 
-    void Fields(Wire& wire) override { wire(statsTypeID, amount); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int newAmount = 0;  // the statistic's value afterwards
 
-    void Fields(Wire& wire) override { wire(newAmount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -15,14 +16,14 @@ struct PlxClaimDynamicSurpriseSvc : PlxClientService {
 
     PlxOID dynamicSurpriseID;
 
-    void Fields(Wire& wire) override { wire(dynamicSurpriseID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerDynamicSurpriseID;
     List<Ref<PlxAssetContainer>> awards;
 
-    void Fields(Wire& wire) override { wire(playerDynamicSurpriseID, awards); }
+    void Fields(Wire& wire) override;
   };
 };
 

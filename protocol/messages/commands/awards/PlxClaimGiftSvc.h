@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -15,14 +16,14 @@ struct PlxClaimGiftSvc : PlxClientService {
 
     PlxOID playerGiftID;
 
-    void Fields(Wire& wire) override { wire(playerGiftID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerGiftID;
     List<Ref<PlxAssetContainer>> awards;
 
-    void Fields(Wire& wire) override { wire(playerGiftID, awards); }
+    void Fields(Wire& wire) override;
   };
 };
 

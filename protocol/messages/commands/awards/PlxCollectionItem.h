@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/templates/PlxItem.h"
 
@@ -10,10 +10,7 @@ struct PlxCollectionItem : PlxZqObject {
   PlxOID collectionId;
   Ref<PlxItem> item;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(collectionId, item);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxDropCollectionItemSvc : PlxClientService {
 
     PlxOID playerCollectionItemID;
 
-    void Fields(Wire& wire) override { wire(playerCollectionItemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isDropped = false;
 
-    void Fields(Wire& wire) override { wire(isDropped); }
+    void Fields(Wire& wire) override;
   };
 };
 

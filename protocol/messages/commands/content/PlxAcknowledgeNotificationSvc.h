@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxAcknowledgeNotificationSvc : PlxClientService {
     PlxOID playerNotificationID;
     bool isAccepted = false;
 
-    void Fields(Wire& wire) override { wire(playerNotificationID, isAccepted); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +17,13 @@ struct PlxAddBugReportSvc : PlxClientService {
     String subject;
     String details;
 
-    void Fields(Wire& wire) override { wire(subject, details); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID bugReportID;
 
-    void Fields(Wire& wire) override { wire(bugReportID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAssetPackage.h"
 
@@ -14,7 +15,7 @@ struct PlxAssetListResult : PlxTransportObject {
   bool shouldSendChangeNotify = false;
   List<Ref<PlxAssetPackage>> assetsPackages;
 
-  void Fields(Wire& wire) override { wire(oid, zoneIDs, version, assets, shouldSendChangeNotify, assetsPackages); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

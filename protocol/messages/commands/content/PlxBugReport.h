@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +18,7 @@ struct PlxBugReport : PlxZqObject {
   std::optional<DateTime> respondDate;
   String status;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerID, subject, createDate, sessionLogID, details, respondDate, status);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

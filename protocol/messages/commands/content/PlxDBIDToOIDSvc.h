@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +17,13 @@ struct PlxDBIDToOIDSvc : PlxClientService {
 
     std::optional<int64_t> dbID;
 
-    void Fields(Wire& wire) override { wire(dbID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID oid;
 
-    void Fields(Wire& wire) override { wire(oid); }
+    void Fields(Wire& wire) override;
   };
 };
 

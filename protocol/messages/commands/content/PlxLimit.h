@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +15,7 @@ struct PlxLimit : PlxTransportObject {
   std::optional<int> level;
   std::optional<int> limitValue;
 
-  void Fields(Wire& wire) override { wire(objectTypeID, ptag, ordinal, level, limitValue); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxCannedMessage.h"
 
@@ -15,13 +16,13 @@ struct PlxListCMSMessagesSvc : PlxClientService {
 
     List<PlxOID> messageCategories;  // ids of canned-message categories
 
-    void Fields(Wire& wire) override { wire(messageCategories); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCannedMessage>> messages;
 
-    void Fields(Wire& wire) override { wire(messages); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/content/PlxLimit.h"
 
@@ -14,7 +15,7 @@ struct PlxListLimitsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxLimit>> limitValues;
 
-    void Fields(Wire& wire) override { wire(limitValues); }
+    void Fields(Wire& wire) override;
   };
 };
 

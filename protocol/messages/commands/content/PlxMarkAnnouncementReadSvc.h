@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ struct PlxMarkAnnouncementReadSvc : PlxClientService {
     bool read = false;
     int16_t surveyAnswer = 0;
 
-    void Fields(Wire& wire) override { wire(announcementID, read, surveyAnswer); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

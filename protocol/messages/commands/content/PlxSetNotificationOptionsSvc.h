@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxPlayerNotificationOption.h"
 
@@ -16,7 +17,7 @@ struct PlxSetNotificationOptionsSvc : PlxClientService {
 
     List<Ref<PlxPlayerNotificationOption>> playerNotificationOptions;
 
-    void Fields(Wire& wire) override { wire(playerNotificationOptions); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

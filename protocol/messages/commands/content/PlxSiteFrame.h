@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -9,10 +9,7 @@ namespace pelluna {
 struct PlxSiteFrame : PlxAssetContainer {
   int typeValue = 0;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(typeValue);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

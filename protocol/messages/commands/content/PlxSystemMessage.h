@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -10,10 +14,7 @@ struct PlxSystemMessage : PlxAssetContainer {
   std::optional<DateTime> startTime;
   String groupFilter;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(cannedMessageID, startTime, groupFilter);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -11,10 +14,7 @@ struct PlxWebContent : PlxAssetContainer {
   std::optional<bool> faq;
   String question;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(answer, faq, question);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -8,7 +11,7 @@ struct PlxBraceletCraftableObject : PlxTransportObject {
   PlxOID craftableItemID;
   std::optional<int> ordinal;
 
-  void Fields(Wire& wire) override { wire(craftableItemID, ordinal); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

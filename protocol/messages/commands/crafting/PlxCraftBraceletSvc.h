@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -16,7 +17,7 @@ struct PlxCraftBraceletSvc : PlxClientService {
     List<PlxOID> invalidCraftedItemIDs;
     List<PlxOID> deletedCraftedItemIDs;
 
-    void Fields(Wire& wire) override { wire(braceletCraftedItem, invalidCraftedItemIDs, deletedCraftedItemIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

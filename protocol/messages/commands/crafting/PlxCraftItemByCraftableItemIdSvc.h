@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,14 +16,14 @@ struct PlxCraftItemByCraftableItemIdSvc : PlxClientService {
 
     PlxOID craftedItemID;
 
-    void Fields(Wire& wire) override { wire(craftedItemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> craftedItem;
     List<PlxOID> playerItems;
 
-    void Fields(Wire& wire) override { wire(craftedItem, playerItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,13 +16,13 @@ struct PlxCraftItemByItemsSvc : PlxClientService {
 
     List<PlxOID> itemIDs;
 
-    void Fields(Wire& wire) override { wire(itemIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

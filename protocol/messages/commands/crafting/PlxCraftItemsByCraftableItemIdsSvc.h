@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,7 +16,7 @@ struct PlxCraftItemsByCraftableItemIdsSvc : PlxClientService {
 
     List<PlxOID> craftedItemIDs;
 
-    void Fields(Wire& wire) override { wire(craftedItemIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -24,9 +25,7 @@ struct PlxCraftItemsByCraftableItemIdsSvc : PlxClientService {
     List<PlxOID> invalidCraftedItemIDs;
     List<PlxOID> outOfStockCraftedItemIDs;
 
-    void Fields(Wire& wire) override {
-      wire(craftedItems, playerItems, invalidCraftedItemIDs, outOfStockCraftedItemIDs);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

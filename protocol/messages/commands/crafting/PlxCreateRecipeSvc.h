@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -15,13 +16,13 @@ struct PlxCreateRecipeSvc : PlxClientService {
     PlxOID questID;
     List<Ref<PlxOIDIntPair>> items;
 
-    void Fields(Wire& wire) override { wire(questID, items); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerQuestId;  // the player quest that the server created for the recipe
 
-    void Fields(Wire& wire) override { wire(playerQuestId); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -17,13 +18,13 @@ struct PlxEnhanceRecipeSvc : PlxClientService {
     PlxOID playerItemID;
     List<PlxOID> enhancements;
 
-    void Fields(Wire& wire) override { wire(playerItemID, enhancements); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

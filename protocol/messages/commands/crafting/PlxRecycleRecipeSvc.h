@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxRecycleRecipeSvc : PlxClientService {
 
     PlxOID itemID;
 
-    void Fields(Wire& wire) override { wire(itemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerQuestId;
 
-    void Fields(Wire& wire) override { wire(playerQuestId); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -30,17 +36,14 @@ struct PlxSaveComposedItemSvc : PlxClientService {
     PlxOID objectTypeID;
     int totalStylePoint = 0;
 
-    void Fields(Wire& wire) override {
-      wire(inventoryObjectID, objectName, objectBlob, blobSize, consumedItemList, mimeTypeID, objectTypeID,
-           totalStylePoint);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID player_object_blob_id;
     PlxOID object_id;
 
-    void Fields(Wire& wire) override { wire(player_object_blob_id, object_id); }
+    void Fields(Wire& wire) override;
   };
 };
 

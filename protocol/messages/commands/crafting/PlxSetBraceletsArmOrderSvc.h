@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +16,7 @@ struct PlxSetBraceletsArmOrderSvc : PlxClientService {
 
     List<PlxOID> orderedBraceletStems;  // the bracelets in their order on the arm
 
-    void Fields(Wire& wire) override { wire(orderedBraceletStems); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

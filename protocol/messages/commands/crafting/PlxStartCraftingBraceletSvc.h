@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/crafting/PlxBraceletCraftableObject.h"
 
@@ -17,13 +18,13 @@ struct PlxStartCraftingBraceletSvc : PlxClientService {
     PlxOID braceletRecipeID;
     List<Ref<PlxBraceletCraftableObject>> attachmentRecipes;
 
-    void Fields(Wire& wire) override { wire(braceletRecipeID, attachmentRecipes); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID gameID;
 
-    void Fields(Wire& wire) override { wire(gameID); }
+    void Fields(Wire& wire) override;
   };
 };
 

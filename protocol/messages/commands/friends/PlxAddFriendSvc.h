@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/social/PlxFriendStatus.h"
 
 namespace pelluna {
@@ -18,13 +20,13 @@ struct PlxAddFriendSvc : PlxClientService {
     String comment;
     std::optional<PlxFriendStatus> friendStatus;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID, comment, friendStatus); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerFriendID;
 
-    void Fields(Wire& wire) override { wire(playerFriendID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -21,13 +21,13 @@ struct PlxClaimSocialRequestsSvc : PlxClientService {
     List<PlxOID> playerSocialRequestIDS;  // the quest sends null
     bool returnRewards = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestId, questId, playerSocialRequestIDS, returnRewards); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxQuestAwardElement>> questAwardElements;  // the rewards granted
 
-    void Fields(Wire& wire) override { wire(questAwardElements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxFindFriendByPlayerFriendIdSvc : PlxClientService {
 
     PlxOID playerFriendID;
 
-    void Fields(Wire& wire) override { wire(playerFriendID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerFriend> playerFriend;
 
-    void Fields(Wire& wire) override { wire(playerFriend); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxFindGiftByPlayerGiftIdSvc : PlxClientService {
 
     PlxOID playerGiftID;
 
-    void Fields(Wire& wire) override { wire(playerGiftID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerGift> playerGift;
 
-    void Fields(Wire& wire) override { wire(playerGift); }
+    void Fields(Wire& wire) override;
   };
 };
 

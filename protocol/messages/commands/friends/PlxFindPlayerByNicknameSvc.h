@@ -18,14 +18,14 @@ struct PlxFindPlayerByNicknameSvc : PlxClientService {
     int pageSize = 0;
     int sequence = 0;  // the number that the player enters beside the world name
 
-    void Fields(Wire& wire) override { wire(nickname, page, pageSize, sequence); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayer>> players;
     List<PlxOID> onlineStatuses;  // the online status of each player, in the same order
 
-    void Fields(Wire& wire) override { wire(players, onlineStatuses); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,14 +16,14 @@ struct PlxListFindablePlayersSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOtherPlayerDetails>> players;
     List<PlxOID> onlineStatuses;
 
-    void Fields(Wire& wire) override { wire(players, onlineStatuses); }
+    void Fields(Wire& wire) override;
   };
 };
 

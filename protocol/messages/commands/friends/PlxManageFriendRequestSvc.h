@@ -32,14 +32,14 @@ struct PlxManageFriendRequestSvc : PlxClientService {
     PlxOID sendObjectID;
     String message;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID, action, comment, sendObjectID, message); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerFriend> playerFriend;  // the friendship as it now stands
     PlxOID onlineStatus;                // the other player's online status
 
-    void Fields(Wire& wire) override { wire(playerFriend, onlineStatus); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -18,13 +22,13 @@ struct PlxManageGiftRequestSvc : PlxClientService {
     std::optional<int> action;
     int expirySeconds = 0;
 
-    void Fields(Wire& wire) override { wire(playerID, playerGiftIDs, action, expirySeconds); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int npcRelationshipPoints = 0;
 
-    void Fields(Wire& wire) override { wire(npcRelationshipPoints); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -32,15 +32,13 @@ struct PlxManageSocialRequestSvc : PlxClientService {
     PlxOID containerInstanceID;
     PlxOID containerTypeID;
 
-    void Fields(Wire& wire) override {
-      wire(socialRequestID, friendID, action, objectID, containerInstanceID, containerTypeID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerSocialRequest> socialRequest;  // the request as it now stands
 
-    void Fields(Wire& wire) override { wire(socialRequest); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxRemoveFriendSvc : PlxClientService {
     PlxOID friendPlayerID;  // the friend's player id
     bool sendNotification = false;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID, sendNotification); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -16,7 +16,7 @@ struct PlxReorderFriendsOrdinalSvc : PlxClientService {
 
     List<PlxOID> friendIDs;
 
-    void Fields(Wire& wire) override { wire(friendIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -26,9 +26,7 @@ struct PlxReorderFriendsOrdinalSvc : PlxClientService {
     List<PlxOID> invalidNpcIDs;
     List<PlxOID> nonfriendNpcIDs;
 
-    void Fields(Wire& wire) override {
-      wire(playerFriends, nonfriendPlayerIDs, friendNPCs, invalidNpcIDs, nonfriendNpcIDs);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -31,13 +31,13 @@ struct PlxSearchUsersSvc : PlxClientService {
     int pageSize = 0;
     bool exactMatch = false;
 
-    void Fields(Wire& wire) override { wire(email, name, kraUserID, findableOnly, tierID, page, pageSize, exactMatch); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOtherPlayerDetails>> players;
 
-    void Fields(Wire& wire) override { wire(players); }
+    void Fields(Wire& wire) override;
   };
 };
 

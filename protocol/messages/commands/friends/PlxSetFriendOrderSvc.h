@@ -18,7 +18,7 @@ struct PlxSetFriendOrderSvc : PlxClientService {
     List<PlxOID> friendPlayerIDs;
     List<PlxOID> friendNpcIDs;  // both lists are in their new order
 
-    void Fields(Wire& wire) override { wire(friendPlayerIDs, friendNpcIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -28,9 +28,7 @@ struct PlxSetFriendOrderSvc : PlxClientService {
     List<PlxOID> invalidNpcIDs;
     List<PlxOID> nonfriendNpcIDs;
 
-    void Fields(Wire& wire) override {
-      wire(playerFriends, nonfriendPlayerIDs, friendNPCs, invalidNpcIDs, nonfriendNpcIDs);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

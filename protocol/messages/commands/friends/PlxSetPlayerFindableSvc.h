@@ -14,7 +14,7 @@ struct PlxSetPlayerFindableSvc : PlxClientService {
     bool findable = false;
     bool acceptVisitors = false;
 
-    void Fields(Wire& wire) override { wire(findable, acceptVisitors); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -17,13 +17,13 @@ struct PlxSuggestFriendsSvc : PlxClientService {
     bool findableOnly = false;
     PlxOID tierID;  // the friend finder sends the player's own tier
 
-    void Fields(Wire& wire) override { wire(max, findableOnly, tierID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOtherPlayerDetails>> players;
 
-    void Fields(Wire& wire) override { wire(players); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxUpdateFriendCommentSvc : PlxClientService {
     PlxOID friendPlayerID;
     String comment;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID, comment); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxGameStateType.h"
 
@@ -14,7 +15,7 @@ struct PlxCMSGetGameStateSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxGameStateType>> gameStateTypes;
 
-    void Fields(Wire& wire) override { wire(gameStateTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

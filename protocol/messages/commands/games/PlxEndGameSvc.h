@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/games/PlxGameStage.h"
 
@@ -19,13 +22,13 @@ struct PlxEndGameSvc : PlxClientService {
     std::optional<int16_t> score;
     List<Ref<PlxGameStage>> gameStages;
 
-    void Fields(Wire& wire) override { wire(gameId, isComplete, score, gameStages); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isCompleted = false;
 
-    void Fields(Wire& wire) override { wire(isCompleted); }
+    void Fields(Wire& wire) override;
   };
 };
 

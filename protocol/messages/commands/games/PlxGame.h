@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxGameItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
@@ -15,10 +16,7 @@ struct PlxGame : PlxRuleContainer {
   List<PlxOID> zones;
   List<Ref<PlxGameItem>> gameItems;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(maxDifficulty, maxLives, dropListId, dailyLimit, currentPlays, zones, gameItems);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +12,7 @@ struct PlxGameStage : PlxTransportObject {
   int timePlayed = 0;
   bool successful = false;
 
-  void Fields(Wire& wire) override { wire(playerGameHistoryId, stageNo, score, timePlayed, successful); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

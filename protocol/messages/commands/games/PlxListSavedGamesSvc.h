@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxGameInfo.h"
 
@@ -14,7 +15,7 @@ struct PlxListSavedGamesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxGameInfo>> listSavedGames;
 
-    void Fields(Wire& wire) override { wire(listSavedGames); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxLoadGameSvc : PlxClientService {
 
     PlxOID playerGameStateID;
 
-    void Fields(Wire& wire) override { wire(playerGameStateID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxGameInfo> gameStateInfo;
 
-    void Fields(Wire& wire) override { wire(gameStateInfo); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -19,13 +21,13 @@ struct PlxSaveGameStateSvc : PlxClientService {
     int score = 0;
     int playTime = 0;
 
-    void Fields(Wire& wire) override { wire(gameID, gameStateType, state, score, playTime); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerGameStateID;
 
-    void Fields(Wire& wire) override { wire(playerGameStateID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxSendGameSvc : PlxClientService {
     PlxOID objectID;
     PlxOID playerGameStateID;  // the saved game
 
-    void Fields(Wire& wire) override { wire(objectID, playerGameStateID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -9,10 +9,7 @@ namespace pelluna {
 struct PlxSlot : PlxZqObject {
   int16_t ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -15,14 +15,14 @@ struct PlxStartGameSvc : PlxClientService {
 
     PlxOID gameId;
 
-    void Fields(Wire& wire) override { wire(gameId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxGame> game;
     PlxOID playerGameHistoryId;
 
-    void Fields(Wire& wire) override { wire(game, playerGameHistoryId); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -35,16 +38,13 @@ struct PlxAttachAndPlaceItemSvc : PlxClientService {
     std::optional<int> action;
     List<String> dynamicAttributes;
 
-    void Fields(Wire& wire) override {
-      wire(parentID, inventoryID, slotID, inventoryPosition, playerMazeID, playerMazePiecesID, ordinal, action,
-           dynamicAttributes);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

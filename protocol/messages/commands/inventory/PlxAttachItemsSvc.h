@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxAttachItemsSvc : PlxClientService {
     PlxOID parentID;
     List<PlxOID> childItems;
 
-    void Fields(Wire& wire) override { wire(parentID, childItems); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

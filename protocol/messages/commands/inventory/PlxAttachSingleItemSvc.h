@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,7 +18,7 @@ struct PlxAttachSingleItemSvc : PlxClientService {
     PlxOID childItem;
     int ordinal = 0;
 
-    void Fields(Wire& wire) override { wire(parentID, childItem, ordinal); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -26,7 +27,7 @@ struct PlxAttachSingleItemSvc : PlxClientService {
     int ordinal = 0;
     int ordinalUpd = 0;
 
-    void Fields(Wire& wire) override { wire(parentID, childItem, ordinal, ordinalUpd); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -14,13 +14,13 @@ struct PlxChangePlayerItemParentSvc : PlxClientService {
 
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

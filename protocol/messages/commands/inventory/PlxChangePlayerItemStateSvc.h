@@ -24,13 +24,13 @@ struct PlxChangePlayerItemStateSvc : PlxClientService {
     PlxOID inventoryID;  // the item's id
     int itemState = 0;
 
-    void Fields(Wire& wire) override { wire(inventoryID, itemState); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

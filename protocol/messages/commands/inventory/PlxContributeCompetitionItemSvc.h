@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -16,13 +17,13 @@ struct PlxContributeCompetitionItemSvc : PlxClientService {
     PlxOID playerQuestID;
     List<Ref<PlxOIDIntPair>> playerItemsMap;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, playerItemsMap); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOIDBooleanPair>> playerItemsMap;
 
-    void Fields(Wire& wire) override { wire(playerItemsMap); }
+    void Fields(Wire& wire) override;
   };
 };
 

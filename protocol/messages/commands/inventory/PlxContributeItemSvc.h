@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -16,7 +17,7 @@ struct PlxContributeItemSvc : PlxClientService {
     PlxOID playerQuestID;  // the player quest that receives the items
     List<Ref<PlxOIDIntPair>> playerItemsMap;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, playerItemsMap); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

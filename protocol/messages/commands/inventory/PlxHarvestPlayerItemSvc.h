@@ -17,7 +17,7 @@ struct PlxHarvestPlayerItemSvc : PlxClientService {
     PlxOID inventoryID;
     bool isQuickHarvest = false;
 
-    void Fields(Wire& wire) override { wire(inventoryID, isQuickHarvest); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -25,7 +25,7 @@ struct PlxHarvestPlayerItemSvc : PlxClientService {
     Ref<PlxPlayerItem> playerItem;
     List<Ref<PlxQuestAwardElement>> questAwardElements;
 
-    void Fields(Wire& wire) override { wire(isHarvested, playerItem, questAwardElements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -18,13 +18,13 @@ struct PlxItemInteractionSvc : PlxClientService {
     PlxOID interactObjectID;
     int deltaState = 0;
 
-    void Fields(Wire& wire) override { wire(ownerID, interactObjectID, deltaState); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxNpcItem> npcItem;
 
-    void Fields(Wire& wire) override { wire(npcItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -16,13 +17,13 @@ struct PlxListItemByPlayerSvc : PlxClientService {
     PlxOID playerID;
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(playerID, playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxUserStoreItem>> userStoreItems;
 
-    void Fields(Wire& wire) override { wire(userStoreItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

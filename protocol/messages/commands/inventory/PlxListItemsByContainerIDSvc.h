@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -13,13 +14,13 @@ struct PlxListItemsByContainerIDSvc : PlxClientService {
 
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxUserStoreItem>> userStoreItems;
 
-    void Fields(Wire& wire) override { wire(userStoreItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

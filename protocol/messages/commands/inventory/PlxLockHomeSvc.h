@@ -14,13 +14,13 @@ struct PlxLockHomeSvc : PlxClientService {
     bool flag = false;   // lock
     bool evict = false;  // send visitors out
 
-    void Fields(Wire& wire) override { wire(flag, evict); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool status = false;
 
-    void Fields(Wire& wire) override { wire(status); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,7 +19,7 @@ struct PlxManageHomeInvitationsSvc : PlxClientService {
     bool isHost = false;
     bool permanent = false;
 
-    void Fields(Wire& wire) override { wire(playerIDs, isInviteOrAccept, isHost, permanent); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

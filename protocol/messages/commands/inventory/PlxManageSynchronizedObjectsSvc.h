@@ -34,13 +34,13 @@ struct PlxManageSynchronizedObjectsSvc : PlxClientService {
     List<Ref<PlxSynchronizableObject>> synchObjects;
     int16_t action = 0;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, synchObjects, action); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxSynchronizableObject>> synchObjects;
 
-    void Fields(Wire& wire) override { wire(synchObjects); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -19,13 +22,13 @@ struct PlxMoveInventoryItemSvc : PlxClientService {
     std::optional<int> destType;
     std::optional<int16_t> ordinal;
 
-    void Fields(Wire& wire) override { wire(targetInventoryID, destination, destType, ordinal); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isSuccessful = false;
 
-    void Fields(Wire& wire) override { wire(isSuccessful); }
+    void Fields(Wire& wire) override;
   };
 };
 

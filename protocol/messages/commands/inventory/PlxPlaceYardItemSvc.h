@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
@@ -25,13 +28,13 @@ struct PlxPlaceYardItemSvc : PlxClientService {
     Ref<PlxObjectPosition> objPosition;
     List<String> dynamicAttributes;
 
-    void Fields(Wire& wire) override { wire(inventoryID, slotID, rotation, objPosition, dynamicAttributes); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,14 +15,14 @@ struct PlxPlantPlayerItemSvc : PlxClientService {
 
     PlxOID inventoryID;
 
-    void Fields(Wire& wire) override { wire(inventoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isPlanted = false;
     Ref<PlxPlayerItem> playerItem;
 
-    void Fields(Wire& wire) override { wire(isPlanted, playerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -13,7 +13,7 @@ struct PlxSetPlayerAcceptVisitorsSvc : PlxClientService {
 
     bool acceptVisitors = false;
 
-    void Fields(Wire& wire) override { wire(acceptVisitors); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -13,7 +13,7 @@ struct PlxSetPlayerTradingAllowedSvc : PlxClientService {
 
     bool allowTrading = false;
 
-    void Fields(Wire& wire) override { wire(allowTrading); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

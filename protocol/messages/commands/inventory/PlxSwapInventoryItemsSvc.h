@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +16,13 @@ struct PlxSwapInventoryItemsSvc : PlxClientService {
     PlxOID inventoryID1;
     PlxOID inventoryID2;
 
-    void Fields(Wire& wire) override { wire(inventoryID1, inventoryID2); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isSuccessful = false;
 
-    void Fields(Wire& wire) override { wire(isSuccessful); }
+    void Fields(Wire& wire) override;
   };
 };
 

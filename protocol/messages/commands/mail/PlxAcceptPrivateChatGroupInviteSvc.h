@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerGroupMember.h"
 
@@ -16,13 +17,13 @@ struct PlxAcceptPrivateChatGroupInviteSvc : PlxClientService {
     PlxOID playerChatGroupId;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupId, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerGroupMember>> playerChatGroupMembers;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupMembers); }
+    void Fields(Wire& wire) override;
   };
 };
 

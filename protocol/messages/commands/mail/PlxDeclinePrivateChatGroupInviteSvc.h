@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxDeclinePrivateChatGroupInviteSvc : PlxClientService {
     PlxOID playerChatGroupId;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupId, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

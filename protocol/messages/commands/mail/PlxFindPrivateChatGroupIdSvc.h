@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,7 +14,7 @@ struct PlxFindPrivateChatGroupIdSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID privateChatGroupId;
 
-    void Fields(Wire& wire) override { wire(privateChatGroupId); }
+    void Fields(Wire& wire) override;
   };
 };
 

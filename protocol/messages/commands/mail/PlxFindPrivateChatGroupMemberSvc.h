@@ -16,13 +16,13 @@ struct PlxFindPrivateChatGroupMemberSvc : PlxClientService {
     PlxOID playerChatGroupId;
     PlxOID playerId;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupId, playerId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerGroupMember> playerChatGroupMember;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupMember); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -18,13 +18,13 @@ struct PlxListInboxMessagesSvc : PlxClientService {
     int pageNo = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(unreadOnly, subjectOnly, pageNo, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerEmailMessage>> messages;
 
-    void Fields(Wire& wire) override { wire(messages); }
+    void Fields(Wire& wire) override;
   };
 };
 

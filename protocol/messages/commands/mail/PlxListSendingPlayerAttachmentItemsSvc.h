@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,13 +16,13 @@ struct PlxListSendingPlayerAttachmentItemsSvc : PlxClientService {
 
     PlxOID friendPlayerID;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> playerItems;
 
-    void Fields(Wire& wire) override { wire(playerItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

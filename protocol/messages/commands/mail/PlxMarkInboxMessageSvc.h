@@ -17,13 +17,13 @@ struct PlxMarkInboxMessageSvc : PlxClientService {
     bool read = false;
     bool markDeleted = false;
 
-    void Fields(Wire& wire) override { wire(playerMessageId, read, markDeleted); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerItem> attachedPlayerItem;
 
-    void Fields(Wire& wire) override { wire(attachedPlayerItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

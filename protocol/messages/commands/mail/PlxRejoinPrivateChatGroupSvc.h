@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerGroupMember.h"
 
@@ -15,13 +16,13 @@ struct PlxRejoinPrivateChatGroupSvc : PlxClientService {
 
     PlxOID playerChatGroupId;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerGroupMember>> playerChatGroupMembers;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupMembers); }
+    void Fields(Wire& wire) override;
   };
 };
 

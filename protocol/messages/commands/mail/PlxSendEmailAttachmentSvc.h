@@ -26,15 +26,13 @@ struct PlxSendEmailAttachmentSvc : PlxClientService {
     PlxOID attachmentInventoryID;
     PlxOID cannedMessageID;
 
-    void Fields(Wire& wire) override {
-      wire(toPlayerID, action, subject, message, attachmentInventoryID, cannedMessageID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerEmailMessage> message;
 
-    void Fields(Wire& wire) override { wire(message); }
+    void Fields(Wire& wire) override;
   };
 };
 

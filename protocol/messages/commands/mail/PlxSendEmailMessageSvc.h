@@ -27,15 +27,13 @@ struct PlxSendEmailMessageSvc : PlxClientService {
     PlxOID attachmentInventoryID;
     PlxOID cannedMessageID;
 
-    void Fields(Wire& wire) override {
-      wire(toPlayerIDs, ccPlayerIDs, subject, message, attachmentInventoryID, cannedMessageID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerEmailMessage> message;
 
-    void Fields(Wire& wire) override { wire(message); }
+    void Fields(Wire& wire) override;
   };
 };
 

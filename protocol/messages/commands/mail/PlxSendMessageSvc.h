@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxDodirDataTO.h"
 
@@ -28,7 +29,7 @@ struct PlxSendMessageSvc : PlxClientService {
     PlxOID playerChatGroupId;
     int chatType = 0;
 
-    void Fields(Wire& wire) override { wire(message, typeId, recipientId, playerChatGroupId, chatType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -38,7 +39,7 @@ struct PlxSendMessageSvc : PlxClientService {
     int offenceGroup = 0;
     PlxOID recipientId;
 
-    void Fields(Wire& wire) override { wire(dodirDataTO, filteredMessage, categories, offenceGroup, recipientId); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxSendPrivateChatGroupInviteSvc : PlxClientService {
     PlxOID playerChatGroupId;
     PlxOID playerId;
 
-    void Fields(Wire& wire) override { wire(playerChatGroupId, playerId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,13 +19,13 @@ struct PlxStartPrivateChatGroupSvc : PlxClientService {
     List<PlxOID> playerIds;
     String groupName;
 
-    void Fields(Wire& wire) override { wire(playerIds, groupName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerChatPrivateGroupId;
 
-    void Fields(Wire& wire) override { wire(playerChatPrivateGroupId); }
+    void Fields(Wire& wire) override;
   };
 };
 

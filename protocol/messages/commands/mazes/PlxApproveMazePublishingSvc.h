@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxApproveMazePublishingSvc : PlxClientService {
     PlxOID mazeID;
     bool isApproved = false;
 
-    void Fields(Wire& wire) override { wire(mazeID, isApproved); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

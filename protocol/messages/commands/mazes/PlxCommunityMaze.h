@@ -1,6 +1,11 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/data/Bytes.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/messages/commands/mazes/PlxCommunityMazePiece.h"
 #include "protocol/model/PlxZqObject.h"
 
@@ -19,11 +24,7 @@ struct PlxCommunityMaze : PlxZqObject {
   PlxOID playerMazeId;
   List<Ref<PlxCommunityMazePiece>> mazePieces;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(name, size, thumbnail, effectiveTimestamp, numRooms, numTubes, numPlays, inappropCount, isApproved,
-         playerMazeId, mazePieces);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

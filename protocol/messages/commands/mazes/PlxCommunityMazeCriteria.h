@@ -1,6 +1,5 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
 #include "protocol/model/homes/PlxPlayerMazeCriteria.h"
 
 namespace pelluna {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +15,7 @@ struct PlxCommunityMazePiece : PlxZqObject {
   PlxOID objectId;
   PlxOID communityMazeId;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(x, y, z, rotation, ordinal, objectId, communityMazeId);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -15,13 +15,13 @@ struct PlxEndMazeEditSvc : PlxClientService {
 
     Ref<PlxPlayerMaze> playerMaze;
 
-    void Fields(Wire& wire) override { wire(playerMaze); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> playerMaze;
 
-    void Fields(Wire& wire) override { wire(playerMaze); }
+    void Fields(Wire& wire) override;
   };
 };
 

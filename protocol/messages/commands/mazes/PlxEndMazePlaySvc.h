@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerCollectible.h"
 
@@ -27,7 +28,7 @@ struct PlxEndMazePlaySvc : PlxClientService {
     PlxOID raceModeID;
     int rating = 0;
 
-    void Fields(Wire& wire) override { wire(playerID, mazeID, playerCollectibles, mazeTime, raceModeID, rating); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -22,13 +22,13 @@ struct PlxEnterMazeSvc : PlxClientService {
     PlxOID systemMazeID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerMazeID, playerMazePieceID, systemMazeID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> playerMaze;
 
-    void Fields(Wire& wire) override { wire(playerMaze); }
+    void Fields(Wire& wire) override;
   };
 };
 

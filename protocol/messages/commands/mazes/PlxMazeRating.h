@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -10,10 +10,7 @@ struct PlxMazeRating : PlxZqObject {
   int votes = 0;
   int16_t ranking = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(rating, votes, ranking);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

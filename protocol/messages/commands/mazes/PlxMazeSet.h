@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/collections/List.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/messages/commands/mazes/PlxSystemMaze.h"
 #include "protocol/model/PlxZqObject.h"
 
@@ -13,10 +14,7 @@ struct PlxMazeSet : PlxZqObject {
   int16_t completeCount = 0;
   List<Ref<PlxSystemMaze>> mazes;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(ordinal, isComplete, dropListId, completeCount, mazes);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -9,10 +13,7 @@ struct PlxMazeThumbnail : PlxZqObject {
   std::optional<Bytes> picture;
   String name;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(picture, name);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 
 namespace pelluna {
@@ -29,15 +31,13 @@ struct PlxPlaceMazeItemSvc : PlxClientService {
     Ref<PlxInventoryPosition> inventoryPosition;
     List<String> dynamicAttributes;
 
-    void Fields(Wire& wire) override {
-      wire(inventoryID, playerMazeID, playerMazePiecesID, slotID, ordinal, inventoryPosition, dynamicAttributes);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

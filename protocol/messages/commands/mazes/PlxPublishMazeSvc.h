@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxPublishMazeSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isPublished = false;
 
-    void Fields(Wire& wire) override { wire(isPublished); }
+    void Fields(Wire& wire) override;
   };
 };
 

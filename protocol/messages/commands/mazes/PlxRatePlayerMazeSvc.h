@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ struct PlxRatePlayerMazeSvc : PlxClientService {
     PlxOID mazeID;
     int16_t rating = 0;
 
-    void Fields(Wire& wire) override { wire(playerID, mazeID, rating); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +16,13 @@ struct PlxRemoveAndDetachMazeItemSvc : PlxClientService {
     PlxOID inventoryID;
     int action = 0;
 
-    void Fields(Wire& wire) override { wire(inventoryID, action); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

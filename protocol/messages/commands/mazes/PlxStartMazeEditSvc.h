@@ -15,13 +15,13 @@ struct PlxStartMazeEditSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> playerMaze;
 
-    void Fields(Wire& wire) override { wire(playerMaze); }
+    void Fields(Wire& wire) override;
   };
 };
 

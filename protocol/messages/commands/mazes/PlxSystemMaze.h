@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/messages/commands/games/PlxGameMode.h"
 #include "protocol/model/homes/PlxRaceMode.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
@@ -20,10 +20,7 @@ struct PlxSystemMaze : PlxAssetContainer {
   int ordinal = 0;
   String name;
 
-  void Fields(Wire& wire) override {
-    PlxAssetContainer::Fields(wire);
-    wire(mazeTime, score, raceMode, gameMode, isUnlockable, zoneId, questId, mazeSetId, dailyLimit, ordinal, name);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +14,7 @@ struct PlxSystemMazePlay : PlxZqObject {
   int16_t rating = 0;
   bool isCheckedOff = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(systemMazeId, playerId, playerAvatarId, mazeTime, score, rating, isCheckedOff);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxUnpublishMazeSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUnpublished = false;
 
-    void Fields(Wire& wire) override { wire(isUnpublished); }
+    void Fields(Wire& wire) override;
   };
 };
 

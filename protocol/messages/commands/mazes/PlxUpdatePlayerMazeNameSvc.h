@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +16,7 @@ struct PlxUpdatePlayerMazeNameSvc : PlxClientService {
     PlxOID mazeID;
     String name;
 
-    void Fields(Wire& wire) override { wire(mazeID, name); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -16,13 +16,13 @@ struct PlxUpdatePlayerMazeStylesSvc : PlxClientService {
     PlxOID mazeID;
     List<Ref<PlxOIDBooleanPair>> styles;
 
-    void Fields(Wire& wire) override { wire(mazeID, styles); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> playerMaze;
 
-    void Fields(Wire& wire) override { wire(playerMaze); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +19,7 @@ struct PlxUpdatePlayerMazeThumbnailSvc : PlxClientService {
     PlxOID mazeID;
     std::optional<Bytes> picture;
 
-    void Fields(Wire& wire) override { wire(mazeID, picture); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -17,11 +21,7 @@ struct PlxAbuseReport : PlxZqObject {
   bool isChatReport = false;
   PlxOID infractionTypeID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(playerID, subject, createDate, sessionLogID, details, respondDate, status, reportingPlayerID, isChatReport,
-         infractionTypeID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

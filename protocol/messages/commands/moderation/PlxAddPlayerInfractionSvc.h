@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -21,13 +23,13 @@ struct PlxAddPlayerInfractionSvc : PlxClientService {
     String details;
     int infractionTypeID = 0;
 
-    void Fields(Wire& wire) override { wire(reportedPlayerID, avatarID, details, infractionTypeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerInfractionID;
 
-    void Fields(Wire& wire) override { wire(playerInfractionID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/Enum.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -10,10 +13,7 @@ struct PlxChatChannelType : PlxZqObject {
 
   std::optional<PlxValue> v;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(v);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -19,10 +22,7 @@ struct PlxChatHistorySearch : PlxZqObject {
   std::optional<int> pageSize;
   int searchFlags = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(senderPlayerID, startTS, endTS, pageStart, pageSize, searchFlags);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -14,10 +15,7 @@ struct PlxDodirAction : PlxZqObject {
   bool loginAllowed = false;
   int banLength = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(code, name, chatSendAllowed, chatReceiveAllowed, loginAllowed, banLength);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

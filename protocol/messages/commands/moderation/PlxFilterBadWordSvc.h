@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +15,13 @@ struct PlxFilterBadWordSvc : PlxClientService {
 
     String word;
 
-    void Fields(Wire& wire) override { wire(word); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isBadWord = false;
 
-    void Fields(Wire& wire) override { wire(isBadWord); }
+    void Fields(Wire& wire) override;
   };
 };
 

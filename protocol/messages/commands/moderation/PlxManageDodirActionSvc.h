@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -25,7 +26,7 @@ struct PlxManageDodirActionSvc : PlxClientService {
     bool sendEmail = false;
     String durationDisplay;
 
-    void Fields(Wire& wire) override { wire(dodirCode, banLength, message, userID, sendEmail, durationDisplay); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

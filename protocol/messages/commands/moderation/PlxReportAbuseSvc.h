@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -23,13 +25,13 @@ struct PlxReportAbuseSvc : PlxClientService {
     PlxOID playerID;
     bool isChat = false;
 
-    void Fields(Wire& wire) override { wire(infractionTypeID, subject, details, playerID, isChat); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID abuseReportID;
 
-    void Fields(Wire& wire) override { wire(abuseReportID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -21,7 +26,7 @@ struct PlxUpdateChatAvailabilitySvc : PlxClientService {
     bool isChatAllowed = false;
     std::optional<DateTime> chatBlockExpiry;
 
-    void Fields(Wire& wire) override { wire(playerID, kraToken, isChatAllowed, chatBlockExpiry); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -8,10 +9,7 @@ namespace pelluna {
 struct PlxWhiteWord : PlxZqObject {
   String word;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(word);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

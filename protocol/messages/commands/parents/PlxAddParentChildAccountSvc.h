@@ -17,13 +17,13 @@ struct PlxAddParentChildAccountSvc : PlxClientService {
     Ref<PlxEncryptedString> childUserName;
     Ref<PlxEncryptedString> childPassword;
 
-    void Fields(Wire& wire) override { wire(childUserName, childPassword); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAccount> playerAccount;
 
-    void Fields(Wire& wire) override { wire(playerAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

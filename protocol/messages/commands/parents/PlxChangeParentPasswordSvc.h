@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ struct PlxChangeParentPasswordSvc : PlxClientService {
     String oldPassword;
     String newPassword;  // neither password is encrypted
 
-    void Fields(Wire& wire) override { wire(oldPassword, newPassword); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -18,13 +18,13 @@ struct PlxDeleteParentChildAccountSvc : PlxClientService {
     Ref<PlxEncryptedString> childUserName;
     Ref<PlxEncryptedString> childPassword;
 
-    void Fields(Wire& wire) override { wire(childID, childUserName, childPassword); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAccount> playerAccount;
 
-    void Fields(Wire& wire) override { wire(playerAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

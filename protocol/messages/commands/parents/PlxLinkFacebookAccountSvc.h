@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +18,7 @@ struct PlxLinkFacebookAccountSvc : PlxClientService {
     PlxOID playerID;
     String facebookUserID;
 
-    void Fields(Wire& wire) override { wire(playerID, facebookUserID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -13,7 +15,7 @@ struct PlxListFriendFacebookIDsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<String> friendFacebookIDs;
 
-    void Fields(Wire& wire) override { wire(friendFacebookIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

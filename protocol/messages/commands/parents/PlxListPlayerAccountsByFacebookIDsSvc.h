@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
@@ -15,14 +17,14 @@ struct PlxListPlayerAccountsByFacebookIDsSvc : PlxClientService {
 
     List<String> facebookIDs;
 
-    void Fields(Wire& wire) override { wire(facebookIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAccount>> friendPlayerAccounts;
     List<Ref<PlxPlayerAccount>> nonfriendPlayerAccounts;
 
-    void Fields(Wire& wire) override { wire(friendPlayerAccounts, nonfriendPlayerAccounts); }
+    void Fields(Wire& wire) override;
   };
 };
 

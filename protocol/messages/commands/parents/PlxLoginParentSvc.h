@@ -24,7 +24,7 @@ struct PlxLoginParentSvc : PlxClientService {
     Ref<PlxEncryptedString> passwordKey;
     PlxOID languageLocalePairID;
 
-    void Fields(Wire& wire) override { wire(username, password, passwordKey, languageLocalePairID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -34,7 +34,7 @@ struct PlxLoginParentSvc : PlxClientService {
     Ref<PlxParentAccount> parentAccount;
     std::optional<DateTime> currentServerTime;
 
-    void Fields(Wire& wire) override { wire(status, sessionID, conversationID, parentAccount, currentServerTime); }
+    void Fields(Wire& wire) override;
   };
 };
 

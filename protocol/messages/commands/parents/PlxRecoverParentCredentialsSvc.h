@@ -18,13 +18,13 @@ struct PlxRecoverParentCredentialsSvc : PlxClientService {
     Ref<PlxEncryptedString> emailAddress;
     PlxOID langLocalePairID;
 
-    void Fields(Wire& wire) override { wire(username, emailAddress, langLocalePairID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxParentAccount> parentAccount;
 
-    void Fields(Wire& wire) override { wire(parentAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -32,15 +32,13 @@ struct PlxRegisterParentSvc : PlxClientService {
     Ref<PlxEncryptedString> phoneNumber;
     PlxOID languageLocalePairID;
 
-    void Fields(Wire& wire) override {
-      wire(name, password, emailAddress, firstName, lastName, country, phoneNumber, languageLocalePairID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxParentAccount> parentAccount;
 
-    void Fields(Wire& wire) override { wire(parentAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

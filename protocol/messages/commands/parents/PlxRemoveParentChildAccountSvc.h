@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
@@ -18,7 +19,7 @@ struct PlxRemoveParentChildAccountSvc : PlxClientService {
     Ref<PlxEncryptedString> childUserName;
     Ref<PlxEncryptedString> childPassword;
 
-    void Fields(Wire& wire) override { wire(childID, childUserName, childPassword); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ struct PlxSendItemToHeirloomSvc : PlxClientService {
     bool keep = false;
     bool usePremium = false;
 
-    void Fields(Wire& wire) override { wire(playerItemID, keep, usePremium); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

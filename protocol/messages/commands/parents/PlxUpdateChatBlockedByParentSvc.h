@@ -12,7 +12,7 @@ struct PlxUpdateChatBlockedByParentSvc : PlxClientService {
 
     bool chatBlocked = false;
 
-    void Fields(Wire& wire) override { wire(chatBlocked); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

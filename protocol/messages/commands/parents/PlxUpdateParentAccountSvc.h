@@ -24,7 +24,7 @@ struct PlxUpdateParentAccountSvc : PlxClientService {
     Ref<PlxEncryptedString> emailAddress;
     Ref<PlxEncryptedString> phoneNumber;
 
-    void Fields(Wire& wire) override { wire(password, firstName, lastName, emailAddress, phoneNumber); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -22,13 +22,13 @@ struct PlxUpdateParentChildAccountSvc : PlxClientService {
     Ref<PlxEncryptedString> nickname;
     bool allowOpenChat = false;
 
-    void Fields(Wire& wire) override { wire(childID, password, nickname, allowOpenChat); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAccount> playerAccount;
 
-    void Fields(Wire& wire) override { wire(playerAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

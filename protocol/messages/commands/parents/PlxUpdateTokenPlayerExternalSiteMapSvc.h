@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -21,13 +23,13 @@ struct PlxUpdateTokenPlayerExternalSiteMapSvc : PlxClientService {
     String sitePlayerId;
     String token;
 
-    void Fields(Wire& wire) override { wire(playerId, siteName, sitePlayerId, token); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool success = false;
 
-    void Fields(Wire& wire) override { wire(success); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -18,13 +20,13 @@ struct PlxAddOutfitItemsSvc : PlxClientService {
     List<PlxOID> inventoryIds;    // one element: the item's player-item id
     List<PlxOID> slotIds;
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, inventoryIds, slotIds); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

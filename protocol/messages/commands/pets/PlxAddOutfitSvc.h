@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,14 +15,14 @@ struct PlxAddOutfitSvc : PlxClientService {
     PlxOID playerAvatarId;  // the pet whose outfits the service holds
     int16_t outfitNo = 0;
 
-    void Fields(Wire& wire) override { wire(playerAvatarId, outfitNo); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerAvatarOutfitId;  // the new outfit's id
     int16_t outfitNo = 0;         // its number as the server assigned it
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, outfitNo); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxAdoptPlayerAvatarSvc : PlxClientService {
 
     Ref<PlxPlayerAvatar> original;
 
-    void Fields(Wire& wire) override { wire(original); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAvatar> copy;
 
-    void Fields(Wire& wire) override { wire(copy); }
+    void Fields(Wire& wire) override;
   };
 };
 

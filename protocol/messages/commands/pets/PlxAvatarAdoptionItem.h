@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -12,10 +12,7 @@ struct PlxAvatarAdoptionItem : PlxZqObject {
   int adoptionObjType = 0;
   int objectTypeNumber = 0;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(isDefault, avatarId, adoptionObjId, adoptionObjType, objectTypeNumber);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -43,9 +44,7 @@ struct PlxBreedAvatarSvc : PlxClientService {
     bool isPlush = false;
     bool useToken = false;
 
-    void Fields(Wire& wire) override {
-      wire(firstParentID, secondParentID, claimedBabyID, preview, costOnly, virtualOnly, isPlush, useToken);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -55,7 +54,7 @@ struct PlxBreedAvatarSvc : PlxClientService {
     List<Ref<PlxPlayerItem>> avatarItems;
     List<Ref<PlxOIDIntPair>> cost;
 
-    void Fields(Wire& wire) override { wire(babyAvatar, firstParent, secondParent, avatarItems, cost); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,13 +19,13 @@ struct PlxDressAvatarItemsSvc : PlxClientService {
     PlxOID playerAvatarID;
     List<PlxOID> slotIDs;
 
-    void Fields(Wire& wire) override { wire(inventoryIDs, playerAvatarID, slotIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,13 +18,13 @@ struct PlxDressAvatarSvc : PlxClientService {
     PlxOID playerAvatarID;
     PlxOID slotID;
 
-    void Fields(Wire& wire) override { wire(inventoryID, playerAvatarID, slotID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

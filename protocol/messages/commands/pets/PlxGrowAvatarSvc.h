@@ -15,13 +15,13 @@ struct PlxGrowAvatarSvc : PlxClientService {
     PlxOID playerAvatarID;
     bool preview = false;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, preview); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAvatar> playerAvatar;
 
-    void Fields(Wire& wire) override { wire(playerAvatar); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -16,13 +17,13 @@ struct PlxManageBabyStateSvc : PlxClientService {
     PlxOID playerAvatarID;
     List<Ref<PlxOIDIntPair>> states;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, states); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOIDIntPair>> states;
 
-    void Fields(Wire& wire) override { wire(states); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +17,13 @@ struct PlxRemoveOutfitItemsSvc : PlxClientService {
     PlxOID playerAvatarOutfitId;
     List<PlxOID> inventoryIds;  // one element: the item's player-item id
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, inventoryIds); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -18,13 +20,13 @@ struct PlxReplaceOutfitItemsSvc : PlxClientService {
     List<PlxOID> oldInventoryIds;  // the player-item ids of the items taken out
     List<PlxOID> newInventoryIds;  // the player-item ids of the items put in
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfitId, oldInventoryIds, newInventoryIds); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

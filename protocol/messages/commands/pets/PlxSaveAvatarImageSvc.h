@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +20,7 @@ struct PlxSaveAvatarImageSvc : PlxClientService {
     PlxOID playerAvatarID;
     std::optional<Bytes> imageData;  // a picture of the pet
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, imageData); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -14,13 +14,13 @@ struct PlxSendAvatarToDaycareSvc : PlxClientService {
 
     PlxOID playerAvatarID;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAvatar> playerAvatar;
 
-    void Fields(Wire& wire) override { wire(playerAvatar); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,13 +17,13 @@ struct PlxSetCurrentOutfitSvc : PlxClientService {
     PlxOID playerAvatarOutfitId;
     int16_t outfitNo = 0;
 
-    void Fields(Wire& wire) override { wire(playerAvatarId, playerAvatarOutfitId, outfitNo); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

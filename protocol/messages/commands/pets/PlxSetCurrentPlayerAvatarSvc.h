@@ -14,13 +14,13 @@ struct PlxSetCurrentPlayerAvatarSvc : PlxClientService {
 
     PlxOID playerAvatarId;
 
-    void Fields(Wire& wire) override { wire(playerAvatarId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAvatar> activePlayerAvatar;
 
-    void Fields(Wire& wire) override { wire(activePlayerAvatar); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +17,13 @@ struct PlxUndressAvatarSvc : PlxClientService {
     PlxOID playerAvatarID;      // the pet whose clothes the service holds
     List<PlxOID> inventoryIDs;  // one element: the item's player-item id
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, inventoryIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isUpdated = false;
 
-    void Fields(Wire& wire) override { wire(isUpdated); }
+    void Fields(Wire& wire) override;
   };
 };
 

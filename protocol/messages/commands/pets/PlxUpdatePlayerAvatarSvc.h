@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
@@ -31,13 +32,13 @@ struct PlxUpdatePlayerAvatarSvc : PlxClientService {
     PlxOID parentTypeID;
     int parentOrdinal = 0;
 
-    void Fields(Wire& wire) override { wire(playerAvatarId, x, y, z, rotation, parentID, parentTypeID, parentOrdinal); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAvatar> playerAvatar;
 
-    void Fields(Wire& wire) override { wire(playerAvatar); }
+    void Fields(Wire& wire) override;
   };
 };
 

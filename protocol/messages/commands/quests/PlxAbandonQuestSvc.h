@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,13 +18,13 @@ struct PlxAbandonQuestSvc : PlxClientService {
     PlxOID locationID;
     bool isFailed = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, isFailed); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isAbandoned = false;
 
-    void Fields(Wire& wire) override { wire(isAbandoned); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxAcceptEventSvc : PlxClientService {
 
     PlxOID playerEventID;
 
-    void Fields(Wire& wire) override { wire(playerEventID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isAccepted = false;
 
-    void Fields(Wire& wire) override { wire(isAccepted); }
+    void Fields(Wire& wire) override;
   };
 };
 

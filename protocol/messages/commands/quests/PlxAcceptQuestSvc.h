@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +13,7 @@ struct PlxAcceptQuestSvcResponse : PlxClientService::PlxResponse {
   bool canPlay = false;
   List<PlxOID> joinedPlayers;
 
-  void Fields(Wire& wire) override { wire(isAccepted, canStart, canPlay, joinedPlayers); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxAcceptQuestSvc : PlxClientService {
@@ -27,7 +29,7 @@ struct PlxAcceptQuestSvc : PlxClientService {
     PlxOID locationID;
     bool asOwner = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, asOwner); }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxAcceptQuestSvcResponse;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -22,7 +24,7 @@ struct PlxAcceptQuestTransactionSvc : PlxClientService {
     String transactionType;
     bool revert = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, transactionType, revert); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

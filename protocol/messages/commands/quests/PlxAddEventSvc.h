@@ -35,17 +35,14 @@ struct PlxAddEventSvc : PlxClientService {
     Ref<PlxEncryptedString> count;
     bool broadcast = false;
 
-    void Fields(Wire& wire) override {
-      wire(eventID, eventObjectID, targetObjectID, targetObjectTemplateID, contextIDs, dynamicAttributes, returnRewards,
-           count, broadcast);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerEventID;
     List<Ref<PlxQuestAwardElement>> questAwardElements;
 
-    void Fields(Wire& wire) override { wire(playerEventID, questAwardElements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -8,4 +8,6 @@ namespace pelluna {
 
 void PlxCloseQuestSvcResponse::Fields(Wire& wire) { wire(playerQuestState, giftBox, awardSet); }
 
+void PlxCloseQuestSvc::PlxRequest::Fields(Wire& wire) { wire(playerQuestId, questId, locationId); }
+
 }  // namespace pelluna

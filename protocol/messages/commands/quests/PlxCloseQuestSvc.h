@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -29,7 +31,7 @@ struct PlxCloseQuestSvc : PlxClientService {
     PlxOID questId;
     PlxOID locationId;
 
-    void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId); }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxCloseQuestSvcResponse;

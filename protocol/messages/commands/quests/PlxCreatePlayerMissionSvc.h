@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -15,14 +16,14 @@ struct PlxCreatePlayerMissionSvc : PlxClientService {
 
     PlxOID missionID;
 
-    void Fields(Wire& wire) override { wire(missionID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerQuest> playerMission;
     List<Ref<PlxPlayerQuest>> playerMissionSteps;
 
-    void Fields(Wire& wire) override { wire(playerMission, playerMissionSteps); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -17,13 +17,13 @@ struct PlxCreateQuestGameSvc : PlxClientService {
     PlxOID questID;
     PlxOID parentPlayerQuestId;
 
-    void Fields(Wire& wire) override { wire(questID, parentPlayerQuestId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerQuest> playerQuest;
 
-    void Fields(Wire& wire) override { wire(playerQuest); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -12,7 +12,7 @@ struct PlxCreateQuestSvcResponse : PlxClientService::PlxResponse {
   bool isLocation = false;
   PlxOID parentLocationId;
 
-  void Fields(Wire& wire) override { wire(playerQuest, isLocation, parentLocationId); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxCreateQuestSvc : PlxClientService {
@@ -40,7 +40,7 @@ struct PlxCreateQuestSvc : PlxClientService {
     bool asOwner = false;
     int16_t sortType = 0;
 
-    void Fields(Wire& wire) override { wire(questID, parentInstaceID, endState, playerAvatarID, asOwner, sortType); }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxCreateQuestSvcResponse;

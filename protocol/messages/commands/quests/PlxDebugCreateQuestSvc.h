@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/Map.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxQuest.h"
 
@@ -17,7 +19,7 @@ struct PlxDebugCreateQuestSvc : PlxClientService {
     PlxOID questID;
     PlxOID parentPlayerQuestID;
 
-    void Fields(Wire& wire) override { wire(questID, parentPlayerQuestID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -25,7 +27,7 @@ struct PlxDebugCreateQuestSvc : PlxClientService {
     Ref<PlxQuest> quest;
     Map<String, PlxOID> subQuestMap;
 
-    void Fields(Wire& wire) override { wire(playerQuestId, quest, subQuestMap); }
+    void Fields(Wire& wire) override;
   };
 };
 

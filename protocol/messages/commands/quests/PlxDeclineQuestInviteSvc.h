@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +15,7 @@ struct PlxDeclineQuestInviteSvc : PlxClientService {
     PlxOID playerQuestID;  // the trade's player quest
     PlxOID playerID;       // the inviting player
 
-    void Fields(Wire& wire) override { wire(playerQuestID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -20,7 +22,7 @@ struct PlxFinalizeQuestTransactionSvc : PlxClientService {
     PlxOID locationID;
     String transactionType;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID, locationID, transactionType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

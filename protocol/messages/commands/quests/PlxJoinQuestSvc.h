@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,14 +15,14 @@ struct PlxJoinQuestSvc : PlxClientService {
 
     PlxOID playerQuestID;
 
-    void Fields(Wire& wire) override { wire(playerQuestID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID playerQuestID;
     PlxOID playerQuestInviteID;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, playerQuestInviteID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -17,7 +18,7 @@ struct PlxListQuestSpawnIDsSvc : PlxClientService {
     PlxOID playerQuestID;
     PlxOID questID;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, questID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -25,7 +26,7 @@ struct PlxListQuestSpawnIDsSvc : PlxClientService {
     List<Ref<PlxSpawnedItem>> spawnIDs;
     List<Ref<PlxItem>> items;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, spawnIDs, items); }
+    void Fields(Wire& wire) override;
   };
 };
 

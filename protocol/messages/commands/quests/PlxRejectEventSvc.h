@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +15,13 @@ struct PlxRejectEventSvc : PlxClientService {
 
     PlxOID playerEventID;
 
-    void Fields(Wire& wire) override { wire(playerEventID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isRejected = false;
 
-    void Fields(Wire& wire) override { wire(isRejected); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +15,7 @@ struct PlxRejectQuestSvc : PlxClientService {
 
     PlxOID playerQuestId;
 
-    void Fields(Wire& wire) override { wire(playerQuestId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

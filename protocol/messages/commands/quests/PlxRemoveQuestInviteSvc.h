@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +16,7 @@ struct PlxRemoveQuestInviteSvc : PlxClientService {
 
     List<PlxOID> playerQuestInviteIDs;
 
-    void Fields(Wire& wire) override { wire(playerQuestInviteIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

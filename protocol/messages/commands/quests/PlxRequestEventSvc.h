@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/collections/Map.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -21,13 +25,13 @@ struct PlxRequestEventSvc : PlxClientService {
     PlxOID eventObjectID;
     PlxOID targetObjectID;
 
-    void Fields(Wire& wire) override { wire(eventID, receiverPlayerIDs, eventObjectID, targetObjectID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Map<String, List<PlxOID>> playerIDAndPlayerEventIDsMap;
 
-    void Fields(Wire& wire) override { wire(playerIDAndPlayerEventIDsMap); }
+    void Fields(Wire& wire) override;
   };
 };
 

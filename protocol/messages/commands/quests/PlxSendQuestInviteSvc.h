@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxSendQuestInviteSvc : PlxClientService {
     List<PlxOID> inviteePlayerIDs;
     PlxOID playerQuestID;
 
-    void Fields(Wire& wire) override { wire(inviteePlayerIDs, playerQuestID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

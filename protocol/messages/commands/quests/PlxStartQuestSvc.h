@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 
@@ -12,7 +13,7 @@ struct PlxStartQuestSvcResponse : PlxClientService::PlxResponse {
   List<PlxOID> confirmedPlayers;
   PlxOID hostPlayerID;
 
-  void Fields(Wire& wire) override { wire(isStarted, spawnedItems, confirmedPlayers, hostPlayerID); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxStartQuestSvc : PlxClientService {
@@ -31,7 +32,7 @@ struct PlxStartQuestSvc : PlxClientService {
     PlxOID locationId;
     List<Ref<PlxSpawnedItem>> spawnedItems;
 
-    void Fields(Wire& wire) override { wire(playerQuestId, questId, locationId, spawnedItems); }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxStartQuestSvcResponse;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
@@ -14,13 +15,13 @@ struct PlxUpdateQuestItemSvc : PlxClientService {
 
     List<Ref<PlxPlayerQuestObject>> items;
 
-    void Fields(Wire& wire) override { wire(items); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuestObject>> returnItems;
 
-    void Fields(Wire& wire) override { wire(returnItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -14,9 +18,7 @@ struct PlxClientEnvironmentData : PlxTransportObject {
   int utcOffsetInMinutes = 0;
   String ipAddress;
 
-  void Fields(Wire& wire) override {
-    wire(vexoVersion, userAgent, screenResolution, machineOs, userTime, utcOffsetInMinutes, ipAddress);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

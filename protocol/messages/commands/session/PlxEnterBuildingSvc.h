@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxPosition.h"
@@ -11,7 +12,7 @@ namespace pelluna {
 struct PlxEnterBuildingSvcResponse : PlxClientService::PlxResponse {
   PlxOID buildingID;
 
-  void Fields(Wire& wire) override { wire(buildingID); }
+  void Fields(Wire& wire) override;
 };
 
 /// Puts pets into a building of the current place. An answer without a building is a refusal.
@@ -36,9 +37,7 @@ struct PlxEnterBuildingSvc : PlxClientService {
     List<Ref<PlxQth>> orientations;  // their rotations
     List<Ref<PlxOIDIntPair>> parentOrdinalPairs;
 
-    void Fields(Wire& wire) override {
-      wire(locID, buildingID, playerAvatarIds, pos, orientations, parentOrdinalPairs);
-    }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxEnterBuildingSvcResponse;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -15,13 +18,13 @@ struct PlxHeartbeatSvc : PlxClientService {
     int activity = 0;            // frames with a key, button or touch held since the last answered heartbeat
     int64_t inactivityTime = 0;  // whole seconds since the last of those frames
 
-    void Fields(Wire& wire) override { wire(activity, inactivityTime); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     std::optional<DateTime> currentServerTime;
 
-    void Fields(Wire& wire) override { wire(currentServerTime); }
+    void Fields(Wire& wire) override;
   };
 };
 

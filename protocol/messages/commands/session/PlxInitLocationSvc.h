@@ -16,7 +16,7 @@ struct PlxInitLocationSvcResponse : PlxClientService::PlxResponse {
   String syncServerIP;
   int syncServerPort = 0;
 
-  void Fields(Wire& wire) override { wire(zoneInstance, village, home, syncServerToken, syncServerIP, syncServerPort); }
+  void Fields(Wire& wire) override;
 };
 
 /// Enters a zone or a home. The answer says which sync server to sign in to.
@@ -31,7 +31,7 @@ struct PlxInitLocationSvc : PlxClientService {
     PlxOID locID;  // the zone, or the player's home
     List<PlxOID> playerVillagerIds;
 
-    void Fields(Wire& wire) override { wire(locID, playerVillagerIds); }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxInitLocationSvcResponse;

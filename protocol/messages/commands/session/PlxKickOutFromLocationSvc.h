@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,13 +15,13 @@ struct PlxKickOutFromLocationSvc : PlxClientService {
 
     List<PlxOID> playersToKickOut;  // the players to remove
 
-    void Fields(Wire& wire) override { wire(playersToKickOut); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool status = false;
 
-    void Fields(Wire& wire) override { wire(status); }
+    void Fields(Wire& wire) override;
   };
 };
 

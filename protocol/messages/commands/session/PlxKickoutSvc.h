@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,7 +14,7 @@ struct PlxKickoutSvc : PlxClientService {
     PlxOID kickedPlayerID;
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(kickedPlayerID, villageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

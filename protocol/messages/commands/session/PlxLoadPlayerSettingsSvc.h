@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerSetting.h"
 
@@ -15,13 +16,13 @@ struct PlxLoadPlayerSettingsSvc : PlxClientService {
 
     String settingName;
 
-    void Fields(Wire& wire) override { wire(settingName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerSetting>> playerSettings;
 
-    void Fields(Wire& wire) override { wire(playerSettings); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ struct PlxLogSvc : PlxClientService {
 
     String message;
 
-    void Fields(Wire& wire) override { wire(message); }
+    void Fields(Wire& wire) override;
   };
 };
 

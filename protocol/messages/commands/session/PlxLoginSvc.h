@@ -28,10 +28,7 @@ struct PlxLoginSvcResponse : PlxClientService::PlxResponse {
   int clientInactivityTimeout = 0;
   String rvl;
 
-  void Fields(Wire& wire) override {
-    wire(siteInfo, status, sessionID, conversationID, assetDeliveryURL, player, maxOutfit, playerStats, playerInfoTO,
-         currentServerTime, systemLockoutTime, systemShutdownTime, clientInactivityTimeout, rvl);
-  }
+  void Fields(Wire& wire) override;
 };
 
 /// Signs a player in. The answer's sessionID and conversationID are what a later PlxReLoginSvc repeats.
@@ -73,9 +70,7 @@ struct PlxLoginSvc : PlxClientService {
     int loginType = 0;
     String rvl;
 
-    void Fields(Wire& wire) override {
-      wire(loginID, password, sitePIN, languageLocalePairID, userQueueingToken, clientEnvInfo, token, loginType, rvl);
-    }
+    void Fields(Wire& wire) override;
   };
 
   using PlxResponse = PlxLoginSvcResponse;

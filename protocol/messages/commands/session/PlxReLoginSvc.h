@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
@@ -23,7 +24,7 @@ struct PlxReLoginSvc : PlxClientService {
     Ref<PlxEncryptedString> loginName;   // the encrypted user name of the stored login answer
     Ref<PlxEncryptedString> token;
 
-    void Fields(Wire& wire) override { wire(sessionId, originalConversationId, loginName, token); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

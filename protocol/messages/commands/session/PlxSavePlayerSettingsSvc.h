@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -15,7 +16,7 @@ struct PlxSavePlayerSettingsSvc : PlxClientService {
     String settingName;
     String value;
 
-    void Fields(Wire& wire) override { wire(settingName, value); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "core/text/String.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +13,7 @@ struct PlxSiteInfo : PlxTransportObject {
   String nicknameLast;
   PlxOID siteUserId;
 
-  void Fields(Wire& wire) override { wire(siteId, nicknameFirst, nicknameLast, siteUserId); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

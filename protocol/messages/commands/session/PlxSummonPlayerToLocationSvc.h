@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -20,7 +21,7 @@ struct PlxSummonPlayerToLocationSvc : PlxClientService {
     PlxOID notifiedPlayerID;
     int action = 0;
 
-    void Fields(Wire& wire) override { wire(notifiedPlayerID, action); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -15,13 +16,13 @@ struct PlxAddUserStoreItemsSvc : PlxClientService {
     PlxOID playerID;
     List<Ref<PlxUserStoreItem>> userStoreItems;
 
-    void Fields(Wire& wire) override { wire(playerID, userStoreItems); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID inventoryID;
 
-    void Fields(Wire& wire) override { wire(inventoryID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,13 +14,13 @@ struct PlxFindStoreByStoreItemIDSvc : PlxClientService {
 
     PlxOID storeItemID;
 
-    void Fields(Wire& wire) override { wire(storeItemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID storeID;
 
-    void Fields(Wire& wire) override { wire(storeID); }
+    void Fields(Wire& wire) override;
   };
 };
 

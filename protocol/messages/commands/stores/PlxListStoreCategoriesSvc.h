@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
@@ -15,13 +16,13 @@ struct PlxListStoreCategoriesSvc : PlxClientService {
 
     PlxOID storeID;
 
-    void Fields(Wire& wire) override { wire(storeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxItemCategory>> categories;
 
-    void Fields(Wire& wire) override { wire(categories); }
+    void Fields(Wire& wire) override;
   };
 };
 

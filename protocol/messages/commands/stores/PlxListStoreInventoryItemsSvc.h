@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 
@@ -16,13 +17,13 @@ struct PlxListStoreInventoryItemsSvc : PlxClientService {
     PlxOID storeID;
     PlxOID categoryID;
 
-    void Fields(Wire& wire) override { wire(storeID, categoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStoreItem>> storeItems;
 
-    void Fields(Wire& wire) override { wire(storeItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

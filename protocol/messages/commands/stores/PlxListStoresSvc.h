@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
 
@@ -15,13 +16,13 @@ struct PlxListStoresSvc : PlxClientService {
     PlxOID zoneID;
     PlxOID npcID;
 
-    void Fields(Wire& wire) override { wire(zoneID, npcID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStore>> stores;
 
-    void Fields(Wire& wire) override { wire(stores); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -28,7 +28,7 @@ struct PlxPurchaseItemsSvc : PlxClientService {
     PlxOID buybackFromContainerID;
     PlxOID buybackFromContainerTypeID;
 
-    void Fields(Wire& wire) override { wire(storeID, items, buybackFromContainerID, buybackFromContainerTypeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -45,11 +45,7 @@ struct PlxPurchaseItemsSvc : PlxClientService {
     List<Ref<PlxPlayerQuestObject>> returnedPlayerQuestItems;
     List<Ref<PlxPlayerQuestObject>> purchasedPlayerQuestItems;
 
-    void Fields(Wire& wire) override {
-      wire(purchaseResponse, returnedPlayerItems, purchasedPlayerItems, returnedPlayerBuildObjects,
-           purchasedPlayerBuildObjects, purchasedPlayerMazes, purchasedPlayerAvatars, returnedPlayerAvatars,
-           processedStoreItems, avatarAdoptionItems, returnedPlayerQuestItems, purchasedPlayerQuestItems);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -21,14 +22,14 @@ struct PlxPurchaseQuestSvc : PlxClientService {
     int quantity = 0;
     bool completePurchase = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestID, collectableID, quantity, completePurchase); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isSuccessful = false;
     int cost = 0;
 
-    void Fields(Wire& wire) override { wire(isSuccessful, cost); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 
@@ -17,13 +19,13 @@ struct PlxPurchaseUnlockSvc : PlxClientService {
     PlxOID templateId;
     String completionEventName;
 
-    void Fields(Wire& wire) override { wire(templateId, completionEventName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerStats>> newValues;
 
-    void Fields(Wire& wire) override { wire(newValues); }
+    void Fields(Wire& wire) override;
   };
 };
 

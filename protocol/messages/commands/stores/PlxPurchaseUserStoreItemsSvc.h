@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreBasketItem.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
@@ -19,7 +20,7 @@ struct PlxPurchaseUserStoreItemsSvc : PlxClientService {
     PlxOID playerID;
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(basket, playerID, playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -28,7 +29,7 @@ struct PlxPurchaseUserStoreItemsSvc : PlxClientService {
     int pageCount = 0;
     int totalCount = 0;
 
-    void Fields(Wire& wire) override { wire(results, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,14 +15,14 @@ struct PlxRedeemUserStoreSalesSvc : PlxClientService {
 
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int storeBalance = 0;
     int moneyBalance = 0;
 
-    void Fields(Wire& wire) override { wire(storeBalance, moneyBalance); }
+    void Fields(Wire& wire) override;
   };
 };
 

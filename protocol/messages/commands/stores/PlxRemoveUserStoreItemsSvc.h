@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxRemoveUserStoreItemsSvc : PlxClientService {
     List<PlxOID> inventoryIDs;
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(playerID, inventoryIDs, playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -29,7 +30,7 @@ struct PlxSearchUserStoreItemsSvc : PlxClientService {
     List<PlxOID> categoryIDs;
     bool fastSearch = false;
 
-    void Fields(Wire& wire) override { wire(itemID, page, pageSize, priceMin, priceMax, categoryIDs, fastSearch); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -38,7 +39,7 @@ struct PlxSearchUserStoreItemsSvc : PlxClientService {
     int pageCount = 0;
     int totalCount = 0;
 
-    void Fields(Wire& wire) override { wire(results, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,14 +16,14 @@ struct PlxSellItemInfoSvc : PlxClientService {
     PlxOID storeID;
     PlxOID itemID;
 
-    void Fields(Wire& wire) override { wire(storeID, itemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxStoreItem> storeItem;
     int sellResponse = 0;
 
-    void Fields(Wire& wire) override { wire(storeItem, sellResponse); }
+    void Fields(Wire& wire) override;
   };
 };
 

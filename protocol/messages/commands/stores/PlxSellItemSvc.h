@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -15,13 +16,13 @@ struct PlxSellItemSvc : PlxClientService {
 
     List<Ref<PlxOIDIntPair>> playerItemsMap;
 
-    void Fields(Wire& wire) override { wire(playerItemsMap); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int64_t sellPrice = 0;
 
-    void Fields(Wire& wire) override { wire(sellPrice); }
+    void Fields(Wire& wire) override;
   };
 };
 

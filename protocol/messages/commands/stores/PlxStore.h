@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
@@ -15,10 +19,7 @@ struct PlxStore : PlxRuleContainer {
   bool allowFree = false;
   bool isDynamic = false;
 
-  void Fields(Wire& wire) override {
-    PlxRuleContainer::Fields(wire);
-    wire(createDate, zoneId, npcId, spawnPoint, isWallet, allowFree, isDynamic);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxPlayerAuditAtom.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
@@ -14,7 +15,7 @@ struct PlxStoreInfoSvc : PlxClientService {
 
     PlxOID playerContainerID;
 
-    void Fields(Wire& wire) override { wire(playerContainerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -25,9 +26,7 @@ struct PlxStoreInfoSvc : PlxClientService {
     List<Ref<PlxPlayerAuditAtom>> sellInventory;
     List<Ref<PlxPlayerAuditAtom>> buyInventory;
 
-    void Fields(Wire& wire) override {
-      wire(userStoreItems, balance, inventoryToStore, storeToInventory, sellInventory, buyInventory);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +18,7 @@ struct PlxUndecorateUserStoreSvc : PlxClientService {
     PlxOID playerContainerID;
     List<PlxOID> inventoryIDs;
 
-    void Fields(Wire& wire) override { wire(playerContainerID, inventoryIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -13,14 +14,14 @@ struct PlxUpdateUserStoreItemsSvc : PlxClientService {
 
     List<Ref<PlxUserStoreItem>> userStoreItems;
 
-    void Fields(Wire& wire) override { wire(userStoreItems); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int status = 0;
     PlxOID inventoryID;
 
-    void Fields(Wire& wire) override { wire(status, inventoryID); }
+    void Fields(Wire& wire) override;
   };
 };
 

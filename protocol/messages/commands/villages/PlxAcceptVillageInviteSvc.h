@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +16,7 @@ struct PlxAcceptVillageInviteSvc : PlxClientService {
     PlxOID villageID;
     PlxOID senderPlayerID;
 
-    void Fields(Wire& wire) override { wire(villageID, senderPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

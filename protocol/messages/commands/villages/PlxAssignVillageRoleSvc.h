@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,7 +18,7 @@ struct PlxAssignVillageRoleSvc : PlxClientService {
     PlxOID villageID;
     PlxOID villageRoleID;
 
-    void Fields(Wire& wire) override { wire(playerID, villageID, villageRoleID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

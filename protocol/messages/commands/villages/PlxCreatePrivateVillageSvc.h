@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +16,13 @@ struct PlxCreatePrivateVillageSvc : PlxClientService {
     PlxOID villageTemplateID;
     bool isOpen = false;
 
-    void Fields(Wire& wire) override { wire(villageTemplateID, isOpen); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(villageID); }
+    void Fields(Wire& wire) override;
   };
 };
 

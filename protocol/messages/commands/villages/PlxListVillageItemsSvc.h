@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/villages/PlxVillageItem.h"
 
@@ -18,7 +21,7 @@ struct PlxListVillageItemsSvc : PlxClientService {
     std::optional<int> page;
     std::optional<int> pageSize;
 
-    void Fields(Wire& wire) override { wire(villageID, page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -27,7 +30,7 @@ struct PlxListVillageItemsSvc : PlxClientService {
     std::optional<int> pageCount;
     std::optional<int> totalCount;
 
-    void Fields(Wire& wire) override { wire(villageItems, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

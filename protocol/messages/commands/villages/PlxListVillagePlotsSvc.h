@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/villages/PlxVillagePlot.h"
 
@@ -15,13 +16,13 @@ struct PlxListVillagePlotsSvc : PlxClientService {
 
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(villageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxVillagePlot>> plotList;
 
-    void Fields(Wire& wire) override { wire(plotList); }
+    void Fields(Wire& wire) override;
   };
 };
 

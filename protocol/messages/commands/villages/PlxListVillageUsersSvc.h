@@ -15,13 +15,13 @@ struct PlxListVillageUsersSvc : PlxClientService {
 
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(villageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayer>> villageUsers;
 
-    void Fields(Wire& wire) override { wire(villageUsers); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -18,13 +19,13 @@ struct PlxManageNpcFriendRequestSvc : PlxClientService {
     PlxOID playerItemID;
     bool friendRequest = false;
 
-    void Fields(Wire& wire) override { wire(npcID, playerItemID, friendRequest); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> playerItems;
 
-    void Fields(Wire& wire) override { wire(playerItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

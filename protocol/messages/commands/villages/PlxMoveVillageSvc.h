@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -17,14 +18,14 @@ struct PlxMoveVillageSvc : PlxClientService {
     PlxOID homePlotID;
     PlxOID storePlotID;
 
-    void Fields(Wire& wire) override { wire(villageID, homePlotID, storePlotID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID homePlotID;
     PlxOID storePlotID;
 
-    void Fields(Wire& wire) override { wire(homePlotID, storePlotID); }
+    void Fields(Wire& wire) override;
   };
 };
 

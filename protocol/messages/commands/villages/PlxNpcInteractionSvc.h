@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +15,7 @@ struct PlxNpcInteractionSvc : PlxClientService {
     PlxOID npcID;
     int deltaPoints = 0;  // a change of points
 
-    void Fields(Wire& wire) override { wire(npcID, deltaPoints); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

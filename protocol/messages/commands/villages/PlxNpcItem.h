@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/templates/PlxItem.h"
 
@@ -17,10 +21,7 @@ struct PlxNpcItem : PlxZqObject {
   int interactionState = 0;
   std::optional<DateTime> dateLastInteraction;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(npcID, item, x, y, z, rotation, systemMazeID, interactionState, dateLastInteraction);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -19,11 +22,7 @@ struct PlxNpcRelationship : PlxZqObject {
   int maxPoints = 0;
   bool isNew = false;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(createDate, playerID, npcID, level, points, lastInteraction, unlockDate, friend_, ordinal, minPoints,
-         maxPoints, isNew);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
@@ -10,10 +10,7 @@ struct PlxNpcRelationshipLevel : PlxZqObject {
   int relationshipValue = 0;
   PlxOID npcID;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(level, relationshipValue, npcID);
-  }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

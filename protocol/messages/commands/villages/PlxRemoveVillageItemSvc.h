@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 
 namespace pelluna {
@@ -19,7 +21,7 @@ struct PlxRemoveVillageItemSvc : PlxClientService {
     Ref<PlxPosition> position;
     String rotation;
 
-    void Fields(Wire& wire) override { wire(villageID, itemID, position, rotation); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

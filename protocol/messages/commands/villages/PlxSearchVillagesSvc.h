@@ -19,7 +19,7 @@ struct PlxSearchVillagesSvc : PlxClientService {
     int pageSize = 0;
     bool privateVillage = false;
 
-    void Fields(Wire& wire) override { wire(name, page, pageSize, privateVillage); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -29,7 +29,7 @@ struct PlxSearchVillagesSvc : PlxClientService {
     int totalCount = 0;
     String name;
 
-    void Fields(Wire& wire) override { wire(villages, page, pageCount, totalCount, name); }
+    void Fields(Wire& wire) override;
   };
 };
 

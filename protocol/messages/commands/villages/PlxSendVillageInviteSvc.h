@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,14 +16,14 @@ struct PlxSendVillageInviteSvc : PlxClientService {
     PlxOID villageID;
     PlxOID receiverPlayerID;
 
-    void Fields(Wire& wire) override { wire(villageID, receiverPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID senderVillageInviteID;
     PlxOID receiverVillageInviteID;
 
-    void Fields(Wire& wire) override { wire(senderVillageInviteID, receiverVillageInviteID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxVillageInfoSvc : PlxClientService {
 
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(villageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxVillage> village;
 
-    void Fields(Wire& wire) override { wire(village); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -20,13 +20,13 @@ struct PlxAddBookmarkSvc : PlxClientService {
     PlxOID bookmarkOwnerID;
     PlxOID bookmarkLocationID;
 
-    void Fields(Wire& wire) override { wire(bookmarkObjectID, bookmarkOwnerID, bookmarkLocationID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerBookmark> playerBookmark;
 
-    void Fields(Wire& wire) override { wire(playerBookmark); }
+    void Fields(Wire& wire) override;
   };
 };
 

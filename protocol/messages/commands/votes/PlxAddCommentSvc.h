@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ struct PlxAddCommentSvc : PlxClientService {
     int16_t rating = 0;
     String comment;
 
-    void Fields(Wire& wire) override { wire(rating, comment); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/text/Enum.h"
+#include "protocol/codec/PlxTransportObject.h"
 
 namespace pelluna {
 
@@ -9,7 +12,7 @@ struct PlxBookmarkObjectType : PlxTransportObject {
 
   std::optional<PlxValue> v;
 
-  void Fields(Wire& wire) override { wire(v); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

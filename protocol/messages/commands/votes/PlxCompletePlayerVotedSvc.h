@@ -16,14 +16,14 @@ struct PlxCompletePlayerVotedSvc : PlxClientService {
     bool isWithdraw = false;
     PlxOID playerVoteID;
 
-    void Fields(Wire& wire) override { wire(isWithdraw, playerVoteID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     int votesReceived = 0;
     List<Ref<PlxQuestAwardElement>> awardSet;
 
-    void Fields(Wire& wire) override { wire(votesReceived, awardSet); }
+    void Fields(Wire& wire) override;
   };
 };
 

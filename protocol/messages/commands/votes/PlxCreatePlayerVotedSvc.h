@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 
@@ -29,16 +30,14 @@ struct PlxCreatePlayerVotedSvc : PlxClientService {
     PlxOID voteTypeID;
     PlxOID mimeTypeID;
 
-    void Fields(Wire& wire) override {
-      wire(ownerID, instanceID, instanceTypeID, instanceState, itemList, voteTypeID, mimeTypeID);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerVoted> playerVoted;
     bool canVote = false;
 
-    void Fields(Wire& wire) override { wire(playerVoted, canVote); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/votes/PlxBookmarkObjectType.h"
 
@@ -14,7 +15,7 @@ struct PlxListBookmarkObjectTypesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxBookmarkObjectType>> bookmarkObjectTypes;
 
-    void Fields(Wire& wire) override { wire(bookmarkObjectTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerBookmark.h"
 
@@ -18,13 +19,13 @@ struct PlxListBookmarksSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(bookmarkObjectType, page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerBookmark>> playerBookmarks;
 
-    void Fields(Wire& wire) override { wire(playerBookmarks); }
+    void Fields(Wire& wire) override;
   };
 };
 

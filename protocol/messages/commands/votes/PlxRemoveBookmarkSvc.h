@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,13 +17,13 @@ struct PlxRemoveBookmarkSvc : PlxClientService {
     PlxOID playerBookmarkID;
     PlxOID bookmarkObjectID;
 
-    void Fields(Wire& wire) override { wire(playerBookmarkID, bookmarkObjectID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool isRemoved = false;
 
-    void Fields(Wire& wire) override { wire(isRemoved); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include <optional>
+
+#include "core/time/DateTime.h"
+#include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -10,7 +14,7 @@ struct PlxTopLike : PlxTransportObject {
   std::optional<DateTime> lastLikeTime;
   int likedObjectType = 0;
 
-  void Fields(Wire& wire) override { wire(objectID, likeCount, lastLikeTime, likedObjectType); }
+  void Fields(Wire& wire) override;
 };
 
 }  // namespace pelluna

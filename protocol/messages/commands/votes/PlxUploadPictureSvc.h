@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -26,7 +31,7 @@ struct PlxUploadPictureSvc : PlxClientService {
     PlxOID playerQuestID;
     PlxOID questID;
 
-    void Fields(Wire& wire) override { wire(description, picture, finalChunk, objectID, playerQuestID, questID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

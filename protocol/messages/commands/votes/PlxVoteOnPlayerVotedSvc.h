@@ -24,14 +24,14 @@ struct PlxVoteOnPlayerVotedSvc : PlxClientService {
     PlxOID voteTypeID;
     int votes = 0;
 
-    void Fields(Wire& wire) override { wire(ownerID, instanceID, instanceTypeID, voteTypeID, votes); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerVoted> playerVoted;
     bool canVote = false;
 
-    void Fields(Wire& wire) override { wire(playerVoted, canVote); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -17,14 +17,14 @@ struct PlxGetActiveFriendListSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(filterName, page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerFriend>> activeFriends;
     int totalFriends = 0;
 
-    void Fields(Wire& wire) override { wire(activeFriends, totalFriends); }
+    void Fields(Wire& wire) override;
   };
 };
 

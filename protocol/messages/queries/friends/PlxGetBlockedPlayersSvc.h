@@ -16,13 +16,13 @@ struct PlxGetBlockedPlayersSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerFriend>> blockedPlayers;
 
-    void Fields(Wire& wire) override { wire(blockedPlayers); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
@@ -14,7 +15,7 @@ struct PlxGetFriendAccountsByBirthdaySvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAccount>> friendAccounts;
 
-    void Fields(Wire& wire) override { wire(friendAccounts); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
@@ -15,14 +16,14 @@ struct PlxGetFriendAvatarsSvc : PlxClientService {
 
     PlxOID friendPlayerID;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatar>> avatars;
     PlxOID activeAvatarId;
 
-    void Fields(Wire& wire) override { wire(avatars, activeAvatarId); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,14 +15,14 @@ struct PlxGetFriendByFriendPlayerIdSvc : PlxClientService {
 
     PlxOID friendPlayerID;
 
-    void Fields(Wire& wire) override { wire(friendPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerFriend> playerFriend;
     PlxOID onlineStatus;
 
-    void Fields(Wire& wire) override { wire(playerFriend, onlineStatus); }
+    void Fields(Wire& wire) override;
   };
 };
 

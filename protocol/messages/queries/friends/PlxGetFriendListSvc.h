@@ -18,13 +18,13 @@ struct PlxGetFriendListSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(findableFlag, page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerFriend>> playerFriends;
 
-    void Fields(Wire& wire) override { wire(playerFriends); }
+    void Fields(Wire& wire) override;
   };
 };
 

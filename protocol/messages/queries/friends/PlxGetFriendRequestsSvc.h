@@ -13,7 +13,7 @@ struct PlxGetFriendRequestsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerFriend>> friendRequests;
 
-    void Fields(Wire& wire) override { wire(friendRequests); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 
@@ -15,13 +16,13 @@ struct PlxGetFriendsPlayerVotedsSvc : PlxClientService {
 
     List<PlxOID> friendOIDs;
 
-    void Fields(Wire& wire) override { wire(friendOIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerVoted>> playerVoteList;
 
-    void Fields(Wire& wire) override { wire(playerVoteList); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -14,7 +14,7 @@ struct PlxGetFriendshipRequestCountsSvc : PlxClientService {
     int sentCount = 0;
     int receivedCount = 0;
 
-    void Fields(Wire& wire) override { wire(sentCount, receivedCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/homes/PlxPlayerHomeInvite.h"
 
@@ -18,13 +19,13 @@ struct PlxGetHomeInvitationsSvc : PlxClientService {
     bool isHost = false;
     bool isStatusPending = false;
 
-    void Fields(Wire& wire) override { wire(playerID, isHost, isStatusPending); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerHomeInvite>> playerHomeInvites;
 
-    void Fields(Wire& wire) override { wire(playerHomeInvites); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxOnlineStatus.h"
 
@@ -13,7 +14,7 @@ struct PlxGetOnlineStatusesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOnlineStatus>> onlineStatuses;
 
-    void Fields(Wire& wire) override { wire(onlineStatuses); }
+    void Fields(Wire& wire) override;
   };
 };
 

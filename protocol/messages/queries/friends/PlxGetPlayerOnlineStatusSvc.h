@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,14 +16,14 @@ struct PlxGetPlayerOnlineStatusSvc : PlxClientService {
 
     List<PlxOID> playerIDs;
 
-    void Fields(Wire& wire) override { wire(playerIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> playerIDs;
     List<PlxOID> onlineStatuses;
 
-    void Fields(Wire& wire) override { wire(playerIDs, onlineStatuses); }
+    void Fields(Wire& wire) override;
   };
 };
 

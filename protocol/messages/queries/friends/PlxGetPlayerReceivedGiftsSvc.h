@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxPlayerGift.h"
 
@@ -16,13 +17,13 @@ struct PlxGetPlayerReceivedGiftsSvc : PlxClientService {
     int action = 0;
     PlxOID fromPlayerID;
 
-    void Fields(Wire& wire) override { wire(action, fromPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerGift>> playerGifts;
 
-    void Fields(Wire& wire) override { wire(playerGifts); }
+    void Fields(Wire& wire) override;
   };
 };
 

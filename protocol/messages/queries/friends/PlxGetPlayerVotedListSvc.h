@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 
@@ -25,13 +26,13 @@ struct PlxGetPlayerVotedListSvc : PlxClientService {
     bool retrieveBlob = false;
     int type = 0;
 
-    void Fields(Wire& wire) override { wire(instanceID, instanceTypeID, voteTypeID, limit, retrieveBlob, type); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerVoted>> playervoteList;
 
-    void Fields(Wire& wire) override { wire(playervoteList); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 
@@ -16,7 +17,7 @@ struct PlxGetPlayerVotedSvc : PlxClientService {
     bool active = false;
     bool unRedeemed = false;
 
-    void Fields(Wire& wire) override { wire(active, unRedeemed); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -24,7 +25,7 @@ struct PlxGetPlayerVotedSvc : PlxClientService {
     int remainingTime_Seconds = 0;
     int myCurrentRank = 0;
 
-    void Fields(Wire& wire) override { wire(playerVotes, remainingTime_Seconds, myCurrentRank); }
+    void Fields(Wire& wire) override;
   };
 };
 

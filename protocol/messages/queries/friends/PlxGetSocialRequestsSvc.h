@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerSocialRequest.h"
 
@@ -19,13 +20,13 @@ struct PlxGetSocialRequestsSvc : PlxClientService {
     int action = 0;
     PlxOID socialRequestID;
 
-    void Fields(Wire& wire) override { wire(action, socialRequestID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerSocialRequest>> socialRequests;
 
-    void Fields(Wire& wire) override { wire(socialRequests); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetCommunityMazeSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxCommunityMaze> maze;
 
-    void Fields(Wire& wire) override { wire(maze); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
 #include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
@@ -16,13 +17,13 @@ struct PlxGetCommunityMazeThumbnailsSvc : PlxClientService {
 
     Ref<PlxCommunityMazeCriteria> searchCriteria;
 
-    void Fields(Wire& wire) override { wire(searchCriteria); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazeThumbnail>> thumbnails;
 
-    void Fields(Wire& wire) override { wire(thumbnails); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,13 +16,13 @@ struct PlxGetCommunityMazesSvc : PlxClientService {
 
     Ref<PlxCommunityMazeCriteria> searchCriteria;
 
-    void Fields(Wire& wire) override { wire(searchCriteria); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCommunityMaze>> mazes;
 
-    void Fields(Wire& wire) override { wire(mazes); }
+    void Fields(Wire& wire) override;
   };
 };
 

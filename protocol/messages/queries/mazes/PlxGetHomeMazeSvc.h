@@ -15,13 +15,13 @@ struct PlxGetHomeMazeSvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> maze;
 
-    void Fields(Wire& wire) override { wire(maze); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxMazePiece.h"
 
@@ -14,13 +15,13 @@ struct PlxGetMazePiecesByOIDsSvc : PlxClientService {
 
     List<PlxOID> oids;
 
-    void Fields(Wire& wire) override { wire(oids); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazePiece>> pieces;
 
-    void Fields(Wire& wire) override { wire(pieces); }
+    void Fields(Wire& wire) override;
   };
 };
 

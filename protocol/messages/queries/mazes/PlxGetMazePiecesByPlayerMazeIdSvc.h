@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxMazePiece.h"
 
@@ -16,13 +17,13 @@ struct PlxGetMazePiecesByPlayerMazeIdSvc : PlxClientService {
     PlxOID playerMazeID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerMazeID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazePiece>> mazePieces;
 
-    void Fields(Wire& wire) override { wire(mazePieces); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetMazeSetSvc : PlxClientService {
 
     PlxOID mazeSetID;
 
-    void Fields(Wire& wire) override { wire(mazeSetID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxMazeSet> mazeSet;
 
-    void Fields(Wire& wire) override { wire(mazeSet); }
+    void Fields(Wire& wire) override;
   };
 };
 

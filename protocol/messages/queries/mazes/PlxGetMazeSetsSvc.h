@@ -14,7 +14,7 @@ struct PlxGetMazeSetsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazeSet>> mazeSets;
 
-    void Fields(Wire& wire) override { wire(mazeSets); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/homes/PlxPlayerMazePlay.h"
 
@@ -16,13 +17,13 @@ struct PlxGetPlayerMazePlaySvc : PlxClientService {
     PlxOID playerID;
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(playerID, mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerMazePlay>> playList;
 
-    void Fields(Wire& wire) override { wire(playList); }
+    void Fields(Wire& wire) override;
   };
 };
 

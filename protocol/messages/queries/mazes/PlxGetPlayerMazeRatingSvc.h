@@ -16,13 +16,13 @@ struct PlxGetPlayerMazeRatingSvc : PlxClientService {
     PlxOID playerID;
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(playerID, mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxMazeRating> rating;
 
-    void Fields(Wire& wire) override { wire(rating); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/mazes/PlxMazeRating.h"
 
@@ -14,7 +15,7 @@ struct PlxGetPlayerMazeRatingsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazeRating>> rating;
 
-    void Fields(Wire& wire) override { wire(rating); }
+    void Fields(Wire& wire) override;
   };
 };
 

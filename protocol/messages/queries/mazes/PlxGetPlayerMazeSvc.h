@@ -15,13 +15,13 @@ struct PlxGetPlayerMazeSvc : PlxClientService {
     PlxOID playerID;
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(playerID, mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerMaze> maze;
 
-    void Fields(Wire& wire) override { wire(maze); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetPlayerMazeThumbnailSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxMazeThumbnail> thumbnail;
 
-    void Fields(Wire& wire) override { wire(thumbnail); }
+    void Fields(Wire& wire) override;
   };
 };
 

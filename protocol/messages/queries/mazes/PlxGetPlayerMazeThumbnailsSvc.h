@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
 
@@ -14,7 +15,7 @@ struct PlxGetPlayerMazeThumbnailsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxMazeThumbnail>> thumbnails;
 
-    void Fields(Wire& wire) override { wire(thumbnails); }
+    void Fields(Wire& wire) override;
   };
 };
 

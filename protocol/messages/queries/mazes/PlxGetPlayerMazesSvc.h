@@ -18,13 +18,13 @@ struct PlxGetPlayerMazesSvc : PlxClientService {
     Ref<PlxPlayerMazeCriteria> searchCriteria;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(searchCriteria, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerMaze>> mazes;
 
-    void Fields(Wire& wire) override { wire(mazes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,13 +16,13 @@ struct PlxGetQuestMazesSvc : PlxClientService {
 
     Ref<PlxQuestMazeCriteria> searchCriteria;
 
-    void Fields(Wire& wire) override { wire(searchCriteria); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxSystemMaze>> mazes;
 
-    void Fields(Wire& wire) override { wire(mazes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -18,13 +18,13 @@ struct PlxGetSystemMazePlaySvc : PlxClientService {
     PlxOID playerAvatarID;
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(playerID, playerAvatarID, mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxSystemMazePlay> mazePlay;
 
-    void Fields(Wire& wire) override { wire(mazePlay); }
+    void Fields(Wire& wire) override;
   };
 };
 

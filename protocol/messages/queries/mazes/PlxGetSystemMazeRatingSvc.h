@@ -15,13 +15,13 @@ struct PlxGetSystemMazeRatingSvc : PlxClientService {
 
     PlxOID mazeID;
 
-    void Fields(Wire& wire) override { wire(mazeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxMazeRating> stat;
 
-    void Fields(Wire& wire) override { wire(stat); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetCMSMessageSvc : PlxClientService {
 
     PlxOID messageID;
 
-    void Fields(Wire& wire) override { wire(messageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxCannedMessage> message;
 
-    void Fields(Wire& wire) override { wire(message); }
+    void Fields(Wire& wire) override;
   };
 };
 

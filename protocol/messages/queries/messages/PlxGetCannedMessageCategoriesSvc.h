@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxCannedMessageCategory.h"
 
@@ -14,7 +15,7 @@ struct PlxGetCannedMessageCategoriesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCannedMessageCategory>> cannedMessageCategories;
 
-    void Fields(Wire& wire) override { wire(cannedMessageCategories); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/moderation/PlxChatChannelType.h"
 
@@ -13,7 +14,7 @@ struct PlxGetChatChannelTypesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxChatChannelType>> chatChannelTypes;
 
-    void Fields(Wire& wire) override { wire(chatChannelTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxInfractionType.h"
 
@@ -14,7 +15,7 @@ struct PlxGetCmsInfractionTypesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxInfractionType>> infractionTypes;
 
-    void Fields(Wire& wire) override { wire(infractionTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxNotification.h"
 
@@ -13,7 +14,7 @@ struct PlxGetCmsNotificationsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNotification>> notifications;
 
-    void Fields(Wire& wire) override { wire(notifications); }
+    void Fields(Wire& wire) override;
   };
 };
 

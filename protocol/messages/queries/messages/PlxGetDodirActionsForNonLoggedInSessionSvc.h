@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/moderation/PlxDodirAction.h"
 
@@ -15,13 +16,13 @@ struct PlxGetDodirActionsForNonLoggedInSessionSvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxDodirAction>> dodirActions;
 
-    void Fields(Wire& wire) override { wire(dodirActions); }
+    void Fields(Wire& wire) override;
   };
 };
 

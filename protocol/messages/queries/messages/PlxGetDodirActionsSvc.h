@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/moderation/PlxDodirAction.h"
 
@@ -13,7 +14,7 @@ struct PlxGetDodirActionsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxDodirAction>> dodirActions;
 
-    void Fields(Wire& wire) override { wire(dodirActions); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetEulaSvc : PlxClientService {
 
     int version = 0;
 
-    void Fields(Wire& wire) override { wire(version); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxEula> eula;
 
-    void Fields(Wire& wire) override { wire(eula); }
+    void Fields(Wire& wire) override;
   };
 };
 

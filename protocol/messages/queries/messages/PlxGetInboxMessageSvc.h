@@ -15,13 +15,13 @@ struct PlxGetInboxMessageSvc : PlxClientService {
 
     List<PlxOID> playerMessageIDs;
 
-    void Fields(Wire& wire) override { wire(playerMessageIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerEmailMessage>> messages;
 
-    void Fields(Wire& wire) override { wire(messages); }
+    void Fields(Wire& wire) override;
   };
 };
 

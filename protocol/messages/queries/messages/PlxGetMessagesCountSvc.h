@@ -14,7 +14,7 @@ struct PlxGetMessagesCountSvc : PlxClientService {
     int friendRequestsCount = 0;
     int messagesCount = 0;
 
-    void Fields(Wire& wire) override { wire(friendRequestsCount, messagesCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

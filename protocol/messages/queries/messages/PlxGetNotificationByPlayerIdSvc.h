@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxPlayerNotification.h"
 
@@ -14,7 +15,7 @@ struct PlxGetNotificationByPlayerIdSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerNotification>> playerNotifications;
 
-    void Fields(Wire& wire) override { wire(playerNotifications); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetNotificationByPlayerNotificationIdSvc : PlxClientService {
 
     PlxOID playerNotificationID;
 
-    void Fields(Wire& wire) override { wire(playerNotificationID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerNotification> playerNotification;
 
-    void Fields(Wire& wire) override { wire(playerNotification); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxNotificationCategory.h"
 
@@ -14,7 +15,7 @@ struct PlxGetNotificationCategoriesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNotificationCategory>> notificationCategories;
 
-    void Fields(Wire& wire) override { wire(notificationCategories); }
+    void Fields(Wire& wire) override;
   };
 };
 

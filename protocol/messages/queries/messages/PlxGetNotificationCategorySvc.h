@@ -15,13 +15,13 @@ struct PlxGetNotificationCategorySvc : PlxClientService {
 
     PlxOID notificationCategoryID;
 
-    void Fields(Wire& wire) override { wire(notificationCategoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxNotificationCategory> notificationCategory;
 
-    void Fields(Wire& wire) override { wire(notificationCategory); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetNotificationOptionByCategorySvc : PlxClientService {
 
     PlxOID notificationCategoryID;
 
-    void Fields(Wire& wire) override { wire(notificationCategoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerNotificationOption> playerNotificationOption;
 
-    void Fields(Wire& wire) override { wire(playerNotificationOption); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetNotificationOptionByPlayerNotificationOptionIdSvc : PlxClientServic
 
     PlxOID playerNotificationOptionID;
 
-    void Fields(Wire& wire) override { wire(playerNotificationOptionID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerNotificationOption> playerNotificationOption;
 
-    void Fields(Wire& wire) override { wire(playerNotificationOption); }
+    void Fields(Wire& wire) override;
   };
 };
 

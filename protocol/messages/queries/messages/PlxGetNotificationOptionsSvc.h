@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxPlayerNotificationOption.h"
 
@@ -14,7 +15,7 @@ struct PlxGetNotificationOptionsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerNotificationOption>> playerNotificationOptions;
 
-    void Fields(Wire& wire) override { wire(playerNotificationOptions); }
+    void Fields(Wire& wire) override;
   };
 };
 

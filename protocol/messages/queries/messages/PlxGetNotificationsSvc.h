@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxPlayerNotification.h"
 
@@ -15,13 +16,13 @@ struct PlxGetNotificationsSvc : PlxClientService {
 
     PlxOID notificationCategoryID;
 
-    void Fields(Wire& wire) override { wire(notificationCategoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerNotification>> playerNotifications;
 
-    void Fields(Wire& wire) override { wire(playerNotifications); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerChat.h"
 
@@ -20,13 +21,13 @@ struct PlxGetPlayerChatHistorySvc : PlxClientService {
     std::optional<int> pageStart;
     std::optional<int> pageSize;
 
-    void Fields(Wire& wire) override { wire(startTS, endTS, pageStart, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerChat>> playerChatList;
 
-    void Fields(Wire& wire) override { wire(playerChatList); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/social/PlxPlayerChat.h"
 
@@ -30,15 +31,13 @@ struct PlxGetPlayerChatReceivedHistorySvc : PlxClientService {
     std::optional<int> pageSize;
     std::optional<int> searchFlags;
 
-    void Fields(Wire& wire) override {
-      wire(senderPlayerID, receiverPlayerID, startTS, endTS, pageStart, pageSize, searchFlags);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerChat>> playerChatList;
 
-    void Fields(Wire& wire) override { wire(playerChatList); }
+    void Fields(Wire& wire) override;
   };
 };
 

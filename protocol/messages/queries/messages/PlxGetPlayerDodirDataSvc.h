@@ -15,7 +15,7 @@ struct PlxGetPlayerDodirDataSvc : PlxClientService {
 
     String username;
 
-    void Fields(Wire& wire) override { wire(username); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -23,7 +23,7 @@ struct PlxGetPlayerDodirDataSvc : PlxClientService {
     Ref<PlxDodirDataTO> dodirDataTO;
     std::optional<DateTime> currentServerTime;
 
-    void Fields(Wire& wire) override { wire(playerID, dodirDataTO, currentServerTime); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +18,13 @@ struct PlxGetSpeechToTextSvc : PlxClientService {
 
     std::optional<Bytes> data;
 
-    void Fields(Wire& wire) override { wire(data); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String text;
 
-    void Fields(Wire& wire) override { wire(text); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/content/PlxSystemMessage.h"
 
@@ -14,7 +15,7 @@ struct PlxGetSystemMessagesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxSystemMessage>> systemMessages;
 
-    void Fields(Wire& wire) override { wire(systemMessages); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxSystemNotification.h"
 
@@ -14,7 +15,7 @@ struct PlxGetSystemNotificationsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxSystemNotification>> systemNotifications;
 
-    void Fields(Wire& wire) override { wire(systemNotifications); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,13 +20,13 @@ struct PlxGetTextToSpeechSvc : PlxClientService {
     String text;
     PlxOID objectId;
 
-    void Fields(Wire& wire) override { wire(text, objectId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     std::optional<Bytes> data;
 
-    void Fields(Wire& wire) override { wire(data); }
+    void Fields(Wire& wire) override;
   };
 };
 

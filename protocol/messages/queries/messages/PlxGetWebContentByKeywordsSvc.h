@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/content/PlxWebContent.h"
 
@@ -15,13 +16,13 @@ struct PlxGetWebContentByKeywordsSvc : PlxClientService {
     List<String> keywords;
     std::optional<bool> faqs;
 
-    void Fields(Wire& wire) override { wire(keywords, faqs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxWebContent>> webContents;
 
-    void Fields(Wire& wire) override { wire(webContents); }
+    void Fields(Wire& wire) override;
   };
 };
 

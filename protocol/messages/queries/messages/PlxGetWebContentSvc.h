@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/content/PlxWebContent.h"
 
@@ -14,13 +15,13 @@ struct PlxGetWebContentSvc : PlxClientService {
 
     List<PlxOID> webContentIDs;
 
-    void Fields(Wire& wire) override { wire(webContentIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxWebContent>> webContents;
 
-    void Fields(Wire& wire) override { wire(webContents); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,13 +16,13 @@ struct PlxGetAllNpcsSvc : PlxClientService {
     List<PlxOID> npcIDs;
     bool filterByPlayer = false;
 
-    void Fields(Wire& wire) override { wire(npcIDs, filterByPlayer); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNPC>> npcs;
 
-    void Fields(Wire& wire) override { wire(npcs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxPlayerGift.h"
 
@@ -15,14 +16,14 @@ struct PlxGetNpcGiftsSvc : PlxClientService {
 
     PlxOID npcID;
 
-    void Fields(Wire& wire) override { wire(npcID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerGift>> giftsAdded;
     List<Ref<PlxPlayerGift>> giftsSent;
 
-    void Fields(Wire& wire) override { wire(giftsAdded, giftsSent); }
+    void Fields(Wire& wire) override;
   };
 };
 

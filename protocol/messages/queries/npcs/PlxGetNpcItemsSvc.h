@@ -16,14 +16,14 @@ struct PlxGetNpcItemsSvc : PlxClientService {
 
     PlxOID npcID;
 
-    void Fields(Wire& wire) override { wire(npcID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxNPC> npc;
     List<Ref<PlxNpcItem>> npcItems;
 
-    void Fields(Wire& wire) override { wire(npc, npcItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/villages/PlxNpcRelationshipLevel.h"
 
@@ -14,7 +15,7 @@ struct PlxGetNpcRelationshipLevelsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNpcRelationshipLevel>> npcRelationshipLevels;
 
-    void Fields(Wire& wire) override { wire(npcRelationshipLevels); }
+    void Fields(Wire& wire) override;
   };
 };
 

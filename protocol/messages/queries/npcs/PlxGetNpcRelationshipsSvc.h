@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/villages/PlxNpcRelationship.h"
 
@@ -15,13 +16,13 @@ struct PlxGetNpcRelationshipsSvc : PlxClientService {
 
     PlxOID zoneID;
 
-    void Fields(Wire& wire) override { wire(zoneID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNpcRelationship>> relationships;
 
-    void Fields(Wire& wire) override { wire(relationships); }
+    void Fields(Wire& wire) override;
   };
 };
 

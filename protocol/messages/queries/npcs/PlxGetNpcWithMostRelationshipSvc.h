@@ -14,7 +14,7 @@ struct PlxGetNpcWithMostRelationshipSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxNPC> npcWithMostRelationship;
 
-    void Fields(Wire& wire) override { wire(npcWithMostRelationship); }
+    void Fields(Wire& wire) override;
   };
 };
 

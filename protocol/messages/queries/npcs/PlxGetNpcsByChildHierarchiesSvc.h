@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/world/PlxNPC.h"
 
@@ -15,13 +16,13 @@ struct PlxGetNpcsByChildHierarchiesSvc : PlxClientService {
 
     List<String> childHierarchies;
 
-    void Fields(Wire& wire) override { wire(childHierarchies); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNPC>> npcs;
 
-    void Fields(Wire& wire) override { wire(npcs); }
+    void Fields(Wire& wire) override;
   };
 };
 

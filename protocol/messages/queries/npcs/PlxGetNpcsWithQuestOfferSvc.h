@@ -14,7 +14,7 @@ struct PlxGetNpcsWithQuestOfferSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNPC>> npcs;
 
-    void Fields(Wire& wire) override { wire(npcs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/villages/PlxNpcRelationship.h"
 
@@ -16,13 +17,13 @@ struct PlxGetOtherPlayerNpcRelationshipsSvc : PlxClientService {
     PlxOID playerID;
     PlxOID zoneID;
 
-    void Fields(Wire& wire) override { wire(playerID, zoneID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNpcRelationship>> relationships;
 
-    void Fields(Wire& wire) override { wire(relationships); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetPlayerNpcsSvc : PlxClientService {
     PlxOID playerID;
     PlxOID zoneID;
 
-    void Fields(Wire& wire) override { wire(playerID, zoneID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxNPC>> npcs;
 
-    void Fields(Wire& wire) override { wire(npcs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/world/PlxPlayerNpcInteractionHistory.h"
 
@@ -16,13 +17,13 @@ struct PlxGetRecentNpcInteractionsSvc : PlxClientService {
     List<int> objectTypeIDs;
     int limit = 0;
 
-    void Fields(Wire& wire) override { wire(objectTypeIDs, limit); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerNpcInteractionHistory>> playerNpcInteractionHistories;
 
-    void Fields(Wire& wire) override { wire(playerNpcInteractionHistories); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/pets/PlxAvatarAdoptionItem.h"
 
@@ -15,13 +16,13 @@ struct PlxGetAdoptionObjectsByAvatarSvc : PlxClientService {
 
     PlxOID avatarId;
 
-    void Fields(Wire& wire) override { wire(avatarId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAvatarAdoptionItem>> avatarAdoptionItems;
 
-    void Fields(Wire& wire) override { wire(avatarAdoptionItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

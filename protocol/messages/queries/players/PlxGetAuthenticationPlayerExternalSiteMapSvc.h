@@ -18,13 +18,13 @@ struct PlxGetAuthenticationPlayerExternalSiteMapSvc : PlxClientService {
     Ref<PlxEncryptedString> userId;
     Ref<PlxEncryptedString> password;
 
-    void Fields(Wire& wire) override { wire(siteName, userId, password); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String token;
 
-    void Fields(Wire& wire) override { wire(token); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatarImage.h"
 
@@ -15,13 +16,13 @@ struct PlxGetAvatarImagesSvc : PlxClientService {
 
     List<PlxOID> playerAvatarIDs;
 
-    void Fields(Wire& wire) override { wire(playerAvatarIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatarImage>> playerAvatarImages;
 
-    void Fields(Wire& wire) override { wire(playerAvatarImages); }
+    void Fields(Wire& wire) override;
   };
 };
 

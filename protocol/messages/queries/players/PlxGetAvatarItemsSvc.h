@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,13 +16,13 @@ struct PlxGetAvatarItemsSvc : PlxClientService {
     PlxOID playerAvatarID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> avatarItems;
 
-    void Fields(Wire& wire) override { wire(avatarItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

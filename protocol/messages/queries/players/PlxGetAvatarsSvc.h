@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAvatar.h"
 
@@ -14,13 +15,13 @@ struct PlxGetAvatarsSvc : PlxClientService {
 
     List<PlxOID> avatarIDS;
 
-    void Fields(Wire& wire) override { wire(avatarIDS); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAvatar>> avatars;
 
-    void Fields(Wire& wire) override { wire(avatars); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -19,13 +20,13 @@ struct PlxGetInventoryObjectsSvc : PlxClientService {
     List<PlxOID> itemCategoryIDs;
     List<PlxOID> playerItemIDs;
 
-    void Fields(Wire& wire) override { wire(containerID, itemCategoryIDs, playerItemIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> playerItems;
 
-    void Fields(Wire& wire) override { wire(playerItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

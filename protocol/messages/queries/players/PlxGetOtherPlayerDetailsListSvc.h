@@ -15,13 +15,13 @@ struct PlxGetOtherPlayerDetailsListSvc : PlxClientService {
 
     List<PlxOID> playerIDs;
 
-    void Fields(Wire& wire) override { wire(playerIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOtherPlayerDetails>> playerDetailsList;
 
-    void Fields(Wire& wire) override { wire(playerDetailsList); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -14,13 +14,13 @@ struct PlxGetOtherPlayerDetailsSvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxOtherPlayerDetails> otherPlayerDetails;
 
-    void Fields(Wire& wire) override { wire(otherPlayerDetails); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -16,13 +17,13 @@ struct PlxGetOutfitItemsSvc : PlxClientService {
     PlxOID playerAvatarOutfitID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfitID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> outfitItems;
 
-    void Fields(Wire& wire) override { wire(outfitItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

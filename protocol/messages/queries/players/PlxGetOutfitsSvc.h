@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
 
@@ -15,13 +16,13 @@ struct PlxGetOutfitsSvc : PlxClientService {
     PlxOID playerAvatarID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatarOutfit>> playerAvatarOutfits;
 
-    void Fields(Wire& wire) override { wire(playerAvatarOutfits); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
@@ -14,13 +15,13 @@ struct PlxGetParentChildAccountsSvc : PlxClientService {
 
     PlxOID parentID;
 
-    void Fields(Wire& wire) override { wire(parentID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAccount>> playerAccounts;
 
-    void Fields(Wire& wire) override { wire(playerAccounts); }
+    void Fields(Wire& wire) override;
   };
 };
 

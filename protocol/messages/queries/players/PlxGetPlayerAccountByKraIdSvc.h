@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerAccountByKraIdSvc : PlxClientService {
 
     String kraUserId;
 
-    void Fields(Wire& wire) override { wire(kraUserId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerAccount> playerAccount;
 
-    void Fields(Wire& wire) override { wire(playerAccount); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
@@ -14,7 +15,7 @@ struct PlxGetPlayerAvatarsByBirthdaySvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatar>> avatars;
 
-    void Fields(Wire& wire) override { wire(avatars); }
+    void Fields(Wire& wire) override;
   };
 };
 

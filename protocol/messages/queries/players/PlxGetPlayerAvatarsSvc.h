@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -18,14 +19,14 @@ struct PlxGetPlayerAvatarsSvc : PlxClientService {
     PlxOID playerMazeId;
     List<PlxOID> filterIDs;
 
-    void Fields(Wire& wire) override { wire(playerId, playerMazeId, filterIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatar>> avatars;
     List<Ref<PlxPlayerItem>> clothing;
 
-    void Fields(Wire& wire) override { wire(avatars, clothing); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerContainer.h"
 
@@ -16,13 +17,13 @@ struct PlxGetPlayerContainerByPlayerSvc : PlxClientService {
     PlxOID playerID;
     bool isStore = false;
 
-    void Fields(Wire& wire) override { wire(playerID, isStore); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerContainer>> playerContainers;
 
-    void Fields(Wire& wire) override { wire(playerContainers); }
+    void Fields(Wire& wire) override;
   };
 };
 

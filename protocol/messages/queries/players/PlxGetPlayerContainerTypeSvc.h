@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerContainerType.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerContainerTypeSvc : PlxClientService {
 
     bool isUserStore = false;
 
-    void Fields(Wire& wire) override { wire(isUserStore); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerContainerType>> playerContainerTypes;
 
-    void Fields(Wire& wire) override { wire(playerContainerTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerExternalSite.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerExternalSiteMapSvc : PlxClientService {
 
     PlxOID playerId;
 
-    void Fields(Wire& wire) override { wire(playerId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerExternalSite>> playerExternalSiteList;
 
-    void Fields(Wire& wire) override { wire(playerExternalSiteList); }
+    void Fields(Wire& wire) override;
   };
 };
 

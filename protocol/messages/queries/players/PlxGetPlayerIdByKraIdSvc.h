@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +17,13 @@ struct PlxGetPlayerIdByKraIdSvc : PlxClientService {
 
     String kraUserId;
 
-    void Fields(Wire& wire) override { wire(kraUserId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     std::optional<int64_t> playerId;
 
-    void Fields(Wire& wire) override { wire(playerId); }
+    void Fields(Wire& wire) override;
   };
 };
 

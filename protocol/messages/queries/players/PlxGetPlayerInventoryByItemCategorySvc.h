@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -14,13 +15,13 @@ struct PlxGetPlayerInventoryByItemCategorySvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> playerItems;
 
-    void Fields(Wire& wire) override { wire(playerItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

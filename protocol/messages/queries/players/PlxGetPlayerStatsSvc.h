@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerStatsSvc : PlxClientService {
     PlxOID playerID;
     List<PlxOID> parentIDs;
 
-    void Fields(Wire& wire) override { wire(playerID, parentIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerStats>> playerStats;
 
-    void Fields(Wire& wire) override { wire(playerStats); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAvatarAccent.h"
 
@@ -28,15 +32,13 @@ struct PlxGetPublicAvatarAccentsByOIDsSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAvatarAccent>> accents;
 
-    void Fields(Wire& wire) override { wire(accents); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +16,13 @@ struct PlxGetRandomNamesSvc : PlxClientService {
     int amount = 0;
     String namePartType;
 
-    void Fields(Wire& wire) override { wire(amount, namePartType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<String> names;
 
-    void Fields(Wire& wire) override { wire(names); }
+    void Fields(Wire& wire) override;
   };
 };
 

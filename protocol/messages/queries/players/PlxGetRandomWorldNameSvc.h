@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -14,13 +15,13 @@ struct PlxGetRandomWorldNameSvc : PlxClientService {
 
     String gender;
 
-    void Fields(Wire& wire) override { wire(gender); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String worldName;
 
-    void Fields(Wire& wire) override { wire(worldName); }
+    void Fields(Wire& wire) override;
   };
 };
 

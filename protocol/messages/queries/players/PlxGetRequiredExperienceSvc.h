@@ -15,7 +15,7 @@ struct PlxGetRequiredExperienceSvc : PlxClientService {
 
     int16_t level = 0;
 
-    void Fields(Wire& wire) override { wire(level); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -25,9 +25,7 @@ struct PlxGetRequiredExperienceSvc : PlxClientService {
     int maxTimePlayed = 0;
     Ref<PlxPlayerExperienceLevel> playerExperienceLevel;
 
-    void Fields(Wire& wire) override {
-      wire(minExperience, maxExperience, minTimePlayed, maxTimePlayed, playerExperienceLevel);
-    }
+    void Fields(Wire& wire) override;
   };
 };
 

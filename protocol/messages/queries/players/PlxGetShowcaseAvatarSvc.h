@@ -14,13 +14,13 @@ struct PlxGetShowcaseAvatarSvc : PlxClientService {
 
     PlxOID playerAvatarID;
 
-    void Fields(Wire& wire) override { wire(playerAvatarID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxAvatarShowcase> showcase;
 
-    void Fields(Wire& wire) override { wire(showcase); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxAvatarShowcase.h"
 
@@ -15,13 +16,13 @@ struct PlxGetShowcaseAvatarsSvc : PlxClientService {
     int16_t rarity = 0;
     int16_t size = 0;
 
-    void Fields(Wire& wire) override { wire(rarity, size); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAvatarShowcase>> showcase;
 
-    void Fields(Wire& wire) override { wire(showcase); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 
@@ -13,7 +14,7 @@ struct PlxGetStatsTypeSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerStatsType>> playerStatsTypes;
 
-    void Fields(Wire& wire) override { wire(playerStatsTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/players/PlxTier.h"
 
@@ -13,7 +14,7 @@ struct PlxGetTiersSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxTier>> tiers;
 
-    void Fields(Wire& wire) override { wire(tiers); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetAchievementByIdSvc : PlxClientService {
 
     PlxOID achievementId;
 
-    void Fields(Wire& wire) override { wire(achievementId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxAchievement> achievement;
 
-    void Fields(Wire& wire) override { wire(achievement); }
+    void Fields(Wire& wire) override;
   };
 };
 

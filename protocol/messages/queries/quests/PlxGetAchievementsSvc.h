@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxAchievement.h"
 
@@ -14,7 +15,7 @@ struct PlxGetAchievementsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAchievement>> achievements;
 
-    void Fields(Wire& wire) override { wire(achievements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxQuest.h"
 
@@ -15,13 +17,13 @@ struct PlxGetAllCmsMissionsSvc : PlxClientService {
 
     String questType;
 
-    void Fields(Wire& wire) override { wire(questType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxQuest>> missions;
 
-    void Fields(Wire& wire) override { wire(missions); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/awards/PlxCollectionItem.h"
 
@@ -15,13 +16,13 @@ struct PlxGetCmsCollectionItemsSvc : PlxClientService {
 
     PlxOID collectionID;
 
-    void Fields(Wire& wire) override { wire(collectionID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCollectionItem>> collectionItems;
 
-    void Fields(Wire& wire) override { wire(collectionItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerCollectionObject.h"
 
@@ -15,13 +16,13 @@ struct PlxGetCollectionObjectsSvc : PlxClientService {
 
     PlxOID collectionID;
 
-    void Fields(Wire& wire) override { wire(collectionID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerCollectionObject>> playerCollectionObjects;
 
-    void Fields(Wire& wire) override { wire(playerCollectionObjects); }
+    void Fields(Wire& wire) override;
   };
 };
 

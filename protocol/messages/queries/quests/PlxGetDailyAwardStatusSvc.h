@@ -13,7 +13,7 @@ struct PlxGetDailyAwardStatusSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     bool completeTodayDailyActivity = false;
 
-    void Fields(Wire& wire) override { wire(completeTodayDailyActivity); }
+    void Fields(Wire& wire) override;
   };
 };
 

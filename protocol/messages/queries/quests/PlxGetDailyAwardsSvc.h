@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/pets/PlxPlayerAvatarAwardItem.h"
 
@@ -16,13 +17,13 @@ struct PlxGetDailyAwardsSvc : PlxClientService {
     int days = 0;
     bool includeUnseenOnly = false;
 
-    void Fields(Wire& wire) override { wire(days, includeUnseenOnly); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAvatarAwardItem>> items;
 
-    void Fields(Wire& wire) override { wire(items); }
+    void Fields(Wire& wire) override;
   };
 };
 

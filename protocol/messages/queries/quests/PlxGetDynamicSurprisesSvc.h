@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxDynamicSurprise.h"
 
@@ -15,13 +16,13 @@ struct PlxGetDynamicSurprisesSvc : PlxClientService {
 
     PlxOID zoneId;
 
-    void Fields(Wire& wire) override { wire(zoneId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxDynamicSurprise>> dynamicSurprises;
 
-    void Fields(Wire& wire) override { wire(dynamicSurprises); }
+    void Fields(Wire& wire) override;
   };
 };
 

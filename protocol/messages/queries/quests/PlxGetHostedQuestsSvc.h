@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +16,13 @@ struct PlxGetHostedQuestsSvc : PlxClientService {
 
     PlxOID questStateID;
 
-    void Fields(Wire& wire) override { wire(questStateID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> playerQuestIDs;
 
-    void Fields(Wire& wire) override { wire(playerQuestIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

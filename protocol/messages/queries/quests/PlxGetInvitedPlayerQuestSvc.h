@@ -18,7 +18,7 @@ struct PlxGetInvitedPlayerQuestSvc : PlxClientService {
     PlxOID playerQuestID;
     PlxOID locationID;
 
-    void Fields(Wire& wire) override { wire(inviteePlayerID, playerQuestID, locationID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -26,7 +26,7 @@ struct PlxGetInvitedPlayerQuestSvc : PlxClientService {
     bool isLocation = false;
     List<Ref<PlxSynchronizableObject>> synchronizableObjects;
 
-    void Fields(Wire& wire) override { wire(playerQuest, isLocation, synchronizableObjects); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,7 +15,7 @@ struct PlxGetInvitedQuestsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> playerQuestIDs;
 
-    void Fields(Wire& wire) override { wire(playerQuestIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerEvent.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPendingEventsSvc : PlxClientService {
 
     PlxOID receiverPlayerID;
 
-    void Fields(Wire& wire) override { wire(receiverPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerEvent>> pendingEvents;
 
-    void Fields(Wire& wire) override { wire(pendingEvents); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxPlayerAchievement.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerAchievementsSvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerAchievement>> playerAchievements;
 
-    void Fields(Wire& wire) override { wire(playerAchievements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxPlayerDynamicSurprise.h"
 
@@ -16,13 +17,13 @@ struct PlxGetPlayerDynamicSurprisesSvc : PlxClientService {
     int limit = 0;
     int offset = 0;
 
-    void Fields(Wire& wire) override { wire(limit, offset); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerDynamicSurprise>> playerDynamicSurprises;
 
-    void Fields(Wire& wire) override { wire(playerDynamicSurprises); }
+    void Fields(Wire& wire) override;
   };
 };
 

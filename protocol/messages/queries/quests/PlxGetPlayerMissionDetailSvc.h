@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -14,14 +15,14 @@ struct PlxGetPlayerMissionDetailSvc : PlxClientService {
 
     PlxOID playerMissionID;
 
-    void Fields(Wire& wire) override { wire(playerMissionID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerQuest> playerMission;
     List<Ref<PlxPlayerQuest>> playerMissionSteps;
 
-    void Fields(Wire& wire) override { wire(playerMission, playerMissionSteps); }
+    void Fields(Wire& wire) override;
   };
 };
 

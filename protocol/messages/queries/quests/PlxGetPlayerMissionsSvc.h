@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -19,13 +21,13 @@ struct PlxGetPlayerMissionsSvc : PlxClientService {
     int action = 0;
     List<String> hierarchies;
 
-    void Fields(Wire& wire) override { wire(limit, offset, action, hierarchies); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuest>> playerMissions;
 
-    void Fields(Wire& wire) override { wire(playerMissions); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuestInvite.h"
 
@@ -16,13 +17,13 @@ struct PlxGetPlayerQuestInviteSvc : PlxClientService {
     PlxOID inviteePlayerID;
     int action = 0;
 
-    void Fields(Wire& wire) override { wire(inviteePlayerID, action); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuestInvite>> playerQuestInvites;
 
-    void Fields(Wire& wire) override { wire(playerQuestInvites); }
+    void Fields(Wire& wire) override;
   };
 };
 

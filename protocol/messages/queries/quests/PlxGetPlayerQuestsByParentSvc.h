@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -24,13 +26,13 @@ struct PlxGetPlayerQuestsByParentSvc : PlxClientService {
     String childQuestType;
     int action = 0;
 
-    void Fields(Wire& wire) override { wire(parentInstanceID, parentID, childHierarchy, childQuestType, action); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuest>> playerQuests;
 
-    void Fields(Wire& wire) override { wire(playerQuests); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPlayerQuestsByQuestIdsSvc : PlxClientService {
 
     List<PlxOID> questIds;
 
-    void Fields(Wire& wire) override { wire(questIds); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuest>> playerQuests;
 
-    void Fields(Wire& wire) override { wire(playerQuests); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 
@@ -19,13 +20,13 @@ struct PlxGetPlayerQuestsSvc : PlxClientService {
     int action = 0;
     PlxOID npcID;
 
-    void Fields(Wire& wire) override { wire(limit, offset, action, npcID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuest>> playerQuests;
 
-    void Fields(Wire& wire) override { wire(playerQuests); }
+    void Fields(Wire& wire) override;
   };
 };
 

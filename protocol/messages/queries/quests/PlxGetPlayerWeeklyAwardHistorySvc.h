@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/awards/PlxPlayerWeeklyAward.h"
 
@@ -14,7 +15,7 @@ struct PlxGetPlayerWeeklyAwardHistorySvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerWeeklyAward>> playerWeeklyAwards;
 
-    void Fields(Wire& wire) override { wire(playerWeeklyAwards); }
+    void Fields(Wire& wire) override;
   };
 };
 

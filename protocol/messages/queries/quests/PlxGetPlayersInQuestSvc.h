@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +16,13 @@ struct PlxGetPlayersInQuestSvc : PlxClientService {
 
     PlxOID playerQuestID;
 
-    void Fields(Wire& wire) override { wire(playerQuestID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> inviteePlayerIDs;
 
-    void Fields(Wire& wire) override { wire(inviteePlayerIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

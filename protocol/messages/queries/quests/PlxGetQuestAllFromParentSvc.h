@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxQuest.h"
 
@@ -24,13 +26,13 @@ struct PlxGetQuestAllFromParentSvc : PlxClientService {
     String childQuestType;
     bool returnLocked = false;
 
-    void Fields(Wire& wire) override { wire(parentInstanceId, parentId, childHierarchy, childQuestType, returnLocked); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxQuest>> quests;
 
-    void Fields(Wire& wire) override { wire(quests); }
+    void Fields(Wire& wire) override;
   };
 };
 

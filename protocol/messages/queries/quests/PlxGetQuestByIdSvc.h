@@ -15,13 +15,13 @@ struct PlxGetQuestByIdSvc : PlxClientService {
 
     PlxOID questID;
 
-    void Fields(Wire& wire) override { wire(questID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxQuest> quest;
 
-    void Fields(Wire& wire) override { wire(quest); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxQuest.h"
 
@@ -21,13 +22,13 @@ struct PlxGetQuestFromParentSvc : PlxClientService {
     String questType;
     PlxOID playerAvatarID;
 
-    void Fields(Wire& wire) override { wire(parentId, childHierarchy, questType, playerAvatarID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxQuest> quest;
 
-    void Fields(Wire& wire) override { wire(quest); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
@@ -24,13 +27,13 @@ struct PlxGetQuestItemsSvc : PlxClientService {
     std::optional<int> ordinalEnd;
     bool closedQuest = false;
 
-    void Fields(Wire& wire) override { wire(playerQuestId, playerIDs, ordinalStart, ordinalEnd, closedQuest); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerQuestObject>> playerQuestObjects;
 
-    void Fields(Wire& wire) override { wire(playerQuestObjects); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/quests/PlxQuestType.h"
 
@@ -13,7 +14,7 @@ struct PlxGetQuestTypesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxQuestType>> questTypes;
 
-    void Fields(Wire& wire) override { wire(questTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

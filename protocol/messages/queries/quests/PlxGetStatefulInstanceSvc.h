@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,14 +16,14 @@ struct PlxGetStatefulInstanceSvc : PlxClientService {
 
     String templateHierarchy;
 
-    void Fields(Wire& wire) override { wire(templateHierarchy); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID statefulInstanceID;
     PlxOID statefulTemplateID;
 
-    void Fields(Wire& wire) override { wire(statefulInstanceID, statefulTemplateID); }
+    void Fields(Wire& wire) override;
   };
 };
 

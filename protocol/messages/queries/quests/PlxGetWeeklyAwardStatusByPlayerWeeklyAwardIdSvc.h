@@ -15,13 +15,13 @@ struct PlxGetWeeklyAwardStatusByPlayerWeeklyAwardIdSvc : PlxClientService {
 
     PlxOID playerWeeklyAwardId;
 
-    void Fields(Wire& wire) override { wire(playerWeeklyAwardId); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerWeeklyAward> playerWeeklyAward;
 
-    void Fields(Wire& wire) override { wire(playerWeeklyAward); }
+    void Fields(Wire& wire) override;
   };
 };
 

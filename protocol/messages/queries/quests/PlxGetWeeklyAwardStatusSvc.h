@@ -14,7 +14,7 @@ struct PlxGetWeeklyAwardStatusSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxPlayerWeeklyAward> playerWeeklyAward;
 
-    void Fields(Wire& wire) override { wire(playerWeeklyAward); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetAllBuildingsSvc : PlxClientService {
 
     PlxOID zoneID;
 
-    void Fields(Wire& wire) override { wire(zoneID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxBuilding>> buildings;
 
-    void Fields(Wire& wire) override { wire(buildings); }
+    void Fields(Wire& wire) override;
   };
 };
 

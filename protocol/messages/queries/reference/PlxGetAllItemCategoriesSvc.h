@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
@@ -14,7 +15,7 @@ struct PlxGetAllItemCategoriesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxItemCategory>> itemCategories;
 
-    void Fields(Wire& wire) override { wire(itemCategories); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -17,7 +17,7 @@ struct PlxGetAllVillagesSvc : PlxClientService {
     int page = 0;
     int pageSize = 0;
 
-    void Fields(Wire& wire) override { wire(oids, page, pageSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -26,7 +26,7 @@ struct PlxGetAllVillagesSvc : PlxClientService {
     int pageCount = 0;
     int totalCount = 0;
 
-    void Fields(Wire& wire) override { wire(villageList, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

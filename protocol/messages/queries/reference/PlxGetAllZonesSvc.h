@@ -13,7 +13,7 @@ struct PlxGetAllZonesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxZone>> zones;
 
-    void Fields(Wire& wire) override { wire(zones); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetAnnouncementSvc : PlxClientService {
 
     PlxOID announcementID;
 
-    void Fields(Wire& wire) override { wire(announcementID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxAnnouncement> announcement;
 
-    void Fields(Wire& wire) override { wire(announcement); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/notifications/PlxAnnouncement.h"
 
@@ -14,13 +15,13 @@ struct PlxGetAnnouncementsSvc : PlxClientService {
 
     String type;
 
-    void Fields(Wire& wire) override { wire(type); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAnnouncement>> announcements;
 
-    void Fields(Wire& wire) override { wire(announcements); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -15,13 +16,13 @@ struct PlxGetAssetsByOIDsSvc : PlxClientService {
 
     List<PlxOID> oids;
 
-    void Fields(Wire& wire) override { wire(oids); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAssetContainer>> assets;
 
-    void Fields(Wire& wire) override { wire(assets); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/homes/PlxPlayerBuildObject.h"
 
@@ -14,7 +15,7 @@ struct PlxGetBuildObjectsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerBuildObject>> playerBuildObjects;
 
-    void Fields(Wire& wire) override { wire(playerBuildObjects); }
+    void Fields(Wire& wire) override;
   };
 };
 

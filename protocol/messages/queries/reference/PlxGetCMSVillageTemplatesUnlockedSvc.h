@@ -15,13 +15,13 @@ struct PlxGetCMSVillageTemplatesUnlockedSvc : PlxClientService {
 
     bool purchase = false;
 
-    void Fields(Wire& wire) override { wire(purchase); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxVillageTemplate>> templateList;
 
-    void Fields(Wire& wire) override { wire(templateList); }
+    void Fields(Wire& wire) override;
   };
 };
 

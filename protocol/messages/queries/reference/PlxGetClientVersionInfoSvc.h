@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -13,13 +14,13 @@ struct PlxGetClientVersionInfoSvc : PlxClientService {
 
     String clientName;
 
-    void Fields(Wire& wire) override { wire(clientName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     String clientVersionInfo;
 
-    void Fields(Wire& wire) override { wire(clientVersionInfo); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -17,7 +17,7 @@ struct PlxGetCmsVillageRolesSvc : PlxClientService {
     int pageCount = 0;
     int totalCount = 0;
 
-    void Fields(Wire& wire) override { wire(villageRoles, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

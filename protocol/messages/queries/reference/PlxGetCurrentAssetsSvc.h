@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAsset.h"
 
@@ -17,13 +18,13 @@ struct PlxGetCurrentAssetsSvc : PlxClientService {
     List<PlxOID> exclusionList;
     PlxOID langlocalePairID;
 
-    void Fields(Wire& wire) override { wire(exclusionList, langlocalePairID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAsset>> assets;
 
-    void Fields(Wire& wire) override { wire(assets); }
+    void Fields(Wire& wire) override;
   };
 };
 

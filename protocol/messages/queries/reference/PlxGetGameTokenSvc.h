@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 
 namespace pelluna {
@@ -13,7 +14,7 @@ struct PlxGetGameTokenSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     String token;
 
-    void Fields(Wire& wire) override { wire(token); }
+    void Fields(Wire& wire) override;
   };
 };
 

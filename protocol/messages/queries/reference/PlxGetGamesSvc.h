@@ -14,7 +14,7 @@ struct PlxGetGamesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxGame>> games;
 
-    void Fields(Wire& wire) override { wire(games); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
 
@@ -14,7 +15,7 @@ struct PlxGetHomeThemesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxHomeTheme>> homeThemes;
 
-    void Fields(Wire& wire) override { wire(homeThemes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetItemByIdSvc : PlxClientService {
 
     PlxOID itemID;
 
-    void Fields(Wire& wire) override { wire(itemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxItem> item;
 
-    void Fields(Wire& wire) override { wire(item); }
+    void Fields(Wire& wire) override;
   };
 };
 

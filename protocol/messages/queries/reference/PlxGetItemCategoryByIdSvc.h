@@ -15,13 +15,13 @@ struct PlxGetItemCategoryByIdSvc : PlxClientService {
 
     PlxOID itemCategoryID;
 
-    void Fields(Wire& wire) override { wire(itemCategoryID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxItemCategory> itemCategory;
 
-    void Fields(Wire& wire) override { wire(itemCategory); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,7 +15,7 @@ struct PlxGetItemCategoryIdsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> itemCategoryIDs;
 
-    void Fields(Wire& wire) override { wire(itemCategoryIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

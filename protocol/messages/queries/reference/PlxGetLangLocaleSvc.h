@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/account/PlxLangLocalePair.h"
 
@@ -13,7 +14,7 @@ struct PlxGetLangLocaleSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxLangLocalePair>> langLocales;
 
-    void Fields(Wire& wire) override { wire(langLocales); }
+    void Fields(Wire& wire) override;
   };
 };
 

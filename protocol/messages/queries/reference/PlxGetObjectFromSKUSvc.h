@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -15,14 +16,14 @@ struct PlxGetObjectFromSKUSvc : PlxClientService {
 
     String sku;
 
-    void Fields(Wire& wire) override { wire(sku); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     PlxOID objectID;
     Ref<PlxAssetContainer> assetContainer;
 
-    void Fields(Wire& wire) override { wire(objectID, assetContainer); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,13 +16,13 @@ struct PlxGetObjectIdsByAdoptionNumberSvc : PlxClientService {
 
     int16_t adoptionNumber = 0;
 
-    void Fields(Wire& wire) override { wire(adoptionNumber); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<PlxOID> objectIDs;
 
-    void Fields(Wire& wire) override { wire(objectIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

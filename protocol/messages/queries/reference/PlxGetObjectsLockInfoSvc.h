@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,13 +14,13 @@ struct PlxGetObjectsLockInfoSvc : PlxClientService {
 
     PlxOID objectID;
 
-    void Fields(Wire& wire) override { wire(objectID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     bool locked = false;
 
-    void Fields(Wire& wire) override { wire(locked); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/world/PlxPortal.h"
 
@@ -15,13 +16,13 @@ struct PlxGetPortalsSvc : PlxClientService {
     PlxOID fromZoneID;
     PlxOID fromBuildingID;
 
-    void Fields(Wire& wire) override { wire(fromZoneID, fromBuildingID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPortal>> portals;
 
-    void Fields(Wire& wire) override { wire(portals); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
@@ -29,15 +33,13 @@ struct PlxGetPublicAssetsByOIDsSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxAssetContainer>> assets;
 
-    void Fields(Wire& wire) override { wire(assets); }
+    void Fields(Wire& wire) override;
   };
 };
 

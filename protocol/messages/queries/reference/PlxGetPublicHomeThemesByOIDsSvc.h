@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
 
@@ -28,15 +32,13 @@ struct PlxGetPublicHomeThemesByOIDsSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxHomeTheme>> themes;
 
-    void Fields(Wire& wire) override { wire(themes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
@@ -27,15 +28,13 @@ struct PlxGetPublicItemCategoriesSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxItemCategory>> itemCategories;
 
-    void Fields(Wire& wire) override { wire(itemCategories); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxItem.h"
 
@@ -28,15 +32,13 @@ struct PlxGetPublicItemsByOIDsSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxItem>> items;
 
-    void Fields(Wire& wire) override { wire(items); }
+    void Fields(Wire& wire) override;
   };
 };
 

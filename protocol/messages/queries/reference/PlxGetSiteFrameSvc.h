@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/content/PlxSiteFrame.h"
 
@@ -28,16 +32,14 @@ struct PlxGetSiteFrameSvc : PlxClientService {
     std::optional<DateTime> previewDate;
     bool isPreviewEnabled = false;
 
-    void Fields(Wire& wire) override {
-      wire(typeValue, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxSiteFrame> siteFrame;
     String assetDeliveryURL;
 
-    void Fields(Wire& wire) override { wire(siteFrame, assetDeliveryURL); }
+    void Fields(Wire& wire) override;
   };
 };
 

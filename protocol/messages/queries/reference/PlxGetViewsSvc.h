@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/votes/PlxView.h"
 
@@ -14,13 +15,13 @@ struct PlxGetViewsSvc : PlxClientService {
 
     String filter;
 
-    void Fields(Wire& wire) override { wire(filter); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxView>> views;
 
-    void Fields(Wire& wire) override { wire(views); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/villages/PlxVillageRolePlayer.h"
 
@@ -15,13 +16,13 @@ struct PlxGetVillageRolesSvc : PlxClientService {
 
     PlxOID villageID;
 
-    void Fields(Wire& wire) override { wire(villageID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxVillageRolePlayer>> villageRolePlayers;
 
-    void Fields(Wire& wire) override { wire(villageRolePlayers); }
+    void Fields(Wire& wire) override;
   };
 };
 

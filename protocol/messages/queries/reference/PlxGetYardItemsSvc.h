@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -15,13 +16,13 @@ struct PlxGetYardItemsSvc : PlxClientService {
 
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> yardItems;
 
-    void Fields(Wire& wire) override { wire(yardItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

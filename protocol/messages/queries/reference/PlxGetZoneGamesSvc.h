@@ -16,13 +16,13 @@ struct PlxGetZoneGamesSvc : PlxClientService {
     PlxOID zoneId;
     bool dailyLimit = false;
 
-    void Fields(Wire& wire) override { wire(zoneId, dailyLimit); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxGame>> games;
 
-    void Fields(Wire& wire) override { wire(games); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -14,13 +14,13 @@ struct PlxGetZonesSvc : PlxClientService {
 
     List<PlxOID> zoneIDS;
 
-    void Fields(Wire& wire) override { wire(zoneIDS); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxZone>> zones;
 
-    void Fields(Wire& wire) override { wire(zones); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/WirePairs.h"
 
@@ -18,13 +20,13 @@ struct PlxGetRuleCountListSvc : PlxClientService {
     PlxOID ownerID;
     bool evaluate = false;
 
-    void Fields(Wire& wire) override { wire(items, expression, ownerID, evaluate); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOIDLongPair>> itemPairs;
 
-    void Fields(Wire& wire) override { wire(itemPairs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -25,7 +27,7 @@ struct PlxGetRuleCountSvc : PlxClientService {
     PlxOID ownerID;
     bool evaluate = false;
 
-    void Fields(Wire& wire) override { wire(instanceID, templateID, locationID, expression, ownerID, evaluate); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -33,7 +35,7 @@ struct PlxGetRuleCountSvc : PlxClientService {
     PlxOID templateID;
     int64_t count = 0;
 
-    void Fields(Wire& wire) override { wire(instanceID, templateID, count); }
+    void Fields(Wire& wire) override;
   };
 };
 

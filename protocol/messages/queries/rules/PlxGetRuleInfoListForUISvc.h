@@ -18,14 +18,14 @@ struct PlxGetRuleInfoListForUISvc : PlxClientService {
     List<PlxOID> objectIDs;
     bool details = false;
 
-    void Fields(Wire& wire) override { wire(playerID, objectIDs, details); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxRuleProperty>> properties;
     List<PlxOID> objectIDs;
 
-    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

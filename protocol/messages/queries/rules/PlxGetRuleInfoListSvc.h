@@ -18,14 +18,14 @@ struct PlxGetRuleInfoListSvc : PlxClientService {
     List<String> expressions;
     bool details = false;
 
-    void Fields(Wire& wire) override { wire(objectIDs, expressions, details); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxRuleProperty>> properties;
     List<PlxOID> objectIDs;
 
-    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
@@ -23,14 +25,14 @@ struct PlxGetRuleInfoSvc : PlxClientService {
     List<String> expressions;
     std::optional<int> ruleType;
 
-    void Fields(Wire& wire) override { wire(objectID, details, ownerID, expressions, ruleType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxRuleProperty> property;
     PlxOID objectID;
 
-    void Fields(Wire& wire) override { wire(property, objectID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
@@ -28,15 +30,13 @@ struct PlxGetRuleInstanceDataSvc : PlxClientService {
     PlxOID playerID;
     std::optional<int> sourceType;
 
-    void Fields(Wire& wire) override {
-      wire(instanceID, templateID, locationID, expressions, details, playerID, sourceType);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxRuleProperty> property;
 
-    void Fields(Wire& wire) override { wire(property); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,14 +16,14 @@ struct PlxGetRuleInstanceInfoForUISvc : PlxClientService {
     PlxOID objectID;
     bool details = false;
 
-    void Fields(Wire& wire) override { wire(objectID, details); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxRuleProperty> property;
     PlxOID objectID;
 
-    void Fields(Wire& wire) override { wire(property, objectID); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,14 +16,14 @@ struct PlxGetRuleInstanceInfoListSvc : PlxClientService {
     List<PlxOID> objectIDs;
     bool details = false;
 
-    void Fields(Wire& wire) override { wire(objectIDs, details); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxRuleProperty>> properties;
     List<PlxOID> objectIDs;
 
-    void Fields(Wire& wire) override { wire(properties, objectIDs); }
+    void Fields(Wire& wire) override;
   };
 };
 

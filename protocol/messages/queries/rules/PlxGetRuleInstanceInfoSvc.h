@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
@@ -28,16 +30,14 @@ struct PlxGetRuleInstanceInfoSvc : PlxClientService {
     List<String> expressions;
     std::optional<int> ruleType;
 
-    void Fields(Wire& wire) override {
-      wire(instanceID, templateID, locationID, details, ownerID, expressions, ruleType);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxRuleProperty> property;
     PlxOID instanceID;
 
-    void Fields(Wire& wire) override { wire(property, instanceID); }
+    void Fields(Wire& wire) override;
   };
 };
 

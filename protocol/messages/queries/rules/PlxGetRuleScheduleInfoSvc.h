@@ -14,7 +14,7 @@ struct PlxGetRuleScheduleInfoSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxOIDListOfCTSIntervalPair>> entries;
 
-    void Fields(Wire& wire) override { wire(entries); }
+    void Fields(Wire& wire) override;
   };
 };
 

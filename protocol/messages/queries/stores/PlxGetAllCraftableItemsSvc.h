@@ -14,7 +14,7 @@ struct PlxGetAllCraftableItemsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCraftableItem>> craftedItems;
 
-    void Fields(Wire& wire) override { wire(craftedItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 
@@ -27,13 +29,13 @@ struct PlxGetAllStoreItemsSvc : PlxClientService {
     String storeItemName;
     String itemName;
 
-    void Fields(Wire& wire) override { wire(storeID, categoryID, flags, completionEventName, storeItemName, itemName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStoreItem>> storeItems;
 
-    void Fields(Wire& wire) override { wire(storeItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

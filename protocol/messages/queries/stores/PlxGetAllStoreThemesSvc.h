@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxStoreTheme.h"
 
@@ -15,13 +16,13 @@ struct PlxGetAllStoreThemesSvc : PlxClientService {
 
     PlxOID storeID;
 
-    void Fields(Wire& wire) override { wire(storeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStoreTheme>> storeThemes;
 
-    void Fields(Wire& wire) override { wire(storeThemes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
 
@@ -24,7 +25,7 @@ struct PlxGetAllUserStoreItemsSvc : PlxClientService {
     int pageSize = 0;
     bool sortByPrice = false;
 
-    void Fields(Wire& wire) override { wire(categoryIDs, themeIDs, page, pageSize, sortByPrice); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
@@ -33,7 +34,7 @@ struct PlxGetAllUserStoreItemsSvc : PlxClientService {
     int pageCount = 0;
     int totalCount = 0;
 
-    void Fields(Wire& wire) override { wire(userStoreItems, page, pageCount, totalCount); }
+    void Fields(Wire& wire) override;
   };
 };
 

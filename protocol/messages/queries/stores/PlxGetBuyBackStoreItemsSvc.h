@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 
@@ -15,13 +16,13 @@ struct PlxGetBuyBackStoreItemsSvc : PlxClientService {
     PlxOID storeID;
     List<PlxOID> itemIDs;
 
-    void Fields(Wire& wire) override { wire(storeID, itemIDs); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStoreItem>> storeItems;
 
-    void Fields(Wire& wire) override { wire(storeItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -16,13 +16,13 @@ struct PlxGetComposedItemSvc : PlxClientService {
     PlxOID object_id;
     PlxOID friendPlayerID;
 
-    void Fields(Wire& wire) override { wire(object_id, friendPlayerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxComposedItem> composedItem;
 
-    void Fields(Wire& wire) override { wire(composedItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

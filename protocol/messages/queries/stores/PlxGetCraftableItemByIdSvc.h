@@ -15,13 +15,13 @@ struct PlxGetCraftableItemByIdSvc : PlxClientService {
 
     PlxOID craftedItemID;
 
-    void Fields(Wire& wire) override { wire(craftedItemID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     Ref<PlxCraftableItem> craftedItem;
 
-    void Fields(Wire& wire) override { wire(craftedItem); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -15,13 +15,13 @@ struct PlxGetCraftableItemsSvc : PlxClientService {
 
     PlxOID craftedTypeID;
 
-    void Fields(Wire& wire) override { wire(craftedTypeID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCraftableItem>> craftedItems;
 
-    void Fields(Wire& wire) override { wire(craftedItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/crafting/PlxCraftableType.h"
 
@@ -14,7 +15,7 @@ struct PlxGetCraftableTypesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCraftableType>> craftedTypes;
 
-    void Fields(Wire& wire) override { wire(craftedTypes); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxCurrency.h"
 
@@ -13,7 +14,7 @@ struct PlxGetCurrenciesSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxCurrency>> currencies;
 
-    void Fields(Wire& wire) override { wire(currencies); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 
@@ -16,13 +17,13 @@ struct PlxGetDecoratedUserStoreItemsSvc : PlxClientService {
     PlxOID playerContainerID;
     PlxOID playerID;
 
-    void Fields(Wire& wire) override { wire(playerContainerID, playerID); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxPlayerItem>> decoratedItems;
 
-    void Fields(Wire& wire) override { wire(decoratedItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/messages/commands/games/PlxSlot.h"
 
@@ -13,7 +14,7 @@ struct PlxGetSlotsSvc : PlxClientService {
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxSlot>> slots;
 
-    void Fields(Wire& wire) override { wire(slots); }
+    void Fields(Wire& wire) override;
   };
 };
 

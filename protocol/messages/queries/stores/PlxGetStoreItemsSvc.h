@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 
@@ -19,13 +21,13 @@ struct PlxGetStoreItemsSvc : PlxClientService {
     int flags = 0;
     String completionEventName;
 
-    void Fields(Wire& wire) override { wire(storeID, categoryID, flags, completionEventName); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {
     List<Ref<PlxStoreItem>> storeItems;
 
-    void Fields(Wire& wire) override { wire(storeItems); }
+    void Fields(Wire& wire) override;
   };
 };
 

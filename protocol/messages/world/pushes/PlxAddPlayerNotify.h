@@ -26,7 +26,7 @@ struct PlxAddPlayerNotifyRequest : PlxNotifyMsg::PlxRequest {
   int type = 0;
   List<Ref<PlxPlayerVillager>> playerVillagers;
 
-  void Fields(Wire& wire) override { wire(pid, ver, lid, lcp, weight, type, playerVillagers); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxAddPlayerNotify : PlxClientNotify {

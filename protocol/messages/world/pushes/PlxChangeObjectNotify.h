@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/Map.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -33,9 +35,7 @@ struct PlxChangeObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
   Ref<PlxQth> qth;
   Map<String, String> state;
 
-  void Fields(Wire& wire) override {
-    wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
-  }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxChangeObjectNotify : PlxClientNotify {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/Map.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -36,9 +38,7 @@ struct PlxChangeObjectParentNotifyRequest : PlxNotifyMsg::PlxRequest {
   Ref<PlxQth> qth;
   Map<String, String> state;
 
-  void Fields(Wire& wire) override {
-    wire(oldParentID, newParentID, newParentTemplateID, instanceID, templateID, pid, vid, lid, pos, qth, state);
-  }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxChangeObjectParentNotify : PlxClientNotify {

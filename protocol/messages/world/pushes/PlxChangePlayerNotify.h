@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -37,10 +39,7 @@ struct PlxChangePlayerNotifyRequest : PlxNotifyMsg::PlxRequest {
   bool tradingAllowed = false;
   int64_t sessionVersion = 0;
 
-  void Fields(Wire& wire) override {
-    wire(pid, vid, lid, isChatAllowed, chatBlockExpiry, currentPlayerAvatarID, buildingID, tierID, synchronizeHome,
-         acceptVisitors, tradingAllowed, sessionVersion);
-  }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxChangePlayerNotify : PlxClientNotify {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -29,9 +30,7 @@ struct PlxChangePlayerStatNotifyRequest : PlxNotifyMsg::PlxRequest {
   int newLevel = 0;
   String contextTag;
 
-  void Fields(Wire& wire) override {
-    wire(parentInstanceID, instanceID, templateID, pid, vid, lid, oldLevel, newLevel, contextTag);
-  }
+  void Fields(Wire& wire) override;
 };
 
 /// A statistic, such as a balance of money, has changed.

@@ -12,7 +12,7 @@ struct PlxChangeServerNotifyRequest : PlxNotifyMsg::PlxRequest {
   String ip;
   String token;
 
-  void Fields(Wire& wire) override { wire(ip, token); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +13,7 @@ struct PlxChangeWeightNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID pid;
   int weight = 0;
 
-  void Fields(Wire& wire) override { wire(pid, weight); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxChangeWeightNotify : PlxClientNotify {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -23,7 +24,7 @@ struct PlxChatNotifyRequest : PlxNotifyMsg::PlxRequest {
   List<String> categories;
   int offenceGroup = 0;
 
-  void Fields(Wire& wire) override { wire(msg, typeID, groupID, senderID, categories, offenceGroup); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxChatNotify : PlxClientNotify {

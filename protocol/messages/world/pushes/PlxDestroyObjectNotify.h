@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -25,7 +26,7 @@ struct PlxDestroyObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID lid;
   int ver = 0;
 
-  void Fields(Wire& wire) override { wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxDestroyObjectNotify : PlxClientNotify {

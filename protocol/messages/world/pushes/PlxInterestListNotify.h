@@ -19,7 +19,7 @@ struct PlxInterestListNotifyRequest : PlxNotifyMsg::PlxRequest {
   List<Ref<PlxChangeWeightNotify::PlxRequest>> changes;
   List<Ref<PlxRemovePlayerNotify::PlxRequest>> removes;
 
-  void Fields(Wire& wire) override { wire(adds, changes, removes); }
+  void Fields(Wire& wire) override;
 };
 
 /// Which players the client should see from now on, the player included.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +13,7 @@ struct PlxKickOutFromLocationNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID vid;
   PlxOID lid;
 
-  void Fields(Wire& wire) override { wire(vid, lid); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxKickOutFromLocationNotify : PlxClientNotify {

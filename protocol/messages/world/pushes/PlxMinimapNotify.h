@@ -12,7 +12,7 @@ struct PlxMinimapNotifyRequest : PlxNotifyMsg::PlxRequest {
 
   List<Ref<PlxAddPlayerNotify::PlxRequest>> players;
 
-  void Fields(Wire& wire) override { wire(players); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxMinimapNotify : PlxClientNotify {

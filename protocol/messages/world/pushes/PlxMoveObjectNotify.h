@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -18,7 +19,7 @@ struct PlxMoveObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
   Ref<PlxPosition> pos;
   Ref<PlxQth> qth;
 
-  void Fields(Wire& wire) override { wire(oid, lid, lver, pos, qth); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

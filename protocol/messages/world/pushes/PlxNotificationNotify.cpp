@@ -1,6 +1,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 
 #include "protocol/bus/NotificationService.h"
+#include "protocol/codec/Wire.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 
@@ -49,6 +50,11 @@ std::string PlxNotificationNotify::ToString() const {
       "playerId = {}, source = {}, ordinal = {}",
       type ? GetNotificationString(*type) : body->oid.ToString(), body->objectID, body->objectID2,
       body->sendingObjectID, body->quantity, body->pid, body->source, body->ordinal);
+}
+
+void PlxNotificationNotifyRequest::Fields(Wire& wire) {
+  wire(oid, pid, playerNotificationID, objectID, objectID2, source, sendingObjectID, quantity, currentServerTime,
+       targetTime, ordinal);
 }
 
 }  // namespace pelluna

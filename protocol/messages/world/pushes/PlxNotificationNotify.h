@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -35,10 +37,7 @@ struct PlxNotificationNotifyRequest : PlxNotifyMsg::PlxRequest {
   std::optional<DateTime> targetTime;
   int ordinal = 0;
 
-  void Fields(Wire& wire) override {
-    wire(oid, pid, playerNotificationID, objectID, objectID2, source, sendingObjectID, quantity, currentServerTime,
-         targetTime, ordinal);
-  }
+  void Fields(Wire& wire) override;
 };
 
 /// Something happened to a quest, a pet or the player. oid names the kind of notification.

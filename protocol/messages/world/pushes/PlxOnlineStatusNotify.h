@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +13,7 @@ struct PlxOnlineStatusNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID pid;
   int status = 0;
 
-  void Fields(Wire& wire) override { wire(pid, status); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +13,7 @@ struct PlxPauseNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID npcID;
   PlxOID pauserID;
 
-  void Fields(Wire& wire) override { wire(npcID, pauserID); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

@@ -12,7 +12,7 @@ struct PlxPlayerActionNotifyRequest : PlxNotifyMsg::PlxRequest {
 
   Ref<PlxActionState> actionState;
 
-  void Fields(Wire& wire) override { wire(actionState); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxPlayerActionNotify : PlxClientNotify {

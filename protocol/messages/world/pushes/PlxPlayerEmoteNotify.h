@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ struct PlxPlayerEmoteNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID targetID;
   String parameters;
 
-  void Fields(Wire& wire) override { wire(pid, emoteID, time, targetID, parameters); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxPlayerEmoteNotify : PlxClientNotify {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -27,7 +28,7 @@ struct PlxPlayerMoveNotifyRequest : PlxNotifyMsg::PlxRequest {
   uint8_t seq = 0;
   bool teleport = false;
 
-  void Fields(Wire& wire) override { wire(pid, playervillagerid, lcp, pos, qth, seq, teleport); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxPlayerMoveNotify : PlxClientNotify {

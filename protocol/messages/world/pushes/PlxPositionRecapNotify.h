@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -29,7 +30,7 @@ struct PlxPositionRecapNotifyRequest : PlxNotifyMsg::PlxRequest {
   Ref<PlxQth> qth;
   uint8_t seq = 0;
 
-  void Fields(Wire& wire) override { wire(pid, pvid, lcp, timeOffset, pos, wpos, qth, seq); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxPositionRecapNotify : PlxClientNotify {

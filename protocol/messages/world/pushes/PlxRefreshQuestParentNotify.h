@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/Map.h"
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -34,9 +36,7 @@ struct PlxRefreshQuestParentNotifyRequest : PlxNotifyMsg::PlxRequest {
   Ref<PlxQth> qth;
   Map<String, String> state;
 
-  void Fields(Wire& wire) override {
-    wire(oldParentID, newParentID, instanceID, templateID, pid, vid, lid, pos, qth, state);
-  }
+  void Fields(Wire& wire) override;
 };
 
 /// The quests under a parent have changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -16,7 +17,7 @@ struct PlxRemovePlayerNotifyRequest : PlxNotifyMsg::PlxRequest {
   bool lcp = false;
   int type = 0;
 
-  void Fields(Wire& wire) override { wire(pid, lid, playerVillagerId, lcp, type); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxRemovePlayerNotify : PlxClientNotify {

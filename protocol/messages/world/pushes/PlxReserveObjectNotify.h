@@ -12,7 +12,7 @@ struct PlxReserveObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
 
   Ref<PlxReserveState> reserveState;
 
-  void Fields(Wire& wire) override { wire(reserveState); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxReserveObjectNotify : PlxClientNotify {

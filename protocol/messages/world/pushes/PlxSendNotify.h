@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +12,7 @@ struct PlxSendNotifyRequest : PlxNotifyMsg::PlxRequest {
 
   PlxOID nid;
 
-  void Fields(Wire& wire) override { wire(nid); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -11,7 +12,7 @@ struct PlxStopEventNotifyRequest : PlxNotifyMsg::PlxRequest {
 
   PlxOID oid;
 
-  void Fields(Wire& wire) override { wire(oid); }
+  void Fields(Wire& wire) override;
 };
 
 /// The client does not accept it from a server.

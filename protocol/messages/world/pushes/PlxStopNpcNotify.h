@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -12,7 +13,7 @@ struct PlxStopNpcNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID npcID;
   PlxOID vid;
 
-  void Fields(Wire& wire) override { wire(npcID, vid); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxStopNpcNotify : PlxClientNotify {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
 #include "protocol/model/world/PlxScript.h"
 
@@ -10,10 +10,7 @@ namespace pelluna {
 struct PlxSyncNPC : PlxZqObject {
   Ref<PlxScript> script;
 
-  void Fields(Wire& wire) override {
-    PlxZqObject::Fields(wire);
-    wire(script);
-  }
+  void Fields(Wire& wire) override;
   std::string ToString() const override;
 };
 

@@ -13,7 +13,7 @@ struct PlxUpdateNpcsNotifyRequest : PlxNotifyMsg::PlxRequest {
   PlxOID zoneID;
   List<Ref<PlxSyncNPC>> npcs;
 
-  void Fields(Wire& wire) override { wire(zoneID, npcs); }
+  void Fields(Wire& wire) override;
 };
 
 struct PlxUpdateNpcsNotify : PlxClientNotify {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -40,9 +41,7 @@ struct PlxActionNotify : PlxSyncNotify {
     PlxOID uid;
     PlxOID vid;
 
-    void Fields(Wire& wire) override {
-      wire(actionID, targetID, sourceID, actionType, parameters, pos, qth, isState, clearState, stateIndex, uid, vid);
-    }
+    void Fields(Wire& wire) override;
   };
 
   /// Takes all the fields of the body, or none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -19,7 +20,7 @@ struct PlxEmoteNotify : PlxSyncNotify {
     PlxOID uid;
     PlxOID vid;
 
-    void Fields(Wire& wire) override { wire(emoteID, time, targetID, parameters, uid, vid); }
+    void Fields(Wire& wire) override;
   };
 
   /// Takes all the fields of the body, or none.

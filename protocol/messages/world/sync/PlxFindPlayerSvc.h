@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ struct PlxFindPlayerSvc : PlxSyncService {
 
     PlxOID uid;
 
-    void Fields(Wire& wire) override { wire(uid); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {
@@ -22,7 +23,7 @@ struct PlxFindPlayerSvc : PlxSyncService {
     PlxOID lid;
     Ref<PlxPosition> position;
 
-    void Fields(Wire& wire) override { wire(vid, lid, position); }
+    void Fields(Wire& wire) override;
   };
 };
 

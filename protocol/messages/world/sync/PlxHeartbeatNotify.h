@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncNotify.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -13,7 +14,7 @@ struct PlxHeartbeatNotify : PlxSyncNotify {
 
     PlxOID pid;
 
-    void Fields(Wire& wire) override { wire(pid); }
+    void Fields(Wire& wire) override;
   };
 
   /// Takes all the fields of the body, or none.

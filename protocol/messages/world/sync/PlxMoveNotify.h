@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 
@@ -29,7 +30,7 @@ struct PlxMoveNotify : PlxSyncNotify {
     PlxOID playerVillagerID;
     bool teleport = false;
 
-    void Fields(Wire& wire) override { wire(pos, qth, seq, uid, vid, playerVillagerID, teleport); }
+    void Fields(Wire& wire) override;
   };
 
   /// Takes all the fields of the body, or none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/world/PlxSyncService.h"
 #include "protocol/model/world/PlxReserveState.h"
 
@@ -27,15 +28,13 @@ struct PlxReserveObjectSvc : PlxSyncService {
     bool reserve = false;
     int reservationMaxTime = 0;
 
-    void Fields(Wire& wire) override {
-      wire(pid, playerAvatarId, reserveObjectId, reserveOrdinals, reserve, reservationMaxTime);
-    }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {
     Ref<PlxReserveState> reserveState;
 
-    void Fields(Wire& wire) override { wire(reserveState); }
+    void Fields(Wire& wire) override;
   };
 };
 

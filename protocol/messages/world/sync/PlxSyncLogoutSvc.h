@@ -13,7 +13,7 @@ struct PlxSyncLogoutSvc : PlxSyncService {
 
     int exitType = 0;
 
-    void Fields(Wire& wire) override { wire(exitType); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxSyncReLoginSvc : PlxSyncService {
     String token;
     int maxVisSize = 0;
 
-    void Fields(Wire& wire) override { wire(uid, token, maxVisSize); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};

@@ -1,5 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "core/collections/List.h"
+#include "core/collections/Map.h"
+#include "core/data/Bytes.h"
+#include "core/text/Enum.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/PlxService.h"
 
 namespace pelluna {
@@ -11,7 +21,7 @@ struct PlxTestSvc : PlxZqService {
   struct PlxCollectionElement : PlxTransportObject {
     int value = 0;
 
-    void Fields(Wire& wire) override { wire(value); }
+    void Fields(Wire& wire) override;
   };
 
   template <class Base>
@@ -37,10 +47,8 @@ struct PlxTestSvc : PlxZqService {
     std::optional<PlxFruit> fruitEnum;
     String bigString;
 
-    void Fields(Wire& wire) override {
-      wire(int8, int16, int32, int64, float32, float64, str, int8Array, int32Array, chr, b, oid, cts, valueMap,
-           objectMap, listMap, valueList, objectList, fruitEnum, bigString);
-    }
+    /// Defined for the request and the answer beside the other field lists of this folder.
+    void Fields(Wire& wire) override;
   };
 
   using PlxRequest = Values<PlxZqService::PlxRequest>;

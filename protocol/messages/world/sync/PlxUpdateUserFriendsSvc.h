@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxUpdateUserFriendsSvc : PlxSyncService {
     PlxOID userID;
     List<PlxOID> friends;
 
-    void Fields(Wire& wire) override { wire(userID, friends); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};

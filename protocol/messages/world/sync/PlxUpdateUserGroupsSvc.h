@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -15,7 +17,7 @@ struct PlxUpdateUserGroupsSvc : PlxSyncService {
     PlxOID userID;
     List<PlxOID> groups;
 
-    void Fields(Wire& wire) override { wire(userID, groups); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/messages/world/PlxSyncService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
@@ -14,7 +15,7 @@ struct PlxUpdateUserMaxVisibleSvc : PlxSyncService {
     PlxOID userID;
     int maxVisible = 0;
 
-    void Fields(Wire& wire) override { wire(userID, maxVisible); }
+    void Fields(Wire& wire) override;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};
