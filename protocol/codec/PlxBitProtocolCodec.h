@@ -2,7 +2,7 @@
 
 #include "protocol/codec/IMessageFactory.h"
 #include "protocol/codec/PlxIProtocolCodec.h"
-#include "protocol/codec/Wire.h"
+#include "protocol/codec/WireSide.h"
 
 namespace pelluna {
 

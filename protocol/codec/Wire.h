@@ -14,12 +14,10 @@
 #include "core/time/DateTime.h"
 #include "protocol/codec/BitAppender.h"
 #include "protocol/codec/PlxTransportObject.h"
+#include "protocol/codec/WireSide.h"
 #include "protocol/model/PlxOID.h"
 
 namespace pelluna {
-
-/// Which end of a connection a codec serves. Only a server writes answers.
-enum class WireSide { Client, Server };
 
 /// What a record hands its fields to, so that one list both writes and reads them. A record's header declares
 /// `void Fields(Wire& wire) override;` and a source defines it, so that its includers do not compile this header:
