@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
 

@@ -3,7 +3,7 @@
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/players/PlxPlayerStats.h"
-#include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
 
@@ -33,7 +33,7 @@ class UIStat : public BaseController {
   Weak<Label> amount;
   /// The seconds that a large change takes.
   float tweenLength = 2;
-  PlxPlayerStatsType::PlxValue statsTypeId = PlxPlayerStatsType::PlxValue::MONEY;
+  PlxPlayerStatsKinds::PlxValue statsTypeId = PlxPlayerStatsKinds::PlxValue::MONEY;
 
   Ref<PlxPlayerStats> stat;
   /// Where the last count ended.

@@ -5,7 +5,7 @@
 
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "protocol/model/pets/IHHEStats.h"
-#include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
 
@@ -15,7 +15,7 @@ struct PlxChangePlayerStatNotifyRequest;
 /// stands for the player keeps it.
 class StatsService : public ServiceCollectionManager<PlxPlayerStats>, public IHHEStats {
  public:
-  using StatType = PlxPlayerStatsType::PlxValue;
+  using StatType = PlxPlayerStatsKinds::PlxValue;
 
   StatsService();
 

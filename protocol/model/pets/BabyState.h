@@ -6,6 +6,7 @@
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/ConstrainedInt.h"
 #include "protocol/model/pets/IHHEStats.h"
+#include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
 
@@ -77,7 +78,7 @@ class BabyState : public Counted, public IHHEStats {
   void Initialize(PlxOID, PlxOID petId) override { playerAvatarId = petId; }
   /// Empty for another pet.
   HHE GetHHEStats(PlxOID petId) const override;
-  Ref<PlxPlayerStats> GetStat(PlxOID, PlxPlayerStatsType::PlxValue) const override { return New<PlxPlayerStats>(); }
+  Ref<PlxPlayerStats> GetStat(PlxOID, PlxPlayerStatsKinds::PlxValue) const override { return New<PlxPlayerStats>(); }
   PlxPlayerAvatar::Mood GetPetMood(PlxOID petId = {}) const override;
   void Cleanup() override {}
 

@@ -3,7 +3,7 @@
 #include "core/object/Event.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayerStats.h"
-#include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
 
@@ -27,7 +27,7 @@ class IHHEStats {
   virtual void Initialize(PlxOID playerId, PlxOID playerAvatarId) = 0;
   virtual HHE GetHHEStats(PlxOID playerAvatarId) const = 0;
   /// An empty record when there is no such statistic.
-  virtual Ref<PlxPlayerStats> GetStat(PlxOID id, PlxPlayerStatsType::PlxValue statType) const = 0;
+  virtual Ref<PlxPlayerStats> GetStat(PlxOID id, PlxPlayerStatsKinds::PlxValue statType) const = 0;
   virtual PlxPlayerAvatar::Mood GetPetMood(PlxOID playerAvatarId) const = 0;
   virtual void Cleanup() = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/String.h"
+#include "protocol/model/players/PlxPlayerStatsKinds.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
@@ -7,8 +9,7 @@ namespace pelluna {
 /// A kind of statistic.
 class PlxPlayerStatsType : public PlxAssetContainer {
  public:
-  PELLUNA_ENUM(PlxValue, ENERGY, HUNGER, HAPPINESS, PETCARE, MONEY, ESTORE, FAMILYSCORE, WISHTOKEN, PRIZETICKET,
-               SCHOOLRIBON, HEART, LEVEL, POINTS);
+  using PlxValue = PlxPlayerStatsKinds::PlxValue;
 
   PlxValue v = PlxValue::ENERGY;
   bool isAvatar = false;  ///< Whether pets have it, rather than players.

@@ -9,6 +9,7 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/world/pets/SetField.h"
 #include "world/pets/panels/FamilyScoreController.h"

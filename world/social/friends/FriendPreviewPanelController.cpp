@@ -18,6 +18,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "world/characters/avatars/FriendsAvatarController.h"
 #include "world/characters/players/PlayerController.h"
