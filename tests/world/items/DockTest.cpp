@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "client/session/SessionContext.h"
 #include "engine/tween/Tween.h"
@@ -416,6 +417,66 @@ TEST_F(DockFilters, NewItemsAreShownNewestFirstWhetherTakenAtOnceOrOverFrames) {
     EXPECT_EQ(list->GetObject(arriving[count - 2]->itemID), list->Object()->Children()[1]);
     EXPECT_EQ(list->StackCount(), count);
     DestroyNow(list->Object());
+  }
+}
+
+TEST_F(DockFilters, StacksThatWaitForATileKeepThePlaceThatTheFillSortedThemTo) {
+  const auto seats = Named("Seats");
+  const NonDockItemCollectionController::Order byQuantity = [](const ItemStack& a, const ItemStack& b) {
+    return b.Quantity() - a.Quantity();
+  };
+  for (const int count : {40, 6'000}) {
+    SCOPED_TRACE(count);
+    // Quantities all different and out of order.
+    auto many = DockServices::Records::Create();
+    for (int number = 10; number < 10 + count; ++number) {
+      many.Add(Owned(number, fmt::format("Seat {}", number).c_str(), seats));
+      many.Last()->quantity = 2 * (number * 7919 % count) + 2;
+    }
+    // A second stack that lifts a small one to the middle.
+    const auto lifted = many.Find([](const auto& item) { return item->quantity == 12; });
+    const auto second = Owned(9, std::string(lifted->item->name.View()).c_str(), seats);
+    second->itemID = lifted->itemID;
+    second->quantity = count;
+    many.Add(second);
+    dock->SetCollection(many);
+    std::map<std::string, int> atTheFill;
+    for (const auto& item : many) atTheFill[std::string(item->item->name.View())] += item->quantity;
+
+    TestContent content;
+    const auto view = content.Instantiate(
+        "{rect: {size: [400, 100]}, ScrollView: {content: Tiles, horizontal: true}, "
+        "/Tiles: {rect: {size: [0, 100]}, NonDockItemCollectionController: {pageSize: 10}}}");
+    const auto list = view->FindChild("Tiles")->GetComponent<NonDockItemCollectionController>();
+    RunFrames(1);
+    list->SetSorting(byQuantity, {}, false);
+    list->DisplayItems(New<ItemNameFilter>("seat", nullptr), {});
+    for (int frame = 0; frame < 120 && list->Object()->ChildCount() == 0; ++frame) RunFrames(1);
+    ASSERT_GT(list->Object()->ChildCount(), 0);
+    ASSERT_LT(list->Object()->ChildCount(), 40);
+
+    // Then the smallest, which wait for a tile, become the largest, and the lifted one loses its second stack.
+    int changed = 0;
+    for (const auto& item : dock->GetManagedCollection()) {
+      if (item->quantity > 10) continue;
+      const auto update = New<PlxPlayerItem>(item);
+      update->quantity += 100 * count;
+      dock->UpdateInventory(update);
+      ASSERT_EQ(item->quantity, update->quantity) << "an update changes the record in place";
+      ++changed;
+    }
+    ASSERT_EQ(changed, 5);
+    dock->RemoveDataObject(ItemId(9));
+
+    RunFrames(count / 10 + 20);
+    std::vector<std::string> shown;
+    for (const auto& tile : list->Object()->Children()) shown.emplace_back(tile->Name().View());
+    std::vector<std::string> sorted = shown;
+    std::ranges::stable_sort(sorted, [&](const auto& a, const auto& b) { return atTheFill[a] > atTheFill[b]; });
+    ASSERT_EQ(shown.size(), size_t(count));
+    EXPECT_TRUE(shown == sorted) << "the first out of place: "
+                                 << std::ranges::mismatch(shown, sorted).in1 - shown.begin();
+    DestroyNow(view);
   }
 }
 

@@ -35,6 +35,15 @@ std::string_view NameOf(const ItemStack& stack) {
   return item ? item->name.View() : std::string_view();
 }
 
+/// What an order can read of an item, as it is now.
+Ref<PlxPlayerItem> AsItIs(const Ref<PlxPlayerItem>& item) {
+  const auto copy = New<PlxPlayerItem>(item);
+  copy->item = item->item;
+  copy->attachedItems = item->attachedItems;
+  copy->SetQuantityInTransit(item->QuantityInTransit());
+  return copy;
+}
+
 }  // namespace
 
 PELLUNA_COMPONENT(NonDockItemCollectionController);
@@ -190,6 +199,7 @@ void NonDockItemCollectionController::TakeItem(const Item& item) {
     sortedUnmade.push_back(place->second);
   }
   waiting.stack.items.Insert(waiting.listedCount++, item);
+  waiting.sortedBy.items.Add(AsItIs(item));
 }
 
 void NonDockItemCollectionController::SiftDown(size_t at) {
@@ -211,7 +221,7 @@ void NonDockItemCollectionController::OnItemsTaken(const CallbackDelegate<>& onI
 
 bool NonDockItemCollectionController::IsLater(size_t first, size_t second) const {
   // Stacks that the order does not tell apart keep the order of the list.
-  const int compared = heapOrder(unmade[first].stack, unmade[second].stack);
+  const int compared = heapOrder(unmade[first].sortedBy, unmade[second].sortedBy);
   return compared != 0 ? compared > 0 : first > second;
 }
 
@@ -251,6 +261,7 @@ void NonDockItemCollectionController::MakePage() {
     const PlxOID key = unmade[next].key;
     const ItemStack stack = std::move(unmade[next].stack);
     unmade[next].stack = {};
+    unmade[next].sortedBy.items.Clear();
     unmadeByKey.erase(key);
     MakeTile(key, stack);
     ++made;

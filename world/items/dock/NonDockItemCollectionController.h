@@ -75,7 +75,10 @@ class NonDockItemCollectionController : public NodeController {
   struct Waiting {
     PlxOID key;
     ItemStack stack;
-    /// Its items have left the inventory. It keeps them, which tell its place in the heap.
+    /// Copies of its listed items as they were when it was taken, which the order reads: the records change in place
+    /// and stacks lose items, but its place in the heap must not change.
+    ItemStack sortedBy;
+    /// Its items have left the inventory.
     bool gone = false;
     /// Of the list that is shown: it has a place in the heap. One that came later follows the heap's in turn.
     bool listed = true;
