@@ -220,7 +220,8 @@ TEST_F(ListRowPictureTest, ARowRefilledForAPetThatStayedHomeShowsItsDaycareButto
   const auto button = Spawn<Button>("Daycare", row->Object());
   SetField(*row, "dayCareButton", button);
   const auto went = Pet(43, "Kit", PlxAvatar::STATE_KID);
-  went->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare - 30);
+  // It went just now, which is today at any hour; half an hour ago is yesterday just after midnight.
+  went->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare);
   row->SetAvatarData(went, nullptr);
   Settle();
   EXPECT_FLOAT_EQ(button->Colors().normal.a, 0.5f);
@@ -406,7 +407,8 @@ TEST_F(SideButtonsTest, WhatHoldsABabyOrAKidDecidesItsButtons) {
 
 TEST_F(SideButtonsTest, APetThatWentTodayHasAFadedButDaycareButtonThatStillWorks) {
   const auto kid = Pet(3, "Kit", PlxAvatar::STATE_KID, Species("Puppy", 5, 8));
-  kid->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare - 30);
+  // It went just now, which is today at any hour; half an hour ago is yesterday just after midnight.
+  kid->daycareEndDate = PibbTime::Time().AddMinutes(RootConst::minutesInDaycare);
   window->CheckDayCareButton(kid, {});
   const auto button = window->Object()->FindChild("dayCareButton")->GetComponent<Button>();
   EXPECT_TRUE(button->IsInteractable());
