@@ -20,13 +20,22 @@ PlayerQuestListController::PlayerQuestComparison ChallengeQuestListController::P
 
 Promise<bool> ChallengeQuestListController::Refresh(bool clean, bool instancesOnly) {
   const bool areLocked = co_await PlayerQuestListController::Refresh(clean, instancesOnly);
-  if (Object()) Object()->SendUp("UpdateViewComponents", GetObjectsCount());
+  SendCount();
   co_return areLocked;
+}
+
+void ChallengeQuestListController::OnCreate() {
+  PlayerQuestListController::OnCreate();
+  OnAddPlayerQuest.Add(this, [this](const Element&) { SendCount(); });
+}
+
+void ChallengeQuestListController::SendCount() {
+  if (Object()) Object()->SendUp("UpdateViewComponents", GetObjectsCount());
 }
 
 void ChallengeQuestListController::FinalizeInitialization(bool success) {
   PlayerQuestListController::FinalizeInitialization(success);
-  Object()->SendUp("UpdateViewComponents", GetObjectsCount());
+  SendCount();
   Object()->Send("UpdateView", GetObjects().Clone());
 }
 

@@ -25,7 +25,11 @@ class ChallengeQuestListController : public PlayerQuestListController {
   Promise<bool> Refresh(bool clean, bool instancesOnly) override;
 
  protected:
+  /// Also tells the views above of each element made after the first fill, which a quest or an instance that
+  /// comes later brings, so that the board's button shows once there is a challenge.
+  void OnCreate() override;
   void FinalizeInitialization(bool success) override;
+  void SendCount();
 
   /// The packed id of the parent quest.
   int64_t parentId = 0;
