@@ -33,7 +33,8 @@ void SetScrollPosition::SetPosition() {
   if (scrollView->IsHorizontal()) {
     scrollView->SetHorizontalPosition(position);
   } else {
-    scrollView->SetVerticalPosition(position);
+    // A list's first element is at its top, where the vertical position is 1.
+    scrollView->SetVerticalPosition(1 - position);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "client/shell/scrolling/LayoutPreferredParentSize.h"
 #include "client/shell/scrolling/ScaleByContentChildren.h"
 #include "client/shell/scrolling/SetPage.h"
+#include "client/shell/scrolling/SetScrollPosition.h"
 #include "client/shell/scrolling/UIScrollKeepAtBottom.h"
 #include "client/shell/scrolling/VerticalScrollSnap.h"
 #include "core/math/Vector2.h"
@@ -121,6 +122,39 @@ rect: {size: [358, 100]}
   driver.Advance(0.2f);
   EXPECT_EQ(row->FindChild("Pages")->ChildCount(), 5);
   EXPECT_NEAR(row->GetComponent<ScrollView>()->HorizontalPosition(), 400 / 650.0f, 0.001f);
+}
+
+// The element asked for comes into view, whichever way the list runs; the first one leaves the list where it is.
+TEST_F(Scrolling, AJumpBringsTheElementAskedForIntoView) {
+  for (const char* kit : {"Kit/ScrollList", "Kit/ScrollRow"}) {
+    const auto list = Add(fmt::format(R"(
+from: {}
+spacing: 0
+rect: {{size: [300, 300]}}
+SetScrollPosition:
+/Viewport/Content/Row$i: {{each: 10, rect: {{size: 120}}, Image: {{}}}}
+)",
+                                      kit));
+    const auto scroll = list->GetComponent<ScrollView>();
+    const auto jump = list->GetComponent<SetScrollPosition>();
+    driver.Step();
+    const auto shown = [&](int row) {
+      const Rect area = UiRect::Of(scroll->Viewport()->Object())->ScreenArea();
+      const Rect item = UiRect::Of(list->FindDescendant(fmt::format("Row{}", row)))->ScreenArea();
+      return area.Contains(item.Min()) && area.Contains(item.Max() - Vector2(0.5f, 0.5f));
+    };
+    jump->UpdatePosition(10, 3);
+    driver.Step();
+    EXPECT_TRUE(shown(3)) << kit;
+    EXPECT_FALSE(shown(0)) << kit;
+
+    const Vector2 before = scroll->Position();
+    jump->UpdatePosition(10, 0);
+    driver.Step();
+    EXPECT_EQ(scroll->Position(), before) << kit;
+    Destroy(list);
+    driver.Step();
+  }
 }
 
 TEST_F(Scrolling, AListGrowsWithTheRowsThatShowUpToItsLimit) {
