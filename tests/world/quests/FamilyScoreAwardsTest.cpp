@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "client/shell/scrolling/SetPage.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
 #include "minigames/frame/UIStat.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
 #include "world/quests/containers/FamilyScoreAwards.h"
 
 namespace pelluna {
@@ -87,6 +90,38 @@ TEST_F(FamilyScores, ALevelIsClaimedOnceAndOnlyWhenReached) {
   Await(Quest()->AddQuestItem(second, 1));
   EXPECT_FALSE(Await(Quest()->AddQuestItem(second, 1).Succeeds()));
   EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
+}
+
+// Under a long list of levels, a dot for each page turns the list to its page, and turning the list by hand lights
+// the dot of the page that it has come to.
+TEST(FamilyScorePages, TheDotsTurnTheLevelsAndFollowThem) {
+  TestContent content;
+  Driver driver{{.name = "family-pages"}};
+  const auto dialog = content.Instantiate("{from: UI/Controls/FamilyScoreAwards}");
+  const auto levels = dialog->FindChild("Panel/Body/Levels");
+  for (int level = 0; level < 12; ++level)
+    content.Instantiate("{rect: {size: [196, 240]}, Image: {}}", levels->FindChild("Viewport/Content"));
+  driver.Step();
+  dialog->FindInChildren<SetPage>()->Initialize(12, 0);
+  driver.Advance(0.5f);
+  const auto scroll = levels->GetComponent<ScrollView>();
+  const auto pages = dialog->FindChild("Panel/Body/Pages");
+  const auto dot = [&](int page) { return pages->Child(page + 1)->GetComponent<Toggle>(); };
+  ASSERT_GT(pages->ChildCount(), 3);
+  EXPECT_TRUE(dot(0)->IsOn());
+
+  dot(2)->SetOn(true);
+  driver.Step();
+  EXPECT_GT(scroll->HorizontalPosition(), 0.5f);
+  dot(0)->SetOn(true);
+  driver.Step();
+  EXPECT_EQ(scroll->HorizontalPosition(), 0);
+
+  // A page holds four levels and shares one with the next: the middle of twelve is on the second page.
+  scroll->SetHorizontalPosition(0.5f);
+  driver.Step();
+  EXPECT_TRUE(dot(1)->IsOn());
+  EXPECT_FALSE(dot(0)->IsOn());
 }
 
 }  // namespace
