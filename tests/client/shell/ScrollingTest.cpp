@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/dragging/DragHandlerBase.h"
+#include "client/shell/scrolling/AutoScrollToEnd.h"
 #include "client/shell/scrolling/HorizontalScrollSnap.h"
 #include "client/shell/scrolling/LayoutPreferredParentSize.h"
 #include "client/shell/scrolling/ScaleByContentChildren.h"
+#include "client/shell/scrolling/ScrollButtonList.h"
 #include "client/shell/scrolling/SetPage.h"
 #include "client/shell/scrolling/SetScrollPosition.h"
 #include "client/shell/scrolling/UIScrollKeepAtBottom.h"
+#include "client/shell/scrolling/UIScrollRect.h"
 #include "client/shell/scrolling/VerticalScrollSnap.h"
 #include "core/math/Vector2.h"
 #include "engine/ui/UiRect.h"
@@ -155,6 +158,81 @@ SetScrollPosition:
     Destroy(list);
     driver.Step();
   }
+}
+
+// Three rows of 100 fit a list 350 high; a fourth needs the arrows.
+TEST_F(Scrolling, ScrollButtonsShowOnlyWhenTheListOverflows) {
+  for (const int rows : {0, 3, 4}) {
+    const auto list = Add(fmt::format(R"(
+from: Kit/ScrollList
+rect: {{size: [200, 350]}}
+ScrollButtonList: {{scrollUp: Up, scrollDown: Down, scrollRect: /}}
+/Viewport/Content/Row$n: {{each: {}, rect: {{height: 100}}, Image: {{}}}}
+/Up: {{from: Kit/Button, text: Up, at: Top}}
+/Down: {{from: Kit/Button, text: Down, at: Bottom}}
+)",
+                                      rows));
+    driver.Step();
+    list->GetComponent<ScrollButtonList>()->UpdateViewComponents(rows);
+    EXPECT_EQ(list->FindChild("Up")->IsActive(), rows == 4) << rows;
+    EXPECT_EQ(list->FindChild("Down")->IsActive(), rows == 4) << rows;
+    Destroy(list);
+    driver.Step();
+  }
+}
+
+// A strip starts at its beginning, waits half a second, then creeps along until a drag stops it for good.
+TEST_F(Scrolling, AStripScrollsByItselfUntilItIsDragged) {
+  const auto strip = Add(R"(
+from: Kit/ScrollRow
+rect: {size: [600, 200]}
+AutoScrollToEnd: {enabled: false}
+/Viewport/Content/Award$n: {each: 20, rect: {size: 150}, Image: {}}
+)");
+  const auto scroll = strip->GetComponent<ScrollView>();
+  driver.Step();
+  scroll->SetHorizontalPosition(0.5f);
+  strip->GetComponent<AutoScrollToEnd>()->SetEnabled(true);
+  EXPECT_EQ(scroll->HorizontalPosition(), 0);
+  driver.Advance(0.4f);
+  EXPECT_EQ(scroll->HorizontalPosition(), 0);
+  driver.Advance(0.5f);
+  const float moving = scroll->HorizontalPosition();
+  EXPECT_GT(moving, 0);
+  EXPECT_LT(moving, 0.5f);
+
+  Drag("640,360", "600,360", 0.3f);
+  const float left = scroll->HorizontalPosition();
+  driver.Advance(1);
+  EXPECT_NEAR(scroll->HorizontalPosition(), left, 0.01f);
+}
+
+// A row of games in a list of rows: a drag mostly sideways moves the row, one mostly up or down the list.
+TEST_F(Scrolling, ANestedRowHandsUprightDragsToItsList) {
+  const auto list = Add(R"(
+from: Kit/ScrollList
+rect: {size: [600, 300]}
+/Viewport/Content/Row$n: {each: 5, rect: {height: 160}, Image: {}}
+/Viewport/Content/Row1/Games:
+  from: Kit/ScrollRow
+  remove: [ScrollView]
+  UIScrollRect: {content: ./Viewport/Content, horizontal: true, vertical: false, otherScrollRect: /}
+  /Viewport/Content/Game$n: {each: 10, rect: {size: 140}, Image: {}}
+)");
+  const auto outer = list->GetComponent<ScrollView>();
+  const auto row = list->FindInChildren<UIScrollRect>();
+  driver.Step();
+  ASSERT_EQ(outer->VerticalPosition(), 1);
+  ASSERT_EQ(row->HorizontalPosition(), 0);
+
+  Drag("700,300", "450,320", 0.4f);
+  EXPECT_GT(row->HorizontalPosition(), 0.05f);
+  EXPECT_EQ(outer->VerticalPosition(), 1);
+
+  const float sideways = row->HorizontalPosition();
+  Drag("640,340", "630,240", 0.4f);
+  EXPECT_LT(outer->VerticalPosition(), 0.95f);
+  EXPECT_EQ(row->HorizontalPosition(), sideways);
 }
 
 TEST_F(Scrolling, AListGrowsWithTheRowsThatShowUpToItsLimit) {
