@@ -6,6 +6,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
 
 namespace pelluna {
 namespace {
@@ -95,6 +97,29 @@ TEST_F(GUIStack, ATooltipComesLateAndGoesByItselfUnlessItIsKilledFirst) {
   tips->Object()->SetActive(true);
   RunSeconds(4);
   EXPECT_FALSE(bubble->IsActive());
+}
+
+// The bubble hangs from the pointer up and to the right, and turns to the pointer's other side near the top or the
+// right edge of the screen; below the pointer it also steps aside, out from under the cursor.
+TEST_F(GUIStack, ATooltipStaysOnTheScreenBesideThePointer) {
+  Driver driver{{.name = "tooltips"}};
+  const auto tips = content.Instantiate("from: UI/Controls/ToolTip")->GetComponent<ToolTipController>();
+  const auto bubble = UiRect::Of(tips->Object()->FindChild("Bubble"));
+  const struct {
+    Vector2 pointer;  // in pixels from the top-left corner
+    Vector2 corner;   // the bubble's corner that is expected at the pointer, 0 or 1 on each axis
+    Vector2 shift;
+  } cases[] = {
+      {{100, 600}, {0, 0}, {}}, {{1250, 20}, {1, 1}, {}}, {{100, 20}, {0, 1}, {32, 0}}, {{1250, 360}, {1, 0}, {}}};
+  for (const auto& c : cases) {
+    JourneyStep::Run(driver, fmt::format("move to {},{}", c.pointer.x, c.pointer.y));
+    tips->DisplayToolTip("Five more to go");
+    driver.Advance(0.5f);
+    const Rect area = bubble->ScreenArea();
+    const Vector2 at = area.Min() + Vector2(area.width * c.corner.x, area.height * c.corner.y);
+    EXPECT_NEAR(at.x, c.pointer.x + c.shift.x, 1) << c.pointer.x << "," << c.pointer.y;
+    EXPECT_NEAR(at.y, 720 - c.pointer.y, 1) << c.pointer.x << "," << c.pointer.y;
+  }
 }
 
 }  // namespace
