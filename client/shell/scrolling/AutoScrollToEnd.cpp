@@ -23,9 +23,10 @@ void AutoScrollToEnd::OnEnable() {
 
 Routine AutoScrollToEnd::Scroll() {
   co_await Seconds(kStartDelay);
-  // Counted here, because a view that is clamped or whose content fits never reads above 1.
+  // Counted here as well as read, because a view that is clamped or whose content fits never reads above 1; another
+  // scroll that a press started beside this one moves it on too.
   for (float position = myScrollRect->HorizontalPosition(); position < 1 && !stopScrolling;) {
-    position = std::min(position + kStepPerFrame, 1.0f);
+    position = std::min(std::max(position, myScrollRect->HorizontalPosition()) + kStepPerFrame, 1.0f);
     myScrollRect->SetHorizontalPosition(position);
     co_await FrameEnd();
   }

@@ -207,6 +207,33 @@ AutoScrollToEnd: {enabled: false}
   EXPECT_NEAR(scroll->HorizontalPosition(), left, 0.01f);
 }
 
+// A press let go while the strip still waits to begin starts another scroll beside the first, each moving it on.
+TEST_F(Scrolling, APressWhileAStripWaitsSetsASecondScrollGoing) {
+  for (const int presses : {0, 1}) {
+    const auto strip = Add(R"(
+from: Kit/ScrollRow
+rect: {size: [600, 200]}
+AutoScrollToEnd: {enabled: false}
+/Viewport/Content/Award$n: {each: 40, rect: {size: 150}, Image: {}}
+)");
+    const auto scroll = strip->GetComponent<ScrollView>();
+    const auto creep = strip->GetComponent<AutoScrollToEnd>();
+    driver.Step();
+    creep->SetEnabled(true);
+    driver.Advance(0.1f);
+    for (int press = 0; press < presses; ++press) {
+      creep->OnBeginDrag(New<PointerEvent>());
+      creep->OnEndDrag(New<PointerEvent>());
+    }
+    driver.Advance(0.7f);
+    const float before = scroll->HorizontalPosition();
+    for (int frame = 0; frame < 10; ++frame) driver.Step();
+    EXPECT_NEAR(scroll->HorizontalPosition() - before, 0.05f * static_cast<float>(presses + 1), 0.002f) << presses;
+    Destroy(strip);
+    driver.Step();
+  }
+}
+
 // A row of games in a list of rows: a drag mostly sideways moves the row, one mostly up or down the list.
 TEST_F(Scrolling, ANestedRowHandsUprightDragsToItsList) {
   const auto list = Add(R"(
