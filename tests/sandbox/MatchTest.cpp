@@ -275,6 +275,39 @@ TEST_F(MatchTest, OneWhoLeavesIsReportedToTheOtherWhoThenFinishesAlone) {
   }
 }
 
+// A player whose client goes and does not come back holds nobody up at the end of a play, whether it goes before or
+// after the other has finished; one who comes back and finishes then completes it too.
+TEST_F(MatchTest, OneWhoseClientHasGoneIsNotWaitedForAtTheEndOfAPlay) {
+  for (const bool goneFirst : {true, false}) {
+    const PlxOID instance = Join(ada);
+    {
+      ScriptedPlayer away(sandbox);
+      away.SignIn("dee", kTestPassword);
+      ASSERT_EQ(Join(away), instance);
+      Start(ada, instance);
+      Start(away, instance);
+      if (!goneFirst) Event(ada, instance, "Do.Finish");
+      EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty())
+          << "while both are there";
+    }
+    if (goneFirst) {
+      Event(ada, instance, "Do.Finish");
+    } else {
+      // Any call lets the sandbox see that the other client has gone.
+      ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
+    }
+    EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+
+    ScriptedPlayer back(sandbox);
+    back.SignIn("dee", kTestPassword);
+    back.TakePushes<PlxNotificationNotify>();
+    Event(back, instance, "Do.Finish");
+    EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+    EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+    for (ScriptedPlayer* player : {&ada, &back}) player->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
+}
+
 TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {
   const PlxOID instance = Join(ada);
   ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
@@ -431,18 +464,84 @@ TEST_F(MatchTest, WhenAGatheringsTimeIsUpTheGameStartsWithThoseWhoCameOrEndsWith
   const Notices toAda = ada.TakePushes<PlxNotificationNotify>();
   ASSERT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).Count(), 1);
   EXPECT_EQ(OfKind(toAda, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED)[0]->objectID, pops);
+  // She hears that she has left, and her instance is aborted for her, which tells her client to close it; the match is
+  // gone.
+  const Notices left = OfKind(toAda, Kinds::PLAYER_LEFT_QUEST);
+  ASSERT_EQ(left.Count(), 1);
+  EXPECT_EQ(left[0]->objectID, pops);
+  EXPECT_EQ(left[0]->pid, ada.Id());
+  const Notices aborted = OfKind(toAda, Kinds::QUEST_ABORTED);
+  ASSERT_EQ(aborted.Count(), 1);
+  EXPECT_EQ(aborted[0]->objectID, pops);
+  EXPECT_EQ(aborted[0]->pid, ada.Id());
+  EXPECT_FALSE(MatchOf(sandbox, pops));
   EXPECT_THROW(Start(ada, pops), Refusal) << "the game is off";
   const PlxOID again = Join(ben);
   EXPECT_NE(again, pops) << "a newcomer gathers afresh";
-  // As her client does on that notice: she hears that she has left, as from any match, and can join the new one.
-  ada.Call<PlxAbandonQuestSvc>(pops, race, PlxOID(), false);
-  const Notices left = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST);
-  ASSERT_EQ(left.Count(), 1);
-  EXPECT_EQ(left[0]->objectID, pops);
+  // As her client does on those notices: giving up what is already off changes nothing, and she can join anew.
+  EXPECT_FALSE(ada.Call<PlxAbandonQuestSvc>(pops, race, PlxOID(), false)->isAbandoned);
+  EXPECT_EQ(ada.Call<PlxCloseQuestSvc>(pops, race, PlxOID())->playerQuestState,
+            static_cast<int>(QuestState::CLOSED_ABORT));
   EXPECT_EQ(Join(ada), again);
   EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_REACHED), 1) << "a full house starts at once";
   passes(91);
   EXPECT_EQ(told(ben, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED), 0) << "its time passing later changes nothing";
+}
+
+// What a gathering with too few leaves behind is each player's aborted attempt, also for one who was away then; the
+// match itself is not saved, so a sandbox that starts again does not take it up as a gathering.
+TEST_F(MatchTest, AGatheringCalledOffLeavesNoMatchInTheSavedWorldAndEachWhoWaitedFindsTheirInstanceAborted) {
+  const TemporaryFolder folder;
+  ManualClock clock;
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  PlxOID pops;
+  {
+    Sandbox before(MatchWorld(folder.Path()));
+    ScriptedPlayer early(before);
+    early.SignIn("Ada", kTestPassword);
+    pops = Join(early);
+    clock.AdvanceSeconds(91);
+    before.Poll();
+    EXPECT_FALSE(MatchOf(before, pops));
+  }
+  Sandbox after(MatchWorld(folder.Path()));
+  EXPECT_FALSE(MatchOf(after, pops));
+  ScriptedPlayer back(after);
+  back.SignIn("Ada", kTestPassword);
+  back.TakePushes<PlxNotificationNotify>();
+  clock.AdvanceSeconds(91);
+  after.Poll();
+  EXPECT_TRUE(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).IsEmpty());
+  const auto closed = back.Call<PlxCloseQuestSvc>(pops, race, PlxOID());
+  EXPECT_EQ(closed->playerQuestState, static_cast<int>(QuestState::CLOSED_ABORT));
+  EXPECT_TRUE(closed->awardSet.IsEmpty());
+}
+
+// A match that has been played stays readable by each who played it as long as they hold their attempt of it, also
+// once they have closed it, as the end of a game reads the results of all; once each has gone on to a new attempt of
+// the quest, nothing of it is left, whether or not someone left it on the way.
+TEST_F(MatchTest, APlayedMatchIsForgottenOnceNobodyWhoPlayedItHoldsItAnyMore) {
+  for (const bool benLeaves : {false, true}) {
+    const PlxOID instance = Pair();
+    Add(ada, instance, "Game.Score", 3);
+    if (benLeaves) ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+    Event(ada, instance, "Do.Finish");
+    if (!benLeaves) Event(ben, instance, "Do.Finish");
+    for (ScriptedPlayer* player : {&ada, &ben}) player->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    for (ScriptedPlayer* player : {&ada, &ben}) {
+      const auto items = player->Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false)
+                             ->playerQuestObjects;
+      EXPECT_TRUE(items.Any([&](const auto& item) { return item->playerId == ada.Id() && item->quantity == 3; }))
+          << "after closing, " << (benLeaves ? "with Ben gone" : "with both there");
+    }
+    const PlxOID adasNext = Join(ada);
+    EXPECT_TRUE(MatchOf(sandbox, instance)) << "Ben still holds it";
+    const PlxOID bensNext = Join(ben);
+    EXPECT_FALSE(MatchOf(sandbox, instance)) << (benLeaves ? "with Ben gone" : "with both there");
+    // Out of the new match too, for the next round.
+    ada.Call<PlxAbandonQuestSvc>(adasNext, race, PlxOID(), false);
+    ben.Call<PlxAbandonQuestSvc>(bensNext, race, PlxOID(), false);
+  }
 }
 
 // The time of a gathering lives only as long as the sandbox does; one that was under way when it stopped is not left

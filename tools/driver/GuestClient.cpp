@@ -191,6 +191,16 @@ void GuestClient::End() {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw JourneyError("the client {} ended badly", name);
 }
 
+void GuestClient::Lose() {
+  if (pid < 0) return;
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  pid = -1;
+  Close(steps);
+  Close(answers);
+}
+
 int GuestClient::Serve(Driver& driver, int answers) {
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -31,6 +31,9 @@ class GuestClient {
   /// Ends the process after its last step; throws when it ended badly, such as when a failure
   /// that it expected did not come.
   void End();
+  /// Ends the process at once, as when a device loses the network for good: its connections drop with no goodbye,
+  /// and it plays no more steps.
+  void Lose();
 
   /// The guests of one journey, by name.
   struct All {

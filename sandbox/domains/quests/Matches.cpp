@@ -1,7 +1,6 @@
 #include "sandbox/domains/quests/Matches.h"
 
 #include <limits>
-#include <set>
 
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
@@ -9,6 +8,7 @@
 #include "protocol/codec/Wire.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/QuestType.h"
+#include "sandbox/server/Connection.h"
 #include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {
@@ -27,14 +27,7 @@ struct Matches : PlxTransportObject {
 /// or gone by then is passed over, so an entry that outlived its match, as after a refused call, does no harm.
 struct Gatherings {
   std::map<PlxOID, TimeSpan> endsAt;
-  /// Those whose time ran out with too few. Nobody more joins them, and their players leave them as they give up, so
-  /// that each hears of it as from any match that they leave.
-  std::set<PlxOID> calledOff;
 };
-
-bool IsCalledOff(Sandbox& sandbox, const Match& match) {
-  return sandbox.Live<Gatherings>().calledOff.contains(match.instance);
-}
 
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
   const auto push = Notification(kind, player);
@@ -45,6 +38,32 @@ Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& m
 
 Ref<Attempt> AttemptOf(Sandbox& sandbox, PlxOID player, const Match& match) {
   return sandbox.Saved().Of<Journal>(player).Find(match.instance);
+}
+
+void Forget(Sandbox& sandbox, const Match& match) {
+  const PlxOID instance = match.instance;
+  sandbox.Saved().Of<Matches>().matches.RemoveAll([&](const auto& each) { return each->instance == instance; });
+}
+
+bool IsUnderWay(const Attempt& attempt) {
+  const QuestState state = attempt.State();
+  return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED;
+}
+
+/// Too few came: each who waited is told so, hears that they have left, as from any match, and has the instance
+/// aborted, as a client does on hearing that; the abort tells the client to close it. The match is gone at once, so
+/// that nobody more joins it and nothing of it stays in the saved world; an aborted attempt stays readable by a client
+/// that comes back later.
+void CallOff(Sandbox& sandbox, const Match& match) {
+  for (const PlxOID player : match.players) {
+    sandbox.Push(player, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, player, match));
+    sandbox.Push(player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, player, match));
+    const auto attempt = AttemptOf(sandbox, player, match);
+    if (!attempt || !IsUnderWay(*attempt)) continue;
+    attempt->SetState(QuestState::ABORTED);
+    sandbox.Push(player, AboutInstance(Kinds::QUEST_ABORTED, player, match));
+  }
+  Forget(sandbox, match);
 }
 
 /// Every player learns of every other, in the match's order, so that all of them list the players alike. Each takes
@@ -65,7 +84,7 @@ void AwaitGathering(Sandbox& sandbox, const QuestType& quest, const Match& match
 }
 
 /// The time is up: with enough players the game starts with those who came, and otherwise the gathering is called
-/// off. Each who waited is told that too few came, and a newcomer starts a gathering of their own.
+/// off, and a newcomer starts a gathering of their own.
 void EndGathering(Sandbox& sandbox, PlxOID instance) {
   const auto match = MatchOf(sandbox, instance);
   if (!match || match->started) return;
@@ -75,10 +94,37 @@ void EndGathering(Sandbox& sandbox, PlxOID instance) {
     Gather(sandbox, *match);
     return;
   }
-  for (const PlxOID player : match->players)
-    sandbox.Push(player, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, player, *match));
-  sandbox.Live<Gatherings>().calledOff.insert(instance);
+  CallOff(sandbox, *match);
 }
+
+/// A player whose client has gone, and has not come back, is not waited for at the end of a play, so that the others'
+/// game ends; one who comes back and finishes completes it then.
+bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
+  return !match.finished.Contains(player) && sandbox.ConnectionOf(player, ServiceClass::UserServer);
+}
+
+/// When nobody still in the match is waited for, the instance is completed for all who have ended their play.
+void CompleteFinished(Sandbox& sandbox, const Match& match) {
+  if (!match.started || match.finished.IsEmpty() ||
+      match.players.Any([&](PlxOID each) { return IsWaitedFor(sandbox, match, each); }))
+    return;
+  for (const PlxOID each : match.players) {
+    const auto attempt = AttemptOf(sandbox, each, match);
+    if (!match.finished.Contains(each) || !attempt || attempt->State() != QuestState::STARTED) continue;
+    attempt->SetState(QuestState::COMPLETED);
+    attempt->record->completedDate = Clock::UtcNow();
+    sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
+  }
+}
+
+const OnDisconnect kStopWaitingForTheGone([](Sandbox& sandbox, Connection& connection) {
+  const Ref<Login> login = connection.login;
+  if (connection.kind != ServiceClass::UserServer || !login || sandbox.ConnectionOf(login->player, connection.kind))
+    return;
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
+    if (match->players.Contains(login->player)) CompleteFinished(sandbox, *match);
+  }
+});
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {
   auto& endsAt = sandbox.Live<Gatherings>().endsAt;
@@ -119,7 +165,7 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
   List<Ref<Match>>& matches = call.sandbox.Saved().Of<Matches>().matches;
   auto match = matches.Find([&](const auto& open) {
     return open->quest == quest.oid && !open->started && open->players.Count() < quest.maxPlayers &&
-           !open->players.Contains(call.player) && !IsCalledOff(call.sandbox, *open);
+           !open->players.Contains(call.player);
   });
   if (!match) {
     match = New<Match>();
@@ -134,8 +180,7 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
 
 void JoinMatch(Call& call, const QuestType& quest, Match& match) {
   if (match.players.Contains(call.player)) return;
-  Require(!match.started && !IsCalledOff(call.sandbox, match) && match.players.Count() < quest.maxPlayers,
-          PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
+  Require(!match.started && match.players.Count() < quest.maxPlayers, PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, match));
   match.players.Add(call.player);
@@ -153,12 +198,7 @@ void LeaveMatch(Call& call, Match& match) {
   call.sandbox.Push(call.player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
-  if (match.players.IsEmpty()) {
-    call.sandbox.Live<Gatherings>().calledOff.erase(match.instance);
-    call.sandbox.Saved().Of<Matches>().matches.RemoveAll(
-        [&](const auto& each) { return each->instance == match.instance; });
-    return;
-  }
+  if (match.players.IsEmpty()) return Forget(call.sandbox, match);
   if (!match.started) {
     // Those who wait for a game's time go on waiting: when it is up, they learn whether enough of them came.
     const auto quest = call.GetCatalogue().Find(kQuests, match.quest);
@@ -168,7 +208,13 @@ void LeaveMatch(Call& call, Match& match) {
     return;
   }
   // Those who stay may have nobody left to wait for.
-  if (!match.finished.IsEmpty()) FinishInMatch(call.sandbox, match, match.finished.First());
+  CompleteFinished(call.sandbox, match);
+}
+
+void LetGoOfMatch(Sandbox& sandbox, PlxOID instance) {
+  const auto match = MatchOf(sandbox, instance);
+  if (match && !match->everyone.Any([&](PlxOID player) { return AttemptOf(sandbox, player, *match); }))
+    Forget(sandbox, *match);
 }
 
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push) {
@@ -177,14 +223,7 @@ void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotification
 
 void FinishInMatch(Sandbox& sandbox, Match& match, PlxOID player) {
   if (!match.finished.Contains(player)) match.finished.Add(player);
-  if (!match.started || !match.players.All([&](PlxOID each) { return match.finished.Contains(each); })) return;
-  for (const PlxOID each : match.players) {
-    const auto attempt = AttemptOf(sandbox, each, match);
-    if (!attempt || attempt->State() != QuestState::STARTED) continue;
-    attempt->SetState(QuestState::COMPLETED);
-    attempt->record->completedDate = Clock::UtcNow();
-    sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
-  }
+  CompleteFinished(sandbox, match);
 }
 
 List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& match) {

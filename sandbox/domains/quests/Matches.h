@@ -48,14 +48,19 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
 /// Puts the player into the match, unless it is already under way or full: at once, or on accepting when a character
 /// asks first, so that one who is asked and declines keeps nobody waiting. Tells the others, and all of them once
 /// there are enough: at once for a game that tells no waiting time, and otherwise when the match is full or its time
-/// is up, which with too few calls the match off: each who waited is told so, and leaves it on giving up.
+/// is up, which with too few calls the match off: each who waited is told so and has the instance aborted.
 void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells them and the others. Before the start, those left are told that
 /// they are too few, unless the game waits for its time.
 void LeaveMatch(Call& call, Match& match);
 /// Pushes to every player of the match, the sender too.
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);
-/// Counts the end of a play. When every player still in the match has ended, the instance is completed for all.
+/// A player's attempt of the instance has gone, as a new attempt of the quest replaces it. Until then the match stays
+/// readable to them, also after they have closed it, as the end of a game reads the results of all; once nobody who
+/// played it holds an attempt of it, the match is forgotten.
+void LetGoOfMatch(Sandbox& sandbox, PlxOID instance);
+/// Counts the end of a play. When every player still in the match has ended, or has gone from the sandbox without
+/// coming back, the instance is completed for all who have ended.
 void FinishInMatch(Sandbox& sandbox, Match& match, PlxOID player);
 /// The quest items of every player of the match.
 List<Ref<PlxPlayerQuestObject>> ItemsOfMatch(Sandbox& sandbox, const Match& match);

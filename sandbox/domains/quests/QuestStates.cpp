@@ -32,7 +32,9 @@ PlxOID ParentInstanceOf(Call& call, const QuestType& quest) {
 
 void ForgetWithSteps(Call& call, PlxOID quest) {
   Journal& journal = call.My<Journal>();
-  journal.attempts.Remove(journal.OfQuest(quest));
+  const auto earlier = journal.OfQuest(quest);
+  journal.attempts.Remove(earlier);
+  if (earlier) LetGoOfMatch(call.sandbox, earlier->record->oid);
   for (const auto& step : ChildrenOf(call.GetCatalogue(), quest)) ForgetWithSteps(call, step->oid);
 }
 

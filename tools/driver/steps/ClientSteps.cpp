@@ -15,5 +15,13 @@ const JourneyStep kAs("as", "CLIENT: STEP", [](Driver& driver, StepWords& words)
   driver.Extension<GuestClient::All>().Named(name).Run(step);
 });
 
+const JourneyStep kLose("lose client", "NAME", [](Driver& driver, StepWords& words) {
+  const std::string name = words.Text();
+  auto& guests = driver.Extension<GuestClient::All>().guests;
+  const auto guest = guests.find(name);
+  if (guest == guests.end()) throw JourneyError("there is no client {}", name);
+  guest->second->Lose();
+});
+
 }  // namespace
 }  // namespace pelluna
