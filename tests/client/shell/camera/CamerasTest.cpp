@@ -3,6 +3,7 @@
 #include "client/shell/camera/CameraModeController.h"
 #include "client/shell/camera/VirtualCameraController.h"
 #include "client/shell/camera/ZoomIn.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
@@ -121,6 +122,63 @@ TEST_F(Cameras, ACloseUpGivesBackTheProjectionAndTheZoomRange) {
   EXPECT_FALSE(Camera::Main()->orthographic);
   EXPECT_EQ(zoom->MaxSize(), 40);
   EXPECT_EQ(zoom->Zoom(), 40);
+}
+
+TEST_F(Cameras, AGestureMovesTheZoomOneStepWithinTheRangeAndTellsOnlyOfAChange) {
+  using namespace input_event;
+  int told = 0;
+  zoom->OnZoomChange.Add(kNoOwner, [&told](float) { ++told; });
+  // Notches towards the player pinch and widen the view; away from the player they stretch and bring it closer.
+  struct Case {
+    float from;
+    float notches;
+    bool frozen;
+    float to;
+  };
+  for (const auto& [from, notches, frozen, to] :
+       {Case{40, -1, false, 40}, Case{39.8f, -1, false, 40}, Case{10.2f, 1, false, 10}, Case{10, 1, false, 10},
+        Case{20, 1, false, 19.5f}, Case{20, 1, true, 20}}) {
+    zoom->SetZoom(from);
+    zoom->FreezeZoom(frozen);
+    told = 0;
+    Input::Post(WheelTurned{{0, notches}});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(zoom->Zoom(), to) << from << " " << notches;
+    EXPECT_EQ(told, to == from ? 0 : 1) << from << " " << notches;
+  }
+}
+
+TEST_F(Cameras, TheSliderSpansTheRangeAndReadsBackAsItWasSet) {
+  for (const auto& [value, size] : {std::pair{1.0f, 10.0f}, {0.0f, 40.0f}, {0.5f, 25.0f}}) {
+    zoom->HandleZoomSliderChange(value);
+    EXPECT_FLOAT_EQ(zoom->Zoom(), size);
+    EXPECT_FLOAT_EQ(zoom->GetCurrentZoomNormalized(), value);
+  }
+  zoom->OverrideSize(25, 25, 0);
+  EXPECT_EQ(zoom->GetCurrentZoomNormalized(), 1);
+  zoom->ClearSizeOverride();
+  EXPECT_EQ(zoom->MinSize(), 10);
+}
+
+TEST_F(Cameras, ZoomingLastsFromTheSecondFingerUntilTheLastIsLifted) {
+  using namespace input_event;
+  const auto frame = [](std::initializer_list<InputEvent> events) {
+    for (const InputEvent& event : events) Input::Post(event);
+    RunFrames(1);
+    return ZoomIn::IsZooming();
+  };
+  EXPECT_FALSE(frame({FingerChanged{0, {100, 100}, true}}));
+  EXPECT_TRUE(frame({FingerChanged{1, {300, 100}, true}, FingerChanged{2, {500, 100}, true}}));
+  EXPECT_TRUE(frame({FingerChanged{1, {300, 100}, false}, FingerChanged{2, {500, 100}, false}}));
+  EXPECT_TRUE(frame({}));
+  // Frozen, the watch keeps what it knew.
+  zoom->FreezeZoom(true);
+  EXPECT_TRUE(frame({FingerChanged{0, {100, 100}, false}}));
+  RunFrames(2);
+  EXPECT_TRUE(ZoomIn::IsZooming());
+  zoom->FreezeZoom(false);
+  RunFrames(1);
+  EXPECT_FALSE(ZoomIn::IsZooming());
 }
 
 TEST_F(Cameras, TheFollowWaitsForTheOnlyZoneAndForTheZoomToWiden) {
