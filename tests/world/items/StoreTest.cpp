@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/services/items/ShopServices.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
@@ -21,6 +23,7 @@
 #include "tests/client/support/ServiceFixture.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
+#include "world/items/stores/OddmentBackDoor.h"
 #include "world/items/stores/StoreCategoriesController.h"
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItem.h"
@@ -174,6 +177,81 @@ TEST_F(LimitedBuys, WithoutMarksFollowTheLimit) {
   EXPECT_FALSE(Shows(buy));
   EXPECT_EQ(script->GetLimit(), -2);
   DestroyNow(root);
+}
+
+/// The back door of the curiosity shop, over a scripted server that lists the shop's oddments.
+class OddmentDoor : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    server->On<PlxGetStoreItemsSvc>([this](const auto& request, auto& answer) {
+      if (request.storeID == OddmentBackDoor::kStore && request.categoryID == OddmentBackDoor::kCategory)
+        answer.storeItems = offers;
+    });
+  }
+  void TearDown() override { DestroyNow(shop); }
+
+  /// "open" or "closed", as the door shows itself.
+  std::string Door() const {
+    const bool open = shop->FindChild("Open")->IsActiveSelf();
+    const bool closed = shop->FindChild("Closed")->IsActiveSelf();
+    return open == closed ? "both or neither" : open ? "open" : "closed";
+  }
+
+  static Ref<PlxStoreItem> Oddment(int number, List<String> tags, bool locked) {
+    const auto offer = WithId<PlxStoreItem>(IdOf(ObjectTypes::STORE_ITEM, number));
+    offer->item = WithId<PlxItem>(TemplateId(number));
+    offer->dynamicTags = std::move(tags);
+    offer->locked = locked;
+    return offer;
+  }
+
+  List<Ref<PlxStoreItem>> offers;
+  Weak<SceneObject> shop = SceneObject::Create("OddmentShop");
+};
+
+TEST_F(OddmentDoor, StandsOpenWhileTheFirstRareOfferIsUnlocked) {
+  const struct {
+    const char* what;
+    List<Ref<PlxStoreItem>> offers;
+    const char* door;
+  } cases[] = {
+      {"unlocked", {Oddment(1, {}, false), Oddment(2, {"RARE"}, false)}, "open"},
+      {"locked", {Oddment(1, {}, false), Oddment(2, {"SHOP_EXCLUSIVE", "RARE"}, true)}, "closed"},
+      {"only the first counts", {Oddment(2, {"RARE"}, true), Oddment(3, {"RARE"}, false)}, "closed"},
+      {"none rare", {Oddment(1, {"SHOP_EXCLUSIVE"}, false)}, "closed"},
+      {"nothing on offer", {}, "closed"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    offers = row.offers;
+    context->AddService<ShopServices>()->ClearCaches();
+    const Weak<SceneObject> door = SceneObject::Create("BackDoor", shop);
+    SceneObject::Create("Open", shop)->SetActive(false);
+    SceneObject::Create("Closed", shop);
+    const auto script = door->AddComponent<OddmentBackDoor>();
+    SetField(*script, "DoorOn", shop->FindChild("Open"));
+    SetField(*script, "DoorOff", shop->FindChild("Closed"));
+    Settle();
+    EXPECT_EQ(Door(), row.door);
+    for (const char* name : {"BackDoor", "Open", "Closed"}) DestroyNow(shop->FindChild(name));
+  }
+}
+
+TEST_F(OddmentDoor, LooksAgainAfterARareOfferIsBought) {
+  offers = {Oddment(2, {"RARE"}, false)};
+  const auto script = shop->AddComponent<OddmentBackDoor>();
+  SceneObject::Create("Open", shop);
+  SceneObject::Create("Closed", shop);
+  SetField(*script, "DoorOn", shop->FindChild("Open"));
+  SetField(*script, "DoorOff", shop->FindChild("Closed"));
+  Settle();
+  EXPECT_EQ(Door(), "open");
+  offers = {Oddment(2, {"RARE"}, true)};
+  context->AddService<ShopServices>()->ClearCaches();
+  NotificationService<bool>::Notify("RareItemPurchased", true);
+  Settle();
+  EXPECT_EQ(Door(), "closed");
 }
 
 /// The general store's own dialog, over a scripted server.
