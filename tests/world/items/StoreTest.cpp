@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "client/account/guidance/DestinationController.h"
 #include "client/services/items/ShopServices.h"
+#include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -24,6 +26,7 @@
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
 #include "world/items/stores/OddmentBackDoor.h"
+#include "world/items/stores/SpotlightStoreItem.h"
 #include "world/items/stores/StoreCategoriesController.h"
 #include "world/items/stores/StoreController.h"
 #include "world/items/stores/StoreItem.h"
@@ -252,6 +255,66 @@ TEST_F(OddmentDoor, LooksAgainAfterARareOfferIsBought) {
   NotificationService<bool>::Notify("RareItemPurchased", true);
   Settle();
   EXPECT_EQ(Door(), "closed");
+}
+
+/// A tile of the general store's spotlight, over a scripted server that knows the store's categories.
+class SpotlightTile : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    MountContent();
+    server->On<PlxGetStoreThemesSvc>(
+        [this](const auto&, auto& answer) { answer.storeThemes = {spotlight, picks, wardrobe, hats, big}; });
+    tile = Instantiate(Resources::Load<Template>("UI/Controls/SpotlightStoreItem"), canvas)
+               ->GetComponent<SpotlightStoreItem>();
+  }
+  void TearDown() override { DestroyNow(canvas); }
+
+  static Ref<PlxStoreTheme> Category(int number, const char* name, int ordinal, const Ref<PlxStoreTheme>& parent = {}) {
+    const auto category = WithId<PlxStoreTheme>(IdOf(ObjectTypes::STORE_THEME, number));
+    category->name = name;
+    category->ordinal = ordinal;
+    if (parent) category->parentStoreThemeId = parent->oid;
+    return category;
+  }
+
+  /// The path that a press sets out on: "StoreCategory Wardrobe > ...", or nothing.
+  std::string Press(List<Ref<PlxStoreTheme>> categories) {
+    const auto offer = WithId<PlxStoreItem>(IdOf(ObjectTypes::STORE_ITEM, 1));
+    offer->storeItemName = "Crown";
+    offer->storeID = PlxOID(StoreController::cZMart);
+    offer->item = WithId<PlxItem>(TemplateId(1));
+    offer->storeThemes = std::move(categories);
+    tile->SetStoreItem(offer, nullptr);
+    tile->Onclick();
+    Settle();
+    const auto guide = FindInScene<DestinationController>();
+    if (!guide) return "";
+    std::string path;
+    for (const auto& step : guide->GetPath())
+      path += fmt::format("{}{} {}", path.empty() ? "" : " > ", step->type.Str(), step->name.Str());
+    DestroyNow(Weak<Component>(guide));
+    return path;
+  }
+
+  Weak<SceneObject> canvas = SceneObject::Create("Canvas");
+  Weak<SpotlightStoreItem> tile;
+  Ref<PlxStoreTheme> spotlight = Category(1, "Spotlight", 4);
+  Ref<PlxStoreTheme> picks = Category(2, "Picks", 40, spotlight);
+  Ref<PlxStoreTheme> wardrobe = Category(3, "Wardrobe", 2);
+  Ref<PlxStoreTheme> hats = Category(4, "Hats", 5, wardrobe);
+  Ref<PlxStoreTheme> big = Category(5, "Big Things", 30, wardrobe);
+  /// Its parent is no category of the store.
+  Ref<PlxStoreTheme> stray = Category(6, "Stray", 1, Category(7, "Elsewhere", 1));
+};
+
+TEST_F(SpotlightTile, GuidesToTheFirstOwnSubcategoryOfAnOrdinalBelowThirty) {
+  const std::string toHats = "StoreCategory Wardrobe > StoreSubCategory Hats > StoreItem Crown";
+  EXPECT_EQ(Press({picks, hats}), toHats);
+  EXPECT_EQ(Press({wardrobe, big, hats, picks}), toHats);
+  EXPECT_EQ(Press({picks, big}), "");
+  EXPECT_EQ(Press({wardrobe}), "");
+  EXPECT_EQ(Press({stray, hats}), "");
 }
 
 /// The general store's own dialog, over a scripted server.
