@@ -18,6 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -140,6 +141,35 @@ TEST_F(PointerBehaviours, AButtonThatCannotBeUsedNeitherSinksNorRises) {
   EXPECT_EQ(height(), -3);
   Run("release");
   EXPECT_EQ(height(), 0);
+}
+
+TEST_F(PointerBehaviours, AButtonSinksOntoItsShadowAndComesBackToWhereItWas) {
+  for (const bool shadowed : {true, false}) {
+    SCOPED_TRACE(shadowed);
+    const auto button = Add(shadowed ? "{from: Kit/Button, text: Go, UiShadow: {offset: [4, -6]}, "
+                                       "GUIButtonBehaviour: {shadow: ., press_distance: 5, speed: 0.1}}"
+                                     : "{from: Kit/Button, text: Go, GUIButtonBehaviour: {press_distance: 5}}");
+    const auto shadow = button->GetComponent<UiShadow>();
+    Run("advance 0.1");
+    const Vector3 rest = button->LocalPosition();
+    Run("grab 640,360");
+    Run("advance 0.2");
+    EXPECT_EQ(button->LocalPosition(), rest - Vector3(0, 5, 0));
+    if (shadow) EXPECT_EQ(shadow->Offset(), Vector2(4, 0));
+    Run("release");
+    Run("advance 0.2");
+    EXPECT_EQ(button->LocalPosition(), rest);
+    if (shadow) EXPECT_EQ(shadow->Offset(), Vector2(4, -6));
+    // Pressed again while it is still rising, it sinks from where it rests, and so never creeps downwards.
+    for (int i = 0; i < 4; ++i) {
+      Run("grab 640,360");
+      Run("advance 0.05");
+      Run("release");
+    }
+    Run("advance 0.3");
+    EXPECT_EQ(button->LocalPosition(), rest);
+    DestroyNow(button);
+  }
 }
 
 }  // namespace
