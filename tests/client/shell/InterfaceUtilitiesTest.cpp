@@ -17,9 +17,12 @@
 #include "core/math/Vector2.h"
 #include "core/object/CallbackDelegate.h"
 #include "core/text/Text.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Profile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -143,6 +146,59 @@ TEST_F(InterfaceUtilities, AModelIsMeasuredWholeBeforeItIsShown) {
   const auto panel = SceneObject::Create("Panel")->AddComponent<UiRect>();
   panel->SetSize({200, 100});
   EXPECT_FLOAT_EQ(UIHelperMethods::GetScalingFactor(panel, bounds), 50);
+}
+
+TEST_F(InterfaceUtilities, ASignStepsThroughItsPicturesAndBeginsAgainAtItsCycle) {
+  const auto sign = content.Instantiate(
+      "{SpriteRenderer: {}, demoSpriteBlink: {sprite_mesh: ., max_cycle: 4, "
+      "text_sprite: [Kit/Icons/Up, Kit/Icons/Right, Kit/Icons/Down, Kit/Icons/Left, Kit/Icons/Plus]}}");
+  const auto shown = [&] { return sign->GetComponent<SpriteRenderer>()->sprite; };
+  std::vector<Ref<Sprite>> seen;
+  // Half a step past each of its steps, every half second.
+  RunSeconds(0.25f);
+  for (int step = 0; step < 6; ++step) {
+    RunSeconds(0.5f);
+    seen.push_back(shown());
+  }
+  ASSERT_TRUE(seen[0]);
+  const std::vector<Ref<Sprite>> cycle{seen[0], seen[1], seen[2], seen[3], seen[0], seen[1]};
+  EXPECT_EQ(seen, cycle);
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[2], seen[3]);
+  EXPECT_NE(seen[0], seen[3]);
+}
+
+TEST_F(InterfaceUtilities, ACloudCameraKeepsTheWholePanelAndItsMarginInView) {
+  const auto sky = content.Instantiate(R"yaml(
+    CloudPanelWorldSpace: {cloudPanel: Clouds, panelcamer: Lens, boundary: 0.4}
+    /Clouds: {SpriteRenderer: {sprite: Kit/Icons/Plus, size: [4, 2]}}
+    /Lens: {position: [0, 0, -5], Camera: {orthographic: true}}
+  )yaml");
+  const auto lens = sky->FindChild("Lens")->GetComponent<Camera>();
+  // Narrower than the panel, the screen needs the width to fit; wider, the height.
+  for (const auto& [width, height, size] : {std::tuple{1280, 720, 2 / (1280.0f / 720) * 2.4f * 0.5f},
+                                            {1600, 720, 1.2f},
+                                            {1440, 720, 1.2f},
+                                            {720, 720, 2.4f}}) {
+    Screen::SetSize(width, height);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(lens->orthographicSize, size) << width << "x" << height;
+  }
+}
+
+TEST_F(InterfaceUtilities, AFaceTurnsAboutTheUprightTowardsThePointer) {
+  using namespace input_event;
+  Screen::SetSize(1281, 721);
+  const auto flower = content.Instantiate("{FaceMouse: {yOffset: 90}}");
+  // The middle is taken in whole pixels, at 640 by 360.
+  for (const auto& [x, y, yaw] : {std::tuple{740.0f, 460.0f, 45.0f},
+                                  {540.0f, 460.0f, 315.0f},
+                                  {740.0f, 360.0f, 90.0f},
+                                  {640.0f, 260.0f, 180.0f}}) {
+    Input::Post(MouseMoved{{x, y}});
+    RunFrames(2);
+    EXPECT_NEAR(flower->EulerAngles().y, yaw, 1e-3f) << x << "," << y;
+  }
 }
 
 }  // namespace
