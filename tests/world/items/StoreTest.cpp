@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <set>
 
 #include "client/account/guidance/DestinationController.h"
 #include "client/services/items/ShopServices.h"
@@ -23,9 +25,11 @@
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
+#include "tools/content/TestContent.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
 #include "world/items/stores/OddmentBackDoor.h"
+#include "world/items/stores/ShopKeeperStoreEvents.h"
 #include "world/items/stores/SpotlightStoreItem.h"
 #include "world/items/stores/StoreCategoriesController.h"
 #include "world/items/stores/StoreController.h"
@@ -315,6 +319,119 @@ TEST_F(SpotlightTile, GuidesToTheFirstOwnSubcategoryOfAnOrdinalBelowThirty) {
   EXPECT_EQ(Press({picks, big}), "");
   EXPECT_EQ(Press({wardrobe}), "");
   EXPECT_EQ(Press({stray, hats}), "");
+}
+
+/// A keeper of the given name whose voice lines are the inactive children of "Lines", and a store's event script.
+class ShopKeeper : public testing::Test {
+ protected:
+  template <class Script>
+  Weak<Script> Open(const char* keeper, const std::string& script) {
+    content.Instantiate(fmt::format(R"yaml(
+      NPCAnimationController: {{name: {}, audioList: Lines, ignoreNavMeshAgent: true}}
+      /Lines:
+        AudioList:
+        /$it: {{each: [{}], active: false}}
+    )yaml",
+                                    keeper, Join(kLines, ", ")));
+    return content.Instantiate(script)->GetComponent<Script>();
+  }
+
+  /// The texts with `separator` between them.
+  template <class Texts>
+  static std::string Join(const Texts& texts, std::string_view separator) {
+    std::string joined;
+    for (const auto& text : texts) joined += fmt::format("{}{}", joined.empty() ? "" : separator, text);
+    return joined;
+  }
+
+  /// What the keeper said since the last time, in order, and silence again.
+  static std::string Said() {
+    std::string said;
+    const auto lines = SceneObject::Find("Lines");
+    for (const auto& line : lines->Children()) {
+      if (!line->IsActiveSelf()) continue;
+      said += fmt::format("{}{}", said.empty() ? "" : " ", line->Name().Str());
+      line->SetActive(false);
+    }
+    return said;
+  }
+
+  static Ref<PlxStoreItem> Tagged(List<String> tags) {
+    const auto offer = New<PlxStoreItem>();
+    offer->dynamicTags = std::move(tags);
+    return offer;
+  }
+
+  static constexpr std::array kLines{"ive_got_all_sorts_of_things",
+                                     "if_youre_looking_for_something_cool",
+                                     "ive_got_some_great_deals_on",
+                                     "wow_you_found_something_really_rare",
+                                     "woah_youre_one_sharp_eyed_shopper",
+                                     "youre_one_smart_shopper",
+                                     "thanks_for_shopping",
+                                     "thank_you_see_anything_else",
+                                     "there_you_go_the_only_thing_better",
+                                     "go_team",
+                                     "what_school_spirit"};
+  TestContent content;
+};
+
+TEST_F(ShopKeeper, TheCuriosityShopKeeperPicksHerWordsForAPurchaseByItsTags) {
+  const auto script = Open<OddmentStoreEvents>("mirabelOddment", "{OddmentStoreEvents: }");
+  const std::string exclusive =
+      "if_youre_looking_for_something_cool ive_got_all_sorts_of_things ive_got_some_great_deals_on";
+  const std::string rare =
+      "woah_youre_one_sharp_eyed_shopper wow_you_found_something_really_rare youre_one_smart_shopper";
+  const std::string thanks = "thank_you_see_anything_else thanks_for_shopping there_you_go_the_only_thing_better";
+  script->ItemPurchased();
+  EXPECT_EQ(Said(), "");
+  const struct {
+    List<String> tags;
+    const std::string& lines;
+  } cases[] = {{{"SHOP_EXCLUSIVE", "RARE"}, exclusive},
+               {{"RARE", "SHOP_EXCLUSIVE"}, exclusive},
+               {{"RARE"}, rare},
+               {{}, thanks},
+               {{"rare", "NEW"}, thanks}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.lines);
+    script->ItemViewed(Tagged(row.tags));
+    // Each of the three comes up in 30 purchases, and nothing else does.
+    std::set<std::string> heard;
+    for (int i = 0; i < 30; ++i) {
+      script->ItemPurchased();
+      heard.insert(Said());
+    }
+    EXPECT_EQ(Join(heard, " "), row.lines);
+  }
+  script->StoreOpened(OddmentBackDoor::kStore);
+  // The greeting when the shop opens is one of the same three.
+  const std::string greeting = Said();
+  EXPECT_FALSE(greeting.empty());
+  EXPECT_NE(exclusive.find(greeting), std::string::npos);
+}
+
+TEST_F(ShopKeeper, TheTeacherCommentsOnAsManyPurchasesAsHerRatioSays) {
+  for (const auto& [ratio, heardEvery] : {std::pair{1.0f, true}, {0.0f, false}}) {
+    const auto script = Open<SchoolSpiritStoreEvents>(
+        "moozette", fmt::format("{{SchoolSpiritStoreEvents: {{itemPurchasedAudioList: [go_team, what_school_spirit], "
+                                "itemPurchasePlayBackRatio: {}}}}}",
+                                ratio));
+    script->StoreOpened(OddmentBackDoor::kStore);
+    script->ItemPurchased();
+    EXPECT_FALSE(script->IsPurchasedItem());
+    script->ItemViewed(Tagged({}));
+    std::set<std::string> heard;
+    for (int i = 0; i < 20; ++i) {
+      script->ItemPurchased();
+      heard.insert(Said());
+    }
+    EXPECT_EQ(Join(heard, " "), heardEvery ? "go_team what_school_spirit" : "") << ratio;
+    EXPECT_TRUE(script->IsPurchasedItem());
+    script->StoreOpened(OddmentBackDoor::kStore);
+    EXPECT_FALSE(script->IsPurchasedItem());
+    for (const auto& each : FindAllInScene<NPCAnimationController>()) DestroyNow(each->Object());
+  }
 }
 
 /// The general store's own dialog, over a scripted server.
