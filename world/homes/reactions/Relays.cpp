@@ -27,8 +27,9 @@ void PlayAccentAnimation::Describe(Type<PlayAccentAnimation>& type) {
 
 void PlayAccentAnimation::Play(String accent) {
   const auto pet = FindInChildren<PetController>();
+  // Only a name counts, as it is written: the parser also takes numbers and spaces.
   const auto parsed = ParseEnum<AnimationAccent>(accent);
-  if (pet && parsed) pet->PlayAnimationAccent(*parsed);
+  if (pet && parsed && EnumName(*parsed) == accent.View()) pet->PlayAnimationAccent(*parsed);
 }
 
 void RedirectAnimationMessages::Describe(Type<RedirectAnimationMessages>& type) {
