@@ -1,4 +1,15 @@
+#include <cmath>
+#include <vector>
+
+#include "core/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/world/characters/pets/PetFixture.h"
+#include "world/homes/objects/ExplodeItemByChildren.h"
+#include "world/homes/reactions/Motions.h"
+#include "world/homes/reactions/ProximityDetection.h"
 #include "world/homes/reactions/Relays.h"
 
 namespace pelluna {
@@ -24,6 +35,139 @@ TEST_F(ReactionsTest, AnAccentIsPlayedOnlyByItsExactName) {
     relay->Play(text);
     EXPECT_EQ(pet->AccentAnimationState(), played);
   }
+}
+
+TEST(ExplodeItemByChildrenTest, ThePiecesFlyApartAndReformExactlyWhereTheyWere) {
+  TestContent content;
+  const auto model = content.Instantiate(
+      "{ExplodeItemByChildren: {explosionForce: 10, explosionUpForce: 15}, RigidBody: {kinematic: true},"
+      " /A: {position: [1, 0, 0], RigidBody: {kinematic: true}},"
+      " /B: {position: [0, 1, 0], rotation: [0, 45, 0], RigidBody: {kinematic: true}, /C: {position: [0, 0, 1]}}}");
+  RunFrames(2);
+  const auto explode = model->GetComponent<ExplodeItemByChildren>();
+  const std::vector<Weak<SceneObject>> pieces{model, model->FindChild("A"), model->FindChild("B"),
+                                              model->FindChild("B")->FindChild("C")};
+  std::vector<Vector3> positions;
+  std::vector<Quaternion> rotations;
+  for (const auto& piece : pieces) {
+    positions.push_back(piece->Position());
+    rotations.push_back(piece->Rotation());
+  }
+
+  explode->GoBoom();
+  RunFrames();
+  // The root goes with its pieces' layer, but is neither pushed nor given a collider.
+  EXPECT_EQ(model->GetLayer(), Layer::kDebris);
+  EXPECT_TRUE(model->GetComponent<RigidBody>()->IsKinematic());
+  EXPECT_EQ(model->GetComponent<RigidBody>()->Velocity(), Vector3::Zero());
+  EXPECT_FALSE(model->GetComponent<BoxCollider>());
+  for (const auto& piece : {pieces[1], pieces[2]}) {
+    SCOPED_TRACE(piece->Name().Str());
+    const auto body = piece->GetComponent<RigidBody>();
+    EXPECT_EQ(piece->GetLayer(), Layer::kDebris);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_TRUE(piece->GetComponent<BoxCollider>());
+    // A unit mass takes the push as its speed; gravity adds only to y.
+    EXPECT_NEAR(body->Velocity().z, -15, 1e-3f);
+    EXPECT_LE(std::abs(body->Velocity().x), 10);
+    EXPECT_LE(std::abs(body->Velocity().y), 10.5f);
+  }
+
+  RunSeconds(3);
+  EXPECT_NE(pieces[1]->Position(), positions[1]);
+  explode->StopPhysics();
+  const Vector3 fallen = pieces[2]->Position();
+  RunSeconds(0.5f);
+  EXPECT_EQ(pieces[2]->Position(), fallen);
+
+  explode->Reform();
+  RunFrames();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(pieces[i]->Name().Str());
+    EXPECT_EQ(pieces[i]->Position(), positions[i]);
+    EXPECT_EQ(pieces[i]->Rotation(), rotations[i]);
+    EXPECT_EQ(pieces[i]->GetLayer(), Layer::kDefault);
+    EXPECT_FALSE(pieces[i]->GetComponent<BoxCollider>());
+    if (const auto body = pieces[i]->GetComponent<RigidBody>()) EXPECT_TRUE(body->IsKinematic());
+  }
+}
+
+/// Counts the pets that walk out of a zone.
+class ZoneHolder : public Component {
+ public:
+  static void Describe(Type<ZoneHolder>& type) { type.Operation("ExitOuterBounds", &ZoneHolder::ExitOuterBounds); }
+  void ExitOuterBounds() { ++exits; }
+
+  int exits = 0;
+};
+
+PELLUNA_COMPONENT(ZoneHolder);
+
+TEST(ProximityDetectionTest, TheIconShowsOnlyInTheInnerZoneAndLeavingItTellsTheHolder) {
+  TestContent content;
+  const auto holder = content.Instantiate(
+      "{ZoneHolder: , /Icon: {Image: }, /Zone: {BoxCollider: {size: [4, 2, 4], trigger: true},"
+      "  BoxCollider#2: {size: [8, 2, 8], trigger: true},"
+      "  ProximityDetection: {iconAnchor: Icon, iconTarget: Icon, innerCollider: ., outerCollider: .:BoxCollider#2}}}");
+  const auto icon = holder->FindChild("Icon");
+  const auto pet = content.Instantiate("{tag: Player, RigidBody: {kinematic: true}, BoxCollider: [0.5, 0.5, 0.5]}");
+  const auto visitor = content.Instantiate("{RigidBody: {kinematic: true}, BoxCollider: [0.5, 0.5, 0.5]}");
+  const auto moveTo = [](const Weak<SceneObject>& object, float x) {
+    object->SetPosition({x, 0, 0});
+    RunFrames(2);
+  };
+  const auto exits = [&] { return holder->GetComponent<ZoneHolder>()->exits; };
+  moveTo(pet, 10);
+  moveTo(visitor, 10);
+  RunFrames();
+  EXPECT_FALSE(icon->IsActiveSelf());
+
+  moveTo(pet, 3);
+  EXPECT_FALSE(icon->IsActiveSelf()) << "in the outer zone only";
+  moveTo(pet, 0);
+  EXPECT_TRUE(icon->IsActiveSelf());
+  EXPECT_EQ(icon->GetComponent<Image>()->GetColor(), Color::White()) << "no baby, no bonus";
+  moveTo(pet, 3);
+  EXPECT_FALSE(icon->IsActiveSelf());
+  EXPECT_EQ(exits(), 1);
+  moveTo(pet, 10);
+  EXPECT_EQ(exits(), 1) << "leaving the outer zone tells nobody";
+
+  moveTo(visitor, 0);
+  EXPECT_FALSE(icon->IsActiveSelf()) << "only the player's pet counts";
+  moveTo(visitor, 3);
+  EXPECT_EQ(exits(), 1);
+}
+
+TEST(RotationAnimationTest, ARideTurnsWhileAnyoneSitsOnItAndEasesToADegreeAFrame) {
+  TestContent content;
+  const auto ride = content.Instantiate("{RotationAnimation: }");
+  const auto heading = [&] { return ride->EulerAngles().y; };
+  const auto turnsInAFrame = [&] {
+    const float before = heading();
+    RunFrames();
+    return Math::DeltaAngle(before, heading());
+  };
+  RunFrames(10);
+  EXPECT_EQ(heading(), 0) << "nobody on it";
+
+  ride->Send("OnMounted");
+  ride->Send("OnMounted");
+  RunSeconds(10);
+  EXPECT_NEAR(turnsInAFrame(), 1, 0.01f);
+  ride->Send("OnUnMounted");
+  EXPECT_GT(turnsInAFrame(), 0.5f) << "one pet still rides";
+  ride->Send("OnUnmountImmediate");
+  RunFrames();
+  EXPECT_EQ(turnsInAFrame(), 0);
+
+  // A stray getting-off leaves no debt: the next pet on turns it, and the ride stops when she leaves.
+  ride->Send("OnUnMounted");
+  ride->Send("OnMounted");
+  RunSeconds(1);
+  EXPECT_GT(turnsInAFrame(), 0);
+  ride->Send("OnUnMounted");
+  EXPECT_EQ(turnsInAFrame(), 0);
 }
 
 }  // namespace
