@@ -39,6 +39,8 @@ const Section<PlxPortal> kPortals("portals", Types::PORTAL, [](const Entry& entr
   portal.toPoiID = PlxOID(4, Types::POI, 0, portal.oid.ObjectNumber() * 2 + 1);
   portal.fromPoi = ReadPoint(entry["from"], portal.fromPoiID);
   portal.toPoi = ReadPoint(entry["to"], portal.toPoiID);
+  portal.locked = entry["locked"].Bool();
+  portal.lockReasons = entry["lockReasons"].Texts();
 });
 
 const Handler<PlxGetAllZonesSvc> kGetAllZones([](Call& call, auto&, auto& answer) {
