@@ -3,12 +3,18 @@
 
 #include "core/math/Math.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "engine/ui/pointer/PointerHandlers.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/homes/objects/ExplodeItemByChildren.h"
+#include "world/homes/reactions/ItemPickupScript.h"
 #include "world/homes/reactions/Motions.h"
+#include "world/homes/reactions/PlayParticlesOnClick.h"
 #include "world/homes/reactions/ProximityDetection.h"
 #include "world/homes/reactions/Relays.h"
 
@@ -168,6 +174,79 @@ TEST(RotationAnimationTest, ARideTurnsWhileAnyoneSitsOnItAndEasesToADegreeAFrame
   EXPECT_GT(turnsInAFrame(), 0);
   ride->Send("OnUnMounted");
   EXPECT_EQ(turnsInAFrame(), 0);
+}
+
+TEST(ItemPickupScriptTest, AShellHopsAndShrinksToAHundredthWhenThePetWalksIntoIt) {
+  TestContent content;
+  const auto shell = content.Instantiate("{ItemPickupScript: , SphereCollider: {radius: 0.5, trigger: true}}");
+  const auto pet = content.Instantiate(
+      "{tag: Player, position: [5, 0, 0], RigidBody: {kinematic: true}, BoxCollider: [0.5, 0.5, 0.5]}");
+  const auto other =
+      content.Instantiate("{position: [-5, 0, 0], RigidBody: {kinematic: true}, BoxCollider: [0.5, 0.5, 0.5]}");
+  RunFrames(2);
+  other->SetPosition({0, 0, 0});
+  RunFrames(2);
+  EXPECT_TRUE(shell->GetComponent<Collider>()->IsEnabled()) << "only the player's pet picks it up";
+
+  shell->GetComponent<ItemPickupScript>()->EnablePicking(false);
+  pet->SetPosition({0, 0, 0});
+  RunFrames(2);
+  EXPECT_TRUE(shell->GetComponent<Collider>()->IsEnabled());
+  pet->SetPosition({5, 0, 0});
+  RunFrames(2);
+
+  shell->GetComponent<ItemPickupScript>()->EnablePicking(true);
+  pet->SetPosition({0, 0, 0});
+  RunFrames(2);
+  EXPECT_FALSE(shell->GetComponent<Collider>()->IsEnabled());
+  RunSeconds(0.1f);
+  EXPECT_NEAR(shell->LocalScale().y, 0.1f, 0.05f);
+  EXPECT_NEAR(shell->LocalScale().x, 1.25f, 0.03f);
+  RunSeconds(0.7f);
+  EXPECT_EQ(shell->LocalScale(), Vector3(0.01f, 0.01f, 0.01f));
+  EXPECT_EQ(shell->Position().y, 0);
+  EXPECT_TRUE(shell->IsActiveSelf()) << "it stays, too small to see";
+}
+
+/// Counts the clicks that reach it.
+class ClickTally : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(const Ref<PointerEvent>&) override { ++clicks; }
+
+  int clicks = 0;
+};
+
+PELLUNA_COMPONENT(ClickTally);
+
+TEST(PlayParticlesOnClickTest, SystemsTakeTurnsAndTheClickGoesOnWhenTheLongestHasRun) {
+  TestContent content;
+  const auto parent = content.Instantiate(
+      "{ClickTally: , /Machine: {ParticleSystem: {playOnEnable: false},"
+      " PlayParticlesOnOffClick: {particles: [Left, Right]},"
+      " /Left: {ParticleSystem: {playOnEnable: false, duration: 0.5}},"
+      " /Right: {ParticleSystem: {playOnEnable: false, duration: 1.5}}}}");
+  const auto machine = parent->FindChild("Machine");
+  const auto left = machine->FindChild("Left")->GetComponent<ParticleSystem>();
+  const auto right = machine->FindChild("Right")->GetComponent<ParticleSystem>();
+  const auto click = New<PointerEvent>();
+  RunFrames();
+
+  machine->GetComponent<PlayParticlesOnOffClick>()->OnPointerClick(click);
+  // The turn passes from one system to the next, so one plays and the other stops.
+  EXPECT_TRUE(left->IsEmitting());
+  EXPECT_FALSE(right->IsEmitting());
+  EXPECT_FALSE(machine->GetComponent<ParticleSystem>()->emissionEnabled);
+  RunSeconds(1.4f);
+  EXPECT_EQ(parent->GetComponent<ClickTally>()->clicks, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(parent->GetComponent<ClickTally>()->clicks, 1);
+
+  // With an even number of systems the turn comes back round, so every click does the same.
+  left->Stop();
+  right->Play();
+  machine->GetComponent<PlayParticlesOnOffClick>()->OnPointerClick(click);
+  EXPECT_TRUE(left->IsEmitting());
+  EXPECT_FALSE(right->IsEmitting());
 }
 
 }  // namespace
