@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Math.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -10,7 +15,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "tests/world/characters/avatars/WorldTest.h"
 #include "tests/world/characters/pets/PetFixture.h"
+#include "world/characters/vehicles/MobileObject.h"
+#include "world/homes/cameras/PlayerAvatarMovementEvents.h"
 #include "world/homes/objects/ExplodeItemByChildren.h"
 #include "world/homes/reactions/ItemPickupScript.h"
 #include "world/homes/reactions/Motions.h"
@@ -247,6 +255,60 @@ TEST(PlayParticlesOnClickTest, SystemsTakeTurnsAndTheClickGoesOnWhenTheLongestHa
   machine->GetComponent<PlayParticlesOnOffClick>()->OnPointerClick(click);
   EXPECT_TRUE(left->IsEmitting());
   EXPECT_FALSE(right->IsEmitting());
+}
+
+class MovementEventsTest : public WorldTest {};
+
+TEST_F(MovementEventsTest, AChangeOfMoverReportsAStopAndTheCarIsFollowedThen) {
+  Do("start");
+  Do("sandbox places ada \"Toy Car\" at -2 -1");
+  Do("start as ada");
+  const auto events = MyPet()->Object()->FindInChildren<PlayerAvatarMovementEvents>();
+  ASSERT_TRUE(events);
+  // Each event is heard with the mover that it comes from.
+  std::vector<std::string> heard;
+  const auto note = [&](const std::string& what) {
+    heard.push_back((MyPet()->controller.Is<MobileObject>() ? "car " : "pet ") + what);
+  };
+  events->onStartMove.Add(kNoOwner, [&] { note("start"); });
+  events->onStopMove.Add(kNoOwner, [&] { note("stop"); });
+  // The speed reported is the one that the mover is set to go at, not the one measured.
+  events->onSpeedChange.Add(kNoOwner, [&](float speed) {
+    note(speed == 0 ? "speed 0" : "speed");
+    if (speed != 0) EXPECT_EQ(speed, MyPet()->controller->Agent()->speed);
+  });
+  const auto take = [&] { return std::exchange(heard, {}); };
+  const auto has = [](const std::vector<std::string>& events, const std::string& what) {
+    return std::find(events.begin(), events.end(), what) != events.end();
+  };
+
+  Do("walk to 30 12");
+  Do("pet of ada stands at 30 12");
+  driver.Advance(0.5f);
+  // A speed and one start as she sets off, however the walk and its animation both tell of it; speed 0 and a stop
+  // when she is there.
+  const auto walk = take();
+  ASSERT_GE(walk.size(), 4u);
+  EXPECT_EQ(walk[0], "pet speed");
+  EXPECT_EQ(walk[1], "pet start");
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "pet start"), 1);
+  EXPECT_TRUE(has(walk, "pet speed 0"));
+  EXPECT_EQ(walk.back(), "pet stop");
+
+  // Getting into the car changes the mover, which is first heard of as a stop.
+  Do("tap ToyCar");
+  Do("seat of ada is ToyCar");
+  driver.Advance(0.5f);
+  const auto mounted = take();
+  const auto first = std::find_if(mounted.begin(), mounted.end(), [](const auto& what) { return what[0] == 'c'; });
+  ASSERT_GE(std::distance(first, mounted.end()), 2);
+  EXPECT_EQ(*first, "car speed 0");
+  EXPECT_EQ(*(first + 1), "car stop");
+
+  Do("walk to 33 12");
+  Do("pet of ada stands at 33 12");
+  EXPECT_TRUE(has(take(), "car start")) << "the car moves her now";
+  driver.Finish();
 }
 
 }  // namespace
