@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "client/shell/assets/DownloadManager.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Math.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/bus/NotificationService.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/vehicles/MobileObject.h"
@@ -25,6 +29,7 @@
 #include "world/homes/reactions/PlayParticlesOnClick.h"
 #include "world/homes/reactions/ProximityDetection.h"
 #include "world/homes/reactions/Relays.h"
+#include "world/homes/reactions/SetMixer.h"
 
 namespace pelluna {
 namespace {
@@ -309,6 +314,33 @@ TEST_F(MovementEventsTest, AChangeOfMoverReportsAStopAndTheCarIsFollowedThen) {
   Do("pet of ada stands at 33 12");
   EXPECT_TRUE(has(take(), "car start")) << "the car moves her now";
   driver.Finish();
+}
+
+TEST(SetMixerAndPlayOnLoadCompleteTest, ItWaitsForTheLoadingScreenToGoAndPlaysAtOnceWhenNoneIsUp) {
+  TestContent content;
+  Spawn<DownloadManager>("Downloads");
+  // A screen that is up, held before it shows anything.
+  const auto screen = SceneObject::Create("Loading");
+  screen->AddComponent<LoadingScreenManager>()->SetEnabled(false);
+  const auto during =
+      content.Instantiate("{AudioSource: Sounds/Tick, SetMixerAndPlayOnLoadComplete: {source: ., loop: true}}");
+  RunFrames();
+  EXPECT_FALSE(during->GetComponent<AudioSource>()->IsPlaying());
+  DestroyNow(screen);
+  NotificationService<bool>::Notify(LoadingScreenManager::kLoadingScreenFinished, true);
+  RunFrames();
+  EXPECT_TRUE(during->GetComponent<AudioSource>()->IsPlaying());
+  EXPECT_TRUE(during->GetComponent<AudioSource>()->Loop());
+
+  // What is made once the place has loaded, such as a clock that has just been hung up, has no screen to wait for.
+  const auto after =
+      content.Instantiate("{AudioSource: Sounds/Tick, SetMixerAndPlayOnLoadComplete: {source: ., loop: true}}");
+  RunFrames();
+  EXPECT_TRUE(after->GetComponent<AudioSource>()->IsPlaying());
+  const auto quiet =
+      content.Instantiate("{AudioSource: Sounds/Tick, SetMixerAndPlayOnLoadComplete: {source: ., autoPlay: false}}");
+  RunFrames();
+  EXPECT_FALSE(quiet->GetComponent<AudioSource>()->IsPlaying());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "world/homes/reactions/SetMixer.h"
 
+#include <utility>
+
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/sound/AudioMixerController.h"
 #include "engine/audio/AudioSource.h"
@@ -29,9 +31,16 @@ void SetMixerAndPlayOnLoadComplete::Describe(Type<SetMixerAndPlayOnLoadComplete>
 
 void SetMixerAndPlayOnLoadComplete::OnCreate() {
   SetMixer::OnCreate();
-  if (autoPlay)
+  if (!autoPlay) return;
+  // What is made once the place is in, such as a clock that has just been hung up, hears no end of loading.
+  playsAtStart = !LoadingScreenManager::Current();
+  if (!playsAtStart)
     NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
                                            {this, &SetMixerAndPlayOnLoadComplete::Play});
+}
+
+void SetMixerAndPlayOnLoadComplete::Start() {
+  if (std::exchange(playsAtStart, false)) Play();
 }
 
 void SetMixerAndPlayOnLoadComplete::StopListening() {

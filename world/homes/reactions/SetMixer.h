@@ -18,7 +18,7 @@ class SetMixer : public Component {
   int channel = 0;
 };
 
-/// Also plays a source when the loading screen has gone.
+/// Also plays a source when the loading screen has gone, or as it starts if none was up.
 class SetMixerAndPlayOnLoadComplete : public SetMixer {
  public:
   static void Describe(Type<SetMixerAndPlayOnLoadComplete>& type);
@@ -26,6 +26,7 @@ class SetMixerAndPlayOnLoadComplete : public SetMixer {
   /// Plays now instead.
   void AutoPlay();
   void OnCreate() override;
+  void Start() override;
   void OnDestroy() override { StopListening(); }
 
  private:
@@ -35,6 +36,8 @@ class SetMixerAndPlayOnLoadComplete : public SetMixer {
   Weak<AudioSource> source;
   bool autoPlay = true;
   bool loop = false;
+  /// No loading screen was up to wait for.
+  bool playsAtStart = false;
 };
 
 }  // namespace pelluna
