@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "client/session/settings/quests/ChallengeSettings.h"
+#include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "tests/client/online/OnlineFixture.h"
@@ -94,6 +98,7 @@ TEST(ChallengeTemplates, AChallengeWithoutSettingsHasTheDefaults) {
 sandbox::Settings ChallengeWorld() {
   auto settings = sandbox::SmallWorld();
   settings.worldFolders.push_back("tests/world/quests/challenges");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
   return settings;
 }
 
@@ -103,6 +108,7 @@ class Challenges : public OnlineFixture {
 
   void SetUp() override {
     OnlineFixture::SetUp();
+    SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
     hud = content.Instantiate(
         "{from: UI/Controls/ChallengeBoard, /Tray/Viewport/Board: {ChallengeQuestListController: {parentId: "
         "311029849274693470}}}");  // 4-81-0-9418590
@@ -227,7 +233,7 @@ TEST_F(Challenges, CashThatAStepPaysIsToldOnceAndShownInOneWindowWhileTheDialogS
   EXPECT_EQ(FindAllInScene<AwardController>(Inactive::Include).size(), 1u);
 }
 
-TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {
+TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 1));
   Finish(0);
   Trial()->LoadDetails();
@@ -238,6 +244,11 @@ TEST_F(Challenges, TheWindowShowsEachStepsProgressAndPricesTheRest) {
   const auto text = [&](int index, const char* child) {
     return row(index)->Object()->FindChild(child)->GetComponent<Label>()->Text();
   };
+  const auto picture = [&](int index) {
+    return row(index)->Object()->FindChild("Picture")->GetComponent<RawPicture>();
+  };
+  driver.WaitUntil([&] { return bool(picture(0)->GetTexture()); }, "the first step's picture");
+  EXPECT_FALSE(picture(1)->GetTexture()) << "A step without a picture of its own shows none";
   EXPECT_TRUE(row(0)->Object()->FindChild("Done")->IsActive());
   EXPECT_FALSE(row(0)->Object()->FindChild("Skip")->IsActive()) << "A step without a price has no skip";
   EXPECT_EQ(text(1, "Count"), "1");
