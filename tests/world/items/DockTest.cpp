@@ -125,6 +125,36 @@ class DockFilters : public ServiceFixture {
     owned->item->itemCategories = {category};
     return owned;
   }
+
+  /// The bar over the dock's list, with the whole inventory on show: `count` red seats and then a blue plum and a
+  /// blue table, the only ones that may be traded, so that a walk for either tests every seat first.
+  auto BarOverRedSeats(int count, TestContent& content) {
+    auto many = DockServices::Records::Create();
+    for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", Named("Seats")));
+    many.Add(Owned(3, "Blue Plum", Named("Fruit")));
+    many.Add(Owned(4, "Blue Table", Named("Furniture")));
+    for (const auto& tradeable : {many[count], many[count + 1]}) {
+      tradeable->item->isTradeable = true;
+      tradeable->item->qualityIndex = 1;
+    }
+    dock->SetCollection(DockServices::Records::Create());
+    dock->SetCollection(many);
+    const auto panel = content
+                           .Instantiate(
+                               "{ItemCategoriesController: {itemController: Items}, "
+                               "/Items: {ItemCollectionController: {pageSize: 2}}}")
+                           ->GetComponent<ItemCategoriesController>();
+    RunFrames(1);
+    panel->AddCategoriesFilter(wholeInventory);
+    RunFrames(600);
+    return panel;
+  }
+
+  static Weak<ItemCollectionController> ListOf(const ItemCategoriesController& panel) {
+    return panel.Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
+  }
+
+  const Ref<DefaultItemCategoriesFilter> wholeInventory = New<DefaultItemCategoriesFilter>(List<String>{}, true);
 };
 
 TEST_F(DockFilters, ASearchAppliesItsKeywordsAndTheRootsOfItsBase) {
@@ -290,8 +320,84 @@ TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWoul
     panel->AddCategoriesFilter(New<ItemNameFilter>("blue", whole, false));
     panel->RestorePreviousFilter(false);
     EXPECT_EQ(Bar(*panel), everything);
+    RunFrames(600);
+    EXPECT_EQ(Bar(*panel), everything) << "the walk of the filter removed does not come back";
     panel->AddCategoriesFilter(search);
     EXPECT_EQ(Bar(*panel), "Food,Fruit,");
+    DestroyNow(panel->Object());
+  }
+}
+
+TEST_F(DockFilters, TheLastFilterRemovedDuringItsWalkLeavesWhatItWouldHaveShownAtOnce) {
+  for (const int count : {40, 30'000}) {
+    SCOPED_TRACE(count);
+    TestContent content;
+    const auto panel = BarOverRedSeats(count, content);
+    const auto list = ListOf(*panel);
+    panel->SetActiveCategory(Named("Furniture")->oid);
+    RunFrames(600);
+    panel->RestorePreviousFilter(false);
+    ASSERT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,*");
+    ASSERT_EQ(list->StackCount(), count + 1);
+
+    panel->AddCategoriesFilter(New<TradeableItemsFilter>(ItemCategoriesFilter::Templates()));
+    panel->RestorePreviousFilter(false);
+    RunFrames(600);
+    EXPECT_FALSE(panel->StackPeek());
+    EXPECT_FALSE(panel->CheckFilter(typeid(TradeableItemsFilter))) << "no filter is in force";
+    EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,");
+    EXPECT_EQ(list->StackCount(), 1);
+    EXPECT_TRUE(list->GetObject(TemplateId(3))) << "the plum, of the first category";
+    DestroyNow(panel->Object());
+  }
+}
+
+TEST_F(DockFilters, ACategoryChosenDuringAWalkFollowsTheButtonsThatItBrings) {
+  for (const int count : {40, 30'000}) {
+    SCOPED_TRACE(count);
+    TestContent content;
+    const auto panel = BarOverRedSeats(count, content);
+    const auto list = ListOf(*panel);
+    panel->AddCategoriesFilter(New<TradeableItemsFilter>(ItemCategoriesFilter::Templates()));
+    panel->SetActiveCategoryClick(Named("Furniture")->oid);
+    RunFrames(600);
+    EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,*");
+    EXPECT_EQ(list->StackCount(), 1);
+    EXPECT_TRUE(list->GetObject(TemplateId(4))) << "the table";
+
+    // A button of the old bar that the new one lacks leaves the new bar's own choice.
+    if (count > NonDockItemCollectionController::ItemsAtOnce) {
+      panel->RestorePreviousFilter(false);
+      panel->SetActiveCategory(Named("Furniture")->oid);
+      panel->AddCategoriesFilter(New<TradeableItemsFilter>(ItemCategoriesFilter::Templates()));
+      panel->SetActiveCategoryClick(Named("Seats")->oid);
+      RunFrames(600);
+      EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,");
+      EXPECT_TRUE(list->GetObject(TemplateId(3))) << "the plum";
+    }
+    DestroyNow(panel->Object());
+  }
+}
+
+TEST_F(DockFilters, ItemsThatKeepComingUnderASearchHoldItsButtonsBackOnlyForAWalkOrTwo) {
+  for (const int count : {40, 30'000}) {
+    SCOPED_TRACE(count);
+    TestContent content;
+    const auto panel = BarOverRedSeats(count, content);
+    panel->AddCategoriesFilter(New<ItemNameFilter>("blue", wholeInventory));
+    RunFrames(600);
+    ASSERT_EQ(Bar(*panel), "Food,Fruit, Furniture,");
+
+    // A blue stool a frame, for longer than many walks take; each refreshes the search.
+    constexpr int kStools = 300;
+    for (int frame = 0; frame < kStools; ++frame) {
+      dock->AddToInventory({Owned(100'000 + frame, "Blue Stool", Named("Seats"))}, true);
+      RunFrames(1);
+    }
+    EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,") << "the stools show while more still come";
+    RunFrames(600);
+    EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,");
+    EXPECT_EQ(ListOf(*panel)->StackCount(), kStools + 2) << "every one found, with the plum and the table";
     DestroyNow(panel->Object());
   }
 }

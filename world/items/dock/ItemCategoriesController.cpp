@@ -110,10 +110,12 @@ void ItemCategoriesController::AddCategoriesFilter(Filter filter) {
 void ItemCategoriesController::RestorePreviousFilter(bool skipOverridden) {
   if (recipeFilter) recipeFilter->SetActive(false);
   if (filterStack.IsEmpty()) return;
-  StopFilterPass();
   const Filter removed = filterStack.RemoveLast();
   const auto overrider = removed.As<OverriderFilter>();
   if (overrider && !skipOverridden && overrider->BaseFilter()) filterStack.Add(overrider->BaseFilter());
+  // The last filter leaves the buttons and the list that it shows, and so those that its walk is still to bring.
+  if (!filterStack.IsEmpty() || Object()->IsBeingDestroyed()) StopFilterPass();
+  if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
   removed->OnRemoved();
   ApplyTopFilter();
 }
@@ -124,31 +126,38 @@ bool ItemCategoriesController::CheckFilter(const std::type_info& filterType) con
 }
 
 void ItemCategoriesController::ApplyTopFilter() {
-  StopFilterPass();
   currentFilter = StackPeek();
+  if (!currentFilter) return;
+  StopFilterPass();
   // Screens remove their filters even while the place is being taken down.
-  if (!currentFilter || Object()->IsBeingDestroyed()) return;
+  if (Object()->IsBeingDestroyed()) return;
   const bool isSearch = static_cast<bool>(currentFilter.As<ItemNameFilter>());
   if (searchFilter) searchFilter->SetActive(isSearch);
   if (newItems) newItems->SetActive(!isSearch);
-  WhenFilterPrepared([this] { RebuildButtons(currentFilter->GetItemCategories()); });
+  WhenFilterPrepared([this, filter = currentFilter] { RebuildButtons(filter->GetItemCategories(), filter); });
   UpdateDockColor();
 }
 
 void ItemCategoriesController::Refresh(bool refreshCategories) {
   if (!currentFilter) return;
   if (!refreshCategories) return itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
+  // A walk that is on its way over the inventory as it was ends and shows what it found, and then the walk of this
+  // refresh begins: were each refresh to start it over, items that keep coming would hold the buttons back.
+  if (filterPass && passFilter == currentFilter && currentFilter->IsUnderWay()) {
+    refreshAfterPass = true;
+    if (chosenDuringPass) chosenBeforeRefresh = std::exchange(chosenDuringPass, std::nullopt);
+    return;
+  }
   currentFilter->Refresh();
-  WhenFilterPrepared([this] {
-    const auto categories = currentFilter->GetItemCategories();
+  WhenFilterPrepared([this, filter = currentFilter] {
+    const auto categories = filter->GetItemCategories();
     // Selecting a special category, as the new buttons will, fills the list anyway, unless they select none: a
     // search within a category that finds no root.
-    const auto search = StackPeek().As<ItemNameFilter>();
+    const auto search = filter.As<ItemNameFilter>();
     const bool selectsNone = search && !search->DisplayAllItems() &&
                              !categories.Any([](const auto& category) { return !category->parentId; });
-    if (!IsSpecial(currentCategoryId) || selectsNone)
-      itemController->DisplayItems(currentFilter, currentCategoryId, {}, true);
-    RebuildButtons(categories);
+    if (!IsSpecial(currentCategoryId) || selectsNone) itemController->DisplayItems(filter, currentCategoryId, {}, true);
+    RebuildButtons(categories, filter);
   });
 }
 
@@ -159,36 +168,67 @@ void ItemCategoriesController::WhenFilterPrepared(std::function<void()> then) {
   // An inactive panel runs no routine, so it works the categories out at once.
   if (!isLarge || !Object()->IsActive() || currentFilter->Prepare(std::chrono::steady_clock::now() + kWalkAtOnce))
     return then();
-  afterPass = then;
-  filterPass = StartRoutine(PrepareOverFrames(currentFilter, std::move(then)));
+  passFilter = currentFilter;
+  afterPass = std::move(then);
+  filterPass = StartRoutine(PrepareOverFrames(passFilter));
 }
 
 void ItemCategoriesController::OnEnable() {
   // A walk that the panel's deactivation ended goes on.
-  if (filterPass && !filterPass.IsRunning() && currentFilter)
-    filterPass = StartRoutine(PrepareOverFrames(currentFilter, afterPass));
+  if (filterPass && !filterPass.IsRunning() && passFilter) filterPass = StartRoutine(PrepareOverFrames(passFilter));
 }
 
-Routine ItemCategoriesController::PrepareOverFrames(Filter filter, std::function<void()> then) {
+Routine ItemCategoriesController::PrepareOverFrames(Filter filter) {
   do {
     co_await NextFrame();
-    if (filter != currentFilter) co_return;
+    if (filter != passFilter) co_return;
   } while (!filter->Prepare(PassEnd()));
+  EndFilterPass();
+}
+
+void ItemCategoriesController::EndFilterPass() {
+  const auto then = std::exchange(afterPass, nullptr);
+  const Filter walked = std::exchange(passFilter, nullptr);
   filterPass = nullptr;
-  afterPass = nullptr;
+  const auto before = std::exchange(chosenBeforeRefresh, std::nullopt);
+  const auto after = std::exchange(chosenDuringPass, std::nullopt);
+  const bool again = std::exchange(refreshAfterPass, false);
   then();
   if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
+  // What was chosen meanwhile follows, as it would have followed buttons that came at once, if they offer it.
+  const auto isOffered = [this](const std::optional<Choice>& choice) {
+    return choice && (IsSpecial(choice->id) || GetObject(choice->id));
+  };
+  if (again && walked == currentFilter) {
+    // What was chosen before the refresh is the category on show when it comes.
+    if (isOffered(before)) currentCategoryId = before->id;
+    Refresh(true);
+  } else if (again) {
+    if (isOffered(before)) Choose(*before);
+    walked->Refresh();
+  }
+  // A walk that the refresh began takes the choice for its own buttons.
+  if (after && (filterPass || isOffered(after))) Choose(*after);
 }
 
 void ItemCategoriesController::StopFilterPass() {
   filterPass.Stop();
   filterPass = nullptr;
   afterPass = nullptr;
+  // A refresh that waited for the walk is no longer owed to this walk; the filter works its lists out again when
+  // next asked.
+  if (std::exchange(refreshAfterPass, false) && passFilter) passFilter->Refresh();
+  passFilter = nullptr;
+  // What was chosen meanwhile is the category on show for what follows.
+  for (auto* choice : {&chosenBeforeRefresh, &chosenDuringPass}) {
+    if (*choice) currentCategoryId = (*choice)->id;
+    choice->reset();
+  }
   // What it was to do comes to nothing, as a newer rebuild follows, but a filter that was pushed still hears of it.
   if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
 }
 
-void ItemCategoriesController::RebuildButtons(ItemCategoriesFilter::Categories categories) {
+void ItemCategoriesController::RebuildButtons(ItemCategoriesFilter::Categories categories, const Filter& shownBy) {
   categories.Sort(ByOrdinalAndName);
   ClearObjectCollection();
   for (const auto& container : FindAllInChildren<ItemCategoryContainer>()) {
@@ -199,11 +239,11 @@ void ItemCategoriesController::RebuildButtons(ItemCategoriesFilter::Categories c
     if (!category->parentId) AddRoot(category, categories);
   }
 
-  const auto search = StackPeek().As<ItemNameFilter>();
-  if (!search) return SetActiveCategory(defaultCategory ? defaultCategory : NewItemsItemcategory);
-  if (search->DisplayAllItems()) return SetActiveCategory(SearchItemCategory);
+  const auto search = shownBy.As<ItemNameFilter>();
+  if (!search) return Choose({defaultCategory ? defaultCategory : NewItemsItemcategory, shownBy});
+  if (search->DisplayAllItems()) return Choose({SearchItemCategory, shownBy});
   const bool isStillThere = categories.Any([&](const auto& category) { return category->oid == currentCategoryId; });
-  SetActiveCategory(isStillThere ? currentCategoryId : defaultCategory);
+  Choose({isStillThere ? currentCategoryId : defaultCategory, shownBy});
 }
 
 void ItemCategoriesController::AddRoot(const Ref<PlxItemCategory>& root,
@@ -235,11 +275,18 @@ void ItemCategoriesController::SetActiveCategoryClick(PlxOID categoryId) {
   SetActiveCategory(categoryId);
 }
 
-void ItemCategoriesController::SetActiveCategory(PlxOID categoryId) {
-  currentCategoryId = categoryId;
-  if (!categoryId) return;
-  MarkSelection(categoryId);
-  itemController->DisplayItems(currentFilter, categoryId);
+void ItemCategoriesController::SetActiveCategory(PlxOID categoryId) { Choose({categoryId, currentFilter}); }
+
+void ItemCategoriesController::Choose(const Choice& choice) {
+  // The buttons that the walk brings, and the default that they select, come first.
+  if (filterPass) {
+    chosenDuringPass = choice;
+    return;
+  }
+  currentCategoryId = choice.id;
+  if (!choice.id) return;
+  MarkSelection(choice.id);
+  itemController->DisplayItems(choice.shownBy, choice.id);
 }
 
 void ItemCategoriesController::MarkSelection(PlxOID categoryId) {

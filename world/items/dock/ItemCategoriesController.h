@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "client/shell/nodes/NodeController.h"
@@ -50,13 +51,21 @@ class ItemCategoriesController : public NodeController {
   void Start() override;
 
  private:
+  /// A category to select, and the filter whose items it shows.
+  struct Choice {
+    PlxOID id;
+    Filter shownBy;
+  };
+
   void ApplyTopFilter();
   /// Runs `then` once the filter in force knows its categories: at once for a small inventory, and for a large one
-  /// after a walk over several frames, which a newer filter or refresh ends.
+  /// after a walk over several frames, which a newer filter ends, or a refresh of one whose settings changed.
   void WhenFilterPrepared(std::function<void()> then);
-  Routine PrepareOverFrames(Filter filter, std::function<void()> then);
+  Routine PrepareOverFrames(Filter filter);
+  void EndFilterPass();
   void StopFilterPass();
-  void RebuildButtons(ItemCategoriesFilter::Categories categories);
+  void RebuildButtons(ItemCategoriesFilter::Categories categories, const Filter& shownBy);
+  void Choose(const Choice& choice);
   void AddRoot(const Ref<PlxItemCategory>& root, const ItemCategoriesFilter::Categories& categories);
   Weak<SceneObject> AddButton(const char* path, const Ref<PlxItemCategory>& category,
                               const Weak<SceneObject>& container);
@@ -78,10 +87,18 @@ class ItemCategoriesController : public NodeController {
   RoutineHandle colorFade;
   RoutineHandle newItemsWait;
   RoutineHandle filterPass;
+  /// Whose categories the walk works out: the filter in force, or the last one, removed meanwhile.
+  Filter passFilter;
   /// What follows the walk under way.
   std::function<void()> afterPass;
   /// Pushed while its buttons wait for the walk, and not yet told that it is on top.
   Filter addedLate;
+  /// Chosen while the walk is under way, to follow the buttons that it brings.
+  std::optional<Choice> chosenDuringPass;
+  /// A refresh came while the walk was under way: another walk follows this one.
+  bool refreshAfterPass = false;
+  /// Chosen before that refresh, to come between the two.
+  std::optional<Choice> chosenBeforeRefresh;
   List<Filter> filterStack;
   PlxOID defaultCategory;
   PlxOID currentCategoryId;

@@ -49,6 +49,8 @@ class ItemCategoriesFilter : public Counted {
     initialized = false;
     pass = nullptr;
   }
+  /// Whether a walk begun since the last Refresh is still on its way over the inventory as it was then.
+  bool IsUnderWay() const { return pass != nullptr; }
   void SetItems(Templates items) { Items = std::move(items); }
   void SetCategories(List<String> rootNames, bool dockOnly);
 
