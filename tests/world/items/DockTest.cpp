@@ -390,14 +390,21 @@ TEST_F(DockFilters, ItemsThatKeepComingUnderASearchHoldItsButtonsBackOnlyForAWal
 
     // A blue stool a frame, for longer than many walks take; each refreshes the search.
     constexpr int kStools = 300;
+    const auto list = ListOf(*panel);
+    int fewestTiles = list->Object()->ChildCount();
     for (int frame = 0; frame < kStools; ++frame) {
       dock->AddToInventory({Owned(100'000 + frame, "Blue Stool", Named("Seats"))}, true);
       RunFrames(1);
+      fewestTiles = std::min(fewestTiles,
+                             static_cast<int>(std::ranges::count_if(list->Object()->Children(), [](const auto& tile) {
+                               return !tile->IsMarkedForDestruction();
+                             })));
     }
     EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,") << "the stools show while more still come";
+    EXPECT_GT(fewestTiles, 0) << "the list is not taken again and again meanwhile";
     RunFrames(600);
     EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,");
-    EXPECT_EQ(ListOf(*panel)->StackCount(), kStools + 2) << "every one found, with the plum and the table";
+    EXPECT_EQ(list->StackCount(), kStools + 2) << "every one found, with the plum and the table";
     DestroyNow(panel->Object());
   }
 }

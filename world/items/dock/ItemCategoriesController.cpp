@@ -156,7 +156,9 @@ void ItemCategoriesController::Refresh(bool refreshCategories) {
     const auto search = filter.As<ItemNameFilter>();
     const bool selectsNone = search && !search->DisplayAllItems() &&
                              !categories.Any([](const auto& category) { return !category->parentId; });
-    if (!IsSpecial(currentCategoryId) || selectsNone) itemController->DisplayItems(filter, currentCategoryId, {}, true);
+    const bool refills = !IsSpecial(currentCategoryId) || selectsNone;
+    if (refills && !(listWaits && itemController->Shows(filter, currentCategoryId)))
+      itemController->DisplayItems(filter, currentCategoryId, {}, true);
     RebuildButtons(categories, filter);
   });
 }
@@ -193,7 +195,11 @@ void ItemCategoriesController::EndFilterPass() {
   const auto before = std::exchange(chosenBeforeRefresh, std::nullopt);
   const auto after = std::exchange(chosenDuringPass, std::nullopt);
   const bool again = std::exchange(refreshAfterPass, false);
+  // While refreshes keep coming, each walk's buttons show, but a list already on show keeps its tiles, which the
+  // inventory's events keep up, until the last walk: taken again each time, it would show nothing while items come.
+  listWaits = again && walked == currentFilter;
   then();
+  listWaits = false;
   if (const Filter added = std::exchange(addedLate, nullptr)) added->OnAdded();
   // What was chosen meanwhile follows, as it would have followed buttons that came at once, if they offer it.
   const auto isOffered = [this](const std::optional<Choice>& choice) {
@@ -286,7 +292,8 @@ void ItemCategoriesController::Choose(const Choice& choice) {
   currentCategoryId = choice.id;
   if (!choice.id) return;
   MarkSelection(choice.id);
-  itemController->DisplayItems(choice.shownBy, choice.id);
+  if (!(listWaits && itemController->Shows(choice.shownBy, choice.id)))
+    itemController->DisplayItems(choice.shownBy, choice.id);
 }
 
 void ItemCategoriesController::MarkSelection(PlxOID categoryId) {

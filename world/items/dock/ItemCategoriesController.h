@@ -99,6 +99,8 @@ class ItemCategoriesController : public NodeController {
   bool refreshAfterPass = false;
   /// Chosen before that refresh, to come between the two.
   std::optional<Choice> chosenBeforeRefresh;
+  /// Another walk follows: the list keeps what it shows of the same filter and category until the last one.
+  bool listWaits = false;
   List<Filter> filterStack;
   PlxOID defaultCategory;
   PlxOID currentCategoryId;

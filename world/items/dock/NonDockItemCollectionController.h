@@ -46,6 +46,10 @@ class NonDockItemCollectionController : public NodeController {
   Weak<SceneObject> AddDefaultItem(const String& assetCategory, const Ref<PlxAsset>& asset, const String& name);
   /// Those with a tile and those that wait for one.
   int StackCount() const { return GetObjectsCount() + static_cast<int>(unmadeByKey.size()); }
+  /// Whether this category under this filter is on show, or being taken.
+  bool Shows(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId) const {
+    return filter == currentFilter && categoryId == currentCategoryId;
+  }
 
   void OnEnable() override;
   void Start() override;
