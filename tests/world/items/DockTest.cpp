@@ -365,9 +365,20 @@ TEST_F(DockFilters, ACategoryChosenDuringAWalkFollowsTheButtonsThatItBrings) {
     EXPECT_EQ(list->StackCount(), 1);
     EXPECT_TRUE(list->GetObject(TemplateId(4))) << "the table";
 
+    // Under a search, which keeps its category on a refresh, a choice made before a refresh that waits for the walk
+    // is the one that the refresh keeps.
+    panel->RestorePreviousFilter(false);
+    panel->AddCategoriesFilter(New<ItemNameFilter>("blue", wholeInventory, false));
+    panel->SetActiveCategoryClick(Named("Furniture")->oid);
+    dock->AddToInventory({Owned(5, "Blue Stool", Named("Seats"))}, true);
+    RunFrames(600);
+    EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,*");
+    EXPECT_EQ(list->StackCount(), 2) << "the table and the stool";
+    panel->RestorePreviousFilter(false);
+    dock->RemoveDataObject(ItemId(5));
+
     // A button of the old bar that the new one lacks leaves the new bar's own choice.
     if (count > NonDockItemCollectionController::ItemsAtOnce) {
-      panel->RestorePreviousFilter(false);
       panel->SetActiveCategory(Named("Furniture")->oid);
       panel->AddCategoriesFilter(New<TradeableItemsFilter>(ItemCategoriesFilter::Templates()));
       panel->SetActiveCategoryClick(Named("Seats")->oid);
@@ -470,7 +481,7 @@ TEST_F(DockFilters, ARefreshedSearchThatFindsNoCategoryStillRefillsTheNewItemsOn
   panel->AddCategoriesFilter(whole);
   const auto search = New<ItemNameFilter>("blue", whole);
   panel->AddCategoriesFilter(search);
-  dock->AddToInventory({Owned(20, "Blue Stool", Named("Seats"))}, true);
+  dock->AddToInventory({Owned(5, "Blue Stool", Named("Seats"))}, true);
   panel->SetActiveCategoryClick(ItemCategoriesController::NewItemsItemcategory);
   RunFrames(2);
   ASSERT_EQ(list->StackCount(), 1);
