@@ -67,12 +67,14 @@ void POI::OnClick() {
 
 bool POI::DestinationFound(const Ref<Destination>& destination) { return destination->name == text->Text(); }
 
-Routine POI::Execute(List<Ref<Destination>>, Ref<Destination>) { throw NotImplementedError(); }
-
-Routine POI::Tutorial(List<Ref<Destination>>, Ref<Destination>, Ref<PointerEvent>) {
+Routine POI::Execute(List<Ref<Destination>>, Ref<Destination>) {
   OnClick();
   Reached();
   co_return;
+}
+
+Routine POI::Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent>) {
+  return POI::Execute(path, destination);
 }
 
 void POI::OnDestroy() {

@@ -25,7 +25,7 @@ class POI final : public CursorOver, public IDestination {
   void OnClick();
 
   bool DestinationFound(const Ref<Destination>& destination) override;
-  /// Not supported.
+  /// Both take the player there as a press does, and then the path goes on.
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;
   Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> press) override;
 
