@@ -8,6 +8,7 @@
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
