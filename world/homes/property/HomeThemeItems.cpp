@@ -13,6 +13,7 @@
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -50,6 +51,8 @@ Weak<FloorController> ShelfFor(const Weak<TileContents>& contents, const Item& p
 }
 
 }  // namespace
+
+Cell HomeTheme::CellOf(const Item& item) { return Cell::OfRoomOrdinal(item->GetRoomOrdinal()); }
 
 void HomeTheme::ListenToItems() {
   services->SubscribeToAdds({this, &HomeTheme::OnAddItem});
