@@ -13,6 +13,7 @@
 #include "minigames/adventure/PinselController.h"
 #include "minigames/common/SoundSheduler.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::PinselAdventure {
 
@@ -207,5 +208,7 @@ void GameController::AfterEnd() {
 Weak<RainController> GameController::rain() const { return m_levelBuilder ? m_levelBuilder->rain() : nullptr; }
 Weak<WaterLevel> GameController::water() const { return m_levelBuilder ? m_levelBuilder->water() : nullptr; }
 Weak<WindController> GameController::wind() const { return m_levelBuilder ? m_levelBuilder->wind() : nullptr; }
+
+int GameController::GetScore(PlxOID) const { return run.score; }
 
 }  // namespace pelluna::PinselAdventure

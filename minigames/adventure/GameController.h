@@ -48,7 +48,7 @@ class GameController : public GameView, public IScoreData {
   void EndGame(int exit);
   void OnScreenSizeChanged();
 
-  int GetScore(PlxOID) const override { return run.score; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return run.Level(); }
   int GetExit() const override { return run.exit; }
   int GetDifficulty() const override { return 0; }

@@ -8,6 +8,7 @@
 #include "minigames/buttonsmash/rules/RoomText.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/games/GameStartUpData.h"
 
@@ -96,5 +97,7 @@ Promise<> ButtonGameController::Abandon(bool fail) {
   }
   if (!IsDestroyed()) ShowGameOverScreen(this);
 }
+
+int ButtonGameController::GetScore(PlxOID) const { return 1; }
 
 }  // namespace pelluna::ButtonSmash

@@ -40,7 +40,7 @@ class ButtonGameController : public GameView, public IScoreData {
   void LeaveGame() override { Abandon(false); }
   void QuitGame() { Abandon(true); }
 
-  int GetScore(PlxOID) const override { return 1; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return 1; }
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }

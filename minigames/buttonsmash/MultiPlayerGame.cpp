@@ -7,6 +7,7 @@
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/buttonsmash/MultiPlayerEnd.h"
 #include "minigames/frame/GameEndStateObject.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
 namespace pelluna::ButtonSmash {
@@ -107,5 +108,7 @@ void MultiPlayerGame::GameOver() {
   gameController->GameFinished(record);
   ShowEnd();
 }
+
+int MultiPlayerGame::GetScore(PlxOID) const { return race.MyScore(); }
 
 }  // namespace pelluna::ButtonSmash

@@ -34,7 +34,7 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   const Race& Board() const { return race; }
   bool IsOver() const { return isOver; }
 
-  int GetScore(PlxOID) const override { return race.MyScore(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Label.h"
 #include "minigames/buttonsmash/ButtonGameController.h"
+#include "protocol/model/PlxOID.h"
 #include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::ButtonSmash {
@@ -66,5 +67,7 @@ void SinglePlayerGame::GameComplete(int finalScore) {
   if (gameController) gameController->ShowGameOverScreen(New<FinalScore>(finalScore));
   endFlag = 1;
 }
+
+int SinglePlayerGame::GetScore(PlxOID) const { return run.Score(); }
 
 }  // namespace pelluna::ButtonSmash

@@ -27,7 +27,7 @@ class SinglePlayerGame : public GameView, public IScoreData {
   void GameLost() { endFlag = 2; }
   void GameQuit() { endFlag = 0; }
 
-  int GetScore(PlxOID) const override { return run.Score(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }

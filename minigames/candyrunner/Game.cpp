@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/Pointers.h"
 #include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::SweetDash {
 
@@ -378,5 +379,7 @@ void Game::ShowCounters() {
   if (cash) cash->SetText(CalculateCashForPoints(run.GetPoints()));
   if (lives && run.GetLives() >= 1) lives->SetText(run.GetLives());
 }
+
+int Game::GetScore(PlxOID) const { return run.GetPoints(); }
 
 }  // namespace pelluna::SweetDash

@@ -34,7 +34,7 @@ class Game : public GameView, public IScoreData {
   void Quit();
   void EndGame();
 
-  int GetScore(PlxOID) const override { return run.GetPoints(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return run.HeroDistance(); }
   int GetExit() const override { return run.GetExit(); }
   int GetDifficulty() const override { return 0; }

@@ -6,6 +6,7 @@
 #include "core/object/Event.h"
 #include "minigames/common/MultiplayerGameState.h"
 #include "minigames/frame/GameView.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

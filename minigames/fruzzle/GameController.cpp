@@ -12,6 +12,7 @@
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 #include "minigames/fruzzle/levels/LevelController.h"
 #include "minigames/fruzzle/tutorial/Train.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::Fruzzle {
 
@@ -160,5 +161,7 @@ void GameController::OnGoalChanged(bool counted) {
 }
 
 void GameController::OnBoardAtRest() { levelController->CheckWinGame(); }
+
+int GameController::GetScore(PlxOID) const { return puzzle.scores; }
 
 }  // namespace pelluna::Fruzzle

@@ -33,7 +33,7 @@ class GameController : public GameView, public IScoreData, private PuzzleEvents 
   void Update() override;
   void OnDisable() override { SwitchedOffMusic(); }
 
-  int GetScore(PlxOID) const override { return puzzle.scores; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override;
   int GetExit() const override { return quitGame ? QUIT_GAME : LOSE_GAME; }
   int GetDifficulty() const override { return 0; }

@@ -14,6 +14,7 @@
 #include "minigames/lilypad/Pieces.h"
 #include "minigames/lilypad/model/Hop.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::LilyPad {
 
@@ -346,5 +347,7 @@ void LilyPadController::ExitGame() {
   if (std::exchange(reported, true)) return;
   ShowGameOverScreen(this);
 }
+
+int LilyPadController::GetScore(PlxOID) const { return pond.score; }
 
 }  // namespace pelluna::LilyPad

@@ -94,7 +94,7 @@ class LilyPadController : public GameView, public IScoreData {
   void ExitGame();
   void StopGame() { pond.isGameOver = true; }
 
-  int GetScore(PlxOID) const override { return pond.score; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return pond.distance; }
   int GetExit() const override { return pond.ExitCode(); }
   int GetDifficulty() const override { return 0; }

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::RainHop {
 
@@ -505,5 +506,7 @@ void LevelController::ShowCounters() {
     }
   }
 }
+
+int LevelController::GetScore(PlxOID) const { return pond.score; }
 
 }  // namespace pelluna::RainHop

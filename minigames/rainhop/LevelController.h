@@ -35,7 +35,7 @@ class LevelController : public GameView, public IScoreData {
   /// The close button: ends the game and reports it at once.
   void Close();
 
-  int GetScore(PlxOID) const override { return pond.score; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/rocket/Pieces.h"
+#include "protocol/model/PlxOID.h"
 #include "world/characters/pets/PetBaseController.h"
 
 namespace pelluna::Zoomjet {
@@ -252,5 +253,7 @@ void GameMain::LeaveGame() {
   if (std::exchange(reported, true)) return;
   GameOverWithoutScreen(this);
 }
+
+int GameMain::GetScore(PlxOID) const { return climb.Score(); }
 
 }  // namespace pelluna::Zoomjet

@@ -52,7 +52,7 @@ class GameMain : public GameView, public IScoreData {
   float GetPlatformSpacingWidth() const { return climb.tuning.platformSpacingWidth; }
   bool isGameStarted() const { return climb.Started(); }
 
-  int GetScore(PlxOID) const override { return climb.Score(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return climb.Level(); }
   int GetExit() const override { return climb.Exit(); }
   int GetDifficulty() const override { return 0; }

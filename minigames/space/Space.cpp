@@ -15,6 +15,7 @@
 #include "minigames/space/HeroMan.h"
 #include "minigames/space/Screens.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::StarPlunder {
 
@@ -270,5 +271,7 @@ void Space::ShowCombo(const SpaceRun::Combo& combo) {
   if (const auto shown = label->GetComponent<ComboEffect>()) shown->SetCombo(combo.combo, combo.sum, combo.mega);
   Destroy(label, 2);
 }
+
+int Space::GetScore(PlxOID) const { return run.Score(); }
 
 }  // namespace pelluna::StarPlunder

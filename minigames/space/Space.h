@@ -37,7 +37,7 @@ class Space : public GameView, public IScoreData {
   /// The hero's circle started to touch the collider on `object`, first at `at`.
   void Collision(const Weak<SceneObject>& object, Vector2 at);
 
-  int GetScore(PlxOID) const override { return run.Score(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return run.Level(); }
   int GetExit() const override { return run.Exit(); }
   int GetDifficulty() const override { return 0; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "protocol/model/PlxOID.h"
 #include "sandbox/catalogue/Section.h"
 
 namespace pelluna {

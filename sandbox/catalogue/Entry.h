@@ -10,7 +10,6 @@
 #include "core/diagnostics/Error.h"
 #include "core/object/Ref.h"
 #include "core/text/String.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

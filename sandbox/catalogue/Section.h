@@ -2,8 +2,12 @@
 
 #include <string>
 
-#include "protocol/model/PlxZqObject.h"
 #include "sandbox/catalogue/Entry.h"
+
+namespace pelluna {
+class PlxOID;
+class PlxZqObject;
+}  // namespace pelluna
 
 namespace pelluna::sandbox {
 

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/LevelHud.h"
 #include "minigames/dice/model/Faces.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::Dice {
 namespace {
@@ -399,5 +400,7 @@ Routine CafeRollManager::WaitToFinishGame() {
   ShowGameOverScreen(this);
   StopAllRoutines();
 }
+
+int CafeRollManager::GetScore(PlxOID) const { return const_cast<Diner&>(diner).Points(); }
 
 }  // namespace pelluna::Dice

@@ -69,7 +69,7 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void PickSpecial() { diner.PressSlot(Slot::Special); }
   void HitBasket();
 
-  int GetScore(PlxOID) const override { return const_cast<Diner&>(diner).Points(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
   int GetExit() const override { return diner.Exit(); }
   int GetDifficulty() const override { return 0; }

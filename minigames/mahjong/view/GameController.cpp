@@ -18,6 +18,7 @@
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/mahjong/view/PieceHint.h"
 #include "minigames/mahjong/view/PointsLabel.h"
+#include "protocol/model/PlxOID.h"
 #include "world/homes/objects/ExplodeItemByChildren.h"
 
 namespace pelluna::Mahjong {
@@ -276,5 +277,7 @@ void GameController::Play(const char* name) {
 void GameController::Show(const Weak<SceneObject>& object, bool on) {
   if (object) object->SetActive(on);
 }
+
+int GameController::GetScore(PlxOID) const { return game.Record().score; }
 
 }  // namespace pelluna::Mahjong

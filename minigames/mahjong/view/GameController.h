@@ -47,7 +47,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   /// The scene object that shows a tile, or none once it is gone.
   Weak<SceneObject> TileOf(const Piece& piece) const;
 
-  int GetScore(PlxOID) const override { return game.Record().score; }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return game.Record().level; }
   int GetExit() const override { return game.Record().GetExit(); }
   int GetDifficulty() const override { return game.Record().GetDifficulty(); }

@@ -15,6 +15,7 @@
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/Windows.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -427,5 +428,7 @@ void StageManager::OnExit() {
 void StageManager::PlaySound(const char* name) {
   if (sounds) sounds->PlaySound(name);
 }
+
+int StageManager::GetScore(PlxOID) const { return logic.Score(); }
 
 }  // namespace pelluna::Solitaire

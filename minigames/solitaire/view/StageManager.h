@@ -43,7 +43,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.
   void OnNewGamePressed(bool random);
 
-  int GetScore(PlxOID) const override { return logic.Score(); }
+  int GetScore(PlxOID) const override;
   int GetLevel() const override { return logic.Level(); }
   int GetExit() const override { return logic.ExitCode(); }
   int GetDifficulty() const override { return 0; }

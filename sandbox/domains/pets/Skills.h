@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/model/PlxZqObject.h"
 #include "sandbox/server/Handler.h"
 
 namespace pelluna::sandbox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/codec/Wire.h"
+#include "protocol/model/PlxZqObject.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "sandbox/domains/quests/Awards.h"

@@ -1,4 +1,5 @@
 #include "client/services/homes/HomeServices.h"
+#include "client/session/SessionContext.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"

@@ -9,6 +9,7 @@
 #include "client/services/world/LocationServices.h"
 #include "client/services/world/NPCServices.h"
 #include "client/session/AuthenticationServices.h"
+#include "client/session/SessionContext.h"
 #include "core/diagnostics/Log.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"

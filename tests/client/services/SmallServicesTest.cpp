@@ -5,6 +5,7 @@
 #include "client/services/reference/SpeechServices.h"
 #include "client/services/social/MessageServices.h"
 #include "client/services/world/SyncingServices.h"
+#include "client/session/SessionContext.h"
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "protocol/messages/commands/content/PlxMarkAnnouncementReadSvc.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"

@@ -1,3 +1,4 @@
+#include "client/session/SessionContext.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxErrorMessage.h"

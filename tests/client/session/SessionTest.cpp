@@ -6,6 +6,7 @@
 #include "client/services/quests/QuestServices.h"
 #include "client/session/AuthenticationServices.h"
 #include "client/session/PibbTime.h"
+#include "client/session/SessionContext.h"
 #include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"

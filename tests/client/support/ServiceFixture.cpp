@@ -1,4 +1,5 @@
 #include "tests/client/support/ServiceFixture.h"
+#include "client/session/SessionContext.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "client/services/items/DockServices.h"
-#include "client/session/SessionContext.h"
 #include "core/crypto/RsaKey.h"
 #include "protocol/model/PlxZqObjectTypes.h"
-#include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "tests/client/support/FakeSession.h"
 #include "tests/engine/scene/support/Frames.h"
 
@@ -15,6 +13,7 @@ namespace pelluna {
 
 class PlxEncryptedString;
 class PlxPlayerItem;
+class SessionContext;
 
 using ObjectTypes = PlxZqObjectTypes;
 

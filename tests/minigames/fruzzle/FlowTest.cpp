@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "minigames/fruzzle/board/Berry.h"
+#include "protocol/model/PlxOID.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 
 namespace pelluna::Fruzzle {

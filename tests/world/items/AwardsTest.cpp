@@ -2,6 +2,7 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/reference/CMSServices.h"
+#include "client/session/SessionContext.h"
 #include "client/session/rules/RuleData.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/assets/TextureBundle.h"

@@ -6,6 +6,7 @@
 
 #include "client/account/guidance/DestinationController.h"
 #include "client/services/items/ShopServices.h"
+#include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/app/Application.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/services/pets/StatsService.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Image.h"

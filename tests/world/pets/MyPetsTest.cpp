@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/session/PibbTime.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"

@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/AssetKinds.h"
@@ -46,6 +47,8 @@ void BaseAvatarController::Start() {
   GetServices();
   PlayerAvatar->OnPlayerAvatarStateChange.Add(this, &BaseAvatarController::OnPlayerAvatarStateChange);
 }
+
+void BaseAvatarController::OnPlayerAvatarStateChange(int oldState, int newState, PlxOID source) { CreateAvatar(); }
 
 void BaseAvatarController::OnDestroy() {
   OnAvatarDestroy();

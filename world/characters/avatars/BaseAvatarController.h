@@ -4,13 +4,13 @@
 #include "core/object/Event.h"
 #include "core/text/Enum.h"
 #include "protocol/components/BaseController.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 class IHHEStats;
 class IPetBehaviour;
 class OutfitController;
+class PlxOID;
 class PlxAsset;
 class PlxAvatar;
 class PlxPlayerAvatar;
@@ -47,7 +47,7 @@ class BaseAvatarController : public BaseController {
   virtual void CreateAvatar() {}
   virtual void OnInstantiateAvatarComplete() { OnInstantiateAvatarCompleteEvent.Raise(); }
   /// `source` is the player or property that noticed the change.
-  virtual void OnPlayerAvatarStateChange(int oldState, int newState, PlxOID source) { CreateAvatar(); }
+  virtual void OnPlayerAvatarStateChange(int oldState, int newState, PlxOID source);
   virtual Promise<> DressAvatarWithItem(Ref<PlxPlayerItem> playerItem, bool updated) { return Promise<>::Resolved(); }
   virtual void OnAvatarOutfitLoaded() { OnAvatarOutfitLoadedEvent.Raise(); }
   virtual void OnOutfitChanged() {}

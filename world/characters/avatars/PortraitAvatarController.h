@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/shell/pets/IPetBehaviour.h"
+#include "client/shell/pets/PetAnimations.h"
 #include "world/characters/avatars/BaseAvatarController.h"
 
 namespace pelluna {

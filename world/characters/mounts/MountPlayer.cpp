@@ -6,7 +6,9 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/camera/CameraModeController.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -84,6 +86,8 @@ void MountPlayer::OnDestroy() {
   // An item that is built anew has registered before its old object goes.
   if (mountingPointsCache.Get(Id()).Get() == this) mountingPointsCache.Remove(Id());
 }
+
+Ref<PlxOIDIntPair> MountPlayer::GetMountingPoint(int ordinal) const { return New<PlxOIDIntPair>(Id(), ordinal); }
 
 Weak<MountingPoint> MountPlayer::GetClosestAvailableSpot(Vector3 clickPosition) const {
   Weak<MountingPoint> closest;

@@ -4,8 +4,6 @@
 
 #include "client/shell/pets/PetAnimations.h"
 #include "core/object/Event.h"
-#include "protocol/model/PlxOID.h"
-#include "protocol/model/WirePairs.h"
 #include "world/characters/mounts/IMountPlayer.h"
 
 namespace pelluna {
@@ -31,7 +29,7 @@ class MountPlayer : public IMountPlayer {
   bool RequireReservation() const override { return requireReservation; }
   Weak<MountingPoint> GetClosestAvailableSpot(Vector3 clickPosition) const override;
   List<std::optional<int>> GetAvailableSeatPositions() const;
-  Ref<PlxOIDIntPair> GetMountingPoint(int ordinal) const override { return New<PlxOIDIntPair>(Id(), ordinal); }
+  Ref<PlxOIDIntPair> GetMountingPoint(int ordinal) const override;
 
   /// Rejected when the server refuses or fails.
   Promise<Ref<PlxOIDIntPair>> Reserve(Ref<PlxOIDIntPair> spot, PlxOID playerAvatarId) override;

@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "protocol/model/WirePairs.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/pets/PetController.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Focus.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"

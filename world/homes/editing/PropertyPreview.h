@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/components/BaseController.h"
+#include "protocol/model/PlxOID.h"
 #include "world/homes/property/HomePieces.h"
 
 namespace pelluna {

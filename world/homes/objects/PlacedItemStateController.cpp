@@ -3,6 +3,7 @@
 #include "client/session/SessionManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/collections/ICollectionManager.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/homes/editing/EditModeControl.h"

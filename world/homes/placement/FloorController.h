@@ -1,12 +1,13 @@
 #pragma once
 
-#include "protocol/model/collections/ICollectionManager.h"
 #include "world/homes/placement/IMeshReplacement.h"
 #include "world/homes/placement/PlacementContainer.h"
 
 namespace pelluna {
 
 class HomeServices;
+template <class T>
+class ICollectionManager;
 class PlxPlayerItem;
 class Renderer;
 class Room;

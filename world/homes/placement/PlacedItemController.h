@@ -7,12 +7,13 @@
 #include "engine/physics/RayHit.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
-#include "protocol/model/collections/ICollectionManager.h"
 
 namespace pelluna {
 
 class BoxCollider;
 class Collider;
+template <class T>
+class ICollectionManager;
 class PlacementContainer;
 class PlxPlayerItem;
 class Slider;

@@ -3,13 +3,15 @@
 #include <optional>
 
 #include "core/math/Bounds.h"
-#include "protocol/model/collections/ICollectionManager.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "world/homes/placement/DropTarget.h"
 #include "world/homes/property/Tile.h"
 
 namespace pelluna {
 
+template <class T>
+class ICollectionManager;
+class PlxInventoryPosition;
+class PlxOID;
 class PlxPlayerItem;
 
 /// A surface of a home on which items are placed.

@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"

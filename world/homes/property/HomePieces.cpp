@@ -1,11 +1,17 @@
 #include "world/homes/property/HomePieces.h"
 
 #include "engine/render/Renderer.h"
+#include "protocol/model/PlxOID.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna::HomePieces {
+
+PlxOID CategoryId(PieceCategory category) {
+  return {4, PlxZqObjectTypes::PIECE_CATEGORY, 0, static_cast<int>(category)};
+}
 
 bool HasCategory(const Ref<PlxPlayerItem>& item, std::string_view name) {
   return item->item && item->item->itemCategories.Any([&](const auto& each) { return each->name.View() == name; });

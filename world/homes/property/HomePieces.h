@@ -3,11 +3,10 @@
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
-#include "protocol/model/PlxOID.h"
-#include "protocol/model/PlxZqObjectTypes.h"
 
 namespace pelluna {
 
+class PlxOID;
 class PlxPlayerItem;
 
 /// What a style piece dresses. The values are the object numbers of the piece categories.
@@ -16,9 +15,7 @@ enum class PieceCategory { Fence = 4, Background = 5, GroundCover = 6, ExteriorW
 /// Small things that the parts of a home have in common.
 namespace HomePieces {
 
-constexpr PlxOID CategoryId(PieceCategory category) {
-  return {4, PlxZqObjectTypes::PIECE_CATEGORY, 0, static_cast<int>(category)};
-}
+PlxOID CategoryId(PieceCategory category);
 
 bool HasCategory(const Ref<PlxPlayerItem>& item, std::string_view name);
 

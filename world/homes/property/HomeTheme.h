@@ -8,7 +8,6 @@
 #include "core/math/Bounds.h"
 #include "core/object/Event.h"
 #include "protocol/components/BaseController.h"
-#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/editing/MapMode.h"
 #include "world/homes/property/HomePieces.h"
 #include "world/homes/property/IContainerUpdate.h"
@@ -17,13 +16,16 @@
 
 namespace pelluna {
 
+struct AddContext;
 class BackgroundGroup;
 class Door;
 class FloorController;
 class HomeController;
 class HomeServices;
 class PlacedItemController;
+class PlxOID;
 class PlxPlayerAvatar;
+class PlxPlayerItem;
 class PlxPlayerMaze;
 class PlxPlayerMazePiece;
 class Room;
@@ -127,7 +129,7 @@ class HomeTheme : public BaseController {
   void SetCameraView(RoomView view, CameraMode mode);
 
  private:
-  static Cell CellOf(const Item& item) { return Cell::OfRoomOrdinal(item->GetRoomOrdinal()); }
+  static Cell CellOf(const Item& item);
   Weak<HomeController> Home() const;
   bool IsOwnersView() const;
   Weak<TileContents> ContentsAt(Cell cell) const { return cell.Exists() ? tiles[cell.Index()] : nullptr; }

@@ -8,10 +8,12 @@
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
+#include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -49,6 +51,8 @@ Weak<FloorController> ShelfFor(const Weak<TileContents>& contents, const Item& p
 }
 
 }  // namespace
+
+Cell HomeTheme::CellOf(const Item& item) { return Cell::OfRoomOrdinal(item->GetRoomOrdinal()); }
 
 void HomeTheme::ListenToItems() {
   services->SubscribeToAdds({this, &HomeTheme::OnAddItem});

@@ -4,11 +4,12 @@
 
 #include "core/async/Promise.h"
 #include "engine/scene/SceneObject.h"
-#include "protocol/model/collections/ICollectionManager.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
 
 namespace pelluna {
 
+template <class T>
+class ICollectionManager;
+class PlxInventoryPosition;
 class PlxPlayerItem;
 
 /// How a property reaches the placed items of one tile.

@@ -9,6 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/messages/PlxUserAC.h"
+#include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/characters/babies/BabyAtHomeRecipient.h"

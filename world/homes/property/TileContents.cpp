@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/placement/FloorController.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/property/HomeTheme.h"

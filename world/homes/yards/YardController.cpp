@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"

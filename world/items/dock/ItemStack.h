@@ -3,11 +3,11 @@
 #include "client/shell/dragging/IDropTarget.h"
 #include "core/collections/List.h"
 #include "core/object/Ref.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 class PlxItem;
+class PlxOID;
 class PlxPlayerItem;
 
 /// The owned items that share one tile. The records are the inventory's own.

@@ -23,6 +23,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxTier.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/session/settings/SettingsBase.h"
+#include "protocol/model/PlxOID.h"
 #include "world/items/dock/ItemController.h"
 
 namespace pelluna {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/model/PlxOID.h"
-
 namespace pelluna {
+
+class PlxOID;
 
 /// How a game ended, as its report tells the server. `GameView` names them too.
 struct GameExit {

@@ -5,12 +5,12 @@
 #include "core/async/Promise.h"
 #include "core/text/String.h"
 #include "engine/scene/Component.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 class Image;
 class PlxItem;
+class PlxOID;
 
 /// Shows one line of chat: a ready-made phrase, sent as its id; an emoji, sent as its item's id; or typed text, with
 /// an optional line before it such as the sender's name. What players typed is always shown as it stands, never as

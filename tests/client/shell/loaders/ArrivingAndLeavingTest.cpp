@@ -1,4 +1,5 @@
 #include "client/services/account/PublicServices.h"
+#include "client/session/SessionContext.h"
 #include "client/session/settings/POISettings.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"

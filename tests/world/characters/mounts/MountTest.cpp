@@ -1,3 +1,4 @@
+#include "client/session/SessionContext.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
 #include "protocol/model/templates/PlxItem.h"

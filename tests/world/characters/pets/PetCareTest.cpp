@@ -1,3 +1,4 @@
+#include "client/session/SessionContext.h"
 #include "core/math/Random.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/session/SessionContext.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/render/Camera.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"

@@ -1,4 +1,5 @@
 #include "client/services/items/ShopServices.h"
+#include "client/session/SessionContext.h"
 #include "core/math/Bounds.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"

@@ -1,4 +1,5 @@
 #include "client/session/PibbTime.h"
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/hud/Tooltip.h"
