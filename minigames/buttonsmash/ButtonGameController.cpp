@@ -8,6 +8,7 @@
 #include "minigames/buttonsmash/rules/RoomText.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/games/GameStartUpData.h"
 

@@ -7,6 +7,7 @@
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/buttonsmash/MultiPlayerEnd.h"
 #include "minigames/frame/GameEndStateObject.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
 namespace pelluna::ButtonSmash {

@@ -22,6 +22,7 @@
 #include "protocol/messages/queries/reference/PlxGetClientVersionInfoSvc.h"
 #include "protocol/messages/queries/reference/PlxGetLangLocaleSvc.h"
 #include "protocol/messages/queries/reference/PlxGetSiteFrameSvc.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
 namespace {

@@ -16,6 +16,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/templates/PlxItem.h"
 

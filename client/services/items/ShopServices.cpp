@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "client/session/SessionStage.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"

@@ -9,6 +9,7 @@
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
 namespace {

@@ -17,6 +17,7 @@
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "sandbox/ScriptedPlayer.h"

@@ -29,6 +29,7 @@
 #include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"

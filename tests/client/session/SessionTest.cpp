@@ -17,6 +17,7 @@
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
+#include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"

@@ -5,6 +5,8 @@
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PortraitAvatarController.h"

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
+#include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/vehicles/Stroller.h"
 
