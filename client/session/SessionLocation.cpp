@@ -1,4 +1,7 @@
 #include "client/session/SessionManager.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 
 #include "client/session/SessionContext.h"
 #include "client/session/TemplateCacheService.h"

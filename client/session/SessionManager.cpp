@@ -16,6 +16,7 @@
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/model/players/PlxParentAccount.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"

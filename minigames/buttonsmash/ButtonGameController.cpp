@@ -10,6 +10,7 @@
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/world/PlxActionState.h"
 #include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::ButtonSmash {

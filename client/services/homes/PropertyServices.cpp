@@ -14,6 +14,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 
 namespace pelluna {
 

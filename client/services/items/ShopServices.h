@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/session/ServiceManager.h"
+#include "core/data/Bytes.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 
 namespace pelluna {

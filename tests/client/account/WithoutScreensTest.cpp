@@ -18,6 +18,8 @@
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "sandbox/ScriptedPlayer.h"

@@ -11,6 +11,9 @@
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxMazePiece.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

@@ -12,6 +12,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"

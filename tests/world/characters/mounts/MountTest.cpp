@@ -1,6 +1,8 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/world/PlxReserveState.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountBaby.h"
