@@ -13,7 +13,11 @@
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/PlxMessage.h"
 #include "protocol/session/PlxRequestMessage.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "benchmarks/protocol/protobuf/ProtobufInventory.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/messages/ZqMessageFactory.h"

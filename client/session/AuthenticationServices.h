@@ -2,9 +2,13 @@
 
 #include "client/session/Language.h"
 #include "client/session/ServiceManager.h"
-#include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "core/object/Event.h"
+#include "core/time/DateTime.h"
 
 namespace pelluna {
+
+class PlxPlayer;
+class PlxPlayerInfoTO;
 
 /// Signs the player in and out, keeps the session alive, and finishes new accounts.
 class AuthenticationServices : public ServiceManager {

@@ -15,6 +15,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxErrorMessage.h"

@@ -7,12 +7,12 @@
 #include "core/collections/List.h"
 #include "core/object/CallbackDelegate.h"
 #include "core/text/String.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 
 class PlxClientNotify;
 class PlxErrorMessage;
+class PlxOID;
 class PlxPlayer;
 class PlxPlayerQuestObject;
 class PlxQuestAwardElement;

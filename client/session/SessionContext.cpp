@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/util/PlxTextUtils.h"

@@ -8,6 +8,7 @@
 #include "core/collections/OrderedMap.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/components/ISessionRoot.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

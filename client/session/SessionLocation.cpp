@@ -1,4 +1,7 @@
 #include "client/session/SessionManager.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 
 #include "client/session/SessionContext.h"
 #include "client/session/TemplateCacheService.h"
@@ -11,6 +14,7 @@
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/world/PlxSyncAC.h"
 #include "protocol/model/world/PlxZone.h"
@@ -50,6 +54,8 @@ PlxOID SessionManager::CurrentZoneInstanceId() const {
   if (currentZone) return currentZone->oid;
   return currentHome ? currentHome->playerID : PlxOID();
 }
+
+bool SessionManager::IAmHome() const { return Player() && CurrentZoneInstanceId() == Player()->oid; }
 
 PlxOID SessionManager::CurrentZoneTemplateId() const {
   return currentZone && currentZone->zone ? currentZone->zone->oid : PlxOID();

@@ -16,7 +16,10 @@
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/players/PlxTier.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "protocol/session/PlxSession.h"
@@ -58,6 +61,24 @@ String SessionManager::AssetDeliveryURL() const {
 }
 
 std::optional<DateTime> SessionManager::LoginServerTime() const { return loginResponse->currentServerTime; }
+
+bool SessionManager::IsChatAllowed() const { return PlayerInfoTO()->chatAllowed && !IsChatBlockedByParent(); }
+
+bool SessionManager::IsChatBlockedByParent() const { return PlayerInfoTO()->chatBlockedParent; }
+
+String SessionManager::Username() const { return PlayerInfoTO()->playerName; }
+
+void SessionManager::SetUsername(String name) { PlayerInfoTO()->playerName = std::move(name); }
+
+String SessionManager::Greeting() const { return PlayerInfoTO()->nickname; }
+
+void SessionManager::SetGreeting(String greeting) { PlayerInfoTO()->nickname = std::move(greeting); }
+
+String SessionManager::GetWorldName() const { return PlayerInfoTO()->worldName; }
+
+void SessionManager::SetWorldName(String name) { PlayerInfoTO()->worldName = std::move(name); }
+
+int SessionManager::GetWorldNameSequence() const { return PlayerInfoTO()->worldNameSequence; }
 
 void SessionManager::SetCurrentTier(const Ref<PlxTier>& tier, std::optional<DateTime> expiry) {
   currentTier = tier;

@@ -3,9 +3,16 @@
 #include <deque>
 #include <functional>
 
+#include <optional>
+
+#include "core/collections/List.h"
+#include "core/math/Quaternion.h"
+#include "core/math/Vector3.h"
+#include "core/object/Event.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "engine/scene/Component.h"
-#include "protocol/model/players/PlxPlayer.h"
-#include "protocol/model/world/PlxZoneInstance.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/ISessionManager.h"
 #include "protocol/session/SessionHandlers.h"
 
@@ -18,7 +25,9 @@ struct PlxInitLocationSvcResponse;
 struct PlxLoginSvcResponse;
 struct PlxOIDIntPair;
 class PlxParentAccount;
+class PlxPlayer;
 class PlxPlayerHome;
+class PlxPlayerInfoTO;
 class PlxITransport;
 class PlxSession;
 struct PlxServiceRequest;
@@ -99,15 +108,15 @@ class SessionManager : public Component, public ISessionManager {
 
   // These throw before login.
   std::optional<DateTime> LoginServerTime() const;
-  bool IsChatAllowed() const { return PlayerInfoTO()->chatAllowed && !IsChatBlockedByParent(); }
-  bool IsChatBlockedByParent() const { return PlayerInfoTO()->chatBlockedParent; }
-  String Username() const { return PlayerInfoTO()->playerName; }
-  void SetUsername(String name) { PlayerInfoTO()->playerName = std::move(name); }
-  String Greeting() const { return PlayerInfoTO()->nickname; }
-  void SetGreeting(String greeting) { PlayerInfoTO()->nickname = std::move(greeting); }
-  String GetWorldName() const { return PlayerInfoTO()->worldName; }
-  void SetWorldName(String name) { PlayerInfoTO()->worldName = std::move(name); }
-  int GetWorldNameSequence() const { return PlayerInfoTO()->worldNameSequence; }
+  bool IsChatAllowed() const;
+  bool IsChatBlockedByParent() const;
+  String Username() const;
+  void SetUsername(String name);
+  String Greeting() const;
+  void SetGreeting(String greeting);
+  String GetWorldName() const;
+  void SetWorldName(String name);
+  int GetWorldNameSequence() const;
 
   /// None until the tiers have arrived, and for a tier that the server does not list.
   const Ref<PlxTier>& GetCurrentTier() const { return currentTier; }
@@ -165,7 +174,7 @@ class SessionManager : public Component, public ISessionManager {
   PlxOID CurrentZoneInstanceId() const;
   /// None outside a zone.
   PlxOID CurrentZoneTemplateId() const;
-  bool IAmHome() const { return Player() && CurrentZoneInstanceId() == Player()->oid; }
+  bool IAmHome() const;
   /// None outside a home.
   const Ref<PlxPlayerHome>& CurrentHome() const { return currentHome; }
   /// The building that the player is in; none outside.

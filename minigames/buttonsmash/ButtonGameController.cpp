@@ -9,7 +9,9 @@
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
 #include "protocol/model/PlxOID.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/world/PlxActionState.h"
 #include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::ButtonSmash {

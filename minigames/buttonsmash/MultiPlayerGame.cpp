@@ -8,6 +8,7 @@
 #include "minigames/buttonsmash/MultiPlayerEnd.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/model/PlxOID.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
 namespace pelluna::ButtonSmash {

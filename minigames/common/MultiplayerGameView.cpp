@@ -11,6 +11,7 @@
 #include "minigames/common/EmojiPanelPVPController.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/games/GameQuestController.h"
 #include "world/quests/games/GameStartUpData.h"

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
 

@@ -8,6 +8,7 @@
 #include "core/object/Resets.h"
 #include "core/text/Utf8.h"
 #include "core/time/Clock.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 namespace {

@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "core/data/Bytes.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxOID;
 
 /// Text conversions, and the public-key cipher for protected texts and the connection proof. For the main thread.
 class PlxTextUtils {

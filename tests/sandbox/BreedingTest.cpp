@@ -3,6 +3,7 @@
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Pets.h"

@@ -18,6 +18,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"

@@ -10,6 +10,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/Journal.h"

@@ -19,6 +19,8 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/queries/messages/PlxGetWebContentByKeywordsSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"

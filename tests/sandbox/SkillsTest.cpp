@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/commands/pets/PlxManageAvatarSkillSvc.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/session/PlxAC.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Pets.h"

@@ -9,6 +9,7 @@
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "world/homes/property/HomeTheme.h"

@@ -22,6 +22,9 @@
 #include "protocol/messages/queries/reference/PlxGetClientVersionInfoSvc.h"
 #include "protocol/messages/queries/reference/PlxGetLangLocaleSvc.h"
 #include "protocol/messages/queries/reference/PlxGetSiteFrameSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
 namespace {

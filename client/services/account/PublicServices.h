@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "client/session/ServiceManager.h"
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "protocol/messages/commands/account/PlxUpdateNameSvc.h"
-#include "protocol/model/players/PlxParentAccount.h"
-#include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
 
+class PlxOID;
+class PlxParentAccount;
+class PlxPlayerAccount;
 struct PlxSiteFrame;
 
 /// What may be asked before anyone is signed in, and the account calls around signing in.

@@ -10,6 +10,7 @@
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
 

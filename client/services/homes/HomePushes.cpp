@@ -9,6 +9,7 @@
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 

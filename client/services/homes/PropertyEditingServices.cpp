@@ -6,6 +6,7 @@
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
 
 namespace pelluna {
 

@@ -12,7 +12,9 @@
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 
 namespace pelluna {
 

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include "client/session/SessionStage.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/stores/PlxStoreItem.h"
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"

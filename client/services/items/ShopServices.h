@@ -1,12 +1,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "client/session/ServiceManager.h"
+#include "core/data/Bytes.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
+
+class PlxQuestAwardElement;
 
 /// Bits that the server filters a store's offers by.
 enum class StoreItemRetrievalFlags {

@@ -17,6 +17,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 
 namespace pelluna {
 namespace {

@@ -26,8 +26,13 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 
 namespace pelluna {
 namespace {

@@ -4,6 +4,7 @@
 #include "client/session/SessionStage.h"
 #include "client/session/TemplateCacheService.h"
 #include "protocol/messages/commands/pets/PlxBreedAvatarSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 

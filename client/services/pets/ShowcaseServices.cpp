@@ -3,6 +3,7 @@
 #include "client/session/TemplateCacheService.h"
 #include "protocol/messages/queries/players/PlxGetShowcaseAvatarSvc.h"
 #include "protocol/messages/queries/players/PlxGetShowcaseAvatarsSvc.h"
+#include "protocol/model/pets/PlxAvatarShowcase.h"
 
 namespace pelluna {
 namespace {

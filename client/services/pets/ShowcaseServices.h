@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/session/ServiceManager.h"
-#include "protocol/model/pets/PlxAvatarShowcase.h"
 
 namespace pelluna {
+
+class PlxAvatarShowcase;
+class PlxOID;
 
 /// Bred babies on show, each with its parents.
 class ShowcaseServices : public ServiceManager {

@@ -7,6 +7,7 @@
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {

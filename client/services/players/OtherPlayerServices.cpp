@@ -7,6 +7,7 @@
 #include "protocol/messages/queries/players/PlxGetPlayerInventoryByItemCategorySvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerNotify.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 

@@ -1,6 +1,7 @@
 #include "client/services/players/ParentServices.h"
 
 #include "protocol/messages/commands/parents/PlxUpdateParentAccountSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
 

@@ -4,6 +4,7 @@
 #include "protocol/messages/commands/parents/PlxDeleteParentChildAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxUpdateParentChildAccountSvc.h"
 #include "protocol/messages/queries/players/PlxGetParentChildAccountsSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/text/String.h"
-#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxOID;
 
 /// Which quests a list shows. Its two services choose their queries by this.
 class IQuestListController {

@@ -30,8 +30,10 @@
 #include "protocol/messages/queries/quests/PlxGetPlayerQuestsByParentSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 
 namespace pelluna {
 namespace {

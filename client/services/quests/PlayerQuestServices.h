@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "client/services/collection/ServiceCollectionManager.h"
 #include "client/services/quests/IQuestListController.h"
 #include "client/services/quests/IRuleInstanceService.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
-#include "protocol/model/social/PlxPlayerSocialRequest.h"
-#include "protocol/model/world/PlxSynchronizableObject.h"
 
 namespace pelluna {
 
@@ -18,8 +18,10 @@ struct PlxOIDIntPair;
 class PlxObjectPosition;
 class PlxPlayerAvatar;
 class PlxPlayerQuestObject;
+class PlxPlayerSocialRequest;
 struct PlxRemoveObjectNotifyRequest;
 struct PlxStartQuestSvcResponse;
+class PlxSynchronizableObject;
 
 /// The player's own quests of one list, and everything that can be done in a quest. Without a list it serves for
 /// queries.

@@ -4,6 +4,7 @@
 #include "client/session/SessionStage.h"
 #include "protocol/messages/commands/content/PlxMarkAnnouncementReadSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAnnouncementsSvc.h"
+#include "protocol/model/notifications/PlxAnnouncementType.h"
 
 namespace pelluna {
 

@@ -11,6 +11,8 @@
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/players/PlxTier.h"
+#include "protocol/model/stores/PlxCurrency.h"
 
 namespace pelluna {
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "client/session/ServiceManager.h"
-#include "protocol/messages/commands/content/PlxWebContent.h"
 
 namespace pelluna {
+
+class PlxOID;
+struct PlxWebContent;
 
 /// Help texts, and the player's feedback.
 class HelpServices : public ServiceManager {

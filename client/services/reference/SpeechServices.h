@@ -2,6 +2,7 @@
 
 #include "client/session/ServiceManager.h"
 #include "core/data/Bytes.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

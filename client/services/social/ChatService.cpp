@@ -3,6 +3,7 @@
 #include <map>
 #include "client/session/SessionContext.h"
 #include "client/session/SessionStage.h"
+#include "protocol/messages/commands/moderation/PlxChatChannelType.h"
 
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"

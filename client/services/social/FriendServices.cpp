@@ -25,6 +25,9 @@
 #include "protocol/model/RootConst.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/social/PlxPlayerSocialRequest.h"
 #include "protocol/model/social/PlxSocialRequestStatus.h"
 
 namespace pelluna {

@@ -4,15 +4,15 @@
 #include <unordered_set>
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/model/players/PlxOtherPlayerDetails.h"
-#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
-#include "protocol/model/social/PlxPlayerSocialRequest.h"
 
 namespace pelluna {
 
 struct PlxChangePlayerNotifyRequest;
 struct PlxNotificationNotify;
+class PlxOtherPlayerDetails;
+class PlxPlayer;
+class PlxPlayerSocialRequest;
 
 /// A notification with the number of its kind, one of PlxNotificationTypes. The default is none.
 struct Notice {

@@ -6,6 +6,7 @@
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 #include "protocol/model/social/PlxCannedMessage.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {
 

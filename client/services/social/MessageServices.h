@@ -4,9 +4,10 @@
 #include "client/session/ServiceManager.h"
 #include "core/collections/OrderedMap.h"
 #include "core/object/Event.h"
-#include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {
+
+class PlxPlayerEmailMessage;
 
 /// The inbox: the server's unread mail, and the notices that the client posts itself. A key is in it at most once.
 class MessageServices : public ServiceManager {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/session/ServiceManager.h"
-#include "protocol/model/social/PlxPlayerVoted.h"
 
 namespace pelluna {
+
+class PlxOID;
+class PlxPlayerVoted;
 
 /// The standings of contests.
 class VotingServices : public ServiceManager {

@@ -5,8 +5,10 @@
 #include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
+#include "protocol/messages/world/pushes/PlxSyncNPC.h"
 #include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxScript.h"
 
 namespace pelluna {
 namespace {

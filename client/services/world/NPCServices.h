@@ -1,13 +1,13 @@
 #pragma once
 
 #include "client/services/collection/ServiceCollectionManager.h"
-#include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
 
 struct PlxRefreshQuestParentNotifyRequest;
 struct PlxStopNpcNotifyRequest;
+struct PlxStore;
 struct PlxSyncNPC;
 struct PlxUpdateNpcsNotifyRequest;
 

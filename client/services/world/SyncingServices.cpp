@@ -9,6 +9,8 @@
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxReserveState.h"
 
 namespace pelluna {
 namespace {

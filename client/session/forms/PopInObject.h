@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 /// A friend's invitation that has been answered, with the pop-in that showed it.
 struct PopInObject : Counted {

@@ -5,6 +5,7 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"

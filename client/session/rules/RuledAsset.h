@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/model/PlxBusinessObject.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
 
 namespace pelluna {
 
 class PlxAsset;
 class PlxAssetContainer;
 class PlxItem;
+class PlxQuestAwardElement;
 
 /// One thing that a rule awards or lists, with the assets to show it by. `oid` is its template.
 class RuledAsset : public PlxBusinessObject {

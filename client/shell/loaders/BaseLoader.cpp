@@ -17,6 +17,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 #include "world/homes/property/HomeTheme.h"

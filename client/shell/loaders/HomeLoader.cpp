@@ -17,6 +17,7 @@
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
 #include "world/characters/avatars/PlayerAvatarController.h"

@@ -4,6 +4,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "engine/scene/World.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/model/PlxOID.h"
-
 namespace pelluna {
+
+class PlxOID;
 
 /// A component that stands for one of several instances of a server template.
 class Instance {

@@ -4,10 +4,14 @@
 
 #include "client/shell/pets/PetAnimations.h"
 #include "core/async/Promise.h"
+#include "core/collections/List.h"
 #include "core/math/Color.h"
+#include "core/math/Quaternion.h"
+#include "core/math/Vector3.h"
 #include "core/object/Event.h"
+#include "core/text/String.h"
 #include "engine/navigation/NavAgent.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/pets/PetMood.h"
 
 namespace pelluna {
 
@@ -16,6 +20,9 @@ class BaseController;
 class ChatBubble;
 class ISyncController;
 class PlxAvatarAccent;
+struct PlxOIDIntPair;
+class PlxPlayerItem;
+class SceneObject;
 struct PointerEvent;
 
 /// How the game talks to a pet model, or to the vehicle that stands in for one while it carries it. Whatever
@@ -48,7 +55,7 @@ class IPetBehaviour {
   /// Ends the accent and goes back to the current state, which need not be `Idle`.
   virtual void RestoreIdleAnimation() = 0;
   virtual void SetAnimationBooleanParameter(const String& name, bool value) = 0;
-  virtual void SetMood(PlxPlayerAvatar::Mood mood) = 0;
+  virtual void SetMood(PetMood mood) = 0;
   /// Raised with the name of an accent that has ended.
   virtual Event<String>& AnimationAccentCompleteEvent() = 0;
   /// Raised whenever the trigger of a state is fired.

@@ -8,6 +8,7 @@
 #include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/items/stores/StoreLoader.h"
 #include "world/quests/npcs/ClickOnNpc.h"
 

@@ -23,6 +23,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "protocol/model/world/PlxScript.h"
 #include "world/characters/avatars/PortraitPlayerController.h"

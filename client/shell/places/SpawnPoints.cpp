@@ -10,6 +10,7 @@
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/homes/property/HomeTheme.h"
 
 namespace pelluna {

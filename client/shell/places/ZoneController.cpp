@@ -15,6 +15,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "protocol/model/world/PlxPoi.h"

@@ -8,6 +8,8 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "core/text/Text.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 #include "protocol/model/templates/PlxItem.h"

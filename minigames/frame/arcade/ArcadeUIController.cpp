@@ -18,6 +18,7 @@
 #include "minigames/frame/arcade/ArcadeUIGameInfoPanel.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerController.h"

@@ -6,6 +6,7 @@
 #include "minigames/frame/arcade/ArcadeUIController.h"
 #include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
 

@@ -16,6 +16,7 @@
 #include "minigames/frame/GameView.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/quests/groups/LFGOverlay.h"
 #include "world/quests/groups/LFGTurnbaseGameQuestController.h"

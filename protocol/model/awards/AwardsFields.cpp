@@ -1,7 +1,9 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/awards/PlxAchievement.h"
 #include "protocol/model/awards/PlxDynamicSurprise.h"
 #include "protocol/model/awards/PlxGiftBox.h"
 #include "protocol/model/awards/PlxPlayerAchievement.h"
@@ -9,6 +11,7 @@
 #include "protocol/model/awards/PlxPlayerDynamicSurprise.h"
 #include "protocol/model/awards/PlxPlayerGift.h"
 #include "protocol/model/awards/PlxPlayerWeeklyAward.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
 

@@ -4,10 +4,11 @@
 
 #include "core/text/String.h"
 #include "core/time/DateTime.h"
-#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
+
+class PlxObjectPosition;
 
 /// A surprise placed in a building of a zone.
 class PlxDynamicSurprise : public PlxAssetContainer {

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/awards/PlxAchievement.h"
 
 namespace pelluna {
+
+class PlxAchievement;
 
 /// An achievement that a player has earned.
 class PlxPlayerAchievement : public PlxZqObject {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/awards/PlxDynamicSurprise.h"
 
 namespace pelluna {
+
+class PlxDynamicSurprise;
 
 /// A surprise offered to one player.
 class PlxPlayerDynamicSurprise : public PlxZqObject {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/awards/PlxGiftBox.h"
 
 namespace pelluna {
+
+class PlxGiftBox;
 
 /// A gift from a player or a character to a player.
 class PlxPlayerGift : public PlxZqObject {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "protocol/model/collections/IAvatarCollection.h"
-#include "protocol/model/collections/IOutfitCollection.h"
+#include "protocol/model/collections/ICollectionManager.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 
+class IAvatarCollection;
+class IOutfitCollection;
 class PlxAvatarShowcase;
 class PlxPlayer;
 class PlxPlayerAccount;

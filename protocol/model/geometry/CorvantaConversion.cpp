@@ -10,7 +10,10 @@
 #include "core/math/Math.h"
 #include "core/text/Format.h"
 #include "core/text/Parse.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {

@@ -3,14 +3,17 @@
 #include "core/collections/List.h"
 #include "core/math/Quaternion.h"
 #include "core/math/Vector3.h"
+#include "core/object/Ref.h"
+#include "core/text/String.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
 
+class PlxInventoryPosition;
+class PlxObjectPosition;
 class PlxPlayerAvatar;
 class PlxPosition;
+class PlxQth;
 
 /// Converts between the engine's floats and the servers' integer hundredths and texts. A text with a part that is not
 /// a number throws FormatError.

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/homes/PlxMazeSearchCriteria.h"
 #include "protocol/model/homes/PlxPlayerBuildObject.h"
@@ -8,6 +9,7 @@
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/homes/PlxPlayerMazePlay.h"
 #include "protocol/model/homes/PlxRaceMode.h"
+#include "protocol/model/templates/PlxMazePiece.h"
 
 namespace pelluna {
 

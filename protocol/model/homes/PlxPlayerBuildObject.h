@@ -2,9 +2,10 @@
 
 #include "core/text/String.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
-#include "protocol/model/templates/PlxMazePiece.h"
 
 namespace pelluna {
+
+class PlxMazePiece;
 
 /// A room piece that a player can build.
 class PlxPlayerBuildObject : public PlxPlayerInventoryObject {

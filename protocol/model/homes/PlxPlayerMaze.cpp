@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "protocol/codec/Wire.h"
+#include "protocol/model/collections/IAvatarCollection.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/homes/PlxRaceMode.h"
 
 namespace pelluna {
+
+class PlxRaceMode;
 
 /// One play of a property as a maze.
 class PlxPlayerMazePlay : public PlxZqObject {

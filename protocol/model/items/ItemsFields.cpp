@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/items/PlxComposedItem.h"
 #include "protocol/model/items/PlxCraftableItem.h"
@@ -10,6 +11,7 @@
 #include "protocol/model/items/PlxPlayerContainer.h"
 #include "protocol/model/items/PlxPlayerContainerType.h"
 #include "protocol/model/items/PlxPlayerCraftedItem.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "core/collections/List.h"
-#include "protocol/model/items/PlxCraftableItemMap.h"
-#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxCraftableItemMap;
+class PlxItem;
 
 /// The definition of something that can be crafted.
 class PlxCraftableItem : public PlxRuleContainer {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// Links a craftable item to one item template.
 class PlxCraftableItemMap : public PlxZqObject {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// An item that a player holds in a collection.
 class PlxPlayerCollectionObject : public PlxPlayerInventoryObject {

@@ -4,9 +4,10 @@
 
 #include "core/text/String.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/items/PlxPlayerContainerType.h"
 
 namespace pelluna {
+
+class PlxPlayerContainerType;
 
 /// A player's storage or own shop.
 class PlxPlayerContainer : public PlxZqObject {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/items/PlxCraftableItem.h"
 
 namespace pelluna {
+
+class PlxCraftableItem;
 
 /// Something that a player has crafted.
 class PlxPlayerCraftedItem : public PlxZqObject {

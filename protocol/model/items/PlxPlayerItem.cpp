@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {

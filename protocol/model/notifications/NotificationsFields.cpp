@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/notifications/PlxAnnouncement.h"
 #include "protocol/model/notifications/PlxAnnouncementType.h"
@@ -10,6 +11,7 @@
 #include "protocol/model/notifications/PlxPlayerNotificationOption.h"
 #include "protocol/model/notifications/PlxPlayerNotify.h"
 #include "protocol/model/notifications/PlxSystemNotification.h"
+#include "protocol/model/world/PlxPoi.h"
 
 namespace pelluna {
 

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "core/time/DateTime.h"
-#include "protocol/model/notifications/PlxAnnouncementType.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
-#include "protocol/model/world/PlxPoi.h"
 
 namespace pelluna {
+
+class PlxAnnouncementType;
+class PlxPoi;
 
 /// An announcement or survey shown after login.
 class PlxAnnouncement : public PlxAssetContainer {

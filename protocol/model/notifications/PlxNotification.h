@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/notifications/PlxNotificationCategory.h"
 
 namespace pelluna {
+
+class PlxNotificationCategory;
 
 /// A kind of notification.
 class PlxNotification : public PlxZqObject {

@@ -5,9 +5,10 @@
 #include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/notifications/PlxNotification.h"
 
 namespace pelluna {
+
+class PlxNotification;
 
 /// A notification kept for a player.
 class PlxPlayerNotification : public PlxZqObject {

@@ -4,9 +4,10 @@
 
 #include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/notifications/PlxNotification.h"
 
 namespace pelluna {
+
+class PlxNotification;
 
 /// A player's setting for one kind of notification.
 class PlxPlayerNotificationOption : public PlxZqObject {

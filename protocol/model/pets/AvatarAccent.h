@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/object/Ref.h"
+#include "core/text/String.h"
+#include "protocol/model/PlxOID.h"
+
 #include <optional>
 
-#include "protocol/model/templates/PlxAvatarAccent.h"
-
 namespace pelluna {
+
+class PlxAvatarAccent;
 
 /// One accent as a particular pet carries it.
 class AvatarAccent : public Counted {

@@ -4,6 +4,7 @@
 
 #include "core/math/Random.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 
 namespace pelluna {
 namespace {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
-#include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/ConstrainedInt.h"
 #include "protocol/model/pets/IHHEStats.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
 
 /// The care state of one baby pet, which only the client simulates. Needs run from 0 to 10; a hunger of 10 is full.
 class BabyState : public Counted, public IHHEStats {

@@ -2,10 +2,11 @@
 
 #include "core/object/Event.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsKinds.h"
 
 namespace pelluna {
+
+class PlxPlayerStats;
 
 /// A pet's happiness, hunger and energy.
 struct HHE {

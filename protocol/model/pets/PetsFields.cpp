@@ -1,8 +1,10 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/pets/PlxAvatarShowcase.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/pets/PlxPlayerAvatarAwardItem.h"
 #include "protocol/model/pets/PlxPlayerAvatarImage.h"
 

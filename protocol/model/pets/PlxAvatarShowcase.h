@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// A bred baby shown together with its parents.
 class PlxAvatarShowcase : public PlxTransportObject {

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/RootConst.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/collections/IOutfitCollection.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/AvatarAccent.h"

@@ -6,6 +6,7 @@
 #include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
+#include "protocol/model/pets/PetMood.h"
 
 namespace pelluna {
 
@@ -26,17 +27,7 @@ class PlxPlayerAvatar : public PlxZqObject {
  public:
   /// The values are the object numbers of the skills' item templates.
   enum class SkillType { Speed = 9618029, Sewing = 9618030, Negotiating = 9618031, Mining = 9618032 };
-  enum class Mood {
-    None = 0,
-    Tired = 1,
-    Grumpy = 2,
-    GrumpyTired = 3,
-    Happy = 4,
-    HappyTired = 5,
-    Neutral = 8,
-    HappyNeutral = 12,
-    Sad = 16
-  };
+  using Mood = PetMood;
 
   PlxOID avatarID;  ///< Its species.
   PlxOID playerID;

@@ -2,9 +2,12 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/collections/RecordServices.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayerExternalSite.h"
 
 namespace pelluna {
 

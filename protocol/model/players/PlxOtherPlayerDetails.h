@@ -1,12 +1,12 @@
 #pragma once
 
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
-#include "protocol/model/players/PlxPlayerExternalSite.h"
 
 namespace pelluna {
 
+class PlxPlayerAvatar;
+class PlxPlayerExternalSite;
 class PlxPlayerItem;
 
 /// The public profile of another player.

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/collections/IAvatarCollection.h"
 #include "protocol/model/collections/RecordServices.h"
+#include "protocol/model/homes/PlxRaceMode.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 
 namespace pelluna {
 

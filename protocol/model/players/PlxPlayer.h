@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/homes/PlxRaceMode.h"
 #include "protocol/model/players/IPlayer.h"
-#include "protocol/model/players/PlxPlayerInfoTO.h"
 
 namespace pelluna {
 
@@ -12,7 +13,9 @@ class IAvatarCollection;
 class PlxItem;
 struct PlxOIDIntPair;
 class PlxPlayerAvatar;
+class PlxPlayerInfoTO;
 class PlxPlayerItem;
+class PlxRaceMode;
 
 /// The signed-in player, with their pets.
 class PlxPlayer : public PlxZqObject, public IPlayer {

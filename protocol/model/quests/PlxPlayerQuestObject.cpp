@@ -1,6 +1,8 @@
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
 

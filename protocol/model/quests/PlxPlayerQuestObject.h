@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "core/time/DateTime.h"
-#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/items/PlxPlayerInventoryObject.h"
 
 namespace pelluna {
 
 class PlxItem;
+class PlxObjectPosition;
 
 /// An object placed in the world, or held, for a player's quest.
 class PlxPlayerQuestObject : public PlxPlayerInventoryObject {

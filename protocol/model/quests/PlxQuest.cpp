@@ -2,7 +2,9 @@
 
 #include "core/diagnostics/Error.h"
 #include "core/text/Text.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/quests/PlxQuestItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "protocol/model/quests/PlxQuestItem.h"
+#include <optional>
+#include <string>
+
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxQuestItem;
 
 /// A quest or mission template.
 class PlxQuest : public PlxRuleContainer {

@@ -3,9 +3,10 @@
 #include "core/text/String.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
+
+class PlxObjectPosition;
 
 /// An item spawned for a quest.
 class PlxSpawnedItem : public PlxTransportObject {

@@ -1,7 +1,9 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/quests/PlxPlayerEvent.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxPlayerQuestInvite.h"
@@ -9,6 +11,7 @@
 #include "protocol/model/quests/PlxQuestState.h"
 #include "protocol/model/quests/PlxQuestType.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

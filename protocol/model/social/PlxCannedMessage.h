@@ -1,9 +1,10 @@
 #pragma once
 
-#include "protocol/model/social/PlxCannedMessageCategory.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
+
+class PlxCannedMessageCategory;
 
 /// A ready-made message.
 class PlxCannedMessage : public PlxAssetContainer {

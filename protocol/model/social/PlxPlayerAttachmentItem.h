@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// An item attached to a friend entry, with the items attached to it in turn.
 class PlxPlayerAttachmentItem : public PlxTransportObject {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/social/PlxCannedMessage.h"
 #include "protocol/model/social/PlxCannedMessageCategory.h"
@@ -14,6 +15,7 @@
 #include "protocol/model/social/PlxPlayerGroupMember.h"
 #include "protocol/model/social/PlxPlayerSocialRequest.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "core/text/String.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/stores/PlxStoreTheme.h"
-#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItem;
+class PlxStoreTheme;
 
 /// An item offered in a player's own shop.
 class PlxUserStoreItem : public PlxTransportObject {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxMembershipSubscription.h"
@@ -9,6 +10,7 @@
 #include "protocol/model/stores/PlxStoreTheme.h"
 #include "protocol/model/stores/PlxUserStoreBasketItem.h"
 #include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

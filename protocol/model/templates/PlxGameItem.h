@@ -1,9 +1,10 @@
 #pragma once
 
-#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// An item template with rules of its own.
 class PlxGameItem : public PlxRuleContainer {

@@ -3,9 +3,10 @@
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/templates/PlxCTSInterval.h"
 
 namespace pelluna {
+
+class PlxCTSInterval;
 
 /// The scheduled intervals of one ruled object.
 class PlxOIDListOfCTSIntervalPair : public PlxTransportObject {

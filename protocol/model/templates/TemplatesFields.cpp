@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/templates/PlxAction.h"
 #include "protocol/model/templates/PlxAsset.h"
@@ -11,6 +12,7 @@
 #include "protocol/model/templates/PlxCTSInterval.h"
 #include "protocol/model/templates/PlxGameItem.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/model/templates/PlxMazePiece.h"
 #include "protocol/model/templates/PlxOIDListOfCTSIntervalPair.h"

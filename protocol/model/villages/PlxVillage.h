@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/villages/PlxVillageItem.h"
-#include "protocol/model/villages/PlxVillagePlot.h"
-#include "protocol/model/villages/PlxVillageRolePlayer.h"
-#include "protocol/model/villages/PlxVillageTheme.h"
 
 namespace pelluna {
+
+class PlxVillageItem;
+class PlxVillagePlot;
+class PlxVillageRolePlayer;
+class PlxVillageTheme;
 
 /// A village with its plots, roles and items.
 class PlxVillage : public PlxZqObject {

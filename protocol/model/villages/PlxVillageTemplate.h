@@ -2,10 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
-#include "protocol/model/villages/PlxVillageTemplatePlot.h"
-#include "protocol/model/villages/PlxVillageTheme.h"
 
 namespace pelluna {
+
+class PlxVillageTemplatePlot;
+class PlxVillageTheme;
 
 /// The layout from which a village is made.
 class PlxVillageTemplate : public PlxAssetContainer {

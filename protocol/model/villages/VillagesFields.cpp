@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/model/villages/PlxPlayerVillage.h"
 #include "protocol/model/villages/PlxVillage.h"
@@ -15,6 +16,7 @@
 #include "protocol/model/villages/PlxVillageShard.h"
 #include "protocol/model/villages/PlxVillageTemplate.h"
 #include "protocol/model/villages/PlxVillageTemplatePlot.h"
+#include "protocol/model/villages/PlxVillageTheme.h"
 
 namespace pelluna {
 

@@ -3,10 +3,11 @@
 #include "core/text/String.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
+
+class PlxPosition;
+class PlxQth;
 
 /// An action of a pet, as the other players of the zone are told of it.
 class PlxActionState : public PlxTransportObject {

@@ -2,12 +2,13 @@
 
 #include "core/collections/List.h"
 #include "core/text/String.h"
-#include "protocol/model/geometry/PlxDimensions.h"
-#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
-#include "protocol/model/world/PlxRoom.h"
 
 namespace pelluna {
+
+class PlxDimensions;
+class PlxPosition;
+class PlxRoom;
 
 /// A building of a zone. The arcade lists its games as buildings too.
 class PlxBuilding : public PlxRuleContainer {

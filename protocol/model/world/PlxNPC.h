@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "core/object/Event.h"
+#include "core/time/DateTime.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
-#include "protocol/model/world/PlxScript.h"
 
 namespace pelluna {
 
 class PlxPlayerItem;
+class PlxScript;
 
 /// A non-player character, with the script that it is running.
 class PlxNPC : public PlxRuleContainer {

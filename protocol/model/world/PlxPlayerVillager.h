@@ -2,12 +2,14 @@
 
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
-#include "protocol/model/world/PlxActionState.h"
-#include "protocol/model/world/PlxReserveState.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxActionState;
+class PlxPosition;
+class PlxQth;
+class PlxReserveState;
 
 /// A pet present in a zone.
 class PlxPlayerVillager : public PlxTransportObject {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/text/String.h"
-#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxPosition;
 
 /// A point of interest: the end of a portal, the target of an announcement.
 class PlxPoi : public PlxRuleContainer {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/model/templates/PlxRuleContainer.h"
-#include "protocol/model/world/PlxPoi.h"
 
 namespace pelluna {
+
+class PlxPoi;
 
 /// A passage between two points of interest.
 class PlxPortal : public PlxRuleContainer {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
 
 /// The reservation of a seat or slot of a world object.
 class PlxReserveState : public PlxTransportObject {

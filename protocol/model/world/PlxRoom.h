@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "protocol/model/geometry/PlxDimensions.h"
-#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
+
+class PlxDimensions;
+class PlxPosition;
 
 /// A room of a building.
 class PlxRoom : public PlxAssetContainer {

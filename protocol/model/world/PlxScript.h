@@ -5,9 +5,11 @@
 #include "core/collections/List.h"
 #include "core/time/DateTime.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/world/PlxScriptAction.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxScriptAction;
 
 /// What a non-player character does, step by step.
 class PlxScript : public PlxTransportObject {

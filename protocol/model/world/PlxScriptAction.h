@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "protocol/codec/PlxTransportObject.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/model/geometry/PlxPoint.h"
 
 namespace pelluna {
+
+class PlxPoint;
 
 /// One step of a character's script.
 class PlxScriptAction : public PlxTransportObject {

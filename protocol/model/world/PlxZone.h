@@ -1,10 +1,11 @@
 #pragma once
 
-#include "protocol/model/geometry/PlxDimensions.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
-#include "protocol/model/world/PlxBuilding.h"
 
 namespace pelluna {
+
+class PlxBuilding;
+class PlxDimensions;
 
 /// A zone template.
 class PlxZone : public PlxRuleContainer {

@@ -1,7 +1,13 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxDimensions.h"
+#include "protocol/model/geometry/PlxPoint.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/world/PlxActionState.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "protocol/model/world/PlxGeographicalLocation.h"

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/commands/pets/PlxManageAvatarSkillSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/things/Inventory.h"
 

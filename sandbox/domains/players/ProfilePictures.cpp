@@ -3,6 +3,7 @@
 
 #include "protocol/messages/commands/pets/PlxUpdateAvatarIconSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoListSvc.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/things/Inventory.h"
 

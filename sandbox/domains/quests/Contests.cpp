@@ -5,6 +5,7 @@
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/inventory/PlxContributeCompetitionItemSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Journal.h"

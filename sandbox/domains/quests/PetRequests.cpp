@@ -1,8 +1,10 @@
 #include "sandbox/domains/quests/PetRequests.h"
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/pets/PlxManageBabyStateSvc.h"
 #include "protocol/messages/commands/quests/PlxManageStatefulSubscriptionSvc.h"
+#include "protocol/model/WirePairs.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Pets.h"
 

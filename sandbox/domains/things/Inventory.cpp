@@ -7,6 +7,7 @@
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"

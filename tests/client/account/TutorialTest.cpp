@@ -2,6 +2,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "tests/client/account/Playing.h"
 
 namespace pelluna {

@@ -8,6 +8,7 @@
 #include "client/session/configuration/Server.h"
 #include "core/data/Encoding.h"
 #include "engine/scene/Scenes.h"
+#include "protocol/model/players/PlxPlayer.h"
 
 namespace pelluna {
 

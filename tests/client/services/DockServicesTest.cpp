@@ -8,7 +8,10 @@
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

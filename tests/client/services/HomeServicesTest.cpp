@@ -21,9 +21,13 @@
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tests/support/Failures.h"
 

@@ -8,6 +8,7 @@
 #include "client/session/SessionContext.h"
 #include "client/session/settings/LoadingScreenSettings.h"
 #include "protocol/messages/commands/content/PlxMarkAnnouncementReadSvc.h"
+#include "protocol/messages/commands/content/PlxSiteFrame.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/parents/PlxLoginParentSvc.h"
@@ -20,6 +21,12 @@
 #include "protocol/messages/queries/reference/PlxGetSiteFrameSvc.h"
 #include "protocol/messages/world/sync/PlxMoveNotify.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/notifications/PlxAnnouncementType.h"
+#include "protocol/model/pets/PlxAvatarShowcase.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/world/PlxReserveState.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

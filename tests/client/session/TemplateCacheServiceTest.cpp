@@ -5,10 +5,15 @@
 #include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
 #include "protocol/model/homes/PlxPlayerMazePiece.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/IPlayer.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxMazePiece.h"
 #include "tests/client/support/ServiceFixture.h"
 
 namespace pelluna {

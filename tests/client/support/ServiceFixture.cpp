@@ -3,6 +3,10 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxItem.h"
 
 #include "client/services/reference/CMSServices.h"
 #include "core/data/Encoding.h"

@@ -6,6 +6,8 @@
 #include "client/services/items/DockServices.h"
 #include "core/crypto/RsaKey.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "tests/client/support/FakeSession.h"
 #include "tests/engine/scene/support/Frames.h"
 

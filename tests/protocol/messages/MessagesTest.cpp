@@ -12,6 +12,8 @@
 #include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/session/PlxResponseMessage.h"
 #include "protocol/session/PlxSession.h"
 #include "tests/protocol/Samples.h"

@@ -2,6 +2,7 @@
 #include <array>
 #include <deque>
 
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/BabyState.h"
 
 namespace pelluna {

@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Error.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/geometry/PlxPosition.h"
 
 namespace pelluna {

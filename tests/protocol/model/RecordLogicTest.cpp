@@ -3,12 +3,14 @@
 #include "protocol/codec/BitInput.h"
 #include "protocol/codec/BitOutput.h"
 #include "protocol/codec/SampleWire.h"
+#include "protocol/model/PlxZqObject.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/geometry/PlxQth.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/AvatarAccent.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerAccount.h"
@@ -16,6 +18,8 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {

@@ -7,6 +7,7 @@
 #include "client/session/SessionManager.h"
 #include "core/time/Clock.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 

@@ -1,3 +1,4 @@
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "tools/sturdiness/Monkey.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/transport/WebSocket.h"
 #include "tools/driver/Journey.h"

@@ -11,6 +11,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/items/dock/ContainerDestination.h"

@@ -21,6 +21,7 @@
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"

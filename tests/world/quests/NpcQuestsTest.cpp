@@ -14,6 +14,7 @@
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/queries/reference/PlxGetObjectsLockInfoSvc.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "sandbox/domains/players/Stats.h"
 #include "tests/client/online/OnlineFixture.h"

@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "sandbox/domains/social/Moderation.h"
 #include "tests/client/online/OnlineFixture.h"

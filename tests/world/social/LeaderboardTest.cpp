@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"

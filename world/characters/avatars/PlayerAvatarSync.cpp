@@ -15,6 +15,7 @@
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxActionState.h"
 #include "protocol/model/world/PlxReserveState.h"

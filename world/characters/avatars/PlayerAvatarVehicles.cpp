@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAvatar.h"

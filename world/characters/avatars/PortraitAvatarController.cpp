@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Log.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/pets/mypets/PetPortaitController.h"
 
 namespace pelluna {

@@ -3,6 +3,7 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountEffects.h"
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/render/Renderer.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/FakePetController.h"
 

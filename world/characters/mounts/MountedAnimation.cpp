@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "world/characters/mounts/MountBaby.h"
 #include "world/characters/mounts/MountEffects.h"
+#include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
 
 namespace pelluna {

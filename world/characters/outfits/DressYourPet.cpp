@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/camera/CameraModeController.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"

@@ -1,8 +1,10 @@
 #include "world/characters/pets/BabyController.h"
 
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
+#include "world/characters/pets/PetBaseController.h"
 
 namespace pelluna {
 namespace {

@@ -1,6 +1,7 @@
 #include "world/characters/pets/GroupLeaader.h"
 
 #include "client/shell/pets/IPetBehaviour.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/IPlayer.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/model/pets/PetMood.h"
 #include "world/characters/pets/ISyncController.h"
 #include "world/characters/pets/ThoughtBubble.h"
 
@@ -27,7 +28,7 @@ class PetBaseController : public BaseController,
  public:
   using AnimationState = pelluna::AnimationState;
   using AnimationAccent = pelluna::AnimationAccent;
-  using Mood = PlxPlayerAvatar::Mood;
+  using Mood = PetMood;
 
   /// The bus channels on which the pet tagged "Player" announces an AnimationState and an AnimationAccent.
   static constexpr const char* kStateChannel = "ReactToPetAnimationState";

@@ -3,6 +3,7 @@
 #include "protocol/model/WirePairs.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
+#include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/vehicles/Stroller.h"
 

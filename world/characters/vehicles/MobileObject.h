@@ -4,6 +4,8 @@
 
 #include "client/shell/pets/IPetBehaviour.h"
 #include "engine/ui/pointer/PointerHandlers.h"
+#include "protocol/model/PlxOID.h"
+#include "protocol/model/pets/PetMood.h"
 #include "world/characters/pets/ISyncController.h"
 #include "world/characters/vehicles/IVehicleStateHandler.h"
 #include "world/homes/placement/DropTarget.h"
@@ -12,6 +14,7 @@ namespace pelluna {
 
 class FloorController;
 class PlayerAvatarController;
+class PlxPlayerAvatar;
 class PlxPlayerItem;
 class UsingVehicle;
 class VehicleWheelRotator;
@@ -77,7 +80,7 @@ class MobileObject : public DropTarget, public PointerClickHandler, public IPetB
   void SetAnimationBooleanParameter(const String& name, bool value) override {
     redirect->SetAnimationBooleanParameter(name, value);
   }
-  void SetMood(PlxPlayerAvatar::Mood mood) override { redirect->SetMood(mood); }
+  void SetMood(PetMood mood) override { redirect->SetMood(mood); }
   Event<String>& AnimationAccentCompleteEvent() override { return redirect->AnimationAccentCompleteEvent(); }
   Event<AnimationState>& AnimationStateChanged() override { return redirect->AnimationStateChanged(); }
   void Animate(Vector3 position, const Weak<NavAgent>& navAgent) override { redirect->Animate(position, navAgent); }

@@ -7,6 +7,7 @@ namespace pelluna {
 
 class MountPlayer;
 class PetController;
+class PlxPlayerAvatar;
 class PlxPlayerItem;
 
 /// A vehicle that a pet pushes, with a second seat for a baby.

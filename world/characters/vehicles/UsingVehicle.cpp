@@ -7,6 +7,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 

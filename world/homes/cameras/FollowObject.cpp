@@ -8,6 +8,8 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "engine/scene/Time.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/cameras/FollowMe.h"

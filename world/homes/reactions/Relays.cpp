@@ -8,6 +8,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/util/PlxTextUtils.h"
+#include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/homes/property/HomePieces.h"
 

@@ -19,6 +19,8 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "world/homes/placement/PresentablesController.h"
 #include "world/items/awards/AwardController.h"

@@ -6,6 +6,7 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/outfits/OutfitController.h"

@@ -25,6 +25,7 @@
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxStoreItem.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxTier.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxStoreItem.h"

@@ -16,6 +16,7 @@
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/stores/PlxCurrency.h"
 #include "protocol/model/stores/PlxStoreItem.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 
 namespace pelluna {

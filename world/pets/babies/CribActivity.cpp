@@ -7,6 +7,7 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/DressYourPetController.h"
 #include "world/characters/players/PlayerController.h"

@@ -16,6 +16,7 @@
 #include "protocol/model/pets/IHHEStats.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/pets/growth/PetGrowth.h"

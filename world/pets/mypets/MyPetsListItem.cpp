@@ -24,6 +24,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "protocol/model/templates/PlxItem.h"

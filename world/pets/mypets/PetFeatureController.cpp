@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/AvatarAccent.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
 #include "world/pets/panels/AccentCard.h"
 #include "world/pets/panels/UIAvatarPanel.h"
 

@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "world/characters/avatars/PortraitAvatarController.h"
+#include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
 
 namespace pelluna {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/AvatarAccent.h"
 #include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
 
 namespace pelluna {
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "world/pets/panels/FillingMeter.h"
 #include "world/pets/panels/HEHAwardController.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"

@@ -15,6 +15,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestKind.h"
 #include "world/quests/lists/PlayerQuestListController.h"

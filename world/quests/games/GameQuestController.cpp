@@ -5,6 +5,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuleData.h"
 #include "core/math/Math.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/rules/RuleData.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxSpawnedItem.h"
 #include "world/quests/framework/QuestKind.h"
 

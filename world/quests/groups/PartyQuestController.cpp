@@ -6,6 +6,7 @@
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "world/quests/framework/QuestKind.h"

@@ -1,5 +1,7 @@
 #include "world/quests/lists/QuestListQuery.h"
 
+#include "protocol/model/PlxOID.h"
+
 namespace pelluna {
 
 PELLUNA_COMPONENT(QuestListQuery);

@@ -3,6 +3,7 @@
 #include "client/services/quests/IQuestListController.h"
 #include "core/collections/List.h"
 #include "engine/scene/Component.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
 

@@ -3,6 +3,7 @@
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Failure.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/quests/framework/QuestController.h"

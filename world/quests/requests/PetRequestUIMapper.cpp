@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/model/pets/BabyState.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/quests/requests/AvatarRequestDetails.h"

@@ -29,6 +29,7 @@
 #include "protocol/messages/commands/moderation/PlxDodirAction.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "world/items/dock/HideShowDock.h"

@@ -5,6 +5,7 @@
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/places/ZoneController.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/IPetBehaviour.h"

@@ -2,6 +2,7 @@
 
 #include "client/session/SessionManager.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 
 namespace pelluna {

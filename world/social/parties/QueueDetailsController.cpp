@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/session/SessionManager.h"
+#include "protocol/model/players/PlxPlayer.h"
 #include "world/quests/lists/PlayerQuestListController.h"
 
 namespace pelluna {

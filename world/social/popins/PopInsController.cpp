@@ -22,6 +22,7 @@
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/templates/AssetKinds.h"

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/account/PlxAcceptEulaSvc.h"
 #include "protocol/messages/commands/account/PlxAcknowledgeConfirmationKeySvc.h"
@@ -30,6 +31,11 @@
 #include "protocol/messages/commands/account/PlxUpdateNameSvc.h"
 #include "protocol/messages/commands/account/PlxUpdatePlayerEmailSvc.h"
 #include "protocol/messages/commands/account/PlxValidateNameSvc.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 
 namespace pelluna {
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
 
 struct PlxChangePasswordSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CHANGE_PASSWORD;

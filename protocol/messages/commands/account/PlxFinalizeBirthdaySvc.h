@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerInfoTO;
 
 /// The client does not send it. No message type is assigned to it.
 struct PlxFinalizeBirthdaySvc : PlxClientService {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxPlayerInfoTO;
 
 struct PlxFinalizeWorldNameSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::FINALIZE_WORLD_NAME;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/account/PlxCaptcha.h"
 
 namespace pelluna {
+
+struct PlxCaptcha;
 
 /// The client does not send it.
 struct PlxNextCaptchaSvc : PlxClientService {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
 
 /// Makes an account under temporary credentials, which PlxFinalizeRegisterPlayerSvc later replaces.
 struct PlxRegisterPlayerSvc : PlxClientService {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "protocol/model/players/PlxPlayer.h"
-#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayer;
+class PlxPlayerAccount;
+class PlxPlayerAvatar;
 
 /// The client does not send it.
 struct PlxRegistrationRecordSvc : PlxClientService {

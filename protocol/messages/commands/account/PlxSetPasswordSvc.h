@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
 
 /// The client does not send it.
 struct PlxSetPasswordSvc : PlxClientService {

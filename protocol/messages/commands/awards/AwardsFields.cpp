@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/awards/PlxAddCollectionItemSvc.h"
 #include "protocol/messages/commands/awards/PlxAddPlayerStatSvc.h"
@@ -9,6 +10,8 @@
 #include "protocol/messages/commands/awards/PlxCollectionItem.h"
 #include "protocol/messages/commands/awards/PlxDropCollectionItemSvc.h"
 #include "protocol/messages/commands/awards/PlxResetCollectionSvc.h"
+#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAssetContainer;
 
 /// The client does not send it.
 struct PlxClaimGiftSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 struct PlxCollectionItem : PlxZqObject {
   PlxOID collectionId;

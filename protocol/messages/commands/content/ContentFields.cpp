@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/content/PlxAcknowledgeNotificationSvc.h"
 #include "protocol/messages/commands/content/PlxAddBugReportSvc.h"
@@ -19,6 +20,10 @@
 #include "protocol/messages/commands/content/PlxUpdateNotificationOptionSvc.h"
 #include "protocol/messages/commands/content/PlxUpdateNotificationSvc.h"
 #include "protocol/messages/commands/content/PlxWebContent.h"
+#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+#include "protocol/model/social/PlxCannedMessage.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxAssetPackage.h"
 
 namespace pelluna {
 

@@ -2,10 +2,12 @@
 
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/templates/PlxAsset.h"
-#include "protocol/model/templates/PlxAssetPackage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAsset;
+class PlxAssetPackage;
 
 struct PlxAssetListResult : PlxTransportObject {
   PlxOID oid;

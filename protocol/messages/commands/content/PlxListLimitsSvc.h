@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/content/PlxLimit.h"
 
 namespace pelluna {
+
+struct PlxLimit;
 
 /// The client does not send it.
 struct PlxListLimitsSvc : PlxClientService {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/crafting/PlxBraceletCraftableObject.h"
 #include "protocol/messages/commands/crafting/PlxCraftBraceletSvc.h"
@@ -14,6 +15,8 @@
 #include "protocol/messages/commands/crafting/PlxSaveComposedItemSvc.h"
 #include "protocol/messages/commands/crafting/PlxSetBraceletsArmOrderSvc.h"
 #include "protocol/messages/commands/crafting/PlxStartCraftingBraceletSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 
 namespace pelluna {
 

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/crafting/PlxBraceletCraftableObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxBraceletCraftableObject;
 
 /// The client does not send it.
 struct PlxStartCraftingBraceletSvc : PlxClientService {

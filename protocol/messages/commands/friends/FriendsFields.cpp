@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/friends/PlxAddFriendSvc.h"
 #include "protocol/messages/commands/friends/PlxClaimSocialRequestsSvc.h"
@@ -20,6 +21,13 @@
 #include "protocol/messages/commands/friends/PlxSetPlayerFindableSvc.h"
 #include "protocol/messages/commands/friends/PlxSuggestFriendsSvc.h"
 #include "protocol/messages/commands/friends/PlxUpdateFriendCommentSvc.h"
+#include "protocol/model/awards/PlxPlayerGift.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/social/PlxPlayerSocialRequest.h"
+#include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
 

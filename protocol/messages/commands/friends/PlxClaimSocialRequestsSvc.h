@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuestAwardElement;
 
 struct PlxClaimSocialRequestsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CLAIM_SOCIAL_REQUESTS;

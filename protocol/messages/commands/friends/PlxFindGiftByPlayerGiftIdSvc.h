@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerGift.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerGift;
 
 /// The client does not send it.
 struct PlxFindGiftByPlayerGiftIdSvc : PlxClientService {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayer;
 
 struct PlxFindPlayerByNicknameSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::FIND_PLAYER_BY_NICKNAME;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "core/async/Promise.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 /// The client does not send it.
 struct PlxManageFriendRequestSvc : PlxClientService {

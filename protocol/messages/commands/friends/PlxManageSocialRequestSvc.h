@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerSocialRequest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerSocialRequest;
 
 struct PlxManageSocialRequestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::MANAGE_SOCIAL_REQUEST;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxOtherPlayerDetails;
 
 /// The client does not send it.
 struct PlxSearchUsersSvc : PlxClientService {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
+
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxOtherPlayerDetails;
 
 struct PlxSuggestFriendsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SUGGEST_FRIENDS;

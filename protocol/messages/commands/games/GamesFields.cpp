@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/games/PlxCMSGetGameStateSvc.h"
 #include "protocol/messages/commands/games/PlxEndGameSvc.h"
@@ -13,6 +14,9 @@
 #include "protocol/messages/commands/games/PlxSendGameSvc.h"
 #include "protocol/messages/commands/games/PlxSlot.h"
 #include "protocol/messages/commands/games/PlxStartGameSvc.h"
+#include "protocol/model/social/PlxGameInfo.h"
+#include "protocol/model/social/PlxGameStateType.h"
+#include "protocol/model/templates/PlxGameItem.h"
 
 namespace pelluna {
 

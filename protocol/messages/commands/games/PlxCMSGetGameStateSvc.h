@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxGameStateType.h"
 
 namespace pelluna {
+
+class PlxGameStateType;
 
 /// The client does not send it.
 struct PlxCMSGetGameStateSvc : PlxClientService {

@@ -4,9 +4,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/games/PlxGameStage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxGameStage;
 
 /// The client does not send it.
 struct PlxEndGameSvc : PlxClientService {

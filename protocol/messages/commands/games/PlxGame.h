@@ -2,10 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/model/templates/PlxGameItem.h"
 #include "protocol/model/templates/PlxRuleContainer.h"
 
 namespace pelluna {
+
+class PlxGameItem;
 
 struct PlxGame : PlxRuleContainer {
   int16_t maxDifficulty = 0;

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxGameInfo.h"
 
 namespace pelluna {
+
+class PlxGameInfo;
 
 /// The client does not send it.
 struct PlxListSavedGamesSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxGameInfo.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxGameInfo;
 
 /// The client does not send it.
 struct PlxLoadGameSvc : PlxClientService {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachItemsSvc.h"
@@ -26,6 +27,13 @@
 #include "protocol/messages/commands/inventory/PlxSetPlayerTradingAllowedSvc.h"
 #include "protocol/messages/commands/inventory/PlxSwapInventoryItemsSvc.h"
 #include "protocol/messages/commands/inventory/PlxUpdateHomeThemeSvc.h"
+#include "protocol/messages/commands/villages/PlxNpcItem.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 
 namespace pelluna {
 

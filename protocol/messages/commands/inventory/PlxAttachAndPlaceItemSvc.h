@@ -3,11 +3,15 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxInventoryPosition;
+class PlxPlayerItem;
 
 /// Puts an item into another or takes it out; action is a PlxPlaceItemAction.
 struct PlxAttachAndPlaceItemSvc : PlxClientService {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 struct PlxChangePlayerItemParentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CHANGE_PLAYER_ITEM_PARENT;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 struct PlxChangePlayerItemStateSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CHANGE_PLAYER_ITEM_STATE;

@@ -2,9 +2,12 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDBooleanPair;
+struct PlxOIDIntPair;
 
 struct PlxContributeCompetitionItemSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CONTRIBUTE_COMPETITION_ITEM;

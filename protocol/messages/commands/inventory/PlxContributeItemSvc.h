@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
 
 struct PlxContributeItemSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::CONTRIBUTE_ITEM;

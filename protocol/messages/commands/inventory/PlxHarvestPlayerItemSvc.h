@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
+class PlxQuestAwardElement;
 
 /// The client does not send it.
 struct PlxHarvestPlayerItemSvc : PlxClientService {

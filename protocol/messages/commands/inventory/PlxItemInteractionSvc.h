@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/villages/PlxNpcItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxNpcItem;
 
 /// The client does not send it.
 struct PlxItemInteractionSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxUserStoreItem;
 
 /// The client does not send it.
 struct PlxListItemByPlayerSvc : PlxClientService {

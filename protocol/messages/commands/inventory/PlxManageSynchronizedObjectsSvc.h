@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxSynchronizableObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxSynchronizableObject;
 
 struct PlxManageSynchronizedObjectsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::MANAGE_SYNCHRONIZED_OBJECTS;

@@ -4,9 +4,10 @@
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxObjectPosition.h"
 
 namespace pelluna {
+
+class PlxObjectPosition;
 
 /// The client does not send it.
 struct PlxPlaceYardItemSvc : PlxClientService {

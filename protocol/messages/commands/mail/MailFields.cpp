@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/mail/PlxAcceptPrivateChatGroupInviteSvc.h"
 #include "protocol/messages/commands/mail/PlxDeclinePrivateChatGroupInviteSvc.h"
@@ -17,6 +18,10 @@
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendPrivateChatGroupInviteSvc.h"
 #include "protocol/messages/commands/mail/PlxStartPrivateChatGroupSvc.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/social/PlxPlayerGroupMember.h"
 
 namespace pelluna {
 

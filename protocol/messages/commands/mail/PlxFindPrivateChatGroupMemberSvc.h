@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerGroupMember.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerGroupMember;
 
 /// The client does not send it.
 struct PlxFindPrivateChatGroupMemberSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {
+
+class PlxPlayerEmailMessage;
 
 struct PlxListInboxMessagesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::LIST_INBOX_MESSAGES;

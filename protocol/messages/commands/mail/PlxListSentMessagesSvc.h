@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {
+
+class PlxPlayerEmailMessage;
 
 /// The client does not send it.
 struct PlxListSentMessagesSvc : PlxClientService {

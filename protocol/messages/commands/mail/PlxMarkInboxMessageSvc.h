@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 struct PlxMarkInboxMessageSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::MARK_INBOX_MESSAGE;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerGroupMember.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerGroupMember;
 
 /// The client does not send it.
 struct PlxRejoinPrivateChatGroupSvc : PlxClientService {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerEmailMessage;
 
 struct PlxSendEmailAttachmentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SEND_EMAIL_ATTACHMENT;

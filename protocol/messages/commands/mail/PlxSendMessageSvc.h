@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxDodirDataTO.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxDodirDataTO;
 
 struct PlxSendMessageSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SEND_MESSAGE;

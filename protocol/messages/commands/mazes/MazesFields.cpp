@@ -1,7 +1,9 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/games/PlxGameMode.h"
 #include "protocol/messages/commands/mazes/PlxApproveMazePublishingSvc.h"
 #include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
 #include "protocol/messages/commands/mazes/PlxCommunityMazePiece.h"
@@ -26,6 +28,11 @@
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeStylesSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeThumbnailSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/homes/PlxRaceMode.h"
+#include "protocol/model/items/PlxPlayerCollectible.h"
 
 namespace pelluna {
 

@@ -4,12 +4,14 @@
 
 #include "core/collections/List.h"
 #include "core/data/Bytes.h"
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/messages/commands/mazes/PlxCommunityMazePiece.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
+
+struct PlxCommunityMazePiece;
 
 struct PlxCommunityMaze : PlxZqObject {
   String name;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerMaze;
 
 /// The client does not send it.
 struct PlxEndMazeEditSvc : PlxClientService {

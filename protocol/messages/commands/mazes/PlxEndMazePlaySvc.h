@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerCollectible.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerCollectible;
 
 /// The client does not send it.
 struct PlxEndMazePlaySvc : PlxClientService {

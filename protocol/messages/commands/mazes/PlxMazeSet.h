@@ -2,10 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/messages/commands/mazes/PlxSystemMaze.h"
 #include "protocol/model/PlxZqObject.h"
 
 namespace pelluna {
+
+struct PlxSystemMaze;
 
 struct PlxMazeSet : PlxZqObject {
   int16_t ordinal = 0;

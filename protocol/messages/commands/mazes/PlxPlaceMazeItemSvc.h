@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxInventoryPosition.h"
 
 namespace pelluna {
+
+class PlxInventoryPosition;
 
 /// Places an item in a home; ordinal is the room tile.
 struct PlxPlaceMazeItemSvc : PlxClientService {

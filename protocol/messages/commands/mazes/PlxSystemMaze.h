@@ -1,11 +1,12 @@
 #pragma once
 
 #include "protocol/codec/PlxTransportObject.h"
-#include "protocol/messages/commands/games/PlxGameMode.h"
-#include "protocol/model/homes/PlxRaceMode.h"
 #include "protocol/model/templates/PlxAssetContainer.h"
 
 namespace pelluna {
+
+struct PlxGameMode;
+class PlxRaceMode;
 
 struct PlxSystemMaze : PlxAssetContainer {
   int16_t mazeTime = 0;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDBooleanPair;
+class PlxPlayerMaze;
 
 struct PlxUpdatePlayerMazeStylesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::UPDATE_PLAYER_MAZE_STYLES;

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/parents/PlxAddParentChildAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxChangeParentPasswordSvc.h"
@@ -19,6 +20,9 @@
 #include "protocol/messages/commands/parents/PlxUpdateParentAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxUpdateParentChildAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxUpdateTokenPlayerExternalSiteMapSvc.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
 

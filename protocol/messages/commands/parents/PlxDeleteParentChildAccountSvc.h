@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxPlayerAccount;
 
 struct PlxDeleteParentChildAccountSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::DELETE_PARENT_CHILD_ACCOUNT;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
+#include "core/async/Promise.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/PlxSessionStatus.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxParentAccount;
 
 struct PlxLoginParentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::LOGIN_PARENT;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/players/PlxParentAccount.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxParentAccount;
 
 struct PlxRegisterParentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::REGISTER_PARENT;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxEncryptedString.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
 
 struct PlxUpdateParentAccountSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::UPDATE_PARENT_ACCOUNT;

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/pets/PlxAddOutfitItemsSvc.h"
 #include "protocol/messages/commands/pets/PlxAddOutfitSvc.h"
@@ -23,6 +24,9 @@
 #include "protocol/messages/commands/pets/PlxUpdateAvatarIconSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdatePlayerAvatarSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
 

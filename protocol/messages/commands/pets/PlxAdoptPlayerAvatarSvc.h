@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// The client does not send it.
 struct PlxAdoptPlayerAvatarSvc : PlxClientService {

@@ -2,11 +2,13 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
+class PlxPlayerAvatar;
+class PlxPlayerItem;
 
 /// Breeds two pets, or only prices or previews that. A parent that the answer leaves out is no longer the player's.
 struct PlxBreedAvatarSvc : PlxClientService {

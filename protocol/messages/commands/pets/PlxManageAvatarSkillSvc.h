@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
 
 /// Uses a skill item on a pet. In the answer, a pair with no value or a negative one removes that skill.
 struct PlxManageAvatarSkillSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 struct PlxSendAvatarToDaycareSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SEND_AVATAR_TO_DAYCARE;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 struct PlxSetCurrentPlayerAvatarSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SET_CURRENT_PLAYER_AVATAR;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// Stores where a pet is. parentTypeID carries its building.
 struct PlxUpdatePlayerAvatarSvc : PlxClientService {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxQuestAwardElement.h"
-#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxEncryptedString;
+class PlxQuestAwardElement;
 
 /// Reports something that the player did, for the rules to act on. eventID is the event's name, count a decimal.
 struct PlxAddEventSvc : PlxClientService {

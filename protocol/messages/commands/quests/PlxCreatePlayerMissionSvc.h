@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 /// The client does not send it.
 struct PlxCreatePlayerMissionSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 /// The client does not send it.
 struct PlxCreateQuestGameSvc : PlxClientService {

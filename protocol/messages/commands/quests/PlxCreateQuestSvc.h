@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxQuestState.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 /// The answer of PlxCreateQuestSvc, outside it so that a header can declare it.
 struct PlxCreateQuestSvcResponse : PlxClientService::PlxResponse {

@@ -2,10 +2,12 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxSpawnedItem.h"
-#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItem;
+class PlxSpawnedItem;
 
 /// The client does not send it.
 struct PlxListQuestSpawnIDsSvc : PlxClientService {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxSpawnedItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxSpawnedItem;
 
 /// The answer of PlxStartQuestSvc, outside it so that a header can declare it.
 struct PlxStartQuestSvcResponse : PlxClientService::PlxResponse {

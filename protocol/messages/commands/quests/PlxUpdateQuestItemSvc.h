@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuestObject;
 
 struct PlxUpdateQuestItemSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::UPDATE_QUEST_ITEM;

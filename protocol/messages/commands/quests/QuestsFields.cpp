@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptEventSvc.h"
@@ -24,6 +25,13 @@
 #include "protocol/messages/commands/quests/PlxSendQuestInviteSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxUpdateQuestItemSvc.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/quests/PlxSpawnedItem.h"
+#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
 

@@ -2,11 +2,13 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
+class PlxPosition;
+class PlxQth;
 
 /// The answer of PlxEnterBuildingSvc, outside it so that a header can declare it.
 struct PlxEnterBuildingSvcResponse : PlxClientService::PlxResponse {

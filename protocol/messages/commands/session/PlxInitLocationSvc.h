@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerHome.h"
-#include "protocol/model/villages/PlxVillage.h"
-#include "protocol/model/world/PlxZoneInstance.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerHome;
+class PlxVillage;
+class PlxZoneInstance;
 
 /// The answer of PlxInitLocationSvc, outside it so that a header can declare it.
 struct PlxInitLocationSvcResponse : PlxClientService::PlxResponse {

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <optional>
+
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/session/PlxClientEnvironmentData.h"
-#include "protocol/messages/commands/session/PlxSiteInfo.h"
-#include "protocol/model/players/PlxEncryptedString.h"
-#include "protocol/model/players/PlxPlayer.h"
-#include "protocol/model/players/PlxPlayerInfoTO.h"
-#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/PlxOID.h"
 #include "protocol/session/PlxSessionStatus.h"
 
 namespace pelluna {
+
+struct PlxClientEnvironmentData;
+class PlxEncryptedString;
+class PlxPlayer;
+class PlxPlayerInfoTO;
+class PlxPlayerStats;
+struct PlxSiteInfo;
 
 /// The answer of PlxLoginSvc, outside it so that a header can declare it.
 struct PlxLoginSvcResponse : PlxClientService::PlxResponse {

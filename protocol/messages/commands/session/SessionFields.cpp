@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/session/PlxClientEnvironmentData.h"
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
@@ -18,6 +19,17 @@
 #include "protocol/messages/commands/session/PlxSiteInfo.h"
 #include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
 #include "protocol/messages/commands/session/PlxUpdateOnlineStatusSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/homes/PlxPlayerHome.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
+#include "protocol/model/players/PlxPlayerSetting.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/villages/PlxVillage.h"
+#include "protocol/model/world/PlxZoneInstance.h"
 
 namespace pelluna {
 

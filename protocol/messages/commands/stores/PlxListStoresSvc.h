@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/stores/PlxStore.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxStore;
 
 struct PlxListStoresSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::LIST_STORES;

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerBuildObject.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
-#include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
-#include "protocol/model/quests/PlxPlayerQuestObject.h"
-#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
+class PlxPlayerBuildObject;
+class PlxPlayerItem;
+class PlxPlayerMaze;
+class PlxPlayerQuestObject;
+class PlxStoreItem;
 
 /// Buys offers of one store. A negative requestedQuantity sells the offer's playerItemsMap back.
 struct PlxPurchaseItemsSvc : PlxClientService {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxUserStoreBasketItem.h"
-#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxUserStoreBasketItem;
+class PlxUserStoreItem;
 
 /// The client does not send it.
 struct PlxPurchaseUserStoreItemsSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxStoreItem;
 
 /// The client does not send it.
 struct PlxSellItemInfoSvc : PlxClientService {

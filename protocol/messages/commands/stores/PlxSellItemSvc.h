@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDIntPair;
 
 /// Sells owned items, each with a quantity.
 struct PlxSellItemSvc : PlxClientService {

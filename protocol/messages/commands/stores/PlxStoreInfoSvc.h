@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxPlayerAuditAtom.h"
-#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAuditAtom;
+class PlxUserStoreItem;
 
 /// The client does not send it. No message type is assigned to it.
 struct PlxStoreInfoSvc : PlxClientService {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxUserStoreItem;
 
 /// The client does not send it. No message type is assigned to it.
 struct PlxUpdateUserStoreItemsSvc : PlxClientService {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/stores/PlxAddUserStoreItemsSvc.h"
 #include "protocol/messages/commands/stores/PlxDecorateUserStoreSvc.h"
@@ -22,6 +23,18 @@
 #include "protocol/messages/commands/stores/PlxStoreInfoSvc.h"
 #include "protocol/messages/commands/stores/PlxUndecorateUserStoreSvc.h"
 #include "protocol/messages/commands/stores/PlxUpdateUserStoreItemsSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/homes/PlxPlayerBuildObject.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/stores/PlxPlayerAuditAtom.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxUserStoreBasketItem.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
 

@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillageItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxVillageItem;
 
 /// The client does not send it.
 struct PlxListVillageItemsSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillagePlot.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxVillagePlot;
 
 /// The client does not send it.
 struct PlxListVillagePlotsSvc : PlxClientService {

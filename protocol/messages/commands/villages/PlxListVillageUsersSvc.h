@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayer;
 
 /// The client does not send it.
 struct PlxListVillageUsersSvc : PlxClientService {

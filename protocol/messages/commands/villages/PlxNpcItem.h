@@ -6,9 +6,10 @@
 #include "core/time/DateTime.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/templates/PlxItem.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 struct PlxNpcItem : PlxZqObject {
   PlxOID npcID;

@@ -3,9 +3,10 @@
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
 
 namespace pelluna {
+
+class PlxPosition;
 
 /// The client does not send it.
 struct PlxRemoveVillageItemSvc : PlxClientService {

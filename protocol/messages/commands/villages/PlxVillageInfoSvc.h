@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxVillage;
 
 /// The client does not send it.
 struct PlxVillageInfoSvc : PlxClientService {

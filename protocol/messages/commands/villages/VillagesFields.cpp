@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/villages/PlxAcceptVillageInviteSvc.h"
 #include "protocol/messages/commands/villages/PlxAssignVillageRoleSvc.h"
@@ -23,6 +24,14 @@
 #include "protocol/messages/commands/villages/PlxSearchVillagesSvc.h"
 #include "protocol/messages/commands/villages/PlxSendVillageInviteSvc.h"
 #include "protocol/messages/commands/villages/PlxVillageInfoSvc.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/villages/PlxVillage.h"
+#include "protocol/model/villages/PlxVillageItem.h"
+#include "protocol/model/villages/PlxVillagePlot.h"
+#include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
 

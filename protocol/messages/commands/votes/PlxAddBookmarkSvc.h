@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerBookmark.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerBookmark;
 
 /// The client does not send it.
 struct PlxAddBookmarkSvc : PlxClientService {

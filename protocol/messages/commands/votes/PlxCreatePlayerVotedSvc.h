@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/data/Bytes.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerVoted.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerVoted;
 
 /// The client does not send it.
 struct PlxCreatePlayerVotedSvc : PlxClientService {

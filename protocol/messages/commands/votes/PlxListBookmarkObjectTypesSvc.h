@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/votes/PlxBookmarkObjectType.h"
 
 namespace pelluna {
+
+struct PlxBookmarkObjectType;
 
 /// The client does not send it.
 struct PlxListBookmarkObjectTypesSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerBookmark.h"
 
 namespace pelluna {
+
+class PlxPlayerBookmark;
 
 /// The client does not send it.
 struct PlxListBookmarksSvc : PlxClientService {

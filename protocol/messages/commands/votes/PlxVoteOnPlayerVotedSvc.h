@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerVoted.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerVoted;
 
 /// The client does not send it.
 struct PlxVoteOnPlayerVotedSvc : PlxClientService {

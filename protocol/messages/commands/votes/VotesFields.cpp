@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/votes/PlxAddBookmarkSvc.h"
 #include "protocol/messages/commands/votes/PlxAddCommentSvc.h"
@@ -14,6 +15,9 @@
 #include "protocol/messages/commands/votes/PlxUploadPictureSvc.h"
 #include "protocol/messages/commands/votes/PlxView.h"
 #include "protocol/messages/commands/votes/PlxVoteOnPlayerVotedSvc.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
+#include "protocol/model/players/PlxPlayerBookmark.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
 
 namespace pelluna {
 

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/friends/PlxGetActiveFriendListSvc.h"
 #include "protocol/messages/queries/friends/PlxGetBlockedPlayersSvc.h"
@@ -21,6 +22,16 @@
 #include "protocol/messages/queries/friends/PlxGetPlayerVotedSvc.h"
 #include "protocol/messages/queries/friends/PlxGetPrivateChatGroupMembersSvc.h"
 #include "protocol/messages/queries/friends/PlxGetSocialRequestsSvc.h"
+#include "protocol/model/awards/PlxPlayerGift.h"
+#include "protocol/model/homes/PlxPlayerHomeInvite.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/social/PlxOnlineStatus.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/social/PlxPlayerGroupMember.h"
+#include "protocol/model/social/PlxPlayerSocialRequest.h"
+#include "protocol/model/social/PlxPlayerVoted.h"
 
 namespace pelluna {
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 struct PlxGetActiveFriendListSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ACTIVE_FRIEND_LIST;

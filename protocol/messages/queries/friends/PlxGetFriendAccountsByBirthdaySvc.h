@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerAccount.h"
 
 namespace pelluna {
+
+class PlxPlayerAccount;
 
 /// The client does not send it.
 struct PlxGetFriendAccountsByBirthdaySvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// The client does not send it.
 struct PlxGetFriendAvatarsSvc : PlxClientService {

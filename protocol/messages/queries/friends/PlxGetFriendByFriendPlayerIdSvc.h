@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 /// The client does not send it.
 struct PlxGetFriendByFriendPlayerIdSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 /// The client does not send it.
 struct PlxGetFriendListSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerFriend.h"
 
 namespace pelluna {
+
+class PlxPlayerFriend;
 
 struct PlxGetFriendRequestsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_FRIEND_REQUESTS;

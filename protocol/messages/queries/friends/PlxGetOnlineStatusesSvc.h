@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxOnlineStatus.h"
 
 namespace pelluna {
+
+class PlxOnlineStatus;
 
 struct PlxGetOnlineStatusesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ONLINE_STATUSES;

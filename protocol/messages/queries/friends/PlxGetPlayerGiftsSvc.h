@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerGift.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerGift;
 
 /// The client does not send it.
 struct PlxGetPlayerGiftsSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerVoted.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerVoted;
 
 struct PlxGetPlayerVotedListSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_VOTED_LIST;

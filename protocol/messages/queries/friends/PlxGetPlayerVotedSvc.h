@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerVoted.h"
 
 namespace pelluna {
+
+class PlxPlayerVoted;
 
 /// The client does not send it.
 struct PlxGetPlayerVotedSvc : PlxClientService {

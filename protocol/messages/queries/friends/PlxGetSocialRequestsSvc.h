@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerSocialRequest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerSocialRequest;
 
 struct PlxGetSocialRequestsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SOCIAL_REQUESTS;

@@ -1,7 +1,17 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
+#include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
+#include "protocol/messages/commands/mazes/PlxMazeRating.h"
+#include "protocol/messages/commands/mazes/PlxMazeSet.h"
+#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
+#include "protocol/messages/commands/mazes/PlxQuestMazeCriteria.h"
+#include "protocol/messages/commands/mazes/PlxSystemMaze.h"
+#include "protocol/messages/commands/mazes/PlxSystemMazePlay.h"
+#include "protocol/messages/commands/mazes/PlxZoneMazeCriteria.h"
 #include "protocol/messages/queries/mazes/PlxGetCommunityMazeSvc.h"
 #include "protocol/messages/queries/mazes/PlxGetCommunityMazeThumbnailsSvc.h"
 #include "protocol/messages/queries/mazes/PlxGetCommunityMazesSvc.h"
@@ -22,6 +32,10 @@
 #include "protocol/messages/queries/mazes/PlxGetSystemMazePlaySvc.h"
 #include "protocol/messages/queries/mazes/PlxGetSystemMazeRatingSvc.h"
 #include "protocol/messages/queries/mazes/PlxGetZoneMazesSvc.h"
+#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/homes/PlxPlayerMazePlay.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxMazePiece.h"
 
 namespace pelluna {
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxCommunityMaze;
 
 /// The client does not send it.
 struct PlxGetCommunityMazeSvc : PlxClientService {

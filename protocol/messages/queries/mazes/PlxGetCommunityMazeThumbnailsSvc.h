@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
-#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxCommunityMazeCriteria;
+struct PlxMazeThumbnail;
 
 /// The client does not send it.
 struct PlxGetCommunityMazeThumbnailsSvc : PlxClientService {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxCommunityMaze.h"
-#include "protocol/messages/commands/mazes/PlxCommunityMazeCriteria.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxCommunityMaze;
+struct PlxCommunityMazeCriteria;
 
 /// The client does not send it.
 struct PlxGetCommunityMazesSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerMaze;
 
 /// The client does not send it.
 struct PlxGetHomeMazeSvc : PlxClientService {

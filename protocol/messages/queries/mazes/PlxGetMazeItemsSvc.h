@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 struct PlxGetMazeItemsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_MAZE_ITEMS;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxMazePiece.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxMazePiece;
 
 struct PlxGetMazePiecesByOIDsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_MAZE_PIECES_BY_OIDS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxMazePiece.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxMazePiece;
 
 /// The client does not send it.
 struct PlxGetMazePiecesByPlayerMazeIdSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeSet.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxMazeSet;
 
 /// The client does not send it.
 struct PlxGetMazeSetSvc : PlxClientService {

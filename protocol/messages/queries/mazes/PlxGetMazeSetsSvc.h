@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeSet.h"
 
 namespace pelluna {
+
+struct PlxMazeSet;
 
 /// The client does not send it.
 struct PlxGetMazeSetsSvc : PlxClientService {

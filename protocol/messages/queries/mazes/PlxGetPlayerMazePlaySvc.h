@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerMazePlay.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerMazePlay;
 
 /// The client does not send it.
 struct PlxGetPlayerMazePlaySvc : PlxClientService {

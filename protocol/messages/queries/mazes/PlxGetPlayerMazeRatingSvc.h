@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeRating.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxMazeRating;
 
 /// The client does not send it.
 struct PlxGetPlayerMazeRatingSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeRating.h"
 
 namespace pelluna {
+
+struct PlxMazeRating;
 
 /// The client does not send it.
 struct PlxGetPlayerMazeRatingsSvc : PlxClientService {

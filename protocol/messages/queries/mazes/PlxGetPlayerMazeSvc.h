@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerMaze;
 
 struct PlxGetPlayerMazeSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MAZE;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxMazeThumbnail;
 
 /// The client does not send it.
 struct PlxGetPlayerMazeThumbnailSvc : PlxClientService {

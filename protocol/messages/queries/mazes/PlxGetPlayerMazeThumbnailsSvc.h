@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxMazeThumbnail.h"
 
 namespace pelluna {
+
+struct PlxMazeThumbnail;
 
 /// The client does not send it.
 struct PlxGetPlayerMazeThumbnailsSvc : PlxClientService {

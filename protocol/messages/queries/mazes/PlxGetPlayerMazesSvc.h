@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/async/Promise.h"
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerMaze.h"
-#include "protocol/model/homes/PlxPlayerMazeCriteria.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerMaze;
+class PlxPlayerMazeCriteria;
 
 /// The client does not send it.
 struct PlxGetPlayerMazesSvc : PlxClientService {

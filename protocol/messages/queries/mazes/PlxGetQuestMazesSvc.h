@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxQuestMazeCriteria.h"
-#include "protocol/messages/commands/mazes/PlxSystemMaze.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxQuestMazeCriteria;
+struct PlxSystemMaze;
 
 /// The client does not send it.
 struct PlxGetQuestMazesSvc : PlxClientService {

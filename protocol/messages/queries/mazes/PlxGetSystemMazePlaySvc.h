@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/mazes/PlxSystemMazePlay.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxSystemMazePlay;
 
 /// The client does not send it.
 struct PlxGetSystemMazePlaySvc : PlxClientService {

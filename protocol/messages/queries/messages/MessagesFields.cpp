@@ -1,7 +1,13 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/account/PlxEula.h"
+#include "protocol/messages/commands/content/PlxSystemMessage.h"
+#include "protocol/messages/commands/content/PlxWebContent.h"
+#include "protocol/messages/commands/moderation/PlxChatChannelType.h"
+#include "protocol/messages/commands/moderation/PlxDodirAction.h"
 #include "protocol/messages/queries/messages/PlxGetCMSMessageSvc.h"
 #include "protocol/messages/queries/messages/PlxGetCannedMessageCategoriesSvc.h"
 #include "protocol/messages/queries/messages/PlxGetChatChannelTypesSvc.h"
@@ -29,6 +35,17 @@
 #include "protocol/messages/queries/messages/PlxGetTextToSpeechSvc.h"
 #include "protocol/messages/queries/messages/PlxGetWebContentByKeywordsSvc.h"
 #include "protocol/messages/queries/messages/PlxGetWebContentSvc.h"
+#include "protocol/model/notifications/PlxNotification.h"
+#include "protocol/model/notifications/PlxNotificationCategory.h"
+#include "protocol/model/notifications/PlxPlayerNotification.h"
+#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+#include "protocol/model/notifications/PlxSystemNotification.h"
+#include "protocol/model/players/PlxDodirDataTO.h"
+#include "protocol/model/players/PlxInfractionType.h"
+#include "protocol/model/social/PlxCannedMessage.h"
+#include "protocol/model/social/PlxCannedMessageCategory.h"
+#include "protocol/model/social/PlxPlayerChat.h"
+#include "protocol/model/social/PlxPlayerEmailMessage.h"
 
 namespace pelluna {
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxCannedMessage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxCannedMessage;
 
 /// The client does not send it.
 struct PlxGetCMSMessageSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxCannedMessageCategory.h"
 
 namespace pelluna {
+
+class PlxCannedMessageCategory;
 
 /// The client does not send it.
 struct PlxGetCannedMessageCategoriesSvc : PlxClientService {

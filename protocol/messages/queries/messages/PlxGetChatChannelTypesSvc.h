@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/moderation/PlxChatChannelType.h"
 
 namespace pelluna {
+
+struct PlxChatChannelType;
 
 struct PlxGetChatChannelTypesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_CHAT_CHANNEL_TYPES;

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxInfractionType.h"
 
 namespace pelluna {
+
+class PlxInfractionType;
 
 /// The client does not send it.
 struct PlxGetCmsInfractionTypesSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxNotification.h"
 
 namespace pelluna {
+
+class PlxNotification;
 
 struct PlxGetCmsNotificationsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_CMS_NOTIFICATIONS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/moderation/PlxDodirAction.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxDodirAction;
 
 /// The client does not send it.
 struct PlxGetDodirActionsForNonLoggedInSessionSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/moderation/PlxDodirAction.h"
 
 namespace pelluna {
+
+struct PlxDodirAction;
 
 struct PlxGetDodirActionsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_DODIR_ACTIONS;

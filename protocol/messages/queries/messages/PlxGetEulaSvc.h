@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/account/PlxEula.h"
 
 namespace pelluna {
+
+struct PlxEula;
 
 /// The client does not send it.
 struct PlxGetEulaSvc : PlxClientService {

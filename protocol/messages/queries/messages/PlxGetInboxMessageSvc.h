@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerEmailMessage;
 
 /// The client does not send it.
 struct PlxGetInboxMessageSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxPlayerNotification.h"
 
 namespace pelluna {
+
+class PlxPlayerNotification;
 
 /// The client does not send it.
 struct PlxGetNotificationByPlayerIdSvc : PlxClientService {

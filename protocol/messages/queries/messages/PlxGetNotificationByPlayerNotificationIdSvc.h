@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxPlayerNotification.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerNotification;
 
 /// The client does not send it.
 struct PlxGetNotificationByPlayerNotificationIdSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxNotificationCategory.h"
 
 namespace pelluna {
+
+class PlxNotificationCategory;
 
 /// The client does not send it.
 struct PlxGetNotificationCategoriesSvc : PlxClientService {

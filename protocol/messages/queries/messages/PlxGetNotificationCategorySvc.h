@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxNotificationCategory.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxNotificationCategory;
 
 /// The client does not send it.
 struct PlxGetNotificationCategorySvc : PlxClientService {

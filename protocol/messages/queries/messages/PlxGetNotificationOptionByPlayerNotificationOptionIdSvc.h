@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerNotificationOption;
 
 /// The client does not send it.
 struct PlxGetNotificationOptionByPlayerNotificationOptionIdSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxPlayerNotificationOption.h"
 
 namespace pelluna {
+
+class PlxPlayerNotificationOption;
 
 /// The client does not send it.
 struct PlxGetNotificationOptionsSvc : PlxClientService {

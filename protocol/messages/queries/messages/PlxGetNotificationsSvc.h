@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxPlayerNotification.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerNotification;
 
 /// The client does not send it.
 struct PlxGetNotificationsSvc : PlxClientService {

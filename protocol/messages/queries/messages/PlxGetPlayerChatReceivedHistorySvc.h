@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/social/PlxPlayerChat.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerChat;
 
 /// The client does not send it.
 struct PlxGetPlayerChatReceivedHistorySvc : PlxClientService {

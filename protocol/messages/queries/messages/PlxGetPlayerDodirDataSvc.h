@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxDodirDataTO.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxDodirDataTO;
 
 /// The client does not send it.
 struct PlxGetPlayerDodirDataSvc : PlxClientService {

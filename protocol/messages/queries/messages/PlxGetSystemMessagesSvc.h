@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/content/PlxSystemMessage.h"
 
 namespace pelluna {
+
+struct PlxSystemMessage;
 
 /// The client does not send it.
 struct PlxGetSystemMessagesSvc : PlxClientService {

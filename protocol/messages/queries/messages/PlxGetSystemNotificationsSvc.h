@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxSystemNotification.h"
 
 namespace pelluna {
+
+class PlxSystemNotification;
 
 /// The client does not send it.
 struct PlxGetSystemNotificationsSvc : PlxClientService {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/content/PlxWebContent.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxWebContent;
 
 struct PlxGetWebContentByKeywordsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_WEB_CONTENT_BY_KEYWORDS;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/content/PlxWebContent.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxWebContent;
 
 struct PlxGetWebContentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_WEB_CONTENT;

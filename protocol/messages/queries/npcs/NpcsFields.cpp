@@ -1,7 +1,11 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/villages/PlxNpcItem.h"
+#include "protocol/messages/commands/villages/PlxNpcRelationship.h"
+#include "protocol/messages/commands/villages/PlxNpcRelationshipLevel.h"
 #include "protocol/messages/queries/npcs/PlxGetAllNpcsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetNpcGiftsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetNpcItemsSvc.h"
@@ -14,6 +18,9 @@
 #include "protocol/messages/queries/npcs/PlxGetOtherPlayerNpcRelationshipsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetPlayerNpcsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetRecentNpcInteractionsSvc.h"
+#include "protocol/model/awards/PlxPlayerGift.h"
+#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/world/PlxPlayerNpcInteractionHistory.h"
 
 namespace pelluna {
 

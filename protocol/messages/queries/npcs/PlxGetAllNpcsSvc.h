@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxNPC;
 
 /// The client does not send it.
 struct PlxGetAllNpcsSvc : PlxClientService {

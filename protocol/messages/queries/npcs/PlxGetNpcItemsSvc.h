@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/villages/PlxNpcItem.h"
-#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxNPC;
+struct PlxNpcItem;
 
 /// The client does not send it.
 struct PlxGetNpcItemsSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/villages/PlxNpcRelationshipLevel.h"
 
 namespace pelluna {
+
+struct PlxNpcRelationshipLevel;
 
 /// The client does not send it.
 struct PlxGetNpcRelationshipLevelsSvc : PlxClientService {

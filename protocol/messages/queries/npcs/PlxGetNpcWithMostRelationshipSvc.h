@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
+
+class PlxNPC;
 
 /// The client does not send it.
 struct PlxGetNpcWithMostRelationshipSvc : PlxClientService {

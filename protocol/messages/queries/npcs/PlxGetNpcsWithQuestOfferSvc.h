@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxNPC.h"
 
 namespace pelluna {
+
+class PlxNPC;
 
 /// The client does not send it.
 struct PlxGetNpcsWithQuestOfferSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/villages/PlxNpcRelationship.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxNpcRelationship;
 
 /// The client does not send it.
 struct PlxGetOtherPlayerNpcRelationshipsSvc : PlxClientService {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxNPC.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxNPC;
 
 struct PlxGetPlayerNpcsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_NPCS;

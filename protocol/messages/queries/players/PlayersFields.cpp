@@ -1,7 +1,9 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/pets/PlxAvatarAdoptionItem.h"
 #include "protocol/messages/queries/players/PlxGetAdoptionObjectsByAvatarSvc.h"
 #include "protocol/messages/queries/players/PlxGetAuthenticationPlayerExternalSiteMapSvc.h"
 #include "protocol/messages/queries/players/PlxGetAvatarImagesSvc.h"
@@ -32,6 +34,24 @@
 #include "protocol/messages/queries/players/PlxGetShowcaseAvatarsSvc.h"
 #include "protocol/messages/queries/players/PlxGetStatsTypeSvc.h"
 #include "protocol/messages/queries/players/PlxGetTiersSvc.h"
+#include "protocol/model/items/PlxPlayerContainer.h"
+#include "protocol/model/items/PlxPlayerContainerType.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxAvatarShowcase.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/pets/PlxPlayerAvatarImage.h"
+#include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
+#include "protocol/model/players/PlxEncryptedString.h"
+#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/players/PlxPlayerExperienceLevel.h"
+#include "protocol/model/players/PlxPlayerExternalSite.h"
+#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/players/PlxPlayerStatsType.h"
+#include "protocol/model/players/PlxTier.h"
+#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
 
 namespace pelluna {
 

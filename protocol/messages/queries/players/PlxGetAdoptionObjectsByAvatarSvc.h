@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/pets/PlxAvatarAdoptionItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxAvatarAdoptionItem;
 
 /// The client does not send it.
 struct PlxGetAdoptionObjectsByAvatarSvc : PlxClientService {

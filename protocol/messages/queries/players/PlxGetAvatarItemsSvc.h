@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 struct PlxGetAvatarItemsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_AVATAR_ITEMS;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAvatar;
 
 struct PlxGetAvatarsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_AVATARS;

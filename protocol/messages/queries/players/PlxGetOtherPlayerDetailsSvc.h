@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxOtherPlayerDetails.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxOtherPlayerDetails;
 
 struct PlxGetOtherPlayerDetailsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_OTHER_PLAYER_DETAILS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatarOutfit.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatarOutfit;
 
 struct PlxGetOutfitsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_OUTFITS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerAccount.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAccount;
 
 struct PlxGetParentChildAccountsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PARENT_CHILD_ACCOUNTS;

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
 
 /// The client does not send it.
 struct PlxGetPlayerAvatarsByBirthdaySvc : PlxClientService {

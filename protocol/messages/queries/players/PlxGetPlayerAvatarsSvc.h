@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
-#include "protocol/model/pets/PlxPlayerAvatar.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatar;
+class PlxPlayerItem;
 
 struct PlxGetPlayerAvatarsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_AVATARS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerContainer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerContainer;
 
 /// The client does not send it.
 struct PlxGetPlayerContainerByPlayerSvc : PlxClientService {

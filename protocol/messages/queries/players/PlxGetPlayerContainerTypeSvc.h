@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerContainerType.h"
 
 namespace pelluna {
+
+class PlxPlayerContainerType;
 
 /// The client does not send it.
 struct PlxGetPlayerContainerTypeSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerExternalSite.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerExternalSite;
 
 /// The client does not send it.
 struct PlxGetPlayerExternalSiteMapSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerStats;
 
 struct PlxGetPlayerStatsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_STATS;

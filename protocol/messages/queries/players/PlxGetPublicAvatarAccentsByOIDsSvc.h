@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAvatarAccent.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAvatarAccent;
 
 struct PlxGetPublicAvatarAccentsByOIDsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_AVATAR_ACCENTS_BY_OIDS;

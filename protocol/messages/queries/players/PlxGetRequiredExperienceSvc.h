@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerExperienceLevel.h"
 
 namespace pelluna {
+
+class PlxPlayerExperienceLevel;
 
 /// The client does not send it.
 struct PlxGetRequiredExperienceSvc : PlxClientService {

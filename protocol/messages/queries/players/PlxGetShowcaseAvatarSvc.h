@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxAvatarShowcase.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAvatarShowcase;
 
 struct PlxGetShowcaseAvatarSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SHOWCASE_AVATAR;

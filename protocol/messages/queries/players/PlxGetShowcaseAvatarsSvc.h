@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxAvatarShowcase.h"
 
 namespace pelluna {
+
+class PlxAvatarShowcase;
 
 struct PlxGetShowcaseAvatarsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SHOWCASE_AVATARS;

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxPlayerStatsType.h"
 
 namespace pelluna {
+
+class PlxPlayerStatsType;
 
 struct PlxGetStatsTypeSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_STATS_TYPE;

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/players/PlxTier.h"
 
 namespace pelluna {
+
+class PlxTier;
 
 struct PlxGetTiersSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_TIERS;

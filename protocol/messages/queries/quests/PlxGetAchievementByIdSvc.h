@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxAchievement.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAchievement;
 
 /// The client does not send it.
 struct PlxGetAchievementByIdSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxAchievement.h"
 
 namespace pelluna {
+
+class PlxAchievement;
 
 /// The client does not send it.
 struct PlxGetAchievementsSvc : PlxClientService {

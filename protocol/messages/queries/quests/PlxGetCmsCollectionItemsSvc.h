@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/awards/PlxCollectionItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxCollectionItem;
 
 /// The client does not send it.
 struct PlxGetCmsCollectionItemsSvc : PlxClientService {

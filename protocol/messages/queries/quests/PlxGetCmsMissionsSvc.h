@@ -3,9 +3,11 @@
 #include "core/collections/List.h"
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 struct PlxGetCmsMissionsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_CMS_MISSIONS;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerCollectionObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerCollectionObject;
 
 /// The client does not send it.
 struct PlxGetCollectionObjectsSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/pets/PlxPlayerAvatarAwardItem.h"
 
 namespace pelluna {
+
+class PlxPlayerAvatarAwardItem;
 
 /// The client does not send it.
 struct PlxGetDailyAwardsSvc : PlxClientService {

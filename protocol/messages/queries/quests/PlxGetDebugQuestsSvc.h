@@ -3,9 +3,11 @@
 #include "core/collections/List.h"
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 /// The client does not send it.
 struct PlxGetDebugQuestsSvc : PlxClientService {

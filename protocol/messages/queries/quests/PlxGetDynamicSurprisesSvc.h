@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxDynamicSurprise.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxDynamicSurprise;
 
 /// The client does not send it.
 struct PlxGetDynamicSurprisesSvc : PlxClientService {

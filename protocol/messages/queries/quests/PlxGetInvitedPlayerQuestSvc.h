@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
-#include "protocol/model/world/PlxSynchronizableObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
+class PlxSynchronizableObject;
 
 struct PlxGetInvitedPlayerQuestSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_INVITED_PLAYER_QUEST;

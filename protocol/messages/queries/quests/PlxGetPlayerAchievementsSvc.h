@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerAchievement.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerAchievement;
 
 /// The client does not send it.
 struct PlxGetPlayerAchievementsSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerDynamicSurprise.h"
 
 namespace pelluna {
+
+class PlxPlayerDynamicSurprise;
 
 /// The client does not send it.
 struct PlxGetPlayerDynamicSurprisesSvc : PlxClientService {

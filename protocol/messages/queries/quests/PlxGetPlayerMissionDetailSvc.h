@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 struct PlxGetPlayerMissionDetailSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PLAYER_MISSION_DETAIL;

@@ -2,10 +2,13 @@
 
 #include "core/collections/List.h"
 #include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 /// action is a PlxGetPlayerQuestAction.
 struct PlxGetPlayerQuestsByParentSvc : PlxClientService {

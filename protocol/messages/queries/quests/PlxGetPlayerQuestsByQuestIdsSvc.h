@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuest;
 
 /// The client does not send it.
 struct PlxGetPlayerQuestsByQuestIdsSvc : PlxClientService {

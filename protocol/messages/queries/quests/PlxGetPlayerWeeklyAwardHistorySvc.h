@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
 
 namespace pelluna {
+
+class PlxPlayerWeeklyAward;
 
 /// The client does not send it.
 struct PlxGetPlayerWeeklyAwardHistorySvc : PlxClientService {

@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 struct PlxGetPublicQuestsByOIDsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_QUESTS_BY_OIDS;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 /// The client does not send it.
 struct PlxGetQuestByIdSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxQuest;
 
 struct PlxGetQuestFromParentSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_QUEST_FROM_PARENT;

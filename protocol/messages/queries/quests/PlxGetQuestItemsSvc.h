@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerQuestObject;
 
 struct PlxGetQuestItemsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_QUEST_ITEMS;

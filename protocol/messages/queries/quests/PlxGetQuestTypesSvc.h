@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/quests/PlxQuestType.h"
 
 namespace pelluna {
+
+class PlxQuestType;
 
 struct PlxGetQuestTypesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_QUEST_TYPES;

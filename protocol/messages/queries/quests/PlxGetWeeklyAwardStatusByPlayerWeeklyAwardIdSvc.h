@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerWeeklyAward;
 
 /// The client does not send it.
 struct PlxGetWeeklyAwardStatusByPlayerWeeklyAwardIdSvc : PlxClientService {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
 
 namespace pelluna {
+
+class PlxPlayerWeeklyAward;
 
 /// The client does not send it.
 struct PlxGetWeeklyAwardStatusSvc : PlxClientService {

@@ -1,7 +1,9 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/awards/PlxCollectionItem.h"
 #include "protocol/messages/queries/quests/PlxGetAchievementByIdSvc.h"
 #include "protocol/messages/queries/quests/PlxGetAchievementsSvc.h"
 #include "protocol/messages/queries/quests/PlxGetAllCmsMissionsSvc.h"
@@ -39,6 +41,20 @@
 #include "protocol/messages/queries/quests/PlxGetStatefulInstanceSvc.h"
 #include "protocol/messages/queries/quests/PlxGetWeeklyAwardStatusByPlayerWeeklyAwardIdSvc.h"
 #include "protocol/messages/queries/quests/PlxGetWeeklyAwardStatusSvc.h"
+#include "protocol/model/awards/PlxAchievement.h"
+#include "protocol/model/awards/PlxDynamicSurprise.h"
+#include "protocol/model/awards/PlxPlayerAchievement.h"
+#include "protocol/model/awards/PlxPlayerDynamicSurprise.h"
+#include "protocol/model/awards/PlxPlayerWeeklyAward.h"
+#include "protocol/model/items/PlxPlayerCollectionObject.h"
+#include "protocol/model/pets/PlxPlayerAvatarAwardItem.h"
+#include "protocol/model/quests/PlxPlayerEvent.h"
+#include "protocol/model/quests/PlxPlayerQuest.h"
+#include "protocol/model/quests/PlxPlayerQuestInvite.h"
+#include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "protocol/model/quests/PlxQuest.h"
+#include "protocol/model/quests/PlxQuestType.h"
+#include "protocol/model/world/PlxSynchronizableObject.h"
 
 namespace pelluna {
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/games/PlxGame.h"
 
 namespace pelluna {
+
+struct PlxGame;
 
 /// The client does not send it.
 struct PlxGetAllGamesSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
+
+class PlxItemCategory;
 
 /// The client does not send it.
 struct PlxGetAllItemCategoriesSvc : PlxClientService {

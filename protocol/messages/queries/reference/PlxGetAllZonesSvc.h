@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxZone.h"
 
 namespace pelluna {
+
+class PlxZone;
 
 struct PlxGetAllZonesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ALL_ZONES;

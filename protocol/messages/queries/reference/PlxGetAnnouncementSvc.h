@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxAnnouncement.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAnnouncement;
 
 /// The client does not send it.
 struct PlxGetAnnouncementSvc : PlxClientService {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/notifications/PlxAnnouncement.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAnnouncement;
 
 struct PlxGetAnnouncementsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ANNOUNCEMENTS;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAssetContainer;
 
 /// Answers in the order of the request.
 struct PlxGetAssetsByOIDsSvc : PlxClientService {

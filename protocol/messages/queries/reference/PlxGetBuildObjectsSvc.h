@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/homes/PlxPlayerBuildObject.h"
 
 namespace pelluna {
+
+class PlxPlayerBuildObject;
 
 /// The client does not send it.
 struct PlxGetBuildObjectsSvc : PlxClientService {

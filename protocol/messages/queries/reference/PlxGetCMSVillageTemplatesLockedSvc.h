@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillageTemplate.h"
 
 namespace pelluna {
+
+class PlxVillageTemplate;
 
 /// The client does not send it.
 struct PlxGetCMSVillageTemplatesLockedSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillageRole.h"
 
 namespace pelluna {
+
+class PlxVillageRole;
 
 /// The client does not send it.
 struct PlxGetCmsVillageRolesSvc : PlxClientService {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAsset;
 
 /// The client does not send it.
 struct PlxGetCurrentAssetsSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxHomeTheme.h"
 
 namespace pelluna {
+
+class PlxHomeTheme;
 
 /// The client does not send it.
 struct PlxGetHomeThemesSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItem;
 
 /// The client does not send it.
 struct PlxGetItemByIdSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxItemCategory.h"
 
 namespace pelluna {
+
+class PlxItemCategory;
 
 struct PlxGetItemCategoriesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_CMS_ITEMCATEGORIES;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxItemCategory.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItemCategory;
 
 /// The client does not send it.
 struct PlxGetItemCategoryByIdSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/account/PlxLangLocalePair.h"
 
 namespace pelluna {
+
+struct PlxLangLocalePair;
 
 struct PlxGetLangLocaleSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_LANG_LOCALE;

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxPortal.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPortal;
 
 struct PlxGetPortalsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PORTALS;

@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxAssetContainer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxAssetContainer;
 
 /// The client does not send it.
 struct PlxGetPublicAssetsByOIDsSvc : PlxClientService {

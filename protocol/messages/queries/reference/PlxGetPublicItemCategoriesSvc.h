@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxItemCategory.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxItemCategory;
 
 /// The client does not send it.
 struct PlxGetPublicItemCategoriesSvc : PlxClientService {

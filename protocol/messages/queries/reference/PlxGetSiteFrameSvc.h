@@ -5,9 +5,11 @@
 #include "core/text/String.h"
 #include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/content/PlxSiteFrame.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxSiteFrame;
 
 struct PlxGetSiteFrameSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SITE_FRAME;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/votes/PlxView.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxView;
 
 struct PlxGetViewsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_VIEWS;

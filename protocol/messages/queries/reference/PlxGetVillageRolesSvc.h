@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/villages/PlxVillageRolePlayer.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxVillageRolePlayer;
 
 /// The client does not send it.
 struct PlxGetVillageRolesSvc : PlxClientService {

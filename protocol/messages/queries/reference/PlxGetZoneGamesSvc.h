@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/games/PlxGame.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxGame;
 
 /// The client does not send it.
 struct PlxGetZoneGamesSvc : PlxClientService {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/world/PlxZone.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxZone;
 
 struct PlxGetZonesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ZONES;

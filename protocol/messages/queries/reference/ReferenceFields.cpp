@@ -1,7 +1,12 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/account/PlxLangLocalePair.h"
+#include "protocol/messages/commands/content/PlxSiteFrame.h"
+#include "protocol/messages/commands/games/PlxGame.h"
+#include "protocol/messages/commands/votes/PlxView.h"
 #include "protocol/messages/queries/reference/PlxGetAllBuildingsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAllGamesSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAllItemCategoriesSvc.h"
@@ -38,6 +43,20 @@
 #include "protocol/messages/queries/reference/PlxGetYardItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetZoneGamesSvc.h"
 #include "protocol/messages/queries/reference/PlxGetZonesSvc.h"
+#include "protocol/model/homes/PlxPlayerBuildObject.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/notifications/PlxAnnouncement.h"
+#include "protocol/model/templates/PlxAsset.h"
+#include "protocol/model/templates/PlxHomeTheme.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
+#include "protocol/model/villages/PlxVillage.h"
+#include "protocol/model/villages/PlxVillageRole.h"
+#include "protocol/model/villages/PlxVillageRolePlayer.h"
+#include "protocol/model/villages/PlxVillageTemplate.h"
+#include "protocol/model/world/PlxBuilding.h"
+#include "protocol/model/world/PlxPortal.h"
+#include "protocol/model/world/PlxZone.h"
 
 namespace pelluna {
 

@@ -3,9 +3,11 @@
 #include "core/collections/List.h"
 #include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/WirePairs.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxOIDLongPair;
 
 struct PlxGetRuleCountListSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_RULE_COUNT_LIST;

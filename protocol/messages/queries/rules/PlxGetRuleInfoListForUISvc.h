@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxRuleProperty;
 
 /// The client does not send it.
 struct PlxGetRuleInfoListForUISvc : PlxClientService {

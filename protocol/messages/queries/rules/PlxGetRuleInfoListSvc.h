@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxRuleProperty;
 
 /// The two lists of the answer run in parallel.
 struct PlxGetRuleInfoListSvc : PlxClientService {

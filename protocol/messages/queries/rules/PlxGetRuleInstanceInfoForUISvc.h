@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxRuleProperty;
 
 /// The client does not send it.
 struct PlxGetRuleInstanceInfoForUISvc : PlxClientService {

@@ -2,10 +2,14 @@
 
 #include <optional>
 
+#include "core/collections/List.h"
+#include "core/text/String.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxRuleProperty.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxRuleProperty;
 
 struct PlxGetRuleInstanceInfoSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_RULE_INSTANCE_INFO;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/templates/PlxOIDListOfCTSIntervalPair.h"
 
 namespace pelluna {
+
+class PlxOIDListOfCTSIntervalPair;
 
 /// The client does not send it.
 struct PlxGetRuleScheduleInfoSvc : PlxClientService {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
@@ -12,6 +13,9 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleScheduleInfoSvc.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/templates/PlxOIDListOfCTSIntervalPair.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 
 namespace pelluna {
 

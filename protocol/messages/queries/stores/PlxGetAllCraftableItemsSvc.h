@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxCraftableItem.h"
 
 namespace pelluna {
+
+class PlxCraftableItem;
 
 /// The client does not send it.
 struct PlxGetAllCraftableItemsSvc : PlxClientService {

@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxStoreTheme;
 
 /// The client does not send it.
 struct PlxGetAllStoreThemesSvc : PlxClientService {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/collections/List.h"
+#include "core/text/String.h"
+#include "core/time/DateTime.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxStoreItem;
 
 struct PlxGetBuyBackStoreItemsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_BUY_BACK_STORE_ITEMS;

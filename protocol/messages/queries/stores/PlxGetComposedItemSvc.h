@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxComposedItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxComposedItem;
 
 /// The client does not send it.
 struct PlxGetComposedItemSvc : PlxClientService {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxCraftableItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxCraftableItem;
 
 /// The client does not send it.
 struct PlxGetCraftableItemByIdSvc : PlxClientService {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxCraftableItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxCraftableItem;
 
 /// The client does not send it.
 struct PlxGetCraftableItemsSvc : PlxClientService {

@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/crafting/PlxCraftableType.h"
 
 namespace pelluna {
+
+struct PlxCraftableType;
 
 /// The client does not send it.
 struct PlxGetCraftableTypesSvc : PlxClientService {

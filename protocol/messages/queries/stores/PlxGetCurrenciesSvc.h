@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxCurrency.h"
 
 namespace pelluna {
+
+class PlxCurrency;
 
 struct PlxGetCurrenciesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_CURRENCIES;

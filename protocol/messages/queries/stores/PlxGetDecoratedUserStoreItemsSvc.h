@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
 
 /// The client does not send it.
 struct PlxGetDecoratedUserStoreItemsSvc : PlxClientService {

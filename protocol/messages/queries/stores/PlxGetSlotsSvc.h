@@ -2,9 +2,10 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/messages/commands/games/PlxSlot.h"
 
 namespace pelluna {
+
+struct PlxSlot;
 
 struct PlxGetSlotsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SLOTS;

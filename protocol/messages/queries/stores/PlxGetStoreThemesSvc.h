@@ -2,9 +2,11 @@
 
 #include "core/collections/List.h"
 #include "protocol/messages/PlxClientService.h"
-#include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxStoreTheme;
 
 struct PlxGetStoreThemesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_STORE_THEMES;

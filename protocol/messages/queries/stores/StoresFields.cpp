@@ -1,7 +1,10 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/messages/commands/crafting/PlxCraftableType.h"
+#include "protocol/messages/commands/games/PlxSlot.h"
 #include "protocol/messages/queries/stores/PlxGetAllCraftableItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetAllFeaturedItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetAllStoreItemsSvc.h"
@@ -18,6 +21,13 @@
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreThemesSvc.h"
+#include "protocol/model/items/PlxComposedItem.h"
+#include "protocol/model/items/PlxCraftableItem.h"
+#include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/stores/PlxCurrency.h"
+#include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/stores/PlxStoreTheme.h"
+#include "protocol/model/stores/PlxUserStoreItem.h"
 
 namespace pelluna {
 

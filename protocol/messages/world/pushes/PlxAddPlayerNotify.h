@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/model/world/PlxPlayerVillager.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxPlayerVillager;
 
 /// The body of PlxAddPlayerNotify, outside it so that a header can declare it.
 struct PlxAddPlayerNotifyRequest : PlxNotifyMsg::PlxRequest {

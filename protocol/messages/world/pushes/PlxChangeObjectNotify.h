@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "core/collections/Map.h"
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
+
+class PlxPosition;
+class PlxQth;
 
 /// The body of PlxChangeObjectNotify, outside it so that a header can declare it.
 struct PlxChangeObjectNotifyRequest : PlxNotifyMsg::PlxRequest {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/model/world/PlxActionState.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxActionState;
 
 /// The body of PlxPlayerActionNotify, outside it so that a header can declare it.
 struct PlxPlayerActionNotifyRequest : PlxNotifyMsg::PlxRequest {

@@ -2,10 +2,11 @@
 
 #include "protocol/messages/world/PlxClientNotify.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
+
+class PlxPosition;
+class PlxQth;
 
 /// The body of PlxPlayerMoveNotify, outside it so that a header can declare it.
 struct PlxPlayerMoveNotifyRequest : PlxNotifyMsg::PlxRequest {

@@ -1,7 +1,10 @@
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 
 #include "protocol/bus/NotificationService.h"
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/model/world/PlxReserveState.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxReserveState;
 
 /// The body of PlxReserveObjectNotify, outside it so that a header can declare it.
 struct PlxReserveObjectNotifyRequest : PlxNotifyMsg::PlxRequest {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "core/time/DateTime.h"
 #include "protocol/codec/PlxTransportObject.h"
 #include "protocol/model/PlxZqObject.h"
-#include "protocol/model/world/PlxScript.h"
 
 namespace pelluna {
+
+class PlxScript;
 
 /// What one character is about to do.
 struct PlxSyncNPC : PlxZqObject {

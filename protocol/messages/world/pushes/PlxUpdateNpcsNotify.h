@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "core/time/DateTime.h"
 #include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/messages/world/pushes/PlxSyncNPC.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+struct PlxSyncNPC;
 
 /// The body of PlxUpdateNpcsNotify, outside it so that a header can declare it.
 struct PlxUpdateNpcsNotifyRequest : PlxNotifyMsg::PlxRequest {

@@ -9,7 +9,14 @@
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxSyncNPC.h"
 #include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
+#include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/world/PlxReserveState.h"
+#include "protocol/model/world/PlxScript.h"
+#include "protocol/model/world/PlxScriptAction.h"
 
 namespace pelluna {
 namespace {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
@@ -33,6 +34,12 @@
 #include "protocol/messages/world/pushes/PlxStopNpcNotify.h"
 #include "protocol/messages/world/pushes/PlxSyncNPC.h"
 #include "protocol/messages/world/pushes/PlxUpdateNpcsNotify.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/world/PlxActionState.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
+#include "protocol/model/world/PlxReserveState.h"
+#include "protocol/model/world/PlxScript.h"
 
 namespace pelluna {
 

@@ -2,10 +2,11 @@
 
 #include "protocol/messages/world/PlxSyncNotify.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
-#include "protocol/model/geometry/PlxQth.h"
 
 namespace pelluna {
+
+class PlxPosition;
+class PlxQth;
 
 struct PlxActionNotify : PlxSyncNotify {
   static constexpr int kType = PlxSyncMessageTypes::ACTION;

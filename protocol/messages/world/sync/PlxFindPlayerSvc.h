@@ -2,9 +2,10 @@
 
 #include "protocol/messages/world/PlxSyncService.h"
 #include "protocol/model/PlxOID.h"
-#include "protocol/model/geometry/PlxPosition.h"
 
 namespace pelluna {
+
+class PlxPosition;
 
 struct PlxFindPlayerSvc : PlxSyncService {
   static constexpr int kType = PlxSyncMessageTypes::FIND_PLAYER;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "core/collections/List.h"
 #include "protocol/messages/world/PlxSyncService.h"
-#include "protocol/model/world/PlxReserveState.h"
+#include "protocol/model/PlxOID.h"
 
 namespace pelluna {
+
+class PlxReserveState;
 
 /// Takes or releases a seat, so that two pets never get the same one.
 struct PlxReserveObjectSvc : PlxSyncService {

@@ -1,6 +1,7 @@
 // The field lists of this folder's records, kept out of their headers so that a file that includes a record
 // does not compile the codec's field writer.
 
+#include "protocol/codec/PlxTransportObject.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/world/sync/PlxActionNotify.h"
 #include "protocol/messages/world/sync/PlxEmoteNotify.h"
@@ -15,6 +16,9 @@
 #include "protocol/messages/world/sync/PlxUpdateUserFriendsSvc.h"
 #include "protocol/messages/world/sync/PlxUpdateUserGroupsSvc.h"
 #include "protocol/messages/world/sync/PlxUpdateUserMaxVisibleSvc.h"
+#include "protocol/model/geometry/PlxPosition.h"
+#include "protocol/model/geometry/PlxQth.h"
+#include "protocol/model/world/PlxReserveState.h"
 
 namespace pelluna {
 

@@ -3,6 +3,7 @@
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
 #include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "protocol/model/WirePairs.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
 #include "protocol/model/templates/PlxAvatar.h"

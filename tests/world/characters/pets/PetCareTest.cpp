@@ -4,6 +4,7 @@
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/IHHEStats.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/avatars/PortraitAvatarController.h"

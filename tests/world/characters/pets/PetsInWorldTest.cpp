@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "world/characters/pets/PetController.h"

@@ -4,6 +4,7 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/render/Camera.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
+#include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/outfits/DressYourPetController.h"
 #include "world/characters/outfits/OutfitController.h"
