@@ -11,6 +11,7 @@
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxObjectPosition.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/templates/PlxItem.h"

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/characters/pets/PetController.h"

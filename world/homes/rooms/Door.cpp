@@ -14,6 +14,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/Time.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/editing/EditModeControl.h"

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
