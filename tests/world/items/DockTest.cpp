@@ -92,6 +92,16 @@ TEST_F(DockButton, ADockMadeBeforeTheLastButtonStartsKeepsItsPlaceUntilItsOwnSta
   EXPECT_TRUE(Tween::IsTweening(DockOf(Make())));
 }
 
+TEST_F(DockButton, AButtonGoneBeforeItsStartHoldsNoLaterDock) {
+  context->SetIsDockHidden(true);
+  DestroyNow(Make());
+  const auto next = Make();
+  EXPECT_TRUE(Tween::IsTweening(DockOf(next)));
+  RunSeconds(1);
+  context->SetIsDockHidden(false);
+  EXPECT_TRUE(Tween::IsTweening(DockOf(next))) << "once it has started it follows the flag";
+}
+
 class DockFilters : public ServiceFixture {
  protected:
   void SetUp() override {

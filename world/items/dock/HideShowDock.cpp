@@ -29,16 +29,21 @@ void HideShowDock::HideDockClicked() {
 
 void HideShowDock::OnCreate() {
   Apply(IsHidden());
-  locked = true;
+  locked = starting = true;
 }
 
 void HideShowDock::Start() {
-  locked = false;
+  locked = starting = false;
   const auto context = GetSessionContext();
   if (!context) return;
   context->OnDockDisplayChanged.Add(this, &HideShowDock::Apply);
   // The place may have folded the dock since this was created.
   Apply(IsHidden());
+}
+
+void HideShowDock::OnDestroy() {
+  // A button that goes before it starts, as with a place left while it loads, must not hold every later dock still.
+  if (starting) locked = starting = false;
 }
 
 void HideShowDock::Apply(bool hidden) {

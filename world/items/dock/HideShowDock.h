@@ -14,6 +14,7 @@ class HideShowDock : public BaseController {
 
   void OnCreate() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Apply(bool hidden);
@@ -27,6 +28,8 @@ class HideShowDock : public BaseController {
   bool rotate = false;
   /// From the creation of a button to its start the docks stay where they are: one made meanwhile keeps its place.
   static inline bool locked = false;
+  /// Between this button's creation and its start, or its end if it ends before it starts.
+  bool starting = false;
 };
 
 }  // namespace pelluna
