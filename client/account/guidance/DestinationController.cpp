@@ -172,4 +172,10 @@ void DestinationController::Finish() {
   if (onDestinationFinished) onDestinationFinished();
 }
 
+void DestinationController::OnDestroy() {
+  if (tutScreen) Destroy(tutScreen->Object());
+  tutScreen = nullptr;
+  BaseController::OnDestroy();
+}
+
 }  // namespace pelluna

@@ -34,6 +34,9 @@ class DestinationController : public BaseController {
   static void AddSubscriber(const Weak<Button>& button);
   static void RemoveSubscriber(const Weak<Button>& button);
 
+  /// A path belongs to its session: when the session's object goes, at a logout, the path ends and takes its overlay.
+  void OnDestroy() override;
+
  private:
   static Weak<IDestination> FindClaimer(const Ref<Destination>& destination);
   static Weak<Image> TargetImageOf(const Destination& destination, const Weak<Component>& claimer);

@@ -79,6 +79,17 @@ TEST_F(GuidanceTest, ATutorialLetsOnlyTheNextStepBeTappedAndCanBeCutShort) {
   EXPECT_EQ(log, "A*0.");
 }
 
+// A logout destroys the session's object, and with it the path; its shade must not stay over the controls of what
+// comes next, whether or not the scene changes.
+TEST_F(GuidanceTest, ATutorialEndsWithTheSessionThatItWasShownIn) {
+  AddButton("A", -300);
+  AddButton("B", 300);
+  Follow({Step("A"), Step("B")}, true);
+  Play(R"(see "Tap A"; cannot tap B)");
+  Destroy(FindInScene<DestinationController>()->Object());
+  Play("see no TutorialPanel");
+}
+
 // The HUD's canvas is drawn by a camera, below every dialog; the overlay shades both, and its hole lies over a button
 // on either.
 TEST_F(GuidanceTest, ATutorialShadesTheHudAndADialogAndHoldsItsHoleOverTheNextStepOnEither) {

@@ -93,7 +93,8 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   /// Asks for both collections again. It is never rejected, and yields whether the server called the quests locked.
   virtual Promise<bool> Refresh(bool clean, bool instancesOnly);
   virtual void RemoveQuestAndRefresh(PlxOID questId);
-  void RemoveManagedObject(PlxOID questId, const Element& element) { RemoveObject(questId, element); }
+  /// Called by a quest controller that is being destroyed.
+  virtual void RemoveManagedObject(PlxOID questId, const Element& element) { RemoveObject(questId, element); }
 
   void OnCreate() override { InitializeServicesRoot(); }
   void OnDestroy() override;

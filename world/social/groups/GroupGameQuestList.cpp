@@ -1,5 +1,6 @@
 #include "world/social/groups/GroupGameQuestList.h"
 
+#include "client/services/quests/QuestServices.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 
@@ -20,6 +21,18 @@ Routine GroupGameQuestList::StartWithPet() {
     return avatar && avatar->GetPetController();
   });
   InitializeServicesRoot(Object());
+}
+
+void GroupGameQuestList::RemoveManagedObject(PlxOID questId, const Element& element) {
+  PlayerQuestListController::RemoveManagedObject(questId, element);
+  if (Object()->IsActive() && !Object()->IsMarkedForDestruction()) StartRoutine(ReplaceGame(questId));
+}
+
+// A frame later, so that the old controller has gone from the area before the new one comes.
+Routine GroupGameQuestList::ReplaceGame(PlxOID questId) {
+  co_await NextFrame();
+  if (GetObject(questId) || !questServices) co_return;
+  if (const auto quest = questServices->GetDataObject(questId)) StartNewInstance(quest, false);
 }
 
 }  // namespace pelluna

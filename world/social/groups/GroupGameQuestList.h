@@ -20,9 +20,13 @@ class GroupGameQuestList : public PlayerQuestListController {
   bool RedeemOnCompletion() const override { return false; }
 
   void OnCreate() override;
+  /// A game that has closed, or whose gathering was called off, drops its controller; the area needs a new one for
+  /// the next pet that is inside it or walks in.
+  void RemoveManagedObject(PlxOID questId, const Element& element) override;
 
  private:
   Routine StartWithPet();
+  Routine ReplaceGame(PlxOID questId);
 
   String hierarchy;
 };
