@@ -55,6 +55,11 @@ DockServices::Attachment FindAttachment(const Ref<PlxPlayerItem>& holder, PlxOID
   return {};
 }
 
+/// An awarded item lives only on the server until it has been fetched, so a refused fetch is tried again, after waits
+/// that double; otherwise the dock would lack the item until the next login.
+constexpr int kAwardFetchAttempts = 5;
+constexpr float kFirstAwardRetrySeconds = 2;
+
 }  // namespace
 
 void DockServices::Init() {
@@ -143,6 +148,17 @@ Promise<Items> DockServices::GetInventory() {
 Promise<Items> DockServices::GetInventoryByPlayerItemId(List<PlxOID> playerItemIds) {
   const auto answer = co_await Call<PlxGetInventoryObjectsSvc>(nullptr, nullptr, playerItemIds);
   co_return co_await Templates()->Resolve(answer->playerItems);
+}
+
+Promise<Items> DockServices::FetchAwardedItem(PlxOID playerItemId) {
+  float wait = kFirstAwardRetrySeconds;
+  for (int attempt = 1;; ++attempt, wait *= 2) {
+    const Promise<Items> fetch = GetInventoryByPlayerItemId(List<PlxOID>{playerItemId});
+    if (co_await fetch.Succeeds()) co_return fetch.Value();
+    if (attempt == kAwardFetchAttempts) co_await fetch;  // passes the refusal on
+    co_await Delay(wait);
+    if (isCleanedUp) co_await fetch;
+  }
 }
 
 Promise<Items> DockServices::GetInventoryByCategoryId(PlxOID categoryId) {
@@ -311,7 +327,7 @@ Promise<> DockServices::OnNotification(Ref<PlxNotificationNotify::PlxRequest> pu
     co_return;
   }
 
-  const auto item = (co_await GetInventoryByPlayerItemId(List<PlxOID>{push->objectID})).FirstOrDefault();
+  const auto item = (co_await FetchAwardedItem(push->objectID)).FirstOrDefault();
   if (!item) co_return;
   AddDataObject(item);
   if (!push->source.Contains(RootConst::award_ForceDisplay)) co_return;

@@ -98,6 +98,10 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   void UpdateInventory(PlxOID playerItemId);
 
   void AddDataObject(Ref<PlxPlayerItem> playerItem, bool notify = true, AddContext context = {}) override;
+  void Cleanup() override {
+    isCleanedUp = true;
+    ServiceCollectionManager::Cleanup();
+  }
 
  private:
   void OnRemoving(const Ref<PlxPlayerItem>& playerItem, bool notify) override;
@@ -107,11 +111,14 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Promise<AwardList> CloseRecipe(PlxOID questId, List<Ref<PlxOIDIntPair>> items);
   void ApplyRecipeAwards(AwardList awards);
   Promise<> OnNotification(Ref<PlxNotificationNotifyRequest> push);
+  /// Asks again while the server refuses, until the session ends.
+  Promise<Records> FetchAwardedItem(PlxOID playerItemId);
 
   Records newItems;
   /// The same, to ask whether one is new.
   std::unordered_set<const PlxPlayerItem*> newItemSet;
   bool isSubscribed = false;
+  bool isCleanedUp = false;
   /// The whole inventory has been fetched.
   bool inventoryLoaded = false;
 };

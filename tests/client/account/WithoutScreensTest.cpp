@@ -137,6 +137,20 @@ TEST_F(WithoutScreens, AnAwardAfterARefusedInventoryLoadLeavesTheRestToBeLoaded)
   EXPECT_EQ(InDock("Chair"), 1);
 }
 
+// An awarded item is on the server only, so the dock asks for it again when the server refuses it at first.
+TEST_F(WithoutScreens, AnAwardedItemThatTheServerRefusesAtFirstStillReachesTheDock) {
+  constexpr int kFetch = PlxGetInventoryObjectsSvc::kType;
+  const auto& chair = *server.GetCatalogue().Find(sandbox::kItems, IdOf(server, "items", "Chair"));
+  driver.SetPatience(30);
+  const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+  Change([&] { sandbox::AwardItem(server, ada->oid, chair); });
+  driver.WaitUntil([&] { return InDock("Chair") == 1; }, "the awarded chair");
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3);
+  EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
+}
+
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {
   const auto openHome = [this] {
     const PlxOID property = Enter(ada->oid).home->defaultPlayerMazeID;
