@@ -12,6 +12,8 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
+#include "protocol/messages/PlxUserAC.h"
+#include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
@@ -268,6 +270,40 @@ TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   list->SetSortOrder(ChallengeStepListController::SortOrder::CompletedLast);
   const auto reordered = list->GetObjects(list->GetSortOrder());
   EXPECT_EQ(reordered[0], list->GetObject(Step(1)->GetQuest()->oid)) << "The closed step goes last";
+}
+
+/// A board of two challenges that the player has not begun, so that the list makes an instance of each.
+class ChallengePair : public OnlineFixture {
+ protected:
+  ChallengePair() : OnlineFixture(PairWorld()) {}
+  static sandbox::Settings PairWorld() {
+    auto settings = ChallengeWorld();
+    settings.worldFolders.push_back("tests/world/quests/challengepair");
+    return settings;
+  }
+  Weak<SceneObject> Board() {
+    const auto hud = content.Instantiate(
+        "{from: UI/Controls/ChallengeBoard, /Tray/Viewport/Board: {ChallengeQuestListController: {parentId: "
+        "311029849274693470}}}");
+    list = hud->FindInChildren<ChallengeQuestListController>();
+    return hud;
+  }
+
+  TestContent content;
+  Weak<ChallengeQuestListController> list;
+};
+
+TEST_F(ChallengePair, TheButtonShowsForAChallengeMadeAfterTheOtherWasRefused) {
+  // The first instance asked for is refused, and the other's answer comes after the list was built.
+  server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = PlxUserAC::QUEST_STATE_INVALID});
+  const auto hud = Board();
+  driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, PlxCreateQuestSvc::kType) == 2; },
+                   "both instances asked for");
+  driver.WaitUntil([&] { return list->GetObjectsCount() == 1; }, "the challenge that was made");
+  driver.Advance(0.5f);
+  EXPECT_EQ(FindAllInScene<Challenge>().size(), 1u);
+  EXPECT_TRUE(hud->FindChild("Show")->IsActive()) << "the board's button follows the challenge it holds";
+  EXPECT_EQ(list->Object()->LocalScale(), Vector3::One()) << "and so does the board";
 }
 
 }  // namespace

@@ -33,10 +33,17 @@ void ChallengeQuestListController::SendCount() {
   if (Object()) Object()->SendUp("UpdateViewComponents", GetObjectsCount());
 }
 
-void ChallengeQuestListController::FinalizeInitialization(bool success) {
-  PlayerQuestListController::FinalizeInitialization(success);
+void ChallengeQuestListController::UpdateViews() {
+  if (!Object()) return;
   SendCount();
   Object()->Send("UpdateView", GetObjects().Clone());
 }
+
+void ChallengeQuestListController::FinalizeInitialization(bool success) {
+  PlayerQuestListController::FinalizeInitialization(success);
+  UpdateViews();
+}
+
+void ChallengeQuestListController::OnBuiltAfterFinalization(const Element&) { UpdateViews(); }
 
 }  // namespace pelluna

@@ -29,7 +29,10 @@ class ChallengeQuestListController : public PlayerQuestListController {
   /// comes later brings, so that the board's button shows once there is a challenge.
   void OnCreate() override;
   void FinalizeInitialization(bool success) override;
+  /// Tells the views above again, as at the end of the first build.
+  void OnBuiltAfterFinalization(const Element& element) override;
   void SendCount();
+  void UpdateViews();
 
   /// The packed id of the parent quest.
   int64_t parentId = 0;

@@ -196,7 +196,14 @@ void PlayerQuestListController::Finalize(const std::vector<Promise<Element>>& el
   const auto madeNothing = [](const Promise<Element>& element) {
     return element.IsRejected() || (element.IsResolved() && !element.Value());
   };
-  if (IsAlive()) FinalizeInitialization(!std::all_of(elements.begin(), elements.end(), madeNothing));
+  if (!IsAlive()) return;
+  FinalizeInitialization(!std::all_of(elements.begin(), elements.end(), madeNothing));
+  for (const auto& element : elements) {
+    if (!element.IsPending()) continue;
+    element.Done(this, [this](const Element& made) {
+      if (made) OnBuiltAfterFinalization(made);
+    });
+  }
 }
 
 Element PlayerQuestListController::NewElement(const Ref<Template>& elementTemplate) const {

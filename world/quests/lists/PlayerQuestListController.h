@@ -102,6 +102,9 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
  protected:
   /// Runs when the list is built, with whether any element was made. The base begins to follow the server's pushes.
   virtual void FinalizeInitialization(bool success);
+  /// Runs for an element of the first build that was made only after the list was finalised, which happens when
+  /// another element's creation failed first. Such an element is not announced; the base does nothing with it.
+  virtual void OnBuiltAfterFinalization(const Element&) {}
   virtual void OnQuestAdded(Ref<PlxQuest> quest, AddContext context);
 
   Ref<QuestServices> questServices;
