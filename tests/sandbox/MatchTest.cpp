@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "core/system/TemporaryFolder.h"
@@ -89,6 +90,19 @@ struct MatchTest : testing::Test {
     Settings settings = SmallWorld(dataFolder);
     settings.worldFolders.push_back("tests/sandbox/matches");
     return settings;
+  }
+
+  // Ada joins a gathering of Pond Pops in a sandbox that keeps its world in `folder`; `meanwhile` runs with that
+  // sandbox and the instance before it stops.
+  PlxOID JoinPondPopsAndStop(const TemporaryFolder& folder,
+                             const std::function<void(Sandbox&, PlxOID)>& meanwhile = nullptr) {
+    race = IdOf(sandbox, "quests", "Pond Pops");
+    Sandbox before(MatchWorld(folder.Path()));
+    ScriptedPlayer early(before);
+    early.SignIn("Ada", kTestPassword);
+    const PlxOID pops = Join(early);
+    if (meanwhile) meanwhile(before, pops);
+    return pops;
   }
 
   Sandbox sandbox{MatchWorld()};
@@ -494,17 +508,11 @@ TEST_F(MatchTest, WhenAGatheringsTimeIsUpTheGameStartsWithThoseWhoCameOrEndsWith
 TEST_F(MatchTest, AGatheringCalledOffLeavesNoMatchInTheSavedWorldAndEachWhoWaitedFindsTheirInstanceAborted) {
   const TemporaryFolder folder;
   ManualClock clock;
-  race = IdOf(sandbox, "quests", "Pond Pops");
-  PlxOID pops;
-  {
-    Sandbox before(MatchWorld(folder.Path()));
-    ScriptedPlayer early(before);
-    early.SignIn("Ada", kTestPassword);
-    pops = Join(early);
+  const PlxOID pops = JoinPondPopsAndStop(folder, [&clock](Sandbox& before, PlxOID joined) {
     clock.AdvanceSeconds(91);
     before.Poll();
-    EXPECT_FALSE(MatchOf(before, pops));
-  }
+    EXPECT_FALSE(MatchOf(before, joined));
+  });
   Sandbox after(MatchWorld(folder.Path()));
   EXPECT_FALSE(MatchOf(after, pops));
   ScriptedPlayer back(after);
@@ -550,14 +558,7 @@ TEST_F(MatchTest, APlayedMatchIsForgottenOnceNobodyWhoPlayedItHoldsItAnyMore) {
 TEST_F(MatchTest, AGatheringUnderWayWhenTheSandboxStopsGetsItsWholeTimeAgain) {
   const TemporaryFolder folder;
   ManualClock clock;
-  race = IdOf(sandbox, "quests", "Pond Pops");
-  PlxOID pops;
-  {
-    Sandbox before(MatchWorld(folder.Path()));
-    ScriptedPlayer early(before);
-    early.SignIn("Ada", kTestPassword);
-    pops = Join(early);
-  }
+  const PlxOID pops = JoinPondPopsAndStop(folder);
   clock.AdvanceSeconds(60);
   Sandbox after(MatchWorld(folder.Path()));
   ScriptedPlayer back(after);
