@@ -32,6 +32,9 @@ using PushBus = NotificationService<Ref<PlxClientNotify>>;
 Weak<SessionManager> sessionManager;
 Weak<SessionContext> sessionContext;
 
+constexpr int kMostAskings = 5;
+constexpr float kFirstWaitSeconds = 2;
+
 }  // namespace
 
 void ServiceManager::SetSession(Weak<SessionManager> manager, Weak<SessionContext> context) {
@@ -89,7 +92,14 @@ bool ServiceManager::Remember(const std::string& channel) {
 }
 
 void ServiceManager::Cleanup() {
+  ++cleanups;
   for (const std::string& channel : std::exchange(listenedChannels, {})) PushBus::RemoveListeners(channel, this);
+}
+
+Promise<bool> ServiceManager::MayAskAgain(int refusals, int cleanupsAtFirst) {
+  if (refusals >= kMostAskings || cleanups != cleanupsAtFirst) co_return false;
+  co_await Delay(kFirstWaitSeconds * static_cast<float>(1 << (refusals - 1)));
+  co_return cleanups == cleanupsAtFirst;
 }
 
 void ServiceManager::Subscribe(std::string_view channel, const PushListener& listener) {

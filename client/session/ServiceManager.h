@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,19 @@ class ServiceManager : public Counted {
     return caller.GetPromise();
   }
 
+  /// For what a push has announced and only the server holds: asks again while the server refuses, after waits that
+  /// double, up to five times over 30 seconds, and stops when the service is cleaned up (a logout). Otherwise the
+  /// player would lack the thing until the next login. The last refusal passes on.
+  template <class T>
+  Promise<T> AskAgainWhenRefused(std::function<Promise<T>()> ask) {
+    const int cleanupsAtFirst = cleanups;
+    for (int refusals = 1;; ++refusals) {
+      const Promise<T> answer = ask();
+      if (co_await answer.Succeeds()) co_return answer.Value();
+      if (!co_await MayAskAgain(refusals, cleanupsAtFirst)) co_await answer;  // passes the refusal on
+    }
+  }
+
   /// Yields the answer's `isUpdated`.
   template <class Response>
   static Promise<bool> IsUpdated(const Promise<Ref<Response>>& answer) {
@@ -151,8 +165,11 @@ class ServiceManager : public Counted {
   static void PostCollected(const PlxPlayerQuestObject& questObject, int quantity);
   /// False when the channel is known already.
   bool Remember(const std::string& channel);
+  /// Waits before the next try, if there is to be one.
+  Promise<bool> MayAskAgain(int refusals, int cleanupsAtFirst);
 
   std::vector<std::string> listenedChannels;
+  int cleanups = 0;
 };
 
 }  // namespace pelluna

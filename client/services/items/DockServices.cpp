@@ -55,11 +55,6 @@ DockServices::Attachment FindAttachment(const Ref<PlxPlayerItem>& holder, PlxOID
   return {};
 }
 
-/// An awarded item lives only on the server until it has been fetched, so a refused fetch is tried again, after waits
-/// that double; otherwise the dock would lack the item until the next login.
-constexpr int kAwardFetchAttempts = 5;
-constexpr float kFirstAwardRetrySeconds = 2;
-
 }  // namespace
 
 void DockServices::Init() {
@@ -151,14 +146,7 @@ Promise<Items> DockServices::GetInventoryByPlayerItemId(List<PlxOID> playerItemI
 }
 
 Promise<Items> DockServices::FetchAwardedItem(PlxOID playerItemId) {
-  float wait = kFirstAwardRetrySeconds;
-  for (int attempt = 1;; ++attempt, wait *= 2) {
-    const Promise<Items> fetch = GetInventoryByPlayerItemId(List<PlxOID>{playerItemId});
-    if (co_await fetch.Succeeds()) co_return fetch.Value();
-    if (attempt == kAwardFetchAttempts) co_await fetch;  // passes the refusal on
-    co_await Delay(wait);
-    if (isCleanedUp) co_await fetch;
-  }
+  return AskAgainWhenRefused<Items>([this, playerItemId] { return GetInventoryByPlayerItemId({playerItemId}); });
 }
 
 Promise<Items> DockServices::GetInventoryByCategoryId(PlxOID categoryId) {

@@ -63,6 +63,8 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Promise<Records> GetInventoryByItemId(PlxOID itemId);
   /// Always asks the server, and leaves the inventory as it is.
   Promise<Records> GetInventoryByPlayerItemId(List<PlxOID> playerItemIds);
+  /// The same for an item that the server has just given, asking again while it refuses, until the session ends.
+  Promise<Records> FetchAwardedItem(PlxOID playerItemId);
   Records GetInventoryByCategoryIdImmediate(PlxOID categoryId) const;
   Records GetInventoryByItemIdImmediate(PlxOID itemId) const;
   /// An item is listed once for each category that it matches.
@@ -98,10 +100,6 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   void UpdateInventory(PlxOID playerItemId);
 
   void AddDataObject(Ref<PlxPlayerItem> playerItem, bool notify = true, AddContext context = {}) override;
-  void Cleanup() override {
-    isCleanedUp = true;
-    ServiceCollectionManager::Cleanup();
-  }
 
  private:
   void OnRemoving(const Ref<PlxPlayerItem>& playerItem, bool notify) override;
@@ -111,14 +109,11 @@ class DockServices : public ServiceCollectionManager<PlxPlayerItem> {
   Promise<AwardList> CloseRecipe(PlxOID questId, List<Ref<PlxOIDIntPair>> items);
   void ApplyRecipeAwards(AwardList awards);
   Promise<> OnNotification(Ref<PlxNotificationNotifyRequest> push);
-  /// Asks again while the server refuses, until the session ends.
-  Promise<Records> FetchAwardedItem(PlxOID playerItemId);
 
   Records newItems;
   /// The same, to ask whether one is new.
   std::unordered_set<const PlxPlayerItem*> newItemSet;
   bool isSubscribed = false;
-  bool isCleanedUp = false;
   /// The whole inventory has been fetched.
   bool inventoryLoaded = false;
 };

@@ -1,4 +1,5 @@
 #include "client/session/SessionContext.h"
+#include "engine/scene/Time.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/session/PlxAC.h"
 #include "protocol/session/PlxErrorMessage.h"
@@ -64,6 +65,37 @@ TEST_F(ServiceBase, ACallWithoutASessionIsRejected) {
   EXPECT_TRUE(Rejects(dock->GetInventory()));
   ServiceManager::SetSession(nullptr, nullptr);
   EXPECT_TRUE(Rejects(dock->GetInventory()));
+}
+
+// What a push has announced is asked for again while the server refuses it, but not for ever and not after a logout.
+TEST_F(ServiceBase, AThingThatTheServerGoesOnRefusingIsAskedForAtMostFiveTimesAndNotAfterACleanup) {
+  struct Asker : ServiceManager {
+    Promise<int> Ask() {
+      return AskAgainWhenRefused<int>([this] {
+        ++asked;
+        return asked == answeredAt ? Promise<int>::Resolved(asked) : Promise<int>::Rejected(PlxAC::ERR);
+      });
+    }
+    int asked = 0;
+    int answeredAt = 0;
+  };
+  struct Case {
+    int answeredAt;
+    bool cleanedUp;
+    int asked;
+    float seconds;
+  };
+  for (const Case& expected : {Case{3, false, 3, 6}, Case{0, false, 5, 30}, Case{0, true, 1, 0}}) {
+    const auto asker = New<Asker>();
+    asker->answeredAt = expected.answeredAt;
+    const float start = Time::Unscaled();
+    const auto answer = asker->Ask();
+    if (expected.cleanedUp) asker->Cleanup();
+    ASSERT_TRUE(RunUntil([&] { return !answer.IsPending(); }, 40));
+    EXPECT_EQ(asker->asked, expected.asked);
+    EXPECT_EQ(answer.IsRejected(), expected.answeredAt == 0);
+    EXPECT_NEAR(Time::Unscaled() - start, expected.seconds, 0.5f);
+  }
 }
 
 TEST_F(ServiceBase, AnOldRootLeavesTheNewOneAndItsListenersAlone) {
