@@ -12,10 +12,12 @@
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/WirePairs.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
@@ -23,8 +25,10 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
+#include "protocol/session/PlxAC.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/framework/ParentQuestController.h"
 #include "world/quests/games/GameStartUpData.h"
@@ -138,6 +142,32 @@ TEST_F(Quests, OnlyOwnQuestsAndItemsGiveAwards) {
 
   for (const int type : {PlxZqObjectTypes::INVENTORY, PlxZqObjectTypes::PLAYER_QUEST})
     EXPECT_FALSE(Await(services->AddEvent({.name = "Do.Harvest", .targetId = PlxOID(4, type, 1, 999'999)}).Succeeds()));
+}
+
+// The item that a quest offers is on the server only, so the quest asks for it again when the server refuses it at
+// first.
+TEST_F(Quests, AnOfferedItemThatTheServerRefusesAtFirstStillReachesTheDockAndTheQuest) {
+  constexpr int kFetch = PlxGetInventoryObjectsSvc::kType;
+  const auto quest = Take("Gift");
+  AwardList shown;
+  quest->OnItemsAwarded.Add(kNoOwner, [&](const AwardList& awards) { shown = awards; });
+  const auto& chair = *server.GetCatalogue().Find(sandbox::kItems, Item("Chair"));
+  driver.SetPatience(30);
+  const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+  Change([&] {
+    const auto given = sandbox::GiveItem(server, ada->oid, chair)[0];
+    const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
+    push->Body()->objectID = given->oid;
+    push->Body()->objectID2 = chair.oid;
+    push->Body()->sendingObjectID = quest->GetInstanceId();
+    push->Body()->quantity = 1;
+    server.Push(ada->oid, push);
+  });
+  driver.WaitUntil([&] { return !dock->GetInventoryByItemIdImmediate(chair.oid).IsEmpty(); }, "the offered chair");
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 2);
+  ASSERT_EQ(shown.Count(), 1);
+  EXPECT_EQ(shown[0]->playerItem->itemID, chair.oid);
 }
 
 TEST_F(Quests, AnAbandonedQuestGivesNothingAndCanBeTakenAgain) {

@@ -229,7 +229,7 @@ void QuestController::OnAwardOffered(const Notice& notice) {
 
 Promise<> QuestController::FetchOfferedItem(Notice notice) {
   const auto dock = GetSessionContext()->GetService<DockServices>();
-  const auto items = co_await dock->GetInventoryByPlayerItemId({notice->objectID});
+  const auto items = co_await dock->FetchAwardedItem(notice->objectID);
   if (items.IsEmpty()) co_return;
 
   const auto award = New<PlxQuestAwardElement>();
