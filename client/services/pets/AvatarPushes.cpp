@@ -143,7 +143,10 @@ Promise<> AvatarServices::OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> 
 Promise<> AvatarServices::OnAward(Ref<PlxNotificationNotify::PlxRequest> push) {
   if (!push->oid || push->oid != NotificationId(PlxNotificationTypes::AWARD_OFFERRED)) co_return;
   if (push->pid != collectionId || !IsPet(push->objectID)) co_return;
-  if (const Pet pet = co_await TryGetDataObject(push->objectID)) TryAddDataObject(pet);
+  // The server gives a pet in this push alone, so a refused fetch would leave the pet out until the next login.
+  const PlxOID id = push->objectID;
+  if (const Pet pet = co_await AskAgainWhenRefused<Pet>([this, id] { return TryGetDataObject(id); }))
+    TryAddDataObject(pet);
 }
 
 void AvatarServices::UpdateObjectState(PlxOID petId, PlxOID parentId, PlxOID parentTemplateId, PlxOID previousParentId,

@@ -200,7 +200,7 @@ void FriendServices::OnNotification(Ref<PlxClientNotify> message) {
   const auto body = push->Body();
   const auto kind = Reference()->Notification(body->oid);
   switch (kind ? kind->notificationType : 0) {
-    case Kind::FRIEND_REQUEST_PENDING: GetFriendRequests(); break;
+    case Kind::FRIEND_REQUEST_PENDING: AskAgainWhenRefused<Records>([this] { return GetFriendRequests(); }); break;
     case Kind::FRIEND_REQUEST_ACCEPTED: OnRequestAccepted(body->pid); break;
     case Kind::FRIEND_DELETED:
     case Kind::FRIEND_REQUEST_DECLINED:

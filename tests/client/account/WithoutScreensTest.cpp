@@ -6,11 +6,14 @@
 #include "client/services/items/ShopServices.h"
 #include "client/services/pets/StatsService.h"
 #include "client/services/social/FriendServices.h"
+#include "client/services/social/MessageServices.h"
 #include "client/session/SessionManager.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
+#include "protocol/messages/queries/friends/PlxGetFriendRequestsSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
+#include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
@@ -23,6 +26,8 @@
 #include "protocol/model/world/PlxZone.h"
 #include "protocol/model/world/PlxZoneInstance.h"
 #include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
@@ -149,6 +154,40 @@ TEST_F(WithoutScreens, AnAwardedItemThatTheServerRefusesAtFirstStillReachesTheDo
   driver.WaitUntil([&] { return InDock("Chair") == 1; }, "the awarded chair");
   EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3);
   EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
+}
+
+// The server tells of a pet that it gives in a push alone, so the pets ask for it again when the server refuses it.
+TEST_F(WithoutScreens, AnAwardedPetThatTheServerRefusesAtFirstStillJoinsThePets) {
+  constexpr int kFetch = PlxGetPlayerAvatarsSvc::kType;
+  const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
+  driver.SetPatience(30);
+  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+  PlxOID given;
+  Change([&] {
+    const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
+    const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
+    given = sandbox::GivePet(server, ada->oid, draft)->oid;
+    const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
+    push->Body()->objectID = given;
+    server.Push(ada->oid, push);
+  });
+  driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the awarded pet");
+  EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1);
+}
+
+// A friend request is announced in a push, and the requests are asked for again when the server refuses them at first.
+TEST_F(WithoutScreens, AFriendRequestThatTheServerRefusesAtFirstStillReachesTheInbox) {
+  constexpr int kFetch = PlxGetFriendRequestsSvc::kType;
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const auto inbox = root->AddService<MessageServices>();
+  driver.SetPatience(30);
+  const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+  ben.Call<PlxManageFriendRequestSvc>(ada->oid, PlxManageFriendRequestSvc::SEND_REQUEST, "", PlxOID(), "");
+  driver.WaitUntil([&] { return inbox->GetMessages().Contains(ben.Id()); }, "Ben's request");
+  EXPECT_EQ(inbox->GetMessages().Get(ben.Id())->action, MessageServices::Action::FRIEND_REQUEST);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 2);
 }
 
 TEST_F(WithoutScreens, WhatIsPlacedOrWornLeavesTheDockAndIsThereAfterTheNextLogin) {
