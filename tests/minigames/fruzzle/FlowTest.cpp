@@ -90,6 +90,17 @@ tap "Quit game")");
   Do("see no Black");
 }
 
+TEST_F(FruzzleTest, NoMenuIsLeftOverThePlayAfterHowToPlay) {
+  Do(R"(tap "How to play"
+see "Let the jam jars fall to the bottom."
+tap Close in Instructions
+see no Instructions
+tap "Learn to Play"
+see "Connect the berries to squish and clear them"
+see no "Play"
+see no "Learn to Play")");
+}
+
 TEST_F(FruzzleTest, TheSettingsHoldInPlayAndMutingEndsWithTheGame) {
   Do(R"(tap "Settings"
 tap Switch in Music
