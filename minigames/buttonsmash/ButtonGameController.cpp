@@ -95,6 +95,9 @@ Promise<> ButtonGameController::Abandon(bool fail) {
     // opponent's race ends; the end screen's report then has nothing left to send.
     co_await quest->GameFinished(nullptr).Succeeds();
   } else if (quest) {
+    // An abandoned attempt takes no more items, so the end screen's report must have nothing left to send either:
+    // finishing with no score first tells the quest so.
+    quest->GameFinished(nullptr);
     if (const auto abandoned = quest->AbandonQuest(fail)) co_await abandoned.Succeeds();
   }
   if (!IsDestroyed()) ShowGameOverScreen(this);
