@@ -51,6 +51,7 @@ void SinglePlayerEndScreen::ShowScore() {
     highScoreObject->SetActive(true);
     arcadePet->PetAnimationAccent(AnimationAccent::Dance);
   }
+  gameController->NoteScore(score);
 
   if (const Ref<PlxBuilding> building = gameController->parent.As<PlxBuilding>();
       building && building->featured == 1 && building->bonus > 0) {

@@ -78,14 +78,16 @@ class EndScreens : public testing::Test {
 
   void Do(const std::string& step) { JourneyStep::Run(driver, step); }
 
-  void Show(const char* screen, int replays, const AwardList& awards) {
+  Weak<SceneObject> Show(const char* screen, int replays, const AwardList& awards) {
     const auto end = New<GameEndStateObject>();
     end->gameData = New<Score>();
     end->initialData = New<GameStartUpData>();
     end->initialData->questController = quest;
     end->initialData->replays = replays;
     end->awards = awards;
-    LoadControl::Instantiate(screen, false)->GetComponent<MinigameEndScreen>()->SetData(end);
+    const Weak<SceneObject> shown = LoadControl::Instantiate(screen, false);
+    shown->GetComponent<MinigameEndScreen>()->SetData(end);
+    return shown;
   }
 
   Driver driver{{.name = "end-screens"}};
@@ -104,6 +106,18 @@ TEST_F(EndScreens, AwardsAreSummedAndOnlyAHigherScoreIsPraised) {
   for (const char* step : {"see \"12\" in Cash", "see \"100\" in Tickets", "see \"0 / 3\"", "see \"Great score!\"",
                            "see no \"New best!\"", "see \"Play with Token\""})
     Do(step);
+}
+
+// "Play again" keeps the statistics that the arcade read, so the best score of the play before must count.
+TEST_F(EndScreens, ANewBestIsTheScoreToBeatOnThePlayAfter) {
+  quest->SetStat("Game.TopScore", 100);
+  const Weak<SceneObject> first = Show("UI/Controls/GameOver", 2, {});
+  Do("see \"250\" in Score");
+  Do("see \"New best!\"");
+  DestroyNow(first);
+  Show("UI/Controls/GameOver", 1, {});
+  Do("see \"250\" in Score");
+  Do("see no \"New best!\"");
 }
 
 TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {

@@ -20,6 +20,12 @@ int GameQuestController::GetStat(const QuestItems& stats, const String& type) {
   return stat ? stat->quantity : 0;
 }
 
+void GameQuestController::NoteScore(int score) {
+  const auto best =
+      gameData.Find([](const auto& object) { return object->item && object->item->name == "Game.TopScore"; });
+  if (best && best->quantity < score) best->quantity = score;
+}
+
 int GameQuestController::CalculateCashForPoints(int scoreCount) {
   if (pointsConversion == 0) pointsConversion = GetGameStat("Game.PointRatio");
   const auto ratio = static_cast<float>(pointsConversion != 0 ? pointsConversion : 1);

@@ -19,6 +19,9 @@ class GameQuestController : public MultiplayerQuestController {
   /// Below zero when more have been played than are allowed.
   int PlaysLeft() const { return GetGameStat("Game.MaxPlays") - GetGameStat("Game.Play"); }
   int CalculateCashForPoints(int scoreCount);
+  /// Raises the best score of the statistics to a score that a play has just reached, so that the play after it,
+  /// which keeps these statistics, is measured against it.
+  void NoteScore(int score);
 
   /// Reads the seed that the server may have fixed for a play for one player; a game for two has its own already.
   Promise<> ReadSeed();
