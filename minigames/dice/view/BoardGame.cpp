@@ -81,6 +81,7 @@ int Die::ReadFace() const {
 void DiceManager::Describe(Type<DiceManager>& type) {
   using Self = DiceManager;
   type.Field("spawnPoint", &Self::spawnPoint).Field("rollTarget", &Self::rollTarget).Field("d6s", &Self::d6s);
+  type.Field("billboards", &Self::billboards);
   type.Field("rollSpeed", &Self::rollSpeed);
   type.Required("spawnPoint", "rollTarget");
   // The board has no end: the player leaves through the frame.
@@ -94,6 +95,20 @@ void DiceManager::Initialize(const Ref<GameStartUpData>& data) {
 
 void DiceManager::Start() {
   for (const Weak<Die>& die : d6s) die->Object()->SetActive(false);
+  ShowNumbers();
+}
+
+void DiceManager::ShowNumbers() {
+  const bool resting = !rolling && !activeDie.empty();
+  for (size_t i = 0; i < billboards.size(); ++i) {
+    const Weak<SceneObject>& board = billboards[i];
+    if (!board) continue;
+    const bool shown = resting && i < activeDie.size() && activeDie[i]->Object()->IsActive();
+    board->SetActive(shown);
+    if (!shown) continue;
+    board->SetPosition(activeDie[i]->Object()->Position() + Vector3{0, 0.8f, 0});
+    if (const auto label = board->GetComponent<Label>()) label->SetText(activeDie[i]->ReadFace());
+  }
 }
 
 void DiceManager::ClearDice() {
@@ -107,6 +122,7 @@ void DiceManager::ClearDice() {
   activeDie.clear();
   rollingDice.clear();
   rollQueue.clear();
+  ShowNumbers();
 }
 
 void DiceManager::Roll(const std::string& notation) {
@@ -166,6 +182,7 @@ void DiceManager::Update() {
   } else if (rollQueue.empty() && !IsRolling()) {
     rolling = false;
     for (const Weak<Die>& die : activeDie) die->Object()->GetComponent<RigidBody>()->SetKinematic(true);
+    ShowNumbers();
   }
 }
 

@@ -81,10 +81,17 @@ class DiceManager : public GameView {
   /// The sum of the faces of the dice in play.
   int Value() const;
   bool Rolling() const { return rolling; }
+  const std::vector<Weak<Die>>& ActiveDice() const { return activeDie; }
+  /// The label over each die in play, in the order of the dice; none while they roll.
+  const std::vector<Weak<SceneObject>>& Billboards() const { return billboards; }
 
  private:
+  /// The faces bear no dots, so once the dice rest each shows its number over it.
+  void ShowNumbers();
+
   Weak<SceneObject> spawnPoint, rollTarget;
   std::vector<Weak<Die>> d6s;
+  std::vector<Weak<SceneObject>> billboards;
   float rollSpeed = 0.15f;
   std::vector<Weak<Die>> activeDie, rollQueue, rollingDice;
   bool rolling = false;
