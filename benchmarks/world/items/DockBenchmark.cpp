@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "world/items/dock/DockSearchController.h"
@@ -78,30 +79,48 @@ void DockFrames(benchmark::State& state, int count) {
   driver.Advance(2);
   if (FindInScene<ItemCollectionController>()->StackCount() < count) return state.SkipWithError("The dock is not full");
 
-  const std::vector<std::function<void()>> actions = {
-      [&] { options->OnInputChanged("fe"); },
-      [&] { options->OnInputChanged("fern"); },
-      [&] { options->OnZtoAClick(); },
-      [&] { options->OnInputChanged("blue"); },
-      [&] { options->OnInputChanged(""); },
-      [&] { options->OnQuantityClick(); },
-      [&] { options->OnRecentClick(); },
-      [&] { options->OnAtoZClick(); },
-      [&] { categories->AddCategoriesFilter(New<ClothingFilter>()); },
-      [&] { categories->RestorePreviousFilter(true); },
+  // The fern's own category, as a button of the bar offers it.
+  const PlxOID fernCategory = PottedFern()->item->itemCategories.First()->oid;
+  // Each after so many frames since the one before it.
+  const std::vector<std::pair<int, std::function<void()>>> actions = {
+      {kFramesPerAction, [&] { options->OnInputChanged("fe"); }},
+      {kFramesPerAction, [&] { options->OnInputChanged("fern"); }},
+      // Within one category, then all of them again: each a new walk of the search.
+      {kFramesPerAction, [&] { categories->SetActiveCategoryClick(fernCategory); }},
+      {kFramesPerAction, [&] { categories->SetActiveCategoryClick(ItemCategoriesController::SearchItemCategory); }},
+      {kFramesPerAction, [&] { options->OnZtoAClick(); }},
+      {kFramesPerAction, [&] { options->OnInputChanged("blue"); }},
+      {kFramesPerAction, [&] { options->OnInputChanged(""); }},
+      {kFramesPerAction, [&] { options->OnQuantityClick(); }},
+      {kFramesPerAction, [&] { options->OnRecentClick(); }},
+      {kFramesPerAction, [&] { options->OnAtoZClick(); }},
+      {kFramesPerAction, [&] { categories->AddCategoriesFilter(New<ClothingFilter>()); }},
+      // While the clothing filter's walk is under way, as no item passes it.
+      {2, [&] { categories->Refresh(false); }},
+      {kFramesPerAction, [&] { categories->RestorePreviousFilter(true); }},
   };
   size_t frame = 0;
+  size_t next = 0;
+  size_t nextFrame = 0;
+  size_t lastAction = 0;
   size_t worstFrame = 0;
+  size_t worstAfter = 0;
   double worst = 0;
   double worstAction = 0;
   for (auto _ : state) {
     const double start = ThreadMilliseconds();
-    if (frame % kFramesPerAction == 0) actions[frame / kFramesPerAction % actions.size()]();
+    if (frame == nextFrame) {
+      lastAction = next;
+      actions[next].second();
+      next = (next + 1) % actions.size();
+      nextFrame = frame + actions[next].first;
+    }
     const double acted = ThreadMilliseconds();
     World::Step();
     if (const double spent = ThreadMilliseconds() - start; spent > worst) {
       worst = spent;
       worstFrame = frame;
+      worstAfter = lastAction;
       worstAction = acted - start;
     }
     ++frame;
@@ -109,9 +128,9 @@ void DockFrames(benchmark::State& state, int count) {
   state.counters["worst_ms"] = worst;
   // Of which the action itself, before the frame.
   state.counters["worst_action_ms"] = worstAction;
-  // Which frame it was, and which action it followed (the action runs in the first frame of each ten).
+  // Which frame it was, and the action that came last before it, or in it (counted from 0).
   state.counters["worst_frame"] = static_cast<double>(worstFrame);
-  state.counters["worst_action"] = static_cast<double>(worstFrame / kFramesPerAction % actions.size());
+  state.counters["worst_action"] = static_cast<double>(worstAfter);
 }
 
 const bool kRegistered = [] {
@@ -121,8 +140,8 @@ const bool kRegistered = [] {
         ->Iterations(count > 20'000 ? 1 : 5);
   }
   benchmark::RegisterBenchmark("Frame/Dock2000", DockFrames, 2'000)->Iterations(1000)->Unit(benchmark::kMillisecond);
-  // Each action twice.
-  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(200)->Unit(benchmark::kMillisecond);
+  // Each action twice (a round of them takes 122 frames).
+  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(250)->Unit(benchmark::kMillisecond);
   return true;
 }();
 
