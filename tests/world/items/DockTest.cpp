@@ -431,6 +431,52 @@ TEST_F(DockFilters, ItemsThatKeepComingUnderASearchHoldItsButtonsBackOnlyForAWal
   }
 }
 
+TEST_F(DockFilters, TheListTakenAgainDuringOrBeforeAWalkLeavesTheWalkToItsFramesAndShowsWhatItWouldAtOnce) {
+  for (const int count : {40, 30'000}) {
+    SCOPED_TRACE(count);
+    const bool isLarge = count > NonDockItemCollectionController::ItemsAtOnce;
+    TestContent content;
+    const auto panel = BarOverRedSeats(count, content);
+    const auto list = ListOf(*panel);
+    const auto shown = [&] {
+      std::string numbers;
+      for (const auto& item : list->Object()->FindAllInChildren<ItemController>()) {
+        if (item->Object()->IsMarkedForDestruction()) continue;
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(item->GetItem(true)->itemID.ObjectNumber());
+      }
+      return numbers;
+    };
+
+    // The list of a filter whose walk is under way, taken again.
+    const auto tradeable = New<TradeableItemsFilter>(ItemCategoriesFilter::Templates());
+    panel->AddCategoriesFilter(tradeable);
+    panel->Refresh(false);
+    EXPECT_EQ(tradeable->IsUnderWay(), isLarge) << "the walk goes on in the frames that follow";
+    RunFrames(600);
+    EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,");
+    EXPECT_EQ(shown(), "3") << "the plum, of the first category";
+    panel->RestorePreviousFilter(false);
+
+    // A search, within one category and then within all of them: each switch walks its categories again.
+    const auto search = New<ItemNameFilter>("blue", wholeInventory);
+    panel->AddCategoriesFilter(search);
+    RunFrames(600);
+    ASSERT_EQ(Bar(*panel), "Food,Fruit, Furniture,");
+    panel->SetActiveCategoryClick(Named("Furniture")->oid);
+    EXPECT_TRUE(search->IsUnderWay()) << "the list needs no walk, which waits until the categories are asked for";
+    RunFrames(600);
+    EXPECT_EQ(shown(), "4") << "the table";
+    panel->SetActiveCategoryClick(ItemCategoriesController::SearchItemCategory);
+    EXPECT_TRUE(search->IsUnderWay());
+    // The plum goes before the categories are asked for: they are those of the inventory at the switch.
+    dock->RemoveDataObject(ItemId(3));
+    RunFrames(600);
+    EXPECT_EQ(shown(), "4");
+    EXPECT_EQ(Numbers(search->GetItemCategories()), "4 1 3");
+    DestroyNow(panel->Object());
+  }
+}
+
 TEST_F(DockFilters, ALargeDockThatIsInactiveOrDeactivatedMidWayEndsAsItWouldAtOnce) {
   const int count = 30'000;
   auto many = DockServices::Records::Create();

@@ -120,14 +120,14 @@ List<Ref<PlxPlayerItem>> ItemCategoriesFilter::GetPlayerItems(PlxOID categoryId)
 }
 
 ItemCategoriesFilter::ItemTest ItemCategoriesFilter::GetPlayerItemTest(PlxOID categoryId) {
-  Initialize();
+  Begin();
   return [base = basePredicate, isInCategory = GetAdditionalPredicate(categoryId)](const auto& owned) {
     return base(owned) && isInCategory(owned);
   };
 }
 
 ItemCategoriesFilter::ItemTest ItemCategoriesFilter::GetItemTest() {
-  Initialize();
+  Begin();
   return basePredicate;
 }
 
@@ -141,16 +141,20 @@ ItemCategoriesFilter::ItemTest ItemCategoriesFilter::BuildItemTest() const {
   return GetPredicate(ItemCategories.IsNone() ? Items : Templates());
 }
 
-bool ItemCategoriesFilter::Prepare(Clock::time_point until) {
-  if (initialized) return true;
-  if (!pass) {
-    basePredicate = BuildItemTest();
-    if (!DisplayOnlyPopulatedCategories() && !ItemCategories.IsNone()) {
-      filtered = GetDisplayableCategories(ItemCategories, DockOnly);
-      return initialized = true;
-    }
+void ItemCategoriesFilter::Begin() {
+  if (initialized || pass) return;
+  basePredicate = BuildItemTest();
+  if (!DisplayOnlyPopulatedCategories() && !ItemCategories.IsNone()) {
+    filtered = GetDisplayableCategories(ItemCategories, DockOnly);
+    initialized = true;
+  } else {
     pass = std::make_shared<PopulatedPass>(basePredicate);
   }
+}
+
+bool ItemCategoriesFilter::Prepare(Clock::time_point until) {
+  Begin();
+  if (initialized) return true;
   if (!pass->Run(until)) return false;
   filtered = pass->Result();
   pass = nullptr;

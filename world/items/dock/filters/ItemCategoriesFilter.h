@@ -40,6 +40,8 @@ class ItemCategoriesFilter : public Counted {
   /// call: true once they are known.
   bool Prepare(std::chrono::steady_clock::time_point until);
   Categories GetItemCategories();
+  /// The items need only the filter's test: the walk for its categories, if they need one, begins over the inventory
+  /// as it is and is left for Prepare or GetItemCategories to go on with.
   List<Ref<PlxPlayerItem>> GetPlayerItems(PlxOID categoryId);
   /// Whether GetPlayerItems would give an owned item.
   ItemTest GetPlayerItemTest(PlxOID categoryId);
@@ -75,6 +77,8 @@ class ItemCategoriesFilter : public Counted {
  private:
   class PopulatedPass;
 
+  /// Builds the item test and, if the categories need a walk, begins it.
+  void Begin();
   void Initialize();
 
   /// The walk that finds the populated categories, while it is under way.
