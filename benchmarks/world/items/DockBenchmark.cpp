@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
@@ -67,6 +69,16 @@ void Fill(benchmark::State& state, int count) {
   }
 }
 
+/// The action of the coming frame, which runs where a frame handles input, as a tap or a key does.
+std::function<void()> dueAction;
+double actionMilliseconds = 0;
+const bool kActsInFrames = World::AddSystem(Phase::Input, "DockBenchmarkAction", [] {
+  if (!dueAction) return;
+  const double start = ThreadMilliseconds();
+  std::exchange(dueAction, nullptr)();
+  actionMilliseconds = ThreadMilliseconds() - start;
+});
+
 /// Frames without their drawing, while the player searches, sorts and filters.
 void DockFrames(benchmark::State& state, int count) {
   Driver driver({.name = fmt::format("dock{}", count)});
@@ -75,17 +87,19 @@ void DockFrames(benchmark::State& state, int count) {
                                                                                   false);
   const auto categories = FindInScene<ItemCategoriesController>();
   const auto options = FindInScene<DockSearchController>();
+  const auto list = FindInScene<ItemCollectionController>();
   categories->Refresh();
   driver.Advance(2);
-  if (FindInScene<ItemCollectionController>()->StackCount() < count) return state.SkipWithError("The dock is not full");
+  if (list->StackCount() < count) return state.SkipWithError("The dock is not full");
 
-  // The fern's own category, as a button of the bar offers it.
   const PlxOID fernCategory = PottedFern()->item->itemCategories.First()->oid;
-  // Each after so many frames since the one before it.
+  const auto scrollToTheEnd = [&] { list->FindInParents<ScrollView>()->SetHorizontalPosition(1); };
+  // Each so many frames after the one before it. The searches find ferns, whose categories a walk finds at once; the
+  // clothing filter and the older edition's let no fern pass, so that a walk of theirs tests every item.
   const std::vector<std::pair<int, std::function<void()>>> actions = {
       {kFramesPerAction, [&] { options->OnInputChanged("fe"); }},
       {kFramesPerAction, [&] { options->OnInputChanged("fern"); }},
-      // Within one category, then all of them again: each a new walk of the search.
+      // Within the ferns' category, then within all: each walks the search's categories again.
       {kFramesPerAction, [&] { categories->SetActiveCategoryClick(fernCategory); }},
       {kFramesPerAction, [&] { categories->SetActiveCategoryClick(ItemCategoriesController::SearchItemCategory); }},
       {kFramesPerAction, [&] { options->OnZtoAClick(); }},
@@ -95,8 +109,24 @@ void DockFrames(benchmark::State& state, int count) {
       {kFramesPerAction, [&] { options->OnRecentClick(); }},
       {kFramesPerAction, [&] { options->OnAtoZClick(); }},
       {kFramesPerAction, [&] { categories->AddCategoriesFilter(New<ClothingFilter>()); }},
-      // While the clothing filter's walk is under way, as no item passes it.
+      // The list taken again during the walk.
       {2, [&] { categories->Refresh(false); }},
+      {kFramesPerAction, [&] { categories->RestorePreviousFilter(true); }},
+      {kFramesPerAction, [&] { categories->SetActiveCategoryClick(ItemCategoriesController::NewItemsItemcategory); }},
+      {kFramesPerAction, scrollToTheEnd},
+      {1, scrollToTheEnd},
+      {1, scrollToTheEnd},
+      {kFramesPerAction, [&] { categories->SetActiveCategoryClick(fernCategory); }},
+      // A screen opened and closed again during its filter's walk.
+      {kFramesPerAction, [&] { categories->AddCategoriesFilter(New<ClothingFilter>()); }},
+      {2, [&] { categories->RestorePreviousFilter(true); }},
+      // A search that a screen's filter comes under, and that goes before the screen closes.
+      {kFramesPerAction, [&] { options->OnInputChanged("fern"); }},
+      {kFramesPerAction, [&] { categories->AddCategoriesFilter(New<ClothingFilter>()); }},
+      {kFramesPerAction, [&] { categories->RestorePreviousFilter(false); }},
+      {kFramesPerAction, [&] { options->OnInputChanged("blue"); }},
+      {kFramesPerAction, [&] { categories->AddCategoriesFilter(New<HeirloomItemsFilter>()); }},
+      {kFramesPerAction, [&] { categories->RestorePreviousFilter(true); }},
       {kFramesPerAction, [&] { categories->RestorePreviousFilter(true); }},
   };
   size_t frame = 0;
@@ -108,25 +138,26 @@ void DockFrames(benchmark::State& state, int count) {
   double worst = 0;
   double worstAction = 0;
   for (auto _ : state) {
-    const double start = ThreadMilliseconds();
     if (frame == nextFrame) {
       lastAction = next;
-      actions[next].second();
+      dueAction = actions[next].second;
       next = (next + 1) % actions.size();
       nextFrame = frame + actions[next].first;
     }
-    const double acted = ThreadMilliseconds();
+    actionMilliseconds = 0;
+    const double start = ThreadMilliseconds();
     World::Step();
     if (const double spent = ThreadMilliseconds() - start; spent > worst) {
       worst = spent;
       worstFrame = frame;
       worstAfter = lastAction;
-      worstAction = acted - start;
+      worstAction = actionMilliseconds;
     }
     ++frame;
   }
+  dueAction = nullptr;
   state.counters["worst_ms"] = worst;
-  // Of which the action itself, before the frame.
+  // Of which the action itself.
   state.counters["worst_action_ms"] = worstAction;
   // Which frame it was, and the action that came last before it, or in it (counted from 0).
   state.counters["worst_frame"] = static_cast<double>(worstFrame);
@@ -140,8 +171,8 @@ const bool kRegistered = [] {
         ->Iterations(count > 20'000 ? 1 : 5);
   }
   benchmark::RegisterBenchmark("Frame/Dock2000", DockFrames, 2'000)->Iterations(1000)->Unit(benchmark::kMillisecond);
-  // Each action twice (a round of them takes 122 frames).
-  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(250)->Unit(benchmark::kMillisecond);
+  // Each action twice (a round of them takes 236 frames).
+  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(480)->Unit(benchmark::kMillisecond);
   return true;
 }();
 
