@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 
@@ -29,6 +30,14 @@ constexpr int kItemsAtOnce = NonDockItemCollectionController::ItemsAtOnce;
 constexpr auto kSliceTime = NonDockItemCollectionController::SliceTime;
 /// Stacks of an old list let go between two looks at the clock.
 constexpr int kDiscardedAtOnce = 500;
+
+/// The C library's allocator merges memory freed in small blocks only at its next request for a large one, which may
+/// come in any later call, and, after an old list was let go over several frames, take as long as all of that freeing
+/// did. Asking for one after each piece keeps that work in the piece, within the frame's time for lists.
+void MergeFreedBlocks() {
+  void* volatile block = std::malloc(4096);
+  std::free(block);
+}
 
 std::string_view NameOf(const ItemStack& stack) {
   const Ref<PlxItem>& item = stack.items.First()->item;
@@ -95,6 +104,7 @@ void NonDockItemCollectionController::Update() {
       if (freed >= kDiscardedAtOnce && std::chrono::steady_clock::now() >= sliceEnd) break;
       stacks.resize(stacks.size() - std::min(stacks.size(), size_t{kDiscardedAtOnce}));
       for (int erased = 0; erased < kDiscardedAtOnce && !keys.empty(); ++erased) keys.erase(keys.begin());
+      MergeFreedBlocks();
     }
     if (stacks.empty() && keys.empty()) {
       discarded.pop_front();
