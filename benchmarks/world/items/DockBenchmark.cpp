@@ -94,8 +94,9 @@ void DockFrames(benchmark::State& state, int count) {
 
   const PlxOID fernCategory = PottedFern()->item->itemCategories.First()->oid;
   const auto scrollToTheEnd = [&] { list->FindInParents<ScrollView>()->SetHorizontalPosition(1); };
-  // Each so many frames after the one before it. The searches find ferns, whose categories a walk finds at once; the
-  // clothing filter and the older edition's let no fern pass, so that a walk of theirs tests every item.
+  // Each so many frames after the one before it. The searches find ferns, so that their walks find the ferns' category
+  // at the first item and only look at the rest; the clothing filter and the older edition's let no fern pass, so
+  // that their walks test every item.
   const std::vector<std::pair<int, std::function<void()>>> actions = {
       {kFramesPerAction, [&] { options->OnInputChanged("fe"); }},
       {kFramesPerAction, [&] { options->OnInputChanged("fern"); }},
