@@ -114,7 +114,8 @@ void DockFrames(benchmark::State& state, int count) {
       {2, [&] { categories->Refresh(false); }},
       {kFramesPerAction, [&] { categories->RestorePreviousFilter(true); }},
       {kFramesPerAction, [&] { categories->SetActiveCategoryClick(ItemCategoriesController::NewItemsItemcategory); }},
-      {kFramesPerAction, scrollToTheEnd},
+      // Once the list is shown, which takes one of 100,000 some 30 frames.
+      {6 * kFramesPerAction, scrollToTheEnd},
       {1, scrollToTheEnd},
       {1, scrollToTheEnd},
       {kFramesPerAction, [&] { categories->SetActiveCategoryClick(fernCategory); }},
@@ -172,8 +173,8 @@ const bool kRegistered = [] {
         ->Iterations(count > 20'000 ? 1 : 5);
   }
   benchmark::RegisterBenchmark("Frame/Dock2000", DockFrames, 2'000)->Iterations(1000)->Unit(benchmark::kMillisecond);
-  // Each action twice (a round of them takes 236 frames).
-  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(480)->Unit(benchmark::kMillisecond);
+  // Each action twice (a round of them takes 286 frames).
+  benchmark::RegisterBenchmark("Frame/Dock100000", DockFrames, 100'000)->Iterations(580)->Unit(benchmark::kMillisecond);
   return true;
 }();
 
