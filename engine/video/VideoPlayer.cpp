@@ -80,7 +80,7 @@ void VideoPlayer::Play() {
     }
     playback->opening = std::async(std::launch::async, Open, std::nullopt, playback->recipe.Get());
   } else {
-    playback->download = HttpRequest::Get(address);
+    playback->download = remoteOnly ? HttpRequest::GetRemote(address) : HttpRequest::Get(address);
     playback->download->Send();
   }
 }

@@ -25,7 +25,16 @@ class VideoPlayer : public Component {
 
   /// An http, https or file address, or a built-in video, for the next Play.
   const String& Address() const { return address; }
-  void SetAddress(const String& value) { address = value; }
+  void SetAddress(const String& value) {
+    address = value;
+    remoteOnly = false;
+  }
+  /// An address that a server or a peer gave: it is fetched over http or https only, so that it never names a file of
+  /// this machine. Built-in videos still play.
+  void SetOutsideAddress(const String& value) {
+    address = value;
+    remoteOnly = true;
+  }
 
   /// Downloads the video and plays it from its start.
   void Play();
@@ -56,6 +65,7 @@ class VideoPlayer : public Component {
   void Finish();
 
   String address;
+  bool remoteOnly = false;
   bool playOnEnable = false;
   bool loop = false;
 

@@ -32,7 +32,7 @@ Weak<QuestController> QuestTutorialVideo::GetQuestController() const {
 
 void QuestTutorialVideo::SetName(const String& name) { title->SetText(name); }
 
-void QuestTutorialVideo::SetURL(const String& url) { FindInChildren<VideoPlayer>()->SetAddress(url); }
+void QuestTutorialVideo::SetURL(const String& url) { FindInChildren<VideoPlayer>()->SetOutsideAddress(url); }
 
 void QuestTutorialVideo::Play() {
   const auto player = FindInChildren<VideoPlayer>();

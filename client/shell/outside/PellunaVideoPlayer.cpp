@@ -43,7 +43,7 @@ void PellunaVideoPlayer::OnPointerUp(const Ref<PointerEvent>& event) {
 
 Promise<> PellunaVideoPlayer::PlayRandomVideo() {
   const String address = (co_await LoadSettings())->settings->GetRandomVideo();
-  if (!address.IsEmpty()) videoPlayer->SetAddress(address);
+  if (!address.IsEmpty()) videoPlayer->SetOutsideAddress(address);
   screen->SetActive(true);
   videoPlayer->Play();
 }

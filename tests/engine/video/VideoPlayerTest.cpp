@@ -158,6 +158,31 @@ TEST_F(Video, RecipesOutOfBoundsAreRefused) {
   }
 }
 
+TEST_F(Video, AnAddressFromOutsideNeverNamesAFile) {
+  // What a server sends may name a built-in video, but not a file of this machine, however it is written.
+  Make("{}");
+  Files::WriteBytes(folder.PathOf("video"), MakeSampleVideo());
+  const String file = HttpRequest::FileAddress(folder.PathOf("video"));
+  for (const String& address : {file, String("FILE://" + folder.PathOf("video")), String("builtin:UI/no/video")}) {
+    player->SetOutsideAddress(address);
+    player->Play();
+    FinishLoading();
+    EXPECT_FALSE(player->IsPlaying()) << address.Str();
+  }
+  EXPECT_EQ(failures, 3);
+
+  player->SetOutsideAddress(VideoPlayer::kSampleAddress);
+  player->Play();
+  FinishLoading();
+  EXPECT_TRUE(player->IsPlaying());
+  // The content's own address may still be a file.
+  player->SetAddress(file);
+  player->Play();
+  FinishLoading();
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_EQ(failures, 3);
+}
+
 TEST_F(Video, WhatCannotBePlayedFails) {
   // A built-in video is looked up in the index of built-in content only, however its path is written.
   for (const char* address : {"builtin:no/such/video", "builtin:../../../etc/passwd"}) {
