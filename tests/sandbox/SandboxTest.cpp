@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
+#include "core/time/Clock.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
+#include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
@@ -20,6 +24,7 @@
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
@@ -33,6 +38,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/social/Mail.h"
+#include "sandbox/domains/social/Moderation.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -257,6 +263,38 @@ TEST_F(SandboxTest, MailWaitsUntilItIsDeleted) {
   EXPECT_EQ(inbox().First()->fromPlayerName, "Ben");
   ada.Call<PlxMarkInboxMessageSvc>(inbox().First()->messageID, true, true);
   EXPECT_TRUE(inbox().IsEmpty());
+}
+
+TEST_F(SandboxTest, ASilencedPlayerTypesNothingUntilTheSilenceEnds) {
+  ada.Enter(IdOf(sandbox, "zones", "Town"));
+  ben.Enter(IdOf(sandbox, "zones", "Town"));
+  const auto moderate = [&](ModerationCode code, TimeSpan fromNow) {
+    sandbox.Transact([&] { Moderate(sandbox, ben.Id(), code, "", Clock::UtcNow() + fromNow); });
+  };
+  /// What Ada hears of a line from Ben, or the code of its refusal.
+  const auto say = [&](const char* line, int chatType) -> std::variant<List<String>, int> {
+    ada.TakePushes<PlxChatNotify>();
+    const auto refusal =
+        RefusalOf([&] { ben.Call<PlxSendMessageSvc>(line, PlxOID(), List<PlxOID>(), PlxOID(), chatType); });
+    if (refusal) return *refusal;
+    return ada.TakePushes<PlxChatNotify>().Select([](const auto& push) { return push->msg; });
+  };
+  using Heard = std::variant<List<String>, int>;
+  constexpr int kPhrase = PlxSendMessageSvc::PIBBCHAT, kTyped = PlxSendMessageSvc::PIBBCHAT_PLUS;
+  constexpr int kLocked = PlxUserAC::DODIR_LOCKED_SEND_MESSAGE;
+
+  EXPECT_EQ(say("hi", kTyped), Heard(List<String>{"hi"}));
+  moderate(ModerationCode::Silence, TimeSpan::FromHours(1));
+  EXPECT_EQ(say("still here", kTyped), Heard(kLocked));
+  EXPECT_EQ(say("to the group", PlxSendMessageSvc::PRIVATE), Heard(kLocked));
+  // The phrases of the menu stay, as the client keeps them for a silenced player.
+  EXPECT_EQ(say("1", kPhrase), Heard(List<String>{"1"}));
+  moderate(ModerationCode::Ban, TimeSpan::FromHours(1));
+  EXPECT_EQ(say("banned", kTyped), Heard(kLocked));
+  moderate(ModerationCode::Warn, TimeSpan::FromHours(1));
+  EXPECT_EQ(say("warned", kTyped), Heard(List<String>{"warned"}));
+  moderate(ModerationCode::Silence, TimeSpan::FromHours(-1));
+  EXPECT_EQ(say("over", kTyped), Heard(List<String>{"over"}));
 }
 
 TEST(SandboxRestart, KeepsProgressAndKeyButNoPassword) {

@@ -18,6 +18,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/social/Moderation.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -59,6 +60,9 @@ const Handler<PlxGetChatChannelTypesSvc> kGetChannels([](Call&, auto&, auto& ans
 });
 
 const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answer) {
+  // A silenced player keeps the phrases of the menu, as the client shows them, but types nothing.
+  Require(request.chatType == PlxSendMessageSvc::PIBBCHAT || !IsSilenced(call.sandbox, call.player),
+          PlxUserAC::DODIR_LOCKED_SEND_MESSAGE);
   const auto push =
       New<PlxChatNotify>(request.message, request.typeId, request.playerChatGroupId, call.player, nullptr, 0);
   answer.filteredMessage = request.message;

@@ -1,5 +1,7 @@
 #include "sandbox/domains/social/Moderation.h"
 
+#include "core/time/Clock.h"
+
 #include "protocol/messages/commands/moderation/PlxDodirAction.h"
 #include "protocol/messages/queries/messages/PlxGetDodirActionsSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr const char* kActionNames[] = {"Message", "Warn",      "Silence", "UnSilence",
                                         "Suspend", "UnSuspend", "Ban",     "UnBan"};
 
+bool MaySend(ModerationCode kind) {
+  return kind != ModerationCode::Silence && kind != ModerationCode::Suspend && kind != ModerationCode::Ban;
+}
+
 const Handler<PlxGetDodirActionsSvc> kGetModerationActions([](Call&, auto&, auto& answer) {
   answer.dodirActions = List<Ref<PlxDodirAction>>::Create();
   for (int code = 0; code < static_cast<int>(std::size(kActionNames)); ++code) {
@@ -21,8 +27,7 @@ const Handler<PlxGetDodirActionsSvc> kGetModerationActions([](Call&, auto&, auto
     action->code = code;
     action->name = kActionNames[code];
     const auto kind = static_cast<ModerationCode>(code);
-    action->chatSendAllowed =
-        kind != ModerationCode::Silence && kind != ModerationCode::Suspend && kind != ModerationCode::Ban;
+    action->chatSendAllowed = MaySend(kind);
     action->chatReceiveAllowed = true;
     action->loginAllowed = kind != ModerationCode::Suspend && kind != ModerationCode::Ban;
     answer.dodirActions.Add(action);
@@ -47,6 +52,16 @@ void Moderate(Sandbox& sandbox, PlxOID player, ModerationCode code, const String
   push->Body()->source = message;
   push->Body()->targetTime = until;
   sandbox.Push(player, push);
+}
+
+bool IsSilenced(Sandbox& sandbox, PlxOID player) {
+  const Ref<PlxDodirDataTO> notice = sandbox.Saved().Of<Moderation>(player).notice;
+  if (!notice || !notice->dodirExpiryDate || Clock::UtcNow() >= *notice->dodirExpiryDate) return false;
+  for (int code = 0; code < static_cast<int>(std::size(kActionNames)); ++code) {
+    const auto kind = static_cast<ModerationCode>(code);
+    if (notice->dodirActionID == ModerationActionId(kind)) return !MaySend(kind);
+  }
+  return false;
 }
 
 }  // namespace pelluna::sandbox
