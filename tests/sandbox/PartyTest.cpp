@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/commands/inventory/PlxManageSynchronizedObjectsSvc.h"
+#include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemoveObjectNotify.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
@@ -73,6 +75,35 @@ TEST_F(PartyTest, WhoeverJoinsSharesTheInstanceAndOnlyTheFirstToTakeItOwnsIt) {
   const auto late = cy.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, cy.Pet(), false, int16_t{0});
   EXPECT_EQ(late->playerQuest->oid, instance);
   EXPECT_EQ(late->playerQuest->ownerId, ada.Id());
+}
+
+TEST_F(PartyTest, ALineToTheGroupReachesOnlyThePlayersOfTheParty) {
+  const PlxOID instance = Create(ada);
+  Create(ben);
+  Join(ada, instance, true);
+  Join(ben, instance, false);
+  const auto say = [&](ScriptedPlayer& writer, PlxOID group, List<PlxOID> to) {
+    for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxChatNotify>();
+    writer.Call<PlxSendMessageSvc>("hello", PlxOID(), to, group, PlxSendMessageSvc::PIBBCHAT_PLUS);
+  };
+  const auto heard = [](ScriptedPlayer& player) { return player.TakePushes<PlxChatNotify>().Count(); };
+
+  say(ada, instance, {ben.Id(), cy.Id()});
+  EXPECT_EQ(heard(ben), 1);
+  EXPECT_EQ(heard(cy), 0) << "Cy is not in the party";
+  // Nobody writes to a party that they are not in, nor to a group that is none.
+  for (const auto& [writer, group] : {std::pair{&cy, instance}, std::pair{&ada, PlxOID(4, 52, 0, 99)}}) {
+    const auto refused = [&] {
+      try {
+        say(*writer, group, {ada.Id(), ben.Id()});
+      } catch (const Refusal& refusal) {
+        return refusal.code;
+      }
+      return 0;
+    }();
+    EXPECT_EQ(refused, PlxUserAC::PLAYER_CHAT_GROUP_INVALID);
+    EXPECT_EQ(heard(ada) + heard(ben), 0);
+  }
 }
 
 TEST_F(PartyTest, TheOwnerShowsPetsToTheOthersAndEveryoneHearsACheer) {

@@ -18,6 +18,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/social/Moderation.h"
 
 namespace pelluna::sandbox {
@@ -66,10 +67,17 @@ const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answe
   const auto push =
       New<PlxChatNotify>(request.message, request.typeId, request.playerChatGroupId, call.player, nullptr, 0);
   answer.filteredMessage = request.message;
+  if (!request.recipientId) {
+    call.sandbox.Push(call.player, push);
+    PushToOnlookers(call.sandbox, call.player, push);
+    return;
+  }
+  // A line to a group goes only from one of the players of that party to others of them, whoever else it names.
+  const Ref<Match> party = PartyOf(call.sandbox, request.playerChatGroupId);
+  Require(party && party->players.Contains(call.player), PlxUserAC::PLAYER_CHAT_GROUP_INVALID);
   call.sandbox.Push(call.player, push);
-  if (!request.recipientId) PushToOnlookers(call.sandbox, call.player, push);
   for (const PlxOID recipient : request.recipientId.Distinct()) {
-    if (recipient != call.player) call.sandbox.Push(recipient, push);
+    if (recipient != call.player && party->players.Contains(recipient)) call.sandbox.Push(recipient, push);
   }
 });
 
