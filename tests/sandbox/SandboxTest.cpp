@@ -8,6 +8,7 @@
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
+#include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
@@ -255,6 +256,23 @@ TEST_F(SandboxTest, ASecondSignInEndsTheFirst) {
   ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
   EXPECT_EQ(ada.TakePushes<PlxNotificationNotify>().Last()->oid.ObjectNumber(), PlxNotificationTypes::FORCED_LOGOUT);
   EXPECT_EQ(RefusalOf([&] { ada.Call<PlxGetSlotsSvc>(); }), PlxAC::SESSION);
+}
+
+TEST_F(SandboxTest, AReplyGoesToTheStaffOrToSomebodyWhoWroteAndToNoStranger) {
+  const auto reply = [](ScriptedPlayer& writer, PlxOID to) {
+    return RefusalOf([&] { writer.Call<PlxSendEmailAttachmentSvc>(to, 2, "", "hello", PlxOID(), PlxOID()); });
+  };
+  const auto inbox = [](ScriptedPlayer& player) {
+    return player.Call<PlxListInboxMessagesSvc>(false, false, 0, 100)->messages.Count();
+  };
+  EXPECT_EQ(reply(ben, ben.Id()), std::nullopt);
+  EXPECT_EQ(inbox(ben), 0) << "the staff's reply goes to nobody's inbox";
+  EXPECT_EQ(reply(ben, ada.Id()), PlxUserAC::MESSAGING_TO_PLAYER_INVALID);
+  EXPECT_EQ(reply(ben, PlxOID()), PlxUserAC::MESSAGING_TO_PLAYER_INVALID);
+  EXPECT_EQ(inbox(ada), 0);
+  sandbox.Transact([&] { SendMail(sandbox, ada.Id(), ben.Id(), "Hello", "Come and play"); });
+  EXPECT_EQ(reply(ben, ada.Id()), std::nullopt);
+  EXPECT_EQ(inbox(ada), 1);
 }
 
 TEST_F(SandboxTest, MailWaitsUntilItIsDeleted) {

@@ -45,10 +45,13 @@ const Handler<PlxMarkInboxMessageSvc> kMark([](Call& call, auto& request, auto&)
   if (request.markDeleted) messages.Remove(message);
 });
 
-// A reply that names its own writer is meant for the game's staff, of whom a stand-in has none.
+// A reply that names its own writer is meant for the game's staff, of whom a stand-in has none. One to another player
+// goes only to somebody who has written to the replier, so that nobody fills the inbox of a stranger.
 const Handler<PlxSendEmailAttachmentSvc> kReply([](Call& call, auto& request, auto&) {
-  if (request.toPlayerID != call.player)
-    SendMail(call.sandbox, call.player, request.toPlayerID, request.subject, request.message);
+  if (request.toPlayerID == call.player) return;
+  const auto wroteToMe = [&](const auto& message) { return message->fromPlayerID == request.toPlayerID; };
+  Require(request.toPlayerID && call.My<Mailbox>().messages.Any(wroteToMe), PlxUserAC::MESSAGING_TO_PLAYER_INVALID);
+  SendMail(call.sandbox, call.player, request.toPlayerID, request.subject, request.message);
 });
 
 const Handler<PlxGetChatChannelTypesSvc> kGetChannels([](Call&, auto&, auto& answer) {
