@@ -5,6 +5,7 @@
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
+#include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
@@ -28,6 +29,7 @@
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
+#include "protocol/messages/world/sync/PlxFindPlayerSvc.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
 #include "protocol/model/WirePairs.h"
@@ -250,6 +252,18 @@ TEST_F(SandboxTest, ASeatHoldsOnePetUntilItsPlayerLeaves) {
   ada.Enter(ada.Id());
   EXPECT_EQ(ben.TakePushes<PlxRemovePlayerNotify>().Last()->pid, ada.Id());
   EXPECT_TRUE(sit(ben));
+}
+
+TEST_F(SandboxTest, OnlyAFriendLearnsWhereAPlayerIs) {
+  const PlxOID town = IdOf(sandbox, "zones", "Town");
+  ada.Enter(town);
+  ben.Enter(ben.Id());
+  const auto find = [&] { return ben.Call<PlxFindPlayerSvc>(ada.Id())->vid; };
+  EXPECT_EQ(RefusalOf([&] { find(); }), PlxUserAC::INVALID_FRIEND);
+  ben.Call<PlxManageFriendRequestSvc>(ada.Id(), PlxManageFriendRequestSvc::SEND_REQUEST, "", PlxOID(), "");
+  EXPECT_EQ(RefusalOf([&] { find(); }), PlxUserAC::INVALID_FRIEND) << "a request is no friendship yet";
+  ada.Call<PlxManageFriendRequestSvc>(ben.Id(), PlxManageFriendRequestSvc::ACCEPT_REQUEST, "", PlxOID(), "");
+  EXPECT_TRUE(find()) << "she is in the town";
 }
 
 TEST_F(SandboxTest, ASecondSignInEndsTheFirst) {

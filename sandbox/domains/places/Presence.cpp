@@ -30,6 +30,7 @@
 #include "sandbox/domains/places/Zones.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Pets.h"
+#include "sandbox/domains/social/Friends.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -177,7 +178,9 @@ const Handler<PlxSyncLogoutSvc> kSyncLogout([](Call& call, auto&, auto&) { call.
 // A stand-in never has more players than a client can show.
 const Handler<PlxUpdateUserMaxVisibleSvc> kSetVisibility([](Call&, auto&, auto&) {});
 
+// Where a player is, only for a friend: the client asks it to go to one who has called the player over.
 const Handler<PlxFindPlayerSvc> kFindPlayer([](Call& call, auto& request, auto& answer) {
+  Require(FriendsOf(call.sandbox, call.player).Contains(request.uid), PlxUserAC::INVALID_FRIEND);
   const Whereabouts& there = WhereaboutsOf(call.sandbox, request.uid);
   answer.position = Require(there.pets.FirstOrDefault(), PlxAC::NOT_FOUND)->currentPosition;
   answer.vid = there.place;
