@@ -1,5 +1,11 @@
+#include "client/shell/help/QuestTutorialVideo.h"
 #include "client/shell/outside/PellunaVideoPlayer.h"
+#include "core/system/Files.h"
+#include "core/system/TemporaryFolder.h"
+#include "engine/platform/HttpRequest.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "engine/video/SampleVideo.h"
+#include "engine/video/VideoPlayer.h"
 #include "tests/client/account/Playing.h"
 
 namespace pelluna {
@@ -26,6 +32,26 @@ TEST_F(VideoScreenTest, AClickStartsAVideoAndTheNextOrItsEndStopsIt) {
   // The welcome video runs some 13 s, longer than one wait.
   driver.Advance(10);
   driver.WaitUntil([&] { return !screen->Object()->FindChild("Picture")->IsActive(); }, "the video ends");
+}
+
+TEST_F(VideoScreenTest, TheVideoDialogNeverPlaysAFileThatItIsGiven) {
+  // Its address comes from the server's quest or help records.
+  Play("start as ada; add UI/Controls/Tutorials/Video; advance 0.1");
+  const auto dialog = FindInScene<QuestTutorialVideo>();
+  const auto player = dialog->FindInChildren<VideoPlayer>();
+  TemporaryFolder folder;
+  Files::WriteBytes(folder.PathOf("video.mkv"), MakeSampleVideo());
+  int failures = 0;
+  player->Failed.Add(kNoOwner, [&] { ++failures; });
+  dialog->SetURL(HttpRequest::FileAddress(folder.PathOf("video.mkv")));
+  dialog->Play();
+  driver.WaitUntil([&] { return !player->IsPlaying(); }, "the video gives up");
+  EXPECT_EQ(failures, 1);
+  dialog->SetURL("builtin:UI/Videos/Welcome");
+  dialog->Play();
+  driver.Advance(0.5f);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_EQ(failures, 1);
 }
 
 }  // namespace
