@@ -13,6 +13,7 @@
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
@@ -23,6 +24,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
@@ -60,8 +62,9 @@ struct MatchTest : testing::Test {
     return instance;
   }
 
-  void Start(ScriptedPlayer& player, PlxOID instance) {
-    player.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>());
+  /// Gives the players whom the start confirms.
+  List<PlxOID> Start(ScriptedPlayer& player, PlxOID instance) {
+    return player.Call<PlxStartQuestSvc>(instance, race, PlxOID(), List<Ref<PlxSpawnedItem>>())->confirmedPlayers;
   }
 
   void Add(ScriptedPlayer& player, PlxOID instance, const char* item, int count) {
@@ -437,6 +440,70 @@ TEST_F(MatchTest, AGroupGameTellsHowManyMayJoinHowLongItWaitsAndHowManyItNeeds) 
   EXPECT_EQ(limitsOf("Pond Pops", {"Timeout.GroupReady"}),
             (std::map<std::string, std::string>{{"Timeout.GroupReady", "90"}}));
   EXPECT_TRUE(limitsOf("Daily Hops", asked).empty());
+}
+
+// Nobody starts a game with a player who is not there. One who signs out leaves the gathering at once; one whose
+// client goes leaves it once a client would have given up coming back, or when the game would start without them
+// before that. The others hear that they have left, their instance is closed for them, and a new sign-in joins
+// afresh.
+TEST_F(MatchTest, APlayerWhoSignsOutOrWhoseClientGoesForGoodLeavesTheGatheringAndCountsNoMore) {
+  ManualClock clock;
+  const auto passes = [&](double seconds) {
+    clock.AdvanceSeconds(seconds);
+    sandbox.Poll();
+  };
+  const auto told = [&](ScriptedPlayer& player, int kind) {
+    return OfKind(player.TakePushes<PlxNotificationNotify>(), kind).Select([](const auto& push) { return push->pid; });
+  };
+  const auto isClosedFor = [&](const ScriptedPlayer& player, PlxOID instance) {
+    const auto attempt = sandbox.Saved().Of<Journal>(player.Id()).Find(instance);
+    return attempt && attempt->IsClosed();
+  };
+
+  race = IdOf(sandbox, "quests", "Lily Leaps");
+  const PlxOID leaps = Join(ada);
+  EXPECT_EQ(Join(ben), leaps);
+  ada.TakePushes<PlxNotificationNotify>();
+  ben.Call<PlxLogoutSvc>();
+  EXPECT_EQ(told(ada, Kinds::PLAYER_LEFT_QUEST), List<PlxOID>{ben.Id()});
+  EXPECT_TRUE(isClosedFor(ben, leaps));
+  passes(61);
+  const Notices alone = ada.TakePushes<PlxNotificationNotify>();
+  EXPECT_TRUE(OfKind(alone, Kinds::MIN_PLAYERS_TO_START_REACHED).IsEmpty()) << "Ben is not there to play";
+  EXPECT_EQ(OfKind(alone, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED).Count(), 1);
+
+  const PlxOID next = Join(ada);
+  {
+    ScriptedPlayer gone(sandbox);
+    gone.SignIn("dee", kTestPassword);
+    ASSERT_EQ(Join(gone), next);
+  }
+  ada.TakePushes<PlxNotificationNotify>();
+  passes(29);
+  EXPECT_TRUE(told(ada, Kinds::PLAYER_LEFT_QUEST).IsEmpty()) << "her client may still come back";
+  passes(2);
+  ScriptedPlayer dee(sandbox);
+  dee.SignIn("dee", kTestPassword);
+  EXPECT_EQ(told(ada, Kinds::PLAYER_LEFT_QUEST), List<PlxOID>{dee.Id()});
+  EXPECT_TRUE(isClosedFor(dee, next));
+  // Back with a new client, she joins the same gathering anew, and it plays with both once its time is up.
+  EXPECT_EQ(Join(dee), next);
+  passes(30);
+  EXPECT_EQ(told(ada, Kinds::MIN_PLAYERS_TO_START_REACHED), List<PlxOID>{ada.Id()});
+  EXPECT_EQ(Start(dee, next), (List<PlxOID>{ada.Id(), dee.Id()}));
+
+  // Cy's client has lost its connection when Ada would fill the pond game: Ada waits instead, for one who is there.
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  const PlxOID pops = Join(cy);
+  sandbox.Cut(cy.Id());
+  sandbox.Poll();
+  EXPECT_EQ(Join(ada), pops);
+  EXPECT_TRUE(told(ada, Kinds::MIN_PLAYERS_TO_START_REACHED).IsEmpty());
+  EXPECT_TRUE(isClosedFor(cy, pops));
+  ScriptedPlayer benAgain(sandbox);
+  benAgain.SignIn("ben", kTestPassword);
+  EXPECT_EQ(Join(benAgain), pops);
+  EXPECT_EQ(Start(ada, pops), (List<PlxOID>{ada.Id(), ben.Id()}));
 }
 
 // A group game that tells its waiting time waits for a full house or for the time to be up. Then it plays with those

@@ -5,8 +5,10 @@
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
@@ -16,6 +18,7 @@
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "tests/sandbox/support/SmallWorld.h"
 
 namespace pelluna::sandbox {
@@ -275,6 +278,54 @@ TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
   const PlxOID next = Create(cy);
   EXPECT_NE(next, current);
   EXPECT_NE(next, queued);
+}
+
+// One who signs out leaves the party as though they had given it up: a guest is gone from it, one in line gives up
+// their place, and an owner hands the party over. A party that is over is forgotten once nobody holds it open, and
+// the next party starts afresh.
+TEST_F(PartyTest, AMemberWhoSignsOutLeavesThePartyAndAPartyThatIsOverLeavesNothingBehind) {
+  ScriptedPlayer dee{sandbox};
+  dee.SignIn("dee", kTestPassword);
+  const PlxOID current = Create(ada);
+  for (ScriptedPlayer* guest : {&ben, &cy, &dee}) Create(*guest);
+  Join(ada, current, true);
+  for (ScriptedPlayer* guest : {&ben, &cy, &dee}) Join(*guest, current, false);
+  const PlxOID queued =
+      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  for (ScriptedPlayer* player : {&ada, &cy, &dee}) {
+    player->TakePushes<PlxNotificationNotify>();
+    player->TakePushes<PlxRemoveObjectNotify>();
+  }
+  const auto isClosedFor = [&](const ScriptedPlayer& player, PlxOID instance) {
+    const auto attempt = sandbox.Saved().Of<Journal>(player.Id()).Find(instance);
+    return attempt && attempt->IsClosed();
+  };
+
+  ben.Call<PlxLogoutSvc>();
+  for (ScriptedPlayer* player : {&ada, &cy, &dee}) {
+    EXPECT_EQ(player->TakePushes<PlxRemoveObjectNotify>().Count(), 1) << "his place in line is taken back";
+    EXPECT_EQ(CountOf(*player, Kinds::PLAYER_LEFT_QUEST), 1);
+    EXPECT_TRUE(isClosedFor(*player, queued));
+  }
+  EXPECT_TRUE(isClosedFor(ben, current));
+  EXPECT_FALSE(PartyOf(sandbox, queued));
+
+  cy.Call<PlxLogoutSvc>();
+  for (ScriptedPlayer* player : {&ada, &dee}) EXPECT_EQ(CountOf(*player, Kinds::PLAYER_LEFT_QUEST), 1);
+  ada.Call<PlxLogoutSvc>();
+  EXPECT_EQ(CountOf(dee, Kinds::QUEST_COMPLETED), 1) << "the party is over for the one still watching";
+  EXPECT_TRUE(PartyOf(sandbox, current)) << "Dee still holds it";
+  dee.Call<PlxCloseQuestSvc>(current, party, PlxOID());
+  EXPECT_FALSE(PartyOf(sandbox, current));
+
+  const PlxOID next = Create(dee);
+  EXPECT_NE(next, current);
+  EXPECT_EQ(Join(dee, next, true), List<PlxOID>{dee.Id()});
+  ScriptedPlayer back{sandbox};
+  back.SignIn("Ada", kTestPassword);
+  const auto late = back.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, back.Pet(), false, int16_t{0});
+  EXPECT_EQ(late->playerQuest->oid, next);
+  EXPECT_EQ(late->playerQuest->ownerId, dee.Id());
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void SignOut(Sandbox& sandbox, PlxOID player) {
   LeaveWorld(sandbox, player, PlxExitType::LOGOUT);
   if (const Ref<Login> login = LoginOf(sandbox, player)) login->ended = true;
   AnnounceOnlineStatus(sandbox, player);
+  OnSignOut::Run(sandbox, player);
 }
 
 Ref<PlxPlayerInfoTO> InfoOf(const Account& account) {

@@ -29,6 +29,13 @@ struct Gatherings {
   std::map<PlxOID, TimeSpan> endsAt;
 };
 
+/// Players whose client has gone, by the monotonic time until which their places in gatherings are kept: a client
+/// that loses its connection tries again every few seconds for about this long before it gives up.
+struct Away {
+  static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(30);
+  std::map<PlxOID, TimeSpan> until;
+};
+
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
   const auto push = Notification(kind, player);
   push->Body()->objectID = push->Body()->sendingObjectID = match.instance;
@@ -48,6 +55,73 @@ void Forget(Sandbox& sandbox, const Match& match) {
 bool IsUnderWay(const Attempt& attempt) {
   const QuestState state = attempt.State();
   return state == QuestState::AVAILABLE || state == QuestState::ACCEPTED || state == QuestState::STARTED;
+}
+
+/// A player whose client has gone, and has not come back, is not waited for at the end of a play, so that the others'
+/// game ends; one who comes back and finishes completes it then.
+bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
+  return !match.finished.Contains(player) && sandbox.ConnectionOf(player, ServiceClass::UserServer);
+}
+
+/// When nobody still in the match is waited for, the instance is completed for all who have ended their play.
+void CompleteFinished(Sandbox& sandbox, const Match& match) {
+  if (!match.started || match.finished.IsEmpty() ||
+      match.players.Any([&](PlxOID each) { return IsWaitedFor(sandbox, match, each); }))
+    return;
+  for (const PlxOID each : match.players) {
+    const auto attempt = AttemptOf(sandbox, each, match);
+    if (!match.finished.Contains(each) || !attempt || attempt->State() != QuestState::STARTED) continue;
+    attempt->SetState(QuestState::COMPLETED);
+    attempt->record->completedDate = Clock::UtcNow();
+    sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
+  }
+}
+
+/// With `keep`, a match that nobody is left in stays, for one who is joining it.
+void Leave(Sandbox& sandbox, Match& match, PlxOID player, bool keep = false) {
+  if (!match.players.Remove(player)) return;
+  // The one who leaves hears of it too, and gives back what the game had taken over.
+  sandbox.Push(player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, player, match));
+  for (const PlxOID other : match.players) sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, player, match));
+  if (match.players.IsEmpty()) {
+    if (!keep) Forget(sandbox, match);
+    return;
+  }
+  if (!match.started) {
+    // Those who wait for a game's time go on waiting: when it is up, they learn whether enough of them came.
+    const auto quest = sandbox.GetCatalogue().Find(kQuests, match.quest);
+    if (quest && quest->gatherTime > 0) return;
+    for (const PlxOID other : match.players)
+      sandbox.Push(other, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, other, match));
+    return;
+  }
+  // Those who stay may have nobody left to wait for.
+  CompleteFinished(sandbox, match);
+}
+
+/// Takes a player who is not there out of a gathering, as though they had given it up and closed it: the others hear
+/// that they have left, and their client, should it come back after all, that the instance is off.
+void LeaveForGood(Sandbox& sandbox, Match& match, PlxOID player, bool keep = false) {
+  Leave(sandbox, match, player, keep);
+  const auto attempt = AttemptOf(sandbox, player, match);
+  if (!attempt || !IsUnderWay(*attempt)) return;
+  attempt->SetState(QuestState::CLOSED_ABORT);
+  sandbox.Push(player, AboutInstance(Kinds::QUEST_ABORTED, player, match));
+}
+
+/// Nobody starts a game with a player whose client has gone.
+void DropTheAway(Sandbox& sandbox, Match& match, bool keep = false) {
+  for (const PlxOID player : match.players.Clone()) {
+    if (!sandbox.ConnectionOf(player, ServiceClass::UserServer)) LeaveForGood(sandbox, match, player, keep);
+  }
+}
+
+/// A player who has signed out, or whose client has gone for good, leaves every gathering that has not started.
+void LeaveGatherings(Sandbox& sandbox, PlxOID player) {
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
+    if (!match->started && match->players.Contains(player)) LeaveForGood(sandbox, *match, player);
+  }
+  LeaveParties(sandbox, player);
 }
 
 /// Too few came: each who waited is told so, hears that they have left, as from any match, and has the instance
@@ -88,6 +162,8 @@ void AwaitGathering(Sandbox& sandbox, const QuestType& quest, const Match& match
 void EndGathering(Sandbox& sandbox, PlxOID instance) {
   const auto match = MatchOf(sandbox, instance);
   if (!match || match->started) return;
+  DropTheAway(sandbox, *match);
+  if (match->players.IsEmpty()) return;
   const auto quest = sandbox.GetCatalogue().Find(kQuests, match->quest);
   if (quest && match->players.Count() >= quest->minPlayers) {
     match->started = true;
@@ -97,32 +173,42 @@ void EndGathering(Sandbox& sandbox, PlxOID instance) {
   CallOff(sandbox, *match);
 }
 
-/// A player whose client has gone, and has not come back, is not waited for at the end of a play, so that the others'
-/// game ends; one who comes back and finishes completes it then.
-bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
-  return !match.finished.Contains(player) && sandbox.ConnectionOf(player, ServiceClass::UserServer);
-}
-
-/// When nobody still in the match is waited for, the instance is completed for all who have ended their play.
-void CompleteFinished(Sandbox& sandbox, const Match& match) {
-  if (!match.started || match.finished.IsEmpty() ||
-      match.players.Any([&](PlxOID each) { return IsWaitedFor(sandbox, match, each); }))
-    return;
-  for (const PlxOID each : match.players) {
-    const auto attempt = AttemptOf(sandbox, each, match);
-    if (!match.finished.Contains(each) || !attempt || attempt->State() != QuestState::STARTED) continue;
-    attempt->SetState(QuestState::COMPLETED);
-    attempt->record->completedDate = Clock::UtcNow();
-    sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
-  }
-}
-
 const OnDisconnect kStopWaitingForTheGone([](Sandbox& sandbox, Connection& connection) {
   const Ref<Login> login = connection.login;
   if (connection.kind != ServiceClass::UserServer || !login || sandbox.ConnectionOf(login->player, connection.kind))
     return;
   for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
     if (match->players.Contains(login->player)) CompleteFinished(sandbox, *match);
+  }
+});
+
+// A client that has lost its connection keeps its places for as long as it may still come back.
+const OnDisconnect kKeepPlacesAWhile([](Sandbox& sandbox, Connection& connection) {
+  const Ref<Login> login = connection.login;
+  if (connection.kind != ServiceClass::UserServer || !login || login->ended ||
+      sandbox.ConnectionOf(login->player, connection.kind))
+    return;
+  sandbox.Live<Away>().until.insert_or_assign(login->player, Clock::Monotonic() + Away::kComingBack);
+});
+
+const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player) {
+  sandbox.Live<Away>().until.erase(player);
+  LeaveGatherings(sandbox, player);
+});
+
+const OnTick kLetGoOfTheGone([](Sandbox& sandbox) {
+  auto& until = sandbox.Live<Away>().until;
+  const TimeSpan now = Clock::Monotonic();
+  for (auto due = until.begin(); due != until.end();) {
+    if (due->second > now) {
+      ++due;
+      continue;
+    }
+    const PlxOID player = due->first;
+    due = until.erase(due);
+    if (sandbox.ConnectionOf(player, ServiceClass::UserServer)) continue;
+    Guarded("letting go of a player who has gone",
+            [&] { sandbox.Transact([&] { LeaveGatherings(sandbox, player); }); });
   }
 });
 
@@ -180,6 +266,9 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt) {
 
 void JoinMatch(Call& call, const QuestType& quest, Match& match) {
   if (match.players.Contains(call.player)) return;
+  if (!match.started) DropTheAway(call.sandbox, match, true);
+  // One who comes to a gathering that only the gone were in is the first to come.
+  if (match.players.IsEmpty()) call.sandbox.Live<Gatherings>().endsAt.erase(match.instance);
   Require(!match.started && match.players.Count() < quest.maxPlayers, PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
   for (const PlxOID other : match.players)
     call.sandbox.Push(other, AboutInstance(Kinds::NEW_PLAYER_JOINED, call.player, match));
@@ -192,29 +281,13 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match) {
   Gather(call.sandbox, match);
 }
 
-void LeaveMatch(Call& call, Match& match) {
-  if (!match.players.Remove(call.player)) return;
-  // The one who leaves hears of it too, and gives back what the game had taken over.
-  call.sandbox.Push(call.player, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
-  for (const PlxOID other : match.players)
-    call.sandbox.Push(other, AboutInstance(Kinds::PLAYER_LEFT_QUEST, call.player, match));
-  if (match.players.IsEmpty()) return Forget(call.sandbox, match);
-  if (!match.started) {
-    // Those who wait for a game's time go on waiting: when it is up, they learn whether enough of them came.
-    const auto quest = call.GetCatalogue().Find(kQuests, match.quest);
-    if (quest && quest->gatherTime > 0) return;
-    for (const PlxOID other : match.players)
-      call.sandbox.Push(other, AboutInstance(Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, other, match));
-    return;
-  }
-  // Those who stay may have nobody left to wait for.
-  CompleteFinished(call.sandbox, match);
-}
+void LeaveMatch(Call& call, Match& match) { Leave(call.sandbox, match, call.player); }
 
 void LetGoOfMatch(Sandbox& sandbox, PlxOID instance) {
   const auto match = MatchOf(sandbox, instance);
   if (match && !match->everyone.Any([&](PlxOID player) { return AttemptOf(sandbox, player, *match); }))
     Forget(sandbox, *match);
+  LetGoOfParty(sandbox, instance);
 }
 
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push) {

@@ -49,6 +49,9 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
 /// asks first, so that one who is asked and declines keeps nobody waiting. Tells the others, and all of them once
 /// there are enough: at once for a game that tells no waiting time, and otherwise when the match is full or its time
 /// is up, which with too few calls the match off: each who waited is told so and has the instance aborted.
+/// Nobody starts a game with a player who is not there: one who has signed out leaves every gathering at once, one
+/// whose client has gone leaves it once the client has had its time to come back, and one whose client is away when
+/// the game would start leaves it then, each as though they had given the instance up and closed it.
 void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells them and the others. Before the start, those left are told that
 /// they are too few, unless the game waits for its time.
@@ -82,6 +85,11 @@ void HandOverParty(Sandbox& sandbox, Match& party);
 void JoinParty(Call& call, Match& party, bool asOwner);
 /// Takes the player out of the party. Once its owner has left or finished, newcomers get a party of their own.
 void LeaveParty(Call& call, Match& party);
+/// A party that is over is forgotten once nobody who was at it, or waited in line with it, holds it open.
+void LetGoOfParty(Sandbox& sandbox, PlxOID instance);
+/// Takes a player who has signed out, or whose client has gone for good, out of every party that is on or waits in
+/// line, as though they had given it up and closed it.
+void LeaveParties(Sandbox& sandbox, PlxOID player);
 /// Tells every player of the party, the sender too, of an event that its sender broadcast.
 void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count);
 /// What a party's players hear of an event: the cheer is known by the rule event of its own.

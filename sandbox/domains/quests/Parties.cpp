@@ -32,10 +32,14 @@ Ref<PlxNotificationNotify> AboutParty(int kind, PlxOID player, const Match& part
   return push;
 }
 
-void PushToOthers(Call& call, const Match& party, const Ref<PlxClientNotify>& push) {
+void PushToOthers(Sandbox& sandbox, PlxOID player, const Match& party, const Ref<PlxClientNotify>& push) {
   for (const PlxOID other : party.players) {
-    if (other != call.player) call.sandbox.Push(other, push);
+    if (other != player) sandbox.Push(other, push);
   }
+}
+
+void PushToOthers(Call& call, const Match& party, const Ref<PlxClientNotify>& push) {
+  PushToOthers(call.sandbox, call.player, party, push);
 }
 
 bool SameObject(const PlxSynchronizableObject& a, const PlxSynchronizableObject& b) {
@@ -177,16 +181,38 @@ bool IsInLine(Sandbox& sandbox, const Match& party) {
   return current && current->instance != party.instance;
 }
 
-void LeaveParty(Call& call, Match& party) {
-  if (party.owner == call.player && !party.started) {
-    if (IsInLine(call.sandbox, party)) {
-      WithdrawFromLine(call.sandbox, party);
+void LeaveParty(Sandbox& sandbox, Match& party, PlxOID player) {
+  if (party.owner == player && !party.started) {
+    if (IsInLine(sandbox, party)) {
+      WithdrawFromLine(sandbox, party);
     } else {
-      HandOverParty(call.sandbox, party);
+      HandOverParty(sandbox, party);
     }
   }
-  if (!party.players.Remove(call.player)) return;
-  PushToOthers(call, party, AboutParty(Kinds::PLAYER_LEFT_QUEST, call.player, party));
+  if (!party.players.Remove(player)) return;
+  PushToOthers(sandbox, player, party, AboutParty(Kinds::PLAYER_LEFT_QUEST, player, party));
+}
+
+void LeaveParty(Call& call, Match& party) { LeaveParty(call.sandbox, party, call.player); }
+
+void LeaveParties(Sandbox& sandbox, PlxOID player) {
+  for (const Ref<Match>& party : sandbox.Saved().Of<Parties>().parties.Clone()) {
+    if (party->started || (party->owner != player && !party->players.Contains(player))) continue;
+    LeaveParty(sandbox, *party, player);
+    const auto attempt = sandbox.Saved().Of<Journal>(player).Find(party->instance);
+    if (attempt && !attempt->IsClosed()) attempt->SetState(QuestState::CLOSED_ABORT);
+    LetGoOfParty(sandbox, party->instance);
+  }
+}
+
+void LetGoOfParty(Sandbox& sandbox, PlxOID instance) {
+  const auto party = PartyOf(sandbox, instance);
+  const auto holds = [&](PlxOID player) {
+    const auto attempt = sandbox.Saved().Of<Journal>(player).Find(instance);
+    return attempt && !attempt->IsClosed();
+  };
+  if (!party || !party->started || holds(party->owner) || party->everyone.Any(holds)) return;
+  sandbox.Saved().Of<Parties>().parties.RemoveAll([&](const auto& each) { return each->instance == instance; });
 }
 
 void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count) {

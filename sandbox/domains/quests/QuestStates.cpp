@@ -179,6 +179,7 @@ const Handler<PlxCloseQuestSvc> kClose([](Call& call, auto& request, auto& answe
   if (attempt->State() == QuestState::FAILED) attempt->SetState(QuestState::CLOSED_FAIL);
   if (attempt->State() == QuestState::ABORTED) attempt->SetState(QuestState::CLOSED_ABORT);
   answer.playerQuestState = attempt->record->questState;
+  LetGoOfParty(call.sandbox, attempt->record->oid);
 });
 
 }  // namespace
