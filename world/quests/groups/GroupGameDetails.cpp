@@ -94,7 +94,12 @@ void GroupGameDetails::Initialize(const Weak<QuestController>& quest, bool) {
         totalStages = stages ? static_cast<int>(stages->totalAmount) : kDefaultStages;
         StartPolling();
       });
-  if (controller->IsStarted()) Controller_OnQuestStarted({});
+  // The area around a game binds it once its instance is made, which accepts it too: the player is already waiting.
+  if (controller->IsStarted()) {
+    Controller_OnQuestStarted({});
+  } else if (controller->IsAccepted()) {
+    Controller_OnQuestAccepted(controller->GetPlayerQuest());
+  }
   sound = SingletonRegistry::Lookup<MusicController>();
 }
 
