@@ -479,7 +479,7 @@ TEST_F(MatchTest, APlayerWhoSignsOutOrWhoseClientGoesForGoodLeavesTheGatheringAn
     ASSERT_EQ(Join(gone), next);
   }
   ada.TakePushes<PlxNotificationNotify>();
-  passes(29);
+  passes(44);
   EXPECT_TRUE(told(ada, Kinds::PLAYER_LEFT_QUEST).IsEmpty()) << "her client may still come back";
   passes(2);
   ScriptedPlayer dee(sandbox);

@@ -29,10 +29,10 @@ struct Gatherings {
   std::map<PlxOID, TimeSpan> endsAt;
 };
 
-/// Players whose client has gone, by the monotonic time until which their places in gatherings are kept: a client
-/// that loses its connection tries again every few seconds for about this long before it gives up.
+/// Players whose client has gone, by the monotonic time until which their places in gatherings are kept. A client
+/// that loses its connection tries again every 5 s, six times, before it gives up; a little longer covers its last try.
 struct Away {
-  static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(30);
+  static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(45);
   std::map<PlxOID, TimeSpan> until;
 };
 
