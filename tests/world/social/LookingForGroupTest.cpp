@@ -6,6 +6,7 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "client/shell/hud/Waiting.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
@@ -187,6 +188,28 @@ TEST_F(LookingForGroup, TwoWhoJoinStartTheGameAndTheOfferHidesUntilItCloses) {
   EXPECT_TRUE(Clickable(offer));
   Visit(offer);
   EXPECT_EQ(Title(), "Too late");
+}
+
+// The area around a group game binds its details once walking in has made the instance, which accepts it: details
+// bound to an instance that is already accepted show the waiting panel too, until the game starts.
+TEST_F(LookingForGroup, DetailsBoundToAnAcceptedInstanceShowTheWaitingPanelUntilTheStart) {
+  const auto offer = Meet("Otto");
+  driver.WaitUntil([&] { return Shown(offer); }, "the offer to show");
+  Visit(offer);
+  AnswerMessage(true);
+  driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+  const auto late = SceneObject::Create("Area")->AddComponent<CountingGroupGame>();
+  late->Initialize(Quest(), true);
+  ASSERT_TRUE(late->WaitingPanel());
+  EXPECT_TRUE(late->WaitingPanel()->GetComponent<Waiting>());
+
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
+                                                   ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+  ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
+  driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+  driver.WaitUntil([&] { return !late->WaitingPanel(); }, "the waiting panel to go");
 }
 
 // The whole of one game at Otto's: waiting, the HUD, the hops of both, the reveal, the close with its awards, and the
