@@ -280,6 +280,39 @@ TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
   EXPECT_NE(next, queued);
 }
 
+// With nobody in line, those at a party that is over, its owner too, find the next party in their lists, since a
+// list that holds an instance of the party makes none of its own: any of them may breed next, and a newcomer joins it.
+TEST_F(PartyTest, WithNobodyInLineThoseAtAPartyThatIsOverFindTheNextOne) {
+  for (const bool ownerFinishes : {true, false}) {
+    const PlxOID over = Create(ada);
+    Create(ben);
+    Join(ada, over, true);
+    Join(ben, over, false);
+    for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxAddObjectNotify>();
+    if (ownerFinishes) {
+      ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), over, party, List<PlxOID>(), List<String>(), false,
+                               ada.Encrypt("1"), false);
+    } else {
+      ada.Call<PlxAbandonQuestSvc>(over, party, PlxOID(), false);
+    }
+    PlxOID next;
+    for (ScriptedPlayer* player : {&ada, &ben}) {
+      const auto told = player->TakePushes<PlxAddObjectNotify>();
+      ASSERT_EQ(told.Count(), 1);
+      next = told[0]->instanceID;
+      EXPECT_NE(next, over);
+      const auto copy = sandbox.Saved().Of<Journal>(player->Id()).Find(next);
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(copy->State(), QuestState::AVAILABLE);
+      EXPECT_FALSE(copy->record->ownerId);
+    }
+    EXPECT_EQ(Join(ben, next, true), List<PlxOID>{ben.Id()}) << "the one who watched breeds next";
+    EXPECT_EQ(Create(cy), next);
+    // Ben's turn ends too, for the next round.
+    ben.Call<PlxAbandonQuestSvc>(next, party, PlxOID(), false);
+  }
+}
+
 // One who signs out leaves the party as though they had given it up: a guest is gone from it, one in line gives up
 // their place, and an owner hands the party over. A party that is over is forgotten once nobody holds it open, and
 // the next party starts afresh.

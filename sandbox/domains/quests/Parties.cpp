@@ -126,6 +126,38 @@ Ref<Attempt> QueueForParty(Call& call, const QuestType& quest, Match& current) {
   return attempt;
 }
 
+namespace {
+
+/// When nobody waits in line, those at a party that is over find the next party in their lists, as they find an
+/// instance that waits in line, so that any of them may breed or watch next without leaving.
+void OpenNextParty(Sandbox& sandbox, const Match& over) {
+  auto& parties = sandbox.Saved().Of<Parties>().parties;
+  if (parties.Any([&](const auto& party) { return party->quest == over.quest && !party->started; })) return;
+  const auto next = New<Match>();
+  next->instance = sandbox.Saved().NewId(PlxZqObjectTypes::PLAYER_QUEST);
+  next->quest = over.quest;
+  parties.Add(next);
+  for (const PlxOID player : over.players) {
+    Journal& journal = sandbox.Saved().Of<Journal>(player);
+    const auto there = journal.Find(over.instance);
+    if (!there) continue;
+    const auto copy = New<Attempt>();
+    copy->record = New<PlxPlayerQuest>();
+    copy->record->oid = next->instance;
+    copy->record->createDate = Clock::UtcNow();
+    copy->record->playerId = player;
+    copy->record->questID = over.quest;
+    copy->record->parentPlayerQuestID = there->record->parentPlayerQuestID;
+    journal.attempts.Add(copy);
+    next->everyone.Add(player);
+    sandbox.Push(player,
+                 New<PlxAddObjectNotify>(copy->record->parentPlayerQuestID, next->instance, over.quest, PlxOID(),
+                                         PlxOID(), PlxOID(), 0, nullptr, nullptr, Map<String, String>()));
+  }
+}
+
+}  // namespace
+
 void HandOverParty(Sandbox& sandbox, Match& party) {
   party.started = true;
   for (const PlxOID player : party.players) {
@@ -139,13 +171,14 @@ void HandOverParty(Sandbox& sandbox, Match& party) {
     push->Body()->objectID2 = party.quest;
     sandbox.Push(player, push);
   }
+  OpenNextParty(sandbox, party);
 }
 
 void JoinParty(Call& call, Match& party, bool asOwner) {
   if (!party.players.Contains(call.player)) {
     PushToOthers(call, party, AboutParty(Kinds::NEW_PLAYER_JOINED, call.player, party));
     party.players.Add(call.player);
-    party.everyone.Add(call.player);
+    if (!party.everyone.Contains(call.player)) party.everyone.Add(call.player);
   }
   if (!asOwner || party.owner) return;
   party.owner = call.player;
