@@ -313,6 +313,30 @@ TEST_F(PartyTest, WithNobodyInLineThoseAtAPartyThatIsOverFindTheNextOne) {
   }
 }
 
+// A guest who signs out and comes back while the party is still on joins it again, also when they hold the finished
+// instance of an earlier party and the one that they left.
+TEST_F(PartyTest, AGuestWhoSignsOutAndComesBackJoinsThePartyThatIsStillOn) {
+  const PlxOID first = Create(ada);
+  Create(ben);
+  Join(ada, first, true);
+  Join(ben, first, false);
+  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), first, party, List<PlxOID>(), List<String>(), false,
+                           ada.Encrypt("1"), false);
+  const PlxOID next = Create(ben);
+  ASSERT_NE(next, first);
+  EXPECT_EQ(Join(ada, next, true), List<PlxOID>{ada.Id()});
+  Join(ben, next, false);
+  ben.Call<PlxLogoutSvc>();
+
+  ScriptedPlayer back{sandbox};
+  back.SignIn("ben", kTestPassword);
+  EXPECT_EQ(Create(back), next);
+  EXPECT_EQ(Join(back, next, false), (List<PlxOID>{ada.Id(), ben.Id()}));
+  const auto attempt = sandbox.Saved().Of<Journal>(ben.Id()).Find(next);
+  ASSERT_TRUE(attempt);
+  EXPECT_FALSE(attempt->IsClosed());
+}
+
 // One who signs out leaves the party as though they had given it up: a guest is gone from it, one in line gives up
 // their place, and an owner hands the party over. A party that is over is forgotten once nobody holds it open, and
 // the next party starts afresh.

@@ -88,6 +88,10 @@ void ShareParty(Call& call, const QuestType& quest, Attempt& attempt) {
     party->quest = quest.oid;
     parties.Add(party);
   }
+  // One who left it, and comes back while it is on, holds it once: the new attempt takes the place of the one they
+  // left.
+  call.My<Journal>().attempts.RemoveAll(
+      [&](const auto& earlier) { return earlier.Get() != &attempt && earlier->record->oid == party->instance; });
   attempt.record->oid = party->instance;
   attempt.record->ownerId = party->owner;
   // A newcomer watches the queue too.
