@@ -41,6 +41,8 @@ class ButtonGameController : public GameView, public IScoreData {
   void QuitGame() { Abandon(true); }
 
   int GetScore(PlxOID) const override;
+  /// This view reports only a leave or a quit.
+  bool WasGivenUp() const override { return true; }
   int GetLevel() const override { return 1; }
   int GetExit() const override { return 0; }
   int GetDifficulty() const override { return 0; }

@@ -46,12 +46,15 @@ void SinglePlayerEndScreen::ShowScore() {
   const int topScore = gameController->GetGameStat("Game.TopScore");
   const int goodScore = gameController->GetGameStat("Game.GoodScore");
   highscoreText->SetText(topScore);
-  greatScore->SetActive(goodScore > 0 && score > goodScore);
-  if (score > topScore) {
-    highScoreObject->SetActive(true);
-    arcadePet->PetAnimationAccent(AnimationAccent::Dance);
+  // A play that was left gave up its attempt: its score is neither praised nor the best to beat next time.
+  if (!gameEndData->gameData->WasGivenUp()) {
+    greatScore->SetActive(goodScore > 0 && score > goodScore);
+    if (score > topScore) {
+      highScoreObject->SetActive(true);
+      arcadePet->PetAnimationAccent(AnimationAccent::Dance);
+    }
+    gameController->NoteScore(score);
   }
-  gameController->NoteScore(score);
 
   if (const Ref<PlxBuilding> building = gameController->parent.As<PlxBuilding>();
       building && building->featured == 1 && building->bonus > 0) {

@@ -43,6 +43,8 @@ struct Score : Counted, IScoreData {
   int GetLevel() const override { return 0; }
   int GetExit() const override { return GameView::WIN_GAME; }
   int GetDifficulty() const override { return 0; }
+  bool WasGivenUp() const override { return givenUp; }
+  bool givenUp = false;
 };
 
 /// A quest that the test sets up by hand.
@@ -78,9 +80,11 @@ class EndScreens : public testing::Test {
 
   void Do(const std::string& step) { JourneyStep::Run(driver, step); }
 
-  Weak<SceneObject> Show(const char* screen, int replays, const AwardList& awards) {
+  Weak<SceneObject> Show(const char* screen, int replays, const AwardList& awards, bool givenUp = false) {
     const auto end = New<GameEndStateObject>();
-    end->gameData = New<Score>();
+    const auto score = New<Score>();
+    score->givenUp = givenUp;
+    end->gameData = score;
     end->initialData = New<GameStartUpData>();
     end->initialData->questController = quest;
     end->initialData->replays = replays;
@@ -118,6 +122,20 @@ TEST_F(EndScreens, ANewBestIsTheScoreToBeatOnThePlayAfter) {
   Show("UI/Controls/GameOver", 1, {});
   Do("see \"250\" in Score");
   Do("see no \"New best!\"");
+}
+
+// A play that was left reports a stand-in score, which must not pass for a best or a great score.
+TEST_F(EndScreens, APlayThatWasLeftIsNoBest) {
+  quest->SetStat("Game.TopScore", 0);
+  quest->SetStat("Game.GoodScore", 100);
+  const Weak<SceneObject> left = Show("UI/Controls/GameOver", 2, {}, true);
+  Do("see \"250\" in Score");
+  Do("see no \"New best!\"");
+  Do("see no \"Great score!\"");
+  DestroyNow(left);
+  Show("UI/Controls/GameOver", 1, {});
+  Do("see \"250\" in Score");
+  Do("see \"New best!\"");
 }
 
 TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {

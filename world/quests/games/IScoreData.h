@@ -23,6 +23,8 @@ class IScoreData {
   /// One of the codes of GameExit, or 0 when the game does not tell.
   virtual int GetExit() const = 0;
   virtual int GetDifficulty() const = 0;
+  /// True when the player left the play before it ended: its score is a stand-in, not something to beat.
+  virtual bool WasGivenUp() const { return false; }
 };
 
 }  // namespace pelluna
