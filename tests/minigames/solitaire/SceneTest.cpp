@@ -6,7 +6,10 @@
 #include <unordered_set>
 
 #include "core/math/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
@@ -18,6 +21,7 @@
 #include "tools/content/TestContent.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Target.h"
 
 namespace pelluna::Solitaire {
 namespace {
@@ -45,6 +49,36 @@ class SolitaireScene : public testing::Test {
   const Ref<FakeGameHost> host = New<FakeGameHost>();
   Weak<StageManager> game;
 };
+
+// The hint's marker blinks up to full strength over the hinted card, whose face must still show through it.
+TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
+  Do("see no \"Three Peaks\"");
+  game->ShowHint();
+  const Target marker = Target::Path("Hint");
+  Weak<Graphic> graphic;
+  for (int frame = 0; frame < 30; ++frame) {
+    const auto objects = marker.Objects();
+    if (!objects.empty() && objects[0]->IsActive()) graphic = objects[0]->GetComponent<Graphic>();
+    if (graphic && graphic->GetColor().a > 0.95f) break;
+    RunFrames(1);
+  }
+  ASSERT_TRUE(graphic);
+  ASSERT_GT(graphic->GetColor().a, 0.95f);
+  const auto seen = marker.Sightings();
+  ASSERT_FALSE(seen.empty());
+  const Rect area = seen[0].area;
+  const Picture screen = Graphics::CaptureScreen();
+  // The middle of the card, a fifth in from each side, sampled on a grid.
+  int sampled = 0, golden = 0;
+  for (float u = 0.2f; u <= 0.8f; u += 0.05f)
+    for (float v = 0.2f; v <= 0.8f; v += 0.05f) {
+      const Vector2 point = area.PointAt({u, v});
+      const Color32 pixel = screen.At(static_cast<int>(point.x), static_cast<int>(point.y));
+      ++sampled;
+      if (pixel.r > 225 && pixel.g > 170 && pixel.g < 230 && pixel.b < 110) ++golden;
+    }
+  EXPECT_LT(golden * 4, sampled) << golden << " of " << sampled << " points of the card are the marker's gold";
+}
 
 TEST_F(SolitaireScene, TheSplashStandsOverTheTableForASecondThenGives) {
   const Weak<SplashScreen> splash = FindInScene<SplashScreen>(Inactive::Include);
