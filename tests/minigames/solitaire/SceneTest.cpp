@@ -68,6 +68,7 @@ TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
   ASSERT_FALSE(seen.empty());
   const Rect area = seen[0].area;
   const Picture screen = Graphics::CaptureScreen();
+  Do("screenshot hint-brightest");
   // The middle of the card, a fifth in from each side, sampled on a grid.
   int sampled = 0, golden = 0;
   for (float u = 0.2f; u <= 0.8f; u += 0.05f)
