@@ -94,7 +94,10 @@ void MobileObject::DisplayVehicleIcon(const Ref<PlxPlayerItem>& item, const Weak
   const bool allowed = !settings || settings->allowCars || GetComponent<Stroller>();
   vehicleControl = FindInScene<UsingVehicle>();
   if (!vehicleControl || vehicleControl->GetPlayerItem()->oid != item->oid) {
-    vehicleControl = LoadControl::Instantiate("UI/Controls/UsingVehicle", false)->GetComponent<UsingVehicle>();
+    const Weak<SceneObject> button = LoadControl::Instantiate("UI/Controls/UsingVehicle", false);
+    // The HUD keeps it a place in the row beside the challenges, which moves the blitz tiles along to make room.
+    if (const auto slot = SceneObject::FindWithTag("VehicleButtonSlot")) button->SetParent(slot, Keep::Local);
+    vehicleControl = button->GetComponent<UsingVehicle>();
     vehicleControl->SetController(avatar, item, allowed);
   }
   vehicleControl->SetUnmountedState(allowed && item->itemState == kPutAway && !GetSession()->IAmHome());

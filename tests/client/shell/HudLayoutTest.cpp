@@ -1,0 +1,118 @@
+// Where the HUD puts its pieces, as a player sees them at home, in the town and in a zone, on the screens of a
+// laptop, a tablet and a big monitor.
+
+#include <ranges>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include "engine/scene/SceneObject.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+#include "world/characters/pets/ThoughtBubble.h"
+
+namespace pelluna {
+namespace {
+
+constexpr std::string_view kScreens[] = {"1280 720", "1024 768", "1920 1080"};
+
+/// What must keep apart wherever the left column shows: the things to do, the challenge board with its tab, tile and
+/// arrows, the ride button and the blitz tile beside the board, and the dock beneath.
+const std::vector<std::string_view> kEverywhere = {
+    "PetPortrait from DressButton",
+    "\"Dress\" from MyPets",
+    "\"My Pets\" from Challenges/Show/Fold",
+    "Challenges/Show/Fold from MyPets",
+    "\"Challenges\" from Challenges/Tray",
+    "\"Challenges\" from \"Ride\"",
+    "\"Ride\" from \"Star Blitz\"",
+    "UsingVehicle from BlitzEventDetail",
+    "Challenges/Tray from Categories",
+    "Challenges/Tray from Open in ChatDock",
+    "Tray/Back from \"Challenges\"",
+    "Tray/Back from Tray/Next",
+    "Tray/Back from \"Ride\"",
+    "Tray/Next from Categories",
+};
+
+/// And at home, where the column holds the editing buttons and the second column the homes and the camera.
+const std::vector<std::string_view> kAtHome = {
+    "PetPortrait from Homes",
+    "\"Homes\" from PictureButton",
+    "\"My Pets\" from EditButton",
+    "\"Photo\" from Challenges/Show/Fold",
+    "\"Photo\" from Challenges/Show",
+    "UsingVehicle from PictureButton",
+    "Challenges/Show/Fold from EditButton",
+    "\"Edit\" from \"Challenges\"",
+    "\"Edit\" from HomeView",
+    "\"Rooms\" from Challenges/Tray",
+    "\"Rooms\" from Categories",
+    "\"Rooms\" from Open in ChatDock",
+    "Thought/Cloud from Homes",
+    "Thought/Cloud from Name in PetPortrait",
+    "Thought/Cloud from TopBar/Family",
+};
+
+class HudLayout : public testing::Test {
+ protected:
+  void Do(std::string_view lines) {
+    for (const auto line : std::views::split(lines, '\n'))
+      JourneyStep::Run(driver, std::string_view(line.begin(), line.end()));
+  }
+
+  /// Checks every pair on each screen. The board's arrows show only while it holds more challenges than its one tile
+  /// shows, so they are brought out to be looked at too, and the pet thinks a thought as wide as its cloud grows.
+  void CheckApart(std::string_view place, const std::vector<std::vector<std::string_view>>& tables) {
+    for (const std::string_view screen : kScreens) {
+      SCOPED_TRACE(fmt::format("{} at {}", place, screen));
+      Do(fmt::format("resize {}\nadvance 1\nsee no Thought/Cloud", screen));
+      ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, "Can we go and play in the park today, please?");
+      Do("see Thought/Cloud");
+      const Weak<SceneObject> tray = SceneObject::Find("Challenges/Tray");
+      ASSERT_TRUE(tray);
+      for (const char* arrow : {"Back", "Next"}) tray->FindChild(arrow)->SetActive(true);
+      Do(fmt::format("screenshot {}-{}", place, screen.substr(0, screen.find(' '))));
+      for (const auto& table : tables) {
+        for (const std::string_view pair : table) Do(fmt::format("apart {}", pair));
+      }
+    }
+    Do("resize 1280 720");
+  }
+
+  Driver driver{{.name = "hud-layout"}};
+};
+
+TEST_F(HudLayout, TheLeftColumnKeepsItsPiecesApartAtHomeInTheTownAndInAZone) {
+  Do(R"(patience 30
+start
+sandbox places ada "Toy Car" at -2 -1
+start as ada
+quest is "Garden Helper.Wave" STARTED
+see ChallengeElement in Challenges
+see BlitzEventDetail
+tap ToyCar
+see UsingVehicle)");
+  CheckApart("home", {kEverywhere, kAtHome});
+
+  Do(R"(tap "Map"
+tap "Town Square"
+see scene Town
+arrive
+see UsingVehicle
+see ChallengeElement in Challenges)");
+  CheckApart("town", {kEverywhere});
+
+  Do(R"(tap "Map"
+tap "Seashell Beach"
+see scene Beach
+arrive
+see UsingVehicle
+see ChallengeElement in Challenges)");
+  CheckApart("beach", {kEverywhere});
+  driver.Finish();
+}
+
+}  // namespace
+}  // namespace pelluna
