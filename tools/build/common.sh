@@ -7,6 +7,23 @@ fail() {
   exit 1
 }
 
+# answer_help SCRIPT [ARGUMENT...]: prints the comment at the top of SCRIPT and ends when the first argument asks for
+# help.
+answer_help() {
+  case ${2:-} in
+    -h | --help)
+      sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$1"
+      exit 0
+      ;;
+  esac
+}
+
+# takes_no_arguments SCRIPT [ARGUMENT...]: answers help, and refuses any other argument rather than ignore it.
+takes_no_arguments() {
+  answer_help "$@"
+  [ $# -eq 1 ] || fail "$1 takes no arguments; see $1 --help"
+}
+
 install_missing_packages() {
   local wanted missing sudo=()
   wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort -u)

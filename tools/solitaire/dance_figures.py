@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the closed figures of the three-peaks card dance: points as fractions of the dance area, x to the right and
 y up from its lower left corner. Run it from the top of the repository after changing a figure."""
+import argparse
 import json
 import math
 
 OUT = "content/delivered/scenes/solitaire/DanceFigures.json"
+argparse.ArgumentParser(description=__doc__).parse_args()
 
 
 def ring(cx, cy, rx, ry, n=24, turn=0.0):

@@ -10,13 +10,14 @@ CHECK = Path(__file__).resolve().parents[3] / "tools/build/check-layers"
 BELOW_THE_FRAME = ("core", "engine", "protocol", "client", "world", "sandbox", "content_server")
 
 
-def check(files):
-    """The faults that the check prints for a tree of `files` (path: text)."""
+def check(files, *arguments):
+    """The exit code and the lines of standard error of the check, run with `arguments` on a tree of `files`
+    (path: text)."""
     with tempfile.TemporaryDirectory() as root:
         for path, text in {"tools/build/client-into-world.txt": "", "minigames/frame/GameHost.h": "", **files}.items():
             (Path(root) / path).parent.mkdir(parents=True, exist_ok=True)
             (Path(root) / path).write_text(text)
-        run = subprocess.run([sys.executable, CHECK], cwd=root, capture_output=True, text=True)
+        run = subprocess.run([sys.executable, CHECK, *arguments], cwd=root, capture_output=True, text=True)
         return run.returncode, run.stderr.splitlines()
 
 
@@ -39,6 +40,19 @@ class CheckLayersTest(unittest.TestCase):
         code, faults = check({"world/pets/Pet.h": "", "client/shell/Shell.cpp": "#include <world/pets/Pet.h>\n"})
         self.assertEqual(code, 1)
         self.assertIn("client/ includes world/ only where", faults[0])
+
+    def test_help_tells_what_it_checks_and_checks_nothing_while_a_stray_argument_is_refused(self):
+        faulty = {"core/Part.cpp": "#include <engine/scene/Scene.h>\n"}
+        with tempfile.TemporaryDirectory() as root:
+            (Path(root) / "core").mkdir()
+            (Path(root) / "core/Part.cpp").write_text(faulty["core/Part.cpp"])
+            run = subprocess.run([sys.executable, CHECK, "--help"], cwd=root, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0)
+        self.assertIn("includes a layer that it may not", run.stdout)
+        self.assertNotIn("may not include", run.stdout + run.stderr)
+        code, faults = check(faulty, "--everything")
+        self.assertEqual(code, 2)
+        self.assertIn("unrecognized arguments: --everything", faults[-1])
 
 
 if __name__ == "__main__":
