@@ -14,6 +14,7 @@
 #include "sandbox/domains/quests/Mailbox.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/quests/PetRequests.h"
+#include "sandbox/domains/quests/Seasons.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -57,6 +58,7 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
   attempt->record->questID = quest.oid;
   journal.attempts.Add(attempt);
   FillMailbox(call, quest, *attempt);
+  OpenSeason(call.sandbox, quest, *attempt);
   return attempt;
 }
 

@@ -77,6 +77,10 @@ std::optional<Granted> ClaimSeasonLevel(Call& call, const Attempt& attempt, PlxO
   return Grant(call.sandbox, call.player, isPremium ? level.premium : level.free, attempt.record->oid);
 }
 
+void OpenSeason(Sandbox& sandbox, const QuestType& quest, Attempt& season) {
+  if (!quest.levels.IsEmpty()) season.ObjectOf(sandbox, sandbox.GetCatalogue().IdOf(kItems, kSeasonPoints));
+}
+
 bool GrantSeasonPoints(Sandbox& sandbox, PlxOID player, const Award& award, PlxOID sender) {
   const auto item = sandbox.GetCatalogue().Find(kItems, award.what);
   if (!item || item->name != kSeasonPoints) return false;

@@ -8,6 +8,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "tools/driver/Driver.h"
@@ -173,6 +174,21 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
     const Vector2 shared = grown.Intersection(second.front().area).Size();
     return fmt::format("{} comes within {:.0f} pixels of {}: {:.0f} by {:.0f} pixels lie closer", one.ToString(),
                        kApartGap, other.ToString(), shared.x, shared.y);
+  });
+});
+
+/// Checks that a text is set on no more lines than it needs, so that its label is not squeezed by what lies beside it.
+const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  words.Expect("at most");
+  const int most = words.Int();
+  driver.WaitOut([&]() -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const auto label = seen.front().object ? seen.front().object->GetComponent<Label>() : nullptr;
+    if (!label) return target.ToString() + " is no text";
+    const int lines = static_cast<int>(label->Arranged().lines.size());
+    return lines <= most ? "" : fmt::format("{} takes {} lines", target.ToString(), lines);
   });
 });
 

@@ -1,7 +1,13 @@
 #include "core/system/Files.h"
 #include "engine/platform/Profile.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Target.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace pelluna {
 namespace {
@@ -29,6 +35,69 @@ const JourneyStep kPictureSaved("picture saved", "NAME WIDTH HEIGHT", [](Driver&
   if (picture.Width() != width || picture.Height() != height) {
     throw JourneyError("{} is {} by {}", Files::NameOf(found), picture.Width(), picture.Height());
   }
+});
+
+/// Colours closer than this in every channel read as one.
+constexpr int kSameColour = 24;
+/// Frames between two looks at the screen while a step waits: reading the picture back costs a drawing of its own.
+constexpr int kFramesBetweenLooks = 15;
+
+/// Waits until `look`, given the screen as drawn, finds nothing wrong.
+void WaitForScreen(Driver& driver, const std::function<std::string(const Picture&)>& look) {
+  int frames = 0;
+  std::string last;
+  driver.WaitOut([&]() -> std::string {
+    if (frames++ % kFramesBetweenLooks == 0) last = look(Graphics::CaptureScreen());
+    return last;
+  });
+}
+
+int Difference(Color32 one, Color32 other) {
+  return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+/// The screen's pixel at a point of a target's area, which counts from the bottom row as the picture does.
+Color32 PixelAt(const Picture& screen, float x, float y) {
+  return screen.At(std::clamp(static_cast<int>(x), 0, screen.Width() - 1),
+                   std::clamp(static_cast<int>(y), 0, screen.Height() - 1));
+}
+
+/// A dot or a badge whose corners show what lies behind it, rather than a square of its colour.
+const JourneyStep kRound("round", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  WaitForScreen(driver, [&](const Picture& screen) -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Rect area = seen.front().area;
+    const Color32 middle = PixelAt(screen, area.Center().x, area.Center().y);
+    const float inset = std::max(1.0f, std::min(area.Size().x, area.Size().y) * 0.08f);
+    for (const Vector2 corner :
+         {area.Min(), area.Max(), Vector2(area.Min().x, area.Max().y), Vector2(area.Max().x, area.Min().y)}) {
+      const Vector2 inward = (area.Center() - corner);
+      const Vector2 point = corner + Vector2(inward.x > 0 ? inset : -inset, inward.y > 0 ? inset : -inset);
+      if (Difference(PixelAt(screen, point.x, point.y), middle) < kSameColour)
+        return target.ToString() + " fills its corners with the colour of its middle";
+    }
+    return "";
+  });
+});
+
+/// Something of the target is drawn: its area does not look all like what lies just around it, as a bar at 0 does when
+/// it has no track.
+const JourneyStep kDrawn("drawn", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  WaitForScreen(driver, [&](const Picture& screen) -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Rect area = seen.front().area;
+    const Color32 around = PixelAt(screen, area.Min().x - 3, area.Center().y);
+    for (float x = area.Min().x + 1; x < area.Max().x - 1; x += 2) {
+      for (float y = area.Min().y + 1; y < area.Max().y - 1; y += 2) {
+        if (Difference(PixelAt(screen, x, y), around) >= kSameColour) return "";
+      }
+    }
+    return target.ToString() + " looks all like what lies around it";
+  });
 });
 
 }  // namespace
