@@ -1,3 +1,4 @@
+#include "client/account/guidance/DestinationController.h"
 #include "client/services/account/PublicServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/POISettings.h"
@@ -11,6 +12,7 @@
 #include "client/shell/places/SpawnPoints.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
@@ -46,6 +48,32 @@ class Places : public ServiceFixture {
 
   TestContent content;
 };
+
+/// What the logout resets found when they ran.
+int logoutResets = 0;
+Weak<SessionContext> leavingRoot;
+bool rootWasThere = false;
+const Reset kWitness(Reset::OnLogout, [] {
+  ++logoutResets;
+  rootWasThere = rootWasThere || leavingRoot;
+});
+
+TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  // As a guided step leaves the Go buttons when the player leaves in the middle of it.
+  DestinationController::SetDisableButton(true);
+  logoutResets = 0;
+  leavingRoot = context;
+  BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
+  BaseLoader::Add<LogoutLoader>();  // a second one, which goes with the root
+  // By the end of the frame in which the root goes, so before anyone can sign in again.
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  EXPECT_TRUE(Scenes::Find("Login"));
+  EXPECT_EQ(logoutResets, 1);
+  EXPECT_FALSE(rootWasThere);
+  EXPECT_FALSE(DestinationController::DisableButton());
+  EXPECT_FALSE(World::QuitRequested());
+}
 
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
