@@ -1,5 +1,6 @@
 #include "client/account/guidance/DestinationController.h"
 #include "client/services/account/PublicServices.h"
+#include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/POISettings.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
@@ -15,6 +16,7 @@
 #include "core/object/Resets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Label.h"
@@ -62,6 +64,7 @@ TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
   // As a guided step leaves the Go buttons when the player leaves in the middle of it.
   DestinationController::SetDisableButton(true);
+  AnalyticsUtility::SetUserId(ada->oid.ToLong());
   logoutResets = 0;
   leavingRoot = context;
   BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
@@ -73,6 +76,9 @@ TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
   EXPECT_FALSE(rootWasThere);
   EXPECT_FALSE(DestinationController::DisableButton());
   EXPECT_FALSE(World::QuitRequested());
+  // The next child's mistyped password is nobody's yet.
+  AnalyticsUtility::Login("Error", 1);
+  EXPECT_EQ(AnalyticsFile::Read().back()["parameters"].ToString(), R"({"Type":"Error","ErrorCode":1,"userOID":0})");
 }
 
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
