@@ -31,9 +31,10 @@ void OnSessionDisconnect::SystemMessage() {
     if (Object() && IsSignedIn()) Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
   };
   const bool signedIn = IsSignedIn();
-  SystemMessageManager::DoSystemMessage(
+  const auto message = SystemMessageManager::DoSystemMessage(
       "Error", signedIn ? "Lost connection with game server!" : "Cannot reach the game server!",
       signedIn ? "Logout" : "Quit", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON, {this, leave});
+  if (signedIn) logoutOffers.push_back(message);
 }
 
 void OnSessionDisconnect::ProcessInactivityTimeout() {
@@ -44,6 +45,13 @@ void OnSessionDisconnect::ProcessInactivityTimeout() {
 void OnSessionDisconnect::Logout() {
   if (IsSignedIn()) Object()->AddComponent<LogoutLoader>();
   SystemMessageManager::Cleanup();
+}
+
+void OnSessionDisconnect::OnDestroy() {
+  RemoveIndicator();
+  // The session may end otherwise while its loss is being told, as when the account signs in elsewhere: the next
+  // player must not find the offer at the login screen.
+  for (const auto& offer : std::exchange(logoutOffers, {})) SystemMessageManager::Withdraw(offer);
 }
 
 bool OnSessionDisconnect::IsSignedIn() { return GetSession() && GetSession()->IsAuthenticated(); }

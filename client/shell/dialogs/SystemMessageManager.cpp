@@ -30,10 +30,11 @@ void SystemMessageManager::Ask(const String& title, const String& text, const Ca
   DoSystemMessage(title, text, yes, NEGATIVE_FEEBACK_BUTTON, callback, kDefaultSkin, kQuestionTemplate, no);
 }
 
-void SystemMessageManager::DoSystemMessage(const String& titleText, const String& contentText, const String& buttonText,
-                                           int buttonType, const CallbackDelegate<bool>& callback,
-                                           const String& skinName, const String& dialogTemplate,
-                                           const String& cancelButtonText) {
+Ref<SystemMessageObject> SystemMessageManager::DoSystemMessage(const String& titleText, const String& contentText,
+                                                               const String& buttonText, int buttonType,
+                                                               const CallbackDelegate<bool>& callback,
+                                                               const String& skinName, const String& dialogTemplate,
+                                                               const String& cancelButtonText) {
   if (!systemMessageManager) {
     const auto root = SceneObject::Create("SystemMessageManager");
     root->KeepAcrossScenes();
@@ -50,12 +51,21 @@ void SystemMessageManager::DoSystemMessage(const String& titleText, const String
   message->dialogTemplate = dialogTemplate;
   systemMessageManager->queueToDisplay.push_back(message);
   systemMessageManager->DisplayNextMsg();
+  return message;
 }
 
 void SystemMessageManager::Cleanup() {
   if (!systemMessageManager) return;
   systemMessageManager->Close();
   systemMessageManager->queueToDisplay.clear();
+}
+
+void SystemMessageManager::Withdraw(const Ref<SystemMessageObject>& message) {
+  if (!systemMessageManager || !message) return;
+  std::erase(systemMessageManager->queueToDisplay, message);
+  if (systemMessageManager->currentObject != message) return;
+  systemMessageManager->Close();
+  systemMessageManager->DisplayNextMsg();
 }
 
 Ref<SystemMessageObject> SystemMessageManager::CurrentMessage() {

@@ -26,12 +26,17 @@ class SystemMessageManager : public Component {
   /// A question with two buttons.
   static void Ask(const String& title, const String& text, const CallbackDelegate<bool>& callback,
                   const String& yes = "Yes", const String& no = "No");
-  static void DoSystemMessage(const String& titleText, const String& contentText, const String& buttonText,
-                              int buttonType = NEGATIVE_FEEBACK_BUTTON, const CallbackDelegate<bool>& callback = {},
-                              const String& skinName = kDefaultSkin, const String& dialogTemplate = kNoticeTemplate,
-                              const String& cancelButtonText = "Cancel");
+  /// Returns the message, which Withdraw takes.
+  static Ref<SystemMessageObject> DoSystemMessage(const String& titleText, const String& contentText,
+                                                  const String& buttonText, int buttonType = NEGATIVE_FEEBACK_BUTTON,
+                                                  const CallbackDelegate<bool>& callback = {},
+                                                  const String& skinName = kDefaultSkin,
+                                                  const String& dialogTemplate = kNoticeTemplate,
+                                                  const String& cancelButtonText = "Cancel");
   /// Drops the message on screen and those that wait, without calling back.
   static void Cleanup();
+  /// Drops one message, on screen or waiting, without calling back; the next one shows.
+  static void Withdraw(const Ref<SystemMessageObject>& message);
   /// The message on screen, if any.
   static Ref<SystemMessageObject> CurrentMessage();
 

@@ -3,6 +3,7 @@
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/POISettings.h"
+#include "client/shell/connection/OnSessionDisconnect.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
@@ -79,6 +80,19 @@ TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
   // The next child's mistyped password is nobody's yet.
   AnalyticsUtility::Login("Error", 1);
   EXPECT_EQ(AnalyticsFile::Read().back()["parameters"].ToString(), R"({"Type":"Error","ErrorCode":1,"userOID":0})");
+}
+
+TEST_F(Places, AnOfferToLogOutGoesWithTheSessionThatItWasFor) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  context->Object()->AddComponent<OnSessionDisconnect>();
+  context->Object()->SendRequired("SystemMessage");
+  SystemMessageManager::Tell("News", "Not the session's");
+  ASSERT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Lost connection with game server!");
+  // As when the account signs in elsewhere before the player has answered.
+  BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  ASSERT_TRUE(SystemMessageManager::CurrentMessage());
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Not the session's");
 }
 
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
