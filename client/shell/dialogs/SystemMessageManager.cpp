@@ -61,7 +61,8 @@ void SystemMessageManager::Cleanup() {
 }
 
 void SystemMessageManager::Withdraw(const Ref<SystemMessageObject>& message) {
-  if (!systemMessageManager || !message) return;
+  // Nothing is left to take back while everything goes, as when the program ends.
+  if (!systemMessageManager || systemMessageManager->Object()->IsBeingDestroyed() || !message) return;
   std::erase(systemMessageManager->queueToDisplay, message);
   if (systemMessageManager->currentObject != message) return;
   systemMessageManager->Close();
