@@ -34,7 +34,8 @@ void OnSessionDisconnect::SystemMessage() {
   const auto message = SystemMessageManager::DoSystemMessage(
       "Error", signedIn ? "Lost connection with game server!" : "Cannot reach the game server!",
       signedIn ? "Logout" : "Quit", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON, {this, leave});
-  if (signedIn) logoutOffers.push_back(message);
+  // The session may end otherwise before the player has answered, as when the account signs in elsewhere.
+  message->endsWithSession = signedIn;
 }
 
 void OnSessionDisconnect::ProcessInactivityTimeout() {
@@ -45,13 +46,6 @@ void OnSessionDisconnect::ProcessInactivityTimeout() {
 void OnSessionDisconnect::Logout() {
   if (IsSignedIn()) Object()->AddComponent<LogoutLoader>();
   SystemMessageManager::Cleanup();
-}
-
-void OnSessionDisconnect::OnDestroy() {
-  RemoveIndicator();
-  // The session may end otherwise while its loss is being told, as when the account signs in elsewhere: the next
-  // player must not find the offer at the login screen.
-  for (const auto& offer : std::exchange(logoutOffers, {})) SystemMessageManager::Withdraw(offer);
 }
 
 bool OnSessionDisconnect::IsSignedIn() { return GetSession() && GetSession()->IsAuthenticated(); }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "client/shell/dialogs/SystemMessageObject.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -21,15 +18,13 @@ class OnSessionDisconnect : public BaseController {
   void ProcessInactivityTimeout();
   void Logout();
 
-  void OnDestroy() override;
+  void OnDestroy() override { RemoveIndicator(); }
 
  private:
   static bool IsSignedIn();
   void RemoveIndicator();
 
   Weak<SceneObject> connectionLost;
-  /// The messages that offer to log out of this session, which mean nothing once it has gone.
-  std::vector<Ref<SystemMessageObject>> logoutOffers;
 };
 
 }  // namespace pelluna

@@ -22,11 +22,11 @@ class SystemMessageManager : public Component {
   static void Describe(Type<SystemMessageManager>& type);
 
   /// A notice with an "Okay" button.
-  static void Tell(const String& title, const String& text, const CallbackDelegate<bool>& callback = {});
+  static Ref<SystemMessageObject> Tell(const String& title, const String& text,
+                                       const CallbackDelegate<bool>& callback = {});
   /// A question with two buttons.
   static void Ask(const String& title, const String& text, const CallbackDelegate<bool>& callback,
                   const String& yes = "Yes", const String& no = "No");
-  /// Returns the message, which Withdraw takes.
   static Ref<SystemMessageObject> DoSystemMessage(const String& titleText, const String& contentText,
                                                   const String& buttonText, int buttonType = NEGATIVE_FEEBACK_BUTTON,
                                                   const CallbackDelegate<bool>& callback = {},
@@ -35,8 +35,8 @@ class SystemMessageManager : public Component {
                                                   const String& cancelButtonText = "Cancel");
   /// Drops the message on screen and those that wait, without calling back.
   static void Cleanup();
-  /// Drops one message, on screen or waiting, without calling back; the next one shows.
-  static void Withdraw(const Ref<SystemMessageObject>& message);
+  /// Drops the messages that end with the session, on screen or waiting, without calling back; the next one shows.
+  static void WithdrawSessionMessages();
   /// The message on screen, if any.
   static Ref<SystemMessageObject> CurrentMessage();
 

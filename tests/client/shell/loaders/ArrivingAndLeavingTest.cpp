@@ -82,17 +82,21 @@ TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
   EXPECT_EQ(AnalyticsFile::Read().back()["parameters"].ToString(), R"({"Type":"Error","ErrorCode":1,"userOID":0})");
 }
 
-TEST_F(Places, AnOfferToLogOutGoesWithTheSessionThatItWasFor) {
+TEST_F(Places, WhatTellsOfTheSessionGoesWithIt) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
   context->Object()->AddComponent<OnSessionDisconnect>();
   context->Object()->SendRequired("SystemMessage");
   SystemMessageManager::Tell("News", "Not the session's");
+  BaseLoader::TellOfFailure();
   ASSERT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Lost connection with game server!");
   // As when the account signs in elsewhere before the player has answered.
   BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
   ASSERT_TRUE(RunUntil([&] { return !context; }));
   ASSERT_TRUE(SystemMessageManager::CurrentMessage());
   EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Not the session's");
+  // The failure to enter a place, which waited behind it, went too.
+  FindInScene<SystemMessageManager>()->MessageOkClicked();
+  EXPECT_FALSE(SystemMessageManager::CurrentMessage());
 }
 
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
