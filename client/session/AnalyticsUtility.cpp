@@ -13,8 +13,9 @@
 namespace pelluna {
 namespace {
 
+/// The signed-in player's: once the player has logged out, what happens belongs to nobody until the next login.
 int64_t userId = 0;
-const Reset kReset(Reset::OnShutdown, [] { userId = 0; });
+const Reset kReset(Reset::OnLogout, [] { userId = 0; });
 
 std::string WithoutClone(const String& name) { return Text::Replace(name, "(Clone)", ""); }
 

@@ -21,10 +21,12 @@ namespace {
 
 constexpr float kPollSeconds = 0.1f;
 
+// A guided step switches the Go buttons off and back on. A session that ends in between must not leave the next
+// one's buttons dead.
 bool disableButton = false;
 List<Weak<Button>> buttonSubscribers;
 
-const Reset kReset(Reset::OnShutdown, [] {
+const Reset kReset(Reset::OnLogout, [] {
   disableButton = false;
   buttonSubscribers = nullptr;
 });

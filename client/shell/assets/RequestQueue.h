@@ -27,6 +27,9 @@ class RequestQueue {
     for (const Deferred<U>& caller : std::exchange(requests[request], {})) caller.Resolve(response);
   }
 
+  /// Forgets every request under way, whose callers are told that it was abandoned; the next one for a key begins anew.
+  void Clear() { requests.clear(); }
+
  private:
   std::unordered_map<T, std::vector<Deferred<U>>> requests;
   CallbackDelegate<T> continueExecution;

@@ -31,9 +31,11 @@ void OnSessionDisconnect::SystemMessage() {
     if (Object() && IsSignedIn()) Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
   };
   const bool signedIn = IsSignedIn();
-  SystemMessageManager::DoSystemMessage(
+  const auto message = SystemMessageManager::DoSystemMessage(
       "Error", signedIn ? "Lost connection with game server!" : "Cannot reach the game server!",
       signedIn ? "Logout" : "Quit", SystemMessageManager::NEGATIVE_FEEBACK_BUTTON, {this, leave});
+  // The session may end otherwise before the player has answered, as when the account signs in elsewhere.
+  message->endsWithSession = signedIn;
 }
 
 void OnSessionDisconnect::ProcessInactivityTimeout() {

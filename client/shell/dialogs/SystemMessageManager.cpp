@@ -2,6 +2,7 @@
 
 #include "client/shell/dialogs/SystemMessageObject.h"
 #include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "protocol/model/RootConst.h"
@@ -10,6 +11,7 @@ namespace pelluna {
 namespace {
 
 Weak<SystemMessageManager> systemMessageManager;
+const Reset kReset(Reset::OnLogout, &SystemMessageManager::WithdrawSessionMessages);
 
 }  // namespace
 
@@ -21,8 +23,9 @@ void SystemMessageManager::Describe(Type<SystemMessageManager>& type) {
       .Operation("MessageCancelClicked", &Self::MessageCancelClicked);
 }
 
-void SystemMessageManager::Tell(const String& title, const String& text, const CallbackDelegate<bool>& callback) {
-  DoSystemMessage(title, text, RootConst::msg_ButtonOk, NEGATIVE_FEEBACK_BUTTON, callback);
+Ref<SystemMessageObject> SystemMessageManager::Tell(const String& title, const String& text,
+                                                    const CallbackDelegate<bool>& callback) {
+  return DoSystemMessage(title, text, RootConst::msg_ButtonOk, NEGATIVE_FEEBACK_BUTTON, callback);
 }
 
 void SystemMessageManager::Ask(const String& title, const String& text, const CallbackDelegate<bool>& callback,
@@ -30,10 +33,11 @@ void SystemMessageManager::Ask(const String& title, const String& text, const Ca
   DoSystemMessage(title, text, yes, NEGATIVE_FEEBACK_BUTTON, callback, kDefaultSkin, kQuestionTemplate, no);
 }
 
-void SystemMessageManager::DoSystemMessage(const String& titleText, const String& contentText, const String& buttonText,
-                                           int buttonType, const CallbackDelegate<bool>& callback,
-                                           const String& skinName, const String& dialogTemplate,
-                                           const String& cancelButtonText) {
+Ref<SystemMessageObject> SystemMessageManager::DoSystemMessage(const String& titleText, const String& contentText,
+                                                               const String& buttonText, int buttonType,
+                                                               const CallbackDelegate<bool>& callback,
+                                                               const String& skinName, const String& dialogTemplate,
+                                                               const String& cancelButtonText) {
   if (!systemMessageManager) {
     const auto root = SceneObject::Create("SystemMessageManager");
     root->KeepAcrossScenes();
@@ -50,12 +54,22 @@ void SystemMessageManager::DoSystemMessage(const String& titleText, const String
   message->dialogTemplate = dialogTemplate;
   systemMessageManager->queueToDisplay.push_back(message);
   systemMessageManager->DisplayNextMsg();
+  return message;
 }
 
 void SystemMessageManager::Cleanup() {
   if (!systemMessageManager) return;
   systemMessageManager->Close();
   systemMessageManager->queueToDisplay.clear();
+}
+
+void SystemMessageManager::WithdrawSessionMessages() {
+  // Nothing is left to take back while everything goes, as when the program ends.
+  if (!systemMessageManager || systemMessageManager->Object()->IsBeingDestroyed()) return;
+  std::erase_if(systemMessageManager->queueToDisplay, [](const auto& message) { return message->endsWithSession; });
+  if (!systemMessageManager->currentObject || !systemMessageManager->currentObject->endsWithSession) return;
+  systemMessageManager->Close();
+  systemMessageManager->DisplayNextMsg();
 }
 
 Ref<SystemMessageObject> SystemMessageManager::CurrentMessage() {

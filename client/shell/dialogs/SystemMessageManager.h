@@ -22,16 +22,21 @@ class SystemMessageManager : public Component {
   static void Describe(Type<SystemMessageManager>& type);
 
   /// A notice with an "Okay" button.
-  static void Tell(const String& title, const String& text, const CallbackDelegate<bool>& callback = {});
+  static Ref<SystemMessageObject> Tell(const String& title, const String& text,
+                                       const CallbackDelegate<bool>& callback = {});
   /// A question with two buttons.
   static void Ask(const String& title, const String& text, const CallbackDelegate<bool>& callback,
                   const String& yes = "Yes", const String& no = "No");
-  static void DoSystemMessage(const String& titleText, const String& contentText, const String& buttonText,
-                              int buttonType = NEGATIVE_FEEBACK_BUTTON, const CallbackDelegate<bool>& callback = {},
-                              const String& skinName = kDefaultSkin, const String& dialogTemplate = kNoticeTemplate,
-                              const String& cancelButtonText = "Cancel");
+  static Ref<SystemMessageObject> DoSystemMessage(const String& titleText, const String& contentText,
+                                                  const String& buttonText, int buttonType = NEGATIVE_FEEBACK_BUTTON,
+                                                  const CallbackDelegate<bool>& callback = {},
+                                                  const String& skinName = kDefaultSkin,
+                                                  const String& dialogTemplate = kNoticeTemplate,
+                                                  const String& cancelButtonText = "Cancel");
   /// Drops the message on screen and those that wait, without calling back.
   static void Cleanup();
+  /// Drops the messages that end with the session, on screen or waiting, without calling back; the next one shows.
+  static void WithdrawSessionMessages();
   /// The message on screen, if any.
   static Ref<SystemMessageObject> CurrentMessage();
 

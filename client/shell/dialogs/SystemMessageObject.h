@@ -18,6 +18,8 @@ struct SystemMessageObject : Counted {
   int buttonType = 2;
   String skinName;
   String dialogTemplate;
+  /// Tells of the signed-in session, and goes when it ends: the next player must not find it at the login screen.
+  bool endsWithSession = false;
 };
 
 }  // namespace pelluna

@@ -39,7 +39,8 @@ PELLUNA_COMPONENT(BaseLoader);
 void BaseLoader::Describe(Type<BaseLoader>& type) { type.Operation("PreloadCompleted", &BaseLoader::PreloadCompleted); }
 
 void BaseLoader::TellOfFailure(const CallbackDelegate<bool>& onClosed) {
-  SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed);
+  // A place that could not be entered means nothing to whoever signs in next.
+  SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed)->endsWithSession = true;
 }
 
 Weak<SceneObject> BaseLoader::SessionRootObject() { return BaseController::GetSessionContext()->Object(); }

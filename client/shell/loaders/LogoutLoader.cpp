@@ -3,6 +3,7 @@
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "core/object/Resets.h"
 #include "engine/scene/World.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/players/PlayerController.h"
@@ -40,7 +41,12 @@ Promise<> LogoutLoader::SavePetPosition() {
 }
 
 void LogoutLoader::OnDestroy() {
-  Destroy(Object());
+  // A loader that goes with the root, as a second logout does, leaves the winding down to the one that took it.
+  if (!Object()->IsBeingDestroyed()) {
+    DestroyNow(Object());
+    // What the session left in the program goes once it has gone itself, before anyone can sign in again.
+    Reset::Logout();
+  }
   if (onDestroyQuit) World::RequestQuit();
 }
 

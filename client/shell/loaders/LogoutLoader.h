@@ -4,7 +4,8 @@
 
 namespace pelluna {
 
-/// Signs out, returns to the login scene, and takes the session root with it when it goes.
+/// Signs out, returns to the login scene, and takes the session root with it when it goes. Then the logout resets
+/// run, so that the next player starts as clean as the first.
 class LogoutLoader final : public BaseLoader {
  public:
   void Start() override;

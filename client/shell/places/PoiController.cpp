@@ -56,7 +56,8 @@ void PoiController::OnTriggerEnter(const Weak<Collider>& other) {
 void PoiController::TurnAway(const Weak<SceneObject>& pet) {
   if (const auto behaviour = pet->GetComponent<IPetBehaviour>()) behaviour->Move(pet->Position());
   if (!fromSettings->lockedMessage.IsEmpty()) {
-    return SystemMessageManager::Tell(fromSettings->lockedTitle, fromSettings->lockedMessage);
+    SystemMessageManager::Tell(fromSettings->lockedTitle, fromSettings->lockedMessage);
+    return;
   }
   const std::string reasons = Text::Join("\n", parent->lockReasons);
   if (!reasons.empty()) SystemMessageManager::Tell("Closed!", reasons);

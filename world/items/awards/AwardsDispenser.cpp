@@ -9,6 +9,7 @@
 #include "client/session/rules/RuledAssetSet.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/diagnostics/Failure.h"
+#include "core/object/Resets.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -31,6 +32,11 @@ namespace {
 
 /// The rule type that the server expects when it is asked for a template's awards.
 constexpr int kAwardRules = -2;
+
+// A request that a dispenser of the session had under way ends with the session, unanswered, and would hold back every
+// later one for its template. The awards that have come are the templates' and stay.
+const Reset kReset(Reset::OnLogout, [] { AwardsDispenser::RequestCache().Clear(); });
+const Reset kForgetAwards(Reset::OnShutdown, [] { AwardsDispenser::AwardCache().clear(); });
 
 bool IsForced(const PlxQuestAwardElement& element) {
   return element.ruleAttributes && element.ruleAttributes.Contains(String(RootConst::award_ForceDisplay));

@@ -60,7 +60,7 @@ class AwardsDispenser : public CursorOver, public IQuestView {
 
   PlxOID InstanceId() const { return instanceId; }
 
-  /// Shared by all dispensers, for as long as the program runs.
+  /// Shared by all dispensers. The awards last as long as the program, the requests under way as long as the session.
   static RequestQueue<PlxOID, AwardSets>& RequestCache();
   static std::unordered_map<PlxOID, AwardSets>& AwardCache();
 

@@ -1,6 +1,7 @@
 #include "world/items/dock/HideShowDock.h"
 
 #include "client/session/SessionContext.h"
+#include "core/object/Resets.h"
 #include "engine/tween/Tween.h"
 
 namespace pelluna {
@@ -9,6 +10,11 @@ namespace {
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr Vector3 kHiddenPosition{0, -500, 0};
+
+/// From the creation of a button to its start the docks stay where they are: one made meanwhile keeps its place. A
+/// session's buttons go with it, and the next one's docks move from the first.
+bool locked = false;
+const Reset kReset(Reset::OnLogout, [] { locked = false; });
 
 }  // namespace
 

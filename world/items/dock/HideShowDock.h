@@ -26,8 +26,6 @@ class HideShowDock : public BaseController {
   bool displayOnHidden = true;
   bool displayOnShown = true;
   bool rotate = false;
-  /// From the creation of a button to its start the docks stay where they are: one made meanwhile keeps its place.
-  static inline bool locked = false;
   /// Between this button's creation and its start, or its end if it ends before it starts.
   bool starting = false;
 };

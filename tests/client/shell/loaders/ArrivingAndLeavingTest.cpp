@@ -1,6 +1,9 @@
+#include "client/account/guidance/DestinationController.h"
 #include "client/services/account/PublicServices.h"
+#include "client/session/AnalyticsUtility.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/POISettings.h"
+#include "client/shell/connection/OnSessionDisconnect.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/loaders/LogoutLoader.h"
@@ -11,8 +14,10 @@
 #include "client/shell/places/SpawnPoints.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Label.h"
@@ -46,6 +51,53 @@ class Places : public ServiceFixture {
 
   TestContent content;
 };
+
+/// What the logout resets found when they ran.
+int logoutResets = 0;
+Weak<SessionContext> leavingRoot;
+bool rootWasThere = false;
+const Reset kWitness(Reset::OnLogout, [] {
+  ++logoutResets;
+  rootWasThere = rootWasThere || leavingRoot;
+});
+
+TEST_F(Places, ALogoutCleansUpOnceWhenTheRootHasGone) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  // As a guided step leaves the Go buttons when the player leaves in the middle of it.
+  DestinationController::SetDisableButton(true);
+  AnalyticsUtility::SetUserId(ada->oid.ToLong());
+  logoutResets = 0;
+  leavingRoot = context;
+  BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
+  BaseLoader::Add<LogoutLoader>();  // a second one, which goes with the root
+  // By the end of the frame in which the root goes, so before anyone can sign in again.
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  EXPECT_TRUE(Scenes::Find("Login"));
+  EXPECT_EQ(logoutResets, 1);
+  EXPECT_FALSE(rootWasThere);
+  EXPECT_FALSE(DestinationController::DisableButton());
+  EXPECT_FALSE(World::QuitRequested());
+  // The next child's mistyped password is nobody's yet.
+  AnalyticsUtility::Login("Error", 1);
+  EXPECT_EQ(AnalyticsFile::Read().back()["parameters"].ToString(), R"({"Type":"Error","ErrorCode":1,"userOID":0})");
+}
+
+TEST_F(Places, WhatTellsOfTheSessionGoesWithIt) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  context->Object()->AddComponent<OnSessionDisconnect>();
+  context->Object()->SendRequired("SystemMessage");
+  SystemMessageManager::Tell("News", "Not the session's");
+  BaseLoader::TellOfFailure();
+  ASSERT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Lost connection with game server!");
+  // As when the account signs in elsewhere before the player has answered.
+  BaseLoader::Add<LogoutLoader>()->skipServerCalls = true;
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  ASSERT_TRUE(SystemMessageManager::CurrentMessage());
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Not the session's");
+  // The failure to enter a place, which waited behind it, went too.
+  FindInScene<SystemMessageManager>()->MessageOkClicked();
+  EXPECT_FALSE(SystemMessageManager::CurrentMessage());
+}
 
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
