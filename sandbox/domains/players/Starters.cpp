@@ -27,6 +27,8 @@ struct Starter : PlxZqObject {
   String worldName;
   /// For the newcomer: the names that new families are given, each once, in turn, before any comes round again.
   List<String> worldNames;
+  /// For the newcomer: the names that a new family's first pet is given, in the same way.
+  List<String> petNames;
   PlxOID tier;
   OrderedMap<PlxOID, int> stats;
   List<Ref<PlxPlayerAvatar>> pets;
@@ -66,6 +68,8 @@ const Section<Starter> kStarters("starters", PlxZqObjectTypes::PLAYER_ACCOUNT,
                                    starter.worldName = entry["worldName"].Text(entry.Name());
                                    for (const Entry& each : entry["worldNames"].Items())
                                      starter.worldNames.Add(each.Text());
+                                   for (const Entry& each : entry["petNames"].Items())
+                                     starter.petNames.Add(each.Text());
                                    starter.tier = entry.GetCatalogue().IdOf(kTiers, entry["tier"].Text("Free"));
                                    for (const Entry& stat : entry["stats"].Items())
                                      starter.stats[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
@@ -116,26 +120,39 @@ const OnStart kMakeDemoPlayers([](Sandbox& sandbox) {
   }
 });
 
+/// The first of the names, then of the names numbered from 2, that nobody else has.
+String FreeName(const List<String>& names, const std::function<bool(const String&)>& taken) {
+  for (int round = 1;; ++round) {
+    for (const String& name : names) {
+      const String candidate = round == 1 ? name : String(fmt::format("{} {}", name, round));
+      if (!taken(candidate)) return candidate;
+    }
+  }
+}
+
 }  // namespace
 
 void EquipNewcomer(Sandbox& sandbox, PlxOID player) {
   const Starter& starter = *sandbox.GetCatalogue().Named(kStarters, kNewcomer);
   Equip(sandbox, player, starter);
-  if (starter.worldNames.IsEmpty()) return;
   // A name that no other player has, so that a new family is not mistaken for another.
-  const auto taken = [&](const String& name) {
-    return AllPlayers(sandbox).Any([&](PlxOID other) {
-      return other != player && Text::ToLower(AccountOf(sandbox, other).worldName) == Text::ToLower(name);
-    });
-  };
-  for (int round = 1;; ++round) {
-    for (const String& name : starter.worldNames) {
-      const String candidate = round == 1 ? name : String(fmt::format("{} {}", name, round));
-      if (taken(candidate)) continue;
-      NameWorld(sandbox, player, candidate);
-      return;
-    }
+  if (!starter.worldNames.IsEmpty()) {
+    NameWorld(sandbox, player, FreeName(starter.worldNames, [&](const String& name) {
+                return AllPlayers(sandbox).Any([&](PlxOID other) {
+                  return other != player && Text::ToLower(AccountOf(sandbox, other).worldName) == Text::ToLower(name);
+                });
+              }));
   }
+  // Nor should two new families find that their pets have the same name.
+  const auto first = sandbox.Saved().Of<Pets>(player).pets.FirstOrDefault();
+  if (starter.petNames.IsEmpty() || !first) return;
+  first->name = FreeName(starter.petNames, [&](const String& name) {
+    return AllPlayers(sandbox).Any([&](PlxOID other) {
+      return other != player && sandbox.Saved().Of<Pets>(other).pets.Any([&](const Ref<PlxPlayerAvatar>& pet) {
+        return Text::ToLower(pet->name) == Text::ToLower(name);
+      });
+    });
+  });
 }
 
 }  // namespace pelluna::sandbox

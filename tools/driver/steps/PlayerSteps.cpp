@@ -1,5 +1,6 @@
 #include "core/text/Text.h"
 #include "engine/input/Input.h"
+#include "engine/ui/graphics/Label.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 
@@ -22,6 +23,22 @@ Key KeyNamed(std::string_view name) {
 }
 
 const JourneyStep kSee("see", "TARGET", &OnTarget<&Player::See>);
+// A text that was shrunk to fit its box shows, but smaller than its screen asked for.
+const JourneyStep kSeeAtSize("see at its size", "TARGET", [](Driver& driver, StepWords& words) {
+  Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    std::vector<Target::Sighting> sightings = target.Sightings();
+    if (sightings.empty()) return target.ToString() + " does not show";
+    for (const Target::Sighting& sighting : sightings) {
+      const auto label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
+      if (!label) return target.ToString() + " is not a text";
+      if (label->Arranged().size < label->Size() - 0.01f)
+        return fmt::format("{} is set at {:.1f}, not at its size {:.1f}", target.ToString(), label->Arranged().size,
+                           label->Size());
+    }
+    return "";
+  });
+});
 const JourneyStep kSeeNo("see no", "TARGET", &OnTarget<&Player::SeeNo>);
 const JourneyStep kCannotTap("cannot tap", "TARGET", &OnTarget<&Player::SeeBlocked>);
 const JourneyStep kTap("tap", "TARGET", &OnTarget<&Player::Tap>);
