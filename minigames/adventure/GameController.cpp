@@ -39,7 +39,7 @@ void GameController::OnCreate() {
   m_input = GetComponent<InputController>();
   m_ui = GetComponent<GameUIController>();
   if (m_camera) m_camFollow = m_camera->Object()->GetComponent<FollowTarget>();
-  m_lastPhysicsSteps = Time::PhysicsDelta();
+  // The frame puts the world's step back when the game goes.
   Time::SetPhysicsDelta(0.015f);
   run.isGameLogicPaused = true;
 }
@@ -63,7 +63,6 @@ void GameController::SetUp() {
 void GameController::OnDestroy() {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
   GameView::OnDestroy();
-  Time::SetPhysicsDelta(m_lastPhysicsSteps);
 }
 
 void GameController::LoadDone(bool) {

@@ -94,7 +94,6 @@ class GameController : public GameView, public IScoreData {
   Weak<FollowTarget> m_camFollow;
   int m_vedoVuru = 0;
   Vector2 m_resolution;
-  float m_lastPhysicsSteps = 0;
   bool setUp = false;
   bool started = false;
   bool resumeWhenClear = false;

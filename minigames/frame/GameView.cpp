@@ -1,7 +1,11 @@
 #include "minigames/frame/GameView.h"
 
 #include "client/shell/nodes/SingletonRegistry.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Time.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/QuestHost.h"
 #include "world/characters/avatars/PortraitAvatarController.h"
@@ -11,13 +15,57 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(GameView);
 
+namespace {
+
+/// The engine's settings that a game may change for itself, as the world had them before the game came.
+struct WorldSettings {
+  Vector3 gravity;
+  Vector2 gravity2D;
+  float timeScale = 1, physicsStep = Time::kDefaultPhysicsStep, listenerVolume = 1;
+  bool debrisIgnoresDebris = false;
+
+  static WorldSettings Now() {
+    return {
+        Physics::Gravity(),   Physics2D::Gravity(),         Time::Scale(),
+        Time::PhysicsDelta(), AudioMixer::ListenerVolume(), Physics::AreLayersIgnored(Layer::kDebris, Layer::kDebris)};
+  }
+  void PutBack() const {
+    Physics::SetGravity(gravity);
+    Physics2D::SetGravity(gravity2D);
+    Time::SetScale(timeScale);
+    Time::SetPhysicsDelta(physicsStep);
+    AudioMixer::SetListenerVolume(listenerVolume);
+    Physics::IgnoreLayers(Layer::kDebris, Layer::kDebris, debrisIgnoresDebris);
+  }
+};
+
+// A replay brings the next view before the last one goes: the world is the one from before the first.
+int viewsHoldingWorld = 0;
+WorldSettings worldBeforeGames;
+
+}  // namespace
+
+GameView::GameView() : holdsWorld(true) {
+  if (viewsHoldingWorld++ == 0) worldBeforeGames = WorldSettings::Now();
+}
+
+GameView::~GameView() { LetGoOfWorld(); }
+
+void GameView::LetGoOfWorld() {
+  if (!std::exchange(holdsWorld, false)) return;
+  if (--viewsHoldingWorld == 0) worldBeforeGames.PutBack();
+}
+
 void GameView::Initialize(const Ref<GameStartUpData>& data) {
   startUpData = data;
   if (!host) host = New<QuestHost>(data, this);
   EnableThoughts(false);
 }
 
-void GameView::OnDestroy() { EnableThoughts(true); }
+void GameView::OnDestroy() {
+  EnableThoughts(true);
+  LetGoOfWorld();
+}
 
 void GameView::EnableThoughts(bool enable) {
   if (!allowDisableEvents) return;
@@ -41,8 +89,8 @@ Promise<Ref<GameEndStateObject>> GameView::GameOverWithoutScreen(Ref<IScoreData>
 }
 
 Promise<Ref<GameEndStateObject>> GameView::Report(Ref<IScoreData> data) {
-  Time::SetScale(1);
-  Physics::SetGravity(Physics::kDefaultGravity);
+  Time::SetScale(worldBeforeGames.timeScale);
+  Physics::SetGravity(worldBeforeGames.gravity);
   const auto endState = New<GameEndStateObject>();
   endState->gameData = data;
   endState->initialData = startUpData;

@@ -22,7 +22,14 @@ class GameView : public BaseController, public IGameView, public IGameExit {
   /// The loader calls this when the scene is there. An override calls this one first. Unless the game has a host
   /// already, its quest hosts it.
   void Initialize(const Ref<GameStartUpData>& data) override;
+  /// An override calls this one. However the game is left, the world's gravity, time and sound are as they were
+  /// before the first game's view came (a replay shares that), once the last one goes.
   void OnDestroy() override;
+
+  GameView();
+  ~GameView() override;
+  GameView(const GameView&) = delete;
+  GameView& operator=(const GameView&) = delete;
 
   /// Lets another host run the game, as a game's tests do. Before Initialize.
   void HostWith(Ref<GameHost> other) { host = std::move(other); }
@@ -50,8 +57,11 @@ class GameView : public BaseController, public IGameView, public IGameExit {
   void OnReportFailed();
   void EnableThoughts(bool enable);
 
+  void LetGoOfWorld();
+
   Ref<GameHost> host;
   bool gameFinished = false;
+  bool holdsWorld = false;
 };
 
 }  // namespace pelluna

@@ -109,8 +109,6 @@ void Space::OnDestroy() {
   NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
   GameView::OnDestroy();
   generator.Deinit();
-  // Slow motion and the speed bonus belong to the game, not to the world it returns to.
-  Time::SetScale(1);
 }
 
 void Space::LoadDone(bool) {

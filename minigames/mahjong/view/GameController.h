@@ -29,8 +29,8 @@ class GameController : public GameView, public IScoreData, private GameEvents {
   void Initialize(const Ref<GameStartUpData>& data) override;
   void Start() override;
   void Update() override;
-  /// Gravity goes back to pointing down, however the scene is left.
-  void OnDestroy() override { RestoreGravity(); }
+  /// The frame puts the world's gravity and layers back, however the scene is left.
+  void OnDestroy() override { GameView::OnDestroy(); }
 
   void StartGame(const std::string& mode);
   void SelectClassicMode() { StartGame(kModeClassic); }

@@ -4,7 +4,10 @@
 
 #include "client/session/rules/RuleData.h"
 #include "core/object/Counted.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Time.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameView.h"
@@ -99,6 +102,74 @@ TEST_F(GameViewEnd, AFailedReportShowsNoScreenAndLeavesTheWayBackToTheHost) {
   EXPECT_TRUE(host->endScreens.empty());
   EXPECT_EQ(host->returns, 0);
   EXPECT_TRUE(end.IsResolved()) << "the second end is answered at once";
+}
+
+// Whatever the way out, the world gets back the gravity, time, step and sound it had before the game changed them.
+TEST(GameViewExit, EveryWayOutLeavesTheWorldAsItWas) {
+  struct World {
+    Vector3 gravity;
+    Vector2 gravity2D;
+    float timeScale, step, volume;
+    bool debrisIgnoresDebris;
+    static World Now() {
+      return {Physics::Gravity(),
+              Physics2D::Gravity(),
+              Time::Scale(),
+              Time::PhysicsDelta(),
+              AudioMixer::ListenerVolume(),
+              Physics::AreLayersIgnored(Layer::kDebris, Layer::kDebris)};
+    }
+    void Set() const {
+      Physics::SetGravity(gravity);
+      Physics2D::SetGravity(gravity2D);
+      Time::SetScale(timeScale);
+      Time::SetPhysicsDelta(step);
+      AudioMixer::SetListenerVolume(volume);
+      Physics::IgnoreLayers(Layer::kDebris, Layer::kDebris, debrisIgnoresDebris);
+    }
+    bool operator==(const World&) const = default;
+  };
+  const World world{{0, -9.81f, 0}, {0, -9.81f}, 1, 0.02f, 0.5f, false};
+  const World game{{0, 0, 9.81f}, {0, -3}, 0.25f, 0.015f, 0, true};
+  const Ref<Score> score = New<Score>();
+
+  struct Way {
+    const char* name;
+    std::function<void(GameView&)> leave;
+  };
+  const Way ways[] = {
+      {"quit", [](GameView& view) { view.LeaveGame(); }},
+      {"game over", [&](GameView& view) { view.ShowGameOverScreen(score); }},
+      {"scene closed (window, logout, lost connection)", [](GameView&) {}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    world.Set();
+    const auto host = New<FakeGameHost>();
+    const Weak<GameView> view = Spawn<GameView>("Game");
+    host->Start(*view);
+    game.Set();
+    way.leave(*view);
+    RunFrames(2);
+    game.Set();  // the end screen may be shown over a game that still runs
+    Destroy(view->Object());
+    RunFrames(1);
+    EXPECT_EQ(World::Now(), world);
+  }
+
+  // A replay brings the next game before the last one goes; the world is still the one from before the first.
+  world.Set();
+  const Weak<GameView> first = Spawn<GameView>("Game");
+  game.Set();
+  const Weak<GameView> second = Spawn<GameView>("Game again");
+  Destroy(first->Object());
+  RunFrames(1);
+  EXPECT_EQ(World::Now(), game) << "the second play still runs";
+  Destroy(second->Object());
+  RunFrames(1);
+  EXPECT_EQ(World::Now(), world);
+  Physics::SetGravity(Physics::kDefaultGravity);
+  AudioMixer::SetListenerVolume(1);
 }
 
 class Quest : public GameQuestController {
