@@ -202,7 +202,13 @@ void InworldQuestController::InstantiateAsset(PlxOID id, int count, const Ref<Te
     return;
   }
   if (inworldSettings->spawnMethod != "FindByTag") {
-    for (const Vector3& point : GetValidSpawningPoints(count)) InstantiateItem(objectTemplate, id, point, rotation);
+    // The points are checked against the ground the pet walks on: a quest that starts before the pet has landed,
+    // such as one on the HUD while its place loads, places its copies once the pet is there.
+    if (HasCurrentAvatar()) {
+      PlaceAtValidPoints(id, count, objectTemplate, rotation);
+    } else {
+      StartRoutine(PlaceOnceThePetHasLanded(id, count, objectTemplate, rotation));
+    }
     return;
   }
   for (int i = 0; i < count; ++i) {
@@ -324,11 +330,22 @@ Routine InworldQuestController::InstantiateQuestObject() {
   placed.Add(own);
 }
 
-Routine InworldQuestController::WaitForCurrentAvatar() {
-  co_await Until([] {
-    const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
-    return avatar && avatar->GetPetController();
-  });
+bool InworldQuestController::HasCurrentAvatar() {
+  const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
+  return avatar && avatar->GetPetController();
+}
+
+Routine InworldQuestController::WaitForCurrentAvatar() { co_await Until(&InworldQuestController::HasCurrentAvatar); }
+
+void InworldQuestController::PlaceAtValidPoints(PlxOID id, int count, const Ref<Template>& objectTemplate,
+                                                Quaternion rotation) {
+  for (const Vector3& point : GetValidSpawningPoints(count)) InstantiateItem(objectTemplate, id, point, rotation);
+}
+
+Routine InworldQuestController::PlaceOnceThePetHasLanded(PlxOID id, int count, Ref<Template> objectTemplate,
+                                                         Quaternion rotation) {
+  co_await WaitForCurrentAvatar();
+  PlaceAtValidPoints(id, count, objectTemplate, rotation);
 }
 
 Weak<SceneObject> InworldQuestController::InstantiateNpc(const Ref<Template>& objectTemplate, Vector3 position,

@@ -67,6 +67,9 @@ class InworldQuestController : public LocationDependentQuestController {
   Weak<SceneObject> InstantiateNpc(const Ref<Template>& objectTemplate, Vector3 position, Quaternion rotation);
   Routine SearchForNpc(PlxOID id);
   Routine WaitForCurrentAvatar();
+  static bool HasCurrentAvatar();
+  void PlaceAtValidPoints(PlxOID id, int count, const Ref<Template>& objectTemplate, Quaternion rotation);
+  Routine PlaceOnceThePetHasLanded(PlxOID id, int count, Ref<Template> objectTemplate, Quaternion rotation);
   /// Opens a view of the quest's settings, bound to this quest.
   void OpenView(const String& path);
 
