@@ -1,5 +1,8 @@
 #include "sandbox/domains/players/Stats.h"
 
+#include <algorithm>
+
+#include "core/time/Clock.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/queries/players/PlxGetStatsTypeSvc.h"
@@ -21,17 +24,68 @@ struct Stats : PlxTransportObject {
   void Fields(Wire& wire) override { wire(stats); }
 };
 
+/// Since when a statistic that runs down has been running down, so that it is worked out when read. Kept apart from
+/// the statistics, so that a world saved before they ran down still loads; a statistic found without a time starts
+/// running down when it is first read.
+struct StatSince : PlxTransportObject {
+  PlxOID stat;
+  std::optional<DateTime> since;
+
+  void Fields(Wire& wire) override { wire(stat, since); }
+};
+
+struct StatTimes : PlxTransportObject {
+  static constexpr const char* kName = "statTimes";
+  List<Ref<StatSince>> times;
+
+  void Fields(Wire& wire) override { wire(times); }
+};
+
+constexpr int kFullMeter = 100;
+
+/// Lowers the level by the whole points that have run out since its time, and keeps the part of a point that is left.
+void RunDown(Sandbox& sandbox, PlxOID player, const StatType& type, PlxPlayerStats& stat) {
+  if (type.hoursToEmpty <= 0) return;
+  auto& times = sandbox.Saved().Of<StatTimes>(player).times;
+  auto known = times.Find([&](const auto& each) { return each->stat == stat.oid; });
+  const DateTime now = Clock::UtcNow();
+  if (!known || !known->since) {
+    if (!known) {
+      known = New<StatSince>();
+      known->stat = stat.oid;
+      times.Add(known);
+    }
+    known->since = now;
+    return;
+  }
+  const int64_t ticksPerPoint = type.hoursToEmpty * TimeSpan::kTicksPerHour / kFullMeter;
+  // A clock set back leaves the level as it is and starts again from now.
+  const int64_t elapsed = (now - *known->since).Ticks();
+  const int64_t points = elapsed < 0 ? 0 : elapsed / ticksPerPoint;
+  if (points >= stat.level || elapsed < 0) {
+    stat.level = static_cast<int>(std::max<int64_t>(stat.level - points, 0));
+    known->since = now;
+    return;
+  }
+  stat.level -= static_cast<int>(points);
+  known->since = known->since->AddTicks(points * ticksPerPoint);
+}
+
 Ref<PlxPlayerStats> StatOf(Sandbox& sandbox, PlxOID player, PlxOID type, PlxOID pet) {
   auto& stats = sandbox.Saved().Of<Stats>(player).stats;
   const auto known =
       stats.Find([&](const auto& stat) { return stat->statsTypeId == type && stat->playerAvatarId == pet; });
-  if (known) return known;
+  if (known) {
+    RunDown(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), *known);
+    return known;
+  }
   const auto stat = New<PlxPlayerStats>();
   stat->oid = sandbox.Saved().NewId(PlxZqObjectTypes::PLAYER_STATS);
   stat->playerAvatarId = pet;
   stat->statsTypeId = type;
   stat->level = sandbox.GetCatalogue().Find(kStats, type)->start;
   stats.Add(stat);
+  RunDown(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), *stat);
   return stat;
 }
 
@@ -67,6 +121,9 @@ const Section<StatType> kStats("stats", PlxZqObjectTypes::STATS_TYPE, [](const E
   type.v = entry["value"].Enum<PlxPlayerStatsType::PlxValue>();
   type.isAvatar = entry["ofPets"].Bool();
   type.start = entry["start"].Int();
+  type.hoursToEmpty = entry["hoursToEmpty"].Int();
+  if (type.hoursToEmpty < 0 || (type.hoursToEmpty && !type.isAvatar))
+    throw FormatError("only a pet's statistic runs down, over a positive number of hours");
 });
 
 const Section<PlxCurrency> kCurrencies("currencies", PlxZqObjectTypes::CURRENCY,
@@ -83,9 +140,21 @@ void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, Plx
   const Ref<PlxPlayerStats> stat = StatOf(sandbox, player, type, pet);
   const int before = stat->level;
   Require(before + change >= 0, PlxUserAC::INSUFFICIENT_FUNDS);
-  stat->level = static_cast<int>(std::min<int64_t>(before + change, std::numeric_limits<int>::max()));
+  // A pet's care is a meter.
+  const int64_t most =
+      sandbox.GetCatalogue().Find(kStats, type)->isAvatar ? kFullMeter : std::numeric_limits<int>::max();
+  stat->level = static_cast<int>(std::min<int64_t>(before + change, most));
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, context));
+}
+
+void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID pet) {
+  const Ref<PlxPlayerStats> stat = StatOf(sandbox, player, type, pet);
+  const int before = stat->level;
+  stat->level = std::clamp(before + change, 0, kFullMeter);
+  if (stat->level == before) return;
+  sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
+                                                      before, stat->level, String()));
 }
 
 }  // namespace pelluna::sandbox

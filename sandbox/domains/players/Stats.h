@@ -9,6 +9,8 @@ namespace pelluna::sandbox {
 /// A kind of statistic, with the level that everybody starts on.
 struct StatType : PlxPlayerStatsType {
   int start = 0;
+  /// Hours in which a full meter of a pet's runs out with nothing done; 0 for one that stays as it is.
+  int hoursToEmpty = 0;
 };
 
 extern const Section<StatType> kStats;
@@ -19,5 +21,7 @@ int StatLevel(Sandbox& sandbox, PlxOID player, PlxOID type, PlxOID pet = {});
 /// Changes it and tells the player. Refuses to go below 0, for lack of funds.
 void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, PlxOID pet = {},
                const String& context = {});
+/// Changes a pet's care statistic within its meter, 0 to 100, and tells the player when it moved.
+void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID pet);
 
 }  // namespace pelluna::sandbox

@@ -15,6 +15,7 @@
 #include "sandbox/domains/pets/Cribs.h"
 #include "sandbox/domains/places/Presence.h"
 #include "sandbox/domains/places/Visits.h"
+#include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Contests.h"
 #include "sandbox/domains/quests/DailyAwards.h"
@@ -76,6 +77,13 @@ void UseUp(Call& call, const PlxPlayerItem& item) {
   PushToVisitors(call.sandbox, call.player, push);
 }
 
+void Feed(Call& call, PlxOID itemType) {
+  const auto& feeds = call.GetCatalogue().Find(kItems, itemType)->feeds;
+  const PlxOID pet = call.My<Pets>().current;
+  if (feeds.IsEmpty() || !pet) return;
+  for (const auto& [stat, change] : feeds) ChangeCare(call.sandbox, call.player, stat, change, pet);
+}
+
 /// A pick box gives what was chosen from it as it is used up, and cannot be used up before a choice.
 List<Award> TakePick(Call& call, const PlxPlayerItem& box, const ItemRules& rules) {
   if (rules.choices.IsEmpty()) return {};
@@ -95,6 +103,8 @@ Granted OnItemEvent(Call& call, PlxOID itemId, const String& event) {
   const bool isConsumable = call.GetCatalogue().Find(kItems, item->itemID)->isConsumable;
   if ((rules || isConsumable) && event == "Do.FullDecay") UseUp(call, *item);
   if (isConsumable && event == "Do.FullDecay") FeedRequests(call, item->itemID);
+  // Only the current pet eats what is dropped on it.
+  if (event == "Do.FullDecay") Feed(call, item->itemID);
   if (event == "Do.Harvest" || event == "Do.SuperHarvest") Harvest(call, itemId);
   Granted granted = Grant(call.sandbox, call.player, rules ? rules->eventAwards.Get(event) : nullptr, itemId);
   for (const auto& element : Grant(call.sandbox, call.player, picked, itemId)) granted.Add(element);

@@ -108,6 +108,9 @@ const Section<ItemType> kItems("items", Types::ITEM, [](const Entry& entry, Item
   item.quantity = 1;
   item.stacks = entry["stacks"].Bool(item.isConsumable);
   for (const Entry& starter : entry["startsWith"].Items()) item.startsWith[starter.Name()] = starter.Int();
+  for (const Entry& stat : entry["feeds"].Items())
+    item.feeds[entry.GetCatalogue().IdOf(kStats, stat.Name())] = stat.Int();
+  if (!item.feeds.IsEmpty() && !item.isConsumable) throw FormatError("only what is eaten feeds a pet");
 });
 
 Ref<PlxPlayerItem> Inventory::Item(PlxOID id) const { return Require(WithId(items, id), PlxUserAC::INVENTORY_INVALID); }

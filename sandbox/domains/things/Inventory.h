@@ -20,6 +20,8 @@ struct ItemType : PlxItem {
   bool stacks = false;
   /// How many of it each starter begins with, by the starter's name.
   OrderedMap<String, int> startsWith;
+  /// What eating one does to the pet's care statistics, by statistic.
+  OrderedMap<PlxOID, int> feeds;
 };
 
 extern const Section<ItemType> kItems;

@@ -49,10 +49,22 @@ std::string BubbleSays(const Weak<ChatBubble>& bubble) {
   return label ? label->Text().Str() : "nothing";
 }
 
+std::string MoodName(PetMood mood) {
+  switch (mood) {
+    case PetMood::Tired: return "Tired";
+    case PetMood::Grumpy: return "Grumpy";
+    case PetMood::Happy: return "Happy";
+    case PetMood::Neutral: return "Neutral";
+    case PetMood::Sad: return "Sad";
+    case PetMood::None: return "None";
+    default: return std::to_string(static_cast<int>(mood));
+  }
+}
+
 const JourneyStep kPetOf(
     "pet of",
     "PLAYER stands at X Z | faces the camera | shows above TARGET | wears [no] ITEM | is tapped | is gone | is STATE | "
-    "plays ACCENT | says \"TEXT\" | says an emoji | says nothing",
+    "plays ACCENT | feels MOOD | says \"TEXT\" | says an emoji | says nothing",
     [](Driver& driver, StepWords& words) {
       const auto find = [owner = SandboxRun::PlayerIdFor(driver, words.Text())] {
         const Avatar pet = PlayerInstancesController::GetOtherPlayerCurrentAvatar(owner);
@@ -105,6 +117,15 @@ const JourneyStep kPetOf(
               return find() && find()->controller && EnumName(find()->controller->AccentAnimationState()) == accent;
             },
             "the pet to play " + accent);
+      } else if (words.Accept("feels")) {
+        // The mood that its care statistics give it: Happy, Neutral, Sad, Grumpy or Tired.
+        const std::string mood = words.Text();
+        driver.WaitOut([&]() -> std::string {
+          const auto pet = find() ? find()->controller.As<PetBaseController>() : nullptr;
+          if (!pet) return "the pet is not there";
+          const std::string felt = MoodName(pet->CurrentMood());
+          return felt == mood ? "" : "it feels " + felt;
+        });
       } else if (words.Accept("is tapped")) {
         driver.WaitUntil([&] { return static_cast<bool>(find()); }, "the pet");
         Player::Of(driver).Tap(Target::Object(find()->avatar));

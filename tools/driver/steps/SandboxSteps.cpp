@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/Failure.h"
 #include "protocol/messages/MessageTables.h"
+#include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/things/Harvests.h"
@@ -15,6 +16,13 @@ namespace {
 using sandbox::Mishap;
 
 sandbox::Sandbox& ServerOf(Driver& driver) { return SandboxRun::Of(driver).Server(); }
+
+/// The pet whose statistic a step names: the player's current pet for a pet's, none for the player's own.
+PlxOID PetOf(Driver& driver, PlxOID player, PlxOID stat) {
+  sandbox::Sandbox& server = ServerOf(driver);
+  return server.GetCatalogue().Find(sandbox::kStats, stat)->isAvatar ? server.Saved().Of<sandbox::Pets>(player).current
+                                                                     : PlxOID();
+}
 
 /// Reads the name of a call, such as PurchaseItems.
 Mishap ReadCall(StepWords& words) {
@@ -74,7 +82,13 @@ const JourneyStep kHolds("sandbox holds", "PLAYER ITEM COUNT", [](Driver& driver
 
 const JourneyStep kStat("sandbox stat", "PLAYER STAT LEVEL", [](Driver& driver, StepWords& words) {
   const Holding held(driver, words, "stats");
-  WaitForCount(driver, held.number, [&] { return StatLevel(ServerOf(driver), held.player, held.thing); });
+  const PlxOID pet = PetOf(driver, held.player, held.thing);
+  // A pet's statistic may run down as it is read, so it is read as a call would.
+  WaitForCount(driver, held.number, [&] {
+    int level = 0;
+    ServerOf(driver).Transact([&] { level = StatLevel(ServerOf(driver), held.player, held.thing, pet); });
+    return level;
+  });
 });
 
 const JourneyStep kReceived("sandbox received", "CALL [COUNT]", [](Driver& driver, StepWords& words) {
@@ -113,7 +127,11 @@ const JourneyStep kGrows("sandbox grows", "PLAYER ITEM STAGE", [](Driver& driver
 
 const JourneyStep kPays("sandbox pays", "PLAYER STAT CHANGE", [](Driver& driver, StepWords& words) {
   const Holding payment(driver, words, "stats");
-  SandboxRun::Of(driver).Change([&] { AddToStat(ServerOf(driver), payment.player, payment.thing, payment.number); });
+  const PlxOID pet = PetOf(driver, payment.player, payment.thing);
+  SandboxRun::Of(driver).Change([&] {
+    if (pet) return ChangeCare(ServerOf(driver), payment.player, payment.thing, payment.number, pet);
+    AddToStat(ServerOf(driver), payment.player, payment.thing, payment.number);
+  });
 });
 
 const JourneyStep kRefuses("sandbox refuses", "CALL [with CODE]", [](Driver& driver, StepWords& words) {

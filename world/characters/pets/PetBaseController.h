@@ -55,6 +55,8 @@ class PetBaseController : public BaseController,
   AnimationState CurrentAnimationState() const override { return currentState; }
   void SetAnimationState(AnimationState newState) override;
   AnimationAccent AccentAnimationState() const override { return currentAccent; }
+  /// The mood that the pet's statistics last gave it.
+  Mood CurrentMood() const { return currentMood; }
   void PlayAnimationAccent(AnimationAccent accent) override;
   void TriggerAnimationAccent(AnimationAccent accent, bool triggersThought) override;
   void RestoreIdleAnimation() override;
