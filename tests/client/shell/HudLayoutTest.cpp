@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view kScreens[] = {"1280 720", "1024 768", "1920 1080"};
 
 /// What must keep apart wherever the left column shows: the things to do, the challenge board with its tab, tile and
-/// arrows, the ride button and the blitz tile beside the board, and the dock beneath.
+/// arrows, the ride button and the blitz tile beside the board, the dock beneath, and the words of the menu in the top
+/// right corner.
 const std::vector<std::string_view> kEverywhere = {
     "PetPortrait from DressButton",
     "\"Dress\" from MyPets",
@@ -34,6 +35,10 @@ const std::vector<std::string_view> kEverywhere = {
     "Tray/Back from Tray/Next",
     "Tray/Back from \"Ride\"",
     "Tray/Next from Categories",
+    "\"Zoom\" from \"Options\"",
+    "\"Options\" from \"Help\"",
+    "\"Help\" from \"Friends\"",
+    "\"Friends\" from \"Inbox\"",
 };
 
 /// And at home, where the column holds the editing buttons and the second column the homes and the camera.
