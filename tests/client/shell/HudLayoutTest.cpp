@@ -68,13 +68,16 @@ class HudLayout : public testing::Test {
   }
 
   /// Checks every pair on each screen. The board's arrows show only while it holds more challenges than its one tile
-  /// shows, so they are brought out to be looked at too, and the pet thinks a thought as wide as its cloud grows.
+  /// shows, which the one challenge here does not, so they are brought out to be looked at too, and the pet thinks a
+  /// thought as wide as its cloud grows.
   void CheckApart(std::string_view place, const std::vector<std::vector<std::string_view>>& tables) {
     for (const std::string_view screen : kScreens) {
       SCOPED_TRACE(fmt::format("{} at {}", place, screen));
       Do(fmt::format("resize {}\nadvance 1\nsee no Thought/Cloud", screen));
       ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, "Can we go and play in the park today, please?");
       Do("see Thought/Cloud");
+      // One challenge fills the one tile: the arrows have nothing to bring into view.
+      Do("see no Tray/Back\nsee no Tray/Next");
       const Weak<SceneObject> tray = SceneObject::Find("Challenges/Tray");
       ASSERT_TRUE(tray);
       for (const char* arrow : {"Back", "Next"}) tray->FindChild(arrow)->SetActive(true);
@@ -82,6 +85,7 @@ class HudLayout : public testing::Test {
       for (const auto& table : tables) {
         for (const std::string_view pair : table) Do(fmt::format("apart {}", pair));
       }
+      for (const char* arrow : {"Back", "Next"}) tray->FindChild(arrow)->SetActive(false);
     }
     Do("resize 1280 720");
   }
