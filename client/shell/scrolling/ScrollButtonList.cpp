@@ -1,5 +1,6 @@
 #include "client/shell/scrolling/ScrollButtonList.h"
 
+#include "client/shell/scrolling/ScaleByContentChildren.h"
 #include "core/diagnostics/Log.h"
 #include "core/math/Vector2.h"
 #include "engine/ui/UiRect.h"
@@ -28,13 +29,22 @@ void ScrollButtonList::UpdateViewComponents(int count, int targetIndex) {
 }
 
 bool ScrollButtonList::Overflows() const {
+  // A list that is refilled destroys its old items at the end of the frame: they are no longer part of it.
   const Weak<SceneObject> content = scrollRect->Content()->Object();
-  if (content->ChildCount() == 0) return false;
+  Weak<SceneObject> first;
+  int items = 0;
+  for (const Ref<SceneObject>& child : content->ChildList()) {
+    if (child->IsMarkedForDestruction() || child->IsBeingDestroyed()) continue;
+    if (items++ == 0) first = child;
+  }
+  if (items == 0) return false;
+  // A view that grows with its items may not have grown yet for the ones just added, as when a place has just loaded.
+  if (const auto growing = scrollRect->GetComponent<ScaleByContentChildren>()) growing->Update();
   Layouts::Flush();
-  const Vector2 item = UiRect::Of(content->Child(0))->Size();
+  const Vector2 item = UiRect::Of(first)->Size();
   const Vector2 view = scrollRect->Viewport()->Size();
   const float fitting = verticalScroll ? view.y / item.y : view.x / item.x;
-  return fitting < static_cast<float>(content->ChildCount());
+  return fitting < static_cast<float>(items);
 }
 
 }  // namespace pelluna

@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view kScreens[] = {"1280 720", "1024 768", "1920 1080"};
 
 /// What must keep apart wherever the left column shows: the things to do, the challenge board with its tab, tile and
-/// arrows, the ride button and the blitz tile beside the board, and the dock beneath.
+/// arrows, the ride button and the blitz tile beside the board, the dock beneath, and the words of the menu in the top
+/// right corner.
 const std::vector<std::string_view> kEverywhere = {
     "PetPortrait from DressButton",
     "\"Dress\" from MyPets",
@@ -34,6 +35,10 @@ const std::vector<std::string_view> kEverywhere = {
     "Tray/Back from Tray/Next",
     "Tray/Back from \"Ride\"",
     "Tray/Next from Categories",
+    "\"Zoom\" from \"Options\"",
+    "\"Options\" from \"Help\"",
+    "\"Help\" from \"Friends\"",
+    "\"Friends\" from \"Inbox\"",
 };
 
 /// And at home, where the column holds the editing buttons and the second column the homes and the camera.
@@ -63,13 +68,16 @@ class HudLayout : public testing::Test {
   }
 
   /// Checks every pair on each screen. The board's arrows show only while it holds more challenges than its one tile
-  /// shows, so they are brought out to be looked at too, and the pet thinks a thought as wide as its cloud grows.
+  /// shows, which the one challenge here does not, so they are brought out to be looked at too, and the pet thinks a
+  /// thought as wide as its cloud grows.
   void CheckApart(std::string_view place, const std::vector<std::vector<std::string_view>>& tables) {
     for (const std::string_view screen : kScreens) {
       SCOPED_TRACE(fmt::format("{} at {}", place, screen));
       Do(fmt::format("resize {}\nadvance 1\nsee no Thought/Cloud", screen));
       ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, "Can we go and play in the park today, please?");
       Do("see Thought/Cloud");
+      // One challenge fills the one tile: the arrows have nothing to bring into view.
+      Do("see no Tray/Back\nsee no Tray/Next");
       const Weak<SceneObject> tray = SceneObject::Find("Challenges/Tray");
       ASSERT_TRUE(tray);
       for (const char* arrow : {"Back", "Next"}) tray->FindChild(arrow)->SetActive(true);
@@ -77,6 +85,7 @@ class HudLayout : public testing::Test {
       for (const auto& table : tables) {
         for (const std::string_view pair : table) Do(fmt::format("apart {}", pair));
       }
+      for (const char* arrow : {"Back", "Next"}) tray->FindChild(arrow)->SetActive(false);
     }
     Do("resize 1280 720");
   }

@@ -176,6 +176,13 @@ ScrollButtonList: {{scrollUp: Up, scrollDown: Down, scrollRect: /}}
     list->GetComponent<ScrollButtonList>()->UpdateViewComponents(rows);
     EXPECT_EQ(list->FindChild("Up")->IsActive(), rows == 4) << rows;
     EXPECT_EQ(list->FindChild("Down")->IsActive(), rows == 4) << rows;
+    if (rows == 4) {
+      // Refilled in one frame: the row taken out is still a child until the frame ends, yet the rest fit.
+      Destroy(list->FindChild("Viewport/Content")->Child(0));
+      list->GetComponent<ScrollButtonList>()->UpdateViewComponents(3);
+      EXPECT_FALSE(list->FindChild("Up")->IsActive());
+      EXPECT_FALSE(list->FindChild("Down")->IsActive());
+    }
     Destroy(list);
     driver.Step();
   }
