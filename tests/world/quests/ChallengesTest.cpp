@@ -193,6 +193,15 @@ TEST_F(Challenges, TheBoardShowsATileForEachChallengeAndFoldsAwayUntilItsButtonB
   EXPECT_FALSE(child("Show")->IsActive());
 }
 
+TEST_F(Challenges, TheButtonGoesWithTheLastChallengeThatTheServerTakesAway) {
+  ASSERT_TRUE(hud->FindChild("Show")->IsActive());
+  const auto list = board->GetComponent<ChallengeQuestListController>();
+  list->GetPlayerQuestServices()->RemoveDataObject(Trial()->GetPlayerQuest());
+  driver.Advance(0.1f);
+  EXPECT_EQ(list->GetObjectsCount(), 0);
+  EXPECT_FALSE(hud->FindChild("Show")->IsActive()) << "no button is left beside an empty board";
+}
+
 TEST_F(Challenges, TheCashJustEarnedShowsBesideTheTopBarForThreeSecondsThenFadesAndMoreStartsItAgain) {
   const auto bar = content.Instantiate(
       "{TopBarAddCash: {addCashUiTxt: Earned, fadeTextSpeed: 2}, /Earned: {active: false, Label: {}}}");
