@@ -5,6 +5,7 @@
 #include "client/session/settings/quests/ChallengeSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/ui/controls/Button.h"
@@ -192,6 +193,15 @@ TEST_F(Challenges, TheBoardShowsATileForEachChallengeAndFoldsAwayUntilItsButtonB
   EXPECT_FALSE(child("Show")->IsActive());
 }
 
+TEST_F(Challenges, TheButtonGoesWithTheLastChallengeThatTheServerTakesAway) {
+  ASSERT_TRUE(hud->FindChild("Show")->IsActive());
+  const auto list = board->GetComponent<ChallengeQuestListController>();
+  list->GetPlayerQuestServices()->RemoveDataObject(Trial()->GetPlayerQuest());
+  driver.Advance(0.1f);
+  EXPECT_EQ(list->GetObjectsCount(), 0);
+  EXPECT_FALSE(hud->FindChild("Show")->IsActive()) << "no button is left beside an empty board";
+}
+
 TEST_F(Challenges, TheCashJustEarnedShowsBesideTheTopBarForThreeSecondsThenFadesAndMoreStartsItAgain) {
   const auto bar = content.Instantiate(
       "{TopBarAddCash: {addCashUiTxt: Earned, fadeTextSpeed: 2}, /Earned: {active: false, Label: {}}}");
@@ -303,6 +313,21 @@ TEST_F(ChallengePair, TheButtonShowsForAChallengeMadeAfterTheOtherWasRefused) {
   driver.Advance(0.5f);
   EXPECT_EQ(FindAllInScene<Challenge>().size(), 1u);
   EXPECT_TRUE(hud->FindChild("Show")->IsActive()) << "the board's button follows the challenge it holds";
+  EXPECT_EQ(list->Object()->LocalScale(), Vector3::One()) << "and so does the board";
+}
+
+TEST_F(ChallengePair, TheButtonShowsForChallengesMadeWhileTheHudHidTheBoard) {
+  // The HUD hides the board at once, before the list has heard from the server, and brings it back once both
+  // challenges are on it: the count that the list sent meanwhile did not reach the button.
+  const auto hud = Board();
+  const auto stacked = hud->GetComponent<GUIStackElement>();
+  stacked->Hide();
+  ASSERT_FALSE(hud->IsActive());
+  driver.WaitUntil([&] { return list->GetObjectsCount() == 2; }, "both challenges");
+  driver.Advance(0.5f);
+  EXPECT_FALSE(hud->FindChild("Show")->IsActive()) << "the button waits while the board is hidden";
+  stacked->Show();
+  EXPECT_TRUE(hud->FindChild("Show")->IsActive()) << "the board's button follows the challenges it holds";
   EXPECT_EQ(list->Object()->LocalScale(), Vector3::One()) << "and so does the board";
 }
 

@@ -1,6 +1,9 @@
 #include "world/quests/challenges/ChallengeList.h"
 
+#include <utility>
+
 #include "engine/ui/controls/Button.h"
+#include "world/quests/challenges/ChallengeQuestListController.h"
 
 namespace pelluna {
 
@@ -20,6 +23,14 @@ void ChallengeList::Describe(Type<ChallengeList>& type) {
 void ChallengeList::UpdateViewComponents(int count) {
   ScrollButtonList::UpdateViewComponents(count);
   showButton->Object()->SetActive(count > 0);
+}
+
+void ChallengeList::OnEnable() {
+  // The HUD hides the board by deactivating this object, and a message sent up meanwhile passes it by: a challenge
+  // made or removed then would leave the button as it was. At the first enable the list has made nothing yet.
+  if (!std::exchange(enabledBefore, true)) return;
+  if (const auto list = FindInChildren<ChallengeQuestListController>(Inactive::Include))
+    UpdateViewComponents(list->GetObjectsCount());
 }
 
 void ChallengeList::Hide() {

@@ -13,7 +13,12 @@ class ChallengeList final : public ScrollButtonList {
   void UpdateViewComponents(int count) override;
   void Hide();
 
+ protected:
+  /// Takes up the count of the list below again, which does not reach this object while it is hidden.
+  void OnEnable() override;
+
  private:
+  bool enabledBefore = false;
   Weak<Button> showButton;
   Weak<Button> hideButton;
   Weak<SceneObject> challengeList;

@@ -27,6 +27,7 @@ Promise<bool> ChallengeQuestListController::Refresh(bool clean, bool instancesOn
 void ChallengeQuestListController::OnCreate() {
   PlayerQuestListController::OnCreate();
   OnAddPlayerQuest.Add(this, [this](const Element&) { SendCount(); });
+  OnRemoveObject.Add(this, [this](PlxOID) { SendCount(); });
 }
 
 void ChallengeQuestListController::SendCount() {

@@ -26,7 +26,8 @@ class ChallengeQuestListController : public PlayerQuestListController {
 
  protected:
   /// Also tells the views above of each element made after the first fill, which a quest or an instance that
-  /// comes later brings, so that the board's button shows once there is a challenge.
+  /// comes later brings, so that the board's button shows once there is a challenge, and of each that the server
+  /// takes away, so that it goes with the last.
   void OnCreate() override;
   void FinalizeInitialization(bool success) override;
   /// Tells the views above again, as at the end of the first build.
