@@ -86,6 +86,9 @@ void LoadingScreenManager::DownloadAssetProgress(const String& resName, float do
 void LoadingScreenManager::UpdateProgress(const String& resName, float progressAmount) {
   Progress* entry = Report(resName);
   if (!entry) return;
+  if (entry->upload < 1 && progressAmount >= 1) {
+    Log::Info("Loading: {} ({}) is in after {:.2f} s", resName, entry->groupName, Time::Unscaled() - shownAt);
+  }
   entry->upload = progressAmount;
   loadingText->SetText(isSlow ? String("It is taking longer than expected") : entry->groupName);
 }
@@ -94,6 +97,7 @@ void LoadingScreenManager::UpdatePostLoad(const String& resName) {
   Progress* entry = Report(resName);
   if (!entry) return;
   entry->instantiated = true;
+  Log::Info("Loading: {} ({}) is in after {:.2f} s", resName, entry->groupName, Time::Unscaled() - shownAt);
   loadingText->SetText(entry->groupName);
 }
 
@@ -140,7 +144,7 @@ void LoadingScreenManager::MoveBar() {
 }
 
 Routine LoadingScreenManager::FollowProgress() {
-  lastReportTime = Time::Unscaled();
+  lastReportTime = shownAt = Time::Unscaled();
   FadeIn();
   for (bool preloadCompleted = false; barSteps < kBarSteps;) {
     co_await NextFrame();
@@ -150,6 +154,7 @@ Routine LoadingScreenManager::FollowProgress() {
       Object()->SendUp("PreloadCompleted");
     }
   }
+  Log::Info("Loading: the bar is full after {:.2f} s", Time::Unscaled() - shownAt);
   ShowCompletionVisuals();
   Guarded(kPreloadScreenCompleted, [] { NotificationService<bool>::Notify(kPreloadScreenCompleted, true); });
   co_await RealSeconds(waitOnLoadEnd);

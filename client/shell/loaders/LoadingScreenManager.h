@@ -89,6 +89,7 @@ class LoadingScreenManager final : public BaseController {
   /// The bar moves in hundredths.
   int barSteps = 0;
   float lastReportTime = 0;
+  float shownAt = 0;
   bool isSlow = false;
   bool fadesIn = true;
   std::vector<Progress> progressCounter;
