@@ -89,8 +89,10 @@ Promise<Ref<GameEndStateObject>> GameView::GameOverWithoutScreen(Ref<IScoreData>
 }
 
 Promise<Ref<GameEndStateObject>> GameView::Report(Ref<IScoreData> data) {
-  Time::SetScale(worldBeforeGames.timeScale);
-  Physics::SetGravity(worldBeforeGames.gravity);
+  // The end screen runs at normal time and gravity, whatever the game or the world had; the world's own settings come
+  // back when the last view goes.
+  Time::SetScale(1);
+  Physics::SetGravity(Physics::kDefaultGravity);
   const auto endState = New<GameEndStateObject>();
   endState->gameData = data;
   endState->initialData = startUpData;

@@ -1,6 +1,7 @@
 #include "sandbox/domains/quests/Matches.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
@@ -35,6 +36,21 @@ struct Away {
   static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(45);
   std::map<PlxOID, TimeSpan> until;
 };
+
+/// Takes out of a timetable the entries whose time has come, before anything acts on them, which may change it.
+std::vector<PlxOID> TakeDue(std::map<PlxOID, TimeSpan>& timetable) {
+  const TimeSpan now = Clock::Monotonic();
+  std::vector<PlxOID> due;
+  for (auto entry = timetable.begin(); entry != timetable.end();) {
+    if (entry->second > now) {
+      ++entry;
+      continue;
+    }
+    due.push_back(entry->first);
+    entry = timetable.erase(entry);
+  }
+  return due;
+}
 
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
   const auto push = Notification(kind, player);
@@ -197,15 +213,7 @@ const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player) {
 });
 
 const OnTick kLetGoOfTheGone([](Sandbox& sandbox) {
-  auto& until = sandbox.Live<Away>().until;
-  const TimeSpan now = Clock::Monotonic();
-  for (auto due = until.begin(); due != until.end();) {
-    if (due->second > now) {
-      ++due;
-      continue;
-    }
-    const PlxOID player = due->first;
-    due = until.erase(due);
+  for (const PlxOID player : TakeDue(sandbox.Live<Away>().until)) {
     if (sandbox.ConnectionOf(player, ServiceClass::UserServer)) continue;
     Guarded("letting go of a player who has gone",
             [&] { sandbox.Transact([&] { LeaveGatherings(sandbox, player); }); });
@@ -213,17 +221,8 @@ const OnTick kLetGoOfTheGone([](Sandbox& sandbox) {
 });
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {
-  auto& endsAt = sandbox.Live<Gatherings>().endsAt;
-  const TimeSpan now = Clock::Monotonic();
-  for (auto due = endsAt.begin(); due != endsAt.end();) {
-    if (due->second > now) {
-      ++due;
-      continue;
-    }
-    const PlxOID instance = due->first;
-    due = endsAt.erase(due);
+  for (const PlxOID instance : TakeDue(sandbox.Live<Gatherings>().endsAt))
     Guarded("the end of a gathering", [&] { sandbox.Transact([&] { EndGathering(sandbox, instance); }); });
-  }
 });
 
 // Gatherings under way when the sandbox stopped get their whole time again.

@@ -104,6 +104,27 @@ TEST_F(GameViewEnd, AFailedReportShowsNoScreenAndLeavesTheWayBackToTheHost) {
   EXPECT_TRUE(end.IsResolved()) << "the second end is answered at once";
 }
 
+// The end screen runs at normal time and gravity even where the world had others, which come back with the world.
+TEST(GameViewExit, TheEndRunsAtNormalTimeAndGravityAndTheWorldGetsItsOwnBack) {
+  Time::SetScale(0.5f);
+  Physics::SetGravity({0, -3, 0});
+  const auto host = New<FakeGameHost>();
+  const Weak<GameView> view = Spawn<GameView>("Game");
+  host->Start(*view);
+  Time::SetScale(0);
+  Physics::SetGravity({0, 0, 9.81f});
+  view->ShowGameOverScreen(New<Score>());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+  RunFrames(2);
+  Destroy(view->Object());
+  RunFrames(1);
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_EQ(Physics::Gravity(), Vector3(0, -3, 0));
+  Time::SetScale(1);
+  Physics::SetGravity(Physics::kDefaultGravity);
+}
+
 // Whatever the way out, the world gets back the gravity, time, step and sound it had before the game changed them.
 TEST(GameViewExit, EveryWayOutLeavesTheWorldAsItWas) {
   struct World {

@@ -97,12 +97,17 @@ class LookingForGroup : public OnlineFixture {
     Visit(offer);
     AnswerMessage(true);
     driver.WaitUntil([&] { return Quest()->IsAccepted(); }, "the accept");
+    const PlxOID instance = BenAccepts(ben);
+    ben.Call<PlxStartQuestSvc>(instance, IdOf(server, "quests", "Hoop Hop"), PlxOID(), List<Ref<PlxSpawnedItem>>());
+    return instance;
+  }
+
+  /// A second player signs in and makes and accepts an instance of Otto's game: the instance.
+  PlxOID BenAccepts(sandbox::ScriptedPlayer& ben) {
     ben.SignIn("ben", sandbox::kTestPassword);
     const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
                                                      ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
     ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
-    ben.Call<PlxStartQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(),
-                               List<Ref<PlxSpawnedItem>>());
     return created->playerQuest->oid;
   }
 
@@ -175,10 +180,7 @@ TEST_F(LookingForGroup, TwoWhoJoinStartTheGameAndTheOfferHidesUntilItCloses) {
 
   // Once a second player has joined, the game starts, and the event takes nobody else.
   sandbox::ScriptedPlayer ben(server);
-  ben.SignIn("ben", sandbox::kTestPassword);
-  const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
-                                                   ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
-  ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
+  BenAccepts(ben);
   driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
   driver.Advance(2.5f);
   EXPECT_FALSE(offer->IsTooLateToJoin());
@@ -204,10 +206,7 @@ TEST_F(LookingForGroup, DetailsBoundToAnAcceptedInstanceShowTheWaitingPanelUntil
   EXPECT_TRUE(late->WaitingPanel()->GetComponent<Waiting>());
 
   sandbox::ScriptedPlayer ben(server);
-  ben.SignIn("ben", sandbox::kTestPassword);
-  const auto created = ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", "Hoop Hop"), PlxOID(), std::nullopt,
-                                                   ben.Pet(), false, PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
-  ben.Call<PlxAcceptQuestSvc>(created->playerQuest->oid, created->playerQuest->questID, PlxOID(), false);
+  BenAccepts(ben);
   driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
   driver.WaitUntil([&] { return !late->WaitingPanel(); }, "the waiting panel to go");
 }
