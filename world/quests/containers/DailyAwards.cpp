@@ -8,6 +8,8 @@
 #include "core/diagnostics/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -213,15 +215,30 @@ Promise<> DailyAwardQuestController::ShowPrize(Ref<PlxQuestAwardElement> award, 
 void DailyAwardQuestController::FlyToDock() {
   const auto picture = todayPrize->GetMyTexture();
   const auto canvas = SceneObject::Find("Canvas");
-  if (picture && canvas) {
-    const Weak<SceneObject> copy = pelluna::Instantiate(picture->Object(), canvas, Keep::World);
-    copy->SetPosition(picture->Object()->Position());
-    copy->SetAsLastSibling();
-    picture->Object()->SetActive(false);
-    prizeCount->Object()->SetActive(false);
-    Tween::MoveLocal(copy, kFlightTarget, kFlightSeconds).SetEase(Ease::InCubic).OnComplete(copy, [copy] {
-      Destroy(copy);
-    });
+  const auto pictureRect = picture ? picture->Object()->GetComponent<UiRect>() : nullptr;
+  const auto screen = canvas ? canvas->GetComponent<Canvas>() : nullptr;
+  const auto layer = pictureRect ? pictureRect->RootCanvas() : nullptr;
+  if (pictureRect && screen && layer) {
+    // The flight ends at a point of the HUD, but the copy flies on the canvas that shows the window: a window with a
+    // canvas of its own is drawn over the HUD, and the HUD's canvas may lie in another space.
+    const UiRect& layerRect = layer->GetRect();
+    const auto end = layerRect.ScreenToLocal(screen->WorldToScreen(canvas->TransformPoint(kFlightTarget)));
+    const auto start = layerRect.ScreenToLocal(pictureRect->ScreenArea().Center());
+    if (end && start) {
+      const Vector2 size = pictureRect->Size();
+      const Weak<SceneObject> copy = pelluna::Instantiate(picture->Object(), layer->Object(), Keep::Local);
+      const auto copyRect = UiRect::Of(copy);
+      copyRect->SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+      copyRect->SetPivot({0.5F, 0.5F});
+      copyRect->SetSize(size);
+      copy->SetLocalPosition({start->x, start->y, 0});
+      copy->SetAsLastSibling();
+      picture->Object()->SetActive(false);
+      prizeCount->Object()->SetActive(false);
+      Tween::MoveLocal(copy, {end->x, end->y, 0}, kFlightSeconds).SetEase(Ease::InCubic).OnComplete(copy, [copy] {
+        Destroy(copy);
+      });
+    }
   }
   for (const auto& root : Scenes::AllRoots()) {
     if (const auto categories = root->FindInChildren<ItemCategoriesController>()) {
