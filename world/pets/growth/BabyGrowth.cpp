@@ -96,6 +96,26 @@ void BabyGrowth::Start() {
   });
 }
 
+void BabyGrowth::LateUpdate() {
+  UIObjectFollower::LateUpdate();
+  const Weak<UiRect> panel = Pivot();
+  const Weak<UiRect> rect = UiRect::Of(Object());
+  const Weak<UiRect> screen = rect->ParentRect();
+  if (!panel || !screen) return;
+  // The follower stands at the canvas's lower left corner and the panel at its middle, so this is the panel's centre.
+  const Vector2 at = rect->AnchoredPosition();
+  const Vector2 centre = at + panel->AnchoredPosition();
+  const Vector2 half = panel->Size() * 0.5f;
+  const Vector2 room = screen->Size();
+  Vector2 shift;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (2 * half[axis] >= room[axis]) continue;
+    if (centre[axis] - half[axis] < 0) shift[axis] = half[axis] - centre[axis];
+    if (centre[axis] + half[axis] > room[axis]) shift[axis] = room[axis] - half[axis] - centre[axis];
+  }
+  if (shift.x != 0 || shift.y != 0) rect->SetAnchoredPosition(at + shift);
+}
+
 void BabyGrowth::SetFills(float growth, float bonus) const {
   if (growthMeter) growthMeter->SetFill(growth);
   if (bonusGrowthMeter) bonusGrowthMeter->SetFill(bonus);

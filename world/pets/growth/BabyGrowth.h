@@ -34,6 +34,9 @@ class BabyGrowth : public UIObjectFollower {
   bool BonusGrowthComplete() const { return bonusGrowthComplete; }
 
   void Start() override;
+  /// Follows as any follower does, but keeps the whole panel on the screen: a head near the top edge, as in the
+  /// crib's close-up, would otherwise push the title off it.
+  void LateUpdate() override;
 
  private:
   Routine RunMeters(float start, float finish, float bonusStart, float bonusFinish);

@@ -1,3 +1,4 @@
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
@@ -90,6 +91,33 @@ TEST_F(BabyGrowthTest, AfterAWrapTheBonusRunsUpToFullBeforeTheHeartsAndThenToIts
   EXPECT_FALSE(Shown("Pivot/Hearts"));
   EXPECT_FLOAT_EQ(Fill("Pivot/Bonus/Bar/Fill"), 1.0f / 15);
   EXPECT_FLOAT_EQ(Fill("Pivot/Growth/Bar/Fill"), 0.6f);
+}
+
+TEST_F(BabyGrowthTest, StaysWhollyOnTheScreenWhereTheHeadWouldPushItOffAndOtherwiseKeepsItsOffset) {
+  struct Case {
+    Vector2 head;
+    bool moves;
+  };
+  const auto screen = SceneObject::Create("Screen");
+  UiRect::Of(screen)->SetSize({1280, 720});
+  panel->Object()->SetParent(screen, Keep::Local);
+  const Weak<UiRect> rect = UiRect::Of(panel->Object());
+  rect->SetAnchors({0, 0}, {0, 0});
+  panel->SetUIPivot({-256, -128});
+  const Weak<UiRect> pivot = panel->Pivot();
+  // Above the top edge as in the crib's close-up, and past each side; in the middle it stands where it is put.
+  for (const Case& c :
+       {Case{{640, 820}, true}, Case{{100, 360}, true}, Case{{1270, 40}, true}, Case{{640, 400}, false}}) {
+    rect->SetAnchoredPosition(c.head);
+    RunFrames(1);
+    const Vector2 centre = rect->AnchoredPosition() + pivot->AnchoredPosition();
+    const Vector2 half = pivot->Size() * 0.5f;
+    EXPECT_GE(centre.x - half.x, 0) << c.head.x << "," << c.head.y;
+    EXPECT_LE(centre.x + half.x, 1280) << c.head.x << "," << c.head.y;
+    EXPECT_GE(centre.y - half.y, 0) << c.head.x << "," << c.head.y;
+    EXPECT_LE(centre.y + half.y, 720) << c.head.x << "," << c.head.y;
+    EXPECT_EQ(!(rect->AnchoredPosition() == c.head), c.moves) << c.head.x << "," << c.head.y;
+  }
 }
 
 }  // namespace
