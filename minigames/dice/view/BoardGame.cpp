@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
@@ -51,27 +53,108 @@ void PlayerBoardGame::Describe(Type<PlayerBoardGame>&) {}
 
 void Die::Describe(Type<Die>& type) { type.Field("size", &Die::size); }
 
-void Die::OnCreate() {
-  // Dots would need art of their own: each face is tinted by its number instead, and the number reads on top.
-  const Color tints[] = {Color::Hex(0xffffff), Color::Hex(0xffe08a), Color::Hex(0x9fe3ff),
-                         Color::Hex(0xffb3c8), Color::Hex(0xb9f0a8), Color::Hex(0xd8c4ff)};
-  const auto faces = Dice::FaceVectors(Dice::Kind::D6);
-  MeshData data = MeshData::FromFacePlanes(faces, size / 2);
-  data.colors.resize(data.positions.size());
-  for (size_t v = 0; v < data.positions.size(); ++v) {
-    size_t best = 0;
-    for (size_t k = 1; k < faces.size(); ++k)
-      if (Vector3::Dot(faces[k], data.normals[v]) > Vector3::Dot(faces[best], data.normals[v])) best = k;
-    data.colors[v] = tints[best].ToColor32();
+namespace {
+
+/// Where the dots of each number lie on a face, in steps of a quarter of the die's size from its middle.
+struct PipLayout {
+  int count;
+  Vector2 at[6];
+};
+constexpr PipLayout kPipLayouts[] = {
+    {1, {{0, 0}}},
+    {2, {{-1, -1}, {1, 1}}},
+    {3, {{-1, -1}, {0, 0}, {1, 1}}},
+    {4, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}},
+    {5, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}},
+    {6, {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}},
+};
+constexpr int kPipSegments = 12;
+const Color kDieColor = Color::Hex(0xfff8ec), kPipColor = Color::Hex(0x3a2f4a);
+
+/// A flat round dot lying just above a face, turned the same way as the face's own triangles.
+void AddPip(MeshData& data, Vector3 centre, Vector3 normal, Vector3 u, Vector3 v, float radius, float winding) {
+  const auto first = static_cast<uint32_t>(data.positions.size());
+  data.positions.push_back(centre);
+  for (int i = 0; i < kPipSegments; ++i) {
+    const float angle = 6.2831853f * float(i) / float(kPipSegments);
+    data.positions.push_back(centre + (u * std::cos(angle) + v * std::sin(angle)) * radius);
   }
-  const Ref<Mesh> mesh = New<Mesh>(std::move(data));
+  for (int i = 0; i <= kPipSegments; ++i) {
+    data.normals.push_back(normal);
+    data.colors.push_back(kPipColor.ToColor32());
+  }
+  if (!data.uvs.empty()) data.uvs.resize(data.positions.size());
+  auto& triangles = data.submeshes.front();
+  for (int i = 0; i < kPipSegments; ++i) {
+    const uint32_t a = first + 1 + uint32_t(i), b = first + 1 + uint32_t((i + 1) % kPipSegments);
+    const Vector3 turn = Vector3::Cross(data.positions[a] - centre, data.positions[b] - centre);
+    const bool along = Vector3::Dot(turn, normal) * winding > 0;
+    triangles.insert(triangles.end(), {first, along ? a : b, along ? b : a});
+  }
+}
+
+}  // namespace
+
+void Die::OnCreate() {
+  // A die of one colour whose faces bear their numbers as dots, face 1 where the reading finds 1.
+  const auto faces = Dice::FaceVectors(Dice::Kind::D6);
+  MeshData solid = MeshData::FromFacePlanes(faces, size / 2);
+  MeshData data = solid;
+  data.colors.assign(data.positions.size(), kDieColor.ToColor32());
+  // Which way round the solid's triangles turn, seen along their normals, so that the dots face out alike.
+  const auto& first = data.submeshes.front();
+  const Vector3 p0 = data.positions[first[0]], p1 = data.positions[first[1]], p2 = data.positions[first[2]];
+  const float winding = Vector3::Dot(Vector3::Cross(p1 - p0, p2 - p0), data.normals[first[0]]) > 0 ? 1.f : -1.f;
+  for (size_t k = 0; k < faces.size() && k < std::size(kPipLayouts); ++k) {
+    const Vector3 normal = faces[k].Normalized();
+    const Vector3 side = std::abs(normal.y) > 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+    const Vector3 u = Vector3::Cross(normal, side).Normalized(), v = Vector3::Cross(normal, u);
+    const PipLayout& layout = kPipLayouts[k];
+    for (int i = 0; i < layout.count; ++i) {
+      const Vector3 centre = normal * (size * 0.51f) + (u * layout.at[i].x + v * layout.at[i].y) * (size * 0.25f);
+      AddPip(data, centre, normal, u, v, size * 0.09f, winding);
+    }
+  }
   auto renderer = Object()->GetComponent<MeshRenderer>();
   if (!renderer) renderer = Object()->AddComponent<MeshRenderer>();
-  renderer->mesh = mesh;
+  renderer->mesh = New<Mesh>(std::move(data));
+  // The dots stand a little proud of the faces: the die rolls on its plain solid.
   auto collider = Object()->GetComponent<MeshCollider>();
   if (!collider) collider = Object()->AddComponent<MeshCollider>();
   collider->SetConvex(true);
-  collider->SetMesh(mesh);
+  collider->SetMesh(New<Mesh>(std::move(solid)));
+}
+
+int Die::DotsShownUp() const {
+  const auto renderer = Object()->GetComponent<MeshRenderer>();
+  if (!renderer || !renderer->mesh) return 0;
+  const MeshData& data = renderer->mesh->Data();
+  if (data.colors.size() != data.positions.size() || data.normals.size() != data.positions.size()) return 0;
+  const Vector3 up = Object()->Rotation().Inverse() * Vector3::Up();
+  const Color32 ink = kPipColor.ToColor32();
+  const auto isDot = [&](uint32_t i) {
+    const Color32 c = data.colors[i];
+    return c.r == ink.r && c.g == ink.g && c.b == ink.b && Vector3::Dot(data.normals[i], up) > 0.98f;
+  };
+  // Dots are the separate patches of dot-coloured triangles on the face that looks up.
+  std::vector<uint32_t> parent(data.positions.size());
+  std::iota(parent.begin(), parent.end(), 0u);
+  const auto root = [&](uint32_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  std::vector<bool> used(data.positions.size());
+  for (const auto& triangles : data.submeshes)
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+      if (!isDot(a) || !isDot(b) || !isDot(c)) continue;
+      used[a] = used[b] = used[c] = true;
+      parent[root(b)] = root(a);
+      parent[root(c)] = root(a);
+    }
+  int dots = 0;
+  for (uint32_t i = 0; i < used.size(); ++i) dots += used[i] && root(i) == i;
+  return dots;
 }
 
 int Die::ReadFace() const {
@@ -81,7 +164,6 @@ int Die::ReadFace() const {
 void DiceManager::Describe(Type<DiceManager>& type) {
   using Self = DiceManager;
   type.Field("spawnPoint", &Self::spawnPoint).Field("rollTarget", &Self::rollTarget).Field("d6s", &Self::d6s);
-  type.Field("billboards", &Self::billboards);
   type.Field("rollSpeed", &Self::rollSpeed);
   type.Required("spawnPoint", "rollTarget");
   // The board has no end: the player leaves through the frame.
@@ -95,20 +177,6 @@ void DiceManager::Initialize(const Ref<GameStartUpData>& data) {
 
 void DiceManager::Start() {
   for (const Weak<Die>& die : d6s) die->Object()->SetActive(false);
-  ShowNumbers();
-}
-
-void DiceManager::ShowNumbers() {
-  const bool resting = !rolling && !activeDie.empty();
-  for (size_t i = 0; i < billboards.size(); ++i) {
-    const Weak<SceneObject>& board = billboards[i];
-    if (!board) continue;
-    const bool shown = resting && i < activeDie.size() && activeDie[i]->Object()->IsActive();
-    board->SetActive(shown);
-    if (!shown) continue;
-    board->SetPosition(activeDie[i]->Object()->Position() + Vector3{0, 0.8f, 0});
-    if (const auto label = board->GetComponent<Label>()) label->SetText(activeDie[i]->ReadFace());
-  }
 }
 
 void DiceManager::ClearDice() {
@@ -122,7 +190,6 @@ void DiceManager::ClearDice() {
   activeDie.clear();
   rollingDice.clear();
   rollQueue.clear();
-  ShowNumbers();
 }
 
 void DiceManager::Roll(const std::string& notation) {
@@ -182,7 +249,6 @@ void DiceManager::Update() {
   } else if (rollQueue.empty() && !IsRolling()) {
     rolling = false;
     for (const Weak<Die>& die : activeDie) die->Object()->GetComponent<RigidBody>()->SetKinematic(true);
-    ShowNumbers();
   }
 }
 

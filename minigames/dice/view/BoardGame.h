@@ -59,6 +59,8 @@ class Die : public Component {
   static void Describe(Type<Die>& type);
   void OnCreate() override;
   int ReadFace() const;
+  /// How many dots are drawn on the face that looks up, 0 when it leans too far for one to.
+  int DotsShownUp() const;
   bool rolling = true;
   bool checkingRolling = false;
   float checkAt = 0;
@@ -82,16 +84,10 @@ class DiceManager : public GameView {
   int Value() const;
   bool Rolling() const { return rolling; }
   const std::vector<Weak<Die>>& ActiveDice() const { return activeDie; }
-  /// The label over each die in play, in the order of the dice; none while they roll.
-  const std::vector<Weak<SceneObject>>& Billboards() const { return billboards; }
 
  private:
-  /// The faces bear no dots, so once the dice rest each shows its number over it.
-  void ShowNumbers();
-
   Weak<SceneObject> spawnPoint, rollTarget;
   std::vector<Weak<Die>> d6s;
-  std::vector<Weak<SceneObject>> billboards;
   float rollSpeed = 0.15f;
   std::vector<Weak<Die>> activeDie, rollQueue, rollingDice;
   bool rolling = false;

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "minigames/dice/model/Faces.h"
+#include "minigames/dice/view/BoardGame.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna::Boardgame {
+namespace {
+
+// A child reads the throw from the dots, so the face turned up for each value must bear that many of them.
+TEST(BoardDie, TheFaceUpForEachValueBearsThatManyDots) {
+  TestContent content;
+  const auto object = content.Instantiate("{Boardgame.Die: {size: 0.8}}");
+  const Weak<Die> die = object->GetComponent<Die>();
+  for (int value = 1; value <= 6; ++value) {
+    const Vector3 face = Dice::HitVector(Dice::Kind::D6, value);
+    for (const float spin : {0.f, 90.f, 200.f}) {
+      object->SetRotation(Quaternion::AngleAxis(spin, Vector3::Up()) * Quaternion::FromToRotation(face, Vector3::Up()));
+      EXPECT_EQ(die->ReadFace(), value) << "spun " << spin;
+      EXPECT_EQ(die->DotsShownUp(), value) << "spun " << spin;
+    }
+  }
+  // Leaning on an edge, no face looks up and none of its dots counts.
+  object->SetRotation(Quaternion::Euler(45, 0, 0));
+  EXPECT_EQ(die->DotsShownUp(), 0);
+}
+
+}  // namespace
+}  // namespace pelluna::Boardgame
