@@ -1,8 +1,11 @@
 #include "sandbox/domains/quests/Awards.h"
 
 #include "protocol/model/PlxZqObjectTypes.h"
+#include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/QuestType.h"
 #include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
 
@@ -17,6 +20,37 @@ Ref<PlxQuestAwardElement> ElementOf(const Award& award, int objectType, PlxOID s
   element->sendingObjectID = sender;
   element->ruleAttributes = award.attributes;
   return element;
+}
+
+bool IsCollection(const QuestType& quest) {
+  return quest.questType == "Collection" || quest.questType == "ContributedCollection";
+}
+
+/// A collection under way gathers what is awarded of an item that it waits for, in place of the dock, so that what a
+/// player finds in the world fills it. Once it has all it waits for, such an item goes to the dock again.
+bool GatherIntoCollection(Sandbox& sandbox, PlxOID player, const Award& award) {
+  for (const auto& attempt : sandbox.Saved().Of<Journal>(player).attempts) {
+    if (attempt->State() != QuestState::STARTED) continue;
+    const auto quest = sandbox.GetCatalogue().Find(kQuests, attempt->record->questID);
+    if (!quest || !IsCollection(*quest)) continue;
+    const auto goal = quest->goals.Find([&](const Goal& each) {
+      return each.kind == Goal::Kind::Item && each.object == award.what && attempt->Quantity(award.what) < each.count;
+    });
+    if (!goal.object) continue;
+    const auto object = attempt->ObjectOf(sandbox, award.what);
+    object->quantity = AddCapped(object->quantity, award.count);
+    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, player);
+    push->Body()->objectID = object->oid;
+    push->Body()->objectID2 = award.what;
+    push->Body()->sendingObjectID = attempt->record->oid;
+    push->Body()->quantity = award.count;
+    // The client drops an item that seems older than its last reading, and its clock is only close to ours.
+    push->Body()->currentServerTime = std::nullopt;
+    sandbox.Push(player, push);
+    CheckGoals(sandbox, *attempt);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -43,6 +77,7 @@ Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID
   auto granted = Granted::Create();
   for (const Award& award : awards) {
     if (GrantSeasonPoints(sandbox, player, award, sender)) continue;
+    if (GatherIntoCollection(sandbox, player, award)) continue;
     if (const auto stat = sandbox.GetCatalogue().Find(kStats, award.what)) {
       const PlxOID pet = stat->isAvatar ? sandbox.Saved().Of<Pets>(player).current : PlxOID();
       AddToStat(sandbox, player, stat->oid, award.count, pet);
