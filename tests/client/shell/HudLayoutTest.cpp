@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include "client/shell/hud/GUIStackController.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "world/characters/pets/ThoughtBubble.h"
@@ -46,6 +48,7 @@ const std::vector<std::string_view> kAtHome = {
     "PetPortrait from Homes",
     "\"Homes\" from PictureButton",
     "\"My Pets\" from EditButton",
+    "\"My Pets\" from \"Photo\"",
     "\"Photo\" from Challenges/Show/Fold",
     "\"Photo\" from Challenges/Show",
     "UsingVehicle from PictureButton",
@@ -90,6 +93,30 @@ class HudLayout : public testing::Test {
     Do("resize 1280 720");
   }
 
+  /// A screen that hides the camera button but keeps the things to do must not slide it across them: its word would
+  /// run into theirs on its way out and back.
+  void CheckPhotoKeepsOffTheColumnAsItHidesAndShows() {
+    const Weak<SceneObject> photo = SceneObject::Find("Safe/PictureButton");
+    const Weak<SceneObject> myPets = SceneObject::Find("Tools/MyPets");
+    ASSERT_TRUE(photo && myPets);
+    const auto clear = [&](std::string_view when) {
+      for (int frame = 0; frame < 60; ++frame) {
+        driver.Advance(1.0f / 60);
+        const std::optional<Rect> column = Ui::VisibleArea(myPets);
+        const std::optional<Rect> camera = photo->IsActive() ? Ui::VisibleArea(photo) : std::nullopt;
+        ASSERT_TRUE(column) << when;
+        if (camera) ASSERT_FALSE(camera->Overlaps(*column)) << when << ", frame " << frame;
+      }
+    };
+    const auto stack = GUIStackController::Current();
+    ASSERT_TRUE(stack);
+    const auto set = stack->AddPermissions({GUIElement::PictureModeButton});
+    clear("hiding");
+    stack->RemovePermissions(set);
+    clear("showing");
+    Do("see \"Photo\"");
+  }
+
   Driver driver{{.name = "hud-layout"}};
 };
 
@@ -104,6 +131,7 @@ see BlitzEventDetail
 tap ToyCar
 see UsingVehicle)");
   CheckApart("home", {kEverywhere, kAtHome});
+  CheckPhotoKeepsOffTheColumnAsItHidesAndShows();
 
   Do(R"(tap "Map"
 tap "Town Square"
