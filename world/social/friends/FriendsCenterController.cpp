@@ -93,19 +93,31 @@ void FriendsCenterController::OnDestroy() {
 void FriendsCenterController::HandleFriendsList(Friends friends) {
   if (friends && !friends.IsEmpty()) {
     if (introField) introField->SetActive(false);
-    int online = 0;
-    int total = 0;
     for (const auto& entry : Ordered(friends)) {
       if (!currentFriendSelected) currentFriendSelected = entry;
       AddFriendToList(entry);
-      if (entry->Status() != Status::OK) continue;
-      ++total;
-      if (entry->OnlineStatus() == Online::ONLINE) ++online;
     }
-    if (countDisplay) countDisplay->SetText(String(fmt::format("{}/{}", online, total)));
+    ShowCount(friends);
   }
   waitingListRequest = false;
   UpdateFriendSelectedDisplay(currentFriendSelected);
+}
+
+void FriendsCenterController::ShowCount(const Friends& friends) {
+  int online = 0;
+  int total = 0;
+  for (const auto& entry : friends) {
+    if (entry->Status() != Status::OK) continue;
+    ++total;
+    if (entry->OnlineStatus() == Online::ONLINE) ++online;
+  }
+  if (countDisplay) countDisplay->SetText(String(fmt::format("{}/{}", online, total)));
+}
+
+// A friend who comes on, goes off, accepts or is removed while the window is open changes the count as well as the
+// rows; before the first list has been shown there is no count to keep.
+void FriendsCenterController::RecountAfterChange() {
+  if (!waitingListRequest && friendServices) ShowCount(friendServices->GetManagedCollection());
 }
 
 void FriendsCenterController::AddFriendToList(const Ref<PlxPlayerFriend>& entry) {
@@ -135,11 +147,15 @@ void FriendsCenterController::UpdateFriendSelectedDisplay(Ref<PlxPlayerFriend> e
   if (previewPanel) previewPanel->UpdateFriendSelectedDisplay(entry);
 }
 
-void FriendsCenterController::OnFriendAdded(Ref<PlxPlayerFriend> entry, AddContext) { AddFriendToList(entry); }
+void FriendsCenterController::OnFriendAdded(Ref<PlxPlayerFriend> entry, AddContext) {
+  AddFriendToList(entry);
+  RecountAfterChange();
+}
 
 void FriendsCenterController::OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxPlayerFriend> changed) {
   RemoveObject(old->friendPlayerId);
   AddFriendToList(changed);
+  RecountAfterChange();
   const auto row = GetObject(changed->friendPlayerId);
   if (!row) return;
   if (changed->OnlineStatus() == Online::ONLINE) row->SetAsFirstSibling();
@@ -148,6 +164,7 @@ void FriendsCenterController::OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxP
 
 void FriendsCenterController::OnFriendRemoved(Ref<PlxPlayerFriend> entry) {
   RemoveObject(entry->friendPlayerId);
+  RecountAfterChange();
   currentFriendSelected = nullptr;
   if (previewPanel) previewPanel->UpdateFriendSelectedDisplay(Ref<PlxPlayerFriend>());
 }

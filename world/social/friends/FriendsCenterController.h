@@ -50,6 +50,8 @@ class FriendsCenterController : public NodeController {
 
  private:
   void Select(const Ref<PlxPlayerFriend>& entry, bool selected);
+  void ShowCount(const Friends& friends);
+  void RecountAfterChange();
 
   Weak<Label> worldName;
   Weak<SceneObject> introField;
