@@ -37,17 +37,7 @@ bool GatherIntoCollection(Sandbox& sandbox, PlxOID player, const Award& award) {
       return each.kind == Goal::Kind::Item && each.object == award.what && attempt->Quantity(award.what) < each.count;
     });
     if (!goal.object) continue;
-    const auto object = attempt->ObjectOf(sandbox, award.what);
-    object->quantity = AddCapped(object->quantity, award.count);
-    const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, player);
-    push->Body()->objectID = object->oid;
-    push->Body()->objectID2 = award.what;
-    push->Body()->sendingObjectID = attempt->record->oid;
-    push->Body()->quantity = award.count;
-    // The client drops an item that seems older than its last reading, and its clock is only close to ours.
-    push->Body()->currentServerTime = std::nullopt;
-    sandbox.Push(player, push);
-    CheckGoals(sandbox, *attempt);
+    CollectInto(sandbox, player, *attempt, award.what, award.count);
     return true;
   }
   return false;

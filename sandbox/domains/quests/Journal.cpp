@@ -104,6 +104,20 @@ void CheckSharedGoals(Sandbox& sandbox, Match& match, const List<Goal>& goals) {
 
 }  // namespace
 
+void CollectInto(Sandbox& sandbox, PlxOID player, Attempt& attempt, PlxOID item, int count) {
+  const auto object = attempt.ObjectOf(sandbox, item);
+  object->quantity = AddCapped(object->quantity, count);
+  const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, player);
+  push->Body()->objectID = object->oid;
+  push->Body()->objectID2 = item;
+  push->Body()->sendingObjectID = attempt.record->oid;
+  push->Body()->quantity = count;
+  // The client drops an item that seems older than its last reading, and its clock is only close to ours.
+  push->Body()->currentServerTime = std::nullopt;
+  sandbox.Push(player, push);
+  CheckGoals(sandbox, attempt);
+}
+
 void CheckGoals(Sandbox& sandbox, Attempt& attempt) {
   const Journal& journal = sandbox.Saved().Of<Journal>(attempt.record->playerId);
   const List<Goal> goals = GoalsOf(sandbox.GetCatalogue(), *TypeOf(sandbox, attempt));

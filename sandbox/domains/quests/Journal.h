@@ -58,5 +58,8 @@ Ref<QuestType> TypeOf(Sandbox& sandbox, const Attempt& attempt);
 void CheckGoals(Sandbox& sandbox, Attempt& attempt);
 /// Adds to a count that the client chose the step of, without overflowing.
 int AddCapped(int count, int more);
+/// Adds an awarded item to a started instance's own items, tells the player that the instance collected it, and
+/// completes the instance when that meets its goals.
+void CollectInto(Sandbox& sandbox, PlxOID player, Attempt& attempt, PlxOID item, int count);
 
 }  // namespace pelluna::sandbox

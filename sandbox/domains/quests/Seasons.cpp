@@ -86,16 +86,7 @@ bool GrantSeasonPoints(Sandbox& sandbox, PlxOID player, const Award& award, PlxO
   if (!item || item->name != kSeasonPoints) return false;
   const auto season = SeasonAbove(sandbox, sandbox.Saved().Of<Journal>(player), sender);
   if (!season) return false;
-  const auto object = season->ObjectOf(sandbox, award.what);
-  object->quantity = AddCapped(object->quantity, award.count);
-  const auto push = Notification(PlxNotificationTypes::QUEST_ITEM_COLLECTED, player);
-  push->Body()->objectID = object->oid;
-  push->Body()->objectID2 = award.what;
-  push->Body()->sendingObjectID = season->record->oid;
-  push->Body()->quantity = award.count;
-  push->Body()->currentServerTime = std::nullopt;
-  sandbox.Push(player, push);
-  CheckGoals(sandbox, *season);
+  CollectInto(sandbox, player, *season, award.what, award.count);
   return true;
 }
 
