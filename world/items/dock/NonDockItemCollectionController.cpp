@@ -8,6 +8,7 @@
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "core/system/Memory.h"
 #include "core/text/Text.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -30,14 +31,6 @@ constexpr int kItemsAtOnce = NonDockItemCollectionController::ItemsAtOnce;
 constexpr auto kSliceTime = NonDockItemCollectionController::SliceTime;
 /// Stacks of an old list let go between two looks at the clock.
 constexpr int kDiscardedAtOnce = 500;
-
-/// The C library's allocator merges memory freed in small blocks only at its next request for a large one, which may
-/// come in any later call, and, after an old list was let go over several frames, take as long as all of that freeing
-/// did. Asking for one after each piece keeps that work in the piece, within the frame's time for lists.
-void MergeFreedBlocks() {
-  void* volatile block = std::malloc(4096);
-  std::free(block);
-}
 
 std::string_view NameOf(const ItemStack& stack) {
   const Ref<PlxItem>& item = stack.items.First()->item;
