@@ -5,6 +5,9 @@
 #include "client/session/settings/quests/CollectionSettings.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "sandbox/domains/quests/Awards.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/quests/collections/Collection.h"
@@ -109,6 +112,31 @@ TEST_F(Collections, AWindowFillsAsUnitsArriveAndCountsItsOpening) {
   EXPECT_NEAR(window->FindChild("Bar")->GetComponent<Image>()->Fill(), 0.3f, 1e-5f);
   EXPECT_EQ(window->FindChild("Icons")->ChildCount(), 1 + 3) << "One icon flies in for each new unit";
   EXPECT_EQ(Await(basket->GetQuestItemsCount("Collection Visit")), 1) << "Opening the window counts a visit";
+}
+
+TEST_F(Collections, AnAwardOfWhatACollectionUnderWayWaitsForFillsItAndOtherwiseGoesToTheDock) {
+  const PlxOID berry = Item("Collectable.Berry");
+  const auto give = [&](int count) {
+    server.Transact([&] { sandbox::Grant(server, ada->oid, {{berry, count}}, {}); });
+  };
+  const auto held = [&] {
+    const auto attempt = server.Saved().Of<sandbox::Journal>(ada->oid).OfQuest(IdOf(server, "quests", "Basket"));
+    return attempt ? attempt->Quantity(berry) : -1;
+  };
+  give(1);
+  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 1) << "Before the collection is under way";
+
+  const auto basket = Take("Basket");
+  give(4);
+  EXPECT_EQ(held(), 4);
+  give(6);
+  EXPECT_EQ(held(), 10);
+  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 1);
+  driver.WaitUntil([&] { return basket->IsCompleted(); }, "the full basket to complete");
+
+  give(2);
+  EXPECT_EQ(held(), 10) << "A full collection waits for nothing more";
+  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 3);
 }
 
 TEST_F(Collections, ACollectionWithoutSettingsShowsNothingAndOpensNoWindow) {
