@@ -1,7 +1,18 @@
-// The daily award's window against a real sandbox: a claim a day, and a claim that never waits for a missing picture.
+// The daily award's window against a real sandbox: a claim a day, a claim that never waits for a missing picture, and an
+// item that flies to the dock.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/shell/assets/DownloadManager.h"
+#include "core/system/Files.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "sandbox/domains/quests/DailyAwards.h"
@@ -50,6 +61,7 @@ DailyAwardQuestController:
 sandbox::Settings DailyWorld() {
   auto settings = sandbox::SmallWorld();
   settings.worldFolders.push_back("tests/world/quests/daily");
+  settings.deliveredFolder = Files::Join(ApplicationOptions::BuiltContentFolder(), "delivered");
   return settings;
 }
 
@@ -57,8 +69,11 @@ class DailyAwards : public OnlineFixture {
  protected:
   DailyAwards() : OnlineFixture(DailyWorld()) { content.Add("resources/Test/DailyWindow.yaml", kWindow); }
 
-  std::optional<bool> Open() {
-    const auto list = SceneObject::Create("Daily")->AddComponent<DailyRowList>();
+  /// Under `parent`, when given, or at the top of the scene.
+  std::optional<bool> Open(const Weak<SceneObject>& parent = nullptr) {
+    const auto at = SceneObject::Create("Daily");
+    if (parent) at->SetParent(parent, Keep::Local);
+    const auto list = at->AddComponent<DailyRowList>();
     driver.WaitUntil([&] { return list->built.has_value(); }, "the list");
     driver.Advance(0.5f);
     window = list->FindInChildren<DailyAwardQuestController>();
@@ -109,6 +124,46 @@ TEST_F(DailyAwards, TheLastTileOfTheRowSparkles) {
   ASSERT_EQ(Open(), true);
   EXPECT_EQ(window->TodaysIndex(), 2);
   EXPECT_TRUE(Shows("Days/Sparkles"));
+}
+
+// The window has a screen of its own over the HUD, whose canvas a camera draws: the item must fly over the window, from
+// today's tile to the HUD's point below and left of its middle, and not behind the window or to a point of another
+// space.
+TEST_F(DailyAwards, AnItemFliesOverTheWindowFromTodaysTileToTheHudsPointByTheDock) {
+  const auto hud = Instantiate(Resources::Load<Template>("Kit/Screen"));
+  hud->SetName("Canvas");
+  const Weak<Canvas> hudCanvas = hud->GetComponent<Canvas>();
+  hudCanvas->SetCamera(Instantiate(Resources::Load<Template>("Kit/UiCamera"))->GetComponent<Camera>());
+  hudCanvas->SetMode(CanvasMode::OnCamera);
+  const auto screen = Instantiate(Resources::Load<Template>("Kit/Screen"));
+  screen->GetComponent<Canvas>()->SetOrder(100);
+  screen->GetComponent<Canvas>()->SetReferenceSize({1920, 1080});
+  SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  SetCollected(5);
+  ASSERT_EQ(Open(screen), true);
+  UiRect::Of(window->Object()->FindChild("Today"))->SetAnchoredPosition({200, 120});
+  driver.Step();
+  const Weak<SceneObject> tile = window->Object()->FindChild("Today/Picture");
+  const Vector2 from = UiRect::Of(tile)->ScreenArea().Center();
+  const Vector2 to = hudCanvas->WorldToScreen(hud->TransformPoint({-300, -350, 0}));
+  ASSERT_GT(Vector2::Distance(from, to), 100) << "A flight too short to tell";
+
+  window->OnClaimPress();
+  driver.WaitUntil([&] { return screen->FindDescendant("Picture(Clone)") != nullptr; }, "the flight");
+  const Weak<SceneObject> copy = screen->FindDescendant("Picture(Clone)");
+  EXPECT_FALSE(tile->IsActive());
+  EXPECT_EQ(copy->Parent(), screen) << "On the window's screen, over the window";
+  EXPECT_LT(Vector2::Distance(UiRect::Of(copy)->ScreenArea().Center(), from), 0.05f * Vector2::Distance(from, to))
+      << "It sets off from today's tile";
+  float nearest = Vector2::Distance(from, to);
+  for (int frame = 0; frame < 120 && copy; ++frame) {
+    nearest = std::min(nearest, Vector2::Distance(UiRect::Of(copy)->ScreenArea().Center(), to));
+    driver.Step();
+  }
+  EXPECT_FALSE(copy) << "Gone when it lands";
+  // Its last frames draw it close to where it lands, a frame's move away at the most.
+  EXPECT_LT(nearest, 0.08f * Vector2::Distance(from, to));
+  EXPECT_EQ(Owned(server, "ada", "Sunflower"), 1);
 }
 
 }  // namespace
