@@ -1,5 +1,7 @@
 #include "sandbox/domains/quests/Awards.h"
 
+#include <algorithm>
+
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Pets.h"
@@ -27,8 +29,9 @@ bool IsCollection(const QuestType& quest) {
 }
 
 /// A collection under way gathers what is awarded of an item that it waits for, in place of the dock, so that what a
-/// player finds in the world fills it. Once it has all it waits for, such an item goes to the dock again.
-bool GatherIntoCollection(Sandbox& sandbox, PlxOID player, const Award& award) {
+/// player finds in the world fills it, up to what it still waits for. Returns how many it gathered; the rest goes to
+/// the dock, as does all once it has all it waits for.
+int GatherIntoCollection(Sandbox& sandbox, PlxOID player, const Award& award) {
   for (const auto& attempt : sandbox.Saved().Of<Journal>(player).attempts) {
     if (attempt->State() != QuestState::STARTED) continue;
     const auto quest = sandbox.GetCatalogue().Find(kQuests, attempt->record->questID);
@@ -37,10 +40,11 @@ bool GatherIntoCollection(Sandbox& sandbox, PlxOID player, const Award& award) {
       return each.kind == Goal::Kind::Item && each.object == award.what && attempt->Quantity(award.what) < each.count;
     });
     if (!goal.object) continue;
-    CollectInto(sandbox, player, *attempt, award.what, award.count);
-    return true;
+    const int gathered = std::min(award.count, goal.count - attempt->Quantity(award.what));
+    CollectInto(sandbox, player, *attempt, award.what, gathered);
+    return gathered;
   }
-  return false;
+  return 0;
 }
 
 }  // namespace
@@ -65,9 +69,10 @@ EventAwards ReadEventAwards(const Entry& entry) {
 
 Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID sender) {
   auto granted = Granted::Create();
-  for (const Award& award : awards) {
+  for (Award award : awards) {
     if (GrantSeasonPoints(sandbox, player, award, sender)) continue;
-    if (GatherIntoCollection(sandbox, player, award)) continue;
+    award.count -= GatherIntoCollection(sandbox, player, award);
+    if (award.count == 0) continue;
     if (const auto stat = sandbox.GetCatalogue().Find(kStats, award.what)) {
       const PlxOID pet = stat->isAvatar ? sandbox.Saved().Of<Pets>(player).current : PlxOID();
       AddToStat(sandbox, player, stat->oid, award.count, pet);

@@ -129,14 +129,14 @@ TEST_F(Collections, AnAwardOfWhatACollectionUnderWayWaitsForFillsItAndOtherwiseG
   const auto basket = Take("Basket");
   give(4);
   EXPECT_EQ(held(), 4);
-  give(6);
-  EXPECT_EQ(held(), 10);
-  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 1);
+  give(7);
+  EXPECT_EQ(held(), 10) << "It gathers only what it still waits for";
+  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 2) << "The one over goes to the dock";
   driver.WaitUntil([&] { return basket->IsCompleted(); }, "the full basket to complete");
 
   give(2);
   EXPECT_EQ(held(), 10) << "A full collection waits for nothing more";
-  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 3);
+  EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 4);
 }
 
 TEST_F(Collections, ACollectionWithoutSettingsShowsNothingAndOpensNoWindow) {
