@@ -13,6 +13,15 @@ void MultiPlayerEnd::Describe(Type<MultiPlayerEnd>& type) {
   type.Field("gameController", &MultiPlayerEnd::gameController).Field("winner1", &MultiPlayerEnd::winner1);
   type.Field("winner2", &MultiPlayerEnd::winner2).Field("tieGame", &MultiPlayerEnd::tieGame);
   type.Field("scoreText1", &MultiPlayerEnd::scoreText1).Field("scoreText2", &MultiPlayerEnd::scoreText2);
+  type.Field("timeUp", &MultiPlayerEnd::timeUp).Field("left1", &MultiPlayerEnd::left1);
+  type.Field("left2", &MultiPlayerEnd::left2);
+}
+
+void MultiPlayerEnd::ShowLeft(int seat) {
+  const auto shown = seat == 0 ? left1 : seat == 1 ? left2 : Weak<SceneObject>();
+  if (!shown) return;
+  if (timeUp) timeUp->SetActive(false);
+  shown->SetActive(true);
 }
 
 void MultiPlayerEnd::SetCompleteListener(const List<PlxOID>& seats) {

@@ -21,10 +21,13 @@ class MultiPlayerEnd : public Component {
   /// Waits for the quest's completion, to name the winner among the seated players.
   void SetCompleteListener(const List<PlxOID>& seats);
   void DisplayComplete(Ref<PlxPlayerQuest> playerQuest);
+  /// Says, in place of the end of the time, that the player of that seat left, which ended the race.
+  void ShowLeft(int seat);
 
  private:
   Weak<ButtonGameController> gameController;
   Weak<SceneObject> winner1, winner2, tieGame;
+  Weak<SceneObject> timeUp, left1, left2;
   Weak<Label> scoreText1, scoreText2;
   /// The seats, as they were when the race began: the quest forgets a player who left, and all once it has closed.
   List<PlxOID> joined;

@@ -87,8 +87,11 @@ void MultiPlayerGame::OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int) {
 }
 
 void MultiPlayerGame::OnPlayerLeft(PlxOID player) {
-  // A race without the opponent is over for the one who stayed.
-  if (GetSession() && player != GetSession()->Player()->oid) GameOver();
+  // A race without the opponent is over for the one who stayed, who is told why it ended early.
+  if (isOver || !GetSession() || player == GetSession()->Player()->oid) return;
+  GameOver();
+  if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>())
+    end->ShowLeft(race.Seats().IndexOf(player));
 }
 
 void MultiPlayerGame::ShowEnd() {

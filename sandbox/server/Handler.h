@@ -103,8 +103,9 @@ struct Hook {
 
 using OnStart = Hook<struct StartTag>;
 using OnDisconnect = Hook<struct DisconnectTag, Connection&>;
-/// Runs when a player signs out, or signs in anew while an earlier sign-in lasts, inside the call that does it.
-using OnSignOut = Hook<struct SignOutTag, PlxOID>;
+/// Runs when a player signs out, or signs in anew while an earlier sign-in lasts, inside the call that does it. The
+/// flag is set for a player who signs out, and not for one whose earlier sign-in gives way to the new.
+using OnSignOut = Hook<struct SignOutTag, PlxOID, bool>;
 /// Runs at every poll, outside any call, for what comes due with time alone; it commits what it changes itself
 /// (Sandbox::Transact), and only when something is due, since most polls find nothing to do.
 using OnTick = Hook<struct TickTag>;

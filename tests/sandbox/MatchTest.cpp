@@ -326,6 +326,42 @@ TEST_F(MatchTest, OneWhoseClientHasGoneIsNotWaitedForAtTheEndOfAPlay) {
   }
 }
 
+// A player who signs out in the middle of a game has left it: the other hears so at once, as when a player gives the
+// game up, and finishes alone. One who has already finished is still waited for, and the game completes for both.
+TEST_F(MatchTest, APlayerWhoSignsOutInTheMiddleOfAGameLeavesItUnlessFinished) {
+  const auto leftOf = [](ScriptedPlayer& player) {
+    return OfKind(player.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Select([](const auto& push) {
+      return push->pid;
+    });
+  };
+  const auto stateOf = [&](PlxOID player, PlxOID instance) {
+    return sandbox.Saved().Of<Journal>(player).Find(instance)->State();
+  };
+
+  PlxOID instance = Pair();
+  ben.Call<PlxLogoutSvc>();
+  EXPECT_EQ(leftOf(ada), List<PlxOID>{ben.Id()});
+  EXPECT_EQ(stateOf(ben.Id(), instance), QuestState::CLOSED_ABORT);
+  Event(ada, instance, "Do.Finish");
+  EXPECT_EQ(stateOf(ada.Id(), instance), QuestState::COMPLETED);
+  ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+
+  ScriptedPlayer benAgain(sandbox);
+  benAgain.SignIn("ben", kTestPassword);
+  ada.TakePushes<PlxNotificationNotify>();
+  instance = Join(ada);
+  ASSERT_EQ(Join(benAgain), instance);
+  Start(ada, instance);
+  Start(benAgain, instance);
+  ada.TakePushes<PlxNotificationNotify>();
+  Event(benAgain, instance, "Do.Finish");
+  benAgain.Call<PlxLogoutSvc>();
+  EXPECT_TRUE(leftOf(ada).IsEmpty()) << "he has played his part";
+  Event(ada, instance, "Do.Finish");
+  EXPECT_EQ(stateOf(ada.Id(), instance), QuestState::COMPLETED);
+  EXPECT_EQ(stateOf(ben.Id(), instance), QuestState::COMPLETED);
+}
+
 TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {
   const PlxOID instance = Join(ada);
   ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);

@@ -91,11 +91,11 @@ PlxOID Authenticate(Sandbox& sandbox, const Ref<PlxEncryptedString>& userName,
   return player;
 }
 
-void SignOut(Sandbox& sandbox, PlxOID player) {
+void SignOut(Sandbox& sandbox, PlxOID player, bool signsOut) {
   LeaveWorld(sandbox, player, PlxExitType::LOGOUT);
   if (const Ref<Login> login = LoginOf(sandbox, player)) login->ended = true;
   AnnounceOnlineStatus(sandbox, player);
-  OnSignOut::Run(sandbox, player);
+  OnSignOut::Run(sandbox, player, signsOut);
 }
 
 Ref<PlxPlayerInfoTO> InfoOf(const Account& account) {
@@ -120,7 +120,7 @@ const Handler<PlxLoginSvc> kLogin(
       if (const Ref<Login> earlier = LoginOf(call.sandbox, player)) {
         if (earlier != call.connection.login)
           call.sandbox.Push(player, Notification(PlxNotificationTypes::FORCED_LOGOUT, player));
-        SignOut(call.sandbox, player);
+        SignOut(call.sandbox, player, false);
       }
       const auto login = New<Login>();
       const auto secretNumber = [] { return int64_t{SecureRandom::Next(1 << 20)} << 20 | SecureRandom::Next(1 << 20); };
@@ -150,7 +150,7 @@ const Handler<PlxReLoginSvc> kReLogin(
     },
     Access::Anyone);
 
-const Handler<PlxLogoutSvc> kLogout([](Call& call, auto&, auto&) { SignOut(call.sandbox, call.player); });
+const Handler<PlxLogoutSvc> kLogout([](Call& call, auto&, auto&) { SignOut(call.sandbox, call.player, true); });
 
 const Handler<PlxHeartbeatSvc> kHeartbeat(
     [](Call& call, auto& request, auto& answer) {

@@ -132,10 +132,14 @@ void DropTheAway(Sandbox& sandbox, Match& match, bool keep = false) {
   }
 }
 
-/// A player who has signed out, or whose client has gone for good, leaves every gathering that has not started.
-void LeaveGatherings(Sandbox& sandbox, PlxOID player) {
+/// A player who has signed out, or whose client has gone for good, leaves every gathering that has not started. One
+/// who has signed out also leaves every game under way that they have not finished, so that its others learn that
+/// they play on alone, as when a player gives a game up; one who has finished stays, to complete it with the others.
+/// A client that has gone may still sign in anew and finish.
+void LeaveMatches(Sandbox& sandbox, PlxOID player, bool signedOut) {
   for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
-    if (!match->started && match->players.Contains(player)) LeaveForGood(sandbox, *match, player);
+    const bool leaves = match->started ? signedOut && !match->finished.Contains(player) : true;
+    if (leaves && match->players.Contains(player)) LeaveForGood(sandbox, *match, player);
   }
   LeaveParties(sandbox, player);
 }
@@ -207,16 +211,16 @@ const OnDisconnect kKeepPlacesAWhile([](Sandbox& sandbox, Connection& connection
   sandbox.Live<Away>().until.insert_or_assign(login->player, Clock::Monotonic() + Away::kComingBack);
 });
 
-const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player) {
+const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player, bool signsOut) {
   sandbox.Live<Away>().until.erase(player);
-  LeaveGatherings(sandbox, player);
+  LeaveMatches(sandbox, player, signsOut);
 });
 
 const OnTick kLetGoOfTheGone([](Sandbox& sandbox) {
   for (const PlxOID player : TakeDue(sandbox.Live<Away>().until)) {
     if (sandbox.ConnectionOf(player, ServiceClass::UserServer)) continue;
     Guarded("letting go of a player who has gone",
-            [&] { sandbox.Transact([&] { LeaveGatherings(sandbox, player); }); });
+            [&] { sandbox.Transact([&] { LeaveMatches(sandbox, player, false); }); });
   }
 });
 

@@ -51,7 +51,8 @@ void ShareMatch(Call& call, const QuestType& quest, Attempt& attempt);
 /// is up, which with too few calls the match off: each who waited is told so and has the instance aborted.
 /// Nobody starts a game with a player who is not there: one who has signed out leaves every gathering at once, one
 /// whose client has gone leaves it once the client has had its time to come back, and one whose client is away when
-/// the game would start leaves it then, each as though they had given the instance up and closed it.
+/// the game would start leaves it then, each as though they had given the instance up and closed it. One who signs
+/// out leaves a game under way that they have not finished in the same way, so that the others hear of it.
 void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells them and the others. Before the start, those left are told that
 /// they are too few, unless the game waits for its time.
