@@ -43,24 +43,31 @@ const std::vector<std::string_view> kEverywhere = {
     "\"Friends\" from \"Inbox\"",
 };
 
-/// And at home, where the column holds the editing buttons and the second column the homes and the camera.
-const std::vector<std::string_view> kAtHome = {
+/// And in a home, one's own or another's, where the column holds the rooms button and the second column the homes
+/// and the camera.
+const std::vector<std::string_view> kInAHome = {
     "PetPortrait from Homes",
     "\"Homes\" from PictureButton",
-    "\"My Pets\" from EditButton",
     "\"My Pets\" from \"Photo\"",
     "\"Photo\" from Challenges/Show/Fold",
     "\"Photo\" from Challenges/Show",
     "UsingVehicle from PictureButton",
-    "Challenges/Show/Fold from EditButton",
-    "\"Edit\" from \"Challenges\"",
-    "\"Edit\" from HomeView",
+    "\"Rooms\" from \"Challenges\"",
+    "\"Rooms\" from Challenges/Show/Fold",
     "\"Rooms\" from Challenges/Tray",
     "\"Rooms\" from Categories",
     "\"Rooms\" from Open in ChatDock",
     "Thought/Cloud from Homes",
     "Thought/Cloud from Name in PetPortrait",
     "Thought/Cloud from TopBar/Family",
+};
+
+/// And at home, where the column holds the editing button too.
+const std::vector<std::string_view> kAtHome = {
+    "\"My Pets\" from EditButton",
+    "Challenges/Show/Fold from EditButton",
+    "\"Edit\" from \"Challenges\"",
+    "\"Edit\" from HomeView",
 };
 
 class HudLayout : public testing::Test {
@@ -130,8 +137,16 @@ see ChallengeElement in Challenges
 see BlitzEventDetail
 tap ToyCar
 see UsingVehicle)");
-  CheckApart("home", {kEverywhere, kAtHome});
+  CheckApart("home", {kEverywhere, kInAHome, kAtHome});
   CheckPhotoKeepsOffTheColumnAsItHidesAndShows();
+
+  // Where the editing button is not offered.
+  Do(R"(visit ben
+arrive
+advance 3
+see no "Edit"
+see ChallengeElement in Challenges)");
+  CheckApart("visit", {kEverywhere, kInAHome});
 
   Do(R"(tap "Map"
 tap "Town Square"
