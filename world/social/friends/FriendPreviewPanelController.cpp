@@ -1,5 +1,6 @@
 #include "world/social/friends/FriendPreviewPanelController.h"
 
+#include "client/services/pets/StatsService.h"
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/services/social/FriendServices.h"
 #include "client/services/world/LocationServices.h"
@@ -153,6 +154,13 @@ void FriendPreviewPanelController::RenderAvatar(const Ref<IPlayer>& player) {
   controller->IsSyncPlayer = true;
   controller->PlayerAvatar = pet;
   controller->OnStatsUpdate.Add(this, &FriendPreviewPanelController::UpdateFamilyScore);
+  // Statistics that were read before, as when the window opens again on the same friend, are not reported again.
+  const auto held = player->GetStatsService()->GetStat(player->PlayerId(), PlxPlayerStatsType::PlxValue::FAMILYSCORE);
+  if (familyScore && held && held->statsType) {
+    familyScore->SetText(held->level);
+  } else if (familyScore) {
+    familyScore->SetText("");
+  }
   const auto rect = avatarRoot->AddComponent<UiRect>();
   rect->SetPivot({0.5f, 1});
   rect->SetAnchors({0.5f, 0}, {0.5f, 0});
