@@ -375,6 +375,7 @@ Puzzle::Outcome Puzzle::Check() const {
 int Puzzle::AddMovesBonus() {
   const int bonus = steps * kPointsPerMoveLeft;
   scores += bonus;
+  events.OnScoreChanged();
   return bonus;
 }
 

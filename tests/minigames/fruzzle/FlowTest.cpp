@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/AudioMixer.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "protocol/model/PlxOID.h"
@@ -35,6 +37,17 @@ screenshot won
 see "Score 200 points in 8 moves")");
   EXPECT_EQ(game->GetLevel(), 1);
   EXPECT_EQ(game->puzzle.lives, 3);
+}
+
+// The moves left are counted into the score, on the screen too, while the panel that names the bonus shows.
+TEST_F(FruzzleTest, TheBonusForMovesLeftShowsInTheScoreWithItsPanel) {
+  StartLevel(10);
+  AwaitInput();
+  game->puzzle.steps = 4;
+  game->puzzle.levelPoints = game->puzzle.maxPoints - 1;
+  Play(FindChain());
+  Do("see \"Bonus + 30\"\npatience 0.5");
+  Do(fmt::format("see \"Score {}\"", game->puzzle.scores));
 }
 
 TEST_F(FruzzleTest, TheBonusLessonClearsItsColumn) {
