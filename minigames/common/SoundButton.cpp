@@ -1,5 +1,6 @@
 #include "minigames/common/SoundButton.h"
 
+#include "core/diagnostics/Log.h"
 #include "engine/ui/graphics/Image.h"
 #include "minigames/common/SoundSheduler.h"
 
@@ -16,13 +17,22 @@ void SoundButton::Describe(Type<SoundButton>& type) {
 void SoundButton::OnClick() {
   const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
   const bool on = !IsOn();
-  if (flips != Flips::Music) sounds->SetSoundsState(on);
-  if (flips != Flips::Sounds) sounds->SetMusicState(on);
+  if (flips == Flips::Master) {
+    Log::Info("Sound button");
+    sounds->music = on;
+  } else {
+    if (flips != Flips::Music) sounds->SetSoundsState(on);
+    if (flips != Flips::Sounds) sounds->SetMusicState(on);
+  }
   ShowState();
 }
 
 bool SoundButton::IsOn() const {
-  return flips == Flips::Music ? SoundSheduler::MusicEnabled() : SoundSheduler::SoundsEnabled();
+  switch (flips) {
+    case Flips::Master: return FindInScene<SoundSheduler>()->music;
+    case Flips::Music: return SoundSheduler::MusicEnabled();
+    default: return SoundSheduler::SoundsEnabled();
+  }
 }
 
 void SoundButton::ShowState() { image->SetSprite(IsOn() ? onSprite : offSprite); }

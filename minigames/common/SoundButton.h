@@ -8,11 +8,13 @@ namespace pelluna {
 class Image;
 class Sprite;
 
-/// Flips stored switches through the scene's SoundSheduler, and shows their state. Bind a button to OnClick.
+/// Flips stored switches through the scene's SoundSheduler, or the scene's own switch of all audio, and shows their
+/// state. Bind a button to OnClick.
 class SoundButton : public Component {
  public:
-  /// With `Both`, the music follows the sounds.
-  PELLUNA_ENUM(Flips, Sounds, Music, Both);
+  /// With `Both`, the music follows the sounds. `Master` is the scheduler's `music`, which lasts as long as the scene
+  /// and, with its `drivesListener`, silences everything without stopping it, so that it is heard again at once.
+  PELLUNA_ENUM(Flips, Sounds, Music, Both, Master);
 
   static void Describe(Type<SoundButton>& type);
   void Start() override { ShowState(); }

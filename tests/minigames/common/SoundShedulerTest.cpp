@@ -188,6 +188,23 @@ TEST_F(SoundSettings, TheListenerCanBeSilencedUntilTheMasterSwitchSpeaksAgain) {
   EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
 }
 
+TEST_F(SoundSettings, TheMasterButtonMutesWhatPlaysUntilItIsPressedAgain) {
+  Make("switches: Single, drivesListener: true");
+  const auto button =
+      content.Instantiate("{Image: , SoundButton: {flips: Master, image: ., onSprite: Kit/Icons/Left}}");
+  RunFrames(1);
+  sounds->PlayMusic("Coin");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "pressed again" : "pressed");
+    button->GetComponent<SoundButton>()->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(AudioMixer::ListenerVolume(), on ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(button->GetComponent<Image>()->GetSprite()), on);
+    EXPECT_TRUE(coin->IsPlaying());
+    EXPECT_TRUE(SoundSheduler::SoundsEnabled()) << "the stored switch is another game's too";
+  }
+}
+
 TEST_F(SoundSettings, TheSwitchesAreOnAgainWhenTheSceneStarts) {
   Make("theme: Coin");
   sounds->music = sounds->musicSetting = sounds->soundSetting = false;
