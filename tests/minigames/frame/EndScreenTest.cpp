@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "client/services/items/DockServices.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/synthesis/Score.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Ui.h"
 #include "minigames/frame/BaseGameAvatar.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameTokens.h"
@@ -122,6 +124,37 @@ TEST_F(EndScreens, ANewBestIsTheScoreToBeatOnThePlayAfter) {
   Show("UI/Controls/GameOver", 1, {});
   Do("see \"250\" in Score");
   Do("see no \"New best!\"");
+}
+
+// With no plays left the offer of a token takes the place of "Play again", and the row of buttons still lies within
+// the panel, for one player and for two.
+TEST_F(EndScreens, TheButtonsLieWithinThePanelWhateverTheyOffer) {
+  quest->SetStat("Game.TopScore", 0);
+  quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
+  const auto opponent = quest->PopulateOtherPlayer();
+  driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
+  for (const char* screen : {"UI/Controls/GameOver", "UI/Controls/Arcade/MultiplayerGameOver"}) {
+    for (const int replays : {2, 0}) {
+      SCOPED_TRACE(fmt::format("{} with {} plays left", screen, replays));
+      quest->quest->isMultiplayer = std::string_view(screen).ends_with("MultiplayerGameOver");
+      const Weak<SceneObject> shown = Show(screen, replays, {});
+      Do("see Exit in Buttons");
+      Do("advance 1");
+      Ui::Settle();
+      // The row of buttons spans the panel within its padding.
+      const std::optional<Rect> panel = Ui::VisibleArea(shown->FindChild("Panel/Buttons"));
+      ASSERT_TRUE(panel);
+      for (const Ref<SceneObject>& button : shown->FindChild("Panel/Buttons")->ChildList()) {
+        if (!button->IsActive()) continue;
+        const std::optional<Rect> area = Ui::VisibleArea(button);
+        ASSERT_TRUE(area) << button->Name().View();
+        EXPECT_TRUE(panel->x <= area->x && area->XMax() <= panel->XMax())
+            << button->Name().View() << " spans " << area->x << " to " << area->XMax() << " in a panel from "
+            << panel->x << " to " << panel->XMax();
+      }
+      DestroyNow(shown);
+    }
+  }
 }
 
 // A play that was left reports a stand-in score, which must not pass for a best or a great score.
