@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/space/BackgroundController.h"
@@ -180,8 +181,8 @@ void Space::Collision(const Weak<SceneObject>& object, Vector2 at) {
 
 void Space::Update() {
   if (!run.InGame()) return;
-  // The quit button ends the game before this runs, so its press is no jump.
-  if (Input::MousePressed() || Input::KeyPressed(Key::Space)) run.Tap();
+  // A press on the buttons or the counters is no jump.
+  if ((Input::MousePressed() && !Pointers::IsOverInterface()) || Input::KeyPressed(Key::Space)) run.Tap();
   run.Tick(Time::UnscaledDelta());
   Time::SetScale(run.TimeScale());
   if (!run.InGame()) return;
