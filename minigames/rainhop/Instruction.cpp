@@ -1,6 +1,7 @@
 #include "minigames/rainhop/Instruction.h"
 
 #include "minigames/common/OneShown.h"
+#include "minigames/rainhop/LevelController.h"
 
 namespace pelluna::RainHop {
 
@@ -11,6 +12,15 @@ void Instruction::Describe(Type<Instruction>& type) {
   type.Field("pages", &Self::pages).Required("pages");
   type.Operation("ShowFirstPage", &Self::ShowFirstPage).Operation("ShowSecondPage", &Self::ShowSecondPage);
   type.Operation("ShowThirdPage", &Self::ShowThirdPage);
+}
+
+void Instruction::OnEnable() {
+  ShowFirstPage();
+  if (const Weak<LevelController> level = FindInScene<LevelController>()) level->SetPaused(true);
+}
+
+void Instruction::OnDisable() {
+  if (const Weak<LevelController> level = FindInScene<LevelController>()) level->SetPaused(false);
 }
 
 void Instruction::ShowFirstPage() { pages->Show(0); }

@@ -13,7 +13,9 @@ namespace pelluna::RainHop {
 class Instruction : public Component {
  public:
   static void Describe(Type<Instruction>& type);
-  void OnEnable() override { ShowFirstPage(); }
+  /// Opened from play, the pages hold the pond until they close, so that no frog drowns while its player reads.
+  void OnEnable() override;
+  void OnDisable() override;
 
   void ShowFirstPage();
   void ShowSecondPage();

@@ -245,9 +245,9 @@ void LevelController::Build() {
 }
 
 void LevelController::Update() {
-  const float dt = Time::Delta();
+  const float dt = paused ? 0 : Time::Delta();
   FollowBody();
-  if (pond.playing) {
+  if (pond.playing && !paused) {
     Aim();
     // The look of a rain, and of its end, without the water.
     if (Input::KeyPressed(Key::Z)) pond.ShowRain(true);

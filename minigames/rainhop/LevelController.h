@@ -34,6 +34,8 @@ class LevelController : public GameView, public IScoreData {
   void StartGame();
   /// The close button: ends the game and reports it at once.
   void Close();
+  /// While how to play shows from play, the pond waits: nothing rises, sinks or counts down, and no key hops.
+  void SetPaused(bool on) { paused = on; }
 
   int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
@@ -94,6 +96,7 @@ class LevelController : public GameView, public IScoreData {
   std::string music = "instrumental_loop_a";
   bool wasPlaying = false;
   bool reported = false;
+  bool paused = false;
   /// The frog's dynamic body, on its feet.
   Weak<RigidBody2D> body;
   /// Where the frog was when the body last took it: a frog that the pond has moved since goes where the pond put it.
