@@ -1,5 +1,5 @@
-// The daily award's window against a real sandbox: a claim a day, a claim that never waits for a missing picture, and an
-// item that flies to the dock.
+// The daily award's window against a real sandbox: a claim a day, a claim that never waits for a missing picture, and
+// an item that flies to the dock.
 
 #include <gtest/gtest.h>
 
