@@ -143,10 +143,10 @@ Promise<> AvatarServices::OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> 
 Promise<> AvatarServices::OnAward(Ref<PlxNotificationNotify::PlxRequest> push) {
   if (!push->oid || push->oid != NotificationId(PlxNotificationTypes::AWARD_OFFERRED)) co_return;
   if (push->pid != collectionId || !IsPet(push->objectID)) co_return;
-  // The server gives a pet in this push alone, so a refused fetch would leave the pet out until the next login.
+  // The server gives a pet in this push alone, so a refused fetch, the first or the add's own, would leave the pet out
+  // until the next login.
   const PlxOID id = push->objectID;
-  if (const Pet pet = co_await AskAgainWhenRefused<Pet>([this, id] { return TryGetDataObject(id); }))
-    TryAddDataObject(pet);
+  if (const Pet pet = co_await AskAgainWhenRefused<Pet>([this, id] { return TryGetDataObject(id); })) AddPet(pet, true);
 }
 
 void AvatarServices::UpdateObjectState(PlxOID petId, PlxOID parentId, PlxOID parentTemplateId, PlxOID previousParentId,

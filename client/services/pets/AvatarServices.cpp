@@ -111,11 +111,13 @@ void AvatarServices::AddDataObject(Pet pet, bool notify, AddContext context) {
   }
 }
 
-Promise<bool> AvatarServices::TryAddDataObject(Pet pet, int64_t) {
+Promise<bool> AvatarServices::TryAddDataObject(Pet pet, int64_t) { return AddPet(std::move(pet), false); }
+
+Promise<bool> AvatarServices::AddPet(Pet pet, bool askAgain) {
   if (GetDataObject(pet->oid)) {
     SignedInPlayer()->GetStatsService()->AddStatsForParent(pet->oid);
   } else if (ExistsOnServer(pet)) {
-    co_await AddServerPet(pet);
+    co_await AddServerPet(pet, askAgain);
   } else {
     const Pet adopted = (co_await Call<PlxAdoptPlayerAvatarSvc>(pet))->copy;
     if (!adopted || !ExistsOnServer(adopted)) throw Rejected("The server made no pet");
@@ -125,8 +127,10 @@ Promise<bool> AvatarServices::TryAddDataObject(Pet pet, int64_t) {
   co_return true;
 }
 
-Promise<> AvatarServices::AddServerPet(Pet pet) {
-  const Pet fetched = co_await FetchPet(pet->oid);
+Promise<> AvatarServices::AddServerPet(Pet pet, bool askAgain) {
+  const PlxOID id = pet->oid;
+  const Pet fetched =
+      co_await (askAgain ? AskAgainWhenRefused<Pet>([this, id] { return FetchPet(id); }) : FetchPet(id));
   if (!pet->avatarID.IsSet()) pet = fetched;
   if (!pet) throw Rejected("No such pet");
   co_await Templates()->Resolve(Pets{pet});

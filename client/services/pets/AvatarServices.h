@@ -57,7 +57,10 @@ class AvatarServices : public ServiceCollectionManager<PlxPlayerAvatar, IAvatarC
   Promise<Records> FetchPets(List<PlxOID> filterIds);
   Promise<Ref<PlxPlayerAvatar>> FetchPet(PlxOID id);
   Promise<Records> FetchPublicPets();
-  Promise<> AddServerPet(Ref<PlxPlayerAvatar> pet);
+  /// With `askAgain`, the fetch of a pet that exists on the server is asked again while the server refuses it, as for
+  /// a pet that only a push announced.
+  Promise<bool> AddPet(Ref<PlxPlayerAvatar> pet, bool askAgain);
+  Promise<> AddServerPet(Ref<PlxPlayerAvatar> pet, bool askAgain);
   Promise<> Refresh(Ref<PlxPlayerAvatar> answered);
   Ref<PlxPlayerAvatar> RefreshParent(PlxOID id, const Ref<PlxPlayerAvatar>& answered);
 

@@ -156,23 +156,30 @@ TEST_F(WithoutScreens, AnAwardedItemThatTheServerRefusesAtFirstStillReachesTheDo
   EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
 }
 
-// The server tells of a pet that it gives in a push alone, so the pets ask for it again when the server refuses it.
+// The server tells of a pet that it gives in a push alone, so the pets ask for it again when the server refuses it:
+// the fetch of the pet, or the one with which the pets then add it.
 TEST_F(WithoutScreens, AnAwardedPetThatTheServerRefusesAtFirstStillJoinsThePets) {
   constexpr int kFetch = PlxGetPlayerAvatarsSvc::kType;
-  const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
   driver.SetPatience(30);
-  server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
-  PlxOID given;
-  Change([&] {
-    const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
-    const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
-    given = sandbox::GivePet(server, ada->oid, draft)->oid;
-    const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
-    push->Body()->objectID = given;
-    server.Push(ada->oid, push);
-  });
-  driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the awarded pet");
-  EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1);
+  for (const int refused : {1, 2}) {
+    const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
+    const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+    for (int answered = 1; answered < refused; ++answered) server.Plan({.type = kFetch});
+    server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+    PlxOID given;
+    Change([&] {
+      const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
+      const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
+      given = sandbox::GivePet(server, ada->oid, draft)->oid;
+      const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
+      push->Body()->objectID = given;
+      server.Push(ada->oid, push);
+    });
+    driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the awarded pet");
+    EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1) << "fetch " << refused << " refused";
+    EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3)
+        << "fetch " << refused << " refused";
+  }
 }
 
 // A friend request is announced in a push, and the requests are asked for again when the server refuses them at first.

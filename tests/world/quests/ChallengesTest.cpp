@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/PlxUserAC.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "tests/client/online/OnlineFixture.h"
@@ -29,6 +30,7 @@
 #include "world/quests/challenges/ChallengeRoot.h"
 #include "world/quests/challenges/ChallengeStepController.h"
 #include "world/quests/challenges/ChallengeStepListController.h"
+#include "world/quests/inworld/ActOnInitialization.h"
 
 namespace pelluna {
 namespace {
@@ -162,6 +164,21 @@ TEST_F(Challenges, TheBadgeCountsStepsDoneSinceTheDialogWasLeftInRedAndChallenge
 
   Await(Trial()->CloseQuest());
   EXPECT_EQ(Badge(), Shown()) << "Redeeming the only challenge that waited hides the badge";
+}
+
+// A step redeems itself as it completes, and a view that finishes it, as a character's window does, closes it too.
+TEST_F(Challenges, AStepThatAViewAlsoClosesAsItCompletesIsClosedAndCountedOnce) {
+  using Shown = std::optional<std::pair<String, Color>>;
+  const int closesBefore = server.CallCount(ServiceClass::UserServer, PlxCloseQuestSvc::kType);
+  const auto step = Step(0);
+  int closedNotices = 0;
+  step->OnQuestClosed.Add(kNoOwner, [&](const auto&, const auto&) { ++closedNotices; });
+  SceneObject::Create("Window")->AddComponent<ActOnInitialization>()->Initialize(step, false);
+  driver.WaitUntil([&] { return step->IsClosedSuccessfully(); }, "the step's close");
+  driver.Advance(0.5f);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxCloseQuestSvc::kType), closesBefore + 1);
+  EXPECT_EQ(closedNotices, 1);
+  EXPECT_EQ(Badge(), Shown({"1", ChallengeRoot::kRecentColour}));
 }
 
 TEST_F(Challenges, TheBoardShowsATileForEachChallengeAndFoldsAwayUntilItsButtonBringsItBack) {

@@ -280,7 +280,7 @@ void CollectionDetailsController::QuestLocked() {
 }
 
 void CollectionDetailsController::QuestClosed() {
-  if (contribute) contribute->Object()->SetActive(false);
+  HideWaysToFill();
   if (progressText) progressText->SetText("Completed!");
   if (gauge) gauge->SetFill(1);
   questController->GetQuestItems().Done(this, &CollectionDetailsController::PopulateState);
@@ -295,7 +295,7 @@ void CollectionDetailsController::QuestCompleted(bool update) {
     InitializeAwards();
     questController->GetQuestItems().Done(this, &CollectionDetailsController::PopulateState);
   }
-  if (contribute) contribute->Object()->SetActive(false);
+  HideWaysToFill();
   if (progressText) progressText->SetText("Completed!");
   if (gauge) gauge->SetFill(1);
   if (!redeemButton) {
@@ -313,6 +313,13 @@ void CollectionDetailsController::QuestCompleted(bool update) {
   if (caption.IsEmpty()) return;
   if (const auto label = redeemButton->FindInChildren<Label>(Inactive::Include)) label->SetText(caption);
   redeemButton->Object()->SetActive(true);
+}
+
+void CollectionDetailsController::HideWaysToFill() {
+  if (contribute) contribute->Object()->SetActive(false);
+  // A full collection takes no more, so paying to finish it would only cost the player.
+  if (skip) skip->Object()->SetActive(false);
+  if (skipPrice) skipPrice->Object()->SetActive(false);
 }
 
 void CollectionDetailsController::QuestController_OnQuestCompleted(Ref<PlxPlayerQuest>) { QuestCompleted(true); }

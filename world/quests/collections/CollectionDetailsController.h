@@ -82,6 +82,7 @@ class CollectionDetailsController : public BaseController {
   Promise<> AddOpeningContribution();
   Promise<> CreateChildren();
   void ShowProgressText();
+  void HideWaysToFill();
   void SetSkipInteractable(bool interactable);
   void SetContributeInteractable(bool interactable);
 

@@ -259,6 +259,15 @@ Promise<> QuestController::EnterAsLocation() {
 }
 
 Promise<AwardList> QuestController::CloseQuest() {
+  // The quest's own redeeming and a view that finishes it may both close it as it completes: one call serves both, so
+  // that it closes, and says so, once.
+  if (closingNow && closingNow.IsPending() && closingId == playerQuest->oid) return closingNow;
+  closingId = playerQuest->oid;
+  closingNow = SendClose();
+  return closingNow;
+}
+
+Promise<AwardList> QuestController::SendClose() {
   const Ref<PlxPlayerQuest> closing = playerQuest;
   const auto answer = co_await services->CloseQuest(closing->oid, closing->questID, CurrentLocationId())
                           .Fail(this, [this](const Reason& reason) {

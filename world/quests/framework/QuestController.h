@@ -240,6 +240,7 @@ class QuestController : public BaseController, public Instance {
   void TakeUpInstance();
   void AnnounceStart();
   Promise<> EnterAsLocation();
+  Promise<AwardList> SendClose();
 
   RuleEvent OwnEvent(const char* name) const;
   void ProcessStats(const AwardList& granted);
@@ -265,6 +266,9 @@ class QuestController : public BaseController, public Instance {
   bool subscribedOnCompletion = false;
   Deferred<AwardList> completionEventWork = nullptr;
   bool completionAwaitsClose = false;
+  /// The close under way, and the instance that it closes.
+  Promise<AwardList> closingNow;
+  PlxOID closingId;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
   DateTime questItemCacheRefreshDate;
