@@ -39,6 +39,12 @@ class DinerScene : public testing::Test {
     ASSERT_FALSE(diner().rolling) << "the dice never came to rest";
   }
 
+  /// Whether the roll in progress comes to rest within that many seconds.
+  bool RestsWithin(float seconds) {
+    for (int frame = 0; frame < 60 * seconds && diner().rolling; ++frame) RunFrames(1);
+    return !diner().rolling;
+  }
+
   /// Every die in play lies still on the face it was read by, and the sheet counts exactly those dishes.
   void ExpectSheetShowsTheDice() {
     int counts[5] = {};
@@ -111,6 +117,26 @@ TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
 }
+
+class DinerGames : public DinerScene, public testing::WithParamInterface<int> {};
+
+// A die that comes to rest leaning on dice that have settled before it, or wedged among them, shows no face and is
+// shaken until it lies on one. Each of these games throws such a die, which a nudge of 2.5 a second could not free
+// for minutes; the shake must free it well within the half minute that a journey waits.
+TEST_P(DinerGames, EveryRollComesToRestWithinHalfAMinute) {
+  diner().random.Seed(GetParam());
+  const char* slots[] = {"Coffee", "Burger", "Spaghetti",   "Salad",       "Dessert",
+                         "Three",  "Four",   "FullService", "Smorgasbord", "Wild"};
+  JourneyStep::Run(driver, "tap Roll");
+  for (const char* slot : slots) {
+    ASSERT_TRUE(RestsWithin(30)) << "a die still tumbles after half a minute, before " << slot << " is served";
+    ExpectSheetShowsTheDice();
+    JourneyStep::Run(driver, std::string("tap Sheet/") + slot);
+  }
+  EXPECT_TRUE(RestsWithin(30)) << "a die still tumbles after half a minute on the last turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DinerGames, testing::Values(10, 52, 56, 66));
 
 }  // namespace
 }  // namespace pelluna::Dice
