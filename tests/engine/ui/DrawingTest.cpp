@@ -168,6 +168,36 @@ Image: {color: ff0000}
   EXPECT_EQ(ColorsAt({{640, 360}, {640, 400}, {2, 2}}), "GWR");
 }
 
+// A piece of a screen seen through a camera, such as a banner that slides in, stands alone to lie over the windows of
+// lower orders that are drawn over all cameras, in the place that its screen gives it.
+TEST_F(DrawingTest, ACanvasThatStandsAloneLiesOverLowerScreensInThePlaceThatItsOuterOneGivesIt) {
+  const std::tuple<const char*, const char*> cases[] = {{"OnCamera", "B"}, {"Overlay", "W"}};
+  for (const auto& [mode, joined] : cases) {
+    World::Reset();
+    content.Instantiate("{from: Kit/UiCamera, tag: MainCamera}");
+    canvas = content.Instantiate(std::string("layer: UI\nCanvas: {mode: ") + mode + R"(}
+Image: {color: ff0000}
+/Slot:
+  rect: {at: Top, size: [200, 100], offset: [0, -50]}
+  Canvas: {order: 500, standsAlone: true}
+  /Note: {Image: {color: ffffff}})");
+    content.Instantiate("Canvas: {order: 100}\n/Sheet: {rect: {size: [600, 720]}, Image: {color: 0000ff}}");
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}, {640, 500}, {100, 620}}), "WBR") << mode;
+    EXPECT_EQ(AreaOf("Note"), Rect(540, 570, 200, 100)) << mode;
+
+    // Drawn with its outer canvas again, it keeps its place.
+    const Weak<Canvas> slot = Get<Canvas>("Slot");
+    slot->SetStandsAlone(false);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}, {100, 620}}), std::string(joined) + "R") << mode;
+    EXPECT_EQ(AreaOf("Note"), Rect(540, 570, 200, 100)) << mode;
+    slot->SetStandsAlone(true);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}}), "W") << mode;
+  }
+}
+
 TEST_F(DrawingTest, AScreenThatHidesEverythingLeavesOutWhatLiesUnderIt) {
   content.Instantiate("{position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2}}");
   content.Instantiate("{scale: 8, model: quad, material: {shader: Unlit, color: 00ff00}}");
