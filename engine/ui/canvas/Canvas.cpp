@@ -61,6 +61,7 @@ void Canvas::SetStandsAlone(bool value) {
   if (const Weak<UiRect> around = GetRect().ParentRect(); around && around->canvas)
     around->canvas->InvalidateStructure();
   for (const Weak<UiRect>& rect : FindAllInChildren<UiRect>()) rect->Rejoin();
+  if (!OwnsTree()) tree.Clear();
   FitToScreen();
 }
 
@@ -238,7 +239,10 @@ bool Canvas::IsCovered() const {
 }
 
 void Canvas::CollectOverlay(DrawQueue& queue) {
-  if (LiesOverCameras() && !IsCovered()) Draw(queue);
+  if (!LiesOverCameras() || IsCovered()) return;
+  // Where the camera that shows the canvas around it is off, nothing of that canvas shows.
+  if (const Weak<Camera> viewer = GetCamera(); viewer && !viewer->IsActiveAndEnabled()) return;
+  Draw(queue);
 }
 
 Matrix4 Canvas::ToScreen() const {
