@@ -56,7 +56,8 @@ bool Canvas::OwnsTree() const {
 }
 
 void Canvas::SetStandsAlone(bool value) {
-  if (!Change(standsAlone, value) || !IsActiveAndEnabled()) return;
+  // Rectangles that are not active yet find their canvas as they become so.
+  if (!Change(standsAlone, value) || !GetRect().IsActiveAndEnabled()) return;
   // The canvas around it draws it, or no longer does.
   if (const Weak<UiRect> around = GetRect().ParentRect(); around && around->canvas)
     around->canvas->InvalidateStructure();

@@ -156,7 +156,11 @@ Image:
     inHud += hit.object->Name().Str() + " ";
   EXPECT_EQ(inHud, "Note Hud ");
 
-  Get<Canvas>("Slot")->SetStandsAlone(false);
+  // Told while it is switched off, it is hit with its screen again once it is switched on.
+  const Weak<Canvas> slot = Get<Canvas>("Slot");
+  slot->SetEnabled(false);
+  slot->SetStandsAlone(false);
+  slot->SetEnabled(true);
   EXPECT_EQ(HitsAt({600, 620}), "Sheet Note Hud ");
 }
 
