@@ -21,7 +21,7 @@ std::vector<Ui::VisibleText> Ui::VisibleTexts() {
   Settle();
   std::vector<VisibleText> texts;
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
-    if (!canvas->IsRoot()) continue;
+    if (!canvas->OwnsTree()) continue;
     for (const CanvasTree::Node& node : canvas->Tree().Nodes()) {
       for (const Graphic* graphic : node.graphics) {
         const auto* label = dynamic_cast<const Label*>(graphic);

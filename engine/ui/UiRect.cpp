@@ -26,6 +26,9 @@ Weak<UiRect> UiRect::ParentRect() const {
 Weak<Canvas> UiRect::RootCanvas() const {
   if (IsActiveAndEnabled()) return canvas;
   const std::vector<Weak<Canvas>> around = FindAllInParents<Canvas>(Inactive::Include);
+  for (const Weak<Canvas>& nearer : around) {
+    if (nearer->StandsAlone()) return nearer;
+  }
   return around.empty() ? nullptr : around.back();
 }
 
@@ -217,7 +220,8 @@ void UiRect::Rejoin() {
   if (canvas) canvas->InvalidateStructure();
   const Weak<UiRect> parent = ParentRect();
   canvas = parent ? parent->RootCanvas() : nullptr;
-  if (!canvas) canvas = GetComponent<Canvas>();
+  const Weak<Canvas> own = GetComponent<Canvas>();
+  if (!canvas || (own && own->StandsAlone())) canvas = own;
   AdoptMove();
   Resolve(parent ? parent->Area() : Rect());
   PartsChanged();

@@ -65,7 +65,7 @@ class UiRect final : public Component {
 
   /// Of the nearest ancestor that has one.
   Weak<UiRect> ParentRect() const;
-  /// The outermost canvas around it.
+  /// The canvas that draws it: the outermost around it, or the nearest that stands alone.
   Weak<Canvas> RootCanvas() const;
 
   // For layouts and canvases.

@@ -33,13 +33,37 @@ void Canvas::Describe(Type<Canvas>& type) {
   type.Field("order", &Canvas::order).Field("mode", &Canvas::mode).Field("camera", &Canvas::camera);
   type.Field("planeDistance", &Canvas::planeDistance).Field("referenceSize", &Canvas::referenceSize);
   type.Field("match", &Canvas::match).Field("hidesScreen", &Canvas::hidesScreen);
+  type.Field("standsAlone", &Canvas::standsAlone);
 }
 
 const std::vector<Weak<Canvas>>& Canvas::AllEnabled() { return EnabledCanvases(); }
 
 const Canvas& Canvas::Root() const {
   const Canvas* root = GetRect().RootCanvas().Get();
-  return root ? *root : *this;
+  if (!root) return *this;
+  while (root->standsAlone) {
+    const Weak<UiRect> around = root->GetRect().ParentRect();
+    const Canvas* outer = around ? around->RootCanvas().Get() : nullptr;
+    if (!outer) break;
+    root = outer;
+  }
+  return *root;
+}
+
+bool Canvas::OwnsTree() const {
+  const Canvas* owner = GetRect().RootCanvas().Get();
+  return !owner || owner == this;
+}
+
+void Canvas::SetStandsAlone(bool value) {
+  // Rectangles that are not active yet find their canvas as they become so.
+  if (!Change(standsAlone, value) || !GetRect().IsActiveAndEnabled()) return;
+  // The canvas around it draws it, or no longer does.
+  if (const Weak<UiRect> around = GetRect().ParentRect(); around && around->canvas)
+    around->canvas->InvalidateStructure();
+  for (const Weak<UiRect>& rect : FindAllInChildren<UiRect>()) rect->Rejoin();
+  if (!OwnsTree()) tree.Clear();
+  FitToScreen();
 }
 
 void Canvas::SetOrder(int value) {
@@ -152,9 +176,11 @@ std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect
 }
 
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
-  if (!IsRoot() || !Viewport().Contains(screenPoint)) return;
+  if (!OwnsTree() || !Viewport().Contains(screenPoint)) return;
   const Weak<Camera> viewer = GetCamera();
-  if (mode == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->cullingMask))) return;
+  if (Mode() == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->cullingMask))) return;
+  // What is drawn over all cameras is hit before what any of them sees.
+  const bool overCameras = LiesOverCameras();
 
   const Ray ray = ScreenRay(screenPoint);
   const Matrix4 toCanvas = Object()->InverseWorldMatrix();
@@ -167,11 +193,11 @@ void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
   for (const CanvasTree::Node* node : Tree().NodesHitBy(localRay)) {
     hits.push_back({.object = node->object,
                     .source = this,
-                    .camera = viewer,
+                    .camera = overCameras ? nullptr : viewer,
                     .screenPosition = screenPoint,
                     .worldPosition = point,
                     .worldNormal = -Object()->Forward(),
-                    .distance = distance,
+                    .distance = overCameras ? 0 : distance,
                     .order = tree.LayerOrders()[node->layer],
                     .isInterface = true});
   }
@@ -179,21 +205,30 @@ void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
 
 std::vector<PointerHit> Canvas::HitsAt(Vector2 screenPoint) {
   std::vector<PointerHit> hits;
-  const Weak<Canvas> root = GetRect().RootCanvas();
-  if (root && root->IsActiveAndEnabled()) root->CollectHits(screenPoint, hits);
+  const Weak<Canvas> owner = GetRect().RootCanvas();
+  if (!owner) return hits;
+  // Its own tree, and those of the canvases inside that stand alone.
+  for (const Weak<Canvas>& canvas : EnabledCanvases()) {
+    if (canvas && canvas->OwnsTree() && canvas->Object()->IsInside(owner->Object()))
+      canvas->CollectHits(screenPoint, hits);
+  }
   std::erase_if(hits, [this](const PointerHit& hit) { return !hit.object->IsInside(Object()); });
   Pointers::SortHits(hits);
   return hits;
 }
 
 void Canvas::Collect(DrawQueue& queue) {
-  if (!IsRoot() || mode == CanvasMode::Overlay) return;
-  const bool seen = mode == CanvasMode::World ? queue.Sees(Object()->GetLayer())
-                                              : GetCamera() && GetCamera().Get() == queue.GetView().camera;
+  if (!OwnsTree() || LiesOverCameras()) return;
+  const bool seen = Mode() == CanvasMode::World ? queue.Sees(Object()->GetLayer())
+                                                : GetCamera() && GetCamera().Get() == queue.GetView().camera;
   if (seen) Draw(queue);
 }
 
-bool Canvas::IsOverlay() const { return IsRoot() && mode != CanvasMode::World && !GetCamera(); }
+bool Canvas::IsOverlay() const { return OwnsTree() && Mode() != CanvasMode::World && !GetCamera(); }
+
+bool Canvas::LiesOverCameras() const {
+  return OwnsTree() && Mode() != CanvasMode::World && (!GetCamera() || !IsRoot());
+}
 
 bool Canvas::CoversScreen() const { return hidesScreen && IsOverlay() && IsActiveAndEnabled(); }
 
@@ -205,7 +240,26 @@ bool Canvas::IsCovered() const {
 }
 
 void Canvas::CollectOverlay(DrawQueue& queue) {
-  if (IsOverlay() && !IsCovered()) Draw(queue);
+  if (!LiesOverCameras() || IsCovered()) return;
+  // Where the camera that shows the canvas around it is off, nothing of that canvas shows.
+  if (const Weak<Camera> viewer = GetCamera(); viewer && !viewer->IsActiveAndEnabled()) return;
+  Draw(queue);
+}
+
+Matrix4 Canvas::ToScreen() const {
+  const Weak<Camera> viewer = GetCamera();
+  if (!viewer) return Object()->WorldMatrix();
+  // A canvas on a camera faces it, so the camera takes its plane to the screen by a scale and a shift alone.
+  const auto onScreen = [&](Vector3 local) {
+    const Vector3 point = viewer->WorldToScreenPoint(Object()->TransformPoint(local));
+    return Vector3(point.x, point.y, 0);
+  };
+  const Vector3 origin = onScreen({});
+  Matrix4 toScreen;
+  toScreen.columns[0] = Vector4(onScreen({1, 0, 0}) - origin, 0);
+  toScreen.columns[1] = Vector4(onScreen({0, 1, 0}) - origin, 0);
+  toScreen.columns[3] = Vector4(origin, 1);
+  return toScreen;
 }
 
 namespace {
@@ -242,9 +296,10 @@ void Canvas::Draw(DrawQueue& queue) {
   if (!painter) painter = std::make_unique<CanvasPainter>();
   painter->Paint(Tree(), overlay);
   UiAtlas::UpdateTextures();
+  const Matrix4 transform = overlay ? ToScreen() : Object()->WorldMatrix();
   for (size_t layer = 0; layer < tree.LayerOrders().size(); ++layer) {
     const FlatMesh& mesh = painter->Mesh(layer);
-    if (!mesh.batches.empty()) queue.AddFlat(mesh, Object()->WorldMatrix(), tree.LayerOrders()[layer], !overlay);
+    if (!mesh.batches.empty()) queue.AddFlat(mesh, transform, tree.LayerOrders()[layer], !overlay);
   }
 }
 
@@ -254,7 +309,8 @@ void Canvas::OnEnable() {
   Pointers::AddSource(this);
   SetShown(true);
   // Only if the canvas was added to objects that were there before it.
-  if (GetRect().IsActiveAndEnabled() && !GetRect().canvas) {
+  const Weak<Canvas> owner = GetRect().canvas;
+  if (GetRect().IsActiveAndEnabled() && (!owner || (standsAlone && owner != Weak<Canvas>(this)))) {
     for (const Weak<UiRect>& rect : FindAllInChildren<UiRect>()) rect->Rejoin();
   }
   FitToScreen();

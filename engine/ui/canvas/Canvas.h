@@ -20,7 +20,8 @@ class CanvasPainter;
 PELLUNA_ENUM(CanvasMode, Overlay, OnCamera, World);
 
 /// Draws the graphics below it, parents before children and siblings in order, and finds them under the pointer.
-/// A canvas inside another takes mode, camera and scale from the outermost one.
+/// A canvas inside another takes mode, camera and scale from the outermost one, which also draws it, unless it stands
+/// alone.
 class Canvas final : public UiComponent, public DrawSource, public PointerHitSource {
  public:
   Canvas();
@@ -33,6 +34,12 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// sorted as an outer one is, and the masks around it do not apply.
   int Order() const { return order; }
   void SetOrder(int value);
+  /// An inner canvas that stands alone is drawn and hit as an outer one of its order is, while the canvas around it
+  /// still lays it out: on a screen, among the overlays and over all cameras, also where the outer one is seen through
+  /// a camera. What the canvases around it fade or mask does not reach it, and a model inside it is still drawn by
+  /// the camera of the outer one.
+  bool StandsAlone() const { return standsAlone; }
+  void SetStandsAlone(bool value);
   /// Whether its content hides the whole screen with opaque colour. Cameras that draw to the screen and overlays of
   /// lower order are then not drawn, since nothing of them would show.
   bool HidesScreen() const { return hidesScreen; }
@@ -55,7 +62,10 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// Screen pixels in one unit.
   float ScaleFactor() const;
 
+  /// The outermost canvas.
   bool IsRoot() const { return &Root() == this; }
+  /// Whether it draws and hits the objects below it itself: it is the outermost canvas, or it stands alone.
+  bool OwnsTree() const;
   Ray ScreenRay(Vector2 screenPoint) const;
   Vector2 WorldToScreen(Vector3 worldPoint) const;
 
@@ -80,6 +90,8 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
   /// Drawn over all cameras, in screen pixels.
   bool IsOverlay() const;
+  /// Drawn over all cameras: an overlay, or a canvas that stands alone on a screen.
+  bool LiesOverCameras() const;
   /// Under a screen of higher order that hides all.
   bool IsCovered() const;
 
@@ -87,10 +99,13 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   const Canvas& Root() const;
   Rect Viewport() const;
   void PlaceOnScreen(const Rect& viewport, float scale);
+  /// From its own space to screen pixels, as it is drawn over all cameras.
+  Matrix4 ToScreen() const;
   void Draw(DrawQueue& queue);
 
   int order = 0;
   bool hidesScreen = false;
+  bool standsAlone = false;
   CanvasMode mode = CanvasMode::Overlay;
   Weak<Camera> camera;
   float planeDistance = 10;

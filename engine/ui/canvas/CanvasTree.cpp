@@ -72,6 +72,8 @@ void CanvasTree::Gather(SceneObject& object, int parent) {
   const Weak<UiRect> rect = object.GetComponent<UiRect>();
   const Weak<Canvas> canvas = object.GetComponent<Canvas>();
   if (!object.IsActive() || !rect || (canvas && !canvas->IsEnabled())) return;
+  // One that stands alone draws itself.
+  if (parent >= 0 && canvas && canvas->StandsAlone()) return;
 
   Node node{.object = &object, .rect = rect, .parts = rect->Parts(), .parent = parent};
   for (const Ref<UiComponent>& part : node.parts) {

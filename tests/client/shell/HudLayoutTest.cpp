@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include "client/shell/hud/GUIStackController.h"
+#include "client/shell/widgets/IPopInQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "tools/driver/Driver.h"
@@ -163,6 +164,42 @@ arrive
 see UsingVehicle
 see ChallengeElement in Challenges)");
   CheckApart("beach", {kEverywhere});
+  driver.Finish();
+}
+
+// An invitation slides down from above the top edge and rests in the middle just under it, with its buttons in reach,
+// on every screen: where the HUD's slot puts it, although its canvas stands alone to lie over the windows that may be
+// open. Areas are from the lower left corner of the screen.
+TEST_F(HudLayout, APopInRestsUnderTheTopEdgeInTheMiddle) {
+  const std::tuple<std::string_view, Rect, Rect> screens[] = {
+      {"1280 720", Rect(320, 525, 640, 190), Rect(373, 542, 170, 64)},
+      {"1024 768", Rect(256, 612, 512, 152), Rect(298.4f, 625.6f, 136, 51.2f)},
+      {"1920 1080", Rect(480, 787.5f, 960, 285), Rect(559.5f, 813, 255, 96)},
+  };
+  const auto near = [](const Rect& a, const Rect& b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1 &&
+           std::abs(a.height - b.height) < 1;
+  };
+  Do("patience 30\nstart as ada");
+  for (const auto& [screen, popIn, go] : screens) {
+    SCOPED_TRACE(screen);
+    Do(fmt::format("resize {}\nadvance 1", screen));
+    const auto queue = FindInScene<IPopInQueue>();
+    ASSERT_TRUE(queue);
+    const Weak<SceneObject> shown =
+        queue->PlayMessage("wants you to come and play!", "UI/Controls/PopIns/PlayMsgInvite", 3);
+    driver.Advance(2.5f);
+    const std::optional<Rect> area = Ui::VisibleArea(shown);
+    const std::optional<Rect> button = Ui::VisibleArea(shown->FindDescendant("Accept"));
+    ASSERT_TRUE(area && button);
+    const auto text = [](const Rect& rect) {
+      return fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height);
+    };
+    EXPECT_TRUE(near(*area, popIn)) << text(*area);
+    EXPECT_TRUE(near(*button, go)) << text(*button);
+    Do(fmt::format("screenshot pop-in-{}", screen.substr(0, screen.find(' '))));
+    Do("see no PlayMsgInvite");
+  }
   driver.Finish();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -166,6 +167,41 @@ Image: {color: ff0000}
   /Wave: {rect: {size: 0}, LineRenderer: {points: [[-100, 0, 0], [100, 0, 0]], width: 20, color: 00ff00}})");
   RunFrames();
   EXPECT_EQ(ColorsAt({{640, 360}, {640, 400}, {2, 2}}), "GWR");
+}
+
+// A piece of a screen seen through a camera, such as a banner that slides in, stands alone to lie over the windows of
+// lower orders that are drawn over all cameras, in the place that its screen gives it.
+TEST_F(DrawingTest, ACanvasThatStandsAloneLiesOverLowerScreensInThePlaceThatItsOuterOneGivesIt) {
+  // The colour at the piece while it is drawn with its outer canvas, and while the camera is off.
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"OnCamera", "B", "B"}, {"Overlay", "W", "W"}};
+  for (const auto& [mode, joined, cameraOff] : cases) {
+    World::Reset();
+    const auto camera = content.Instantiate("{from: Kit/UiCamera, tag: MainCamera}");
+    canvas = content.Instantiate(std::string("layer: UI\nCanvas: {mode: ") + mode + R"(}
+Image: {color: ff0000}
+/Slot:
+  rect: {at: Top, size: [200, 100], offset: [0, -50]}
+  Canvas: {order: 500, standsAlone: true}
+  /Note: {Image: {color: ffffff}})");
+    content.Instantiate("Canvas: {order: 100}\n/Sheet: {rect: {size: [600, 720]}, Image: {color: 0000ff}}");
+    canvas->GetComponent<Canvas>()->SetCamera(camera->GetComponent<Camera>());
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}, {640, 500}, {100, 620}}), "WBR") << mode;
+    EXPECT_EQ(AreaOf("Note"), Rect(540, 570, 200, 100)) << mode;
+
+    // Drawn with its outer canvas again, it keeps its place.
+    const Weak<Canvas> slot = Get<Canvas>("Slot");
+    slot->SetStandsAlone(false);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}, {100, 620}}), std::string(joined) + "R") << mode;
+    EXPECT_EQ(AreaOf("Note"), Rect(540, 570, 200, 100)) << mode;
+    slot->SetStandsAlone(true);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}}), "W") << mode;
+    // Nothing of a screen seen through a camera that is off shows.
+    camera->SetActive(false);
+    EXPECT_EQ(ColorsAt({{640, 620}}), cameraOff) << mode;
+  }
 }
 
 TEST_F(DrawingTest, AScreenThatHidesEverythingLeavesOutWhatLiesUnderIt) {

@@ -131,6 +131,39 @@ TEST_F(PointerTest, AHitTestSeesWhatMovedSinceTheLastOne) {
   EXPECT_EQ(HitsAt({940, 360}), "");
 }
 
+// A canvas that stands alone inside one seen through a camera is hit as an overlay of its order, over a window of a
+// lower one, while the rest of its screen stays under the window.
+TEST_F(PointerTest, ACanvasThatStandsAloneIsHitAsAScreenOfItsOrder) {
+  content.Instantiate("{from: Kit/UiCamera, tag: MainCamera}");
+  canvas = content.Instantiate(R"(
+name: Hud
+layer: UI
+Canvas: {mode: OnCamera}
+Image:
+/Slot:
+  rect: {at: Top, size: [200, 100], offset: [0, -50]}
+  Canvas: {order: 500, standsAlone: true}
+  /Note: {Image: , Presses: , /Inner: {rect: {size: 20}, Canvas: , Image: }})");
+  content.Instantiate("{name: Window, Canvas: {order: 100}, /Sheet: {rect: {size: [600, 720]}, Image: }}");
+  RunFrames();
+  EXPECT_EQ(HitsAt({640, 620}), "Inner Note Sheet Hud ");
+  EXPECT_EQ(HitsAt({600, 620}), "Note Sheet Hud ");
+  Click("Note");
+  EXPECT_EQ(Heard(), "Note.down Note.up Note.click ");
+  // Its own screen's hit tests find it too.
+  std::string inHud;
+  for (const PointerHit& hit : canvas->GetComponent<Canvas>()->HitsAt({600, 620}))
+    inHud += hit.object->Name().Str() + " ";
+  EXPECT_EQ(inHud, "Note Hud ");
+
+  // Told while it is switched off, it is hit with its screen again once it is switched on.
+  const Weak<Canvas> slot = Get<Canvas>("Slot");
+  slot->SetEnabled(false);
+  slot->SetStandsAlone(false);
+  slot->SetEnabled(true);
+  EXPECT_EQ(HitsAt({600, 620}), "Sheet Note Hud ");
+}
+
 TEST_F(PointerTest, ALayoutTakesThePointerBetweenAndAroundWhatItPlacesButNoFurther) {
   // A bar of two buttons 100 wide, 20 apart, with 10 of padding, at the left of a row 600 wide; a label sticks out of
   // the second button. A column holds only labels.
