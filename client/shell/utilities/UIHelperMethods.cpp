@@ -1,6 +1,7 @@
 #include "client/shell/utilities/UIHelperMethods.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -15,12 +16,20 @@ void UIHelperMethods::SetLayerOnAllRecursive(const Weak<SceneObject>& object, in
 
 Bounds UIHelperMethods::Get3dObjectBounds(const Weak<SceneObject>& object) {
   const auto own = object->GetComponent<Renderer>();
-  Bounds bounds = own ? own->WorldBounds() : Bounds();
+  std::optional<Bounds> bounds;
+  if (own) bounds = own->WorldBounds();
   // Models are measured before they are shown, so the parts of an inactive one count too.
   for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>(Inactive::Include)) {
-    if (!renderer.As<ParticleSystem>()) bounds.Encapsulate(renderer->WorldBounds());
+    if (renderer.As<ParticleSystem>()) continue;
+    // A model whose root draws nothing is measured by its parts alone: an empty box at the origin would stretch to
+    // wherever the model stands, and a model far from the origin would be shrunk out of sight.
+    if (bounds) {
+      bounds->Encapsulate(renderer->WorldBounds());
+    } else {
+      bounds = renderer->WorldBounds();
+    }
   }
-  return bounds;
+  return bounds.value_or(Bounds());
 }
 
 float UIHelperMethods::GetScalingFactor(const Weak<UiRect>& uiPanel, const Bounds& itemBounds) {

@@ -148,6 +148,23 @@ TEST_F(InterfaceUtilities, AModelIsMeasuredWholeBeforeItIsShown) {
   EXPECT_FLOAT_EQ(UIHelperMethods::GetScalingFactor(panel, bounds), 50);
 }
 
+TEST_F(InterfaceUtilities, AModelWhoseRootDrawsNothingIsMeasuredByItsPartsWhereverItStands) {
+  const auto toy = SceneObject::Create("Toy");
+  toy->SetPosition({6, -2000, 8});
+  const auto body = SceneObject::Create("Body", toy);
+  MeshData data;
+  data.positions = {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.5f, 0, -0.5f}};
+  data.submeshes = {{0, 1, 2}};
+  body->AddComponent<MeshRenderer>()->mesh = New<Mesh>(data);
+  toy->SetActive(false);
+  const Bounds bounds = UIHelperMethods::Get3dObjectBounds(toy);
+  EXPECT_FLOAT_EQ(bounds.Size().x, 1);
+  EXPECT_FLOAT_EQ(bounds.Size().y, 1);
+  EXPECT_FLOAT_EQ(bounds.center.y, -1999.5f);
+  // Nothing drawn at all is an empty box.
+  EXPECT_EQ(UIHelperMethods::Get3dObjectBounds(SceneObject::Create("Nothing")).Size(), Vector3::Zero());
+}
+
 TEST_F(InterfaceUtilities, ASignStepsThroughItsPicturesAndBeginsAgainAtItsCycle) {
   const auto sign = content.Instantiate(
       "{SpriteRenderer: {}, demoSpriteBlink: {sprite_mesh: ., max_cycle: 4, "

@@ -44,8 +44,14 @@ Promise<> ItemCollectionController::AddNewItems(ItemCategoriesFilter::ItemTest t
   if (Object() && asked == generation) OnItemList(items, onItemsLoaded);
 }
 
-void ItemCollectionController::OnNewItemAdded(Item item, bool) {
-  if (ShowsNewItems()) AddItem(item, false);
+void ItemCollectionController::OnNewItemAdded(Item item, bool silent) {
+  if (ShowsNewItems()) return AddItem(item, false);
+  // Something put away or taken off comes back without an inventory notice, so the list on show learns of it only
+  // here; without this it would be missing from its own category until the category was chosen again. It comes
+  // first, where it is seen, as a new item does.
+  if (silent && currentCategoryId && !ItemCategoriesController::IsSpecial(currentCategoryId) && currentFilter &&
+      currentFilter->GetPlayerItemTest(currentCategoryId)(item))
+    AddItem(item, false);
 }
 
 void ItemCollectionController::OnNewItemRemoved(Item item) {

@@ -22,7 +22,7 @@ class ItemCollectionController : public NonDockItemCollectionController {
  private:
   bool ShowsNewItems() const;
   Promise<> AddNewItems(ItemCategoriesFilter::ItemTest test, CallbackDelegate<> onItemsLoaded);
-  void OnNewItemAdded(Item item, bool);
+  void OnNewItemAdded(Item item, bool silent);
   void OnNewItemRemoved(Item item);
   void HoverOverChild(Item item);
   void ClickChild(Item item);
