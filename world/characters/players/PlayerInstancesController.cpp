@@ -7,14 +7,12 @@
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
-#include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/GroupLeaader.h"
-#include "world/characters/pets/ThoughtBubble.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/homes/property/HomeController.h"
 
@@ -29,15 +27,6 @@ bool OwnsThisHome(PlxOID playerId) { return BaseController::GetSession()->Curren
 
 void StopLoadingScreenWaitingFor(const String& entry) {
   if (const auto screen = LoadingScreenManager::Current()) screen->UpdatePostLoad(entry);
-}
-
-/// The home stays open to its visitors when its owner signs off, but the owner's pets go: the visitor's pet says why.
-void TellTheVisitorThatTheOwnerHasGone(int exitType) {
-  if (exitType != PlxRemovePlayerNotify::EXIT_TYPE_LOGOUT && exitType != PlxRemovePlayerNotify::EXIT_TYPE_DISCONN)
-    return;
-  const auto home = BaseController::GetSession()->CurrentHome();
-  if (!home || home->playerName.IsEmpty()) return;
-  ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, home->playerName + " has left the game.");
 }
 
 }  // namespace
@@ -162,7 +151,6 @@ void PlayerInstancesController::RemovePlayer(const Ref<PlxRemovePlayerNotify::Pl
     const auto pet = New<PlxPlayerAvatar>();
     pet->oid = departure->playerVillagerId;
     player->RemovePlayerAvatar(pet);
-    if (!IsSignedIn(departure->pid)) TellTheVisitorThatTheOwnerHasGone(departure->type);
   } else if (!IsSignedIn(departure->pid)) {
     if (const auto profile = player->GetPlayer()) profile->OnCurrentAvatarChanged.RemoveAll(this);
     RemoveObject(departure->pid);
