@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "tools/driver/JourneyError.h"
 #include "tools/driver/StepWords.h"
 
@@ -74,10 +75,27 @@ std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
   return area->Intersection(camera.PixelRect());
 }
 
+/// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.
+std::optional<Rect> AreaInCanvas(const Canvas& canvas, const Bounds& extent) {
+  std::optional<Rect> area;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector2 point = canvas.WorldToScreen({(corner & 1 ? extent.Max() : extent.Min()).x,
+                                                (corner & 2 ? extent.Max() : extent.Min()).y,
+                                                (corner & 4 ? extent.Max() : extent.Min()).z});
+    const Rect dot(point.x - 0.5f, point.y - 0.5f, 1, 1);
+    area = area ? area->Union(dot) : dot;
+  }
+  const Rect screen({}, Screen::Size());
+  if (!area || !area->Overlaps(screen)) return std::nullopt;
+  return area->Intersection(screen);
+}
+
 std::optional<Rect> AreaOf(const Weak<SceneObject>& object) {
   if (!object || !object->IsActive()) return std::nullopt;
   if (object->GetComponent<UiRect>()) return Ui::VisibleArea(object);
   Bounds extent = ExtentOf(*object);
+  const Weak<Canvas> canvas = object->FindInParents<Canvas>();
+  if (canvas && canvas->IsOverlay()) return AreaInCanvas(*canvas, extent);
   for (const Weak<Camera>& camera : Camera::All()) {
     if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
     if (std::optional<Rect> area = AreaSeenBy(*camera, extent)) return area;

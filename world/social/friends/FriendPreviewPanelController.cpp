@@ -95,8 +95,10 @@ void FriendPreviewPanelController::UpdateFriendSelectedDisplay(Ref<PlxPlayerFrie
   const auto instances = PlayerInstancesController::Instance();
   const Ref<OtherPlayerServices> others =
       instances && instances->otherPlayerServices ? instances->otherPlayerServices : New<OtherPlayerServices>();
+  // Details that come after the panel was emptied or moved on, as when the friend declined or was removed meanwhile,
+  // are not shown.
   others->GetOtherPlayerDetails(entry->friendPlayerId).Done(this, [this, entry](const auto& details) {
-    if (details && (!currentFriend || currentFriend->friendPlayerId == entry->friendPlayerId))
+    if (details && currentFriend && currentFriend->friendPlayerId == entry->friendPlayerId)
       UpdateFriendSelectedDisplay(Ref<IPlayer>(details));
   });
   currentFriend = entry;

@@ -88,10 +88,13 @@ void MessageCenterController::ProcessAddMessage(Ref<PlayerGameMessage> message) 
         Place(kFriendRequest, requester)->GetComponent<FriendRequest>()->SetData(entry);
         break;
       }
+      // Kept out of sight until the requester's name is known: a child should not be asked to accept "[User Name]".
       const Weak<SceneObject> made = Place(kFriendRequest, requester);
+      made->SetActive(false);
       const PlxOID me = GetSession()->Player()->oid;
       otherPlayerServices->GetOtherPlayerDetails(requester).Done(this, [made, requester, me](const auto& details) {
         if (!made || !details) return;
+        made->SetActive(true);
         const auto entry = New<PlxPlayerFriend>();
         entry->playerId = me;
         entry->friendPlayerId = requester;
