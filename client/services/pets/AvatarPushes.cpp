@@ -96,10 +96,13 @@ Promise<> AvatarServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) 
   if (IsOfType(push->parentInstanceID, PlxZqObjectTypes::STATEFUL_INSTANCE)) co_return;
 
   if (push->pid == collectionId && IsPet(push->instanceID)) {
-    const Pet pet = co_await FetchPet(push->instanceID);
+    // As with an awarded pet, only this push tells of the new pet: a refused fetch, the first or the add's own, would
+    // leave it out until the next login.
+    const PlxOID id = push->instanceID;
+    const Pet pet = co_await AskAgainWhenRefused<Pet>([this, id] { return FetchPet(id); });
     if (!pet) co_return;
-    if (GetDataObject(push->instanceID)) RemoveDataObject(push->instanceID, false);
-    TryAddDataObject(pet);
+    if (GetDataObject(id)) RemoveDataObject(id, false);
+    AddPet(pet, true);
   } else if (push->pid != collectionId && IsItem(push->instanceID) && GetDataObject(push->parentInstanceID)) {
     const auto worn = New<PlxPlayerItem>();
     worn->oid = push->instanceID;

@@ -182,6 +182,31 @@ TEST_F(WithoutScreens, AnAwardedPetThatTheServerRefusesAtFirstStillJoinsThePets)
   }
 }
 
+// A pet that another device or the server adds is told of in an add push alone, so the pets ask for it again too.
+TEST_F(WithoutScreens, APushedNewPetThatTheServerRefusesAtFirstStillJoinsThePets) {
+  constexpr int kFetch = PlxGetPlayerAvatarsSvc::kType;
+  driver.SetPatience(30);
+  for (const int refused : {1, 2}) {
+    const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
+    const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+    for (int answered = 1; answered < refused; ++answered) server.Plan({.type = kFetch});
+    server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+    PlxOID given;
+    Change([&] {
+      const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
+      const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
+      const auto pet = sandbox::GivePet(server, ada->oid, draft);
+      given = pet->oid;
+      server.Push(ada->oid, New<PlxAddObjectNotify>(pet->parentID, given, pet->avatarID, ada->oid, PlxOID(), PlxOID(),
+                                                    0, nullptr, nullptr, Map<String, String>()));
+    });
+    driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the new pet");
+    EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1) << "fetch " << refused << " refused";
+    EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3)
+        << "fetch " << refused << " refused";
+  }
+}
+
 // A friend request is announced in a push, and the requests are asked for again when the server refuses them at first.
 TEST_F(WithoutScreens, AFriendRequestThatTheServerRefusesAtFirstStillReachesTheInbox) {
   constexpr int kFetch = PlxGetFriendRequestsSvc::kType;
