@@ -221,6 +221,12 @@ void HelpSystem::OnSpeechText(const String& text) {
   speechVisualizer = nullptr;
   if (text.IsEmpty()) return;
   const std::string_view given = text.View();
+  // A recording that failed reports itself in the text: it is not the player's question, so it is neither put in the
+  // field nor asked, only said, as the voice button says it.
+  if (given.starts_with(SpeechViewer::kError)) {
+    ReadAloud(String(given.substr(SpeechViewer::kError.size())));
+    return;
+  }
   freeFormQuestion->SetText(Text::ToUpper(given.substr(0, 1)) + std::string(given.substr(1)));
   OnAsk();
 }

@@ -154,7 +154,7 @@ void SpeechViewer::EndRecording(int length) {
 void SpeechViewer::EndWithError(const String& error) {
   StopListening();
   Log::Error("{}", error);
-  OnSpeechSuccess.Raise(String("error " + std::string(error.View())));
+  OnSpeechSuccess.Raise(String(std::string(kError) + std::string(error.View())));
 }
 
 Routine SpeechViewer::TimeOut() {

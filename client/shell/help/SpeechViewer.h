@@ -25,9 +25,10 @@ class SpeechViewer : public OkCancelUIScript {
  public:
   static void Describe(Type<SpeechViewer>& type);
 
-  /// The recognised text; "error " and a reason when nothing could be recorded; none when the answer takes too long.
+  /// The recognised text; kError and a reason when nothing could be recorded; none when the answer takes too long.
   /// A late answer may follow the time-out: the first outcome is the one that counts.
   Event<String> OnSpeechSuccess;
+  static constexpr std::string_view kError = "error ";
 
   void Start() override;
   void OnDestroy() override;

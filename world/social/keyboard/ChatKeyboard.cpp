@@ -306,7 +306,7 @@ void ChatKeyboard::OnSpeechSuccess(const String& text) {
   speechVisualizer = nullptr;
   AnalyticsUtility::OnClick(Object()->Name(), "SpeechToText");
   // A failed recognition reports itself in the text, which must not become a line that can be sent.
-  if (text.View().starts_with("error ")) return;
+  if (text.View().starts_with(SpeechViewer::kError)) return;
   if (inputField) inputField->SetText(text.IsNone() ? String("") : text);
 }
 
