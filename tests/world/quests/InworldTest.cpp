@@ -75,6 +75,7 @@ class HandlerQuest : public InworldQuestController {
 /// Lets a test look for a quest's character.
 class CharacterSearch : public InworldQuestController {
  public:
+  using InworldQuestController::InstantiateAsset;
   using InworldQuestController::SearchForNpc;
 };
 
@@ -583,6 +584,35 @@ TEST_F(Inworld, ACharactersMarkerWaitsForTheCharacterAndHangsAtItsAnchor) {
   driver.Advance(0.2f);
   ASSERT_EQ(quest->Placed().Count(), 2);
   EXPECT_EQ(quest->Placed()[1]->Parent(), plain);
+}
+
+// A quest may sit in a view that hides (a challenge's tile under a dialog): a character asked for while it is hidden,
+// or while it waits, is still marked once the view shows again.
+TEST_F(Inworld, ACharacterAskedForWhileTheQuestIsHiddenIsMarkedOnceItShows) {
+  const auto quest = Take<InworldQuestController>("Acorns");
+  quest->Settings()->npcUI = "UI/Controls/NPCSpeechBubble";
+  const auto place = &CharacterSearch::InstantiateAsset;
+  const PlxOID olive(4, 13, 0, 71), ivy(4, 13, 0, 72);
+  const Weak<SceneObject> view = quest->Object();
+  view->SetActive(false);
+  (quest.Get()->*place)(olive, 1, nullptr);
+  driver.Advance(0.2f);
+  view->SetActive(true);
+  (quest.Get()->*place)(ivy, 1, nullptr);
+  driver.Advance(0.2f);
+  view->SetActive(false);
+  driver.Advance(0.2f);
+  view->SetActive(true);
+  const auto npcs = Spawn<NpcsController>("Characters");
+  npcs->AddObject(olive, SceneObject::Create("Olive"));
+  npcs->AddObject(ivy, SceneObject::Create("Ivy"));
+  driver.Advance(0.2f);
+  ASSERT_EQ(quest->Placed().Count(), 2);
+  EXPECT_EQ(quest->Placed()[0]->Parent()->Name(), "Olive");
+  EXPECT_EQ(quest->Placed()[1]->Parent()->Name(), "Ivy");
+  // Nothing more is placed for them later.
+  driver.Advance(0.5f);
+  EXPECT_EQ(quest->Placed().Count(), 2);
 }
 
 TEST_F(Inworld, AGoalMetAtACharacterIsAnActionOnItThatItsEventMeets) {

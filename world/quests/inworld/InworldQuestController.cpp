@@ -194,7 +194,7 @@ Quaternion InworldQuestController::PlacedRotation() const {
 void InworldQuestController::InstantiateAsset(PlxOID id, int count, const Ref<Template>& objectTemplate) {
   const Quaternion rotation = PlacedRotation();
   if (id.ObjectType() == kCharacterType) {
-    StartRoutine(SearchForNpc(id));
+    Await(id, count, objectTemplate, rotation);
     return;
   }
   if (id.ObjectType() != kItemType) {
@@ -207,7 +207,7 @@ void InworldQuestController::InstantiateAsset(PlxOID id, int count, const Ref<Te
     if (HasCurrentAvatar()) {
       PlaceAtValidPoints(id, count, objectTemplate, rotation);
     } else {
-      StartRoutine(PlaceOnceThePetHasLanded(id, count, objectTemplate, rotation));
+      Await(id, count, objectTemplate, rotation);
     }
     return;
   }
@@ -342,10 +342,36 @@ void InworldQuestController::PlaceAtValidPoints(PlxOID id, int count, const Ref<
   for (const Vector3& point : GetValidSpawningPoints(count)) InstantiateItem(objectTemplate, id, point, rotation);
 }
 
-Routine InworldQuestController::PlaceOnceThePetHasLanded(PlxOID id, int count, Ref<Template> objectTemplate,
-                                                         Quaternion rotation) {
-  co_await WaitForCurrentAvatar();
-  PlaceAtValidPoints(id, count, objectTemplate, rotation);
+void InworldQuestController::Await(PlxOID id, int count, const Ref<Template>& objectTemplate, Quaternion rotation) {
+  awaited.push_back({id, count, objectTemplate, rotation});
+  AwaitOnceActive();
+}
+
+void InworldQuestController::OnEnable() {
+  LocationDependentQuestController::OnEnable();
+  AwaitOnceActive();
+}
+
+void InworldQuestController::AwaitOnceActive() {
+  if (awaited.empty() || awaiting.IsRunning() || !IsActiveAndEnabled()) return;
+  awaiting = StartRoutine(PlaceAwaited());
+}
+
+Routine InworldQuestController::PlaceAwaited() {
+  while (!awaited.empty()) {
+    for (size_t n = 0; n < awaited.size();) {
+      const Awaited next = awaited[n];
+      const bool done = next.id.ObjectType() == kCharacterType ? MarkNpc(next.id) : HasCurrentAvatar();
+      if (!done) {
+        ++n;
+        continue;
+      }
+      awaited.erase(awaited.begin() + static_cast<std::ptrdiff_t>(n));
+      if (next.id.ObjectType() != kCharacterType)
+        PlaceAtValidPoints(next.id, next.count, next.objectTemplate, next.rotation);
+    }
+    if (!awaited.empty()) co_await FrameEnd();
+  }
 }
 
 Weak<SceneObject> InworldQuestController::InstantiateNpc(const Ref<Template>& objectTemplate, Vector3 position,
@@ -358,27 +384,30 @@ Weak<SceneObject> InworldQuestController::InstantiateNpc(const Ref<Template>& ob
 }
 
 Routine InworldQuestController::SearchForNpc(PlxOID id) {
-  Weak<NpcsController> npcs;
-  while (!(npcs && npcs->HasNPC(id))) {
-    co_await FrameEnd();
-    npcs = FindInScene<NpcsController>();
-  }
+  do co_await FrameEnd();
+  while (!MarkNpc(id));
+}
+
+bool InworldQuestController::MarkNpc(PlxOID id) {
+  const Weak<NpcsController> npcs = FindInScene<NpcsController>();
+  if (!(npcs && npcs->HasNPC(id))) return false;
   const Weak<SceneObject> character = npcs->GetNPC(id);
   if (HasChildren()) {
     if (const auto controller = character ? character->GetComponent<NpcController>() : nullptr)
       controller->UpdateState(playerQuest);
-    co_return;
+    return true;
   }
   const String& path = inworldSettings->npcUI;
-  if (path.IsEmpty() || !character) co_return;
+  if (path.IsEmpty() || !character) return true;
   const Ref<Template> markerTemplate = QuestTemplatePath::Load(path);
-  if (!markerTemplate) co_return;
+  if (!markerTemplate) return true;
   Weak<SceneObject> anchor = FindNamed(character, "anchor");
   if (!anchor) anchor = character;
   const Weak<SceneObject> marker = pelluna::Instantiate(markerTemplate);
   marker->SetParent(anchor, Keep::Local);
   if (const auto click = marker->FindInChildren<ClickOnNpc>(Inactive::Include)) click->Initialize(this, id);
   placed.Add(marker);
+  return true;
 }
 
 void InworldQuestController::InstantiateEventHandler(PlxOID eventId, const String& expression) {
@@ -439,6 +468,9 @@ void InworldQuestController::UnSpawnItems() {
     }
   }
   placed.Clear();
+  // What was still awaited belonged to the copies just taken away.
+  awaited.clear();
+  awaiting.Stop();
   if (ProperLocation()) OpenView(inworldSettings->unSpawningUI);
   LocationDependentQuestController::UnSpawnItems();
 }

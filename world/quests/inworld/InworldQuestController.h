@@ -27,6 +27,7 @@ class InworldQuestController : public LocationDependentQuestController {
   void RemoveSpawnedItem(const Weak<SceneObject>& item) override;
 
   void OnCreate() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -69,7 +70,12 @@ class InworldQuestController : public LocationDependentQuestController {
   Routine WaitForCurrentAvatar();
   static bool HasCurrentAvatar();
   void PlaceAtValidPoints(PlxOID id, int count, const Ref<Template>& objectTemplate, Quaternion rotation);
-  Routine PlaceOnceThePetHasLanded(PlxOID id, int count, Ref<Template> objectTemplate, Quaternion rotation);
+  /// Places the copies of an item once the pet has landed, and a character's marker once the character is there.
+  /// The quest may sit in a view that hides, which ends its routines: what is still awaited is looked for again
+  /// when it shows.
+  void Await(PlxOID id, int count, const Ref<Template>& objectTemplate, Quaternion rotation);
+  /// Whether the character is in the scene, and if so marks it.
+  bool MarkNpc(PlxOID id);
   /// Opens a view of the quest's settings, bound to this quest.
   void OpenView(const String& path);
 
@@ -83,6 +89,17 @@ class InworldQuestController : public LocationDependentQuestController {
   /// Takes everything away once the spawn rule allows no more.
   Promise<> StopWhenSpent();
   void SubscribeToItems(bool subscribe);
+
+  struct Awaited {
+    PlxOID id;
+    int count = 0;
+    Ref<Template> objectTemplate;
+    Quaternion rotation;
+  };
+  void AwaitOnceActive();
+  Routine PlaceAwaited();
+  std::vector<Awaited> awaited;
+  RoutineHandle awaiting;
 };
 
 }  // namespace pelluna
