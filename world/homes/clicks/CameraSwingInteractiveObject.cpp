@@ -72,6 +72,9 @@ void CameraSwingInteractiveObject::TargetReached(const Weak<Collider>& target) {
 
 void CameraSwingInteractiveObject::StartZoomInOnObject_Coroutine(bool zoomIn) {
   zoominCoroutine.Stop();
+  // A visit that ends while the object is switched off, or going with its place, has no frames left to swing out
+  // in: the default camera is back already, so the swing ends at once and the zoom is let go.
+  if (!zoomIn && (!Object()->IsActive() || Object()->IsBeingDestroyed())) return ZoomOutReached();
   zoominCoroutine = StartRoutine(Swing(zoomIn));
 }
 

@@ -217,6 +217,28 @@ TEST_F(Cameras, ASwingNarrowsTheMaskUntilThePetLeavesOrTheObjectGoes) {
   }
 }
 
+// A visit can end while its object is switched off, or while the place that holds it goes: the swing back out has no
+// frames to run in, and still ends, with the zoom let go.
+TEST_F(Cameras, AVisitThatEndsWhileItsObjectIsOffStillSwingsOutAndLetsTheZoomGo) {
+  using namespace input_event;
+  const auto shop = Named("Shop")->GetComponent<CameraSwingInteractiveObject>();
+  std::vector<bool> told;
+  shop->OnZoomInReached.Add(kNoOwner, [&told](bool in) { told.push_back(in); });
+  shop->TargetReached(shop->GetComponent<Collider>());
+  RunSeconds(1.2f);
+  ASSERT_EQ(told, std::vector<bool>{true});
+
+  shop->Object()->SetActive(false);
+  shop->OnExit();
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  RunSeconds(1.2f);
+  EXPECT_EQ(Live(), "CM default");
+  zoom->SetZoom(20);
+  Input::Post(WheelTurned{{0, 1}});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(zoom->Zoom(), 19.5f);
+}
+
 TEST(FitCameraTest, KeepsAWideAreaAtTheTopOfANarrowScreen) {
   TestContent content;
   const auto camera = content

@@ -1,5 +1,8 @@
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/client/support/ServiceFixture.h"
@@ -118,6 +121,31 @@ TEST_F(BabyGrowthTest, StaysWhollyOnTheScreenWhereTheHeadWouldPushItOffAndOtherw
     EXPECT_LE(centre.y + half.y, 720) << c.head.x << "," << c.head.y;
     EXPECT_EQ(!(rect->AnchoredPosition() == c.head), c.moves) << c.head.x << "," << c.head.y;
   }
+}
+
+// The panel goes under the HUD's canvas, beneath its pieces: the HUD comes back while a baby grows at its crib, and
+// its buttons stay whole over the panel.
+TEST_F(BabyGrowthTest, LiesBeneathThePiecesOfTheHud) {
+  const auto hud = content.Instantiate(R"yaml(
+    layer: UI
+    Canvas:
+    rect: {}
+    /Homes: {rect: {}, Panel: {color: sun}}
+  )yaml");
+  hud->SetName("Canvas");
+  const auto follower = content.Instantiate("{from: UI/Controls/AdoptionCenter/BabyGrowthPanel}");
+  follower->GetComponent<BabyGrowth>()->SetUIProperties(head);
+  // Once it has grown in.
+  RunSeconds(3.2f);
+  const Weak<SceneObject> shown = follower->FindChild("Pivot");
+  shown->GetComponent<Graphic>()->SetHittable(true);
+  const std::optional<Rect> area = Ui::VisibleArea(shown);
+  ASSERT_TRUE(area);
+  std::vector<std::string> hits;
+  for (const PointerHit& hit : Pointers::HitsAt(area->Center())) hits.push_back(hit.object->Name().Str());
+  ASSERT_GE(hits.size(), 2u);
+  EXPECT_EQ(hits[0], "Homes");
+  EXPECT_EQ(hits[1], "Pivot");
 }
 
 }  // namespace
