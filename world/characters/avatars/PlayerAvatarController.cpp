@@ -18,6 +18,7 @@
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/characters/vehicles/MobileObject.h"
 #include "world/pets/babies/CribActivityLoader.h"
 #include "world/social/players/OtherPlayerDetailsPanel.h"
@@ -119,6 +120,7 @@ Promise<> PlayerAvatarController::BuildAvatar(int creation) {
   if (!IsSyncPlayer) controller->SetSyncController(this);
   PlaceAtStart();
   IsInitialized = true;
+  SayEarlyLines();
 
   co_await DressAvatar();
   if (isOver()) co_return;

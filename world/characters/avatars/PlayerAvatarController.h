@@ -140,6 +140,8 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   void ProcessPlayerActionNotify(const Ref<PlxActionState>& action);
   void SyncChatNotify(Ref<PlxClientNotify> push);
   void Say(const String& text, bool append);
+  /// Says what the owner said while this pet was being built.
+  void SayEarlyLines();
   void SetTargetObject(Ref<PlxClientNotify> push);
   void KickedOutOfLocation(Ref<PlxClientNotify> push);
 

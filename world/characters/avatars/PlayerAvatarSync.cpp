@@ -22,6 +22,7 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/OutfitController.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
@@ -127,7 +128,15 @@ void PlayerAvatarController::ProcessPlayerActionNotify(const Ref<PlxActionState>
 void PlayerAvatarController::SyncChatNotify(Ref<PlxClientNotify> push) {
   const auto chat = push->BodyAs<PlxChatNotify::PlxRequest>();
   if (chat->msg.IsNone() || chat->groupID || !IsCurrentPet() || chat->senderID != Owner()->Id()) return;
+  // Lines held while the model was missing come first, so that this one stays on top.
+  if (controller) SayEarlyLines();
   Say(chat->msg, false);
+}
+
+void PlayerAvatarController::SayEarlyLines() {
+  const auto players = PlayerInstancesController::Instance();
+  if (!players || !Owner() || !IsCurrentPet()) return;
+  for (const auto& line : players->TakeEarlyChatLines(Owner()->Id())) Say(line, false);
 }
 
 void PlayerAvatarController::InternalChatBubble(const String& text, bool append) {

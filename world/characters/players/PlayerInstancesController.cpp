@@ -3,7 +3,9 @@
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "engine/scene/Time.h"
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
@@ -76,6 +78,7 @@ void PlayerInstancesController::SetParentController(const Weak<BaseController>& 
   Subscribe(PlxAddPlayerNotify::kChannel, {this, &PlayerInstancesController::OnAddPlayer});
   Subscribe(PlxInterestListNotify::kChannel, {this, &PlayerInstancesController::OnInterestList});
   Subscribe(PlxRemovePlayerNotify::kChannel, {this, &PlayerInstancesController::OnRemovePlayer});
+  Subscribe(PlxChatNotify::kChannel, {this, &PlayerInstancesController::OnChat});
 }
 
 void PlayerInstancesController::OnDestroy() {
@@ -95,6 +98,18 @@ void PlayerInstancesController::OnInterestList(Ref<PlxClientNotify> push) {
   const auto list = push->BodyAs<PlxInterestListNotify::PlxRequest>();
   for (const auto& departure : list->removes) RemoveIfHere(departure);
   for (const auto& arrival : list->adds) AddPlayer(arrival, true);
+}
+
+// A pet that stands says its owner's lines itself; until then they wait here, since nothing could show them.
+void PlayerInstancesController::OnChat(Ref<PlxClientNotify> push) {
+  const auto chat = push->BodyAs<PlxChatNotify::PlxRequest>();
+  if (chat->msg.IsNone() || chat->groupID || !chat->senderID) return;
+  const auto pet = GetOtherPlayerCurrentAvatar(chat->senderID);
+  if (!pet || !pet->GetPetController()) earlyChatLines.Hold(chat->senderID, chat->msg, Time::Unscaled());
+}
+
+List<String> PlayerInstancesController::TakeEarlyChatLines(PlxOID playerId) {
+  return earlyChatLines.Take(playerId, Time::Unscaled());
 }
 
 void PlayerInstancesController::RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure) {

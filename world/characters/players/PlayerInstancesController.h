@@ -2,6 +2,7 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
+#include "world/social/chat/EarlyChatLines.h"
 
 namespace pelluna {
 
@@ -41,6 +42,8 @@ class PlayerInstancesController : public NodeController {
   /// Shows pets at their stored places.
   Promise<> AddInactiveAvatars(PlxOID playerId, Pets pets, bool includingCurrent);
   void RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets);
+  /// What the player said in public while the current pet was still being built, for that pet to say now.
+  List<String> TakeEarlyChatLines(PlxOID playerId);
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -50,8 +53,11 @@ class PlayerInstancesController : public NodeController {
   void OnAddPlayer(Ref<PlxClientNotify> push);
   void OnRemovePlayer(Ref<PlxClientNotify> push);
   void OnInterestList(Ref<PlxClientNotify> push);
+  void OnChat(Ref<PlxClientNotify> push);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
+
+  EarlyChatLines earlyChatLines;
 };
 
 }  // namespace pelluna
