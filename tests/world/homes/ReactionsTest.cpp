@@ -287,8 +287,8 @@ TEST_F(MovementEventsTest, AChangeOfMoverReportsAStopAndTheCarIsFollowedThen) {
     return std::find(events.begin(), events.end(), what) != events.end();
   };
 
-  Do("walk to 30 12");
-  Do("pet of ada stands at 30 12");
+  Do("walk to 32 11");
+  Do("pet of ada stands at 32 11");
   driver.Advance(0.5f);
   // A speed and one start as she sets off, however the walk and its animation both tell of it; speed 0 and a stop
   // when she is there.
