@@ -14,7 +14,8 @@ struct FlatVertex {
   Color32 color{255, 255, 255, 255};
   /// Above 0, the texture's alpha is a distance field, and this is its value at the shape's edge.
   float edge = 0;
-  /// Widens the edge of a distance field, for shadows and glows.
+  /// Widens the edge of a distance field, for shadows and glows. Below 0, the field's value beyond which the shape is
+  /// clear again, which makes a ring.
   float softness = 0;
 };
 

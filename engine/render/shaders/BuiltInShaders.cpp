@@ -76,8 +76,12 @@ ShaderSource Unlit() {
 ShaderSource Flat() {
   return {.fragment = R"(
   vec4 texel = texture(_MainTex, Tiled(vUv, _MainTex_ST));
-  float width = 0.7 * fwidth(texel.a) + vEdge.y + 1e-4;
-  if (vEdge.x > 0.0) texel = vec4(1.0, 1.0, 1.0, smoothstep(vEdge.x - width, vEdge.x + width, texel.a));
+  float width = 0.7 * fwidth(texel.a) + max(vEdge.y, 0.0) + 1e-4;
+  if (vEdge.x > 0.0) {
+    float inside = smoothstep(vEdge.x - width, vEdge.x + width, texel.a);
+    if (vEdge.y < 0.0) inside *= 1.0 - smoothstep(-vEdge.y - width, -vEdge.y + width, texel.a);
+    texel = vec4(1.0, 1.0, 1.0, inside);
+  }
 #ifdef _ALPHATEST_ON
   if (texel.a < 0.5) discard;
 #endif

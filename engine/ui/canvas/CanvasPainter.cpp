@@ -78,7 +78,7 @@ void CanvasPainter::PaintNode(const Node& node, FlatBatch::Mask role) {
     if (role == FlatBatch::Mask::None) {
       tint = graphic->Tint();
       tint.a *= node.appearance.alpha;
-      if (tint.a <= 0 || graphic->GetColor().a <= 0) continue;
+      if (tint.a <= 0 || graphic->IsClear()) continue;
     }
     const std::span<const UiQuad> quads = graphic->Quads();
     Rect box = CanvasTree::BoxAround(node.toCanvas, graphic->QuadBounds());
@@ -119,7 +119,8 @@ void CanvasPainter::PaintQuads(const Node& node, std::span<const UiQuad> quads, 
       if (flat) position.z = 0;
       Color color = corner.color * tint;
       if (look.greyness > 0) color = Greyed(color, look.greyness, quad.paint.edge == 0);
-      mesh->vertices.push_back({position, corner.uv, color.ToColor32(), quad.paint.edge, quad.paint.softness});
+      const float softness = quad.paint.hole > 0 ? -quad.paint.hole : quad.paint.softness;
+      mesh->vertices.push_back({position, corner.uv, color.ToColor32(), quad.paint.edge, softness});
     }
   }
 }

@@ -36,6 +36,8 @@ class Graphic : public UiComponent {
   /// What state and fade multiply the colour with.
   Color Tint() const { return stateTint.WithAlpha(stateTint.a * fade); }
   Color DrawnColor() const { return color * Tint(); }
+  /// Whether it leaves nothing to draw, whatever its tint: by default, when its colour is clear.
+  virtual bool IsClear() const { return color.a <= 0; }
 
   /// Built when first asked for after a change.
   std::span<const UiQuad> Quads();

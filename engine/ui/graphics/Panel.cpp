@@ -45,6 +45,10 @@ void Panel::SetBorderColor(std::optional<Color> value) {
   if (Change(borderColor, value)) InvalidateMesh();
 }
 
+bool Panel::IsClear() const {
+  return GetColor().a <= 0 && !(border > 0 && borderColor && borderColor->a > 0 && !GetSprite());
+}
+
 Color Panel::LetteringShade() const { return Color::Lerp(Shade(GetColor()), Shade(Shade(GetColor())), 0.7f); }
 
 void Panel::OnColorChanged() {
@@ -61,6 +65,11 @@ void Panel::BuildPlain(UiMesh& mesh, const Rect& whole) const {
   if (shadow > 0) {
     const Rect cast(area.Min() - Vector2(0, shadow * 0.45f), area.Size());
     mesh.AddRounded(cast, outerRadius, kInk.WithAlpha(kShadowOpacity * fillColor.a), shadow);
+  }
+  if (fillColor.a <= 0 && borderColor) {
+    // A clear panel with a border is a ring, as the kit marks a picked row or card; it has no lip or gloss.
+    mesh.AddRoundedRing(area, outerRadius, border, *borderColor);
+    return;
   }
   if (border > 0 || lip != 0) {
     mesh.AddRounded(area, outerRadius,

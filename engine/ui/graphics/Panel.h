@@ -5,7 +5,7 @@
 namespace pelluna {
 
 /// An image that is a rounded shape for as long as it has no sprite. It stays sharp at any size, and its border, lip
-/// and gloss follow its colour.
+/// and gloss follow its colour, save that a clear panel's border keeps the alpha of its own colour and is a ring.
 class Panel final : public Image {
  public:
   static void Describe(Type<Panel>& type);
@@ -20,6 +20,8 @@ class Panel final : public Image {
 
   /// For lettering on the panel: deeper still than its border.
   Color LetteringShade() const;
+  /// A clear panel still draws a border of a colour of its own, as a ring.
+  bool IsClear() const override;
 
  private:
   void OnColorChanged() override;

@@ -73,6 +73,36 @@ void UiMesh::AddRounded(const Rect& area, float radius, Color color, float blur)
             {disc.texture, UiAtlas::kEdge, softness});
 }
 
+void UiMesh::AddRoundedRing(const Rect& area, float radius, float width, Color color) {
+  const Rect hole = Insets::All(width).Shrink(area);
+  if (area.IsEmpty() || color.a <= 0 || width <= 0) return;
+  if (hole.IsEmpty()) return AddRounded(area, radius, color);
+  radius = std::min({radius, area.width / 2, area.height / 2});
+  if (radius <= width) {
+    // The hole has square corners, and the outer ones lie in the bands above and below it.
+    UiMesh band;
+    band.AddRounded(area, radius, color);
+    UiMesh below = band;
+    band.Cut({0, hole.YMax()}, {0, 1});
+    below.Cut({0, hole.y}, {0, -1});
+    quads.insert(quads.end(), band.quads.begin(), band.quads.end());
+    quads.insert(quads.end(), below.quads.begin(), below.quads.end());
+    AddSolid(Rect::FromMinMax({area.x, hole.y}, {hole.x, hole.YMax()}), color);
+    AddSolid(Rect::FromMinMax({hole.Max().x, hole.y}, {area.XMax(), hole.YMax()}), color);
+    return;
+  }
+  // The wide disc's field still falls steadily where the hole's corners lie, a width inside the edge.
+  const UiAtlas::Disc& disc = UiAtlas::SoftDisc();
+  const size_t first = quads.size();
+  const float margin = std::min(kFringe, radius * disc.spread);
+  const float uvReach = disc.radius * (radius + margin) / radius;
+  AddSliced(Insets::All(-margin).Shrink(area), Insets::All(radius + margin),
+            Insets::All(-uvReach).Shrink(Rect(disc.center, {})), Insets::All(uvReach), color,
+            {disc.texture, UiAtlas::kEdge});
+  const float holeEdge = UiAtlas::kEdge * (1 + width / (radius * disc.spread));
+  for (UiQuad& quad : std::span(quads).subspan(first)) quad.paint.hole = holeEdge;
+}
+
 void UiMesh::Cut(Vector2 point, Vector2 normal) {
   std::vector<UiQuad> kept;
   kept.reserve(quads.size());

@@ -30,6 +30,8 @@ struct UiPaint {
   float softness = 0;
   /// How far the field falls over one unit of length; 0 if the quad has no room to move its edge outward.
   float fieldPerUnit = 0;
+  /// Above `edge`, the quad is also clear where the field is higher than this, which leaves a ring.
+  float hole = 0;
 };
 
 struct UiQuad {
@@ -48,6 +50,8 @@ class UiMesh {
                  const UiPaint& paint);
   /// With a `blur` above 0, the edge fades over that distance to either side.
   void AddRounded(const Rect& area, float radius, Color color, float blur = 0);
+  /// The band of that width along the inside of the rounded rectangle's edge.
+  void AddRoundedRing(const Rect& area, float radius, float width, Color color);
 
   /// Keeps what lies on the side of the line through `point` that `normal` points to.
   void Cut(Vector2 point, Vector2 normal);

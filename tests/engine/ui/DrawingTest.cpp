@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/Panel.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace pelluna {
@@ -64,6 +65,25 @@ TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {
     Get<Image>("Pie")->SetFillMode(mode);
     Get<Image>("Pie")->SetFill(fill);
     EXPECT_EQ(ColorsAt({{690, 410}, {690, 310}, {590, 310}, {590, 410}}), quarters) << EnumName(mode) << fill;
+  }
+}
+
+// A clear panel with a border marks what is picked: its ring shows, and what lies under its middle shows through.
+TEST_F(DrawingTest, AClearPanelDrawsItsBorderAsARing) {
+  Show("Image:\n/Ring: {rect: {size: 200}, Panel: {color: clear, radius: 40, border: 10, borderColor: ff0000}}");
+  // The panel spans 540 to 740 across and 260 to 460 down. At its upper left: the middle of its left side, its
+  // middle, just outside it, the ring and the middle of the hole on the corner's diagonal, and the corner's tip.
+  const Vector2 points[] = {{545, 360}, {640, 360}, {535, 360}, {555, 275}, {566, 286}, {543, 263}};
+  const std::tuple<Color, float, const char*> cases[] = {{Color::Clear(), 40, "RWWRWW"},
+                                                         {Color::White().WithAlpha(0), 40, "RWWRWW"},
+                                                         {Color::Clear(), 0, "RWWWWR"},
+                                                         {Color::Clear(), 6, "RWWWWR"},
+                                                         {Color::Hex(0x00ff00), 40, "RGWRGW"}};
+  for (const auto& [fill, radius, seen] : cases) {
+    Get<Panel>("Ring")->SetColor(fill);
+    Get<Panel>("Ring")->SetRadius(radius);
+    EXPECT_EQ(ColorsAt({points[0], points[1], points[2], points[3], points[4], points[5]}), seen)
+        << fill.ToHex(true) << " " << radius;
   }
 }
 
