@@ -16,6 +16,7 @@ class Panel final : public Image {
   float Border() const { return border; }
   void SetBorder(float value);
   /// Of border and lip. None is a deeper shade of the panel's colour.
+  const std::optional<Color>& BorderColor() const { return borderColor; }
   void SetBorderColor(std::optional<Color> value);
 
   /// For lettering on the panel: deeper still than its border.

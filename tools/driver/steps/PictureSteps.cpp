@@ -2,6 +2,7 @@
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/graphics/Panel.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Target.h"
 
@@ -77,6 +78,37 @@ const JourneyStep kRound("round", "TARGET", [](Driver& driver, StepWords& words)
       const Vector2 point = corner + Vector2(inward.x > 0 ? inset : -inset, inward.y > 0 ? inset : -inset);
       if (Difference(PixelAt(screen, point.x, point.y), middle) < kSameColour)
         return target.ToString() + " fills its corners with the colour of its middle";
+    }
+    return "";
+  });
+});
+
+/// A ring along the inside of the target's edge, as marks a picked row or card: just inside the middle of each side
+/// the colour is one, its panel's border colour if it has a panel, and it differs from the middle and from what lies
+/// just outside.
+const JourneyStep kRing("ring", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  WaitForScreen(driver, [&](const Picture& screen) -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Rect area = seen.front().area;
+    const Vector2 middle = area.Center();
+    const Vector2 outward[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const auto onEdge = [&](Vector2 side, float in) {
+      const Vector2 point = middle + Vector2(side.x * (area.width / 2 - in), side.y * (area.height / 2 - in));
+      return PixelAt(screen, point.x, point.y);
+    };
+    const Color32 ring = onEdge(outward[0], 2);
+    const Weak<Panel> panel = seen.front().object ? seen.front().object->GetComponent<Panel>() : nullptr;
+    if (panel && panel->BorderColor() && panel->BorderColor()->a >= 1 &&
+        Difference(ring, (*panel->BorderColor() * panel->Tint()).ToColor32()) >= kSameColour)
+      return target.ToString() + " does not show its border's colour at its edge";
+    if (Difference(ring, PixelAt(screen, middle.x, middle.y)) < kSameColour)
+      return target.ToString() + " has the colour of its middle at its edge";
+    for (const Vector2 side : outward) {
+      if (Difference(onEdge(side, 2), ring) >= kSameColour) return target.ToString() + " has no ring of one colour";
+      if (Difference(onEdge(side, -4), ring) < kSameColour)
+        return target.ToString() + " has the colour of what lies outside it at its edge";
     }
     return "";
   });
