@@ -6,6 +6,7 @@
 #include "core/async/Arrivals.h"
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
+#include "core/math/Random.h"
 #include "core/object/Resets.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
@@ -36,6 +37,7 @@ std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
 }  // namespace
 
 Driver::Driver(Options given) : options(std::move(given)) {
+  Random::Shared().Seed(kRandomSeed);
   if (options.outputFolder.empty()) options.outputFolder = BuildFolder() + "/journeys/" + options.name;
   if (!Resources::Mounted() && options.fromSources) sources = std::make_unique<TestContent>();
   if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,6 +40,10 @@ class Driver {
     /// The length of a frame, for `Time` and for `Clock`; see kSceneTestFrame.
     float frameSeconds = World::kFrameSeconds;
   };
+
+  /// What the game draws from the shared generator, such as when each coconut drops and where it rolls, is drawn
+  /// alike in every run, so that a journey's outcome does not differ from one run to the next.
+  static constexpr int64_t kRandomSeed = 1;
 
   /// The frame of a game's scene tests: a game that plays as on a slow machine goes through its panels, fades and
   /// falls in a quarter of the frames, and so of the time that a test takes.

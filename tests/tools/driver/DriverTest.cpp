@@ -8,6 +8,7 @@
 
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
+#include "core/math/Random.h"
 #include "core/system/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Picture.h"
@@ -149,6 +150,22 @@ TEST(SceneTestDriver, TakesLongerFramesForTheClocksAndTheDrags) {
   EXPECT_NEAR(Time::Now() - before, 2, 1e-4);
   EXPECT_NEAR((Clock::Monotonic() - wallBefore).TotalSeconds(), 2, 1e-4);
   EXPECT_EQ(driver.FramesIn(0.2f), 3);
+}
+
+// What the game draws, such as where a dropped coconut rolls, must not differ between two runs of one journey.
+TEST(JourneyRuns, DrawAlikeFromTheSharedGenerator) {
+  TestContent content;
+  TemporaryFolder output;
+  auto drawsOfARun = [&] {
+    Driver driver{{.outputFolder = output.Path()}};
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(Random::Shared().Range(0, 1 << 30));
+    return draws;
+  };
+  const std::vector<int> first = drawsOfARun();
+  // Whatever drew before the second run.
+  Random::Shared().NextBits();
+  EXPECT_EQ(drawsOfARun(), first);
 }
 
 TEST_F(DriverTest, HearsAnyOfSeveralSoundsAndNamesWithAStar) {
