@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
@@ -61,33 +62,34 @@ Bounds ExtentOf(const SceneObject& object) {
   return extent.value_or(Bounds(object.Position(), {}));
 }
 
-std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
+/// The pixels that the corners of a box fall on, cut to `within`; `project` gives none for a corner behind the eye.
+std::optional<Rect> AreaOfCorners(const Bounds& extent, const Rect& within,
+                                  const std::function<std::optional<Vector2>(Vector3)>& project) {
   std::optional<Rect> area;
   for (int corner = 0; corner < 8; ++corner) {
-    Vector3 point = camera.WorldToScreenPoint({(corner & 1 ? extent.Max() : extent.Min()).x,
-                                               (corner & 2 ? extent.Max() : extent.Min()).y,
-                                               (corner & 4 ? extent.Max() : extent.Min()).z});
-    if (point.z <= 0) continue;
-    Rect dot(point.x - 0.5f, point.y - 0.5f, 1, 1);
+    const std::optional<Vector2> point =
+        project({(corner & 1 ? extent.Max() : extent.Min()).x, (corner & 2 ? extent.Max() : extent.Min()).y,
+                 (corner & 4 ? extent.Max() : extent.Min()).z});
+    if (!point) continue;
+    const Rect dot(point->x - 0.5f, point->y - 0.5f, 1, 1);
     area = area ? area->Union(dot) : dot;
   }
-  if (!area || !area->Overlaps(camera.PixelRect())) return std::nullopt;
-  return area->Intersection(camera.PixelRect());
+  if (!area || !area->Overlaps(within)) return std::nullopt;
+  return area->Intersection(within);
+}
+
+std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
+  return AreaOfCorners(extent, camera.PixelRect(), [&camera](Vector3 corner) -> std::optional<Vector2> {
+    const Vector3 point = camera.WorldToScreenPoint(corner);
+    if (point.z <= 0) return std::nullopt;
+    return Vector2(point.x, point.y);
+  });
 }
 
 /// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.
 std::optional<Rect> AreaInCanvas(const Canvas& canvas, const Bounds& extent) {
-  std::optional<Rect> area;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector2 point = canvas.WorldToScreen({(corner & 1 ? extent.Max() : extent.Min()).x,
-                                                (corner & 2 ? extent.Max() : extent.Min()).y,
-                                                (corner & 4 ? extent.Max() : extent.Min()).z});
-    const Rect dot(point.x - 0.5f, point.y - 0.5f, 1, 1);
-    area = area ? area->Union(dot) : dot;
-  }
-  const Rect screen({}, Screen::Size());
-  if (!area || !area->Overlaps(screen)) return std::nullopt;
-  return area->Intersection(screen);
+  return AreaOfCorners(extent, Rect({}, Screen::Size()),
+                       [&canvas](Vector3 corner) -> std::optional<Vector2> { return canvas.WorldToScreen(corner); });
 }
 
 std::optional<Rect> AreaOf(const Weak<SceneObject>& object) {

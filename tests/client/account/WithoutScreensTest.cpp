@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/ShopServices.h"
 #include "client/services/pets/StatsService.h"
@@ -156,54 +158,47 @@ TEST_F(WithoutScreens, AnAwardedItemThatTheServerRefusesAtFirstStillReachesTheDo
   EXPECT_EQ(Owned(server, "ada", "Chair"), 1);
 }
 
-// The server tells of a pet that it gives in a push alone, so the pets ask for it again when the server refuses it:
-// the fetch of the pet, or the one with which the pets then add it.
-TEST_F(WithoutScreens, AnAwardedPetThatTheServerRefusesAtFirstStillJoinsThePets) {
+// The server tells of a new pet in a push alone, whether it awards the pet or another device adds it, so the pets ask
+// for it again when the server refuses it: the fetch of the pet, or the one with which the pets then add it.
+TEST_F(WithoutScreens, ANewPetThatTheServerRefusesAtFirstStillJoinsThePets) {
   constexpr int kFetch = PlxGetPlayerAvatarsSvc::kType;
+  struct Way {
+    const char* name;
+    std::function<void(const Ref<PlxPlayerAvatar>&)> tell;
+  };
+  const Way ways[] = {
+      {"awarded",
+       [&](const Ref<PlxPlayerAvatar>& pet) {
+         const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
+         push->Body()->objectID = pet->oid;
+         server.Push(ada->oid, push);
+       }},
+      {"added",
+       [&](const Ref<PlxPlayerAvatar>& pet) {
+         server.Push(ada->oid, New<PlxAddObjectNotify>(pet->parentID, pet->oid, pet->avatarID, ada->oid, PlxOID(),
+                                                       PlxOID(), 0, nullptr, nullptr, Map<String, String>()));
+       }},
+  };
   driver.SetPatience(30);
-  for (const int refused : {1, 2}) {
-    const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
-    const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
-    for (int answered = 1; answered < refused; ++answered) server.Plan({.type = kFetch});
-    server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
-    PlxOID given;
-    Change([&] {
-      const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
-      const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
-      given = sandbox::GivePet(server, ada->oid, draft)->oid;
-      const auto push = sandbox::Notification(PlxNotificationTypes::AWARD_OFFERRED, ada->oid);
-      push->Body()->objectID = given;
-      server.Push(ada->oid, push);
-    });
-    driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the awarded pet");
-    EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1) << "fetch " << refused << " refused";
-    EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3)
-        << "fetch " << refused << " refused";
-  }
-}
-
-// A pet that another device or the server adds is told of in an add push alone, so the pets ask for it again too.
-TEST_F(WithoutScreens, APushedNewPetThatTheServerRefusesAtFirstStillJoinsThePets) {
-  constexpr int kFetch = PlxGetPlayerAvatarsSvc::kType;
-  driver.SetPatience(30);
-  for (const int refused : {1, 2}) {
-    const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
-    const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
-    for (int answered = 1; answered < refused; ++answered) server.Plan({.type = kFetch});
-    server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
-    PlxOID given;
-    Change([&] {
-      const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
-      const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
-      const auto pet = sandbox::GivePet(server, ada->oid, draft);
-      given = pet->oid;
-      server.Push(ada->oid, New<PlxAddObjectNotify>(pet->parentID, given, pet->avatarID, ada->oid, PlxOID(), PlxOID(),
-                                                    0, nullptr, nullptr, Map<String, String>()));
-    });
-    driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the new pet");
-    EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1) << "fetch " << refused << " refused";
-    EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3)
-        << "fetch " << refused << " refused";
+  for (const Way& way : ways) {
+    for (const int refused : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{} pet, fetch {} refused", way.name, refused));
+      const int petsBefore = Await(ada->GetPlayerAvatars()).Count();
+      const int fetchesBefore = server.CallCount(ServiceClass::UserServer, kFetch);
+      for (int answered = 1; answered < refused; ++answered) server.Plan({.type = kFetch});
+      server.Plan({.type = kFetch, .refusal = PlxAC::ERR});
+      PlxOID given;
+      Change([&] {
+        const PlxOID species = server.Saved().Of<sandbox::Pets>(ada->oid).pets.First()->avatarID;
+        const auto draft = sandbox::DraftPet(*server.GetCatalogue().Find(sandbox::kSpecies, species));
+        const auto pet = sandbox::GivePet(server, ada->oid, draft);
+        given = pet->oid;
+        way.tell(pet);
+      });
+      driver.WaitUntil([&] { return ada->GetAvatar(given) != nullptr; }, "the new pet");
+      EXPECT_EQ(Await(ada->GetPlayerAvatars()).Count(), petsBefore + 1);
+      EXPECT_EQ(server.CallCount(ServiceClass::UserServer, kFetch), fetchesBefore + 3);
+    }
   }
 }
 

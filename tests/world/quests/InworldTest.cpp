@@ -76,7 +76,6 @@ class HandlerQuest : public InworldQuestController {
 class CharacterSearch : public InworldQuestController {
  public:
   using InworldQuestController::InstantiateAsset;
-  using InworldQuestController::SearchForNpc;
 };
 
 /// A notifier that keeps what it was told.
@@ -565,7 +564,7 @@ TEST_F(Inworld, ACharactersMarkerWaitsForTheCharacterAndHangsAtItsAnchor) {
   const auto quest = Take<InworldQuestController>("Acorns");
   quest->Settings()->npcUI = "UI/Controls/NPCSpeechBubble";
   const PlxOID olive(4, 13, 0, 71), ivy(4, 13, 0, 72);
-  for (PlxOID id : {olive, ivy}) quest->StartRoutine((quest.Get()->*(&CharacterSearch::SearchForNpc))(id));
+  for (PlxOID id : {olive, ivy}) (quest.Get()->*(&CharacterSearch::InstantiateAsset))(id, 1, nullptr);
   driver.Advance(0.2f);
   const auto npcs = Spawn<NpcsController>("Characters");
   driver.Advance(0.2f);

@@ -383,11 +383,6 @@ Weak<SceneObject> InworldQuestController::InstantiateNpc(const Ref<Template>& ob
   return character;
 }
 
-Routine InworldQuestController::SearchForNpc(PlxOID id) {
-  do co_await FrameEnd();
-  while (!MarkNpc(id));
-}
-
 bool InworldQuestController::MarkNpc(PlxOID id) {
   const Weak<NpcsController> npcs = FindInScene<NpcsController>();
   if (!(npcs && npcs->HasNPC(id))) return false;

@@ -66,7 +66,6 @@ class InworldQuestController : public LocationDependentQuestController {
   /// Places the quest's own object when no objective placed anything.
   Routine InstantiateQuestObject();
   Weak<SceneObject> InstantiateNpc(const Ref<Template>& objectTemplate, Vector3 position, Quaternion rotation);
-  Routine SearchForNpc(PlxOID id);
   Routine WaitForCurrentAvatar();
   static bool HasCurrentAvatar();
   void PlaceAtValidPoints(PlxOID id, int count, const Ref<Template>& objectTemplate, Quaternion rotation);
