@@ -19,7 +19,11 @@ void SoundButton::OnClick() {
   const bool on = !IsOn();
   if (flips == Flips::Master) {
     Log::Info("Sound button");
-    sounds->music = on;
+    if (on) {
+      sounds->HearAll();
+    } else {
+      sounds->music = false;
+    }
   } else {
     if (flips != Flips::Music) sounds->SetSoundsState(on);
     if (flips != Flips::Sounds) sounds->SetMusicState(on);
@@ -29,7 +33,7 @@ void SoundButton::OnClick() {
 
 bool SoundButton::IsOn() const {
   switch (flips) {
-    case Flips::Master: return FindInScene<SoundSheduler>()->music;
+    case Flips::Master: return FindInScene<SoundSheduler>()->IsHeard();
     case Flips::Music: return SoundSheduler::MusicEnabled();
     default: return SoundSheduler::SoundsEnabled();
   }

@@ -13,7 +13,9 @@ class Sprite;
 class SoundButton : public Component {
  public:
   /// With `Both`, the music follows the sounds. `Master` is the scheduler's `music`, which lasts as long as the scene
-  /// and, with its `drivesListener`, silences everything without stopping it, so that it is heard again at once.
+  /// and, with its `drivesListener`, silences everything without stopping it, so that it is heard again at once. It
+  /// shows on only while the scene is heard, and turned on it also brings back a stored switch that another game left
+  /// off (see SoundSheduler::HearAll).
   PELLUNA_ENUM(Flips, Sounds, Music, Both, Master);
 
   static void Describe(Type<SoundButton>& type);

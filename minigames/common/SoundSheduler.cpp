@@ -166,6 +166,19 @@ bool SoundSheduler::IsSwitchedOn(bool asMusic) const {
   return asMusic && switches == Switches::SoundsAndMusic ? MusicEnabled() : SoundsEnabled();
 }
 
+bool SoundSheduler::IsHeard() const { return music && IsSwitchedOn(false) && IsSwitchedOn(true); }
+
+void SoundSheduler::HearAll() {
+  music = true;
+  if (switches == Switches::None) return;
+  // Both, as a game with one switch for the two leaves them.
+  if (!SoundsEnabled()) SetSoundsState(true);
+  if (!MusicEnabled()) SetMusicState(true);
+  for (const String& soundName : loopMusicSounds) {
+    if (!IsSoundPlaying(soundName)) PlayMusic(soundName);
+  }
+}
+
 void SoundSheduler::SetSoundsState(bool enabled) {
   StoredSettings::SetInt(kSoundStateKey, enabled ? 1 : 0);
   if (!enabled && switches == Switches::Single) StopAllSounds();

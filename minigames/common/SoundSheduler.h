@@ -46,6 +46,12 @@ class SoundSheduler : public Component {
   /// Ends the silence of `waitsForGame`, and keeps the theme playing from now on.
   void StartGame();
 
+  /// Whether the scene is heard: its switch of all audio is on, and so is the stored switch that its sounds obey.
+  bool IsHeard() const;
+  /// Turns the switch of all audio on. The stored switches are every game's, so another game may have left them off
+  /// with no switch of them here: both come on too, with the loops that they kept silent.
+  void HearAll();
+
   // The stored switches, which all games share.
   static bool SoundsEnabled();
   static bool MusicEnabled();

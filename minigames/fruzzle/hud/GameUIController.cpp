@@ -36,6 +36,11 @@ void GameUIController::Describe(Type<GameUIController>& type) {
   type.Required("gameController", "levelConstructor", "soundSheduler", "soundState", "youWon", "levelPoints");
 }
 
+void GameUIController::OnEnable() {
+  LevelHud::OnEnable();
+  soundState->Show(soundSheduler->IsHeard() ? 0 : 1);
+}
+
 void GameUIController::SetLevelPoints(int points) {
   SetLevelPoints(fmt::format("{}{}", points <= 100 ? "0/" : "", points));
 }
@@ -83,7 +88,12 @@ void GameUIController::ShowLoseUI(int levelID, LevelType type) {
 // Buttons
 
 void GameUIController::SoundSwitcher() {
-  const bool on = soundSheduler->music = !soundSheduler->music;
+  const bool on = !soundSheduler->IsHeard();
+  if (on) {
+    soundSheduler->HearAll();
+  } else {
+    soundSheduler->music = false;
+  }
   soundState->Show(on ? 0 : 1);
   if (on) {
     gameController->SetPlaySoundBoolToTrue();

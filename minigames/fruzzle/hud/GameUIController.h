@@ -19,6 +19,8 @@ class PreLevelUI;
 class GameUIController : public LevelHud {
  public:
   static void Describe(Type<GameUIController>& type);
+  /// The sound switch shows whether the game is heard, which another game's stored switch may have kept it from.
+  void OnEnable() override;
 
   void SetLevelTypeUI(LevelType type) { SetGoalKind(static_cast<int>(type)); }
   void SetLevelPoints(int points);

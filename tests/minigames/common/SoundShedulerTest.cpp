@@ -205,6 +205,33 @@ TEST_F(SoundSettings, TheMasterButtonMutesWhatPlaysUntilItIsPressedAgain) {
   }
 }
 
+TEST_F(SoundSettings, TheMasterButtonBringsBackTheSoundsThatAnotherGameSwitchedOff) {
+  Make("switches: Single, drivesListener: true");
+  StoredSettings::SetInt("soundsEnabled", 0);
+  StoredSettings::SetInt("musicEnabled", 0);
+  const auto button =
+      content.Instantiate("{Image: , SoundButton: {flips: Master, image: ., onSprite: Kit/Icons/Left}}");
+  const auto shown = [&] { return static_cast<bool>(button->GetComponent<Image>()->GetSprite()); };
+  RunFrames(1);
+  sounds->PlayMusic("Coin");
+  EXPECT_FALSE(coin->IsPlaying());
+  EXPECT_FALSE(shown()) << "silent, so it shows off";
+
+  button->GetComponent<SoundButton>()->OnClick();
+  RunFrames(1);
+  EXPECT_TRUE(SoundSheduler::SoundsEnabled());
+  EXPECT_TRUE(SoundSheduler::MusicEnabled()) << "as the game that switched both off leaves them";
+  EXPECT_TRUE(coin->IsPlaying()) << "the loop that the stored switch kept silent";
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 1);
+  EXPECT_TRUE(shown());
+
+  button->GetComponent<SoundButton>()->OnClick();
+  RunFrames(1);
+  EXPECT_EQ(AudioMixer::ListenerVolume(), 0);
+  EXPECT_TRUE(SoundSheduler::SoundsEnabled());
+  EXPECT_FALSE(shown());
+}
+
 TEST_F(SoundSettings, TheSwitchesAreOnAgainWhenTheSceneStarts) {
   Make("theme: Coin");
   sounds->music = sounds->musicSetting = sounds->soundSetting = false;
