@@ -402,6 +402,8 @@ Routine BoardManager::FaceCamera(int piece) {
 
 void BoardManager::Offer(const std::vector<int>& paths) {
   for (const Weak<SceneObject>& arrow : arrows) arrow->SetActive(false);
+  // At a fork a tap throws nothing, so the line over the board asks for the way instead.
+  ShowTurn(board.currentPlayerTurn, !paths.empty());
   if (paths.empty()) return;
   const Vector3 from = SpacePosition(board.paths[board.players[board.currentPlayerTurn].currentPath].locations.back());
   for (size_t i = 0; i < paths.size() && i < arrows.size(); ++i) {
@@ -416,9 +418,13 @@ void BoardManager::Offer(const std::vector<int>& paths) {
   }
 }
 
-void BoardManager::TurnPassed(int nextPiece) {
-  if (turnText && nextPiece < static_cast<int>(players.size()))
-    turnText->SetText(String(fmt::format("{}'s turn: tap to throw!", players[nextPiece]->Object()->Name())));
+void BoardManager::TurnPassed(int nextPiece) { ShowTurn(nextPiece, false); }
+
+void BoardManager::ShowTurn(int piece, bool atFork) {
+  if (!turnText || piece >= static_cast<int>(players.size())) return;
+  const String name = players[piece]->Object()->Name();
+  turnText->SetText(String(atFork ? fmt::format("{}: tap an arrow to pick the way!", name)
+                                  : fmt::format("{}'s turn: tap to throw!", name)));
 }
 
 void BoardManager::PointsChanged(int, int) {

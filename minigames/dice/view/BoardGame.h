@@ -117,6 +117,7 @@ class BoardManager : public Component, private BoardEvents {
   void Teleport(int piece, int space) override;
   void Offer(const std::vector<int>& paths) override;
   void TurnPassed(int nextPiece) override;
+  void ShowTurn(int piece, bool atFork);
   void PointsChanged(int piece, int points) override;
   void Error(const std::string& message) override;
 
