@@ -87,7 +87,13 @@ Weak<AudioSource> SoundSheduler::Play(const String& soundName, float volume, boo
   StopFade(source);
   source->SetVolume(volume);
   if (asMusic || !keepsLoops) source->SetLoop(asMusic);
-  if (startsWhenOff || IsSwitchedOn(asMusic)) source->Play();
+  // The theme is music, however it was started.
+  if (startsWhenOff || IsSwitchedOn(asMusic || (!theme.IsEmpty() && soundName == theme))) {
+    source->Play();
+  } else if (source->IsPlaying()) {
+    // A loop that its switch faded out plays on silently; at full volume again it would be heard.
+    source->Stop();
+  }
   return source;
 }
 

@@ -145,6 +145,30 @@ TEST_F(SoundSettings, TheThemeWaitsForTheGameAndThenRepeatsWhileSoundsAreOn) {
   EXPECT_TRUE(coin->IsPlaying());
 }
 
+// A game's theme is its music: with its own switch off it stays silent, also when a new board plays it again.
+TEST_F(SoundSettings, TheThemeFollowsTheMusicSwitchAndAFadedLoopStaysSilentWhenPlayedAgain) {
+  Make("switches: SoundsAndMusic, keepsLoops: false, loopFadeSeconds: 2, theme: Coin, waitsForGame: true");
+  sounds->SetMusicState(false);
+  sounds->StartGame();
+  RunSeconds(0.2f);
+  EXPECT_FALSE(coin->IsPlaying());
+  sounds->SetMusicState(true);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(coin->IsPlaying());
+
+  sounds->PlayMusic("Coin");
+  sounds->SetMusicState(false);
+  RunSeconds(2.5f);
+  sounds->StopSound("Coin");
+  sounds->PlayMusic("Coin");
+  RunSeconds(0.2f);
+  EXPECT_TRUE(!coin->IsPlaying() || coin->Volume() == 0) << "volume " << coin->Volume();
+  sounds->SetMusicState(true);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(coin->IsPlaying());
+  EXPECT_EQ(coin->Volume(), 1);
+}
+
 TEST_F(SoundSettings, AFadeMovesByTheFrameShareOfItsTimeAndLogsEachStepDown) {
   Make("");
   std::vector<std::string> steps;

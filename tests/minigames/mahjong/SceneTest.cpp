@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/math/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -196,7 +197,7 @@ TEST_F(MahjongScene, TheMenusShowOneAtATimeAndHowToPlayAlwaysOpensOnItsFirstPage
   EXPECT_TRUE(game->game.gameIsStart);
 }
 
-TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwitchIsStored) {
+TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwitchSilencesTheMusic) {
   game->SelectQuickMode();
   RunFrames(2);
   JourneyStep::Run(driver, "tap Hint");
@@ -208,11 +209,23 @@ TEST_F(MahjongScene, TheHintSwitchStopsHintsForTheLevelsThatFollowAndTheMusicSwi
   JourneyStep::Run(driver, "advance 11");
   JourneyStep::Run(driver, "see HintA");
 
-  const bool music = SoundSheduler::MusicEnabled();
+  // The switch silences the music, and the board that follows keeps it silent.
+  const Weak<AudioSource> music =
+      FindInScene<SoundSheduler>()->Object()->FindChild("Music")->GetComponent<AudioSource>();
+  const auto heard = [&] { return music->IsPlaying() && music->Volume() > 0; };
+  ASSERT_TRUE(SoundSheduler::MusicEnabled());
+  EXPECT_TRUE(heard());
   JourneyStep::Run(driver, "tap MusicSwitch");
-  EXPECT_EQ(SoundSheduler::MusicEnabled(), !music);
+  EXPECT_FALSE(SoundSheduler::MusicEnabled());
+  JourneyStep::Run(driver, "advance 2.5");
+  EXPECT_FALSE(heard());
+  game->game.StartGame(kModeQuick);
+  RunFrames(2);
+  EXPECT_FALSE(heard());
   JourneyStep::Run(driver, "tap MusicSwitch");
-  EXPECT_EQ(SoundSheduler::MusicEnabled(), music);
+  EXPECT_TRUE(SoundSheduler::MusicEnabled());
+  RunFrames(1);
+  EXPECT_TRUE(heard());
 }
 
 // Each mode deals its own rows of faces, the target mode's up to face 44: every tile shows its own face's picture.
