@@ -6,6 +6,7 @@
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
+#include "world/characters/npcs/NPCAnimationController.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/social/parties/QueueDetailsController.h"
 
@@ -91,6 +92,39 @@ TEST_F(BreedingScreenTest, ACountdownShowsEachSecondLeftAndRunsOutOnItsLast) {
   EXPECT_EQ(atResult->Text(), "");
   RunFrames(3);
   EXPECT_FALSE(object->IsActiveSelf());
+}
+
+// A room that faces the other way has its markers turned with it: the host keeps to the same side of the pads, and
+// the pet steps back from the stand as it would in the room unturned.
+TEST_F(BreedingScreenTest, TheHostAndThePetKeepToTheMarkersAsTheyAreTurned) {
+  const Quaternion turned = Quaternion::Euler(0, 180, 0);
+  const auto point = SceneObject::Create("BreedingPoint");
+  point->SetPosition({6.4f, 0, 5.4f});
+  point->SetRotation(turned);
+  const auto stand = SceneObject::Create("BreedingPetStand");
+  stand->SetPosition({14.8f, 0, 7.4f});
+  stand->SetRotation(turned);
+  stand->SetLocalScale({0.8f, 1, 0.4f});
+  const auto pet = SceneObject::Create("Pet");
+  pet->SetTag("Player");
+  const auto host = SceneObject::Create("Host");
+  SetField(*screen, "npcController", Weak<NPCAnimationController>(host->AddComponent<NPCAnimationController>()));
+
+  object->SetActive(true);
+  EXPECT_LT(Vector3::Distance(host->Position(), point->Position()), 1e-4f);
+  const Vector3 facing = host->Rotation() * Vector3::Forward();
+  const Vector3 unturned = Quaternion::Euler(-180, 325, 180) * Vector3::Forward();
+  EXPECT_LT(Vector3::Distance(facing, turned * unturned), 1e-4f);
+  EXPECT_LT(Vector3::Distance(pet->Position(), stand->Position()), 1e-4f);
+  RunSeconds(2.1f);
+  EXPECT_NEAR(pet->Position().z, 7.0f, 1e-4f);
+  EXPECT_NEAR(pet->Position().x, 14.8f, 0.8f + 1e-4f);
+
+  object->SetActive(false);
+  DestroyNow(point);
+  DestroyNow(stand);
+  DestroyNow(pet);
+  DestroyNow(host);
 }
 
 }  // namespace

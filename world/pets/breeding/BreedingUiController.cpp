@@ -232,8 +232,10 @@ void BreedingUiController::MoveLocalPet() {
   const auto stand = SceneObject::Find("BreedingPetStand");
   if (!pet || !stand) return;
   pet->SetPosition(stand->Position());
+  // Along the stand's own axes, which turn with its room.
   const Vector3 scale = stand->LocalScale();
-  const Vector3 shifted = stand->Position() + Vector3(Random::Shared().Range(-scale.x, scale.x), 0, scale.z);
+  const Vector3 shifted =
+      stand->Position() + stand->Rotation() * Vector3(Random::Shared().Range(-scale.x, scale.x), 0, scale.z);
   CallAfter(2, [pet, shifted] {
     if (pet) pet->SetPosition(shifted);
   });
@@ -243,7 +245,9 @@ void BreedingUiController::MoveHost(const char* marker, Vector3 euler) {
   const auto point = SceneObject::Find(marker);
   if (!npcController || !point) return;
   npcController->Object()->SetPosition(point->Position());
-  npcController->Object()->SetRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
+  // The angles are taken in the marker's frame, so that a room that is turned round, markers and all, turns the host
+  // too.
+  npcController->Object()->SetRotation(point->Rotation() * Quaternion::Euler(euler.x, euler.y, euler.z));
 }
 
 void BreedingUiController::Say(const char* line) {
