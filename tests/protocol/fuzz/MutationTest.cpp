@@ -25,10 +25,9 @@ TEST(FrameMutations, AreRefusedOrReadBackAsWritten) {
   const PlxBitProtocolCodec server(New<ServerMessageFactory>(), WireSide::Server);
   const std::pair<const PlxBitProtocolCodec*, const PlxBitProtocolCodec*> ends[] = {{&client, &server},
                                                                                     {&server, &client}};
-  fuzz::Mutator mutator(getenv("SEED") ? atoi(getenv("SEED")) : 20'260'101, seeds);
+  fuzz::Mutator mutator(20'260'101, seeds);
   int read = 0;
-  const int rounds = getenv("ROUNDS") ? atoi(getenv("ROUNDS")) : 12;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < 40; ++round) {
     for (const Bytes& seed : seeds) {
       const Bytes input = mutator.Mutate(seed);
       const auto started = std::chrono::steady_clock::now();
@@ -57,7 +56,6 @@ TEST(FrameMutations, AreRefusedOrReadBackAsWritten) {
   }
   // The changes leave many frames readable, so the check above is not idle.
   EXPECT_GT(read, int(seeds.size()));
-  printf("seeds %zu read %d\n", seeds.size(), read);
 }
 
 }  // namespace

@@ -36,15 +36,9 @@ class Mutator {
         for (int i = 0; i < count; ++i) bytes.insert(bytes.begin() + at, uint8_t(random.Next(256)));
         break;
       }
-      case 1:
-        bytes[At(bytes)] ^= uint8_t(1 << random.Next(8));
-        break;
-      case 2:
-        bytes[At(bytes)] = kEdges[random.Next(std::size(kEdges))];
-        break;
-      case 3:
-        bytes[At(bytes)] = uint8_t(random.Next(256));
-        break;
+      case 1: bytes[At(bytes)] ^= uint8_t(1 << random.Next(8)); break;
+      case 2: bytes[At(bytes)] = kEdges[random.Next(std::size(kEdges))]; break;
+      case 3: bytes[At(bytes)] = uint8_t(random.Next(256)); break;
       case 4:  // cut short
         bytes.resize(At(bytes));
         break;
