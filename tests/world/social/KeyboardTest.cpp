@@ -109,8 +109,12 @@ TEST_F(KeyboardTest, DictationPutsWhatWasHeardInTheFieldButNotAFailure) {
 
 // What was heard begins with a capital letter, whatever letter or sign it begins with, and keeps the rest as it was.
 TEST_F(KeyboardTest, DictationCapitalisesTheFirstLetterAndKeepsTheRest) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"émile is here", "Émile is here"}, {"über", "Über"}, {"🐱 cat", "🐱 cat"}, {"名前", "名前"}, {"a", "A"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"émile is here", "Émile is here"},
+                                                       {"über", "Über"},
+                                                       {"🐱 cat", "🐱 cat"},
+                                                       {"名前", "名前"},
+                                                       {"a", "A"},
+                                                       {"", ""}};
   for (const auto& [heard, shown] : cases) {
     keyboard->SetInputField(heard);
     EXPECT_EQ(field->Text(), shown) << heard;
