@@ -152,7 +152,8 @@ TEST_F(ModelPanelsTest, AListRowWhoseKeptPictureIsDamagedTakesItAgain) {
   const std::string path = MyPetsListItem::PicturePath(*pet);
   const Bytes png = Picture(4, 4, {200, 100, 50, 255}).EncodePng(true);
   const std::string_view text = "not a picture";
-  for (const Bytes& damaged : {Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(), Bytes(text.begin(), text.end())}) {
+  for (const Bytes& damaged :
+       {Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(), Bytes(text.begin(), text.end())}) {
     Files::WriteBytes(path, damaged);
     const auto picture = Spawn<RawPicture>("Picture");
     const auto row = picture->Object()->AddComponent<MyPetsListItem>();

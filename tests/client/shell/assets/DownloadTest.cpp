@@ -235,11 +235,8 @@ TEST_F(Downloads, TheIndexedCacheOutlivesADamagedIndex) {
   const std::string index = Profile::CacheFolder() + "/Cache/Index.txt";
   const std::string good = Files::ReadText(index);
   const std::string damaged[] = {
-      "kept -1\n",
-      "kept 9223372036854775807\n",
-      fmt::format("kept {}\n", DateTime::kMaxTicks),
-      "kept\n\n \n",
-      good.substr(0, good.size() / 2),
+      "kept -1\n",   "kept 9223372036854775807\n",    fmt::format("kept {}\n", DateTime::kMaxTicks),
+      "kept\n\n \n", good.substr(0, good.size() / 2),
   };
   for (const std::string& text : damaged) {
     Files::WriteText(index, good + text);
