@@ -182,6 +182,33 @@ struct HostileCallsTest : testing::Test {
     return ids;
   }
 
+  /// What is wrong with a player's things: a count below one, or a place that is not the player's own. Empty when
+  /// nothing is.
+  std::string BrokenHoldings(PlxOID player) {
+    std::string broken;
+    const auto& items = sandbox->Saved().Of<Inventory>(player).items;
+    const auto& pets = sandbox->Saved().Of<Pets>(player).pets;
+    const auto& properties = sandbox->Saved().Of<Home>(player).properties;
+    const auto has = [](const auto& list, PlxOID id) {
+      return list.Any([&](const auto& each) { return each->oid == id; });
+    };
+    for (const auto& item : items) {
+      const auto note = [&](std::string_view what) { broken += fmt::format("{} {}; ", item->oid.ToString(), what); };
+      if (item->quantity < 1) note("counts less than one");
+      if (item->playerId != player) note("belongs to another");
+      if (item->parentPioId && !has(items, item->parentPioId)) note("is on an item that is not the player's");
+      if (item->playerMazeId && !has(properties, item->playerMazeId)) note("is in a place that is not the player's");
+      if (item->playerAvatarId && !has(pets, item->playerAvatarId)) note("is on a pet that is not the player's");
+      int steps = 0;
+      for (PlxOID holder = item->parentPioId; holder && steps <= items.Count(); ++steps) {
+        const auto found = items.Find([&](const auto& each) { return each->oid == holder; });
+        holder = found ? found->parentPioId : PlxOID();
+      }
+      if (steps > items.Count()) note("holds itself");
+    }
+    return broken;
+  }
+
   /// False when the filling is one that no client could send, such as a map key of none.
   static bool Fill(int64_t seed, const std::vector<PlxOID>& ids, PlxTransportObject& body) {
     try {
@@ -252,6 +279,7 @@ TEST_F(HostileCallsTest, EveryCallFilledWithHostileValues) {
   EXPECT_EQ(fmt::format("{}", fmt::join(failures, "\n")), "");
   EXPECT_EQ(HoldingsOf(*sandbox, ben->Id()), before);
   EXPECT_GE(Coins(*sandbox, "ben"), benCoins);
+  EXPECT_EQ(BrokenHoldings(ada->Id()), "");
   // What was saved opens again as it was.
   const PlxOID benId = ben->Id(), adaId = ada->Id();
   const auto benHolds = HoldingsOf(*sandbox, benId), adaHolds = HoldingsOf(*sandbox, adaId);
