@@ -87,7 +87,10 @@ const Handler<PlxGetWebContentByKeywordsSvc> kGetHelp(
     Access::Anyone);
 
 const Handler<PlxAddCommentSvc> kAddComment([](Call& call, auto& request, auto&) {
-  call.My<Correspondence>().comments.Add(request.comment);
+  auto& comments = call.My<Correspondence>().comments;
+  comments.Add(request.comment);
+  if (comments.Count() > Correspondence::kMostComments)
+    comments.RemoveRange(0, comments.Count() - Correspondence::kMostComments);
 });
 
 const Handler<PlxGetAnnouncementsSvc> kGetAnnouncements([](Call& call, auto& request, auto& answer) {

@@ -8,6 +8,8 @@ namespace pelluna::sandbox {
 /// What a player has read, and what they have told us.
 struct Correspondence : PlxTransportObject {
   static constexpr const char* kName = "correspondence";
+  /// The most comments kept: a comment past them lets the oldest go.
+  static constexpr int kMostComments = 50;
   List<Ref<PlxOIDIntPair>> readAnnouncements;  // with the survey's answer
   List<String> comments;
 

@@ -102,6 +102,15 @@ TEST_F(PicturesTest, WhatIsNoSoundPngNorTheirsIsRefusedAndTheNextUploadStartsAfr
   EXPECT_EQ(Kept()[0]->name, "fine");
 }
 
+// However many pictures a player sends, the sandbox keeps the latest few, so that what it holds stays bounded.
+TEST_F(PicturesTest, OnlyTheLatestPicturesAreKept) {
+  const int sent = Pictures::kMostKept + 5;
+  for (int number = 1; number <= sent; ++number) Upload(Png(), String(std::to_string(number)), {});
+  ASSERT_EQ(Kept().Count(), Pictures::kMostKept);
+  EXPECT_EQ(Kept().First()->name, std::to_string(sent - Pictures::kMostKept + 1));
+  EXPECT_EQ(Kept().Last()->name, std::to_string(sent));
+}
+
 TEST_F(PicturesTest, ANameKeepsItsLettersAndNothingThatLeadsElsewhere) {
   for (const auto& [typed, kept] : std::vector<std::pair<String, String>>{
            {"My Pet", "My Pet"}, {"..", "picture"}, {String(), "picture"}, {"a/../b", "ab"}, {"{0}{1}", "01"}}) {

@@ -18,6 +18,7 @@
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
+#include "protocol/messages/commands/votes/PlxAddCommentSvc.h"
 #include "protocol/messages/queries/messages/PlxGetCmsNotificationsSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
@@ -40,6 +41,7 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/Site.h"
 #include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/social/Moderation.h"
 #include "sandbox/domains/things/Harvests.h"
@@ -295,6 +297,16 @@ TEST_F(SandboxTest, MailWaitsUntilItIsDeleted) {
   EXPECT_EQ(inbox().First()->fromPlayerName, "Ben");
   ada.Call<PlxMarkInboxMessageSvc>(inbox().First()->messageID, true, true);
   EXPECT_TRUE(inbox().IsEmpty());
+}
+
+// However many comments a player sends, the sandbox keeps the latest, so that what it holds stays bounded.
+TEST_F(SandboxTest, OnlyTheLatestCommentsAreKept) {
+  const int sent = Correspondence::kMostComments + 5;
+  for (int number = 1; number <= sent; ++number) ada.Call<PlxAddCommentSvc>(int16_t{3}, String(std::to_string(number)));
+  const List<String>& kept = sandbox.Saved().Of<Correspondence>(ada.Id()).comments;
+  ASSERT_EQ(kept.Count(), Correspondence::kMostComments);
+  EXPECT_EQ(kept.First(), std::to_string(sent - Correspondence::kMostComments + 1));
+  EXPECT_EQ(kept.Last(), std::to_string(sent));
 }
 
 TEST_F(SandboxTest, ASilencedPlayerTypesNothingUntilTheSilenceEnds) {

@@ -76,7 +76,7 @@ void StandaloneCache::UpdateIndex() {
   const FileLock lock(IndexLock());
   ReadIndex();
   for (const std::string& name : accessTimes.Keys()) {
-    if (accessTimes.At(name).AddDays(kCacheExpiryDays) < lastAccess) RemoveCopy(name);
+    if (lastAccess - accessTimes.At(name) > TimeSpan::FromDays(kCacheExpiryDays)) RemoveCopy(name);
   }
   WriteIndex();
 }
@@ -95,7 +95,8 @@ void StandaloneCache::ReadIndex() {
   for (const String& line : Text::Lines(Files::TryReadText(fileCacheIndex).value_or(""))) {
     const List<String> pieces = Text::Split(line.View(), ' ');
     const auto ticks = pieces.Count() > 1 ? Parse::TryInt64(pieces[1].View()) : std::nullopt;
-    if (!ticks || !Files::IsPlainName(pieces[0].View())) continue;
+    // A damaged line is passed over, and the rest of the index holds.
+    if (!ticks || *ticks < 0 || *ticks > DateTime::kMaxTicks || !Files::IsPlainName(pieces[0].View())) continue;
     const std::string& name = pieces[0].Str();
     const DateTime time = DateTime::FromTicks(*ticks);
     if (!accessTimes.Contains(name) || accessTimes.At(name) < time) accessTimes.Set(name, time);

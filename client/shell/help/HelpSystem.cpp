@@ -227,7 +227,8 @@ void HelpSystem::OnSpeechText(const String& text) {
     ReadAloud(String(given.substr(SpeechViewer::kError.size())));
     return;
   }
-  freeFormQuestion->SetText(Text::ToUpper(given.substr(0, 1)) + std::string(given.substr(1)));
+  const std::string initial = Text::Left(given, 1);
+  freeFormQuestion->SetText(Text::ToUpper(initial) + std::string(given.substr(initial.size())));
   OnAsk();
 }
 

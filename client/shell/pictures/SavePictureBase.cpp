@@ -13,13 +13,22 @@ namespace {
 
 constexpr const char* kAlbum = "Pelluna";
 
-/// Leaves nothing that could lead out of the album, or be taken for a part of the name pattern.
+/// Room in a file's name for what the player typed, beside the picture's number and ".png": a file system takes 255
+/// bytes.
+constexpr size_t kLongestName = 200;
+
+/// Leaves nothing that could lead out of the album, or be taken for a part of the name pattern, and no more than a
+/// file's name can hold, cut at a whole letter.
 std::string PlainName(const String& typed) {
   std::string name(typed.View());
   std::erase_if(name, [](unsigned char letter) {
     return letter < ' ' || std::string_view("/\\{}").find(letter) != std::string_view::npos;
   });
-  return Text::Replace(name, "..", "");
+  name = Text::Replace(name, "..", "");
+  if (name.size() <= kLongestName) return name;
+  size_t end = kLongestName;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end);
 }
 
 void AppendBigEndian(Bytes& bytes, uint32_t value) {

@@ -47,7 +47,9 @@ const Handler<PlxUploadPictureSvc> kUpload([](Call& call, auto& request, auto&) 
   picture->pet = request.objectID;
   picture->quest = request.questID;
   picture->uploaded = Clock::UtcNow();
-  call.My<Pictures>().pictures.Add(picture);
+  auto& kept = call.My<Pictures>().pictures;
+  kept.Add(picture);
+  if (kept.Count() > Pictures::kMostKept) kept.RemoveRange(0, kept.Count() - Pictures::kMostKept);
 });
 
 }  // namespace

@@ -24,6 +24,8 @@ struct Pictures : PlxTransportObject {
   /// The most that one upload may be, in bytes.
   static constexpr size_t kMostBytes = 4 << 20;
   static constexpr int kMostSide = 8192;
+  /// The most pictures kept for a player: an upload past them lets the oldest go.
+  static constexpr int kMostKept = 20;
 
   List<Ref<UploadedPicture>> pictures;
 

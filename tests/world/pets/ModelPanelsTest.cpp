@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Layer.h"
@@ -144,6 +145,27 @@ TEST_F(ModelPanelsTest, AListRowWhosePictureCannotBeKeptSettlesAndTakesItAgainLa
   for (int frame = 0; frame < 600 && second.GetPromise().IsPending(); ++frame) driver.Step();
   EXPECT_TRUE(second.GetPromise().IsResolved());
   EXPECT_TRUE(Files::Exists(path));
+}
+
+// A kept picture that was cut short, or is not a picture at all, is taken again and kept anew.
+TEST_F(ModelPanelsTest, AListRowWhoseKeptPictureIsDamagedTakesItAgain) {
+  const std::string path = MyPetsListItem::PicturePath(*pet);
+  const Bytes png = Picture(4, 4, {200, 100, 50, 255}).EncodePng(true);
+  const std::string_view text = "not a picture";
+  for (const Bytes& damaged :
+       {Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(), Bytes(text.begin(), text.end())}) {
+    Files::WriteBytes(path, damaged);
+    const auto picture = Spawn<RawPicture>("Picture");
+    const auto row = picture->Object()->AddComponent<MyPetsListItem>();
+    SetField(*row, "petImage", picture);
+    Deferred<> work;
+    row->SetAvatarData(pet, work);
+    for (int frame = 0; frame < 600 && work.GetPromise().IsPending(); ++frame) driver.Step();
+    EXPECT_TRUE(work.GetPromise().IsResolved()) << damaged.size();
+    EXPECT_TRUE(picture->GetTexture()) << damaged.size();
+    EXPECT_EQ(Texture::Decode(Files::ReadBytes(path))->Width(), 150) << damaged.size();
+    Destroy(picture->Object());
+  }
 }
 
 TEST_F(ModelPanelsTest, TheKeepPetQuestionShowsThePetThatItAsksAbout) {

@@ -9,6 +9,7 @@
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -183,6 +184,17 @@ TEST_F(ChatTest, AYoungPlayerIsRemindedOfChatSafetyOnceAServerDay) {
   EXPECT_FALSE(chat->IsChatWarningShown());
   driver.WaitUntil([&] { return reminders() == 1; }, "the first reminder to go");
   driver.Advance(1);
+  EXPECT_TRUE(chat->IsChatWarningShown());
+}
+
+// A stored time that no clock can show, as an edited or damaged settings file may hold, counts as never shown.
+TEST_F(ChatTest, AStoredReminderTimeOutOfRangeCountsAsNotShown) {
+  const std::string key = "IsChatWarningShown" + root->GetSession()->GetWorldName().Str();
+  for (const char* stored : {"-5", "4611686018427387903", "9223372036854775807", "soon"}) {
+    StoredSettings::SetString(key, stored);
+    EXPECT_FALSE(chat->IsChatWarningShown()) << stored;
+  }
+  chat->SetChatWarningShown(true);
   EXPECT_TRUE(chat->IsChatWarningShown());
 }
 

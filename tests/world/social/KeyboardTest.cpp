@@ -107,6 +107,20 @@ TEST_F(KeyboardTest, DictationPutsWhatWasHeardInTheFieldButNotAFailure) {
   EXPECT_EQ(field->Text(), "See you");
 }
 
+// What was heard begins with a capital letter, whatever letter or sign it begins with, and keeps the rest as it was.
+TEST_F(KeyboardTest, DictationCapitalisesTheFirstLetterAndKeepsTheRest) {
+  const std::pair<const char*, const char*> cases[] = {{"émile is here", "Émile is here"},
+                                                       {"über", "Über"},
+                                                       {"🐱 cat", "🐱 cat"},
+                                                       {"名前", "名前"},
+                                                       {"a", "A"},
+                                                       {"", ""}};
+  for (const auto& [heard, shown] : cases) {
+    keyboard->SetInputField(heard);
+    EXPECT_EQ(field->Text(), shown) << heard;
+  }
+}
+
 // On a phone the dock grows as the letter keys come up; the rows take the panel under the chat bar from its top to its
 // bottom, leaving no band of it empty.
 TEST(ChatDockOnAPhone, TheLetterKeysFillThePanelUnderTheChatBar) {

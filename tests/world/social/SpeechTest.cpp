@@ -4,11 +4,17 @@
 
 #include "client/account/guidance/DestinationController.h"
 #include "client/session/settings/STTSettings.h"
+#include "client/shell/help/HelpSystem.h"
 #include "client/shell/help/SpeechViewer.h"
 #include "client/shell/sound/AudioMixerController.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Microphone.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/InputField.h"
 #include "protocol/messages/queries/messages/PlxGetSpeechToTextSvc.h"
 #include "protocol/messages/queries/messages/PlxGetTextToSpeechSvc.h"
+#include "protocol/messages/queries/messages/PlxGetWebContentByKeywordsSvc.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "world/social/speech/STTSystem.h"
 
@@ -213,6 +219,21 @@ TEST_F(SpeechViewerTest, ReportsARefusalAndAnAnswerThatTakesTooLong) {
   Advance(8);
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_TRUE(outcomes[0].IsNone());
+}
+
+// The help screen begins a question that it heard with a capital letter, whatever letter that is.
+TEST_F(SpeechViewerTest, TheHelpScreenCapitalisesAHeardQuestionByItsFirstLetter) {
+  server->On<PlxGetSpeechToTextSvc>(&PlxGetSpeechToTextSvc::PlxResponse::text, String("émile lost his hat"));
+  server->On<PlxGetWebContentByKeywordsSvc>();
+  if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
+  const Weak<SceneObject> screen = Instantiate(Resources::Load<Template>("UI/Controls/HelpUI"));
+  RunFrames(2);
+  screen->FindInChildren<HelpSystem>()->OnDictate();
+  Advance(8);
+  const auto question = screen->FindChild("Panel/Body/Asking/Search");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->GetComponent<InputField>()->Text(), "Émile lost his hat");
+  Destroy(screen);
 }
 
 TEST_F(SpeechViewerTest, ClosingWhileItListensGivesTheSoundBackAndStopsTheMicrophone) {

@@ -287,11 +287,16 @@ String MyPetsListItem::PicturePath(const PlxPlayerAvatar& pet) {
 void MyPetsListItem::GetPetImage(Deferred<> work) {
   const String path = PicturePath(*PlayerAvatar);
   if (Files::Exists(path)) {
-    const auto texture = Texture::Decode(Files::ReadBytes(path), TextureOptions{.mipmaps = false});
-    texture->SetName(PlayerAvatar->oid.ToString());
-    ShowPicture(texture);
-    StartRoutine(SettleNextFrame(work));
-    return;
+    try {
+      const auto texture = Texture::Decode(Files::ReadBytes(path), TextureOptions{.mipmaps = false});
+      texture->SetName(PlayerAvatar->oid.ToString());
+      ShowPicture(texture);
+      StartRoutine(SettleNextFrame(work));
+      return;
+    } catch (const Error& error) {
+      // A kept picture that was cut short or damaged is taken again, as if it had never been kept.
+      Log::Warning("The pet's kept picture {} is not usable and is taken again: {}", path.View(), error.what());
+    }
   }
   disposableCamera = SceneObject::Create("Disposable_");
   disposableCamera->SetPosition({2.0f * arrayIndex, 1000, 0});

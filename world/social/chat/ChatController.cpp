@@ -161,7 +161,8 @@ bool ChatController::IsTypeChatHidden() const { return StoredSettings::GetInt(Ke
 
 bool ChatController::IsChatWarningShown() const {
   const auto stored = Parse::TryInt64(StoredSettings::GetString(Key("IsChatWarningShown").View()).View());
-  if (!stored) return false;
+  // A time that no clock can show, as an edited or damaged settings file may hold, counts as never shown.
+  if (!stored || (*stored & kTicksMask) > DateTime::kMaxTicks) return false;
   const DateTime shownAt = DateTime::FromTicks(*stored & kTicksMask);
   return PibbTime::Time().Date() <= shownAt.Date();
 }

@@ -312,8 +312,9 @@ void ChatKeyboard::OnSpeechSuccess(const String& text) {
 
 void ChatKeyboard::SetInputField(const String& text) {
   if (!inputField) return;
-  const std::string_view given = text.View();
-  inputField->SetText(given.empty() ? std::string() : Text::ToUpper(given.substr(0, 1)) + std::string(given.substr(1)));
+  // The first letter, which may take several bytes.
+  const std::string initial = Text::Left(text.View(), 1);
+  inputField->SetText(Text::ToUpper(initial) + text.Str().substr(initial.size()));
 }
 
 void ChatKeyboard::ChatSubPanelOpen(Ref<ChatSubPanel> subPanel) {

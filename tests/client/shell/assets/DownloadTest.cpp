@@ -229,6 +229,25 @@ TEST_F(Downloads, TheIndexedCacheExpiresCopiesAndDistrustsWrongSizes) {
   EXPECT_FALSE(cache->IsVersionCached("recent"));
 }
 
+// A damaged index loses at most its damaged lines: the cache goes on keeping copies.
+TEST_F(Downloads, TheIndexedCacheOutlivesADamagedIndex) {
+  New<StandaloneCache>(true)->AddToCache("kept", kTenBytes);
+  const std::string index = Profile::CacheFolder() + "/Cache/Index.txt";
+  const std::string good = Files::ReadText(index);
+  const std::string damaged[] = {
+      "kept -1\n",   "kept 9223372036854775807\n",    fmt::format("kept {}\n", DateTime::kMaxTicks),
+      "kept\n\n \n", good.substr(0, good.size() / 2),
+  };
+  for (const std::string& text : damaged) {
+    Files::WriteText(index, good + text);
+    const auto cache = New<StandaloneCache>(true);
+    EXPECT_TRUE(cache->IsVersionCached("kept")) << text;
+    cache->AddToCache("added", kTenBytes);
+    EXPECT_TRUE(cache->IsVersionCached("added")) << text;
+    cache->RemoveFromCache("added");
+  }
+}
+
 TEST(RequestQueue, RunsAKeyOnceForAllWhoWait) {
   RequestQueue<int, int> queue;
   int runs = 0;

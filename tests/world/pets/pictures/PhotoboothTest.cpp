@@ -8,6 +8,7 @@
 #include "client/shell/pictures/SavePictureBase.h"
 #include "core/math/Rect.h"
 #include "core/system/Files.h"
+#include "core/text/Utf8.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Texture.h"
@@ -246,6 +247,27 @@ TEST_F(PhotoboothTest, ATypedNameCannotLeadThePictureOutOfItsAlbum) {
   // The braces go, so the typed "{0}" is no pattern; the slashes and ".." go too.
   EXPECT_EQ(Files::NameOf(saved.front()), "0escape1.png");
   EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
+}
+
+// A name longer than a file's name may be, in letters of one byte or of four, is cut, at a whole letter.
+TEST_F(PhotoboothTest, ATypedNameOfAnyLengthSavesThePicture) {
+  const auto texture = New<Texture>(Picture(4, 4, {255, 0, 0, 255}));
+  int saved = 0, failed = 0;
+  const SavePictureBase::Feedback success(kNoOwner, [&saved](String, String) { ++saved; });
+  const SavePictureBase::Feedback failure(kNoOwner, [&failed](String, String) { ++failed; });
+  std::string cats;
+  for (int i = 0; i < 100; ++i) cats += "🐱";
+  for (const std::string& name : {std::string(300, 'a'), cats, "a" + cats, std::string()}) {
+    SavePictureBase::SaveToDevice(name, texture, success, failure);
+  }
+  EXPECT_EQ(saved, 4);
+  EXPECT_EQ(failed, 0);
+  for (const std::string& path : Files::FilesBelow(Profile::PicturesFolder())) {
+    const std::string name = Files::NameOf(path);
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_TRUE(name.ends_with(".png")) << name;
+    EXPECT_EQ(Utf8::Encode(Utf8::Decode(name)), name) << "a letter was cut in two";
+  }
 }
 
 TEST_F(PhotoboothTest, EightStickersAtMostAndOneLetGoOffThePhotoGoes) {
