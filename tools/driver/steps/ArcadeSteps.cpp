@@ -22,6 +22,9 @@ void Run(Driver& driver, std::string_view line) { JourneyStep::Run(driver, std::
 /// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
 const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
   const PlxOID building = SandboxRun::Of(driver).IdOf("buildings", words.Text());
+  // Straight after a game the way back to the arcade may still be loading: the window opened now would go with the
+  // scene that it replaces.
+  Run(driver, "arrive");
   if (BaseController::GetSession()->CurrentZoneTemplateId() != ArcadeUIController::kArcadeZone) {
     ZoneLoader::LoadZone(ArcadeUIController::kArcadeZone);
     Run(driver, "see scene Arcade");
@@ -32,7 +35,12 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
   const auto tile = New<Destination>();
   tile->type = Destination::TYPE_SELECT_ARCADE_GAME;
   tile->name = building.ToString();
-  driver.WaitUntil([&] { return FindInScene<ArcadeUIController>()->DestinationFound(tile); }, "the game's tile");
+  driver.WaitUntil(
+      [&] {
+        const Weak<ArcadeUIController> window = FindInScene<ArcadeUIController>();
+        return window && window->DestinationFound(tile);
+      },
+      "the arcade's window to show the game's tile");
   Player::Of(driver).Tap(Target::Path(building.ToString()).In("Games"));
   Run(driver, "see \"* Plays Left.\"");
   Run(driver, "tap \"Play*\" in Buttons");
