@@ -1,6 +1,8 @@
 #include "tools/driver/Reach.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -21,6 +23,17 @@ Weak<SceneObject> ReceiverOf(Weak<SceneObject> object) {
 }
 
 bool IsInterface(const Weak<SceneObject>& object) { return object && object->GetComponent<UiRect>(); }
+
+/// A thing in the world that draws nothing, has nothing to hit and handles no press, such as a source of sound: its
+/// position alone would send the press to whatever lies there.
+bool IsIntangible(const Weak<SceneObject>& object) {
+  if (IsInterface(object) || object->GetComponent<PointerClickHandler>() || object->GetComponent<PointerDownHandler>())
+    return false;
+  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+    if (renderer->IsActiveAndEnabled()) return false;
+  }
+  return !object->FindInChildren<Collider>() && !object->FindInChildren<Collider2D>();
+}
 
 /// Whether hitting `hit` counts as pressing `target`.
 bool StandsFor(const Weak<SceneObject>& hit, const Weak<SceneObject>& target) {
@@ -64,6 +77,7 @@ Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
 Reach Reach::For(const Target::Sighting& sighting) {
   if (!sighting.object) return {sighting.area.Center()};
   if (!Pointers::IsEnabled() && IsInterface(sighting.object)) return {std::nullopt, "is locked, as all controls are"};
+  if (IsIntangible(sighting.object)) return {std::nullopt, "draws nothing and takes no presses"};
   std::optional<Reach> fallback;
   for (float y : kFractions) {
     for (float x : kFractions) {

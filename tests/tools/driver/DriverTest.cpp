@@ -117,6 +117,18 @@ TEST_F(DriverTest, ATargetInTheWorldIsCoveredByAnyColliderInFront) {
   EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
+// A source of sound lies where the ball is, but a tap on its name must not press the ball.
+TEST_F(DriverTest, AThingThatDrawsNothingCannotBeTapped) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: , ColliderPicker: }
+    /Ball: {model: {sphere: 1}, BoxCollider: , TapLog: , PointerTrigger: {onClick: Note(ball)}}
+    /Music: {AudioSource: {clip: {say: Hello}}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "tap Music"}), HasSubstr("Music draws nothing and takes no presses"));
+  EXPECT_EQ(Run({"see Music", "cannot tap Music", "tap Ball"}), "");
+  EXPECT_THAT(Taps(), ElementsAre("ball"));
+}
+
 TEST_F(DriverTest, ACaughtFailureEndsTheJourneyUnlessItWasExpected) {
   EXPECT_EQ(Run({R"(expect failure "tripped")", "tap Trap"}), "");
   EXPECT_THAT(Run({"tap Trap"}), HasSubstr("tripped"));
