@@ -179,6 +179,8 @@ void Game::StartGame() {
   fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
   Sync();
   ShowFon();
+  // The counters show the new run at once, not the colours and counts that the scene or the last run left.
+  ShowCounters();
   if (soundSheduler) {
     soundSheduler->PlayMusic("MusicGameplay");
     soundSheduler->PlaySound("SoundButton");

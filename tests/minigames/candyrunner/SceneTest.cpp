@@ -10,6 +10,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/candyrunner/Game.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -60,6 +61,16 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   RunSeconds(2.5f);
   EXPECT_TRUE(SceneObject::Find("World")->Children().empty());
   EXPECT_EQ(Source("Music")->Volume(), 0);
+}
+
+// The hero waits at the speed that fills the bar to 0.6, a yellow one, and the bar says so before the first frame.
+TEST_F(CandyScene, TheSpeedBarShowsTheWaitingHerosSpeedFromTheStart) {
+  const Weak<Image> bar = SceneObject::Find("Hud/Speed/Fill")->GetComponent<Image>();
+  const Color shown = bar->GetColor();
+  EXPECT_FLOAT_EQ(bar->Fill(), 0.6f);
+  RunFrames(2);
+  ASSERT_EQ(game->Run().GetSpeed(), 0.6f);
+  EXPECT_EQ(bar->GetColor(), shown);
 }
 
 TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGroundOn) {
