@@ -8,9 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
@@ -160,6 +162,17 @@ TEST_F(AdventureScene, WithoutAConfigurationOrWithABrokenOneTheGameEndsAsQuitOnc
     host->reports.clear();
     host->endScreens.clear();
   }
+}
+
+// The adventure has no sound switch, and its sounds obey none of the stored ones: another game that left them off does
+// not silence it.
+TEST_F(AdventureScene, TheStoredSoundSwitchesThatAnotherGameLeftOffKeepNothingSilent) {
+  StoredSettings::SetInt("soundsEnabled", 0);
+  StoredSettings::SetInt("musicEnabled", 0);
+  Load(ShippedLevels());
+  StoredSettings::DeleteAll();
+  for (const char* name : {"Sounds/Music", "Sounds/Ambience"})
+    EXPECT_TRUE(SceneObject::Find(name)->GetComponent<AudioSource>()->IsPlaying()) << name;
 }
 
 TEST_F(AdventureScene, TheShippedLevelsArePlayableAndTheFirstStartsOnItsRock) {
