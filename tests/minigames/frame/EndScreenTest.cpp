@@ -120,10 +120,29 @@ TEST_F(EndScreens, ANewBestIsTheScoreToBeatOnThePlayAfter) {
   const Weak<SceneObject> first = Show("UI/Controls/GameOver", 2, {});
   Do("see \"250\" in Score");
   Do("see \"New best!\"");
+  // The trophy shows the best that this play had to beat.
+  Do("see \"100\" in Best");
   DestroyNow(first);
   Show("UI/Controls/GameOver", 1, {});
   Do("see \"250\" in Score");
   Do("see no \"New best!\"");
+  Do("see \"250\" in Best");
+}
+
+// Only a play that wins coins uses one of the plays left.
+TEST_F(EndScreens, APlayCountsAgainstThePlaysLeftWhenItWinsCoins) {
+  constexpr PlxOID kCash{4, 60, 0, 2582108};
+  const struct {
+    int coins;
+    const char* shown;
+  } plays[] = {{0, "2 / 3"}, {5, "1 / 3"}};
+  for (const auto& play : plays) {
+    SCOPED_TRACE(play.coins);
+    const Weak<SceneObject> shown =
+        Show("UI/Controls/GameOver", 2, play.coins ? AwardList{Award(kCash, play.coins)} : AwardList{});
+    Do(fmt::format("see \"{}\" in Plays", play.shown));
+    DestroyNow(shown);
+  }
 }
 
 // With no plays left the offer of a token takes the place of "Play again", and the row of buttons still lies within
