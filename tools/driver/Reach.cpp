@@ -24,11 +24,11 @@ Weak<SceneObject> ReceiverOf(Weak<SceneObject> object) {
 
 bool IsInterface(const Weak<SceneObject>& object) { return object && object->GetComponent<UiRect>(); }
 
-/// A thing in the world that draws nothing, has nothing to hit and handles no press, such as a source of sound: its
-/// position alone would send the press to whatever lies there.
+/// A thing in the world that draws nothing, has nothing to hit, and neither it nor what holds it handles a press, such
+/// as a source of sound: its position alone would send the press to whatever lies there. A seat, by contrast, is a
+/// place in the item that takes the press.
 bool IsIntangible(const Weak<SceneObject>& object) {
-  if (IsInterface(object) || object->GetComponent<PointerClickHandler>() || object->GetComponent<PointerDownHandler>())
-    return false;
+  if (IsInterface(object) || ReceiverOf(object)) return false;
   for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
     if (renderer->IsActiveAndEnabled()) return false;
   }
