@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Time.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
@@ -69,6 +70,7 @@ std::vector<std::pair<Weak<SceneObject>, Vector3>> Door::ShownParts() {
 void Door::Fold(bool value, bool now) {
   if (value == folded && !now) return;
   folded = value;
+  TakeTaps(!folded);
   folding.Stop();
   if (now) {
     for (const auto& [part, scale] : ShownParts()) {
@@ -77,6 +79,18 @@ void Door::Fold(bool value, bool now) {
     return;
   }
   folding = StartRoutine(FoldParts(folded));
+}
+
+void Door::TakeTaps(bool take) {
+  // The trigger stands as high as the wall did, so a door lying flat would take the taps meant for what stands in
+  // front of it, and send the pet out of the room. Rays pass it by while it lies flat; the pet still walks through.
+  const int layer = Object()->GetLayer();
+  if (!take && layer != Layer::kIgnoreRays) {
+    standingLayer = layer;
+    Object()->SetLayer(Layer::kIgnoreRays);
+  } else if (take && layer == Layer::kIgnoreRays) {
+    Object()->SetLayer(standingLayer);
+  }
 }
 
 bool Door::IsFolded() const {

@@ -34,7 +34,8 @@ class Door : public MaskDepth,
   /// Whether furniture stands in the doorway, on either side.
   bool IsOccupied() const;
   /// Lays the frame, the leaves and the wall's cut down with the wall that the door stands in, or stands them up again.
-  /// The way through and the trigger stay as they are, so that the pet still walks through the folded wall.
+  /// The way through and the trigger stay as they are, so that the pet still walks through the folded wall, but a
+  /// folded door takes no taps.
   void Fold(bool folded, bool now = false);
   /// Whether every shown part lies flat by now.
   bool IsFolded() const;
@@ -50,6 +51,7 @@ class Door : public MaskDepth,
   /// What stands beside the way through, each with its standing scale.
   std::vector<std::pair<Weak<SceneObject>, Vector3>> ShownParts();
   Routine FoldParts(bool folded);
+  void TakeTaps(bool take);
 
   Weak<NavLink> link;
   Weak<SceneObject> theDoor;
@@ -66,6 +68,7 @@ class Door : public MaskDepth,
   std::vector<std::pair<Weak<SceneObject>, Vector3>> shownParts;
   bool partsFound = false;
   bool folded = false;
+  int standingLayer = 0;
   RoutineHandle folding;
   RoutineHandle swing;
   RoutineHandle swingL;
