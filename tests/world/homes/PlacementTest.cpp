@@ -79,15 +79,16 @@ TEST_F(PlacementTest, TheFootprintSnapsAndIsValidOnlyOnFreeFloor) {
   model->AddComponent<BoxCollider>()->SetSize({0.9f, 1, 0.9f});
   ASSERT_TRUE(Surface()->OnDragEnter(chair, InRoom(0, 0, 0), {}, model));
   EXPECT_FALSE(Surface()->OnDragEnter(chair, InRoom(0, 0, 0), {}, model));
+  // Deep below the floor lies what the ray of a pointer past the floor's edge may end on.
   const struct {
-    float x, z;
+    float x, y, z;
     bool valid;
-  } spots[] = {{0.3f, 0.4f, true}, {4.2f, 0, true}, {-2, -4.2f, true},
-               {4.7f, 0, false},   {-4, -3, false}, {-3, 1, true}};
-  for (const auto& [x, z, valid] : spots) {
-    Surface()->OnDragOver(chair, InRoom(x, 0, z));
-    EXPECT_LT(Vector3::Distance(Surface()->GetDropObjectLocalPosition(), {std::round(x), 0, std::round(z)}), 0.001f);
-    EXPECT_EQ(Surface()->IsDropObjectPositionValid(chair), valid) << x << " " << z;
+  } spots[] = {{0.3f, 0, 0.4f, true}, {4.2f, 0, 0, true}, {-2, 0, -4.2f, true},       {4.7f, 0, 0, false},
+               {-4, 0, -3, false},    {-3, 0, 1, true},   {0.3f, -1.9f, 0.4f, false}, {-3, 0.5f, 1, false}};
+  for (const auto& [x, y, z, valid] : spots) {
+    Surface()->OnDragOver(chair, InRoom(x, y, z));
+    EXPECT_LT(Vector3::Distance(Surface()->GetDropObjectLocalPosition(), {std::round(x), y, std::round(z)}), 0.001f);
+    EXPECT_EQ(Surface()->IsDropObjectPositionValid(chair), valid) << x << " " << y << " " << z;
   }
   Surface()->OnDragExit(chair);
   Run({"see Footprint"});
@@ -179,7 +180,8 @@ TEST_F(PlacementTest, AnOrnamentMovesFromTableToTableAndStaysThere) {
        "tap Done in EditMenu", "advance 1"});
   EXPECT_EQ(tableOf("Sunflower"), "Side Table");
   EXPECT_TRUE(IsAt("Sunflower", InRoom(-2, 0.77f, -1)));
-  Run({"log out", "start as ada", "tap FrontDoor", "advance 4"});
+  // The pet is found in the room, whose near walls are down.
+  Run({"log out", "start as ada", "advance 4"});
   EXPECT_EQ(tableOf("Sunflower"), "Side Table");
 }
 

@@ -32,6 +32,8 @@ constexpr float kFootprintThickness = 0.2f;
 constexpr float kFootprintGap = 0.0001f;
 /// What a footprint that touches the edge may be off by, through rounding alone.
 constexpr float kRounding = 0.00002f;
+/// How far off its surface's plane a footprint may lie: hit points lie on the face of the surface's box.
+constexpr float kOffPlane = 0.05f;
 
 /// 1 for the two axes of a surface's plane, 0 for the third.
 Vector3 PlaneMask(Vector3 normal) {
@@ -40,6 +42,13 @@ Vector3 PlaneMask(Vector3 normal) {
   };
   if (isAlong(Vector3::Up())) return {1, 0, 1};
   return isAlong(Vector3::Right()) ? Vector3(0, 1, 1) : Vector3(1, 1, 0);
+}
+
+/// Whether `point` lies on the surface of `container`, along the axis of `normal`.
+bool LiesOnPlane(const Bounds& container, Vector3 point, Vector3 normal) {
+  const Vector3 across = Vector3::One() - PlaneMask(normal);
+  const Vector3 outside = Vector3::Max(Vector3::Max(container.Min() - point, point - container.Max()), Vector3::Zero());
+  return Vector3::Dot(outside, across) <= kOffPlane;
 }
 
 }  // namespace
@@ -77,6 +86,9 @@ bool FloorController::BoundsCheck(const Bounds& container, const Bounds& contain
 }
 
 bool FloorController::CheckPositionValidity(const Weak<SceneObject>& footprint, PlxOID itemId) {
+  // Snapping keeps the point along the normal. One from beyond the surface, as where a pointer past the edge of a
+  // floor ends on what lies deep below, would sink the item into the floor.
+  if (!LiesOnPlane(ContainerBounds(), footprint->Position(), normal)) return false;
   for (const auto& collider :
        Physics::OverlapBox(footprint->Position(), footprint->LocalScale() / 2, footprint->Rotation())) {
     const auto placed = collider->GetComponent<PlacedItemController>();
