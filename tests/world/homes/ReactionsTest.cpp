@@ -111,6 +111,29 @@ TEST(ExplodeItemByChildrenTest, ThePiecesFlyApartAndReformExactlyWhereTheyWere) 
   }
 }
 
+TEST(ExplodeItemByChildrenTest, AModelMovedSinceItStartedReformsWhereItStandsNowOnItsOwnLayer) {
+  TestContent content;
+  // As a toy is shown in a store's window, on the interface's layer, and moved about the home.
+  const auto model = content.Instantiate(
+      "{ExplodeItemByChildren: , RigidBody: {kinematic: true}, /A: {position: [1, 0, 0], RigidBody: {kinematic: "
+      "true}}}");
+  model->SetLayerWithChildren(Layer::kUI);
+  RunFrames(2);
+  const auto piece = model->FindChild("A");
+  EXPECT_EQ(piece->GetLayer(), Layer::kUI);
+
+  model->SetPositionAndRotation({3, 0, 2}, Quaternion::Euler(0, 90, 0));
+  const auto explode = model->GetComponent<ExplodeItemByChildren>();
+  explode->GoBoom();
+  RunSeconds(1);
+  explode->Reform();
+  RunFrames();
+  EXPECT_EQ(model->Position(), Vector3(3, 0, 2));
+  EXPECT_EQ(piece->Position(), model->TransformPoint({1, 0, 0}));
+  EXPECT_EQ(piece->Rotation(), model->Rotation());
+  EXPECT_EQ(piece->GetLayer(), Layer::kUI);
+}
+
 /// Counts the pets that walk out of a zone.
 class ZoneHolder : public Component {
  public:

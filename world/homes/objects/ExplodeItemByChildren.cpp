@@ -19,12 +19,18 @@ void ExplodeItemByChildren::Describe(Type<ExplodeItemByChildren>& type) {
 
 void ExplodeItemByChildren::Start() {
   Physics::IgnoreLayers(Layer::kDebris, Layer::kDebris);
+  // A model shown in a store's window stands on the interface's layer, and its pieces must stay there to be seen.
+  for (const auto& body : FindAllInChildren<RigidBody>())
+    restingLayers.emplace_back(body->Object(), body->Object()->GetLayer());
   StopPhysics();
   BuildReformDictionary(Object());
 }
 
 void ExplodeItemByChildren::BuildReformDictionary(const Weak<SceneObject>& piece) {
-  childObjectsInitialTransform.push_back({piece, piece->Position(), piece->Rotation()});
+  // Kept in the model's own space, so that a model moved since, as a toy moved about the home, reforms where it
+  // stands now.
+  childObjectsInitialTransform.push_back(
+      {piece, Object()->InverseTransformPoint(piece->Position()), Object()->Rotation().Inverse() * piece->Rotation()});
   for (const auto& child : piece->Children()) BuildReformDictionary(child);
 }
 
@@ -44,7 +50,7 @@ void ExplodeItemByChildren::GoBoom() {
 
 void ExplodeItemByChildren::StopPhysics() {
   for (const auto& body : FindAllInChildren<RigidBody>()) {
-    body->Object()->SetLayer(Layer::kDefault);
+    body->Object()->SetLayer(RestingLayerOf(body->Object()));
     if (body->Object() == Object()) continue;
     if (const auto collider = body->GetComponent<BoxCollider>()) Destroy(collider);
     body->SetKinematic(true);
@@ -55,8 +61,16 @@ void ExplodeItemByChildren::StopPhysics() {
 void ExplodeItemByChildren::Reform() {
   StopPhysics();
   for (const auto& [piece, position, rotation] : childObjectsInitialTransform) {
-    if (piece) piece->SetPositionAndRotation(position, rotation);
+    if (piece && piece != Object())
+      piece->SetPositionAndRotation(Object()->TransformPoint(position), Object()->Rotation() * rotation);
   }
+}
+
+int ExplodeItemByChildren::RestingLayerOf(const Weak<SceneObject>& piece) const {
+  for (const auto& [each, layer] : restingLayers) {
+    if (each == piece) return layer;
+  }
+  return Layer::kDefault;
 }
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/math/Quaternion.h"
@@ -22,6 +23,7 @@ class ExplodeItemByChildren : public Component {
   void Start() override;
 
  private:
+  /// In the model's own space.
   struct ExplodableInitialState {
     Weak<SceneObject> piece;
     Vector3 initialVector;
@@ -29,6 +31,8 @@ class ExplodeItemByChildren : public Component {
   };
 
   void BuildReformDictionary(const Weak<SceneObject>& piece);
+  /// The layer that a piece had before the model started, and goes back to when it comes to rest.
+  int RestingLayerOf(const Weak<SceneObject>& piece) const;
 
   /// The greatest impulse along x and y.
   float explosionForce = 10;
@@ -37,6 +41,7 @@ class ExplodeItemByChildren : public Component {
   Weak<ParticleSystem> twinkle;
   /// Parents come before their children.
   std::vector<ExplodableInitialState> childObjectsInitialTransform;
+  std::vector<std::pair<Weak<SceneObject>, int>> restingLayers;
 };
 
 }  // namespace pelluna
