@@ -235,6 +235,8 @@ struct HostileCallsTest : testing::Test {
       SignInAda();
     }
     if (TakeCaughtFailures() > 0) failures.insert(fmt::format("type {}: {}", type, LastCaughtFailure()));
+    if (const std::string broken = BrokenHoldings(ada->Id()); !broken.empty())
+      failures.insert(fmt::format("type {}: {}", type, broken));
   }
 
   static bool EndsTheSession(int type) {
@@ -359,8 +361,9 @@ class RawPeer {
   bool ended = false;
 };
 
-// The frames of a client's real calls, changed on the way by a seeded mutator and sent by a signed-in player: the
-// sandbox takes each calmly, and the other player's things stay as they were.
+// The frames of a client's real calls, some of them reaching for the other player's things, sent by a signed-in player
+// first as they are and then changed on the way by a seeded mutator: the sandbox takes each calmly, the other player's
+// things stay as they were, and after every call the sender's own things are whole.
 TEST_F(HostileCallsTest, RealFramesChangedOnTheWay) {
   const auto before = HoldingsOf(*sandbox, ben->Id());
   const int benCoins = Coins(*sandbox, "ben");
@@ -411,13 +414,15 @@ TEST_F(HostileCallsTest, RealFramesChangedOnTheWay) {
   RawPeer peer(*sandbox, "ada");
   fuzz::Mutator mutator(20'261'230, frames);
   int answered = 0;
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round <= 20; ++round) {
     for (const Bytes& frame : frames) {
       // Mostly the message changes and its length is made to fit, as a program that writes wrong fields would send
       // it; now and then the frame changes as a whole.
       const auto length = client.ReadLength(frame);
       Bytes sent;
-      if (mutator.Next(4) == 0) {
+      if (round == 0) {
+        sent = frame;
+      } else if (mutator.Next(4) == 0) {
         sent = mutator.Mutate(frame);
       } else {
         Bytes message = mutator.Mutate(ByteView(frame).subspan(length->numLengthBytes, length->length - 1));
@@ -427,6 +432,9 @@ TEST_F(HostileCallsTest, RealFramesChangedOnTheWay) {
       }
       answered += peer.Send(sent);
       if (TakeCaughtFailures() > 0) failures.insert(fmt::format("{}: {}", Hex::EncodeLower(sent), LastCaughtFailure()));
+      // At once, as a later call may undo what a wrong one did.
+      if (const std::string broken = BrokenHoldings(ada->Id()); !broken.empty())
+        failures.insert(fmt::format("{}: {}", Hex::EncodeLower(sent), broken));
     }
   }
   EXPECT_EQ(fmt::format("{}", fmt::join(failures, "\n")), "");
