@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -53,6 +54,25 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, 
     const Rect screen({0, 0}, Screen::Size());
     const Rect area = seen.front().area;
     return screen.Contains(area.Min()) && screen.Contains(area.Max()) ? "" : "part of it is off the screen";
+  });
+});
+
+// Whether an object looks towards the viewer, as a keeper at a counter should and one that shows its side or its back
+// does not: on the ground plane, and within half a right angle either way.
+const JourneyStep kFacedBy("camera is faced by", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto objects = target.Objects();
+    if (objects.empty() || !objects.front()) return target.ToString() + " is not there";
+    const auto& object = objects.front();
+    const Vector3 facing = object->Rotation() * Vector3::Forward();
+    const Vector3 toCamera = Camera::Main()->Object()->Position() - object->Position();
+    const Vector2 ahead = Vector2{facing.x, facing.z}.Normalized();
+    const Vector2 back = Vector2{toCamera.x, toCamera.z}.Normalized();
+    const float cosine = ahead.x * back.x + ahead.y * back.y;
+    return cosine > std::sqrt(0.5f) ? ""
+                                    : fmt::format("it looks {:.0f} degrees away from the camera",
+                                                  std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180 / 3.14159265f);
   });
 });
 
