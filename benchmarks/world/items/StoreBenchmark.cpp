@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/scene/World.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
+
+namespace pelluna {
+namespace {
+
+double ThreadMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The frames of a walk to the town's general store and its window, timed one by one: the tap on the kiosk, the
+/// window's opening and each change of category. The worst frame is named by the step that it came in.
+void StoreWindow(benchmark::State& state) {
+  Driver driver({.name = "storewindow"});
+  JourneyStep::Run(driver, "patience 60");
+  JourneyStep::Run(driver, "start as ada");
+  for (const char* line : {"tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"})
+    JourneyStep::Run(driver, line);
+
+  std::string step;
+  std::vector<double> frames;
+  double worst = 0, last = 0;
+  std::string worstStep;
+  driver.OnFrame([&] {
+    const double now = ThreadMilliseconds();
+    if (last > 0) {
+      frames.push_back(now - last);
+      if (frames.back() > worst) worst = frames.back(), worstStep = step;
+    }
+    last = now;
+  });
+  for (auto _ : state) {
+    int number = 0;
+    for (const char* line : {"tap Kiosk/Seat", "see ZMart", "advance 1", "tap \"Food\" in ZMart", "advance 0.5",
+                             "tap \"Clothing\" in ZMart", "advance 0.5", "tap \"Furniture\" in ZMart", "advance 0.5",
+                             "tap Close in ZMart", "see no ZMart", "advance 1"}) {
+      step = fmt::format("step {}, {}", ++number, line);
+      last = ThreadMilliseconds();
+      JourneyStep::Run(driver, line);
+    }
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["worst_ms"] = worst;
+  state.SetLabel("worst in: " + worstStep);
+}
+
+BENCHMARK(StoreWindow)->Name("Frame/StoreWindow")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelluna
