@@ -6,6 +6,7 @@
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/hud/Tooltip.h"
 #include "client/shell/pictures/SavePictureBase.h"
+#include "core/data/Encoding.h"
 #include "core/math/Rect.h"
 #include "core/system/Files.h"
 #include "core/text/Utf8.h"
@@ -225,7 +226,10 @@ TEST_F(PhotoboothTest, TheUploadIsStampedWithTheOwnerAndTheTimeHiddenAndAsksFirs
   const std::string hidden = stamp.substr(7);
   EXPECT_TRUE(
       std::all_of(hidden.begin(), hidden.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }));
-  EXPECT_EQ(hidden.find("2026"), std::string::npos);
+  // The padding is random, so the hidden text may spell any short run of digits; the time in clear, as digits or
+  // as the bytes of its text, it never holds.
+  EXPECT_EQ(hidden.find("20261229"), std::string::npos);
+  EXPECT_EQ(hidden.find(Hex::Encode(AsBytes("2026-12-29 08:00:00"))), std::string::npos);
 
   // Before a picture is taken, the question's answer sends nothing.
   booth->SendZVR5();
