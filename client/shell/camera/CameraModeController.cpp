@@ -67,6 +67,7 @@ PELLUNA_COMPONENT(CameraModeController);
 void CameraModeController::Describe(Type<CameraModeController>& type) {
   using Self = CameraModeController;
   type.Field("layerMask", &Self::layerMask).Field("cameraBrain", &Self::cameraBrain);
+  type.Field("mapFieldOfView", &Self::mapFieldOfView);
 }
 
 Weak<VirtualCamera> CameraModeController::FindDefaultCamera() {
@@ -81,8 +82,10 @@ void CameraModeController::Start() {
 
   const Weak<SceneObject> map = SceneObject::Create("MapCameraLocation");
   map->SetEulerAngles({90, 0, 0});
-  map->AddComponent<ZoomDomain>();
+  // Zooming out on the map goes no further than the view that it opens with.
+  map->AddComponent<ZoomDomain>()->WidenTo(mapFieldOfView);
   mapVirtualCamera = map->AddComponent<VirtualCamera>();
+  mapVirtualCamera->lens.fieldOfView = mapFieldOfView;
   mapVirtualCamera->SetEnabled(false);
 
   isometricVirtualCamera = FindDefaultCamera();

@@ -91,6 +91,8 @@ class CameraModeController : public BaseController {
 
   /// What the real camera draws in Preview and Map.
   int layerMask = Layer::kEverything;
+  /// How wide the map camera looks down, so that a place can keep the whole property clear of the HUD's counters.
+  float mapFieldOfView = 40;
   Weak<CameraBlender> cameraBrain;
   Weak<Camera> mainCamera;
   Weak<Camera> inWorldUICamera;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 
 namespace pelluna {
@@ -12,6 +14,11 @@ class ZoomDomain : public Component {
   float MinZoom() const { return minZoom; }
   float MaxZoom() const { return maxZoom; }
   float Sensitivity() const { return sensitivity; }
+  /// Lets the limits take in that field of view.
+  void WidenTo(float fieldOfView) {
+    minZoom = std::min(minZoom, fieldOfView);
+    maxZoom = std::max(maxZoom, fieldOfView);
+  }
 
  private:
   float minZoom = 10;
