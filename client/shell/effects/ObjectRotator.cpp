@@ -8,6 +8,7 @@ PELLUNA_COMPONENT(ObjectRotator);
 
 void ObjectRotator::Describe(Type<ObjectRotator>& type) { type.Field("speed", &ObjectRotator::speed); }
 
-void ObjectRotator::Update() { Object()->Rotate(Vector3::Up(), speed * Time::Delta(), Axes::World); }
+// About its own upright, so that a model tilted towards the viewer stays tilted so as it turns.
+void ObjectRotator::Update() { Object()->Rotate(Vector3::Up(), speed * Time::Delta(), Axes::Own); }
 
 }  // namespace pelluna

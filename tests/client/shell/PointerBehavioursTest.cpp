@@ -100,6 +100,16 @@ TEST_F(PointerBehaviours, ADiagonalDragSpinsAModel) {
   EXPECT_NEAR(model->EulerAngles().y, 352, 0.01f);
 }
 
+TEST_F(PointerBehaviours, AModelOnShowTurnsAboutItsOwnUprightSoThatItStaysTiltedTowardsTheViewer) {
+  const auto model = content.Instantiate("{rotation: [15, 180, 0], ObjectRotator: {}}");
+  const Vector3 upright = model->Up();
+  const Vector3 facing = model->Forward();
+  driver.Advance(4.5);
+  // A quarter turn later it still leans the same way, rather than lying on its side to the viewer.
+  EXPECT_LT(Vector3::Distance(model->Up(), upright), 0.001f);
+  EXPECT_GT(Vector3::Distance(model->Forward(), facing), 1);
+}
+
 TEST_F(PointerBehaviours, AWallMirrorsThePuck) {
   content.Instantiate("{position: [3, 0, 0], BoxCollider: {size: [1, 2, 40]}, Walls: {isRightLeft: true}}");
   const auto puck =

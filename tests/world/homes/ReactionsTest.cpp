@@ -36,6 +36,17 @@ namespace {
 
 using ReactionsTest = PetFixture;
 
+TEST_F(ReactionsTest, ABallPitOnShowInAPanelDrawsItsBallsThereAndOneInTheWorldLetsTapsThroughThem) {
+  for (const auto [layer, ballLayer] :
+       {std::pair{Layer::kUI, Layer::kUI}, std::pair{Layer::kItems, Layer::kIgnoreRays}}) {
+    const auto pit = content.Instantiate("{from: /delivered/furniture/BallPit, layer: " + std::to_string(layer) + "}");
+    RunFrames();
+    const auto balls = pit->FindChild("Balls");
+    ASSERT_GT(balls->ChildCount(), 0);
+    for (const auto& ball : balls->Children()) EXPECT_EQ(ball->GetLayer(), ballLayer) << "in a pit on layer " << layer;
+  }
+}
+
 TEST_F(ReactionsTest, AnAccentIsPlayedOnlyByItsExactName) {
   const auto ride = content.Instantiate("{PlayAccentAnimation: }");
   body->SetParent(ride);

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -53,6 +54,9 @@ Vector3 BallPitController::GetPosition() const {
 void BallPitController::SpawnBall() {
   const auto ball = Instantiate(ballTemplate, ballContainer);
   ball->SetLocalPosition(GetPosition());
+  // A pit on show in a panel, as in a store, is drawn only on the interface's layer; in the world the balls keep their
+  // own, which lets taps through to the pit.
+  if (ballContainer->GetLayer() == Layer::kUI) ball->SetLayerWithChildren(Layer::kUI);
   if (!materials.empty()) ball->GetComponent<BallPitBall>()->SetMaterial(Random::Shared().Pick(materials));
 }
 
