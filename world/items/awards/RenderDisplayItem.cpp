@@ -426,6 +426,14 @@ Promise<> RenderDisplayItem::ShowClothing(Ref<PlxItem> item) {
   if (!co_await dressing.Succeeds()) co_return;
   const Weak<SceneObject> model = dressing.Value();
   if (!model) co_return;
+  // Then fitted by what the pet measures, as furniture is: a pet stands taller than the box of its life stage, and
+  // came over the name above the panel.
+  if (displayAvatar && holder && rectT) {
+    const float fits =
+        UIHelperMethods::GetScalingFactor(rectT, InUnitsOf(holder, UIHelperMethods::Get3dObjectBounds(model)));
+    displayAvatar->SetLocalScale(Vector3::One() *
+                                 std::min(kPetScale, displayAvatar->LocalScale().x * fits * itemScale));
+  }
   model->GetOrAddComponent<ObjectRotator>();
   if (const auto outfit = model->FindInChildren<OutfitController>(Inactive::Include)) outfit->PreviewClothingItem(item);
 }
