@@ -129,12 +129,12 @@ TEST_F(DriverTest, AThingThatDrawsNothingCannotBeTapped) {
   EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
-// Half of a ball past the right edge, or a ball around the camera, is not all in view, though some of it shows.
+// Half of a ball past the left edge, or a ball around the camera, is not all in view, though some of it shows.
 TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreen) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
     /Ball: {model: {sphere: 2}}
-    /Edge: {position: [10.3, 0, 0], model: {sphere: 2}}
+    /Edge: {position: [-10.3, 0, 0], model: {sphere: 2}}
     /Near: {position: [0, 0, -10], model: {sphere: 2}}
   )yaml");
   EXPECT_EQ(Run({"open Yard", "camera shows all of Ball"}), "");
