@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/cameras/CameraBlender.h"
@@ -82,9 +82,9 @@ Outline OutlineOf(const Rect& area) {
   return {area.Min(), {area.Max().x, area.Min().y}, area.Max(), {area.Min().x, area.Max().y}};
 }
 
-/// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts' boxes as the
-/// camera projects them, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its
-/// area. Empty when a part lies behind the camera, where it has no place on the screen.
+/// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
+/// projects it, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its area.
+/// `behind` when a part reaches behind the camera, where it has no place on the screen.
 struct Drawn {
   std::vector<Outline> parts;
   bool behind = false;
@@ -93,22 +93,31 @@ struct Drawn {
 Drawn DrawnBy(const Target::Sighting& seen) {
   const Weak<SceneObject>& object = seen.object;
   if (!object || object->GetComponent<UiRect>()) return {{OutlineOf(seen.area)}};
-  // The corners of each drawn part's box as it is turned in the world; a part that keeps its own box in the world,
-  // such as a cloud of particles or a bent line, gives that.
-  std::vector<std::array<Vector3, 8>> boxes;
+  // Each drawn part as points around what it draws: the corners of a mesh as it is placed in the world, or of the
+  // box of a part that has no fixed shape, such as a cloud of particles, a bent line or a skin that its bones move.
+  std::vector<std::vector<Vector3>> boxes;
   for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
+    const Matrix4 place = renderer->Object()->WorldMatrix();
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer.Get());
+    if (meshRenderer && !dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer) && meshRenderer->mesh &&
+        !meshRenderer->mesh->Data().positions.empty()) {
+      std::vector<Vector3> points;
+      for (const Vector3 point : meshRenderer->mesh->Data().positions) points.push_back(place.MultiplyPoint(point));
+      boxes.push_back(std::move(points));
+      continue;
+    }
     const bool inWorld = dynamic_cast<const ParticleSystem*>(renderer.Get()) ||
                          dynamic_cast<const LineRenderer*>(renderer.Get()) ||
                          dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get());
     const Bounds box = inWorld ? renderer->WorldBounds() : renderer->LocalBounds();
-    std::array<Vector3, 8> corners;
+    std::vector<Vector3> corners;
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
                           (corner & 4 ? box.Max() : box.Min()).z};
-      corners[corner] = inWorld ? point : renderer->Object()->WorldMatrix().MultiplyPoint(point);
+      corners.push_back(inWorld ? point : place.MultiplyPoint(point));
     }
-    boxes.push_back(corners);
+    boxes.push_back(std::move(corners));
   }
   if (boxes.empty()) return {{OutlineOf(seen.area)}};
   std::function<std::optional<Vector2>(Vector3)> project;
@@ -132,7 +141,7 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     };
   }
   Drawn drawn;
-  for (const std::array<Vector3, 8>& box : boxes) {
+  for (const std::vector<Vector3>& box : boxes) {
     std::vector<Vector2> corners;
     for (const Vector3 corner : box) {
       const std::optional<Vector2> point = project(corner);
