@@ -45,6 +45,9 @@ void Game::Describe(Type<Game>& type) {
   type.Field("camera", &Self::camera).Field("menu", &Self::menu).Field("hud", &Self::hud);
   type.Field("distance", &Self::distance).Field("score", &Self::score).Field("cash", &Self::cash);
   type.Field("lives", &Self::lives).Field("praise", &Self::praise).Field("speedBar", &Self::speedBar);
+  type.Field("greenColor", &Self::greenColor)
+      .Field("yellowColor", &Self::yellowColor)
+      .Field("redColor", &Self::redColor);
   type.Field("soundSheduler", &Self::soundSheduler);
   type.Field("settings", &Self::settings).Field("levels", &Self::levels).Field("spawnPoints", &Self::spawnPoints);
   type.Field("background", &Self::background).Field("pictures", &Self::pictures);
@@ -372,9 +375,7 @@ void Game::ShowCounters() {
   const float value = run.GetSpeed();
   if (speedBar) {
     speedBar->SetFill(value);
-    speedBar->SetColor(value > 0.7f   ? Color(0.45f, 0.85f, 0.35f)
-                       : value > 0.3f ? Color(1, 0.8f, 0.2f)
-                                      : Color(1, 0.35f, 0.35f));
+    speedBar->SetColor(value > 0.7f ? greenColor : value > 0.3f ? yellowColor : redColor);
   }
   if (distance) distance->SetText(fmt::format("Dist: {} m", std::max(0, run.HeroDistance())));
   if (score) score->SetText(fmt::format("Score: {}", run.GetPoints()));

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/math/Color.h"
 #include "engine/assets/TextAsset.h"
 #include "minigames/candyrunner/model/CandyRun.h"
 #include "minigames/candyrunner/model/Fon.h"
@@ -68,6 +69,7 @@ class Game : public GameView, public IScoreData {
   Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
   Weak<Label> distance, score, cash, lives, praise;
   Weak<Image> speedBar;
+  Color greenColor, yellowColor, redColor;
   Weak<SoundSheduler> soundSheduler;
   Weak<ArcadePet> arcadePet;
   Weak<SceneObject> background, pictures;

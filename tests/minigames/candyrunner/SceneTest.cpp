@@ -73,6 +73,28 @@ TEST_F(CandyScene, TheSpeedBarShowsTheWaitingHerosSpeedFromTheStart) {
   EXPECT_EQ(bar->GetColor(), shown);
 }
 
+// The bar takes its three colours from the scene: over 0.7 the first, over 0.3 the second, else the third.
+TEST_F(CandyScene, TheSpeedBarTakesItsColoursFromTheScene) {
+  Scenes::LoadNow(content.MakeTemplate(R"({from: /delivered/scenes/candyrunner/CandyRunner,
+      /Game: {SweetDash.Game: {greenColor: 0000ff, yellowColor: 00ffff, redColor: ff00ff}}})"));
+  game = FindInScene<Game>(Inactive::Include);
+  host->Start(*game);
+  game->StartGame();
+  const Weak<Image> bar = SceneObject::Find("Hud/Speed/Fill")->GetComponent<Image>();
+  const Color blue(0, 0, 1), cyan(0, 1, 1), magenta(1, 0, 1);
+  EXPECT_EQ(bar->GetColor(), cyan);
+  CandyRun& run = game->Run();
+  const float slowest = run.constant.MIN_HERO_X_SPEED, fastest = run.constant.MAX_HERO_X_SPEED;
+  for (const float share : {0.95f, 0.5f, 0.05f}) {
+    run.state = CandyRun::RUN;
+    run.speed.x = slowest + (fastest - slowest) * share;
+    RunFrames(1);
+    const float shown = run.GetSpeed();
+    EXPECT_EQ(bar->GetColor(), shown > 0.7f ? blue : shown > 0.3f ? cyan : magenta) << share << " " << shown;
+    EXPECT_EQ(bar->GetColor(), share > 0.7f ? blue : share > 0.3f ? cyan : magenta) << share << " " << shown;
+  }
+}
+
 TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGroundOn) {
   const Resources& pieces = game->Run().Pieces();
   EXPECT_NE(&pieces, &Resources::BuiltIn());

@@ -129,6 +129,36 @@ TEST_F(DriverTest, AThingThatDrawsNothingCannotBeTapped) {
   EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
+// Half of a ball past the left edge, or a ball around the camera, is not all in view, though some of it shows.
+TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreen) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Ball: {model: {sphere: 2}}
+    /Edge: {position: [-10.3, 0, 0], model: {sphere: 2}}
+    /Near: {position: [0, 0, -10], model: {sphere: 2}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "camera shows all of Ball"}), "");
+  EXPECT_THAT(Run({"camera shows all of Edge"}), HasSubstr("part of it is off the screen"));
+  EXPECT_THAT(Run({"camera shows all of Near"}), HasSubstr("behind the camera"));
+}
+
+// A plank tilted across the view has a box on the screen that takes in a ball well clear of it; another ball lies
+// just beside it.
+TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDraw) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Plank: {rotation: [0, 0, 45], model: {box: [10, 0.4, 0.4]}}
+    /Clear: {position: [2.5, -2.5, 0], model: {sphere: 1}}
+    /Close: {position: [-0.35, 0.35, 0], model: {sphere: 0.5}}
+    /Split: {position: [3, 0, 0], /Left: {position: [-2, 0, 0], model: {sphere: 1}}, /Right: {position: [2, 0, 0], model: {sphere: 1}}}
+    /Between: {position: [3, 0, 0], model: {sphere: 1}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "apart Plank from Clear", "apart Clear from Plank"}), "");
+  EXPECT_THAT(Run({"apart Plank from Close"}), HasSubstr("Plank comes within 8 pixels of Close"));
+  // The gap between an object's parts is not what it draws.
+  EXPECT_EQ(Run({"apart Split from Between"}), "");
+}
+
 TEST_F(DriverTest, ACaughtFailureEndsTheJourneyUnlessItWasExpected) {
   EXPECT_EQ(Run({R"(expect failure "tripped")", "tap Trap"}), "");
   EXPECT_THAT(Run({"tap Trap"}), HasSubstr("tripped"));

@@ -1,13 +1,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerHit.h"
@@ -46,14 +54,125 @@ const JourneyStep kCamera("camera", "is NAME | spans DEGREES", [](Driver& driver
   });
 });
 
+/// A convex outline on the screen, in pixels, counter-clockwise.
+using Outline = std::vector<Vector2>;
+
+double Cross(Vector2 o, Vector2 a, Vector2 b) {
+  return double(a.x - o.x) * double(b.y - o.y) - double(a.y - o.y) * double(b.x - o.x);
+}
+
+Outline Hull(std::vector<Vector2> points) {
+  std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  Outline hull(2 * points.size());
+  size_t k = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+Outline OutlineOf(const Rect& area) {
+  return {area.Min(), {area.Max().x, area.Min().y}, area.Max(), {area.Min().x, area.Max().y}};
+}
+
+/// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
+/// projects it, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its area.
+/// `behind` when a part reaches behind the camera, where it has no place on the screen.
+struct Drawn {
+  std::vector<Outline> parts;
+  bool behind = false;
+};
+
+Drawn DrawnBy(const Target::Sighting& seen) {
+  const Weak<SceneObject>& object = seen.object;
+  if (!object || object->GetComponent<UiRect>()) return {{OutlineOf(seen.area)}};
+  // Each drawn part as points around what it draws: the corners of a mesh as it is placed in the world, or of the
+  // box of a part that has no fixed shape, such as a cloud of particles, a bent line or a skin that its bones move.
+  std::vector<std::vector<Vector3>> boxes;
+  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const Matrix4 place = renderer->Object()->WorldMatrix();
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer.Get());
+    if (meshRenderer && !dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer) && meshRenderer->mesh &&
+        !meshRenderer->mesh->Data().positions.empty()) {
+      std::vector<Vector3> points;
+      for (const Vector3 point : meshRenderer->mesh->Data().positions) points.push_back(place.MultiplyPoint(point));
+      boxes.push_back(std::move(points));
+      continue;
+    }
+    const bool inWorld = dynamic_cast<const ParticleSystem*>(renderer.Get()) ||
+                         dynamic_cast<const LineRenderer*>(renderer.Get()) ||
+                         dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get());
+    const Bounds box = inWorld ? renderer->WorldBounds() : renderer->LocalBounds();
+    std::vector<Vector3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
+                          (corner & 4 ? box.Max() : box.Min()).z};
+      corners.push_back(inWorld ? point : place.MultiplyPoint(point));
+    }
+    boxes.push_back(std::move(corners));
+  }
+  if (boxes.empty()) return {{OutlineOf(seen.area)}};
+  std::function<std::optional<Vector2>(Vector3)> project;
+  const Weak<Canvas> canvas = object->FindInParents<Canvas>();
+  if (canvas && canvas->IsOverlay()) {
+    project = [&canvas](Vector3 corner) -> std::optional<Vector2> { return canvas->WorldToScreen(corner); };
+  } else {
+    Weak<Camera> seer;
+    for (const Weak<Camera>& camera : Camera::All()) {
+      if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
+      // The camera that the target was sighted by: the first that has it in its part of the screen.
+      const Rect view = camera->PixelRect();
+      if (!seer || (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max()))) seer = camera;
+      if (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max())) break;
+    }
+    if (!seer) return {{OutlineOf(seen.area)}};
+    project = [seer](Vector3 corner) -> std::optional<Vector2> {
+      const Vector3 point = seer->WorldToScreenPoint(corner);
+      if (point.z <= 0) return std::nullopt;
+      return Vector2(point.x, point.y);
+    };
+  }
+  Drawn drawn;
+  for (const std::vector<Vector3>& box : boxes) {
+    std::vector<Vector2> corners;
+    for (const Vector3 corner : box) {
+      const std::optional<Vector2> point = project(corner);
+      if (!point) {
+        drawn.behind = true;
+        break;
+      }
+      corners.push_back(*point);
+    }
+    if (drawn.behind) return drawn;
+    drawn.parts.push_back(Hull(std::move(corners)));
+  }
+  return drawn;
+}
+
 const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
   driver.WaitOut([&]() -> std::string {
     const auto seen = target.Sightings();
     if (seen.empty()) return target.ToString() + " does not show";
-    const Rect screen({0, 0}, Screen::Size());
-    const Rect area = seen.front().area;
-    return screen.Contains(area.Min()) && screen.Contains(area.Max()) ? "" : "part of it is off the screen";
+    const Drawn drawn = DrawnBy(seen.front());
+    if (drawn.behind) return "part of it is behind the camera";
+    const Vector2 size = Screen::Size();
+    for (const Outline& part : drawn.parts) {
+      for (const Vector2 point : part) {
+        if (point.x < -0.5f || point.y < -0.5f || point.x > size.x + 0.5f || point.y > size.y + 0.5f) {
+          return fmt::format("part of it is off the screen, at {:.0f},{:.0f}", point.x, size.y - point.y);
+        }
+      }
+    }
+    return "";
   });
 });
 
@@ -176,8 +295,73 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
 /// Less than this between two titles reads as one.
 constexpr float kApartGap = 8;
 
-/// Checks that two pieces of the interface, such as the titles of two buttons, lie apart on the screen, with a gap
-/// between them, so that neither covers or crowds the other.
+/// The outline cut to the screen, where what it draws can be seen.
+Outline OnScreen(const Outline& outline) {
+  const Vector2 size = Screen::Size();
+  Outline cut = outline;
+  // Each edge of the screen in turn, as a point inside it and the way inwards.
+  const std::pair<int, float> edges[] = {{0, 0.0f}, {1, 0.0f}, {2, size.x}, {3, size.y}};
+  for (const auto& [side, at] : edges) {
+    if (cut.empty()) break;
+    const auto inside = [&](Vector2 p) {
+      return side == 0 ? p.x >= at : side == 1 ? p.y >= at : side == 2 ? p.x <= at : p.y <= at;
+    };
+    const auto meet = [&](Vector2 a, Vector2 b) {
+      const float t = side == 0 || side == 2 ? (at - a.x) / (b.x - a.x) : (at - a.y) / (b.y - a.y);
+      return a + (b - a) * t;
+    };
+    Outline kept;
+    for (size_t i = 0; i < cut.size(); ++i) {
+      const Vector2 a = cut[i], b = cut[(i + 1) % cut.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) kept.push_back(meet(a, b));
+    }
+    cut = std::move(kept);
+  }
+  return cut;
+}
+
+float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
+  const Vector2 along = b - a;
+  const float length = along.x * along.x + along.y * along.y;
+  const float t = length > 0 ? std::clamp(((p.x - a.x) * along.x + (p.y - a.y) * along.y) / length, 0.0f, 1.0f) : 0;
+  return Vector2::Distance(p, a + along * t);
+}
+
+bool Encloses(const Outline& outline, Vector2 p) {
+  if (outline.size() < 3) return false;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (Cross(outline[i], outline[(i + 1) % outline.size()], p) < 0) return false;
+  }
+  return true;
+}
+
+/// The gap between two convex outlines, 0 where they meet or one holds the other.
+float Gap(const Outline& one, const Outline& other) {
+  if (Encloses(one, other.front()) || Encloses(other, one.front())) return 0;
+  float gap = std::numeric_limits<float>::max();
+  const auto edges = [&](const Outline& points, const Outline& edge) {
+    for (const Vector2 p : points) {
+      for (size_t i = 0; i < edge.size(); ++i)
+        gap = std::min(gap, PointToSegment(p, edge[i], edge[(i + 1) % edge.size()]));
+    }
+  };
+  edges(one, other);
+  edges(other, one);
+  // Two edges that cross meet without a corner of either inside the other.
+  for (size_t i = 0; i < one.size() && gap > 0; ++i) {
+    const Vector2 a = one[i], b = one[(i + 1) % one.size()];
+    for (size_t j = 0; j < other.size(); ++j) {
+      const Vector2 c = other[j], d = other[(j + 1) % other.size()];
+      if (Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0) gap = 0;
+    }
+  }
+  return gap;
+}
+
+/// Checks that two things on the screen lie apart, with a gap between what they draw, so that neither covers or
+/// crowds the other. A thing in the world is measured by the outline of each of its drawn parts, not by one box
+/// around them all, which for a tilted piece of scenery takes in much that it does not draw.
 const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepWords& words) {
   const Target one = Target::Read(words);
   words.Expect("from");
@@ -187,13 +371,22 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
     const auto second = other.Sightings();
     if (first.empty()) return one.ToString() + " does not show";
     if (second.empty()) return other.ToString() + " does not show";
-    const Rect& area = first.front().area;
-    const Rect grown =
-        Rect::FromMinMax(area.Min() - Vector2(kApartGap, kApartGap), area.Max() + Vector2(kApartGap, kApartGap));
-    if (!grown.Overlaps(second.front().area)) return "";
-    const Vector2 shared = grown.Intersection(second.front().area).Size();
-    return fmt::format("{} comes within {:.0f} pixels of {}: {:.0f} by {:.0f} pixels lie closer", one.ToString(),
-                       kApartGap, other.ToString(), shared.x, shared.y);
+    const Drawn a = DrawnBy(first.front()), b = DrawnBy(second.front());
+    // Behind the camera a part has no outline; its area as sighted, cut to the view, stands for it.
+    const std::vector<Outline> partsA = a.behind ? std::vector<Outline>{OutlineOf(first.front().area)} : a.parts;
+    const std::vector<Outline> partsB = b.behind ? std::vector<Outline>{OutlineOf(second.front().area)} : b.parts;
+    float gap = std::numeric_limits<float>::max();
+    for (const Outline& partA : partsA) {
+      const Outline shownA = OnScreen(partA);
+      if (shownA.empty()) continue;
+      for (const Outline& partB : partsB) {
+        const Outline shownB = OnScreen(partB);
+        if (!shownB.empty()) gap = std::min(gap, Gap(shownA, shownB));
+      }
+    }
+    if (gap >= kApartGap) return "";
+    return fmt::format("{} comes within {:.0f} pixels of {}: what they draw lies {:.0f} pixels apart", one.ToString(),
+                       kApartGap, other.ToString(), gap);
   });
 });
 
