@@ -218,6 +218,11 @@ TEST_F(DriverTest, HearsAnyOfSeveralSoundsAndNamesWithAStar) {
   EXPECT_THAT(Run({"hear no hello or great*"}), HasSubstr("is silent"));
 }
 
+TEST_F(DriverTest, PlaySaysThatAGameUnderWayMustBeLeftFirst) {
+  content.Add("scenes/Game.yaml", "/Game: {GameView:}\n");
+  EXPECT_THAT(Run({"open Game", "play Fruzzle"}), HasSubstr("leave this one first"));
+}
+
 TEST_F(DriverTest, AFailedScriptNamesItsStepAndLeavesAPictureAndTheTree) {
   std::istringstream script("# A comment\nresize 320 240\ntap Left twice\ntap Right\n");
   testing::internal::CaptureStderr();

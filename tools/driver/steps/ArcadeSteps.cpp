@@ -21,6 +21,10 @@ void Run(Driver& driver, std::string_view line) { JourneyStep::Run(driver, std::
 
 /// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
 const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
+  // A game is started from the arcade, which a game under way has replaced: one that is ending goes back to it, but
+  // one still being played has to be left by the journey first.
+  driver.WaitUntil([] { return !FindInScene<GameView>(); },
+                   "the game under way has ended: `play` starts a game from the arcade, so leave this one first");
   const PlxOID building = SandboxRun::Of(driver).IdOf("buildings", words.Text());
   // Straight after a game the way back to the arcade may still be loading: the window opened now would go with the
   // scene that it replaces.
