@@ -25,7 +25,10 @@ Routine GroupGameQuestList::StartWithPet() {
 
 void GroupGameQuestList::RemoveManagedObject(PlxOID questId, const Element& element) {
   PlayerQuestListController::RemoveManagedObject(questId, element);
-  if (Object()->IsActive() && !Object()->IsMarkedForDestruction()) StartRoutine(ReplaceGame(questId));
+  // When the whole place goes, its games go with the list, and nothing needs replacing.
+  const Weak<SceneObject> area = Object();
+  if (area->IsActive() && !area->IsMarkedForDestruction() && !area->IsBeingDestroyed())
+    StartRoutine(ReplaceGame(questId));
 }
 
 // A frame later, so that the old controller has gone from the area before the new one comes.
