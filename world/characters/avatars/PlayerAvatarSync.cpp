@@ -89,9 +89,20 @@ void PlayerAvatarController::FollowPushes() {
 void PlayerAvatarController::MoveSyncPlayer(Ref<PlxClientNotify> push) {
   const auto move = push->BodyAs<PlxPlayerMoveNotify::PlxRequest>();
   if (move->playervillagerid != Id() || !IsSyncPlayer || !controller) return;
-  const Vector3 position = CorvantaConversion::ToVexoVector3(move->pos);
-  if (move->teleport) {
-    controller->Teleport(position, CorvantaConversion::ToVexoQuaterion(move->qth));
+  Follow(*move);
+}
+
+// A move that came while the model was missing has waited with the players' controller.
+void PlayerAvatarController::FollowEarlyMove() {
+  const auto players = PlayerInstancesController::Instance();
+  if (!players || !IsSyncPlayer || !controller) return;
+  if (const auto move = players->TakeEarlyMove(Id())) Follow(*move);
+}
+
+void PlayerAvatarController::Follow(const PlxPlayerMoveNotify::PlxRequest& move) {
+  const Vector3 position = CorvantaConversion::ToVexoVector3(move.pos);
+  if (move.teleport) {
+    controller->Teleport(position, CorvantaConversion::ToVexoQuaterion(move.qth));
   } else {
     controller->Move(position);
   }

@@ -7,6 +7,7 @@
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
@@ -79,6 +80,7 @@ void PlayerInstancesController::SetParentController(const Weak<BaseController>& 
   Subscribe(PlxInterestListNotify::kChannel, {this, &PlayerInstancesController::OnInterestList});
   Subscribe(PlxRemovePlayerNotify::kChannel, {this, &PlayerInstancesController::OnRemovePlayer});
   Subscribe(PlxChatNotify::kChannel, {this, &PlayerInstancesController::OnChat});
+  Subscribe(PlxPlayerMoveNotify::kChannel, {this, &PlayerInstancesController::OnMove});
 }
 
 void PlayerInstancesController::OnDestroy() {
@@ -112,12 +114,37 @@ List<String> PlayerInstancesController::TakeEarlyChatLines(PlxOID playerId) {
   return earlyChatLines.Take(playerId, Time::Unscaled());
 }
 
+// A pet that stands follows its owner's moves itself; until then the last of them waits here.
+void PlayerInstancesController::OnMove(Ref<PlxClientNotify> push) {
+  const auto move = push->BodyAs<PlxPlayerMoveNotify::PlxRequest>();
+  if (!move->playervillagerid || !move->pos || IsSignedIn(move->pid)) return;
+  const auto pet = GetOtherPlayerCurrentAvatar(move->pid);
+  if (pet && pet->GetPetController()) return;
+  earlyMoves[move->playervillagerid] = move;
+}
+
+Ref<PlxPlayerMoveNotify::PlxRequest> PlayerInstancesController::TakeEarlyMove(PlxOID petId) {
+  const auto found = earlyMoves.find(petId);
+  if (found == earlyMoves.end()) return nullptr;
+  const auto move = found->second;
+  earlyMoves.erase(found);
+  return move;
+}
+
+// An arrival places the pets where they are now, and a departure ends what they were doing.
+void PlayerInstancesController::ForgetEarlyMoves(PlxOID playerId) {
+  std::erase_if(earlyMoves, [&](const auto& entry) { return entry.second->pid == playerId; });
+}
+
 void PlayerInstancesController::RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure) {
-  if (departure->lid == GetSession()->CurrentLocation()) RemovePlayer(departure);
+  if (departure->lid != GetSession()->CurrentLocation()) return;
+  ForgetEarlyMoves(departure->pid);
+  RemovePlayer(departure);
 }
 
 Promise<> PlayerInstancesController::AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> arrival, bool fromInterestList) {
   if (!arrival->playerVillagers) co_return;
+  ForgetEarlyMoves(arrival->pid);
   Weak<PlayerController> player = ControllerOf(arrival->pid);
   if (!player) {
     player = co_await CreatePlayer(arrival->pid, arrival->ver);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
 #include "world/social/chat/EarlyChatLines.h"
@@ -11,6 +13,7 @@ class PlayerAvatarController;
 class PlayerController;
 struct PlxAddPlayerNotifyRequest;
 class PlxPlayerAvatar;
+struct PlxPlayerMoveNotifyRequest;
 struct PlxRemovePlayerNotifyRequest;
 
 /// Keeps one object for each player who is present in the location, and is the way to every pet in the world.
@@ -44,6 +47,8 @@ class PlayerInstancesController : public NodeController {
   void RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets);
   /// What the player said in public while the current pet was still being built, for that pet to say now.
   List<String> TakeEarlyChatLines(PlxOID playerId);
+  /// Where another player last sent a pet while it was still being built, for that pet to go now; none afterwards.
+  Ref<PlxPlayerMoveNotifyRequest> TakeEarlyMove(PlxOID petId);
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -54,10 +59,14 @@ class PlayerInstancesController : public NodeController {
   void OnRemovePlayer(Ref<PlxClientNotify> push);
   void OnInterestList(Ref<PlxClientNotify> push);
   void OnChat(Ref<PlxClientNotify> push);
+  void OnMove(Ref<PlxClientNotify> push);
+  void ForgetEarlyMoves(PlxOID playerId);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 
   EarlyChatLines earlyChatLines;
+  /// By pet: each is sent once, so the last that came before the pet stood is where it has to go.
+  std::map<PlxOID, Ref<PlxPlayerMoveNotifyRequest>> earlyMoves;
 };
 
 }  // namespace pelluna
