@@ -121,7 +121,7 @@ Promise<> PlayerAvatarController::BuildAvatar(int creation) {
   PlaceAtStart();
   IsInitialized = true;
   SayEarlyLines();
-  FollowEarlyMove();
+  FollowEarlyMoves();
 
   co_await DressAvatar();
   if (isOver()) co_return;

@@ -143,7 +143,7 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   void Say(const String& text, bool append);
   /// Says what the owner said while this pet was being built.
   void SayEarlyLines();
-  void FollowEarlyMove();
+  void FollowEarlyMoves();
   void Follow(const PlxPlayerMoveNotifyRequest& move);
   void SetTargetObject(Ref<PlxClientNotify> push);
   void KickedOutOfLocation(Ref<PlxClientNotify> push);

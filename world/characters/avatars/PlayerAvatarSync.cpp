@@ -92,11 +92,17 @@ void PlayerAvatarController::MoveSyncPlayer(Ref<PlxClientNotify> push) {
   Follow(*move);
 }
 
-// A move that came while the model was missing has waited with the players' controller.
-void PlayerAvatarController::FollowEarlyMove() {
+// The moves and seats that came while the model was missing have waited with the players' controller.
+void PlayerAvatarController::FollowEarlyMoves() {
   const auto players = PlayerInstancesController::Instance();
   if (!players || !IsSyncPlayer || !controller) return;
-  if (const auto move = players->TakeEarlyMove(Id())) Follow(*move);
+  for (const auto& push : players->TakeEarlyMoves(Id())) {
+    if (push->Channel() == PlxPlayerMoveNotify::kChannel) {
+      MoveSyncPlayer(push);
+    } else {
+      SetTargetObject(push);
+    }
+  }
 }
 
 void PlayerAvatarController::Follow(const PlxPlayerMoveNotify::PlxRequest& move) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
@@ -13,7 +14,6 @@ class PlayerAvatarController;
 class PlayerController;
 struct PlxAddPlayerNotifyRequest;
 class PlxPlayerAvatar;
-struct PlxPlayerMoveNotifyRequest;
 struct PlxRemovePlayerNotifyRequest;
 
 /// Keeps one object for each player who is present in the location, and is the way to every pet in the world.
@@ -47,8 +47,9 @@ class PlayerInstancesController : public NodeController {
   void RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets);
   /// What the player said in public while the current pet was still being built, for that pet to say now.
   List<String> TakeEarlyChatLines(PlxOID playerId);
-  /// Where another player last sent a pet while it was still being built, for that pet to go now; none afterwards.
-  Ref<PlxPlayerMoveNotifyRequest> TakeEarlyMove(PlxOID petId);
+  /// Where another player sent a pet, and the seats that it took or left, while the pet was still being built, in
+  /// the order that they came, for the pet to follow now; none are held for it afterwards.
+  std::vector<Ref<PlxClientNotify>> TakeEarlyMoves(PlxOID petId);
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -60,13 +61,19 @@ class PlayerInstancesController : public NodeController {
   void OnInterestList(Ref<PlxClientNotify> push);
   void OnChat(Ref<PlxClientNotify> push);
   void OnMove(Ref<PlxClientNotify> push);
+  void OnSeat(Ref<PlxClientNotify> push);
+  void HoldEarly(PlxOID owner, PlxOID petId, const Ref<PlxClientNotify>& push);
   void ForgetEarlyMoves(PlxOID playerId);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 
   EarlyChatLines earlyChatLines;
-  /// By pet: each is sent once, so the last that came before the pet stood is where it has to go.
-  std::map<PlxOID, Ref<PlxPlayerMoveNotifyRequest>> earlyMoves;
+  struct EarlyMoves {
+    PlxOID owner;
+    std::vector<Ref<PlxClientNotify>> pushes;
+  };
+  /// By pet: each is sent once, so those that came before the pet stood are what it has still to do.
+  std::map<PlxOID, EarlyMoves> earlyMoves;
 };
 
 }  // namespace pelluna
