@@ -29,6 +29,11 @@ void MultiPlayerEnd::SetCompleteListener(const List<PlxOID>& seats) {
   gameController->Quest()->OnQuestCompleted.Add(this, &MultiPlayerEnd::DisplayComplete);
 }
 
+void MultiPlayerEnd::ShowCounts(int red, int blue) {
+  if (scoreText1) scoreText1->SetText(red);
+  if (scoreText2) scoreText2->SetText(blue);
+}
+
 void MultiPlayerEnd::OnDestroy() {
   if (const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>())
     quest->OnQuestCompleted.Remove(this, &MultiPlayerEnd::DisplayComplete);

@@ -20,6 +20,8 @@ class MultiPlayerEnd : public Component {
 
   /// Waits for the quest's completion, to name the winner among the seated players.
   void SetCompleteListener(const List<PlxOID>& seats);
+  /// Shows the counts that this screen has seen until the quest's own arrive with the result.
+  void ShowCounts(int red, int blue);
   void DisplayComplete(Ref<PlxPlayerQuest> playerQuest);
   /// Says, in place of the end of the time, that the player of that seat left, which ended the race.
   void ShowLeft(int seat);

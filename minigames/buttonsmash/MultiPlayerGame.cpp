@@ -107,8 +107,10 @@ void MultiPlayerGame::GameOver() {
   SetInteractable(blueButton, false);
   const auto record = New<GameEndStateObject>();
   record->gameData = Ref<IScoreData>(this);
-  if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>())
+  if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>()) {
     end->SetCompleteListener(race.Seats());
+    end->ShowCounts(race.Clicks(Race::Side::Red), race.Clicks(Race::Side::Blue));
+  }
   gameController->GameFinished(record);
   ShowEnd();
 }

@@ -85,6 +85,9 @@ int FriendServices::GetPendingFriendCount() const {
 Promise<bool> FriendServices::TryRemoveDataObject(Ref<PlxPlayerFriend> entry) {
   co_await Call<PlxRemoveFriendSvc>(entry->friendPlayerId, /*sendNotification=*/true);
   RemoveDataObject(entry);
+  // The notice that he accepted goes with the friendship, as it does when he ends it: the inbox holds one entry a
+  // player, and a leftover one would swallow his next request.
+  Inbox()->RemoveMessage(entry->friendPlayerId);
   co_return true;
 }
 

@@ -19,7 +19,7 @@ bool Race::OnOpponentCount(const Count& count, PlxOID clickType) {
   if (!isSeated || !opponent || count.player != opponent || count.itemType != clickType) return false;
   const bool opponentIsBlue = mySide == Side::Red;
   (opponentIsBlue ? clicks2 : clicks1) = count.quantity;
-  (opponentIsBlue ? score2 : score1) = count.quantity * kPointsPerOpponentPress;
+  (opponentIsBlue ? score2 : score1) = count.quantity * kPointsPerPress;
   return true;
 }
 

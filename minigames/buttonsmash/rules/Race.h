@@ -8,9 +8,8 @@ namespace pelluna::ButtonSmash {
 /// The two-player race. The seats follow the quest's list of joined players: the first is red, the second blue.
 class Race {
  public:
+  /// A press of either player, so that both screens show the same stars for each.
   static constexpr int kPointsPerPress = 50;
-  /// What the opponent's count is worth on this screen.
-  static constexpr int kPointsPerOpponentPress = 10;
 
   enum class Side { Red, Blue };
   enum class Result { RedWins, Tie, BlueWins };

@@ -256,7 +256,8 @@ void SwapPresentPet(Sandbox& sandbox, PlxOID player, PlxOID oldPet, PlxOID newPe
 }
 
 void LeaveWorld(Sandbox& sandbox, PlxOID player, int exitType) {
-  Disappear(sandbox, player, exitType);
+  // The pets of a client that lost its connection left the onlookers' screens then.
+  if (!WhereaboutsOf(sandbox, player).disconnected) Disappear(sandbox, player, exitType);
   sandbox.Live<Everybody>().erase(player);
 }
 

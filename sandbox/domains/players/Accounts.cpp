@@ -1,7 +1,11 @@
 #include "sandbox/domains/players/Accounts.h"
 
+#include <map>
+#include <vector>
+
 #include "core/crypto/PasswordHash.h"
 #include "core/crypto/SecureRandom.h"
+#include "core/diagnostics/Failure.h"
 #include "core/text/Text.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/Wire.h"
@@ -56,6 +60,13 @@ struct Directory : PlxTransportObject {
 
 using Logins = std::map<PlxOID, Ref<Login>>;
 
+/// Players whose client lost its connection, by the monotonic time at which their login ends unless the client has
+/// come back. A client tries again every 5 s, six times, before it gives up; a little longer covers its last try.
+struct Lost {
+  static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(45);
+  std::map<PlxOID, TimeSpan> until;
+};
+
 /// Enough of a word filter to show a client's refusals.
 bool IsAcceptable(const String& name) {
   return name.Length() <= kLongestName && Text::ToLower(name).find("stupid") == std::string::npos;
@@ -92,6 +103,7 @@ PlxOID Authenticate(Sandbox& sandbox, const Ref<PlxEncryptedString>& userName,
 }
 
 void SignOut(Sandbox& sandbox, PlxOID player, bool signsOut) {
+  sandbox.Live<Lost>().until.erase(player);
   LeaveWorld(sandbox, player, PlxExitType::LOGOUT);
   if (const Ref<Login> login = LoginOf(sandbox, player)) login->ended = true;
   AnnounceOnlineStatus(sandbox, player);
@@ -151,6 +163,35 @@ const Handler<PlxReLoginSvc> kReLogin(
     Access::Anyone);
 
 const Handler<PlxLogoutSvc> kLogout([](Call& call, auto&, auto&) { SignOut(call.sandbox, call.player, true); });
+
+const OnDisconnect kAwaitTheLost([](Sandbox& sandbox, Connection& connection) {
+  const Ref<Login> login = connection.login;
+  if (connection.kind != ServiceClass::UserServer || !login || login->ended ||
+      sandbox.ConnectionOf(login->player, connection.kind))
+    return;
+  sandbox.Live<Lost>().until.insert_or_assign(login->player, Clock::Monotonic() + Lost::kComingBack);
+});
+
+// A client that has not come back by then has given up: its player is signed out, so that friends no longer see him
+// on and the games that he waited for go on without him, though he may still sign in anew and finish one under way.
+const OnTick kSignOutTheLost([](Sandbox& sandbox) {
+  auto& until = sandbox.Live<Lost>().until;
+  const TimeSpan now = Clock::Monotonic();
+  std::vector<PlxOID> due;
+  for (auto entry = until.begin(); entry != until.end();) {
+    if (entry->second > now) {
+      ++entry;
+      continue;
+    }
+    due.push_back(entry->first);
+    entry = until.erase(entry);
+  }
+  for (const PlxOID player : due) {
+    if (sandbox.ConnectionOf(player, ServiceClass::UserServer) || !LoginOf(sandbox, player)) continue;
+    Guarded("signing out a player whose client has gone",
+            [&] { sandbox.Transact([&] { SignOut(sandbox, player, false); }); });
+  }
+});
 
 const Handler<PlxHeartbeatSvc> kHeartbeat(
     [](Call& call, auto& request, auto& answer) {

@@ -30,13 +30,6 @@ struct Gatherings {
   std::map<PlxOID, TimeSpan> endsAt;
 };
 
-/// Players whose client has gone, by the monotonic time until which their places in gatherings are kept. A client
-/// that loses its connection tries again every 5 s, six times, before it gives up; a little longer covers its last try.
-struct Away {
-  static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(45);
-  std::map<PlxOID, TimeSpan> until;
-};
-
 /// Takes out of a timetable the entries whose time has come, before anything acts on them, which may change it.
 std::vector<PlxOID> TakeDue(std::map<PlxOID, TimeSpan>& timetable) {
   const TimeSpan now = Clock::Monotonic();
@@ -202,26 +195,8 @@ const OnDisconnect kStopWaitingForTheGone([](Sandbox& sandbox, Connection& conne
   }
 });
 
-// A client that has lost its connection keeps its places for as long as it may still come back.
-const OnDisconnect kKeepPlacesAWhile([](Sandbox& sandbox, Connection& connection) {
-  const Ref<Login> login = connection.login;
-  if (connection.kind != ServiceClass::UserServer || !login || login->ended ||
-      sandbox.ConnectionOf(login->player, connection.kind))
-    return;
-  sandbox.Live<Away>().until.insert_or_assign(login->player, Clock::Monotonic() + Away::kComingBack);
-});
-
 const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player, bool signsOut) {
-  sandbox.Live<Away>().until.erase(player);
   LeaveMatches(sandbox, player, signsOut);
-});
-
-const OnTick kLetGoOfTheGone([](Sandbox& sandbox) {
-  for (const PlxOID player : TakeDue(sandbox.Live<Away>().until)) {
-    if (sandbox.ConnectionOf(player, ServiceClass::UserServer)) continue;
-    Guarded("letting go of a player who has gone",
-            [&] { sandbox.Transact([&] { LeaveMatches(sandbox, player, false); }); });
-  }
 });
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {

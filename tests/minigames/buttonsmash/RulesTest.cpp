@@ -38,7 +38,7 @@ TEST(SoloRunTest, NextLevelOnTheLastLevelCompletesTheGameWithItsScore) {
   EXPECT_EQ(run.NextLevel(), std::optional<int>(150));
 }
 
-TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOtherSide) {
+TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOtherSideAtTheSameWorth) {
   Race blue;
   blue.Seat({kRed, kBlue}, kBlue);
   EXPECT_EQ(blue.MySide(), Race::Side::Blue);
@@ -58,7 +58,7 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   };
   for (const Push& push : pushes) EXPECT_EQ(blue.OnOpponentCount(push.count, kClicks), push.counts);
   EXPECT_EQ(blue.Clicks(Race::Side::Red), 4);
-  EXPECT_EQ(blue.Score(Race::Side::Red), 40);
+  EXPECT_EQ(blue.Score(Race::Side::Red), 200);
   EXPECT_EQ(blue.Clicks(Race::Side::Blue), 2);
   EXPECT_EQ(blue.MyScore(), 100);
 
@@ -66,7 +66,7 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   red.Seat({kRed, kBlue}, kRed);
   red.OnOpponentCount({kBlue, kClicks, 3}, kClicks);
   EXPECT_EQ(red.Clicks(Race::Side::Blue), 3);
-  EXPECT_EQ(red.Score(Race::Side::Blue), 30);
+  EXPECT_EQ(red.Score(Race::Side::Blue), 150);
   EXPECT_EQ(red.Clicks(Race::Side::Red), 0);
 
   Race outsider;

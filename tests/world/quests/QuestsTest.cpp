@@ -12,6 +12,7 @@
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
@@ -308,6 +309,21 @@ TEST_F(SharedQuests, FollowWhoComesAndGoesAndGiveUpWithTooFew) {
 
   Notify(quest, Kinds::MIN_PLAYERS_TO_START_NOT_REACHED, kBen);
   EXPECT_EQ(Calls<PlxAbandonQuestSvc>(), 1);
+}
+
+// The game may begin, as others join, while the player's own accept is on its way: its answer must not take the
+// quest back to accepted and start it a second time, which would load the game twice.
+TEST_F(SharedQuests, AGameThatBeganBeforeItsAcceptWasAnsweredBeginsOnce) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  ASSERT_TRUE(quest->IsStarted());
+  int starts = 0;
+  quest->OnQuestStarted.Add(kNoOwner, [&] { ++starts; });
+  const int sent = Calls<PlxStartQuestSvc>();
+  Await(quest->AcceptQuest(false));
+  driver.Advance(0.1f);
+  EXPECT_TRUE(quest->IsStarted());
+  EXPECT_EQ(starts, 0);
+  EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent);
 }
 
 TEST_F(SharedQuests, LeavingWithoutAScoreQuits) {

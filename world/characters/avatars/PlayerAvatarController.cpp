@@ -121,6 +121,7 @@ Promise<> PlayerAvatarController::BuildAvatar(int creation) {
   PlaceAtStart();
   IsInitialized = true;
   SayEarlyLines();
+  FollowEarlyMoves();
 
   co_await DressAvatar();
   if (isOver()) co_return;

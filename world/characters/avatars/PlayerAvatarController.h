@@ -13,6 +13,7 @@ class PlayerController;
 class PlxActionState;
 class PlxItem;
 struct PlxOIDIntPair;
+struct PlxPlayerMoveNotifyRequest;
 class PlxQth;
 struct PointerEvent;
 
@@ -142,6 +143,8 @@ class PlayerAvatarController : public BaseAvatarController, public ISyncControll
   void Say(const String& text, bool append);
   /// Says what the owner said while this pet was being built.
   void SayEarlyLines();
+  void FollowEarlyMoves();
+  void Follow(const PlxPlayerMoveNotifyRequest& move);
   void SetTargetObject(Ref<PlxClientNotify> push);
   void KickedOutOfLocation(Ref<PlxClientNotify> push);
 

@@ -89,9 +89,26 @@ void PlayerAvatarController::FollowPushes() {
 void PlayerAvatarController::MoveSyncPlayer(Ref<PlxClientNotify> push) {
   const auto move = push->BodyAs<PlxPlayerMoveNotify::PlxRequest>();
   if (move->playervillagerid != Id() || !IsSyncPlayer || !controller) return;
-  const Vector3 position = CorvantaConversion::ToVexoVector3(move->pos);
-  if (move->teleport) {
-    controller->Teleport(position, CorvantaConversion::ToVexoQuaterion(move->qth));
+  Follow(*move);
+}
+
+// The moves and seats that came while the model was missing have waited with the players' controller.
+void PlayerAvatarController::FollowEarlyMoves() {
+  const auto players = PlayerInstancesController::Instance();
+  if (!players || !IsSyncPlayer || !controller) return;
+  for (const auto& push : players->TakeEarlyMoves(Id())) {
+    if (push->Channel() == PlxPlayerMoveNotify::kChannel) {
+      MoveSyncPlayer(push);
+    } else {
+      SetTargetObject(push);
+    }
+  }
+}
+
+void PlayerAvatarController::Follow(const PlxPlayerMoveNotify::PlxRequest& move) {
+  const Vector3 position = CorvantaConversion::ToVexoVector3(move.pos);
+  if (move.teleport) {
+    controller->Teleport(position, CorvantaConversion::ToVexoQuaterion(move.qth));
   } else {
     controller->Move(position);
   }

@@ -7,12 +7,15 @@
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
+#include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
 #include "protocol/messages/world/pushes/PlxRemovePlayerNotify.h"
+#include "protocol/messages/world/pushes/PlxReserveObjectNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxOtherPlayerDetails.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/world/PlxReserveState.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/GroupLeaader.h"
 #include "world/characters/players/PlayerController.h"
@@ -22,6 +25,9 @@ namespace pelluna {
 namespace {
 
 Weak<PlayerInstancesController> instance;
+
+/// Enough for the moves of a pet that is built a little late; the oldest give way beyond them.
+constexpr size_t kMostEarlyMoves = 16;
 
 bool IsSignedIn(PlxOID playerId) { return BaseController::GetSession()->Player()->oid == playerId; }
 
@@ -79,6 +85,8 @@ void PlayerInstancesController::SetParentController(const Weak<BaseController>& 
   Subscribe(PlxInterestListNotify::kChannel, {this, &PlayerInstancesController::OnInterestList});
   Subscribe(PlxRemovePlayerNotify::kChannel, {this, &PlayerInstancesController::OnRemovePlayer});
   Subscribe(PlxChatNotify::kChannel, {this, &PlayerInstancesController::OnChat});
+  Subscribe(PlxPlayerMoveNotify::kChannel, {this, &PlayerInstancesController::OnMove});
+  Subscribe(PlxReserveObjectNotify::kChannel, {this, &PlayerInstancesController::OnSeat});
 }
 
 void PlayerInstancesController::OnDestroy() {
@@ -112,12 +120,49 @@ List<String> PlayerInstancesController::TakeEarlyChatLines(PlxOID playerId) {
   return earlyChatLines.Take(playerId, Time::Unscaled());
 }
 
+// A pet that stands follows its owner's moves and seats itself; until then they wait here.
+void PlayerInstancesController::OnMove(Ref<PlxClientNotify> push) {
+  const auto move = push->BodyAs<PlxPlayerMoveNotify::PlxRequest>();
+  if (move->pos) HoldEarly(move->pid, move->playervillagerid, push);
+}
+
+void PlayerInstancesController::OnSeat(Ref<PlxClientNotify> push) {
+  const auto state = push->BodyAs<PlxReserveObjectNotify::PlxRequest>()->reserveState;
+  if (state && state->objectOrdinalPair) HoldEarly(state->pid, state->playerVillagerID, push);
+}
+
+void PlayerInstancesController::HoldEarly(PlxOID owner, PlxOID petId, const Ref<PlxClientNotify>& push) {
+  if (!owner || !petId || IsSignedIn(owner)) return;
+  const auto pet = GetOtherPlayerCurrentAvatar(owner);
+  if (pet && pet->GetPetController()) return;
+  EarlyMoves& held = earlyMoves[petId];
+  held.owner = owner;
+  if (held.pushes.size() >= kMostEarlyMoves) held.pushes.erase(held.pushes.begin());
+  held.pushes.push_back(push);
+}
+
+std::vector<Ref<PlxClientNotify>> PlayerInstancesController::TakeEarlyMoves(PlxOID petId) {
+  const auto found = earlyMoves.find(petId);
+  if (found == earlyMoves.end()) return {};
+  auto held = std::move(found->second.pushes);
+  earlyMoves.erase(found);
+  return held;
+}
+
+// An arrival places the pets where they are now, and a departure ends what they were doing.
+void PlayerInstancesController::ForgetEarlyMoves(PlxOID playerId) {
+  std::erase_if(earlyMoves, [&](const auto& entry) { return entry.second.owner == playerId; });
+}
+
 void PlayerInstancesController::RemoveIfHere(const Ref<PlxRemovePlayerNotify::PlxRequest>& departure) {
-  if (departure->lid == GetSession()->CurrentLocation()) RemovePlayer(departure);
+  if (departure->lid != GetSession()->CurrentLocation()) return;
+  ForgetEarlyMoves(departure->pid);
+  RemovePlayer(departure);
 }
 
 Promise<> PlayerInstancesController::AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> arrival, bool fromInterestList) {
   if (!arrival->playerVillagers) co_return;
+  ForgetEarlyMoves(arrival->pid);
   Weak<PlayerController> player = ControllerOf(arrival->pid);
   if (!player) {
     player = co_await CreatePlayer(arrival->pid, arrival->ver);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
 #include "world/social/chat/EarlyChatLines.h"
@@ -44,6 +47,9 @@ class PlayerInstancesController : public NodeController {
   void RemoveInactiveAvatars(PlxOID playerId, PlxOID currentPetId, const Pets& pets);
   /// What the player said in public while the current pet was still being built, for that pet to say now.
   List<String> TakeEarlyChatLines(PlxOID playerId);
+  /// Where another player sent a pet, and the seats that it took or left, while the pet was still being built, in
+  /// the order that they came, for the pet to follow now; none are held for it afterwards.
+  std::vector<Ref<PlxClientNotify>> TakeEarlyMoves(PlxOID petId);
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -54,10 +60,20 @@ class PlayerInstancesController : public NodeController {
   void OnRemovePlayer(Ref<PlxClientNotify> push);
   void OnInterestList(Ref<PlxClientNotify> push);
   void OnChat(Ref<PlxClientNotify> push);
+  void OnMove(Ref<PlxClientNotify> push);
+  void OnSeat(Ref<PlxClientNotify> push);
+  void HoldEarly(PlxOID owner, PlxOID petId, const Ref<PlxClientNotify>& push);
+  void ForgetEarlyMoves(PlxOID playerId);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 
   EarlyChatLines earlyChatLines;
+  struct EarlyMoves {
+    PlxOID owner;
+    std::vector<Ref<PlxClientNotify>> pushes;
+  };
+  /// By pet: each is sent once, so those that came before the pet stood are what it has still to do.
+  std::map<PlxOID, EarlyMoves> earlyMoves;
 };
 
 }  // namespace pelluna

@@ -211,6 +211,9 @@ Promise<> QuestController::AcceptQuest(bool asOwner) {
   canStart = answer->canStart;
   isAccepted = answer->isAccepted;
   joinedPlayers = answer->joinedPlayers;
+  // A shared game that others' joining began while this answer was on its way stays begun: accepting it again would
+  // start it, and load the game, a second time.
+  if (IsStarted()) co_return;
   if (GetQuestStatus() != State::AVAILABLE && !(IsMultiplayer() && canStart)) co_return;
   if (!isAccepted) throw Rejected();
 

@@ -164,6 +164,8 @@ void FriendsCenterController::OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxP
 
 void FriendsCenterController::OnFriendRemoved(Ref<PlxPlayerFriend> entry) {
   RemoveObject(entry->friendPlayerId);
+  // The last row gone leaves the list as a window opened with no friends shows it.
+  if (introField && GetObjectsCount() == 0) introField->SetActive(true);
   RecountAfterChange();
   currentFriendSelected = nullptr;
   if (previewPanel) previewPanel->UpdateFriendSelectedDisplay(Ref<PlxPlayerFriend>());
