@@ -18,7 +18,9 @@ void Time::SetPhysicsDelta(float seconds) {
 }
 
 void Time::Advance(float realSeconds) {
-  ++state.frame;
+  // A frame that takes no time, such as a journey runs while it waits for outside work, is no frame for what counts
+  // them: how many of those run depends on how fast the work is done.
+  if (realSeconds > 0) ++state.frame;
   state.real += realSeconds;
   state.unscaledDelta = Math::Clamp(realSeconds, 0, kLongestFrame);
   state.unscaled += state.unscaledDelta;

@@ -82,6 +82,17 @@ TEST_F(RoutineTest, EachWaitEndsAtItsMoment) {
   EXPECT_EQ(Journal::Take(), "begin@0 frame@1 end@1 end@2 physics@3 second@63 until@70");
 }
 
+// How many frames that take no time a journey runs while it waits for outside work depends on how fast the work is
+// done, so they are no frames for what counts them.
+TEST_F(RoutineTest, AFrameThatTakesNoTimeEndsNoWaitForAFrame) {
+  actor->StartRoutine(actor->Count(3));
+  const int frame = Time::FrameCount();
+  for (int zero = 0; zero < 5; ++zero) World::Step(0);
+  EXPECT_EQ(Time::FrameCount(), frame);
+  RunFrames();
+  EXPECT_EQ(Journal::Take(), "1 2");
+}
+
 TEST_F(RoutineTest, OnlyRealSecondsPassAtTimeScaleZero) {
   Time::SetScale(0);
   const RoutineHandle scaled = actor->StartRoutine(actor->Sleep(Seconds(1)));
