@@ -131,8 +131,9 @@ std::vector<Sandbox::Sent> Sandbox::SentToPeers() const {
   std::vector<Sent> sent;
   for (const Ref<Connection>& connection : connections) {
     if (connection->closed || !connection->socket->IsOpen()) continue;
-    sent.push_back(
-        {connection->socket->PeerPort(), connection->socket->MessagesSent() + (connection->outbox.empty() ? 0 : 1)});
+    sent.push_back({connection->socket->PeerPort(),
+                    connection->socket->MessagesSent() + (connection->outbox.empty() ? 0 : 1),
+                    connection->socket->MessagesTaken()});
   }
   return sent;
 }

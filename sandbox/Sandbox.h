@@ -103,10 +103,12 @@ class Sandbox {
   size_t KeptOfAll() const { return keptOfAll; }
   /// The messages that an open connection has been sent, answers and pushes, those that wait to leave included, by the
   /// port of the peer's end. A client in the same process finds its connections by their ports and so tells whether it
-  /// has read all that the sandbox sent it.
+  /// has read all that the sandbox sent it, and whether the sandbox has read all that it sent.
   struct Sent {
     int peerPort = 0;
     uint64_t messages = 0;
+    /// The messages from the peer that the sandbox has read.
+    uint64_t read = 0;
   };
   std::vector<Sent> SentToPeers() const;
 

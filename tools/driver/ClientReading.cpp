@@ -33,16 +33,41 @@ void ClientReading::Await() {
   held.reset();
 }
 
+namespace {
+
+/// The client's open connections to the sandbox, by the server that each leads to.
+std::vector<std::pair<ServiceClass, const WebSocket*>> SocketsOf(const SessionManager& manager) {
+  std::vector<std::pair<ServiceClass, const WebSocket*>> sockets;
+  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+    const Ref<PlxSession> session = manager.SessionOf(kind);
+    const auto transport = session && session->IsOpen() ? session->Transport().As<PlxWebSocket>() : nullptr;
+    const WebSocket* socket = transport ? transport->Socket() : nullptr;
+    if (socket && socket->IsOpen()) sockets.emplace_back(kind, socket);
+  }
+  return sockets;
+}
+
+}  // namespace
+
+bool ClientReading::InFlight() const {
+  const SessionManager* manager = client();
+  if (!manager) return false;
+  const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
+  for (const auto& [kind, socket] : SocketsOf(*manager)) {
+    for (const sandbox::Sandbox::Sent& each : sent) {
+      if (each.peerPort != socket->LocalPort()) continue;
+      if (each.messages > socket->MessagesTaken() || socket->MessagesSent() > each.read) return true;
+    }
+  }
+  return false;
+}
+
 std::string ClientReading::Unread() const {
   const SessionManager* manager = client();
   if (!manager) return "";
   const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
   std::string unread;
-  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
-    const Ref<PlxSession> session = manager->SessionOf(kind);
-    const auto transport = session && session->IsOpen() ? session->Transport().As<PlxWebSocket>() : nullptr;
-    const WebSocket* socket = transport ? transport->Socket() : nullptr;
-    if (!socket || !socket->IsOpen()) continue;
+  for (const auto& [kind, socket] : SocketsOf(*manager)) {
     for (const sandbox::Sandbox::Sent& each : sent) {
       if (each.peerPort != socket->LocalPort() || each.messages <= socket->MessagesTaken()) continue;
       unread += fmt::format("{}the client has read {} of the {} messages that the sandbox sent its {} connection",

@@ -31,6 +31,10 @@ class ClientReading {
   void Await();
   /// What the client has not read yet, for a person; empty once it has read and posted all.
   std::string Unread() const;
+  /// Whether a message between the client and the sandbox, either way, has been sent and not yet read. While one is on
+  /// its way the clock stands still, so that a notice that the client sends, which no answer follows, and a push that
+  /// the sandbox sends of itself are read at the same moment on every machine.
+  bool InFlight() const;
 
  private:
   Driver& driver;

@@ -98,17 +98,33 @@ void Driver::RunFrame(float seconds) {
 
 void Driver::AwaitPendingWork() {
   overdueWork = std::min(overdueWork, PendingWork::Count());
-  auto deadline = std::chrono::steady_clock::now() + kLongestPendingWork;
-  while (PendingWork::Count() > overdueWork && !(waitsForTime && waitsForTime())) {
+  const auto isPending = [this] {
+    if (waitsForTime && waitsForTime()) return false;
+    const bool standing = standsStill && standsStill();
+    overdueStandstill &= standing;
+    return PendingWork::Count() > overdueWork || (standing && !overdueStandstill);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kLongestPendingWork;
+  bool waited = false;
+  for (int quiet = 0;;) {
+    if (!isPending()) {
+      if (!waited || quiet == kQuietFrames) return;
+      ++quiet;
+      RunFrame(0);
+      continue;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       Log::Warning("Outside work is still pending; the simulated clock goes on without it");
       overdueWork = PendingWork::Count();
+      overdueStandstill = true;
       return;
     }
     // Each answer crosses the network thread, so a frame run before it has arrived would find nothing new.
     Arrivals::AwaitPast(arrivalsSeen, kPendingWorkPoll);
     arrivalsSeen = Arrivals::Count();
     RunFrame(0);
+    waited = true;
+    quiet = 0;
   }
 }
 

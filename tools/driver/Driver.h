@@ -49,6 +49,10 @@ class Driver {
   /// falls in a quarter of the frames, and so of the time that a test takes.
   static constexpr float kSceneTestFrame = 1.0f / 15;
 
+  /// Frames that take no time, once outside work is done, before the clock goes on. What the last answer leads to, such
+  /// as a call made a frame or two later, so comes at the same moment whether or not other work was still pending.
+  static constexpr int kQuietFrames = 8;
+
   explicit Driver(Options options);
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -59,7 +63,7 @@ class Driver {
   void Resize(int width, int height);
 
   /// One frame, of 1/60 s unless the options say otherwise. Then, while outside work is pending, frames that take no
-  /// time.
+  /// time, and after it kQuietFrames more.
   void Step();
   void Advance(float seconds);
   /// Whole frames in `seconds`.
@@ -83,6 +87,9 @@ class Driver {
 
   /// While this holds, pending work does not stop the clock: it is waiting for time to pass.
   void LetTimePassWhile(std::function<bool()> condition) { waitsForTime = std::move(condition); }
+  /// While this holds, the clock stands still as it does for pending work: for outside work that no PendingWork
+  /// stands for, such as a message on its way.
+  void StandStillWhile(std::function<bool()> condition) { standsStill = std::move(condition); }
 
   /// Runs once, at Finish or else when the driver ends, before its extensions end.
   void OnEnd(std::function<void()> hook) { endHooks.push_back(std::move(hook)); }
@@ -126,10 +133,13 @@ class Driver {
   std::deque<std::function<void()>> frameHooks;
   std::vector<std::function<void()>> endHooks;
   std::function<bool()> waitsForTime;
+  std::function<bool()> standsStill;
 
   float patience = 10;
   /// So much pending work outlasted its wait, and no longer holds the clock up.
   int overdueWork = 0;
+  /// What stood the clock still outlasted the wait, and holds it no more until it has ended.
+  bool overdueStandstill = false;
   /// What other threads had handed over when the last frame began.
   uint64_t arrivalsSeen = 0;
   FailureWatch failures;

@@ -51,6 +51,7 @@ SandboxRun::SandboxRun(Driver& driver)
     reading.Check();
   });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
+  driver.StandStillWhile([this] { return reading.InFlight(); });
 }
 
 SandboxRun::~SandboxRun() {

@@ -175,8 +175,30 @@ TEST_F(DriverTest, TheClockStandsStillWhileOutsideWorkIsPending) {
   });
   TimeSpan before = Clock::Monotonic();
   driver.Advance(0.1f);
-  EXPECT_EQ(frames, 20 + 5);
+  EXPECT_EQ(frames, 20 + Driver::kQuietFrames + 5);
   EXPECT_NEAR((Clock::Monotonic() - before).TotalSeconds(), 0.1, 1e-4);
+}
+
+// The end of one piece of outside work may lead to the next a frame or two later, such as a call made once the answer
+// to another is in. Whether other work was still pending then must not decide whether time passed meanwhile.
+TEST_F(DriverTest, WhatTheEndOfOutsideWorkLeadsToComesBeforeTheClockGoesOn) {
+  std::optional<PendingWork> work(std::in_place);
+  std::optional<PendingWork> next;
+  bool nextDone = false;
+  int frames = 0;
+  driver.OnFrame([&] {
+    ++frames;
+    if (frames == 3) work.reset();
+    if (frames == 5) next.emplace();
+    if (frames == 9) {
+      next.reset();
+      nextDone = true;
+    }
+  });
+  const TimeSpan before = Clock::Monotonic();
+  driver.Step();
+  EXPECT_TRUE(nextDone);
+  EXPECT_NEAR((Clock::Monotonic() - before).TotalSeconds(), 1.0 / 60, 1e-6);
 }
 
 TEST(SceneTestDriver, TakesLongerFramesForTheClocksAndTheDrags) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "client/services/pets/StatsService.h"
+#include "client/services/world/SyncingServices.h"
 #include "client/session/ServiceManager.h"
 #include "client/session/SessionManager.h"
 #include "core/time/Clock.h"
+#include "protocol/messages/PlxSyncMessageTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
+#include "protocol/session/PlxSession.h"
+#include "sandbox/Sandbox.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 
@@ -40,6 +44,28 @@ TEST_F(SandboxStepsTest, AChangeEndsWithItsPushReadAndNoTimePassedForIt) {
     EXPECT_EQ(CoinsOnTheClient(), before + total) << change;
     // One frame at most: the clock waits for the push as for an answer.
     EXPECT_LE((Clock::Monotonic() - start).TotalSeconds(), 1.0 / 60 + 1e-6) << change;
+  }
+}
+
+// A notice, which no answer follows, reaches the sandbox in the frame that sent it on every machine: the clock stands
+// still while it is on its way.
+TEST_F(SandboxStepsTest, ANoticeArrivesWithNoTimePassedForIt) {
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto moves = [&] { return server.CallCount(ServiceClass::SyncServer, PlxSyncMessageTypes::MOVE_PLAYER); };
+  driver.WaitUntil(
+      [] {
+        const Ref<PlxSession> sync = ServiceManager::GetSession()->SessionOf(ServiceClass::SyncServer);
+        return sync && sync->IsOpen();
+      },
+      "the sync server's session to open");
+  for (int move = 1; move <= 3; ++move) {
+    const int before = moves();
+    const TimeSpan start = Clock::Monotonic();
+    SyncingServices::MovePlayer(ServiceManager::GetSession()->Player()->activePlayerAvatar->oid,
+                                {1, 0, static_cast<float>(move)}, Quaternion::Identity(), false);
+    driver.Step();
+    EXPECT_EQ(moves(), before + 1) << move;
+    EXPECT_LE((Clock::Monotonic() - start).TotalSeconds(), 1.0 / 60 + 1e-6) << move;
   }
 }
 
