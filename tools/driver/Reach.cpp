@@ -56,6 +56,22 @@ std::optional<Reach> ColliderObstacle(Vector2 point, const Weak<SceneObject>& ta
   return Reach{std::nullopt, fmt::format("is covered by {}", hit->Path())};
 }
 
+/// Where a target in the world that takes presses through colliders can be pressed: over those colliders, rather than
+/// over all that it draws, whose particles may trail far from it, so that a press aimed at the middle lands well
+/// inside it and its release does too, though it moves.
+std::optional<Rect> HitArea(const Weak<SceneObject>& target) {
+  if (IsInterface(target)) return std::nullopt;
+  const Weak<SceneObject> receiver = ReceiverOf(target);
+  if (!receiver) return std::nullopt;
+  std::optional<Bounds> box;
+  for (const Weak<Collider>& collider : target->FindAllInChildren<Collider>()) {
+    if (!collider->IsActiveAndEnabled() || ReceiverOf(collider->Object()) != receiver) continue;
+    if (!box) box = collider->GetBounds();
+    box->Encapsulate(collider->GetBounds());
+  }
+  return box ? Target::AreaOfBox(target, *box) : std::nullopt;
+}
+
 Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
   if (std::optional<Reach> blocked = ColliderObstacle(point, target)) return *blocked;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
@@ -79,11 +95,15 @@ Reach Reach::For(const Target::Sighting& sighting) {
   if (!Pointers::IsEnabled() && IsInterface(sighting.object)) return {std::nullopt, "is locked, as all controls are"};
   if (IsIntangible(sighting.object)) return {std::nullopt, "draws nothing and takes no presses"};
   std::optional<Reach> fallback;
-  for (float y : kFractions) {
-    for (float x : kFractions) {
-      Reach reach = ReachAt(sighting.area.PointAt({x, y}), sighting.object);
-      if (reach.point) return reach;
-      if (!fallback) fallback = reach;
+  // What it draws, in case the game takes presses beside its colliders.
+  for (const std::optional<Rect>& area : {HitArea(sighting.object), std::optional(sighting.area)}) {
+    if (!area) continue;
+    for (float y : kFractions) {
+      for (float x : kFractions) {
+        Reach reach = ReachAt(area->PointAt({x, y}), sighting.object);
+        if (reach.point) return reach;
+        if (!fallback) fallback = reach;
+      }
     }
   }
   return *fallback;

@@ -95,14 +95,7 @@ std::optional<Rect> AreaInCanvas(const Canvas& canvas, const Bounds& extent) {
 std::optional<Rect> AreaOf(const Weak<SceneObject>& object) {
   if (!object || !object->IsActive()) return std::nullopt;
   if (object->GetComponent<UiRect>()) return Ui::VisibleArea(object);
-  Bounds extent = ExtentOf(*object);
-  const Weak<Canvas> canvas = object->FindInParents<Canvas>();
-  if (canvas && canvas->IsOverlay()) return AreaInCanvas(*canvas, extent);
-  for (const Weak<Camera>& camera : Camera::All()) {
-    if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
-    if (std::optional<Rect> area = AreaSeenBy(*camera, extent)) return area;
-  }
-  return std::nullopt;
+  return Target::AreaOfBox(object, ExtentOf(*object));
 }
 
 std::optional<Target> ReadPixel(std::string_view word) {
@@ -114,6 +107,16 @@ std::optional<Target> ReadPixel(std::string_view word) {
 }
 
 }  // namespace
+
+std::optional<Rect> Target::AreaOfBox(const Weak<SceneObject>& object, const Bounds& box) {
+  const Weak<Canvas> canvas = object->FindInParents<Canvas>();
+  if (canvas && canvas->IsOverlay()) return AreaInCanvas(*canvas, box);
+  for (const Weak<Camera>& camera : Camera::All()) {
+    if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
+    if (std::optional<Rect> area = AreaSeenBy(*camera, box)) return area;
+  }
+  return std::nullopt;
+}
 
 std::string OnOneLine(std::string_view text) {
   return Text::Join(" ", Text::SplitAny(text, " \t\r\n", Text::EmptyParts::Drop));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/math/Bounds.h"
 #include "core/math/Rect.h"
 #include "core/object/Ref.h"
 
@@ -42,6 +44,9 @@ class Target {
   std::vector<Weak<SceneObject>> Objects() const;
   bool IsPixel() const { return kind == Kind::Pixel; }
   std::string ToString() const;
+
+  /// Where a box in the world shows, as seen by the camera or the overlay that shows `object`.
+  static std::optional<Rect> AreaOfBox(const Weak<SceneObject>& object, const Bounds& box);
 
  private:
   enum class Kind { Text, Path, Object, Pixel };

@@ -11,6 +11,7 @@
 #include "core/math/Random.h"
 #include "core/system/Files.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
@@ -18,6 +19,7 @@
 #include "tools/content/TestContent.h"
 #include "tools/driver/Journey.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Reach.h"
 
 namespace pelluna {
 namespace {
@@ -157,6 +159,28 @@ TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDraw) {
   EXPECT_THAT(Run({"apart Plank from Close"}), HasSubstr("Plank comes within 8 pixels of Close"));
   // The gap between an object's parts is not what it draws.
   EXPECT_EQ(Run({"apart Split from Between"}), "");
+}
+
+// What it draws beside what takes the tap, such as the dust of a walking pet, does not pull the aim to an edge, where a
+// press and its release may fall on different things while it moves.
+TEST_F(DriverTest, ATargetInTheWorldIsPressedInTheMiddleOfItsColliders) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: , ColliderPicker: }
+    /Ball:
+      model: {sphere: 1}
+      BoxCollider:
+      TapLog:
+      PointerTrigger: {onClick: Note(ball)}
+      /Dust: {position: [4, 0, 0], model: {sphere: [6, 2, 2]}}
+  )yaml");
+  ASSERT_EQ(Run({"open Yard"}), "");
+  const Vector3 middle = FindInScene<Camera>()->WorldToScreenPoint({0, 0, 0});
+  const Reach reach = Reach::Best(Target::Path("Ball"));
+  ASSERT_TRUE(reach.point) << reach.obstacle;
+  EXPECT_NEAR(reach.point->x, middle.x, 1);
+  EXPECT_NEAR(reach.point->y, middle.y, 1);
+  EXPECT_EQ(Run({"tap Ball"}), "");
+  EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
 TEST_F(DriverTest, ACaughtFailureEndsTheJourneyUnlessItWasExpected) {
