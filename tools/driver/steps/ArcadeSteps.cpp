@@ -51,10 +51,23 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
   Run(driver, "game begins");
 });
 
+/// The view of the game that the last "game begins" saw. A game that is played again gets a view of its own.
+struct BegunGame {
+  explicit BegunGame(Driver&) {}
+
+  Weak<GameView> view;
+};
+
+// The game may have loaded before this step, as it does when the tap that starts it waits for its downloads.
 const JourneyStep kBegins("game begins", "", [](Driver& driver, StepWords&) {
-  const auto previous = FindInScene<GameView>();
-  driver.WaitUntil([&] { return !previous && FindInScene<GameView>() && !DownloadManager::GetLoadingScreen(); },
-                   "the game has loaded");
+  Weak<GameView>& begun = driver.Extension<BegunGame>().view;
+  driver.WaitUntil(
+      [&] {
+        const Weak<GameView> view = FindInScene<GameView>();
+        return view && view.Get() != begun.Get() && !DownloadManager::GetLoadingScreen();
+      },
+      "the game has loaded");
+  begun = FindInScene<GameView>();
 });
 
 /// Runs a check that the game offers for what only it can see; see GameCheck.

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -44,10 +47,25 @@ const JourneyStep kCounts("quest counts", "QUEST NAME COUNT", [](Driver& driver,
   if (count != words.Int()) throw JourneyError("the count is {}", count);
 });
 
+/// The state in which the client last ran each quest, by its hierarchy, read before every frame. A quest that closes
+/// may be gone, or taken again, before the next step begins, as what its answer leads to comes at once.
+struct QuestStates {
+  explicit QuestStates(Driver& driver) {
+    driver.OnFrame([this] {
+      for (const auto& quest : FindAllInScene<QuestController>()) {
+        if (quest->playerQuest && quest->IsEnabled()) last[quest->questName.Str()] = EnumName(quest->GetQuestStatus());
+      }
+    });
+  }
+
+  std::map<std::string, std::string> last;
+};
+
 const JourneyStep kIs("quest is", "QUEST STATE", [](Driver& driver, StepWords& words) {
-  const auto quest = RunningQuest(driver, words.Text());
+  const std::string name = words.Text();
   const std::string state = words.Text();
-  driver.WaitUntil([&] { return EnumName(quest->GetQuestStatus()) == state; }, "the state " + state);
+  QuestStates& states = driver.Extension<QuestStates>();
+  driver.WaitUntil([&] { return states.last[name] == state; }, fmt::format("the quest {} is {}", name, state));
 });
 
 const JourneyStep kShows("quest shows", "QUEST TEMPLATE", [](Driver& driver, StepWords& words) {
