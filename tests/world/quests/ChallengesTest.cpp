@@ -324,7 +324,8 @@ TEST_F(ChallengePair, TheButtonShowsForAChallengeMadeAfterTheOtherWasRefused) {
   // The first instance asked for is refused, and the other's answer comes after the list was built.
   server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = PlxUserAC::QUEST_STATE_INVALID});
   const auto hud = Board();
-  driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, PlxCreateQuestSvc::kType) == 2; },
+  // Answers that come in the same moment may have the list ask for an instance once more; both must have been asked.
+  driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, PlxCreateQuestSvc::kType) >= 2; },
                    "both instances asked for");
   driver.WaitUntil([&] { return list->GetObjectsCount() == 1; }, "the challenge that was made");
   driver.Advance(0.5f);
