@@ -6,6 +6,7 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dragging/DragHandlerBase.h"
 #include "client/shell/dragging/IDropTarget.h"
+#include "client/shell/effects/ObjectRotator.h"
 #include "client/shell/followers/MouseDragToRotate.h"
 #include "client/shell/tutorial/TutorialButtonPointer.h"
 #include "client/shell/tutorial/TutorialScreen.h"
@@ -108,6 +109,29 @@ TEST_F(PointerBehaviours, AModelOnShowTurnsAboutItsOwnUprightSoThatItStaysTilted
   // A quarter turn later it still leans the same way, rather than lying on its side to the viewer.
   EXPECT_LT(Vector3::Distance(model->Up(), upright), 0.001f);
   EXPECT_GT(Vector3::Distance(model->Forward(), facing), 1);
+}
+
+TEST_F(PointerBehaviours, AModelOnShowTurnsHalfADegreeAFrameUntilPressedAndThenOnlyAsItIsDraggedSideways) {
+  const auto model = content.Instantiate("{ObjectRotator: {}}");
+  const auto rotator = model->GetComponent<ObjectRotator>();
+  const auto turned = [&] { return model->EulerAngles().y; };
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) driver.Step();
+  };
+  frames(10);
+  EXPECT_NEAR(turned(), 5, 0.01f);
+
+  const auto pointer = New<PointerEvent>();
+  rotator->OnPointerDown(pointer);
+  frames(10);
+  EXPECT_NEAR(turned(), 5, 0.01f) << "A press stops it turning by itself";
+  pointer->delta = {20, 7};
+  rotator->OnDrag(pointer);
+  EXPECT_NEAR(turned(), 345, 0.01f) << "Dragged right, it turns the other way, a degree a pixel";
+  pointer->delta = {-30, 0};
+  rotator->OnDrag(pointer);
+  frames(10);
+  EXPECT_NEAR(turned(), 15, 0.01f);
 }
 
 TEST_F(PointerBehaviours, AWallMirrorsThePuck) {
