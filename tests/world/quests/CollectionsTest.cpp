@@ -116,9 +116,7 @@ TEST_F(Collections, AWindowFillsAsUnitsArriveAndCountsItsOpening) {
 
 TEST_F(Collections, AnAwardOfWhatACollectionUnderWayWaitsForFillsItAndOtherwiseGoesToTheDock) {
   const PlxOID berry = Item("Collectable.Berry");
-  const auto give = [&](int count) {
-    server.Transact([&] { sandbox::Grant(server, ada->oid, {{berry, count}}, {}); });
-  };
+  const auto give = [&](int count) { Change([&] { sandbox::Grant(server, ada->oid, {{berry, count}}, {}); }); };
   const auto held = [&] {
     const auto attempt = server.Saved().Of<sandbox::Journal>(ada->oid).OfQuest(IdOf(server, "quests", "Basket"));
     return attempt ? attempt->Quantity(berry) : -1;
