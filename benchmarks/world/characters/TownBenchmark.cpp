@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "benchmarks/world/support/ThreadClock.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
@@ -48,12 +48,6 @@ void MakeDressedPlayer(SandboxRun& run, const std::string& name, int number) {
       GiveItem(server, player, *type).First()->ChangeOutfit(outfit);
     }
   });
-}
-
-double ThreadMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// A frame without its drawing. Each pet gets a new destination about twice a second.

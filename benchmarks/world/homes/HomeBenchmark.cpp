@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "benchmarks/world/support/ThreadClock.h"
 #include "engine/scene/World.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "sandbox/domains/places/Homes.h"
@@ -43,12 +43,6 @@ void FillHome(SandboxRun& run) {
     const std::array kinds{"Armchair", "Side Table", "Floor Lamp", "Teddy Bear", "Little Planet", "Fridge", "Jukebox"};
     for (int count = 0; count < kItemCount; ++count) place(kinds[count % kinds.size()], count % kRooms, count / kRooms);
   });
-}
-
-double ThreadMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// A frame without its drawing, with every room loaded.

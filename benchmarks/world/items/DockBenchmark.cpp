@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <utility>
 
+#include "benchmarks/world/support/ThreadClock.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "engine/scene/World.h"
@@ -23,12 +23,6 @@ namespace pelluna {
 namespace {
 
 constexpr int kFramesPerAction = 10;
-
-double ThreadMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// `count` of one category and each of a kind of its own, so that none shares a tile.
 DockServices::Records MakeItems(const Ref<PlxPlayerItem>& model, int count) {

@@ -1,24 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "benchmarks/world/support/ThreadClock.h"
 #include "engine/scene/World.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 
 namespace pelluna {
 namespace {
-
-double ThreadMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// The frames of a walk to the town's general store and its window, timed one by one: the tap on the kiosk, the
 /// window's opening and each change of category. The worst frame is named by the step that it came in.
@@ -50,6 +44,10 @@ void StoreWindow(benchmark::State& state) {
       last = ThreadMilliseconds();
       JourneyStep::Run(driver, line);
     }
+  }
+  if (frames.empty()) {
+    state.SkipWithError("the walk drew no frames");
+    return;
   }
   std::sort(frames.begin(), frames.end());
   state.counters["frames"] = static_cast<double>(frames.size());

@@ -1,7 +1,6 @@
 #include "sandbox/domains/players/Accounts.h"
 
 #include <map>
-#include <vector>
 
 #include "core/crypto/PasswordHash.h"
 #include "core/crypto/SecureRandom.h"
@@ -42,6 +41,7 @@
 #include "sandbox/domains/social/Friends.h"
 #include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "sandbox/server/Timetable.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -64,7 +64,7 @@ using Logins = std::map<PlxOID, Ref<Login>>;
 /// come back. A client tries again every 5 s, six times, before it gives up; a little longer covers its last try.
 struct Lost {
   static constexpr TimeSpan kComingBack = TimeSpan::FromSeconds(45);
-  std::map<PlxOID, TimeSpan> until;
+  Timetable until;
 };
 
 /// Enough of a word filter to show a client's refusals.
@@ -175,18 +175,7 @@ const OnDisconnect kAwaitTheLost([](Sandbox& sandbox, Connection& connection) {
 // A client that has not come back by then has given up: its player is signed out, so that friends no longer see him
 // on and the games that he waited for go on without him, though he may still sign in anew and finish one under way.
 const OnTick kSignOutTheLost([](Sandbox& sandbox) {
-  auto& until = sandbox.Live<Lost>().until;
-  const TimeSpan now = Clock::Monotonic();
-  std::vector<PlxOID> due;
-  for (auto entry = until.begin(); entry != until.end();) {
-    if (entry->second > now) {
-      ++entry;
-      continue;
-    }
-    due.push_back(entry->first);
-    entry = until.erase(entry);
-  }
-  for (const PlxOID player : due) {
+  for (const PlxOID player : TakeDue(sandbox.Live<Lost>().until)) {
     if (sandbox.ConnectionOf(player, ServiceClass::UserServer) || !LoginOf(sandbox, player)) continue;
     Guarded("signing out a player whose client has gone",
             [&] { sandbox.Transact([&] { SignOut(sandbox, player, false); }); });

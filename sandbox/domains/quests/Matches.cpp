@@ -11,6 +11,7 @@
 #include "sandbox/domains/quests/QuestType.h"
 #include "sandbox/server/Connection.h"
 #include "sandbox/server/Handler.h"
+#include "sandbox/server/Timetable.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -27,23 +28,8 @@ struct Matches : PlxTransportObject {
 /// When each gathering of a group game that tells its waiting time runs out, by instance. A match that has started
 /// or gone by then is passed over, so an entry that outlived its match, as after a refused call, does no harm.
 struct Gatherings {
-  std::map<PlxOID, TimeSpan> endsAt;
+  Timetable endsAt;
 };
-
-/// Takes out of a timetable the entries whose time has come, before anything acts on them, which may change it.
-std::vector<PlxOID> TakeDue(std::map<PlxOID, TimeSpan>& timetable) {
-  const TimeSpan now = Clock::Monotonic();
-  std::vector<PlxOID> due;
-  for (auto entry = timetable.begin(); entry != timetable.end();) {
-    if (entry->second > now) {
-      ++entry;
-      continue;
-    }
-    due.push_back(entry->first);
-    entry = timetable.erase(entry);
-  }
-  return due;
-}
 
 Ref<PlxNotificationNotify> AboutInstance(int kind, PlxOID player, const Match& match) {
   const auto push = Notification(kind, player);
