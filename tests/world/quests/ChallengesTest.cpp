@@ -17,6 +17,8 @@
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/model/quests/PlxQuest.h"
+#include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/characters/pets/ThoughtBubble.h"
@@ -324,12 +326,23 @@ TEST_F(ChallengePair, TheButtonShowsForAChallengeMadeAfterTheOtherWasRefused) {
   // The first instance asked for is refused, and the other's answer comes after the list was built.
   server.Plan({.type = PlxCreateQuestSvc::kType, .refusal = PlxUserAC::QUEST_STATE_INVALID});
   const auto hud = Board();
-  // Answers that come in the same moment may have the list ask for an instance once more; both must have been asked.
-  driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, PlxCreateQuestSvc::kType) >= 2; },
-                   "both instances asked for");
   driver.WaitUntil([&] { return list->GetObjectsCount() == 1; }, "the challenge that was made");
   driver.Advance(0.5f);
   EXPECT_EQ(FindAllInScene<Challenge>().size(), 1u);
+
+  // The refused challenge is not asked for again, and the sandbox holds just what the board shows.
+  const auto made = list->Object()->FindInChildren<ChallengeQuestController>();
+  ASSERT_TRUE(made);
+  const PlxOID trial = sandbox::IdOf(server, "quests", "Trial");
+  const PlxOID chore = sandbox::IdOf(server, "quests", "Chore");
+  const PlxOID refused = made->GetQuest()->oid == trial ? chore : trial;
+  const auto& journal = server.Saved().Of<sandbox::Journal>(sandbox::FindPlayer(server, "ada"));
+  EXPECT_FALSE(journal.OfQuest(refused));
+  ASSERT_TRUE(journal.OfQuest(made->GetQuest()->oid));
+  EXPECT_EQ(journal.OfQuest(made->GetQuest()->oid)->record->oid, made->GetInstanceId());
+  const int steps = made->GetQuest()->oid == trial ? 2 : 1;
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxCreateQuestSvc::kType), 2 + steps)
+      << "one for each challenge, and one for each step of the challenge that was made";
   EXPECT_TRUE(hud->FindChild("Show")->IsActive()) << "the board's button follows the challenge it holds";
   EXPECT_EQ(list->Object()->LocalScale(), Vector3::One()) << "and so does the board";
 }
