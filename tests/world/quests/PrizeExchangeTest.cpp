@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "client/session/rules/RulePropertyParser.h"
 #include "client/session/rules/RuledAsset.h"
 #include "client/session/rules/RuledAssetSet.h"
+#include "client/session/rules/RuledObject.h"
+#include "client/session/settings/quests/InworldSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/hud/GUIStackController.h"
+#include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -234,6 +238,25 @@ TEST_F(Exchange, EachClaimIsPaidForAndRedeemedOnce) {
   EXPECT_EQ(lamp[0]->oid, Item("Moon Lamp"));
   EXPECT_EQ(Held("Redeemable"), 0);
   EXPECT_TRUE(Await(blitz->SendEvent(PrizeExchange::kClaimEvent, {}, {}, 1, false)).IsEmpty());
+}
+
+// Every moon picked comes back with the day's tally, and the blitz counts both as copies to replace: settings that
+// placed a few moons at a time and replaced the rest as they were picked would spend half the replacements on the
+// tally, which has no model to place, and leave some of the day's moons out of the visit.
+TEST_F(Exchange, AVisitPlacesEveryMoonOfTheDayThoughEachPickAlsoBringsTheTally) {
+  int spentOnTheTally = 0;
+  const Log::Listener listener([&](Log::Level, std::string_view line) {
+    if (line.find("expression is null") != std::string_view::npos) ++spentOnTheTally;
+  });
+  const auto objectives = Await(blitz->GetPlayerQuestRuledObjects({"Collectable"}, RuleType::RegularRules));
+  ASSERT_EQ(objectives.Count(), 1);
+  const int64_t theDays = objectives[0]->totalAmount - objectives[0]->currentAmount;
+  EXPECT_EQ(blitz->Spawn(objectives, "Collectable", blitz->Settings()->maxSpawn), theDays);
+  for (int pick = 0; pick < 3; ++pick) Gather(1);
+  driver.Advance(1);
+  EXPECT_EQ(Held("Collectable"), 3) << "each pick counts on the tally";
+  EXPECT_EQ(spentOnTheTally, 0);
+  EXPECT_EQ(blitz->RemainingReplacements(), 0);
 }
 
 TEST_F(Exchange, AClaimLightsThePrizesThenClosesThePanelAndShowsTheAward) {
