@@ -264,6 +264,26 @@ TEST_F(Challenges, CashThatAStepPaysIsToldOnceAndShownInOneWindowWhileTheDialogS
   EXPECT_EQ(FindAllInScene<AwardController>(Inactive::Include).size(), 1u);
 }
 
+// Folded away, the board's tile is inactive: a step finished then still marks it for a while and sets the pet talking.
+TEST_F(Challenges, AStepFinishedWhileTheBoardIsFoldedStillMarksTheTileAndTellsOfTheCash) {
+  Trial()->Settings()->petSpeechList = {"Gardening is fun!"};
+  hud->FindChild("Show/Fold")->GetComponent<Button>()->Click();
+  const auto tile = board->Object()->FindInChildren<Challenge>(Inactive::Include);
+  ASSERT_FALSE(tile->Object()->IsActive());
+  const auto mark = tile->Object()->FindChild("Card/StepDone");
+  Thoughts thoughts;
+  NotificationService<ThoughtBubble::Thought, String>::AddListener(ThoughtBubble::kChannel,
+                                                                   {&thoughts, &Thoughts::Hear});
+  Finish(0);
+  EXPECT_TRUE(mark->IsActiveSelf());
+  driver.Advance(4);
+  NotificationService<ThoughtBubble::Thought, String>::RemoveListener(ThoughtBubble::kChannel,
+                                                                      {&thoughts, &Thoughts::Hear});
+  EXPECT_EQ(thoughts.heard.Count([](const String& line) { return line == Challenge::EarnedLine(5); }), 1);
+  driver.Advance(7);
+  EXPECT_FALSE(mark->IsActiveSelf()) << "the mark goes after ten seconds, also while the tile is hidden";
+}
+
 TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 1));
   Finish(0);

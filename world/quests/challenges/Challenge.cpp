@@ -181,7 +181,7 @@ Weak<SceneObject> Challenge::DisplayChallenge() {
 
 void Challenge::MissionDetails_OnChildClosed(AwardList awards, Ref<PlxPlayerQuest> playerQuest) {
   if (newText) newText->SetActive(false);
-  StartRoutine(SetCompletedTemporary());
+  SetCompletedTemporary();
   UpdateCounter(questController->GetChildren());
   PlaySound(kProgressSound);
   if (!awards || awards.IsEmpty()) return;
@@ -193,7 +193,7 @@ void Challenge::MissionDetails_OnChildClosed(AwardList awards, Ref<PlxPlayerQues
   const auto cash = awards.Find([](const auto& award) { return award && award->oid == kPibbCash; });
   if (!told && cash && challengeSettings && !challengeSettings->petSpeechList.IsEmpty()) {
     const auto& lines = challengeSettings->petSpeechList;
-    StartRoutine(PetSpeech(EarnedLine(cash->delta), lines[Random::Shared().Next(lines.Count())]));
+    PetSpeech(EarnedLine(cash->delta), lines[Random::Shared().Next(lines.Count())]);
     if (const auto topBar = TopBarAddCash::Find()) topBar->AddCashPopUpUI(cash->delta);
   }
   ShowAwards(awards, static_cast<int>(AwardController::AwardDisplayType::Default), stepId, false);
@@ -232,19 +232,17 @@ Routine Challenge::WaitForWindow(Weak<AwardController> window) {
   StartRoutine(WaitForRefresh());
 }
 
-Routine Challenge::SetCompletedTemporary() {
+// The tile on the HUD's board is inactive while the board is folded away or the HUD hides it for a window, and a step
+// finished then still marks it and sets the pet talking: delayed calls, unlike routines, run on an inactive object.
+void Challenge::SetCompletedTemporary() {
   SetCompleted(true);
-  co_await Seconds(kStepMarkSeconds);
-  SetCompleted(false);
+  CallAfter(kStepMarkSeconds, [this] { SetCompleted(false); });
 }
 
-Routine Challenge::PetSpeech(String line1, String line2) {
+void Challenge::PetSpeech(String line1, String line2) {
   ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, line1);
   if (Random::Shared().Value() < 0.5f) {
-    co_await Seconds(kSecondLineSeconds);
-    ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, line2);
-  } else {
-    co_await NextFrame();
+    CallAfter(kSecondLineSeconds, [line2] { ThoughtBubble::Notify(ThoughtBubble::Thought::CustomThought, line2); });
   }
 }
 

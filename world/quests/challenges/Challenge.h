@@ -62,8 +62,8 @@ class Challenge : public Component, public IQuestView {
   void ShowAwards(const AwardList& awards, int windowType, PlxOID playerQuestId, bool thenShrink);
   void StopPulses();
 
-  Routine SetCompletedTemporary();
-  Routine PetSpeech(String line1, String line2);
+  void SetCompletedTemporary();
+  void PetSpeech(String line1, String line2);
   Routine WaitForRefresh();
   Routine WaitForWindow(Weak<AwardController> window);
 
