@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "client/session/settings/quests/ChallengeSettings.h"
+#include "client/shell/assets/DownloadAgent.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/hud/GUIStackElement.h"
+#include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/ui/controls/Button.h"
@@ -380,6 +382,45 @@ TEST_F(ChallengePair, TheButtonShowsForChallengesMadeWhileTheHudHidTheBoard) {
   stacked->Show();
   EXPECT_TRUE(hud->FindChild("Show")->IsActive()) << "the board's button follows the challenges it holds";
   EXPECT_EQ(list->Object()->LocalScale(), Vector3::One()) << "and so does the board";
+}
+
+/// A board whose challenge has settings to download.
+class ChallengeLeft : public OnlineFixture {
+ protected:
+  ChallengeLeft() : OnlineFixture(LeftWorld()) {}
+  static sandbox::Settings LeftWorld() {
+    auto settings = ChallengeWorld();
+    settings.worldFolders.push_back("tests/world/quests/challengesettings");
+    return settings;
+  }
+
+  TestContent content;
+};
+
+// Leaving a place cancels the downloads under way, a challenge's settings too: the challenge, which goes with the
+// place, neither starts without them nor is reported as going without.
+TEST_F(ChallengeLeft, AChallengeWhoseSettingsALeavingCancelsStaysQuiet) {
+  SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  std::vector<std::string> warned;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level >= Log::Level::Warning) warned.emplace_back(line);
+  });
+  content.Instantiate(
+      "{from: UI/Controls/ChallengeBoard, /Tray/Viewport/Board: {ChallengeQuestListController: {parentId: "
+      "311029849274693470}}}");
+  // The place is left while the settings are on their way, before any other frame.
+  const auto cancelled = std::make_shared<bool>(false);
+  driver.OnFrame([cancelled] {
+    if (*cancelled || FindAllInScene<DownloadAgent>(Inactive::Include).empty()) return;
+    *cancelled = true;
+    DownloadManager::CancelDownloads();
+  });
+  driver.WaitUntil([&] { return *cancelled; }, "the settings' download");
+  driver.Advance(1);
+  EXPECT_EQ(warned, std::vector<std::string>());
+  int running = 0;
+  for (const auto& challenge : FindAllInScene<ChallengeQuestController>()) running += challenge->questName == "Errand";
+  EXPECT_EQ(running, 0) << "the challenge does not start without its settings";
 }
 
 }  // namespace

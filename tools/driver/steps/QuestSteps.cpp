@@ -13,11 +13,12 @@
 namespace pelluna {
 namespace {
 
-/// Waits until the client runs an instance of the quest with that hierarchy.
+/// Waits until the client runs an instance of the quest with that hierarchy. One whose view the HUD has folded away,
+/// as a challenge in the board's row, still runs.
 Weak<QuestController> RunningQuest(Driver& driver, const std::string& name) {
   Weak<QuestController> found;
   const auto isRunning = [&] {
-    for (const auto& quest : FindAllInScene<QuestController>()) {
+    for (const auto& quest : FindAllInScene<QuestController>(Inactive::Include)) {
       if (quest->questName == name && quest->playerQuest && quest->IsEnabled()) found = quest;
     }
     return static_cast<bool>(found);
@@ -52,7 +53,7 @@ const JourneyStep kCounts("quest counts", "QUEST NAME COUNT", [](Driver& driver,
 struct QuestStates {
   explicit QuestStates(Driver& driver) {
     driver.OnFrame([this] {
-      for (const auto& quest : FindAllInScene<QuestController>()) {
+      for (const auto& quest : FindAllInScene<QuestController>(Inactive::Include)) {
         if (quest->playerQuest && quest->IsEnabled()) last[quest->questName.Str()] = EnumName(quest->GetQuestStatus());
       }
     });

@@ -21,6 +21,12 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(DressYourPet);
 
+void DressYourPet::Describe(Type<DressYourPet>& type) {
+  // The HUD shows its pieces again after a dialog by activating them, this button too, also while the pet is in bed,
+  // as it is found after signing in once the welcome has been read.
+  type.Operation("ShowGUI", &DressYourPet::HideIfInBed);
+}
+
 bool DressYourPet::DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId) {
   const auto home = itemId ? FindInScene<HomeController>() : nullptr;
   const auto property = home ? home->GetHomeTheme(buildingId) : nullptr;
@@ -55,6 +61,11 @@ void DressYourPet::OnCurrentAvatarChanged(Ref<PlxPlayerAvatar>, Ref<PlxPlayerAva
 void DressYourPet::ShowUnlessInBed() {
   if (!currentPlayerAvatar) return;
   Object()->SetActive(!DoesCurrentAvatarSitOnABed(currentPlayerAvatar->buildingID, currentPlayerAvatar->parentID));
+}
+
+void DressYourPet::HideIfInBed() {
+  if (currentPlayerAvatar && DoesCurrentAvatarSitOnABed(currentPlayerAvatar->buildingID, currentPlayerAvatar->parentID))
+    Object()->SetActive(false);
 }
 
 void DressYourPet::OnReservation(Ref<PlxClientNotify> push) {

@@ -13,6 +13,7 @@ class PlxReserveState;
 class DressYourPet : public LoadControl {
  public:
   static bool DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId);
+  static void Describe(Type<DressYourPet>& type);
 
   using LoadControl::OnClick;
   void OnClick() override;
@@ -26,6 +27,8 @@ class DressYourPet : public LoadControl {
   void FollowPet(const Ref<PlxPlayerAvatar>& pet);
   void OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
   void ShowUnlessInBed();
+  /// Leaves the button as the HUD has it, unless the pet lies in bed.
+  void HideIfInBed();
   void OnReservation(Ref<PlxClientNotify> push);
   Promise<> FollowReservation(Ref<PlxReserveState> state);
 

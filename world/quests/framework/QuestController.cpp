@@ -52,8 +52,15 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   controller->isNew = true;
   controller->questName = RulePropertyParser::GetHierarchy(quest);
 
-  if (!co_await controller->LoadSettings().Succeeds())
+  const Promise<> settingsLoad = controller->LoadSettings();
+  if (!co_await settingsLoad.Succeeds()) {
+    // Leaving the place cancels the downloads under way, and the quest goes with the place: it is not started.
+    if (settingsLoad.GetReason().IsAbandoned()) {
+      Destroy(controller);
+      co_return nullptr;
+    }
     Log::Warning("The quest {} goes without its settings", quest->ToString());
+  }
   if (controller && !fromInstance) {
     controller->SetEnabled(true);
     parent->SetActive(true);
