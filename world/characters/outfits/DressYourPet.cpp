@@ -21,6 +21,11 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(DressYourPet);
 
+void DressYourPet::Describe(Type<DressYourPet>& type) {
+  // The HUD switches the button on again when a window that hid it closes, although the pet may still lie in bed.
+  type.Operation("ShowGUI", +[](DressYourPet& self) { self.ShowUnlessInBed(); });
+}
+
 bool DressYourPet::DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId) {
   const auto home = itemId ? FindInScene<HomeController>() : nullptr;
   const auto property = home ? home->GetHomeTheme(buildingId) : nullptr;

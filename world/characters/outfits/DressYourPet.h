@@ -12,6 +12,7 @@ class PlxReserveState;
 /// The HUD's button that opens the dressing panel. It hides while the pet lies in bed.
 class DressYourPet : public LoadControl {
  public:
+  static void Describe(Type<DressYourPet>& type);
   static bool DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId);
 
   using LoadControl::OnClick;
