@@ -12,8 +12,8 @@ class PlxReserveState;
 /// The HUD's button that opens the dressing panel. It hides while the pet lies in bed.
 class DressYourPet : public LoadControl {
  public:
-  static bool DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId);
   static void Describe(Type<DressYourPet>& type);
+  static bool DoesCurrentAvatarSitOnABed(PlxOID buildingId, PlxOID itemId);
 
   using LoadControl::OnClick;
   void OnClick() override;

@@ -1,5 +1,6 @@
 #include "world/characters/outfits/DressYourPetController.h"
 
+#include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/camera/CameraModeController.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
@@ -24,11 +25,19 @@ void DressYourPetController::Describe(Type<DressYourPetController>& type) {
 void DressYourPetController::OnEnable() {
   if (const auto dock = FindInScene<ItemCategoriesController>())
     dock->AddCategoriesFilter(filter = New<ClothingFilter>());
+  // A second tap of the button that opened the panel would otherwise land on the ground where the button was.
+  if (const auto context = GetSessionContext(); context && !wasBlockingClicks)
+    wasBlockingClicks = std::exchange(context->systemIsBlockingClicks, true);
 }
 
 void DressYourPetController::OnDisable() {
   const auto dock = FindInScene<ItemCategoriesController>();
   if (std::exchange(filter, nullptr) && dock) dock->RestorePreviousFilter(true);
+  // Whoever let the world have its taps back meanwhile keeps it so.
+  const auto context = GetSessionContext();
+  if (const auto was = std::exchange(wasBlockingClicks, std::nullopt);
+      was && context && context->systemIsBlockingClicks)
+    context->systemIsBlockingClicks = *was;
 }
 
 void DressYourPetController::SetTargetPet(const Weak<SceneObject>& targetPet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/object/Event.h"
@@ -12,7 +13,8 @@ class DressPetPanelSlot;
 class OutfitController;
 class PlxPlayerItem;
 
-/// The panel that shows what a pet wears, slot by slot. While it is open the dock offers only clothing.
+/// The panel that shows what a pet wears, slot by slot. While it is open the dock offers only clothing, and taps on the
+/// world wait, so that the pet stays where it is being dressed.
 class DressYourPetController : public BaseController {
  public:
   static void Describe(Type<DressYourPetController>& type);
@@ -39,6 +41,8 @@ class DressYourPetController : public BaseController {
   std::vector<Weak<DressPetPanelSlot>> slots;
   Weak<OutfitController> outfitController;
   Ref<ClothingFilter> filter;
+  /// What the session blocked before the panel opened, as a crib's care does.
+  std::optional<bool> wasBlockingClicks;
 };
 
 }  // namespace pelluna

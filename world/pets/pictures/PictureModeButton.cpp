@@ -2,6 +2,7 @@
 
 #include "client/shell/camera/CameraModeController.h"
 #include "world/homes/property/HomeController.h"
+#include "world/pets/pictures/PictureViewController.h"
 
 namespace pelluna {
 
@@ -12,6 +13,8 @@ void PictureModeButton::Describe(Type<PictureModeButton>& type) {
 }
 
 void PictureModeButton::StartPictureMode() {
+  // The button stays on show in picture mode: a second press would open a second one, which one close leaves behind.
+  if (FindInScene<PictureViewController>()) return;
   const auto cameras = FindInScene<CameraModeController>();
   const auto home = FindInScene<HomeController>();
   if (cameras && home) cameras->SetCameraMode(CameraMode::PictureView, nullptr, home->GetCurrentTileCenter());
