@@ -77,6 +77,14 @@ void DockSearchController::Start() {
   UpdateButtons();
 }
 
+void DockSearchController::LateUpdate() {
+  // Over the interface the menu and the search bar still hang from the dock's corner, which a turned or resized screen
+  // moves: kept where the canvas had them, they would part from the dock, or leave the screen.
+  if (!menuOriginalParent || Object()->Parent() == menuOriginalParent) return;
+  const Vector3 at = menuOriginalParent->TransformPoint(slot);
+  if (Object()->Position() != at) Object()->SetPosition(at);
+}
+
 void DockSearchController::OnDestroy() {
   destroying = true;
   ClearItemNameFilter();
@@ -91,6 +99,7 @@ bool DockSearchController::IsSearchInForce() const {
 void DockSearchController::UpdateParent() {
   const auto parent = IsMenuOpen() || searchField->IsActiveSelf() ? SceneObject::Find("Canvas") : menuOriginalParent;
   if (!parent || parent == Object()->Parent() || Object()->IsBeingDestroyed()) return;
+  if (Object()->Parent() == menuOriginalParent) slot = Object()->LocalPosition();
   Object()->SetParent(parent);
   // The dock may have slid meanwhile.
   if (parent == menuOriginalParent) UiRect::Of(Object())->SetAnchoredPosition({});

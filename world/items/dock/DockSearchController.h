@@ -45,6 +45,7 @@ class DockSearchController : public BaseController {
 
   void OnCreate() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -67,6 +68,8 @@ class DockSearchController : public BaseController {
   DockSortButton recentButton;
   Sorting State = Sorting::AtoZ;
   Weak<SceneObject> menuOriginalParent;
+  /// Where it stands in its original parent, which it keeps to while it lies over the interface.
+  Vector3 slot;
   String searchText = "";
   String lastAnalyticsSearchText;
   bool destroying = false;

@@ -1,9 +1,13 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "client/shell/camera/CameraModeController.h"
 #include "client/shell/camera/VirtualCameraController.h"
 #include "client/shell/camera/ZoomIn.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
@@ -256,6 +260,55 @@ TEST(FitCameraTest, KeepsAWideAreaAtTheTopOfANarrowScreen) {
   fit->SetVerticalFOV(179);
   EXPECT_EQ(fit->HorizontalFOV(), 179);
   EXPECT_NEAR(fit->VerticalFOV(), 178, 0.01f);
+}
+
+// A window dragged to another shape, or a tablet turned, fits the camera again on the next frame; a zoom made from
+// outside is kept through the turns.
+TEST(FitCameraTest, FitsAgainWhenTheScreenChangesShape) {
+  struct Case {
+    const char* camera;
+    float (*measure)(const Camera&);
+    float wide, square;
+  };
+  const Case cases[] = {
+      {"Camera: , FitCamera: {adjustMode: Dynamic, mainAreaWidth: 16, mainAreaHeight: 9, verticalFOV: 60}",
+       [](const Camera& camera) { return camera.fieldOfView; }, 60, 75.18f},
+      {"Camera: {orthographic: true}, FitCamera: {adjustMode: Dynamic, mainAreaWidth: 16, mainAreaHeight: 9, "
+       "verticalSize: 8}",
+       [](const Camera& camera) { return camera.orthographicSize; }, 8, 10.667f},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.camera);
+    Screen::SetSize(1280, 720);
+    TestContent content;
+    const auto camera = content.Instantiate(fmt::format("{{{}}}", each.camera))->GetComponent<Camera>();
+    RunFrames(2);
+    EXPECT_NEAR(each.measure(*camera), each.wide, 0.01f);
+    for (const auto& [width, height, expected] :
+         {std::tuple{1024, 768, each.square}, {1600, 900, each.wide}, {800, 600, each.square}}) {
+      Screen::SetSize(width, height);
+      RunFrames(1);
+      EXPECT_NEAR(each.measure(*camera), expected, 0.01f) << width << "x" << height;
+    }
+  }
+
+  Screen::SetSize(1024, 768);
+  TestContent content;
+  const auto camera =
+      content.Instantiate("{Camera: , FitCamera: {adjustMode: Dynamic, mainAreaWidth: 16, mainAreaHeight: 9}}")
+          ->GetComponent<Camera>();
+  RunFrames(2);
+  camera->fieldOfView = 80;
+  RunFrames(1);
+  const float zoomed = FitCamera::AngleConversionByRatio(80, 0.75f);
+  EXPECT_NEAR(camera->GetComponent<FitCamera>()->VerticalFOV(), zoomed, 0.01f);
+  Screen::SetSize(1280, 720);
+  RunFrames(1);
+  EXPECT_NEAR(camera->fieldOfView, zoomed, 0.01f);
+  Screen::SetSize(1024, 768);
+  RunFrames(1);
+  EXPECT_NEAR(camera->fieldOfView, 80, 0.01f);
+  Screen::SetSize(1280, 720);
 }
 
 }  // namespace
