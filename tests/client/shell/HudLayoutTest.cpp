@@ -167,14 +167,14 @@ see ChallengeElement in Challenges)");
   driver.Finish();
 }
 
-// An invitation slides down from above the top edge and rests in the middle just under it, with its buttons in reach,
-// on every screen: where the HUD's slot puts it, although its canvas stands alone to lie over the windows that may be
-// open. Areas are from the lower left corner of the screen.
-TEST_F(HudLayout, APopInRestsUnderTheTopEdgeInTheMiddle) {
+// An invitation slides down from above the top edge and rests just under it, left of the middle and so clear of the
+// buttons at the top right, with its own buttons in reach, on every screen: where the HUD's slot puts it, although its
+// canvas stands alone to lie over the windows that may be open. Areas are from the lower left corner of the screen.
+TEST_F(HudLayout, APopInRestsUnderTheTopEdgeLeftOfTheMiddle) {
   const std::tuple<std::string_view, Rect, Rect> screens[] = {
-      {"1280 720", Rect(320, 525, 640, 190), Rect(373, 542, 170, 64)},
-      {"1024 768", Rect(256, 612, 512, 152), Rect(298.4f, 625.6f, 136, 51.2f)},
-      {"1920 1080", Rect(480, 787.5f, 960, 285), Rect(559.5f, 813, 255, 96)},
+      {"1280 720", Rect(320, 525, 480, 190), Rect(344, 542, 136, 64)},
+      {"1024 768", Rect(256, 612, 384, 152), Rect(275.2f, 625.6f, 108.8f, 51.2f)},
+      {"1920 1080", Rect(480, 787.5f, 720, 285), Rect(516, 813, 204, 96)},
   };
   const auto near = [](const Rect& a, const Rect& b) {
     return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1 &&
