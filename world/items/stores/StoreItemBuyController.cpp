@@ -79,8 +79,22 @@ void StoreItemBuyController::TakeParts() {
   // The grid may show an offer before this has started.
   if (!buyButton) buyButton = GetComponent<Button>();
   if (!confirmationTemplate) confirmationTemplate = Resources::Load<Template>(kConfirmation);
-  if (const auto session = GetSession(); session && session->Player() && !statsService)
+  if (const auto session = GetSession(); session && session->Player() && !statsService) {
     statsService = session->Player()->GetStatsService();
+    statsService->OnStatsUpdate.Add(this, &StoreItemBuyController::OnBalanceChanged);
+  }
+}
+
+// A balance that changes while the store is open, by a purchase or a payment, decides anew whether the offer on show
+// can be paid for: the button must neither stay "No funds" after a gift nor offer "Buy" after the last coin is spent.
+void StoreItemBuyController::OnBalanceChanged(Ref<PlxPlayerStats> stat, int, String) {
+  if (!storeItem || !stat || stat->playerAvatarId) return;
+  const auto context = GetSessionContext();
+  const auto currency = context ? context->GetService<CMSServices>()->GetCurrency(storeItem->currencyID) : nullptr;
+  if (!currency || !currency->statsTypeId || currency->statsTypeId != stat->statsTypeId) return;
+  // An offer first shown as "No funds" never took the store's id.
+  const auto grid = Grid();
+  SetCurrentStoreItem(grid && grid->StoreId() ? grid->StoreId() : storeId, storeItem);
 }
 
 Weak<StoreItemsController> StoreItemBuyController::Grid() const {
@@ -228,6 +242,7 @@ Routine StoreItemBuyController::Tutorial(List<Ref<Destination>>, Ref<Destination
 }
 
 void StoreItemBuyController::OnDestroy() {
+  if (statsService) statsService->OnStatsUpdate.Remove(this, &StoreItemBuyController::OnBalanceChanged);
   if (storeItem) storeItem->OnLockChanged.Remove(this, &StoreItemBuyController::StoreItem_OnLockChanged);
   BaseController::OnDestroy();
 }

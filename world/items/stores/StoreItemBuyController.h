@@ -7,6 +7,7 @@
 namespace pelluna {
 
 class Button;
+class PlxPlayerStats;
 class StatsService;
 class StoreItemsController;
 class Template;
@@ -56,6 +57,7 @@ class StoreItemBuyController : public BaseController, public IDestination {
   void RestoreFocus() const;
   /// Tells the player why, and lets them try again.
   void OnPurchaseFailed(const Reason& reason);
+  void OnBalanceChanged(Ref<PlxPlayerStats> stat, int change, String context);
   int64_t Balance(PlxOID statsTypeId) const;
   int64_t Balance(int statType) const;
 
