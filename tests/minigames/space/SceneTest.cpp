@@ -4,8 +4,10 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
@@ -33,7 +35,10 @@ class SpaceScene : public testing::Test {
     space->StartGame();
     RunFrames(1);
   }
-  ~SpaceScene() override { StoredSettings::DeleteAll(); }
+  ~SpaceScene() override {
+    StoredSettings::DeleteAll();
+    Screen::Reset();
+  }
 
   static Weak<AudioSource> Source(const char* name) {
     return SceneObject::Find(std::string("Sounds/") + name)->GetComponent<AudioSource>();
@@ -279,6 +284,26 @@ TEST_F(SpaceScene, ASpeedUpShowsItsBannerAtOnceAndTheTopPanelWhenTheBannerHasGon
         return true;
       },
       10));
+}
+
+TEST_F(SpaceScene, TheViewStandsShiftedByItsShareOfTheScreensWidthAtTheStartAndStaysSoAsItGlides) {
+  // The middle of the stretch that the camera frames shows right of the screen's middle by the shift's share.
+  const Weak<Camera> lens = SceneObject::Find("Main Camera")->GetComponent<Camera>();
+  const auto framedAt = [&] {
+    const Rect rect = space->Run().items()[space->Run().CurrentIndex() + 1]->camera;
+    const Vector3 middle((rect.x + rect.width / 2) / 50, -(rect.y + rect.height / 2) / 50, 0);
+    return lens->WorldToScreenPoint(middle).x / static_cast<float>(Screen::Width());
+  };
+  EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f);
+  // While the hero stands, the camera settles where the start put it rather than drifting on by its shift.
+  RunSeconds(3);
+  ASSERT_FALSE(space->Run().IsFly());
+  EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f);
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    Screen::SetSize(width, height);
+    RunSeconds(3);
+    EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f) << width << "x" << height;
+  }
 }
 
 TEST(SpaceMedals, TheHighestMedalPassedInOneStepIsTheOneShown) {
