@@ -56,9 +56,13 @@ Space::Space() {
   run.onComboLabel = [this](const SpaceRun::Combo& combo) { ShowCombo(combo); };
   // Puffs where the hero jumps, lands, enters a cannon and is shot from it.
   run.onLaunch = [this] {
-    const bool shot = run.HeroFlight() == SpaceRun::Flight::GunShot;
+    // A jump's cloud turns with the hero, who faces along his path; a shot's lies as its gun does.
+    if (run.HeroFlight() == SpaceRun::Flight::GunShot) {
+      const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
+      return Effect("GunShotCloud", run.HeroPosition(), -gun.rotation());
+    }
     const Vector2 v = run.HeroVelocity();
-    Effect(shot ? "GunShotCloud" : "JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
+    Effect("JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
   };
   run.onTwoJump = [this] { Effect("JumpCloud1", run.HeroPosition(), 0); };
   run.onLand = [this](int index) {

@@ -378,6 +378,23 @@ TEST_F(SpaceScene, TheFrameRateShowsOnThePlayScreenOnceASecondSmoothed) {
   EXPECT_EQ(text->Text(), "55 fps");
 }
 
+TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != SpaceRun::Flight::GunShot && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::GunShot);
+  const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
+  Weak<SceneObject> cloud;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+    if (each->IsActiveSelf() && each->Name().View().starts_with("GunShotCloud")) cloud = each;
+  ASSERT_TRUE(cloud);
+  const float expected = std::fmod(360 - std::fmod(gun.rotation(), 360.0f), 360.0f);
+  EXPECT_NEAR(std::remainder(cloud->LocalEulerAngles().z - expected, 360.0f), 0, 0.01f) << gun.rotation();
+}
+
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
   const auto count = [](const char* name) {
     int found = 0;
