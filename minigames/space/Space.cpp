@@ -210,8 +210,11 @@ Weak<SceneObject> Space::Make(const Settings& item) {
   // Planets are scaled to their size; a gun's and a bottle's circle take the radius of their setting.
   if (const auto circle = object->GetComponent<CircleCollider2D>(); circle && item.type() != Settings::PLANET)
     circle->SetRadius(item.radius() / SpaceRun::kScale);
+  // Guns aim, and bottles lie along the flight that they were strung on.
   if (item.type() == Settings::GUN)
     object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
+  if (item.type() == Settings::BOTTLE)
+    object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const BottleSettings&>(item).rotation()));
   return object;
 }
 
@@ -264,9 +267,10 @@ void Space::ShowHit(const SpaceRun::Hit& hit) {
   const auto found = bottleObjects.find(hit.bottle.get());
   if (found == bottleObjects.end()) return;
   const Vector3 at = found->second ? found->second->Position() : Vector3{};
+  const float turn = found->second ? found->second->LocalEulerAngles().z : 0;
   Destroy(found->second);
   bottleObjects.erase(found);
-  Effect("GemTake", {at.x, at.y}, 0);
+  Effect("GemTake", {at.x, at.y}, turn);
   if (scoreEffect) {
     const Weak<SceneObject> label = Instantiate(scoreEffect, container);
     label->SetPosition({at.x, at.y, at.z - 0.5f});

@@ -378,6 +378,42 @@ TEST_F(SpaceScene, TheFrameRateShowsOnThePlayScreenOnceASecondSmoothed) {
   EXPECT_EQ(text->Text(), "55 fps");
 }
 
+TEST_F(SpaceScene, BottlesLieAlongTheirFlightAndSparkleSoWhenTaken) {
+  const auto angle = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+  int turned = 0;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children()) {
+    if (!each->Name().View().starts_with("bottle")) continue;
+    const Vector3 at = each->Position();
+    for (const auto& chain : space->Run().items())
+      for (const auto& bottle : chain->bottles)
+        if ((SpaceRun::World(*bottle) - Vector2(at.x, at.y)).SqrMagnitude() < 1e-6f) {
+          EXPECT_NEAR(std::remainder(each->LocalEulerAngles().z - angle(-bottle->rotation()), 360.0f), 0, 0.01f);
+          turned += std::abs(std::remainder(bottle->rotation(), 360.0f)) > 1;
+        }
+  }
+  EXPECT_GT(turned, 0);
+  // The sparkle of a taken bottle lies as the bottle did.
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  float sparkle = -1, bottleTurn = -2;
+  run.onBottle = [&, shown = run.onBottle](const SpaceRun::Hit& hit) {
+    for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+      if (each->Name().View().starts_with("bottle") &&
+          (SpaceRun::World(*hit.bottle) - Vector2(each->Position().x, each->Position().y)).SqrMagnitude() < 1e-6f)
+        bottleTurn = each->LocalEulerAngles().z;
+    shown(hit);
+  };
+  for (int frame = 0; frame < 60 * 30 && bottleTurn < -1 && run.InGame(); ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_GT(bottleTurn, -1);
+  for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+    if (each->IsActiveSelf() && each->Name().View().starts_with("GemTake")) sparkle = each->LocalEulerAngles().z;
+  ASSERT_GE(sparkle, 0);
+  EXPECT_NEAR(std::remainder(sparkle - bottleTurn, 360.0f), 0, 0.01f);
+}
+
 TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
   SpaceRun& run = space->Run();
   Bot bot(run);
