@@ -273,7 +273,7 @@ void Space::ShowHit(const SpaceRun::Hit& hit) {
   Effect("GemTake", {at.x, at.y}, turn);
   if (scoreEffect) {
     const Weak<SceneObject> label = Instantiate(scoreEffect, container);
-    label->SetPosition({at.x, at.y, at.z - 0.5f});
+    label->SetPosition({at.x, at.y, at.z + 5});
     if (const auto points = label->GetComponent<ScoreEffect>()) points->SetScore(hit.points, run.SpeedGame());
     Destroy(label, 1);
   }

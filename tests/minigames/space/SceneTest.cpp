@@ -232,8 +232,11 @@ TEST_F(SpaceScene, PlayShowsTheScoreItsCoinsTheComboAndFloatingLabels) {
       if (const auto shown = each->GetComponent<ComboEffect>())
         combos.push_back(each->FindChild("Combo")->GetComponent<Label>()->Text().Str());
     for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
-      if (each->GetComponent<ScoreEffect>())
+      if (each->GetComponent<ScoreEffect>()) {
         points.push_back(each->FindChild("Text")->GetComponent<Label>()->Text().Str());
+        // A bottle's points float behind it, farther from the camera.
+        EXPECT_FLOAT_EQ(each->Position().z, 5);
+      }
   }
   ASSERT_GE(run.MaxCombo(), 1);
   EXPECT_NE(std::find(combos.begin(), combos.end(), fmt::format("{} Combo", run.MaxCombo())), combos.end());
