@@ -248,8 +248,14 @@ void Game::Update() {
   if (!started || run.Ended()) return;
   // A press on the counters or the buttons is no jump.
   const bool pointer = !Pointers::IsOverInterface();
-  if ((pointer && Input::MousePressed()) || Input::KeyPressed(Key::Space)) run.Press();
-  if ((pointer && Input::MouseReleased()) || Input::KeyReleased(Key::Space)) run.Release();
+  // A finger on the screen presses in every frame that it stays there; the run takes only the first of a jump.
+  const std::optional<TouchPhase> finger =
+      Input::TouchCount() > 0 ? std::optional(Input::GetTouch(0).phase) : std::nullopt;
+  const bool touching =
+      finger && (*finger == TouchPhase::Began || *finger == TouchPhase::Moved || *finger == TouchPhase::Stationary);
+  if ((pointer && (touching || Input::MousePressed())) || Input::KeyPressed(Key::Space)) run.Press();
+  if ((pointer && (finger == TouchPhase::Ended || Input::MouseReleased())) || Input::KeyReleased(Key::Space))
+    run.Release();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
   run.Tick(std::min(Time::Delta(), 0.05f));
   if (run.Ended()) return;

@@ -4,8 +4,10 @@
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -34,7 +36,7 @@ void Space::Describe(Type<Space>& type) {
   type.Field("comboEffect", &Self::comboEffect).Field("scoreEffect", &Self::scoreEffect);
   type.Field("comboEffectContainer", &Self::comboEffectContainer).Field("soundSheduler", &Self::soundSheduler);
   type.Field("uiController", &Self::uiController).Field("ingameScreen", &Self::ingameScreen);
-  type.Field("background", &Self::background).Field("effects", &Self::effects);
+  type.Field("background", &Self::background).Field("effects", &Self::effects).Field("offset", &Self::offset);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
 }
@@ -54,9 +56,13 @@ Space::Space() {
   run.onComboLabel = [this](const SpaceRun::Combo& combo) { ShowCombo(combo); };
   // Puffs where the hero jumps, lands, enters a cannon and is shot from it.
   run.onLaunch = [this] {
-    const bool shot = run.HeroFlight() == SpaceRun::Flight::GunShot;
+    // A jump's cloud turns with the hero, who faces along his path; a shot's lies as its gun does.
+    if (run.HeroFlight() == SpaceRun::Flight::GunShot) {
+      const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
+      return Effect("GunShotCloud", run.HeroPosition(), -gun.rotation());
+    }
     const Vector2 v = run.HeroVelocity();
-    Effect(shot ? "GunShotCloud" : "JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
+    Effect("JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
   };
   run.onTwoJump = [this] { Effect("JumpCloud1", run.HeroPosition(), 0); };
   run.onLand = [this](int index) {
@@ -149,10 +155,7 @@ void Space::StartGame() {
   if (needHelp && ingameScreen) ingameScreen->ShowHelp();
   Time::SetScale(1);
   Sync();
-  const Rect rect = run.items()[1]->camera;
-  const Vector3 framed =
-      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
-  camera->SetPosition(framed);
+  camera->SetPosition(Framed(run.items()[1]->camera));
   // The hero says hello a second after the start and the music comes in a second after him, unless that game has
   // ended or another has started by then.
   const int game = ++games;
@@ -207,8 +210,11 @@ Weak<SceneObject> Space::Make(const Settings& item) {
   // Planets are scaled to their size; a gun's and a bottle's circle take the radius of their setting.
   if (const auto circle = object->GetComponent<CircleCollider2D>(); circle && item.type() != Settings::PLANET)
     circle->SetRadius(item.radius() / SpaceRun::kScale);
+  // Guns aim, and bottles lie along the flight that they were strung on.
   if (item.type() == Settings::GUN)
     object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
+  if (item.type() == Settings::BOTTLE)
+    object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const BottleSettings&>(item).rotation()));
   return object;
 }
 
@@ -231,10 +237,9 @@ void Space::Sync() {
 }
 
 void Space::FrameCamera() {
-  const auto& chains = run.items();
-  const Rect rect = chains[run.CurrentIndex() + 1]->camera;
-  Vector3 target =
-      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
+  // The shift moves the point that the camera glides to, as it moves the start's framing: added to every frame's step
+  // instead, it would carry the camera some twenty shifts off at 60 frames a second.
+  Vector3 target = Framed(run.items()[run.CurrentIndex() + 1]->camera);
   const Vector2 lead = follow.Lead(run.HeroPosition(), run.IsFly());
   target.x += lead.x;
   target.y += lead.y;
@@ -243,16 +248,32 @@ void Space::FrameCamera() {
   camera->SetPosition(FollowCamera::Glide(camera->Position(), target, rate, Time::Delta(), shake));
 }
 
+Vector3 Space::Framed(const Rect& rect) const {
+  Vector3 framed =
+      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
+  framed.x += Shift(-framed.z);
+  return framed;
+}
+
+float Space::Shift(float distance) const {
+  const auto lens = camera ? camera->GetComponent<Camera>() : nullptr;
+  // Screen points at no distance all meet at the camera itself; the width that counts is the route's, at z = 0.
+  if (!lens || distance <= 0) return 0;
+  const float width = static_cast<float>(Screen::Width());
+  return (lens->ScreenToWorldPoint({width, 0, distance}).x - lens->ScreenToWorldPoint({0, 0, distance}).x) * offset;
+}
+
 void Space::ShowHit(const SpaceRun::Hit& hit) {
   const auto found = bottleObjects.find(hit.bottle.get());
   if (found == bottleObjects.end()) return;
   const Vector3 at = found->second ? found->second->Position() : Vector3{};
+  const float turn = found->second ? found->second->LocalEulerAngles().z : 0;
   Destroy(found->second);
   bottleObjects.erase(found);
-  Effect("GemTake", {at.x, at.y}, 0);
+  Effect("GemTake", {at.x, at.y}, turn);
   if (scoreEffect) {
     const Weak<SceneObject> label = Instantiate(scoreEffect, container);
-    label->SetPosition({at.x, at.y, at.z - 0.5f});
+    label->SetPosition({at.x, at.y, at.z + 5});
     if (const auto points = label->GetComponent<ScoreEffect>()) points->SetScore(hit.points, run.SpeedGame());
     Destroy(label, 1);
   }

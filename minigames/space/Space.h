@@ -42,6 +42,9 @@ class Space : public GameView, public IScoreData {
   int GetExit() const override { return run.Exit(); }
   int GetDifficulty() const override { return 0; }
 
+  /// Where the camera stands to frame the view rectangle `rect` of a chain, in level pixels, with its shift.
+  Vector3 Framed(const Rect& rect) const;
+
   const SpaceRun& Run() const { return run; }
   SpaceRun& Run() { return run; }
   SoundSheduler* Sounds() const { return soundSheduler.Get(); }
@@ -51,6 +54,9 @@ class Space : public GameView, public IScoreData {
   void Configured(const String& text);
   void Sync();
   void FrameCamera();
+  /// The sideways shift of the view: `offset` of the screen's width, measured across the plane of the route for a
+  /// camera `distance` in front of it.
+  float Shift(float distance) const;
   void ShowHit(const SpaceRun::Hit& hit);
   void ShowCombo(const SpaceRun::Combo& combo);
   void Effect(const char* name, Vector2 at, float rotation);
@@ -61,6 +67,8 @@ class Space : public GameView, public IScoreData {
   ChainGenerator generator;
   SpaceRun run{generator};
   FollowCamera follow;
+  /// Shifts the view sideways by this share of the screen's width in the world, so that the hero stands further in.
+  float offset = -0.153645f;
 
   Ref<Template> planet, map, gun, bottle, chest;
   /// The floating labels of a combo and of a bottle's points.

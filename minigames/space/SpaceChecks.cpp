@@ -3,7 +3,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
-#include "minigames/common/FollowCamera.h"
 #include "minigames/frame/GameCheck.h"
 #include "minigames/space/Space.h"
 
@@ -64,8 +63,7 @@ std::optional<Standing> HeroStanding() {
   if (!run.InGame() || run.IsFly() || at + 1 >= static_cast<int>(chains.size())) return std::nullopt;
   if (chains[at]->gravity->type() != Settings::PLANET) return std::nullopt;
   const Rect rect = chains[at + 1]->camera;
-  const Vector3 goal =
-      FollowCamera::Framing({rect.x / 50, -rect.y / 50}, {(rect.x + rect.width) / 50, -(rect.y + rect.height) / 50});
+  const Vector3 goal = space->Framed(rect);
   if ((camera->Object()->Position() - goal).SqrMagnitude() > 0.05f * 0.05f) return std::nullopt;
   const Vector2 centre = SpaceRun::World(*chains[at]->gravity);
   // The hero's picture is a unit high and stands on his position's middle.

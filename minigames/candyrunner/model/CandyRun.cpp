@@ -412,8 +412,8 @@ void CandyRun::EnableBonus(int type) {
 }
 
 void CandyRun::Eat(Item& candy) {
+  // The look's clock runs on from the first bite: a bite while it shows does not start it again.
   eat = true;
-  eatTimer = 0;
   maxEatCount += candy.big ? 5 : 1;
   timeAfterEat = 0.2f;
   speed.x += candy.big ? Constant::STAR_ADD_SPEED() : Constant::CAND_ADD_SPEED();

@@ -76,6 +76,9 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
   heroAngleOnPlanet = 90;
   heroPosition = top;
   hasJamp = justShot = false;
+  // He lands on top of the first planet as on any other, then it turns him a little away from the next.
+  Play("Landing");
+  if (onLand) onLand(0);
   angles[0] = -25;
 
   _speedGame = 0;

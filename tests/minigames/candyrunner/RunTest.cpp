@@ -202,6 +202,17 @@ TEST_F(Runner, EatingRaisesSpeedAndPointsAndAStreakEarnsItsWord) {
   EXPECT_LE(run.speed.x, 15);
 }
 
+TEST_F(Runner, TheEatingLookLastsItsTimeFromTheFirstBiteThoughMoreFollow) {
+  run.Press();
+  run.Hit(Candy(run.hero.x, 1));
+  EXPECT_TRUE(run.eat);
+  Frames(9);
+  run.Hit(Candy(run.hero.x, 1));
+  EXPECT_TRUE(run.eat);
+  Frames(5);  // 0.23 s after the first bite
+  EXPECT_FALSE(run.eat);
+}
+
 TEST_F(Runner, PointsGrowPastTheDifficultyThreshold) {
   run.Press();
   for (const auto [metres, gained] : {std::pair{10001, 9}, {14001, 10}}) {

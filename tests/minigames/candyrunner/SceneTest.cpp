@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
@@ -61,6 +62,20 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   RunSeconds(2.5f);
   EXPECT_TRUE(SceneObject::Find("World")->Children().empty());
   EXPECT_EQ(Source("Music")->Volume(), 0);
+}
+
+TEST_F(CandyScene, AFingerHeldThroughACollapseRunsOnAtTheReviveAndLiftingItEndsTheJump) {
+  Input::Post(input_event::FingerChanged{1, {640, 300}, true});
+  RunFrames(1);
+  EXPECT_EQ(game->Run().state, CandyRun::JUMP);
+  // A held finger presses in every frame: once the revive has let go of the jump, it starts the run again.
+  ASSERT_TRUE(RunUntil([&] { return game->Run().GetLives() == 2; }, 20));
+  RunFrames(1);
+  EXPECT_EQ(game->Run().state, CandyRun::JUMP);
+  EXPECT_TRUE(game->Run().activeJump);
+  Input::Post(input_event::FingerChanged{1, {640, 300}, false});
+  RunFrames(1);
+  EXPECT_FALSE(game->Run().activeJump);
 }
 
 // The hero waits at the speed that fills the bar to 0.6, a yellow one, and the bar says so before the first frame.

@@ -250,6 +250,25 @@ TEST(SpacePlayTest, TheAimOfAJumpForetellsWhereItLands) {
   }
 }
 
+TEST(SpacePlayTest, EachStartLandsTheHeroOnTopOfTheFirstPlanet) {
+  ChainGenerator generator({}, 4);
+  SpaceRun run(generator);
+  std::vector<std::string> sounds;
+  std::vector<Vector2> landings;
+  run.onSound = [&](const std::string& name) { sounds.push_back(name); };
+  run.onLand = [&](int index) {
+    EXPECT_EQ(index, 0);
+    landings.push_back(run.HeroPosition() - SpaceRun::World(*run.items()[0]->gravity));
+  };
+  for (int start = 1; start <= 2; ++start) {
+    run.StartGame(nullptr, start == 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Landing"), start);
+    ASSERT_EQ(landings.size(), static_cast<size_t>(start));
+    EXPECT_NEAR(landings.back().x, 0, 1e-5f);
+    EXPECT_NEAR(landings.back().y, run.items()[0]->gravity->radius() / SpaceRun::kScale, 1e-5f);
+  }
+}
+
 TEST(SpacePlayTest, PlanetsStartTurnedALittleByTheSeedAndTheFirstUnderTheHero) {
   const auto turns = [](int64_t seed) {
     ChainGenerator generator({}, seed);

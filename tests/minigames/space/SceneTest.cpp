@@ -4,8 +4,10 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
@@ -33,7 +35,10 @@ class SpaceScene : public testing::Test {
     space->StartGame();
     RunFrames(1);
   }
-  ~SpaceScene() override { StoredSettings::DeleteAll(); }
+  ~SpaceScene() override {
+    StoredSettings::DeleteAll();
+    Screen::Reset();
+  }
 
   static Weak<AudioSource> Source(const char* name) {
     return SceneObject::Find(std::string("Sounds/") + name)->GetComponent<AudioSource>();
@@ -227,8 +232,11 @@ TEST_F(SpaceScene, PlayShowsTheScoreItsCoinsTheComboAndFloatingLabels) {
       if (const auto shown = each->GetComponent<ComboEffect>())
         combos.push_back(each->FindChild("Combo")->GetComponent<Label>()->Text().Str());
     for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
-      if (each->GetComponent<ScoreEffect>())
+      if (each->GetComponent<ScoreEffect>()) {
         points.push_back(each->FindChild("Text")->GetComponent<Label>()->Text().Str());
+        // A bottle's points float behind it, farther from the camera.
+        EXPECT_FLOAT_EQ(each->Position().z, 5);
+      }
   }
   ASSERT_GE(run.MaxCombo(), 1);
   EXPECT_NE(std::find(combos.begin(), combos.end(), fmt::format("{} Combo", run.MaxCombo())), combos.end());
@@ -279,6 +287,26 @@ TEST_F(SpaceScene, ASpeedUpShowsItsBannerAtOnceAndTheTopPanelWhenTheBannerHasGon
         return true;
       },
       10));
+}
+
+TEST_F(SpaceScene, TheViewStandsShiftedByItsShareOfTheScreensWidthAtTheStartAndStaysSoAsItGlides) {
+  // The middle of the stretch that the camera frames shows right of the screen's middle by the shift's share.
+  const Weak<Camera> lens = SceneObject::Find("Main Camera")->GetComponent<Camera>();
+  const auto framedAt = [&] {
+    const Rect rect = space->Run().items()[space->Run().CurrentIndex() + 1]->camera;
+    const Vector3 middle((rect.x + rect.width / 2) / 50, -(rect.y + rect.height / 2) / 50, 0);
+    return lens->WorldToScreenPoint(middle).x / static_cast<float>(Screen::Width());
+  };
+  EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f);
+  // While the hero stands, the camera settles where the start put it rather than drifting on by its shift.
+  RunSeconds(3);
+  ASSERT_FALSE(space->Run().IsFly());
+  EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f);
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    Screen::SetSize(width, height);
+    RunSeconds(3);
+    EXPECT_NEAR(framedAt(), 0.5f + 0.153645f, 1e-3f) << width << "x" << height;
+  }
 }
 
 TEST(SpaceMedals, TheHighestMedalPassedInOneStepIsTheOneShown) {
@@ -351,6 +379,59 @@ TEST_F(SpaceScene, TheFrameRateShowsOnThePlayScreenOnceASecondSmoothed) {
   EXPECT_EQ(text->Text(), "60 fps");
   frames(2, 1.0f / 30);
   EXPECT_EQ(text->Text(), "55 fps");
+}
+
+TEST_F(SpaceScene, BottlesLieAlongTheirFlightAndSparkleSoWhenTaken) {
+  const auto angle = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+  int turned = 0;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children()) {
+    if (!each->Name().View().starts_with("bottle")) continue;
+    const Vector3 at = each->Position();
+    for (const auto& chain : space->Run().items())
+      for (const auto& bottle : chain->bottles)
+        if ((SpaceRun::World(*bottle) - Vector2(at.x, at.y)).SqrMagnitude() < 1e-6f) {
+          EXPECT_NEAR(std::remainder(each->LocalEulerAngles().z - angle(-bottle->rotation()), 360.0f), 0, 0.01f);
+          turned += std::abs(std::remainder(bottle->rotation(), 360.0f)) > 1;
+        }
+  }
+  EXPECT_GT(turned, 0);
+  // The sparkle of a taken bottle lies as the bottle did.
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  float sparkle = -1, bottleTurn = -2;
+  run.onBottle = [&, shown = run.onBottle](const SpaceRun::Hit& hit) {
+    for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+      if (each->Name().View().starts_with("bottle") &&
+          (SpaceRun::World(*hit.bottle) - Vector2(each->Position().x, each->Position().y)).SqrMagnitude() < 1e-6f)
+        bottleTurn = each->LocalEulerAngles().z;
+    shown(hit);
+  };
+  for (int frame = 0; frame < 60 * 30 && bottleTurn < -1 && run.InGame(); ++frame) {
+    if (run.HeroFlight() == SpaceRun::Flight::Standing && bot.JumpReaches()) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_GT(bottleTurn, -1);
+  for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+    if (each->IsActiveSelf() && each->Name().View().starts_with("GemTake")) sparkle = each->LocalEulerAngles().z;
+  ASSERT_GE(sparkle, 0);
+  EXPECT_NEAR(std::remainder(sparkle - bottleTurn, 360.0f), 0, 0.01f);
+}
+
+TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != SpaceRun::Flight::GunShot && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::GunShot);
+  const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
+  Weak<SceneObject> cloud;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+    if (each->IsActiveSelf() && each->Name().View().starts_with("GunShotCloud")) cloud = each;
+  ASSERT_TRUE(cloud);
+  const float expected = std::fmod(360 - std::fmod(gun.rotation(), 360.0f), 360.0f);
+  EXPECT_NEAR(std::remainder(cloud->LocalEulerAngles().z - expected, 360.0f), 0, 0.01f) << gun.rotation();
 }
 
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
