@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "client/session/AuthenticationServices.h"
+#include "client/session/ServiceManager.h"
 #include "client/session/SessionContext.h"
 #include "core/diagnostics/Failure.h"
 #include "core/system/Files.h"
 #include "core/time/Clock.h"
+#include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
@@ -31,6 +33,7 @@ using namespace std::chrono_literals;
 /// In real time: a step waits at most for its patience in simulated time, which runs faster.
 constexpr auto kLongestStep = 300s;
 constexpr int kAnswersDescriptor = 3;
+constexpr int kTrafficDescriptor = 4;
 /// A client sends a heartbeat after a minute of quiet; the sandbox closes a connection after three.
 constexpr TimeSpan kLongestStandStill = TimeSpan::FromSeconds(60);
 /// The line that has a client tell the sandbox that it is still there.
@@ -82,12 +85,12 @@ GuestClient::All::All(Driver& driver) : driver(driver) {
 
 GuestClient& GuestClient::All::Named(const std::string& name) {
   std::unique_ptr<GuestClient>& guest = guests[name];
-  if (!guest) guest = std::make_unique<GuestClient>(driver, name);
+  if (!guest) guest = std::make_unique<GuestClient>(driver, name, board);
   return *guest;
 }
 
-GuestClient::GuestClient(Driver& host, std::string givenName)
-    : host(host), name(std::move(givenName)), lastSpoken(Clock::Monotonic()) {
+GuestClient::GuestClient(Driver& host, std::string givenName, TrafficBoard& board)
+    : host(host), board(board), name(std::move(givenName)), lastSpoken(Clock::Monotonic()) {
   if (host.IsGuest()) throw JourneyError("only the first client can start another");
   // The sandbox comes first, so that the guest finds it.
   SandboxRun::Of(host).ListPlayersForGuests();
@@ -105,8 +108,9 @@ GuestClient::GuestClient(Driver& host, std::string givenName)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, stepPipe[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, answerPipe[1], kAnswersDescriptor);
+  posix_spawn_file_actions_adddup2(&actions, board.Descriptor(), kTrafficDescriptor);
   for (int descriptor : {stepPipe[0], stepPipe[1], answerPipe[0], answerPipe[1]}) {
-    if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor)
+    if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor && descriptor != kTrafficDescriptor)
       posix_spawn_file_actions_addclose(&actions, descriptor);
   }
   const std::string program = Files::Join(Files::ProgramFolder(), "pelluna-drive");
@@ -139,6 +143,9 @@ void GuestClient::Run(std::string_view line) {
   if (pid < 0) throw JourneyError("the client {} has ended", name);
   if (line.find_first_of("\n\t") != line.npos) throw JourneyError("a step is one line");
   lastSpoken = Clock::Monotonic();
+  // What the client finds on its way when it begins, such as a push that another player's move led to, it reads before
+  // its clock goes on.
+  board.Post(SandboxRun::Of(host).Server().SentToPeers());
   // Each line carries the time of day, so that the client's proofs of connection keep to the sandbox's clock.
   WriteAll(steps, fmt::format("{}\t{}\n", Clock::UtcNow().Ticks(), line));
   const std::string answer = Answer();
@@ -147,8 +154,13 @@ void GuestClient::Run(std::string_view line) {
 
 void GuestClient::KeepAlive() { Run(kKeepAlive); }
 
+void GuestClient::PollSandbox() {
+  sandbox::Sandbox& server = SandboxRun::Of(host).Server();
+  server.Poll();
+  board.Post(server.SentToPeers());
+}
+
 std::string GuestClient::Answer() {
-  SandboxRun& run = SandboxRun::Of(host);
   const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
   for (;;) {
     if (const size_t end = received.find('\n'); end != received.npos) {
@@ -160,7 +172,7 @@ std::string GuestClient::Answer() {
       ::kill(pid, SIGKILL);
       throw JourneyError("the client {} did not answer within {} s", name, kLongestStep.count());
     }
-    run.Server().Poll();
+    PollSandbox();
     pollfd ready{.fd = answers, .events = POLLIN};
     if (::poll(&ready, 1, 1) <= 0) continue;
     char buffer[4096];
@@ -174,7 +186,6 @@ void GuestClient::End() {
   if (pid < 0) return;
   Close(steps);
   // It signs off at the end; the sandbox answers until it has gone.
-  SandboxRun& run = SandboxRun::Of(host);
   const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -183,7 +194,7 @@ void GuestClient::End() {
       ::waitpid(pid, &status, 0);
       break;
     }
-    run.Server().Poll();
+    PollSandbox();
     std::this_thread::sleep_for(1ms);
   }
   pid = -1;
@@ -202,6 +213,14 @@ void GuestClient::Lose() {
 }
 
 int GuestClient::Serve(Driver& driver, int answers) {
+  // A client started by hand has no board, and its clock goes on whatever is on its way.
+  const TrafficBoard board(kTrafficDescriptor);
+  ClientReading reading(driver, [&board] { return board.Read(); }, [] { return ServiceManager::GetSession().Get(); });
+  if (board.IsOpen()) driver.StandStillWhile([&reading] { return reading.InFlight(); });
+  struct Unhook {
+    Driver& driver;
+    ~Unhook() { driver.StandStillWhile(nullptr); }
+  } unhook{driver};
   std::string line;
   while (std::getline(std::cin, line)) {
     std::string answer = "ok";

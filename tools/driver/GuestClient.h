@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/driver/Driver.h"
+#include "tools/driver/TrafficBoard.h"
 
 namespace pelluna {
 
@@ -13,11 +14,13 @@ namespace pelluna {
 /// a journey gives it with `as NAME: STEP` against the first client's sandbox. Each has its own
 /// profile, simulated clock and screen; its screenshots go to the first client's output folder.
 /// While it plays a step, the first client's sandbox keeps answering, and the first client stands
-/// still. Its wall clock follows the first client's, which is the sandbox's.
+/// still. Its wall clock follows the first client's, which is the sandbox's. Its own clock stands still while a message
+/// between it and the sandbox is on its way, as the first client's does, by the counts that the first client posts on a
+/// TrafficBoard whenever it has polled the sandbox.
 class GuestClient {
  public:
   /// Started with the first step for it.
-  GuestClient(Driver& host, std::string name);
+  GuestClient(Driver& host, std::string name, TrafficBoard& board);
   GuestClient(const GuestClient&) = delete;
   GuestClient& operator=(const GuestClient&) = delete;
   /// Waits for the process to end after its last step.
@@ -42,6 +45,7 @@ class GuestClient {
     GuestClient& Named(const std::string& name);
 
     Driver& driver;
+    TrafficBoard board;
     std::map<std::string, std::unique_ptr<GuestClient>> guests;
   };
 
@@ -51,8 +55,11 @@ class GuestClient {
  private:
   /// Gives the next answer, keeping the sandbox going while it waits.
   std::string Answer();
+  /// Polls the sandbox, and posts what it has sent and read.
+  void PollSandbox();
 
   Driver& host;
+  TrafficBoard& board;
   std::string name;
   int pid = -1;
   int steps = -1;
