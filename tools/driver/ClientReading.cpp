@@ -60,6 +60,14 @@ bool ClientReading::InFlight() const {
   return false;
 }
 
+std::vector<int> ClientReading::Ports() const {
+  std::vector<int> ports;
+  const SessionManager* manager = client();
+  if (!manager) return ports;
+  for (const auto& [kind, socket] : SocketsOf(*manager)) ports.push_back(socket->LocalPort());
+  return ports;
+}
+
 std::string ClientReading::Unread() const {
   const SessionManager* manager = client();
   if (!manager) return "";

@@ -38,6 +38,8 @@ class ClientReading {
   /// its way the clock stands still, so that a notice that the client sends, which no answer follows, and a push that
   /// the sandbox sends of itself are read at the same moment on every machine.
   bool InFlight() const;
+  /// The ports of the client's ends of its open connections to the sandbox.
+  std::vector<int> Ports() const;
 
  private:
   Driver& driver;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -17,11 +18,13 @@
 #include "client/session/SessionContext.h"
 #include "core/diagnostics/Failure.h"
 #include "core/system/Files.h"
+#include "core/text/Parse.h"
 #include "core/time/Clock.h"
 #include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
+#include "tools/driver/StepWords.h"
 
 extern char** environ;
 
@@ -34,6 +37,8 @@ using namespace std::chrono_literals;
 constexpr auto kLongestStep = 300s;
 constexpr int kAnswersDescriptor = 3;
 constexpr int kTrafficDescriptor = 4;
+/// In real time: how long the sandbox may take to hear that a lost client's connections have ended.
+constexpr auto kLongestLoss = 10s;
 /// A client sends a heartbeat after a minute of quiet; the sandbox closes a connection after three.
 constexpr TimeSpan kLongestStandStill = TimeSpan::FromSeconds(60);
 /// The line that has a client tell the sandbox that it is still there.
@@ -148,7 +153,14 @@ void GuestClient::Run(std::string_view line) {
   board.Post(SandboxRun::Of(host).Server().SentToPeers());
   // Each line carries the time of day, so that the client's proofs of connection keep to the sandbox's clock.
   WriteAll(steps, fmt::format("{}\t{}\n", Clock::UtcNow().Ticks(), line));
-  const std::string answer = Answer();
+  std::string answer = Answer();
+  // After a tab, the ports of the client's connections.
+  if (const size_t tab = answer.rfind('\t'); tab != answer.npos) {
+    ports.clear();
+    StepWords words(answer.substr(tab + 1));
+    while (!words.AtEnd()) ports.push_back(static_cast<int>(Parse::TryInt64(words.Text()).value_or(0)));
+    answer.erase(tab);
+  }
   if (answer != "ok") throw JourneyError("as {}: {}", name, answer);
 }
 
@@ -210,6 +222,20 @@ void GuestClient::Lose() {
   pid = -1;
   Close(steps);
   Close(answers);
+  // The sandbox hears of the loss on its network's thread. Meanwhile the clock stands still, and once its connections
+  // have ended, one more poll lets the sandbox carry out what it does about them.
+  sandbox::Sandbox& server = SandboxRun::Of(host).Server();
+  const auto isHeld = [&] {
+    return std::ranges::any_of(server.SentToPeers(), [&](const sandbox::Sandbox::Sent& each) {
+      return std::ranges::count(ports, each.peerPort) > 0;
+    });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kLongestLoss;
+  while (isHeld() && std::chrono::steady_clock::now() < deadline) {
+    server.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  server.Poll();
 }
 
 int GuestClient::Serve(Driver& driver, int answers) {
@@ -221,6 +247,11 @@ int GuestClient::Serve(Driver& driver, int answers) {
     Driver& driver;
     ~Unhook() { driver.StandStillWhile(nullptr); }
   } unhook{driver};
+  const auto portsOf = [&reading] {
+    std::string text = "\t";
+    for (const int port : reading.Ports()) text += fmt::format("{} ", port);
+    return text;
+  };
   std::string line;
   while (std::getline(std::cin, line)) {
     std::string answer = "ok";
@@ -234,7 +265,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
         const auto authentication = session ? session->GetService<AuthenticationServices>() : nullptr;
         if (authentication) authentication->Heartbeat(0, 0);
         std::fflush(stdout);
-        WriteAll(answers, answer + "\n");
+        WriteAll(answers, answer + portsOf() + "\n");
         continue;
       }
       JourneyStep::Run(driver, line);
@@ -248,7 +279,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
       Guarded("taking a screenshot", [&] { driver.Screenshot("failure-" + driver.GetOptions().name); });
     }
     std::fflush(stdout);
-    WriteAll(answers, answer + "\n");
+    WriteAll(answers, answer + portsOf() + "\n");
   }
   try {
     driver.Finish();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/driver/Driver.h"
 #include "tools/driver/TrafficBoard.h"
@@ -35,7 +36,8 @@ class GuestClient {
   /// that it expected did not come.
   void End();
   /// Ends the process at once, as when a device loses the network for good: its connections drop with no goodbye,
-  /// and it plays no more steps.
+  /// and it plays no more steps. It returns once the sandbox has let go of them, so that what it does about the loss
+  /// comes at the same moment on every machine.
   void Lose();
 
   /// The guests of one journey, by name.
@@ -65,6 +67,8 @@ class GuestClient {
   int steps = -1;
   int answers = -1;
   std::string received;
+  /// The ports of the client's ends of its connections to the sandbox, as it gave them with its last answer.
+  std::vector<int> ports;
   /// The first client's monotonic time when this one last heard from it.
   TimeSpan lastSpoken;
 };
