@@ -3,14 +3,12 @@
 #include "client/session/SessionManager.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
-#include "sandbox/Sandbox.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
 
-ClientReading::ClientReading(Driver& driver, const sandbox::Sandbox& server,
-                             std::function<const SessionManager*()> client)
-    : driver(driver), server(server), client(std::move(client)) {}
+ClientReading::ClientReading(Driver& driver, Traffic traffic, std::function<const SessionManager*()> client)
+    : driver(driver), traffic(std::move(traffic)), client(std::move(client)) {}
 
 void ClientReading::Check() {
   if (!awaiting || Unread().empty()) {
@@ -52,7 +50,7 @@ std::vector<std::pair<ServiceClass, const WebSocket*>> SocketsOf(const SessionMa
 bool ClientReading::InFlight() const {
   const SessionManager* manager = client();
   if (!manager) return false;
-  const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
+  const std::vector<sandbox::Sandbox::Sent> sent = traffic();
   for (const auto& [kind, socket] : SocketsOf(*manager)) {
     for (const sandbox::Sandbox::Sent& each : sent) {
       if (each.peerPort != socket->LocalPort()) continue;
@@ -62,10 +60,18 @@ bool ClientReading::InFlight() const {
   return false;
 }
 
+std::vector<int> ClientReading::Ports() const {
+  std::vector<int> ports;
+  const SessionManager* manager = client();
+  if (!manager) return ports;
+  for (const auto& [kind, socket] : SocketsOf(*manager)) ports.push_back(socket->LocalPort());
+  return ports;
+}
+
 std::string ClientReading::Unread() const {
   const SessionManager* manager = client();
   if (!manager) return "";
-  const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
+  const std::vector<sandbox::Sandbox::Sent> sent = traffic();
   std::string unread;
   for (const auto& [kind, socket] : SocketsOf(*manager)) {
     for (const sandbox::Sandbox::Sent& each : sent) {

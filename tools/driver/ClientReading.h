@@ -3,24 +3,27 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/async/PendingWork.h"
+#include "sandbox/Sandbox.h"
 
 namespace pelluna {
 
 class Driver;
 class SessionManager;
-namespace sandbox {
-class Sandbox;
-}
 
 /// Whether a client has read every message that a sandbox has sent its two connections and has posted their pushes, so
 /// that what a change in the sandbox pushed is seen before anything looks at the client. The sandbox knows the client's
-/// connections by the ports of the client's ends; a second client's and the scripted players' are none of them.
+/// connections by the ports of the client's ends, and so finds the client's among all of its own.
 class ClientReading {
  public:
-  /// `client` gives the client's session manager of the moment, or none.
-  ClientReading(Driver& driver, const sandbox::Sandbox& server, std::function<const SessionManager*()> client);
+  /// What the sandbox has sent each open connection and read from it, by the port of the peer's end.
+  using Traffic = std::function<std::vector<sandbox::Sandbox::Sent>()>;
+
+  /// `traffic` reads the sandbox's counts, in this process or posted by another; `client` gives the client's session
+  /// manager of the moment, or none.
+  ClientReading(Driver& driver, Traffic traffic, std::function<const SessionManager*()> client);
   ClientReading(const ClientReading&) = delete;
   ClientReading& operator=(const ClientReading&) = delete;
 
@@ -35,10 +38,12 @@ class ClientReading {
   /// its way the clock stands still, so that a notice that the client sends, which no answer follows, and a push that
   /// the sandbox sends of itself are read at the same moment on every machine.
   bool InFlight() const;
+  /// The ports of the client's ends of its open connections to the sandbox.
+  std::vector<int> Ports() const;
 
  private:
   Driver& driver;
-  const sandbox::Sandbox& server;
+  Traffic traffic;
   std::function<const SessionManager*()> client;
   bool awaiting = false;
   std::optional<PendingWork> held;

@@ -9,6 +9,7 @@
 #include "core/math/Random.h"
 #include "core/object/Resets.h"
 #include "core/system/Files.h"
+#include "core/time/WorkClock.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Screen.h"
@@ -38,6 +39,7 @@ std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
 
 Driver::Driver(Options given) : options(std::move(given)) {
   Random::Shared().Seed(kRandomSeed);
+  if (!options.realTimeWork) WorkClock::CountLooks(kWorkPerLook);
   if (options.outputFolder.empty()) options.outputFolder = BuildFolder() + "/journeys/" + options.name;
   if (!Resources::Mounted() && options.fromSources) sources = std::make_unique<TestContent>();
   if (!Resources::Mounted()) Resources::MountBuilt(ApplicationOptions::BuiltContentFolder());
@@ -55,6 +57,7 @@ Driver::~Driver() {
   extensions.clear();
   Reset::All();
   Profile::UseScratch();
+  WorkClock::CountLooks({});
 }
 
 void Driver::RunEndHooks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -39,6 +40,10 @@ class Driver {
     bool guest = false;
     /// The length of a frame, for `Time` and for `Clock`; see kSceneTestFrame.
     float frameSeconds = World::kFrameSeconds;
+    /// Work that the game spreads over frames by the time it takes, such as filling a large dock, measures its share of
+    /// a frame by the real clock, as in the game, for a benchmark of frames. Otherwise each of its looks at the clock
+    /// counts as kWorkPerLook (see WorkClock), so that it takes the same frames on every machine.
+    bool realTimeWork = false;
   };
 
   /// What the game draws from the shared generator, such as when each coconut drops and where it rolls, is drawn
@@ -52,6 +57,10 @@ class Driver {
   /// Frames that take no time, once outside work is done, before the clock goes on. What the last answer leads to, such
   /// as a call made a frame or two later, so comes at the same moment whether or not other work was still pending.
   static constexpr int kQuietFrames = 8;
+
+  /// What one look at the work clock counts for, unless the options ask for real time: a sixteenth of the time that the
+  /// dock's lists may take of a frame, so that a large dock still fills over several frames, as it does for a player.
+  static constexpr std::chrono::microseconds kWorkPerLook{250};
 
   explicit Driver(Options options);
   Driver(const Driver&) = delete;

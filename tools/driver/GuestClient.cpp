@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -13,13 +14,17 @@
 #include <vector>
 
 #include "client/session/AuthenticationServices.h"
+#include "client/session/ServiceManager.h"
 #include "client/session/SessionContext.h"
 #include "core/diagnostics/Failure.h"
 #include "core/system/Files.h"
+#include "core/text/Parse.h"
 #include "core/time/Clock.h"
+#include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
+#include "tools/driver/StepWords.h"
 
 extern char** environ;
 
@@ -31,6 +36,9 @@ using namespace std::chrono_literals;
 /// In real time: a step waits at most for its patience in simulated time, which runs faster.
 constexpr auto kLongestStep = 300s;
 constexpr int kAnswersDescriptor = 3;
+constexpr int kTrafficDescriptor = 4;
+/// In real time: how long the sandbox may take to hear that a lost client's connections have ended.
+constexpr auto kLongestLoss = 10s;
 /// A client sends a heartbeat after a minute of quiet; the sandbox closes a connection after three.
 constexpr TimeSpan kLongestStandStill = TimeSpan::FromSeconds(60);
 /// The line that has a client tell the sandbox that it is still there.
@@ -82,12 +90,12 @@ GuestClient::All::All(Driver& driver) : driver(driver) {
 
 GuestClient& GuestClient::All::Named(const std::string& name) {
   std::unique_ptr<GuestClient>& guest = guests[name];
-  if (!guest) guest = std::make_unique<GuestClient>(driver, name);
+  if (!guest) guest = std::make_unique<GuestClient>(driver, name, board);
   return *guest;
 }
 
-GuestClient::GuestClient(Driver& host, std::string givenName)
-    : host(host), name(std::move(givenName)), lastSpoken(Clock::Monotonic()) {
+GuestClient::GuestClient(Driver& host, std::string givenName, TrafficBoard& board)
+    : host(host), board(board), name(std::move(givenName)), lastSpoken(Clock::Monotonic()) {
   if (host.IsGuest()) throw JourneyError("only the first client can start another");
   // The sandbox comes first, so that the guest finds it.
   SandboxRun::Of(host).ListPlayersForGuests();
@@ -105,8 +113,9 @@ GuestClient::GuestClient(Driver& host, std::string givenName)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, stepPipe[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, answerPipe[1], kAnswersDescriptor);
+  posix_spawn_file_actions_adddup2(&actions, board.Descriptor(), kTrafficDescriptor);
   for (int descriptor : {stepPipe[0], stepPipe[1], answerPipe[0], answerPipe[1]}) {
-    if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor)
+    if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor && descriptor != kTrafficDescriptor)
       posix_spawn_file_actions_addclose(&actions, descriptor);
   }
   const std::string program = Files::Join(Files::ProgramFolder(), "pelluna-drive");
@@ -139,16 +148,31 @@ void GuestClient::Run(std::string_view line) {
   if (pid < 0) throw JourneyError("the client {} has ended", name);
   if (line.find_first_of("\n\t") != line.npos) throw JourneyError("a step is one line");
   lastSpoken = Clock::Monotonic();
+  // What the client finds on its way when it begins, such as a push that another player's move led to, it reads before
+  // its clock goes on.
+  board.Post(SandboxRun::Of(host).Server().SentToPeers());
   // Each line carries the time of day, so that the client's proofs of connection keep to the sandbox's clock.
   WriteAll(steps, fmt::format("{}\t{}\n", Clock::UtcNow().Ticks(), line));
-  const std::string answer = Answer();
+  std::string answer = Answer();
+  // After a tab, the ports of the client's connections.
+  if (const size_t tab = answer.rfind('\t'); tab != answer.npos) {
+    ports.clear();
+    StepWords words(answer.substr(tab + 1));
+    while (!words.AtEnd()) ports.push_back(static_cast<int>(Parse::TryInt64(words.Text()).value_or(0)));
+    answer.erase(tab);
+  }
   if (answer != "ok") throw JourneyError("as {}: {}", name, answer);
 }
 
 void GuestClient::KeepAlive() { Run(kKeepAlive); }
 
+void GuestClient::PollSandbox() {
+  sandbox::Sandbox& server = SandboxRun::Of(host).Server();
+  server.Poll();
+  board.Post(server.SentToPeers());
+}
+
 std::string GuestClient::Answer() {
-  SandboxRun& run = SandboxRun::Of(host);
   const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
   for (;;) {
     if (const size_t end = received.find('\n'); end != received.npos) {
@@ -160,7 +184,7 @@ std::string GuestClient::Answer() {
       ::kill(pid, SIGKILL);
       throw JourneyError("the client {} did not answer within {} s", name, kLongestStep.count());
     }
-    run.Server().Poll();
+    PollSandbox();
     pollfd ready{.fd = answers, .events = POLLIN};
     if (::poll(&ready, 1, 1) <= 0) continue;
     char buffer[4096];
@@ -174,7 +198,6 @@ void GuestClient::End() {
   if (pid < 0) return;
   Close(steps);
   // It signs off at the end; the sandbox answers until it has gone.
-  SandboxRun& run = SandboxRun::Of(host);
   const auto deadline = std::chrono::steady_clock::now() + kLongestStep;
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -183,7 +206,7 @@ void GuestClient::End() {
       ::waitpid(pid, &status, 0);
       break;
     }
-    run.Server().Poll();
+    PollSandbox();
     std::this_thread::sleep_for(1ms);
   }
   pid = -1;
@@ -199,9 +222,36 @@ void GuestClient::Lose() {
   pid = -1;
   Close(steps);
   Close(answers);
+  // The sandbox hears of the loss on its network's thread. Meanwhile the clock stands still, and once its connections
+  // have ended, one more poll lets the sandbox carry out what it does about them.
+  sandbox::Sandbox& server = SandboxRun::Of(host).Server();
+  const auto isHeld = [&] {
+    return std::ranges::any_of(server.SentToPeers(), [&](const sandbox::Sandbox::Sent& each) {
+      return std::ranges::count(ports, each.peerPort) > 0;
+    });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kLongestLoss;
+  while (isHeld() && std::chrono::steady_clock::now() < deadline) {
+    server.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  server.Poll();
 }
 
 int GuestClient::Serve(Driver& driver, int answers) {
+  // A client started by hand has no board, and its clock goes on whatever is on its way.
+  const TrafficBoard board(kTrafficDescriptor);
+  ClientReading reading(driver, [&board] { return board.Read(); }, [] { return ServiceManager::GetSession().Get(); });
+  if (board.IsOpen()) driver.StandStillWhile([&reading] { return reading.InFlight(); });
+  struct Unhook {
+    Driver& driver;
+    ~Unhook() { driver.StandStillWhile(nullptr); }
+  } unhook{driver};
+  const auto portsOf = [&reading] {
+    std::string text = "\t";
+    for (const int port : reading.Ports()) text += fmt::format("{} ", port);
+    return text;
+  };
   std::string line;
   while (std::getline(std::cin, line)) {
     std::string answer = "ok";
@@ -215,7 +265,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
         const auto authentication = session ? session->GetService<AuthenticationServices>() : nullptr;
         if (authentication) authentication->Heartbeat(0, 0);
         std::fflush(stdout);
-        WriteAll(answers, answer + "\n");
+        WriteAll(answers, answer + portsOf() + "\n");
         continue;
       }
       JourneyStep::Run(driver, line);
@@ -229,7 +279,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
       Guarded("taking a screenshot", [&] { driver.Screenshot("failure-" + driver.GetOptions().name); });
     }
     std::fflush(stdout);
-    WriteAll(answers, answer + "\n");
+    WriteAll(answers, answer + portsOf() + "\n");
   }
   try {
     driver.Finish();

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/driver/Driver.h"
+#include "tools/driver/TrafficBoard.h"
 
 namespace pelluna {
 
@@ -13,11 +15,13 @@ namespace pelluna {
 /// a journey gives it with `as NAME: STEP` against the first client's sandbox. Each has its own
 /// profile, simulated clock and screen; its screenshots go to the first client's output folder.
 /// While it plays a step, the first client's sandbox keeps answering, and the first client stands
-/// still. Its wall clock follows the first client's, which is the sandbox's.
+/// still. Its wall clock follows the first client's, which is the sandbox's. Its own clock stands still while a message
+/// between it and the sandbox is on its way, as the first client's does, by the counts that the first client posts on a
+/// TrafficBoard whenever it has polled the sandbox.
 class GuestClient {
  public:
   /// Started with the first step for it.
-  GuestClient(Driver& host, std::string name);
+  GuestClient(Driver& host, std::string name, TrafficBoard& board);
   GuestClient(const GuestClient&) = delete;
   GuestClient& operator=(const GuestClient&) = delete;
   /// Waits for the process to end after its last step.
@@ -32,7 +36,8 @@ class GuestClient {
   /// that it expected did not come.
   void End();
   /// Ends the process at once, as when a device loses the network for good: its connections drop with no goodbye,
-  /// and it plays no more steps.
+  /// and it plays no more steps. It returns once the sandbox has let go of them, so that what it does about the loss
+  /// comes at the same moment on every machine.
   void Lose();
 
   /// The guests of one journey, by name.
@@ -42,6 +47,7 @@ class GuestClient {
     GuestClient& Named(const std::string& name);
 
     Driver& driver;
+    TrafficBoard board;
     std::map<std::string, std::unique_ptr<GuestClient>> guests;
   };
 
@@ -51,13 +57,18 @@ class GuestClient {
  private:
   /// Gives the next answer, keeping the sandbox going while it waits.
   std::string Answer();
+  /// Polls the sandbox, and posts what it has sent and read.
+  void PollSandbox();
 
   Driver& host;
+  TrafficBoard& board;
   std::string name;
   int pid = -1;
   int steps = -1;
   int answers = -1;
   std::string received;
+  /// The ports of the client's ends of its connections to the sandbox, as it gave them with its last answer.
+  std::vector<int> ports;
   /// The first client's monotonic time when this one last heard from it.
   TimeSpan lastSpoken;
 };

@@ -42,7 +42,7 @@ sandbox::Settings GuestlessSettings(Driver& driver) {
 SandboxRun::SandboxRun(Driver& driver)
     : configurationFolder(driver.PrivateFolder().PathOf("sandbox")),
       server(GuestlessSettings(driver)),
-      reading(driver, server, [] { return ServiceManager::GetSession().Get(); }) {
+      reading(driver, [this] { return server.SentToPeers(); }, [] { return ServiceManager::GetSession().Get(); }) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] {

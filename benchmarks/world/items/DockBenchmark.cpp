@@ -75,7 +75,8 @@ const bool kActsInFrames = World::AddSystem(Phase::Input, "DockBenchmarkAction",
 
 /// Frames without their drawing, while the player searches, sorts and filters.
 void DockFrames(benchmark::State& state, int count) {
-  Driver driver({.name = fmt::format("dock{}", count)});
+  // The dock's lists share a frame's time by the real clock, as in the game, which these frames measure.
+  Driver driver({.name = fmt::format("dock{}", count), .realTimeWork = true});
   JourneyStep::Run(driver, "start as ada");
   BaseController::GetSessionContext()->GetService<DockServices>()->AddToInventory(MakeItems(PottedFern(), count),
                                                                                   false);

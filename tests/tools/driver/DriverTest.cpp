@@ -5,11 +5,13 @@
 
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
 #include "core/system/Files.h"
+#include "core/time/WorkClock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
@@ -254,6 +256,27 @@ TEST(JourneyRuns, DrawAlikeFromTheSharedGenerator) {
   // Whatever drew before the second run.
   Random::Shared().NextBits();
   EXPECT_EQ(drawsOfARun(), first);
+}
+
+// Work that the game spreads over frames by the time that it takes, such as filling a large dock, takes the same frames
+// in a journey on every machine, and by the real clock in a benchmark of frames.
+TEST(JourneyRuns, CountEachLookAtTheWorkClockAlikeUnlessAskedForRealTime) {
+  TestContent content;
+  TemporaryFolder output;
+  for (const bool realTime : {false, true}) {
+    Driver driver{{.outputFolder = output.Path(), .realTimeWork = realTime}};
+    const auto first = WorkClock::Now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto between = WorkClock::Now() - first;
+    if (realTime) {
+      EXPECT_GE(between, std::chrono::milliseconds(5));
+    } else {
+      EXPECT_EQ(between, Driver::kWorkPerLook);
+    }
+  }
+  const auto first = WorkClock::Now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GE(WorkClock::Now() - first, std::chrono::milliseconds(5)) << "the end of a journey leaves the real clock";
 }
 
 TEST_F(DriverTest, HearsAnyOfSeveralSoundsAndNamesWithAStar) {

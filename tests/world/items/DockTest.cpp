@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "client/session/SessionContext.h"
+#include "core/time/WorkClock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
@@ -215,6 +218,42 @@ TEST_F(DockFilters, ALargeInventoryIsTakenOverFramesAndShownInOrderAPageAtATime)
     EXPECT_EQ(list->StackCount(), count) << "a stack that waits goes with its item";
     DestroyNow(list->Object());
   }
+}
+
+// Where the work clock counts looks, as it does in a journey, a large list takes the same frames however slowly the
+// machine does the work, and is still spread over frames, as for a player.
+TEST_F(DockFilters, ALargeListTakesTheSameFramesByCountedLooksHoweverSlowTheMachine) {
+  struct CountedLooks {
+    CountedLooks() { WorkClock::CountLooks(std::chrono::microseconds(250)); }
+    ~CountedLooks() { WorkClock::CountLooks({}); }
+  } counted;
+  auto many = DockServices::Records::Create();
+  for (int number = 10; number < 6'010; ++number)
+    many.Add(Owned(number, fmt::format("Seat {:05}", 6'010 - number).c_str(), Named("Seats")));
+  dock->SetCollection(many);
+  TestContent content;
+  std::vector<int> frames;
+  for (const auto pause : {std::chrono::microseconds(0), std::chrono::microseconds(50)}) {
+    const auto list = content.Instantiate("{NonDockItemCollectionController: {pageSize: 2}}")
+                          ->GetComponent<NonDockItemCollectionController>();
+    RunFrames(1);
+    // A slow machine sorts slowly.
+    int comparisons = 0;
+    list->SetSorting(
+        [&](const ItemStack& a, const ItemStack& b) {
+          if (++comparisons % 16 == 0) std::this_thread::sleep_for(pause);
+          return NonDockItemCollectionController::ByName(a, b);
+        },
+        {}, false);
+    const auto loaded = std::make_shared<bool>(false);
+    list->DisplayItems(New<ItemNameFilter>("seat", nullptr), {}, {kNoOwner, [loaded] { *loaded = true; }});
+    int taken = 0;
+    for (; !*loaded && taken < 600; ++taken) RunFrames(1);
+    frames.push_back(taken);
+    DestroyNow(list->Object());
+  }
+  EXPECT_GT(frames[0], 1) << "spread over frames";
+  EXPECT_EQ(frames[1], frames[0]);
 }
 
 TEST_F(DockFilters, WhatComesAndGoesWhileALargeListIsTakenEndsAsWithAListTakenAtOnce) {

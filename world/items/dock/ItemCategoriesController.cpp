@@ -9,6 +9,7 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dragging/DragHandlerCore.h"
 #include "core/text/Text.h"
+#include "core/time/WorkClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Toggle.h"
@@ -40,7 +41,7 @@ constexpr auto kWalkAtOnce = std::chrono::microseconds(500);
 /// The filter's walk shares the frame's time for the dock's lists, and has at least half of it.
 std::chrono::steady_clock::time_point PassEnd() {
   return std::max(NonDockItemCollectionController::SliceEnd(),
-                  std::chrono::steady_clock::now() + NonDockItemCollectionController::SliceTime / 2);
+                  WorkClock::Now() + NonDockItemCollectionController::SliceTime / 2);
 }
 
 bool AreAlike(Color a, Color b) {
@@ -168,8 +169,7 @@ void ItemCategoriesController::WhenFilterPrepared(std::function<void()> then) {
   const auto dock = GetSessionContext() ? GetSessionContext()->GetService<DockServices>() : nullptr;
   const bool isLarge = dock && dock->GetDataObjectCount() > NonDockItemCollectionController::ItemsAtOnce;
   // An inactive panel runs no routine, so it works the categories out at once.
-  if (!isLarge || !Object()->IsActive() || currentFilter->Prepare(std::chrono::steady_clock::now() + kWalkAtOnce))
-    return then();
+  if (!isLarge || !Object()->IsActive() || currentFilter->Prepare(WorkClock::Now() + kWalkAtOnce)) return then();
   passFilter = currentFilter;
   afterPass = std::move(then);
   filterPass = StartRoutine(PrepareOverFrames(passFilter));

@@ -10,6 +10,7 @@
 #include "client/session/SessionContext.h"
 #include "core/system/Memory.h"
 #include "core/text/Text.h"
+#include "core/time/WorkClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -59,7 +60,7 @@ std::chrono::steady_clock::time_point NonDockItemCollectionController::SliceEnd(
   static std::chrono::steady_clock::time_point end;
   if (frame == Time::FrameCount()) return end;
   frame = Time::FrameCount();
-  return end = std::chrono::steady_clock::now() + kSliceTime;
+  return end = WorkClock::Now() + kSliceTime;
 }
 
 int NonDockItemCollectionController::ByName(const ItemStack& a, const ItemStack& b) {
@@ -94,7 +95,7 @@ void NonDockItemCollectionController::Update() {
     auto& keys = discardedKeys.front();
     const auto sliceEnd = SliceEnd();
     for (int freed = 0; freed < kItemsAtOnce && !(stacks.empty() && keys.empty()); freed += kDiscardedAtOnce) {
-      if (freed >= kDiscardedAtOnce && std::chrono::steady_clock::now() >= sliceEnd) break;
+      if (freed >= kDiscardedAtOnce && WorkClock::Now() >= sliceEnd) break;
       stacks.resize(stacks.size() - std::min(stacks.size(), size_t{kDiscardedAtOnce}));
       for (int erased = 0; erased < kDiscardedAtOnce && !keys.empty(); ++erased) keys.erase(keys.begin());
       MergeFreedBlocks();
@@ -162,7 +163,7 @@ Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter
   for (int index = 0; index < count; ++index) {
     const Item& item = first[newestFirst ? count - 1 - index : index];
     if (test(item)) TakeItem(item);
-    if (index % 256 != 255 || std::chrono::steady_clock::now() < sliceEnd) continue;
+    if (index % 256 != 255 || WorkClock::Now() < sliceEnd) continue;
     co_await NextFrame();
     // A newer list, or the end of the dock.
     if (!Object() || asked != generation) co_return;
@@ -172,7 +173,7 @@ Routine NonDockItemCollectionController::AddItemsOverFrames(ItemCategoriesFilter
   // then takes the next in order from it.
   for (size_t at = sortedUnmade.size() / 2; at-- > 0;) {
     SiftDown(at);
-    if (at % 64 != 0 || std::chrono::steady_clock::now() < sliceEnd) continue;
+    if (at % 64 != 0 || WorkClock::Now() < sliceEnd) continue;
     co_await NextFrame();
     if (!Object() || asked != generation) co_return;
     sliceEnd = SliceEnd();

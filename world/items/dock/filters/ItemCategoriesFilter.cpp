@@ -5,6 +5,7 @@
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "core/time/WorkClock.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -75,7 +76,7 @@ class ItemCategoriesFilter::PopulatedPass {
   bool Run(Clock::time_point until) {
     const auto isUnseen = [&](const auto& filed) { return unseenIds.contains(filed->oid); };
     for (int tested = 1; next != end && !unseenIds.empty(); ++next, ++tested) {
-      if (tested % kItemsBetweenLooks == 0 && Clock::now() >= until) return false;
+      if (tested % kItemsBetweenLooks == 0 && WorkClock::Now() >= until) return false;
       const Ref<PlxPlayerItem>& owned = *next;
       if (!owned->item || !owned->item->itemCategories.Any(isUnseen) || !test(owned)) continue;
       for (const auto& filed : owned->item->itemCategories) {
