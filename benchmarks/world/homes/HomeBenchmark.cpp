@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "benchmarks/world/support/ThreadClock.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "sandbox/domains/places/Homes.h"
@@ -66,7 +67,30 @@ void Home500(benchmark::State& state) {
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
 
+/// The same home drawn at 1280 by 720, read back so that the renderer has finished each frame. The draws and
+/// triangles of a frame come out the same on every machine; the time is that of the whole frame, drawing included.
+void Home500Drawn(benchmark::State& state) {
+  Driver driver({.name = "home500drawn"});
+  FillHome(SandboxRun::Of(driver));
+  JourneyStep::Run(driver, "patience 60");
+  JourneyStep::Run(driver, "start as ada");
+  driver.Advance(10);
+  if (FindAllInScene<PlacedItemController>().size() < kItemCount)
+    return state.SkipWithError("Not every item was built");
+  Graphics::CaptureScreen();
+
+  DrawStatistics drawn;
+  for (auto _ : state) {
+    World::Step();
+    Graphics::CaptureScreen();
+    drawn = Graphics::Statistics();
+  }
+  state.counters["draws"] = drawn.drawCalls;
+  state.counters["triangles"] = drawn.triangles;
+}
+
 BENCHMARK(Home500)->Name("Frame/Home500")->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(Home500Drawn)->Name("Frame/Home500Drawn")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelluna
