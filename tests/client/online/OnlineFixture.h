@@ -42,7 +42,8 @@ class OnlineFixture : public testing::Test {
   Weak<SessionContext> root;
   Ref<PlxPlayer> ada;
   Ref<DockServices> dock;
-  ClientReading reading{driver, server, [this] { return root ? root->SessionMgr().Get() : nullptr; }};
+  ClientReading reading{driver, [this] { return server.SentToPeers(); },
+                        [this] { return root ? root->SessionMgr().Get() : nullptr; }};
 };
 
 }  // namespace pelluna
