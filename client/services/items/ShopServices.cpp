@@ -63,13 +63,13 @@ Promise<ShopServices::Offers> ShopServices::GetStoreItems(PlxOID storeId, PlxOID
 }
 
 void ShopServices::GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags,
-                                 const CallbackDelegate<Offers>& handler) {
+                                 const CallbackDelegate<Offers>& handler, const CallbackDelegate<>& onFailure) {
   currentStoreId = storeId;
   if (const auto cached = storeItemCache.find({storeId, categoryId}); cached != storeItemCache.end())
     return handler(Offers(cached->second));
-  GetStoreItems(storeId, categoryId, flags).Done(this, [handler](const Offers& offers) {
-    handler.InvokeGuarded(offers);
-  });
+  GetStoreItems(storeId, categoryId, flags)
+      .Done(this, [handler](const Offers& offers) { handler.InvokeGuarded(offers); })
+      .Fail(this, [onFailure] { onFailure.InvokeGuarded(); });
 }
 
 Promise<PlxOID> ShopServices::GetStoreByStoreItem(PlxOID storeItemId) {

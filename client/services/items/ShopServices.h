@@ -46,9 +46,9 @@ class ShopServices : public ServiceManager {
 
   /// Cached by store and category, whatever the flags. Every caller gets the same list.
   Promise<Offers> GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags);
-  /// The same, but at once for a cached list, and not at all after a failure.
+  /// The same, but at once for a cached list; after a failure only `onFailure` runs, if given.
   void GetStoreItems(PlxOID storeId, PlxOID categoryId, StoreItemRetrievalFlags flags,
-                     const CallbackDelegate<Offers>& handler);
+                     const CallbackDelegate<Offers>& handler, const CallbackDelegate<>& onFailure = nullptr);
   void ClearCaches() { storeItemCache.clear(); }
   void ClearCache(PlxOID storeId, PlxOID categoryId) { storeItemCache.erase({storeId, categoryId}); }
 

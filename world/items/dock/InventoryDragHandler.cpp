@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -23,6 +24,13 @@ PELLUNA_COMPONENT(InventoryDragHandler);
 void InventoryDragHandler::Start() {
   DragHandlerBase::Start();
   itemController = GetComponent<ItemController>();
+}
+
+// A camera that swings, or a model that comes in, changes what the copy is over with no move of the pointer.
+void InventoryDragHandler::Update() {
+  DragHandlerCore::Update();
+  if (!dragging || !cloneToDrag || !lastDrag || lastDragFrame == Time::FrameCount()) return;
+  if (const auto item = GetData()) FollowTarget(item, lastDrag);
 }
 
 Ref<PlxPlayerItem> InventoryDragHandler::GetData() { return itemController ? itemController->GetItem(true) : nullptr; }
@@ -56,16 +64,21 @@ bool InventoryDragHandler::OnHandlerDrag(const Ref<PointerEvent>& event) {
   const auto copy = cloneToDrag->GetComponent<ItemController>();
   if (!std::exchange(dragging, true)) copy->Instantiate3DObject(Vector3::Up());
   rt->SetAnchoredPosition(event->position * factor);
+  lastDrag = event;
+  lastDragFrame = Time::FrameCount();
+  FollowTarget(item, event);
+  return true;
+}
 
+void InventoryDragHandler::FollowTarget(const Ref<PlxPlayerItem>& item, const Ref<PointerEvent>& event) {
   RayHit hit;
   const Target target = GetCorrectTargetForCategory(item, hit, event, localGraphicsRaycaster, this);
   if (target && target == currentDropTarget) {
     target->OnDragOver(item, hit.point);
-    copy->Move3DObject(hit.point + hit.normal * kHoverHeight);
+    cloneToDrag->GetComponent<ItemController>()->Move3DObject(hit.point + hit.normal * kHoverHeight);
   } else {
     ChangeTarget(target, hit);
   }
-  return true;
 }
 
 // Only the surfaces of a home are entered; other targets meet nothing but the drop.
@@ -83,6 +96,7 @@ void InventoryDragHandler::ChangeTarget(const Target& target, const RayHit& hit)
 }
 
 void InventoryDragHandler::OnHandlerEndDrag(const Ref<PointerEvent>& event) {
+  lastDrag = nullptr;
   if (!cloneToDrag) return;
   const auto item = GetData();
   const Target entered = std::exchange(currentDropTarget, nullptr);

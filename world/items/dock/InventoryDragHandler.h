@@ -16,6 +16,7 @@ class InventoryDragHandler : public DragHandlerBase<PlxPlayerItem> {
   void SetImageVisible(float alpha);
 
   void Start() override;
+  void Update() override;
 
  protected:
   String TooltipText() override;
@@ -29,8 +30,13 @@ class InventoryDragHandler : public DragHandlerBase<PlxPlayerItem> {
 
   static Promise<> Drop(Weak<ItemController> copy, Target target, Vector3 point);
   void ChangeTarget(const Target& target, const RayHit& hit);
+  /// Finds the target under the pointer and lets the copy follow it.
+  void FollowTarget(const Ref<PlxPlayerItem>& item, const Ref<PointerEvent>& event);
 
   Weak<ItemController> itemController;
+  /// The pointer of the drag, and the frame in which it last moved: the world can move under a pointer held still.
+  Ref<PointerEvent> lastDrag;
+  int lastDragFrame = -1;
 };
 
 }  // namespace pelluna

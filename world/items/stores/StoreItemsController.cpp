@@ -101,6 +101,7 @@ void StoreItemsController::Describe(Type<StoreItemsController>& type) {
       .Field("DiscountedPricePanel", &Self::DiscountedPricePanel);
   type.Field("favouritesController", &Self::favouritesController)
       .Field("timerText", &Self::timerText)
+      .Field("refusedNotice", &Self::refusedNotice)
       .Field("storeEventScript", &Self::storeEventScript)
       .Field("requiresCaching", &Self::requiresCaching);
   type.Operation("SetCurrentStoreItem", &Self::SetCurrentStoreItem).Operation("SearchFilter", &Self::SearchFilter);
@@ -115,6 +116,7 @@ void StoreItemsController::RemoveTiles() {
   // Whatever is still on its way belongs to what was on show.
   ++loadCount;
   ClearObjectCollection();
+  if (refusedNotice) refusedNotice->SetActive(false);
 }
 
 void StoreItemsController::SetCurrentCategory(PlxOID id, const Ref<PlxStoreTheme>& category,
@@ -142,7 +144,15 @@ void StoreItemsController::DisplayStoreItems(const String& defaultItemName) {
   const int load = ++loadCount;
   shop->GetStoreItems(
       storeId, Id(), StoreItemRetrievalFlags::NONE,
-      {this, [this, defaultItemName, load](const Offers& offers) { ShowOffers(offers, defaultItemName, load); }});
+      {this, [this, defaultItemName, load](const Offers& offers) { ShowOffers(offers, defaultItemName, load); }},
+      {this, [this, load] { ShowRefusal(load); }});
+}
+
+// An empty grid would read as a store with nothing to sell. Nothing is cached, so choosing the category again asks
+// once more.
+void StoreItemsController::ShowRefusal(int load) {
+  if (load != loadCount || !Object()) return;
+  if (refusedNotice) refusedNotice->SetActive(true);
 }
 
 void StoreItemsController::ShowOffers(const Offers& answer, const String& defaultItemName, int load) {

@@ -62,6 +62,7 @@ class StoreItemsController : public NodeController {
 
  private:
   void ShowOffers(const Offers& offers, const String& defaultItemName, int load);
+  void ShowRefusal(int load);
   void RemoveTiles();
   void FlyToDock(int count);
   Routine HandOverPet(Ref<PlxPlayerAvatar> pet);
@@ -79,6 +80,8 @@ class StoreItemsController : public NodeController {
   Weak<SceneObject> DiscountedPricePanel;
   Weak<StoreItemFavouritesController> favouritesController;
   Weak<Label> timerText;
+  /// Says that the offers could not be had, where they would be.
+  Weak<SceneObject> refusedNotice;
   Weak<BaseStoreEventScript> storeEventScript;
   bool requiresCaching = true;
   PlxOID storeId;
