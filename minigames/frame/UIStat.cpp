@@ -44,10 +44,7 @@ void UIStat::Start() {
   player->GetStatsService()->OnStatsUpdate.Add(this, &UIStat::UpdateData);
 }
 
-void UIStat::UpdateAmount(int value) {
-  shownValue = value;
-  amount->SetText(Format::Grouped(value));
-}
+void UIStat::UpdateAmount(int value) { amount->SetText(Format::Grouped(value)); }
 
 void UIStat::UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String contextTag) {
   if (!updatedStats || !stat) return;
@@ -66,8 +63,8 @@ void UIStat::UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String cont
   const bool isHeart = statsTypeId == PlxPlayerStatsType::PlxValue::HEART;
   if (isHeart) CallAfter(kHeartDelay, &UIStat::PlayHeartAnimation);
   const float seconds = std::abs(delta) <= kLargestSmallChange ? kSmallChangeSeconds : tweenLength;
-  // A change that comes while the counter still counts goes on from what it reads, rather than going back first.
-  const auto count = [this, from = shownValue, level](float ratio) {
+  // A change that comes while the counter still counts starts again from where the last finished count ended.
+  const auto count = [this, from = oldValue, level](float ratio) {
     UpdateAmount(from + static_cast<int>(static_cast<float>(level - from) * ratio));
   };
   Tween::Cancel(Object());

@@ -38,8 +38,6 @@ class UIStat : public BaseController {
   Ref<PlxPlayerStats> stat;
   /// Where the last count ended.
   int oldValue = 0;
-  /// What the counter reads now, also halfway through a count.
-  int shownValue = 0;
 };
 
 }  // namespace pelluna

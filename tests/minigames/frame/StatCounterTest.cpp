@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/ui/graphics/Label.h"
@@ -41,22 +40,21 @@ class StatCounter : public OnlineFixture {
   int start = 0;
 };
 
-TEST_F(StatCounter, AChangeWhileCountingGoesOnFromWhatTheCounterReads) {
+TEST_F(StatCounter, AChangeWhileCountingStartsAgainFromWhereTheLastCountEnded) {
   Pay(300);
   driver.Advance(1);
   const int halfway = Shown();
   ASSERT_GT(halfway, start);
   ASSERT_LT(halfway, start + 300);
 
-  // Spending while it still counts up: it never goes back below what it read, and ends at the balance.
+  // Spending while it still counts up: the unfinished count is dropped, and the new one runs from the value at which
+  // the last finished count ended to the balance.
   Pay(-20);
-  int lowest = halfway;
-  for (int frame = 0; frame < 60; ++frame) {
-    driver.Step();
-    lowest = std::min(lowest, Shown());
-  }
-  EXPECT_GE(lowest, halfway);
-  driver.Advance(1);
+  driver.Step();
+  const int restarted = Shown();
+  EXPECT_GE(restarted, start);
+  EXPECT_LT(restarted, halfway);
+  driver.Advance(3);
   EXPECT_EQ(Shown(), start + 280);
 }
 
