@@ -31,6 +31,8 @@ void MultiPlayerGame::Describe(Type<MultiPlayerGame>& type) {
 void MultiPlayerGame::OnCreate() {
   const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>();
   if (quest) {
+    // The opponent's first press comes as a new item of the race, the later ones as changes to it.
+    quest->OnQuestItemAdded.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnQuestItemUpdated.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnPlayerLeft.Add(this, &MultiPlayerGame::OnPlayerLeft);
     race.Seat(quest->JoinedPlayers(), GetSession()->Player()->oid);
@@ -46,6 +48,7 @@ void MultiPlayerGame::OnCreate() {
 
 void MultiPlayerGame::OnDestroy() {
   if (const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>()) {
+    quest->OnQuestItemAdded.Remove(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnQuestItemUpdated.Remove(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnPlayerLeft.Remove(this, &MultiPlayerGame::OnPlayerLeft);
   }

@@ -16,13 +16,31 @@ bool Holds(const std::vector<Weak<SceneObject>>& objects, const Weak<SceneObject
 
 }  // namespace
 
+bool ClickCounter::InQuickSuccession(Vector2 position) const {
+  return Time::Unscaled() - lastTime < kQuickSuccession &&
+         Vector2::Distance(position, lastPosition) < Pointers::DragThreshold();
+}
+
 int ClickCounter::Count(const Weak<SceneObject>& pressed, Vector2 position) {
-  const bool again = pressed && pressed == lastPressed && Time::Unscaled() - lastTime < kQuickSuccession &&
-                     Vector2::Distance(position, lastPosition) < Pointers::DragThreshold();
+  const bool again = pressed && pressed == lastPressed && InQuickSuccession(position);
   lastPressed = pressed;
   lastPosition = position;
   lastTime = Time::Unscaled();
   return count = again ? count + 1 : 1;
+}
+
+bool ClickCounter::FallsThrough(const PointerHit& hit, Vector2 position) const {
+  if (hit.isInterface || !lastControlPressed || (lastControl && lastControl->IsActive())) return false;
+  return Time::Unscaled() - lastControlTime < kQuickSuccession &&
+         Vector2::Distance(position, lastControlPosition) < Pointers::DragThreshold();
+}
+
+void ClickCounter::Remember(const PointerHit& hit, Vector2 position) {
+  if (!hit.isInterface || !hit.object) return;
+  lastControlPressed = true;
+  lastControl = hit.object;
+  lastControlPosition = position;
+  lastControlTime = Time::Unscaled();
 }
 
 PointerTracker::PointerTracker(int pointerId, Vector2 position) {
@@ -52,7 +70,8 @@ void PointerTracker::Hover(const Weak<SceneObject>& object) {
 }
 
 void PointerTracker::Press(ClickCounter& clicks) {
-  const Weak<SceneObject> object = event->hit.object;
+  const Weak<SceneObject> object = clicks.FallsThrough(event->hit, event->position) ? nullptr : event->hit.object;
+  clicks.Remember(event->hit, event->position);
   const Weak<SceneObject> downTarget = Pointers::FindHandler<PointerDownHandler>(object);
   clickTarget = Pointers::FindHandler<PointerClickHandler>(object);
   down = true;

@@ -9,12 +9,23 @@ namespace pelluna {
 class ClickCounter {
  public:
   int Count(const Weak<SceneObject>& pressed, Vector2 position);
+  /// Whether a press on the world is the second of a quick pair on one spot of a control that the first one closed or
+  /// hid, such as a window's button: it was meant for the control and must not reach what the control uncovered.
+  bool FallsThrough(const PointerHit& hit, Vector2 position) const;
+  /// What a press came down on, whether or not it goes on to count.
+  void Remember(const PointerHit& hit, Vector2 position);
 
  private:
+  bool InQuickSuccession(Vector2 position) const;
+
   Weak<SceneObject> lastPressed;
   Vector2 lastPosition;
   float lastTime = 0;
   int count = 0;
+  bool lastControlPressed = false;
+  Weak<SceneObject> lastControl;
+  Vector2 lastControlPosition;
+  float lastControlTime = 0;
 };
 
 /// Follows one pointer, and sends its events in their order: enter, down, begin drag, drag, up, click or drop, end

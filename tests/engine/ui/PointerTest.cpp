@@ -50,6 +50,18 @@ class Vanishes : public Component, public PointerDownHandler {
   void OnPointerDown(const Ref<PointerEvent>&) override { DestroyNow(Object()); }
 };
 
+/// A window's button: a click closes the window at the end of the frame.
+class Closes : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(const Ref<PointerEvent>&) override { Destroy(Object()->Parent()); }
+};
+
+/// Or hides it at once.
+class Hides : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(const Ref<PointerEvent>&) override { Object()->Parent()->SetActive(false); }
+};
+
 /// Stands in for physics: everywhere, its object lies 5 metres from the main camera.
 class Wall : public Component, public PointerHitSource {
  public:
@@ -64,6 +76,8 @@ PELLUNA_COMPONENT(Hovers);
 PELLUNA_COMPONENT(Drags);
 PELLUNA_COMPONENT(Vanishes);
 PELLUNA_COMPONENT(Wall);
+PELLUNA_COMPONENT(Closes);
+PELLUNA_COMPONENT(Hides);
 
 class PointerTest : public UiTest {
  protected:
@@ -232,6 +246,35 @@ TEST_F(PointerTest, OnlyQuickPressesOnOneSpotOfAnObjectCountAsOneDoubleClick) {
   tap({100, 100});
   tap({700, 400});
   EXPECT_EQ(Heard(), "Ground.down Ground.up Ground.click Ground.down Ground.up Ground.click ");
+}
+
+// A child taps twice on a window's button, and the first tap closes the window: the second was meant for the button,
+// not for the world that the window uncovered, and so is a third. A later tap there reaches the world, and so does a
+// quick one elsewhere.
+TEST_F(PointerTest, AQuickTapAgainOnAButtonThatClosedItsWindowDoesNotReachTheWorldBehind) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  content.Instantiate("{name: Ground, Wall: , Presses: }");
+  const auto tap = [](Vector2 point) {
+    PressAt(point);
+    Release();
+  };
+  for (const std::string closer : {"Closes", "Hides"}) {
+    Show("/Window: {rect: {size: 300}, Image: , /Button: {rect: {size: 60}, Image: , " + closer + ": }}");
+    tap({640, 360});
+    EXPECT_FALSE(Find("Window") && Find("Window")->IsActive()) << closer;
+    tap({642, 360});
+    tap({640, 361});
+    EXPECT_EQ(Heard(), "") << closer;
+    RunSeconds(0.5f);
+    tap({640, 360});
+    EXPECT_EQ(Heard(), "Ground.down Ground.up Ground.click ") << closer;
+
+    Show("/Window: {rect: {size: 300}, Image: , /Button: {rect: {size: 60}, Image: , " + closer + ": }}");
+    tap({640, 360});
+    tap({300, 100});
+    EXPECT_EQ(Heard(), "Ground.down Ground.up Ground.click ") << closer;
+    RunSeconds(0.5f);
+  }
 }
 
 TEST_F(PointerTest, ADropComesBeforeTheEndOfTheDragAndThereIsNoClick) {
