@@ -106,6 +106,15 @@ std::optional<Target> ReadPixel(std::string_view word) {
   return x && y ? std::optional(Target::Pixel(*x, *y)) : std::nullopt;
 }
 
+/// The object after "in": a path, or `object "A name"` for a name with spaces. An object that is itself named
+/// "object" is still read as such when nothing, or only an ordinal, follows.
+std::string ReadContainer(StepWords& words) {
+  StepWords::Word word = words.Next();
+  const bool namesOne = !word.quoted && word.text == "object" && !words.AtEnd() &&
+                        (words.Peek().quoted || !words.Peek().text.starts_with('#'));
+  return namesOne ? words.Text() : word.text;
+}
+
 }  // namespace
 
 std::optional<Rect> Target::AreaOfBox(const Weak<SceneObject>& object, const Bounds& box) {
@@ -153,7 +162,7 @@ Target Target::Read(StepWords& words) {
   bool saysObject = words.Accept("object");
   StepWords::Word word = words.Next();
   Target target = word.quoted && !saysObject ? Text(word.text) : ReadPixel(word.text).value_or(Path(word.text));
-  if (words.Accept("in")) target = target.In(words.Text());
+  if (words.Accept("in")) target = target.In(ReadContainer(words));
   if (!words.AtEnd() && !words.Peek().quoted && words.Peek().text.starts_with('#')) {
     target = target.Nth(Parse::Int(words.Text().substr(1)));
   }

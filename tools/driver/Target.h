@@ -30,7 +30,8 @@ class Target {
   static Target Object(const Weak<SceneObject>& object);
   /// Counted from the top-left corner, as in a screenshot.
   static Target Pixel(float x, float y);
-  /// `"text"`, `Object/Path`, `object "A name"` or `x,y`, then perhaps `in Object/Path`, then perhaps `#2`.
+  /// `"text"`, `Object/Path`, `object "A name"` or `x,y`, then perhaps `in Object/Path` or `in object "A name"`, then
+  /// perhaps `#2`.
   static Target Read(StepWords& words);
 
   /// Only what lies inside the object at that path.

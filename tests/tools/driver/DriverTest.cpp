@@ -92,6 +92,11 @@ TEST_F(DriverTest, TapsByTextPathAndPixelWithMouseAndFinger) {
   EXPECT_THAT(Taps(), ElementsAre("left", "right", "right", "left", "right"));
 }
 
+TEST_F(DriverTest, TapsATextWithinAnObjectNamedInQuotes) {
+  EXPECT_EQ(Run({R"(tap "Buy" in object "Right")", R"(tap object "Left" in object "Canvas")"}), "");
+  EXPECT_THAT(Taps(), ElementsAre("right", "left"));
+}
+
 TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
   EXPECT_THAT(Run({R"(tap "Close")"}), HasSubstr("\"Close\" does not show"));
   EXPECT_THAT(Run({R"(tap "Sell")"}), HasSubstr("\"Sell\" is disabled"));
