@@ -323,13 +323,13 @@ TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   EXPECT_EQ(reordered[0], list->GetObject(Step(1)->GetQuest()->oid)) << "The closed step goes last";
 }
 
-/// A board of two challenges that the player has not begun, so that the list makes an instance of each.
-class ChallengePair : public OnlineFixture {
+/// The HUD's challenge board online, over the challenge world and the quests of one more folder.
+class OnlineBoard : public OnlineFixture {
  protected:
-  ChallengePair() : OnlineFixture(PairWorld()) {}
-  static sandbox::Settings PairWorld() {
+  explicit OnlineBoard(const char* quests) : OnlineFixture(WorldWith(quests)) {}
+  static sandbox::Settings WorldWith(const char* quests) {
     auto settings = ChallengeWorld();
-    settings.worldFolders.push_back("tests/world/quests/challengepair");
+    settings.worldFolders.push_back(quests);
     return settings;
   }
   Weak<SceneObject> Board() {
@@ -342,6 +342,12 @@ class ChallengePair : public OnlineFixture {
 
   TestContent content;
   Weak<ChallengeQuestListController> list;
+};
+
+/// A board of two challenges that the player has not begun, so that the list makes an instance of each.
+class ChallengePair : public OnlineBoard {
+ protected:
+  ChallengePair() : OnlineBoard("tests/world/quests/challengepair") {}
 };
 
 TEST_F(ChallengePair, TheButtonShowsForAChallengeMadeAfterTheOtherWasRefused) {
@@ -385,16 +391,9 @@ TEST_F(ChallengePair, TheButtonShowsForChallengesMadeWhileTheHudHidTheBoard) {
 }
 
 /// A board whose challenge has settings to download.
-class ChallengeLeft : public OnlineFixture {
+class ChallengeLeft : public OnlineBoard {
  protected:
-  ChallengeLeft() : OnlineFixture(LeftWorld()) {}
-  static sandbox::Settings LeftWorld() {
-    auto settings = ChallengeWorld();
-    settings.worldFolders.push_back("tests/world/quests/challengesettings");
-    return settings;
-  }
-
-  TestContent content;
+  ChallengeLeft() : OnlineBoard("tests/world/quests/challengesettings") {}
 };
 
 // Leaving a place cancels the downloads under way, a challenge's settings too: the challenge, which goes with the
@@ -405,9 +404,7 @@ TEST_F(ChallengeLeft, AChallengeWhoseSettingsALeavingCancelsStaysQuiet) {
   const Log::Listener log([&](Log::Level level, std::string_view line) {
     if (level >= Log::Level::Warning) warned.emplace_back(line);
   });
-  content.Instantiate(
-      "{from: UI/Controls/ChallengeBoard, /Tray/Viewport/Board: {ChallengeQuestListController: {parentId: "
-      "311029849274693470}}}");
+  Board();
   // The place is left while the settings are on their way, before any other frame.
   const auto cancelled = std::make_shared<bool>(false);
   driver.OnFrame([cancelled] {
