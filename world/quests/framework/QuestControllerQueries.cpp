@@ -101,8 +101,11 @@ Promise<QuestController::QuestItems> QuestController::GetQuestItems(List<PlxOID>
   if (!playerQuest) co_return QuestItems::Create();
   const auto isCached = [this] { return questItemCacheLoaded && UseCaching(); };
   if (!isCached()) {
+    const PlxOID instance = playerQuest->oid;
     const QuestItems fetched =
-        co_await services->GetQuestItems(playerQuest->oid, playerIds, ordinalStart, ordinalEnd, closedQuest);
+        co_await services->GetQuestItems(instance, playerIds, ordinalStart, ordinalEnd, closedQuest);
+    // The items of an instance that was let go of, or replaced, while they came are no counts of the current one.
+    if (!playerQuest || playerQuest->oid != instance) co_return fetched;
     if (!isCached()) {
       questItemsCache.Clear();
       questItemsCache.AddRange(fetched);
