@@ -4,6 +4,7 @@
 
 #include "client/services/items/ShopServices.h"
 #include "client/session/SessionContext.h"
+#include "core/diagnostics/Log.h"
 #include "core/text/Text.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -17,15 +18,25 @@ namespace pelluna {
 PELLUNA_COMPONENT(TobinSellPanelExtension);
 
 void TobinSellPanelExtension::Describe(Type<TobinSellPanelExtension>& type) {
-  type.Field("extension", &TobinSellPanelExtension::extension);
+  type.Field("extension", &TobinSellPanelExtension::extension)
+      .Field("refusedNotice", &TobinSellPanelExtension::refusedNotice);
 }
 
 Promise<SellPanelExtension::Slots> TobinSellPanelExtension::InitSellList(Slots oldSlots, String slotTemplatePath,
                                                                          int numberOfSellCells, PlxOID store) {
   storeId = store;
   extension->StoreOpened(storeId);
-  auto offers = co_await GetSessionContext()->GetService<ShopServices>()->GetBuyBackStoreItems(storeId, nullptr);
+  if (refusedNotice) refusedNotice->SetActive(false);
+  // Nothing is kept of a refusal, so opening the cart again asks once more.
+  const auto asked = GetSessionContext()->GetService<ShopServices>()->GetBuyBackStoreItems(storeId, nullptr);
+  const bool answered = co_await asked.Succeeds();
   if (!Object()) throw Rejected();
+  if (!answered) {
+    Log::Warning("The buy-back offers of store {} were refused", storeId);
+    if (refusedNotice) refusedNotice->SetActive(true);
+    throw Rejected("Buy-back offers refused");
+  }
+  auto offers = co_await asked;
   offers = offers.Where([](const auto& offer) { return static_cast<bool>(offer->item); });
   offers.Sort([](const auto& a, const auto& b) { return Text::CompareAlphabetically(a->item->name, b->item->name); });
 

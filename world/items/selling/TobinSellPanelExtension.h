@@ -20,6 +20,8 @@ class TobinSellPanelExtension : public SellPanelExtension {
 
  private:
   Weak<LimitedBuyStoreEvents> extension;
+  /// Shown over the row when the server refuses the offers: an empty row would read as a cart that wants nothing.
+  Weak<SceneObject> refusedNotice;
   PlxOID storeId;
   /// Its filter is on the dock's stack.
   bool initialized = false;
