@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <variant>
 
 #include "core/system/Files.h"
@@ -7,10 +8,14 @@
 #include "core/time/Clock.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
+#include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"
+#include "protocol/messages/commands/inventory/PlxChangePlayerItemStateSvc.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
 #include "protocol/messages/commands/mail/PlxMarkInboxMessageSvc.h"
 #include "protocol/messages/commands/mail/PlxSendEmailAttachmentSvc.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
+#include "protocol/messages/commands/mazes/PlxPlaceMazeItemSvc.h"
+#include "protocol/messages/commands/mazes/PlxRemoveMazeItemSvc.h"
 #include "protocol/messages/commands/mazes/PlxUpdatePlayerMazeNameSvc.h"
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
@@ -34,6 +39,7 @@
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
 #include "protocol/model/WirePairs.h"
+#include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "protocol/model/homes/PlxPlayerHome.h"
 #include "protocol/model/notifications/PlxNotification.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
@@ -112,6 +118,56 @@ TEST_F(SandboxTest, RefusesCallsOnAnotherPlayersThings) {
   EXPECT_EQ(RefusalOf([&] { ben.Call<PlxUpdateAvatarNameSvc>("Mine", "", "", ada.Pet()); }),
             PlxUserAC::PLAYER_AVATAR_INVALID);
   EXPECT_EQ(RefusalOf([&] { ben.Call<PlxUpdatePlayerMazeNameSvc>(adasHome, "Mine"); }), PlxUserAC::MAZE_INVALID);
+}
+
+// A visitor sees the host's furniture and can open her chest, but what is in it and where it stands stay hers.
+TEST_F(SandboxTest, AVisitorCannotMoveTheHostsThings) {
+  const PlxOID adasHome = ada.Call<PlxInitLocationSvc>(ada.Id(), nullptr)->home->defaultPlayerMazeID;
+  const PlxOID chest = AdasItem("Table"), hat = AdasItem("Hat");
+  ada.Call<PlxPlaceMazeItemSvc>(chest, adasHome, PlxOID(), PlxOID(), 0, New<PlxInventoryPosition>(), List<String>());
+  ada.Call<PlxAttachAndPlaceItemSvc>(chest, hat, nullptr, nullptr, nullptr, nullptr, 0, -1, nullptr);
+  PlxOID chair;
+  sandbox.Transact([&] {
+    chair =
+        GiveItem(sandbox, ben.Id(), *sandbox.GetCatalogue().Find(kItems, IdOf(sandbox, "items", "Chair"))).First()->oid;
+  });
+  ben.Enter(ada.Id());
+  const auto toDock = New<PlxPlayerItem>();
+  toDock->oid = hat;
+  const auto intoHerChest = New<PlxPlayerItem>();
+  intoHerChest->oid = chair;
+  intoHerChest->parentPioId = chest;
+  const auto inHerHome = New<PlxPlayerItem>();
+  inHerHome->oid = chair;
+  inHerHome->playerMazeId = adasHome;
+  const auto at = New<PlxInventoryPosition>();
+  at->x = 5;
+  // What each tries, and what it is refused for: an item or a place that is not his.
+  const int kNotHis = PlxUserAC::INVENTORY_INVALID, kNotHisPlace = PlxUserAC::MAZE_INVALID;
+  const std::tuple<const char*, int, std::function<void()>> calls[] = {
+      {"puts his chair into her chest", kNotHis,
+       [&] { ben.Call<PlxAttachAndPlaceItemSvc>(chest, chair, nullptr, nullptr, chest, nullptr, 0, -1, nullptr); }},
+      {"takes her hat out of her chest", kNotHis,
+       [&] { ben.Call<PlxAttachAndPlaceItemSvc>(chest, hat, nullptr, nullptr, chest, nullptr, 0, 2, nullptr); }},
+      {"moves her chest", kNotHis,
+       [&] { ben.Call<PlxPlaceMazeItemSvc>(chest, adasHome, PlxOID(), PlxOID(), 0, at, List<String>()); }},
+      {"places his chair in her home", kNotHisPlace,
+       [&] { ben.Call<PlxPlaceMazeItemSvc>(chair, adasHome, PlxOID(), PlxOID(), 0, at, List<String>()); }},
+      {"stores her chest", kNotHis, [&] { ben.Call<PlxRemoveMazeItemSvc>(chest); }},
+      {"takes her hat to the dock", kNotHis, [&] { ben.Call<PlxChangePlayerItemParentSvc>(toDock); }},
+      {"puts his chair into her chest another way", kNotHis,
+       [&] { ben.Call<PlxChangePlayerItemParentSvc>(intoHerChest); }},
+      {"places his chair in her home another way", kNotHisPlace,
+       [&] { ben.Call<PlxChangePlayerItemParentSvc>(inHerHome); }},
+      {"switches her chest", kNotHis, [&] { ben.Call<PlxChangePlayerItemStateSvc>(chest, 1); }},
+  };
+  for (const auto& [what, refusal, call] : calls) EXPECT_EQ(RefusalOf(call), refusal) << "ben " << what;
+  const Inventory& hers = sandbox.Saved().Of<Inventory>(ada.Id());
+  EXPECT_EQ(hers.Item(chest)->playerMazeId, adasHome);
+  EXPECT_EQ(hers.Item(chest)->inventoryPosition->x, 0);
+  EXPECT_EQ(hers.Item(chest)->itemState, 0);
+  EXPECT_EQ(hers.Item(hat)->parentPioId, chest);
+  EXPECT_FALSE(sandbox.Saved().Of<Inventory>(ben.Id()).Item(chair)->IsItemPlaced());
 }
 
 TEST_F(SandboxTest, ARefusedCallLeavesNoTrace) {
