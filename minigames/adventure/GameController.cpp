@@ -198,6 +198,8 @@ void GameController::EndGame(int exit) {
 void GameController::AfterEnd() {
   if (!run.Ended() || std::exchange(reported, true)) return;
   resumeWhenClear = false;
+  // A quit mid-leap would otherwise let the flight, the camera and the score go on behind the end screen.
+  if (m_player) m_player->Halt();
   if (run.exit != Adventure::QUIT_GAME && m_levelBuilder) m_levelBuilder->Clear();
   if (m_soundScheduler) m_soundScheduler->StopAllSounds();
   CancelAllCalls();

@@ -185,6 +185,12 @@ void PinselController::FinishLevel() {
   SetState(PinselStateEnum::Finished);
 }
 
+void PinselController::Halt() {
+  if (!m_rb) return;
+  m_rb->SetVelocity({});
+  m_rb->SetKinematic(true);
+}
+
 void PinselController::MoveTo(Vector3 position, Vector3 forward, float speed, std::function<void()> onFinish) {
   if (m_moveRoutine && m_moveRoutine.IsRunning()) return;
   m_moveRoutine = StartRoutine(MoveRoutine(position, forward, speed, std::move(onFinish)));

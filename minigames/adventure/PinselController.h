@@ -38,6 +38,8 @@ class PinselController : public AbsGameListener {
   void InWater();
   void MoveTo(Vector3 position, Vector3 forward, float speed, std::function<void()> onFinish);
   void FinishLevel();
+  // Holds the character where it is, in the air too, once the game has ended.
+  void Halt();
   void OnRain() { SetState(PinselStateEnum::IdleRain); }
 
   bool isGrounded() const { return model.isGrounded; }
