@@ -153,7 +153,7 @@ std::string ShownPets(PlxOID owner) {
   if (!player) return "";
   std::vector<std::string> names;
   for (const Avatar& pet : player->Object()->FindAllInChildren<PlayerAvatarController>()) {
-    if (pet->IsInitialized && pet->HasAvatar() && pet->PlayerAvatar) names.push_back(pet->PlayerAvatar->name.Str());
+    if (pet->HasAvatar() && pet->PlayerAvatar) names.push_back(pet->PlayerAvatar->name.Str());
   }
   std::sort(names.begin(), names.end());
   std::string shown;
