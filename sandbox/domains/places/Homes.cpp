@@ -141,9 +141,14 @@ Ref<PlxPlayerMaze> GiveProperty(Sandbox& sandbox, PlxOID player, const HomeTheme
   return property;
 }
 
-Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner) {
+Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner, PlxOID viewer) {
   const Account& account = sandbox.Saved().Of<Account>(owner);
   const Pets& pets = sandbox.Saved().Of<Pets>(owner);
+  // The active pet goes where its owner goes. While she is out with it, a visitor's client must take it for the
+  // property's current pet, or it would set it out in the home among those that stay in, and show it twice.
+  const auto active = pets.pets.Find([&](const Ref<PlxPlayerAvatar>& pet) { return pet->oid == pets.current; });
+  const PlxOID outWith =
+      active && viewer != owner && VillagerOf(sandbox, owner, active->oid) ? active->buildingID : PlxOID();
   const auto home = New<PlxPlayerHome>();
   home->playerID = owner;
   home->playerName = account.worldName;
@@ -153,7 +158,8 @@ Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner) {
   home->playerMazes = sandbox.Saved().Of<Home>(owner).properties.Select([&](const Ref<PlxPlayerMaze>& saved) {
     const Ref<PlxPlayerMaze> property = Clone(saved);
     account.Show(*property);
-    if (BuildingOf(sandbox, owner) == property->oid) property->currentPlayerAvatarId = pets.current;
+    if (BuildingOf(sandbox, owner) == property->oid || outWith == property->oid)
+      property->currentPlayerAvatarId = pets.current;
     return property;
   });
   home->defaultPlayerMazeID = Require(home->playerMazes.FirstOrDefault(), PlxUserAC::MAZE_INVALID)->oid;

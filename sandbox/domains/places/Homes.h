@@ -36,8 +36,8 @@ struct Home : PlxTransportObject {
 };
 
 Ref<PlxPlayerMaze> GiveProperty(Sandbox& sandbox, PlxOID player, const HomeTheme& theme);
-/// What a client needs to enter a player's home.
-Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner);
+/// What a client needs to enter a player's home, as the viewer is to see it.
+Ref<PlxPlayerHome> DescribeHome(Sandbox& sandbox, PlxOID owner, PlxOID viewer);
 
 /// Entries of `item`, `ordinal`, `at`, `turn` or `rotation`, `state`, and more of them under `carries`.
 List<Ref<PlxPlayerItem>> ReadFurnishings(const Entry& list);

@@ -119,7 +119,7 @@ const OnDisconnect kOnDisconnect([](Sandbox& sandbox, Connection& connection) {
 
 const Handler<PlxInitLocationSvc> kEnterPlace([](Call& call, auto& request, auto& answer) {
   if (request.locID.ObjectType() == PlxZqObjectTypes::PLAYER) {
-    answer.home = DescribeHome(call.sandbox, request.locID);
+    answer.home = DescribeHome(call.sandbox, request.locID, call.player);
     Require(request.locID == call.player || answer.home->acceptVisitors, PlxUserAC::LOCKED);
   } else {
     answer.zoneInstance = Require(InstanceOf(call.GetCatalogue(), request.locID), PlxUserAC::ZONE_INVALID);

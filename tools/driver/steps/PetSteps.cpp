@@ -1,4 +1,6 @@
-// Steps that look at a player's current pet as this client shows it, and hand it things.
+// Steps that look at a player's pets as this client shows them, and hand them things.
+
+#include <algorithm>
 
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
@@ -15,6 +18,7 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/pets/PetController.h"
+#include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/chat/ChatBubble.h"
 
@@ -142,6 +146,31 @@ const JourneyStep kPetOf(
             "the pet to be " + state);
       }
     });
+
+/// The names of all the player's pets that this client shows, in alphabetical order, with a comma between.
+std::string ShownPets(PlxOID owner) {
+  const auto player = PlayerInstancesController::GetPlayerController(owner);
+  if (!player) return "";
+  std::vector<std::string> names;
+  for (const Avatar& pet : player->Object()->FindAllInChildren<PlayerAvatarController>()) {
+    if (pet->HasAvatar() && pet->PlayerAvatar) names.push_back(pet->PlayerAvatar->name.Str());
+  }
+  std::sort(names.begin(), names.end());
+  std::string shown;
+  for (const std::string& name : names) shown += (shown.empty() ? "" : ", ") + name;
+  return shown;
+}
+
+// Unlike "pet of", which follows the current pet, this counts the pets that stay in a home too.
+const JourneyStep kPetsOf("pets of", "PLAYER are \"NAME, NAME\"", [](Driver& driver, StepWords& words) {
+  const PlxOID owner = SandboxRun::PlayerIdFor(driver, words.Text());
+  words.Expect("are");
+  const std::string wanted = words.Text();
+  driver.WaitOut([&]() -> std::string {
+    const std::string shown = ShownPets(owner);
+    return shown == wanted ? "" : fmt::format("it shows \"{}\"", shown);
+  });
+});
 
 const JourneyStep kHand("hand", "ITEM to TARGET", [](Driver& driver, StepWords& words) {
   const PlxOID kind = SandboxRun::Of(driver).IdOf("items", words.Text());
