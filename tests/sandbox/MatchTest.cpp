@@ -19,6 +19,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
+#include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerVoted.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
@@ -391,6 +392,53 @@ TEST_F(MatchTest, TheLeaderboardListsEachPlayersBestScoreBestFirstWithRanksAndNa
   EXPECT_EQ(list[1]->currentVotes, 300);
   EXPECT_EQ(list[1]->currentRank, 2);
   EXPECT_EQ(cy.Call<PlxGetPlayerVotedListSvc>(race, race, voteType, 1, false, 0)->playervoteList.Count(), 1);
+}
+
+// The client of a game for two reads what its play won from the close, which comes once both have finished: each
+// player is paid their own score there, once, and the play is counted.
+TEST_F(MatchTest, AGameForTwoPaysEachPlayerTheirOwnScoreAsTheyCloseTheCompletedPlay) {
+  race = IdOf(sandbox, "quests", "Paid Race");
+  const PlxOID coins = IdOf(sandbox, "stats", "Coins");
+  const auto coinsIn = [&](const List<Ref<PlxQuestAwardElement>>& awards) {
+    int sum = 0;
+    for (const auto& award : awards) sum += award->oid == coins ? award->delta : 0;
+    return sum;
+  };
+  const auto playsUsed = [&](ScriptedPlayer& player) {
+    const auto stats = player.Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
+                                                        std::nullopt, std::nullopt, false)
+                           ->playerQuestObjects;
+    const auto played = stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
+    return played ? played->quantity : -1;
+  };
+  const auto finish = [&](ScriptedPlayer& player, PlxOID instance) {
+    return coinsIn(player
+                       .Call<PlxAddEventSvc>(player.Encrypt("Do.Finish"), kEventObject, instance, race,
+                                             List<PlxOID>(), List<String>(), false, player.Encrypt("1"), true)
+                       ->questAwardElements);
+  };
+
+  const PlxOID first = Pair();
+  Add(ada, first, "Game.Group.Score", 150);
+  Add(ben, first, "Game.Group.Score", 250);
+  EXPECT_EQ(finish(ada, first), 0);
+  EXPECT_EQ(finish(ben, first), 0);
+  EXPECT_EQ(Coins(sandbox, "ada"), 120);
+  EXPECT_EQ(coinsIn(ada.Call<PlxCloseQuestSvc>(first, race, PlxOID())->awardSet), 15);
+  EXPECT_EQ(coinsIn(ben.Call<PlxCloseQuestSvc>(first, race, PlxOID())->awardSet), 25);
+  EXPECT_EQ(coinsIn(ada.Call<PlxCloseQuestSvc>(first, race, PlxOID())->awardSet), 0);
+  EXPECT_EQ(Coins(sandbox, "ada"), 135);
+  EXPECT_EQ(Coins(sandbox, "ben"), 25);
+  EXPECT_EQ(playsUsed(ada), 1);
+  EXPECT_EQ(playsUsed(ben), 1);
+
+  // The day's one play is had: a second race, with no token, pays nothing.
+  const PlxOID second = Pair();
+  Add(ada, second, "Game.Group.Score", 100);
+  finish(ada, second);
+  finish(ben, second);
+  EXPECT_EQ(coinsIn(ada.Call<PlxCloseQuestSvc>(second, race, PlxOID())->awardSet), 0);
+  EXPECT_EQ(Coins(sandbox, "ada"), 135);
 }
 
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.

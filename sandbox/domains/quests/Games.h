@@ -8,7 +8,8 @@ namespace pelluna::sandbox {
 List<Ref<PlxPlayerQuestObject>> GameStats(Sandbox& sandbox, PlxOID player, PlxOID parent);
 
 /// Counts a play and pays for the score that was reported last. Past the day's plays that takes a game token; without
-/// one, the play pays nothing.
+/// one, the play pays nothing. A game for one player is paid as it reports its end, one for several as each player
+/// closes the completed instance.
 Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt);
 
 /// Counts a play of a group game that allows only so many a day.

@@ -40,7 +40,9 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   const auto quest = TypeOf(call.sandbox, attempt);
   attempt.events[event] = AddCapped(attempt.events.Get(event), count);
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
-  if (quest->game && event == kFinishEvent) granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
+  // A game for several pays as it is closed after the play.
+  if (quest->game && !quest->isMultiplayer && event == kFinishEvent)
+    granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
   granted.AddRange(ClaimDay(call, *quest, attempt, event));
   if (!quest->exchange.claims.IsEmpty() && event == kExchangeClaimEvent) granted.AddRange(RedeemClaim(call, attempt));
   CheckGoals(call.sandbox, attempt);

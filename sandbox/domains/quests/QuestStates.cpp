@@ -85,6 +85,8 @@ Granted Redeem(Call& call, Attempt& attempt) {
   }
   if (const auto parent = journal.Find(attempt.record->parentPlayerQuestID)) CheckGoals(call.sandbox, *parent);
   CountGroupPlay(call.sandbox, call.player, *quest);
+  // A game for several pays each player's play as they close it, which is where their client looks for what it won.
+  if (quest->game && quest->isMultiplayer) return FinishPlay(call.sandbox, *quest, attempt);
   return Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
 }
 
