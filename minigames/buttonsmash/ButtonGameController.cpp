@@ -86,9 +86,24 @@ Promise<AwardList> ButtonGameController::SendEvent() {
 
 Promise<GameQuestController::QuestItems> ButtonGameController::GetQuestItems() { return Quest()->GetQuestItems(); }
 
-void ButtonGameController::GameFinished(Ref<GameEndStateObject> endState) { Host().Report(endState->gameData); }
+void ButtonGameController::GameFinished(Ref<GameEndStateObject> endState) {
+  if (!endState->initialData) endState->initialData = startUpData;
+  raceEnd = endState;
+  raceAwards = KeepAwards(endState);
+}
+
+Promise<> ButtonGameController::KeepAwards(Ref<GameEndStateObject> endState) {
+  endState->awards = co_await Host().Report(endState->gameData);
+}
 
 Promise<> ButtonGameController::Abandon(bool fail) {
+  if (raceEnd) {
+    // The race has ended and has nothing left to report: the end screen shows what it won. A report that failed
+    // won nothing.
+    co_await raceAwards.Succeeds();
+    if (!IsDestroyed()) ShowEndScreenOf(raceEnd);
+    co_return;
+  }
   const auto quest = Quest();
   if (quest && IsMultiplayerQuest()) {
     // The frame's quit of a shared game reports the exit, finishes, leaves and closes the instance, so that the

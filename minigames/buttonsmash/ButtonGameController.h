@@ -34,9 +34,11 @@ class ButtonGameController : public GameView, public IScoreData {
   /// Tells the room of a press and counts it with the quest.
   Promise<AwardList> SendEvent();
   Promise<GameQuestController::QuestItems> GetQuestItems();
-  /// Reports the end of a play, without the frame's end screen.
+  /// Reports the end of a race, without the frame's end screen: the race shows its own end. The record keeps what the
+  /// play won, which the quest pays once both players have finished.
   void GameFinished(Ref<GameEndStateObject> endState);
-  /// Leaves the quest, then shows the end screen. QuitGame leaves it as failed.
+  /// Leaves the quest, then shows the end screen. QuitGame leaves it as failed. After a race has ended, the end
+  /// screen shows that race, what it won and the plays that it used, once its awards are there.
   void LeaveGame() override { Abandon(false); }
   void QuitGame() { Abandon(true); }
 
@@ -59,10 +61,14 @@ class ButtonGameController : public GameView, public IScoreData {
  private:
   void SyncMessage(const PlxPlayerActionNotify& body);
   Promise<> Abandon(bool fail);
+  Promise<> KeepAwards(Ref<GameEndStateObject> endState);
 
   Weak<SyncingServices> syncService;
   Random random;
   bool isListening = false;
+  /// The end of the race, once it has been reported; none before.
+  Ref<GameEndStateObject> raceEnd;
+  Promise<> raceAwards;
 };
 
 }  // namespace pelluna::ButtonSmash

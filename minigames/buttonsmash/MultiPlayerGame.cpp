@@ -118,6 +118,7 @@ void MultiPlayerGame::GameOver() {
   ShowEnd();
 }
 
-int MultiPlayerGame::GetScore(PlxOID) const { return race.MyScore(); }
+// The report asks for the local player's score, the end screen also for the opponent's, whose coins it shows.
+int MultiPlayerGame::GetScore(PlxOID player) const { return race.ScoreOf(player); }
 
 }  // namespace pelluna::ButtonSmash

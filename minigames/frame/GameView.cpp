@@ -100,6 +100,13 @@ Promise<Ref<GameEndStateObject>> GameView::Report(Ref<IScoreData> data) {
   co_return endState;
 }
 
+void GameView::ShowEndScreenOf(Ref<GameEndStateObject> endState) {
+  if (std::exchange(gameFinished, true) || !host) return;
+  Time::SetScale(1);
+  Physics::SetGravity(Physics::kDefaultGravity);
+  ShowEndScreen(std::move(endState));
+}
+
 void GameView::ShowEndScreen(Ref<GameEndStateObject> endState) {
   if (!IsDestroyed()) host->ShowEndScreen(endState);
 }

@@ -48,6 +48,10 @@ class GameView : public BaseController, public IGameView, public IGameExit {
   Ref<GameStartUpData> startUpData;
 
  protected:
+  /// Shows the end screen of a play that was reported without one, as ShowGameOverScreen would have: once, and
+  /// only if the game has not ended otherwise.
+  void ShowEndScreenOf(Ref<GameEndStateObject> endState);
+
   /// Whether the pet's thoughts and the world's timed events rest during the game.
   bool allowDisableEvents = true;
 

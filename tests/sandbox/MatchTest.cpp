@@ -405,16 +405,18 @@ TEST_F(MatchTest, AGameForTwoPaysEachPlayerTheirOwnScoreAsTheyCloseTheCompletedP
     return sum;
   };
   const auto playsUsed = [&](ScriptedPlayer& player) {
-    const auto stats = player.Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
-                                                        std::nullopt, std::nullopt, false)
+    const auto stats = player
+                           .Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
+                                                      std::nullopt, std::nullopt, false)
                            ->playerQuestObjects;
-    const auto played = stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
+    const auto played =
+        stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
     return played ? played->quantity : -1;
   };
   const auto finish = [&](ScriptedPlayer& player, PlxOID instance) {
     return coinsIn(player
-                       .Call<PlxAddEventSvc>(player.Encrypt("Do.Finish"), kEventObject, instance, race,
-                                             List<PlxOID>(), List<String>(), false, player.Encrypt("1"), true)
+                       .Call<PlxAddEventSvc>(player.Encrypt("Do.Finish"), kEventObject, instance, race, List<PlxOID>(),
+                                             List<String>(), false, player.Encrypt("1"), true)
                        ->questAwardElements);
   };
 

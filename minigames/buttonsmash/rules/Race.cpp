@@ -23,6 +23,13 @@ bool Race::OnOpponentCount(const Count& count, PlxOID clickType) {
   return true;
 }
 
+int Race::ScoreOf(PlxOID player) const {
+  if (!isSeated) return 0;
+  if (!player) return MyScore();
+  const int seat = seats.IndexOf(player);
+  return seat == 0 ? score1 : seat == 1 ? score2 : 0;
+}
+
 Race::Outcome Race::Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType) {
   const auto quantityOf = [&](int seat) {
     if (joined.Count() <= seat) return 0;

@@ -46,6 +46,8 @@ class Race {
   /// The local side's score, which the end of the race reports. 0 for a player in neither seat.
   int MyScore() const { return isSeated ? Score(mySide) : 0; }
   int MyClicks() const { return isSeated ? Clicks(mySide) : 0; }
+  /// The score of the player in that seat; for no player, the local side's. 0 for a player in neither seat.
+  int ScoreOf(PlxOID player) const;
 
   /// Who won, from the quest's items of the click type; a player without one has 0.
   static Outcome Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType);

@@ -61,6 +61,9 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   EXPECT_EQ(blue.Score(Race::Side::Red), 200);
   EXPECT_EQ(blue.Clicks(Race::Side::Blue), 2);
   EXPECT_EQ(blue.MyScore(), 100);
+  // The end screen asks for either player's score, and the report for no one's but the local player's.
+  for (const auto& [player, score] : {std::pair{kRed, 200}, {kBlue, 100}, {PlxOID(), 100}, {kStranger, 0}})
+    EXPECT_EQ(blue.ScoreOf(player), score);
 
   Race red;
   red.Seat({kRed, kBlue}, kRed);
@@ -74,6 +77,7 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   EXPECT_TRUE(outsider.Presses(Race::Side::Red) && outsider.Presses(Race::Side::Blue));
   outsider.Press(Race::Side::Red);
   EXPECT_EQ(outsider.MyScore(), 0);
+  EXPECT_EQ(outsider.ScoreOf(kRed), 0);
 }
 
 TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
