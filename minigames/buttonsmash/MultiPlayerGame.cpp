@@ -35,6 +35,7 @@ void MultiPlayerGame::OnCreate() {
     quest->OnQuestItemAdded.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnQuestItemUpdated.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnPlayerLeft.Add(this, &MultiPlayerGame::OnPlayerLeft);
+    quest->OnQuestCompleted.Add(this, &MultiPlayerGame::OnRaceCompleted);
     race.Seat(quest->JoinedPlayers(), GetSession()->Player()->oid);
   }
   if (race.IsSeated()) {
@@ -51,6 +52,7 @@ void MultiPlayerGame::OnDestroy() {
     quest->OnQuestItemAdded.Remove(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnQuestItemUpdated.Remove(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnPlayerLeft.Remove(this, &MultiPlayerGame::OnPlayerLeft);
+    quest->OnQuestCompleted.Remove(this, &MultiPlayerGame::OnRaceCompleted);
   }
   BaseController::OnDestroy();
 }
@@ -116,6 +118,12 @@ void MultiPlayerGame::GameOver() {
   }
   gameController->GameFinished(record);
   ShowEnd();
+}
+
+int MultiPlayerGame::GetExit() const {
+  if (!isDecided || !race.IsSeated() || race.Leader() == Race::Result::Tie) return 0;
+  const bool redWon = race.Leader() == Race::Result::RedWins;
+  return redWon == (race.MySide() == Race::Side::Red) ? GameExit::WIN_GAME : GameExit::LOSE_GAME;
 }
 
 // The report asks for the local player's score, the end screen also for the opponent's, whose coins it shows.

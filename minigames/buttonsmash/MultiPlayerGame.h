@@ -7,6 +7,7 @@
 
 namespace pelluna {
 class Label;
+class PlxPlayerQuest;
 class PlxPlayerQuestObject;
 }  // namespace pelluna
 
@@ -36,7 +37,9 @@ class MultiPlayerGame : public BaseController, public IScoreData {
 
   int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
-  int GetExit() const override { return 0; }
+  /// 0 until the quest has completed the race, which is after its end was reported; then whether the local player
+  /// won or lost it, and still 0 for a tie, so that the end screen crowns the winner.
+  int GetExit() const override;
   int GetDifficulty() const override { return 0; }
 
  protected:
@@ -47,6 +50,7 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   void Press(Race::Side side);
   void OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int delta);
   void OnPlayerLeft(PlxOID player);
+  void OnRaceCompleted(Ref<PlxPlayerQuest>) { isDecided = isOver; }
   void SetInteractable(const Weak<SceneObject>& button, bool on);
 
   Weak<Label> Clicks1p, Clicks2p, Score1p, Score2p, TimeLeft;
@@ -56,6 +60,8 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   Race race;
   Countdown countdown;
   bool isOver = false;
+  /// The quest has completed the race: the opponent's count is final.
+  bool isDecided = false;
 };
 
 }  // namespace pelluna::ButtonSmash

@@ -30,6 +30,10 @@ int Race::ScoreOf(PlxOID player) const {
   return seat == 0 ? score1 : seat == 1 ? score2 : 0;
 }
 
+Race::Result Race::Leader() const {
+  return clicks2 < clicks1 ? Result::RedWins : clicks1 == clicks2 ? Result::Tie : Result::BlueWins;
+}
+
 Race::Outcome Race::Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType) {
   const auto quantityOf = [&](int seat) {
     if (joined.Count() <= seat) return 0;

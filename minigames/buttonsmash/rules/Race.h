@@ -49,6 +49,8 @@ class Race {
   /// The score of the player in that seat; for no player, the local side's. 0 for a player in neither seat.
   int ScoreOf(PlxOID player) const;
 
+  /// Who leads on this board, by the presses of each side.
+  Result Leader() const;
   /// Who won, from the quest's items of the click type; a player without one has 0.
   static Outcome Decide(const List<Count>& items, const List<PlxOID>& joined, PlxOID clickType);
 

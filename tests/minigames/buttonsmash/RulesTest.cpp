@@ -80,6 +80,23 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   EXPECT_EQ(outsider.ScoreOf(kRed), 0);
 }
 
+TEST(RaceTest, TheLeaderOfABoardIsTheSideWithMorePresses) {
+  struct Case {
+    int red, blue;
+    Race::Result leader;
+  };
+  for (const Case& each : {Case{3, 5, Race::Result::BlueWins},
+                           {2, 1, Race::Result::RedWins},
+                           {4, 4, Race::Result::Tie},
+                           {0, 0, Race::Result::Tie}}) {
+    Race race;
+    race.Seat({kRed, kBlue}, kRed);
+    for (int press = 0; press < each.red; ++press) race.Press(Race::Side::Red);
+    race.OnOpponentCount({kBlue, kClicks, each.blue}, kClicks);
+    EXPECT_EQ(race.Leader(), each.leader) << each.red << " to " << each.blue;
+  }
+}
+
 TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
   const List<PlxOID> joined = {kRed, kBlue};
   struct Case {
