@@ -420,5 +420,35 @@ TEST_F(ChallengeLeft, AChallengeWhoseSettingsALeavingCancelsStaysQuiet) {
   EXPECT_EQ(running, 0) << "the challenge does not start without its settings";
 }
 
+// A challenge whose settings fail to download is left out: no tile shows it, on the board or in its dialog, no instance
+// of it is made, and the board goes on with the others.
+TEST_F(ChallengeLeft, AChallengeWhoseSettingsFailToDownloadIsLeftOutAndTheOthersShow) {
+  SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  for (int attempt = 0; attempt < DownloadAgent::kDefaultReconnectRetries; ++attempt)
+    server.Assets().FailNext("GardenHelper");
+  const auto hud = Board();
+  const auto tried = [&] {
+    return server.Assets().RequestCount("GardenHelper") == DownloadAgent::kDefaultReconnectRetries &&
+           FindAllInScene<DownloadAgent>(Inactive::Include).empty();
+  };
+  driver.WaitUntil([&] { return tried() && list->GetObjectsCount() > 0; }, "the board's challenges");
+  driver.Advance(1);
+  EXPECT_EQ(list->GetObjectsCount(), 1);
+
+  for (const auto& challenge : FindAllInScene<ChallengeQuestController>(Inactive::Include))
+    EXPECT_NE(challenge->questName, "Errand") << "no controller is kept for the challenge, shown or not";
+  const auto& journal = server.Saved().Of<sandbox::Journal>(sandbox::FindPlayer(server, "ada"));
+  EXPECT_FALSE(journal.OfQuest(sandbox::IdOf(server, "quests", "Errand"))) << "nor is an instance made of it";
+  EXPECT_TRUE(journal.OfQuest(sandbox::IdOf(server, "quests", "Trial")));
+  EXPECT_TRUE(hud->FindChild("Show")->IsActive());
+
+  hud->FindInChildren<ChallengeRoot>()->OnClick();
+  driver.Advance(0.5f);
+  const auto tiles = FindAllInScene<Challenge>(Inactive::Include);
+  EXPECT_EQ(tiles.size(), 2u) << "the board's tile and the dialog's, of the other challenge";
+  for (const auto& tile : tiles)
+    EXPECT_EQ(tile->GetQuestController()->GetQuest()->oid, sandbox::IdOf(server, "quests", "Trial"));
+}
+
 }  // namespace
 }  // namespace pelluna

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/shell/assets/DownloadAgent.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
@@ -71,6 +72,18 @@ TEST_F(Scripted, AQuestWithoutItsConfigurationStillStarts) {
   const auto quest = Take("Curtain Call");
   EXPECT_FALSE(quest->ScriptedSettings());
   EXPECT_TRUE(quest->IsStarted());
+}
+
+// Its behaviour is what a scripted quest is for, and it goes on without it: a configuration that fails to download is
+// logged and leaves the quest started with no settings, where a quest of another kind would be left out.
+TEST_F(Scripted, AQuestWhoseConfigurationFailsToDownloadStillStarts) {
+  for (int attempt = 0; attempt < DownloadAgent::kDefaultReconnectRetries; ++attempt)
+    server.Assets().FailNext("PuppetShow-");
+  const auto quest = Take("Shadow Play");
+  EXPECT_EQ(server.Assets().RequestCount("PuppetShow-"), DownloadAgent::kDefaultReconnectRetries);
+  EXPECT_FALSE(quest->ScriptedSettings());
+  EXPECT_TRUE(quest->Object()->IsActive());
+  EXPECT_EQ(quest->Object()->ChildCount(), 0);
 }
 
 }  // namespace

@@ -52,14 +52,15 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   controller->isNew = true;
   controller->questName = RulePropertyParser::GetHierarchy(quest);
 
+  // A quest whose settings did not come is never shown nor started, and no instance of it is made: the list leaves it
+  // out. Leaving the place cancels the downloads under way, and the quest goes with the place without a word.
   const Promise<> settingsLoad = controller->LoadSettings();
   if (!co_await settingsLoad.Succeeds()) {
-    // Leaving the place cancels the downloads under way, and the quest goes with the place: it is not started.
-    if (settingsLoad.GetReason().IsAbandoned()) {
-      Destroy(controller);
-      co_return nullptr;
-    }
-    Log::Warning("The quest {} goes without its settings", quest->ToString());
+    if (!settingsLoad.GetReason().IsAbandoned())
+      Log::Warning("The quest {} is left out: its settings did not load ({})", quest->ToString(),
+                   settingsLoad.GetReason().ToString());
+    Destroy(controller);
+    co_return nullptr;
   }
   if (controller && !fromInstance) {
     controller->SetEnabled(true);

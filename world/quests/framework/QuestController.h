@@ -33,7 +33,8 @@ class QuestController : public BaseController, public Instance {
   ~QuestController() override;
 
   // Both add the controller of the quest's kind to `parent`, which is inactive until the settings are loaded. They
-  // yield none for an unknown kind, and when `parent` is destroyed meanwhile.
+  // yield none for an unknown kind, for a quest whose settings failed to load, and when `parent` is destroyed
+  // meanwhile.
   static Promise<Weak<QuestController>> Instantiate(Weak<SceneObject> parent, Ref<PlxQuest> quest,
                                                     Ref<PlayerQuestListController> list, bool acceptOnCreate,
                                                     bool redeemOnCompletion, bool fromInstance);
