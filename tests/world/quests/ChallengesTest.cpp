@@ -286,6 +286,31 @@ TEST_F(Challenges, AStepFinishedWhileTheBoardIsFoldedStillMarksTheTileAndTellsOf
   EXPECT_FALSE(mark->IsActiveSelf()) << "the mark goes after ten seconds, also while the tile is hidden";
 }
 
+// Folded away, the board's tile is inactive: a challenge redeemed then still shrinks away once its prize is claimed, so
+// that the board does not bring it back.
+TEST_F(Challenges, AChallengeRedeemedWhileTheBoardIsFoldedGoesOnceItsPrizeIsClaimed) {
+  const auto claimAll = [&] {
+    for (int round = 0; round < 4; ++round) {
+      for (const auto& window : FindAllInScene<AwardController>()) window->ClaimClicked();
+      driver.Advance(0.5f);
+    }
+  };
+  Finish(0);
+  Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 4));
+  driver.WaitUntil([&] { return Trial()->IsCompleted(); }, "the challenge's completion");
+  claimAll();
+
+  hud->FindChild("Show/Fold")->GetComponent<Button>()->Click();
+  const Weak<Challenge> tile = board->Object()->FindInChildren<Challenge>(Inactive::Include);
+  ASSERT_TRUE(tile);
+  ASSERT_FALSE(tile->Object()->IsActive());
+  Await(Trial()->CloseQuest());
+  driver.WaitUntil([&] { return bool(FindInScene<AwardController>()); }, "the prize's window");
+  EXPECT_TRUE(tile) << "the tile waits for the prize to be claimed";
+  claimAll();
+  EXPECT_FALSE(tile) << "the tile is gone, though it was hidden";
+}
+
 TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   Await(Step(1)->SendQuestEvent("Do.Water", Step(1)->GetQuest()->oid, 1));
   Finish(0);

@@ -206,13 +206,13 @@ void Challenge::ChallengeDetails_OnQuestClosed(AwardList awardSet, Ref<PlxPlayer
                playerQuest ? playerQuest->oid : questController->GetInstanceId(), true);
     if (awardController) return;
   }
-  StartRoutine(WaitForRefresh());
+  WaitForRefresh();
 }
 
 void Challenge::ShowAwards(const AwardList& awards, int windowType, PlxOID playerQuestId, bool thenShrink) {
   auto& windows = OpenWindows();
   if (const Weak<AwardController> open = playerQuestId ? windows.Get(playerQuestId) : nullptr) {
-    if (thenShrink) StartRoutine(WaitForWindow(open));
+    if (thenShrink) WaitForWindow(open);
     return;
   }
   const auto type = static_cast<AwardController::AwardDisplayType>(windowType);
@@ -225,15 +225,11 @@ void Challenge::ShowAwards(const AwardList& awards, int windowType, PlxOID playe
   window->RegisterCallback({this, &Challenge::OnAwardViewed});
 }
 
-void Challenge::OnAwardViewed() { StartRoutine(WaitForRefresh()); }
-
-Routine Challenge::WaitForWindow(Weak<AwardController> window) {
-  co_await Until([window] { return !window; });
-  StartRoutine(WaitForRefresh());
-}
+void Challenge::OnAwardViewed() { WaitForRefresh(); }
 
 // The tile on the HUD's board is inactive while the board is folded away or the HUD hides it for a window, and a step
-// finished then still marks it and sets the pet talking: delayed calls, unlike routines, run on an inactive object.
+// finished then still marks it and sets the pet talking, and a redeemed challenge's tile still shrinks away: delayed
+// calls, unlike routines, run on an inactive object.
 void Challenge::SetCompletedTemporary() {
   SetCompleted(true);
   CallAfter(kStepMarkSeconds, [this] { SetCompleted(false); });
@@ -246,13 +242,20 @@ void Challenge::PetSpeech(String line1, String line2) {
   }
 }
 
-Routine Challenge::WaitForRefresh() {
-  while (Object()->LocalScale().SqrMagnitude() >= 1e-10f) {
-    const float step = std::min(1.0f, std::max(0.0f, kShrinkRate * Time::Delta()));
-    Object()->SetLocalScale(Vector3::Lerp(Object()->LocalScale(), Vector3::Zero(), step));
-    co_await FrameEnd();
-  }
-  Destroy(Object());
+void Challenge::WaitForWindow(Weak<AwardController> window) {
+  if (window) return CallAfter(0, [this, window] { WaitForWindow(window); });
+  WaitForRefresh();
+}
+
+void Challenge::WaitForRefresh() {
+  if (!IsCallPending(&Challenge::Shrink)) Shrink();
+}
+
+void Challenge::Shrink() {
+  if (Object()->LocalScale().SqrMagnitude() < 1e-10f) return Destroy(Object());
+  const float step = std::min(1.0f, std::max(0.0f, kShrinkRate * Time::Delta()));
+  Object()->SetLocalScale(Vector3::Lerp(Object()->LocalScale(), Vector3::Zero(), step));
+  CallAfter(0, &Challenge::Shrink);
 }
 
 void Challenge::OnDestroy() {

@@ -64,8 +64,10 @@ class Challenge : public Component, public IQuestView {
 
   void SetCompletedTemporary();
   void PetSpeech(String line1, String line2);
-  Routine WaitForRefresh();
-  Routine WaitForWindow(Weak<AwardController> window);
+  /// Shrinks the tile away, a step each frame, and then destroys it.
+  void WaitForRefresh();
+  void Shrink();
+  void WaitForWindow(Weak<AwardController> window);
 
   Weak<RawPicture> image;
   Weak<SceneObject> stepCompleted;
