@@ -118,6 +118,7 @@ Promise<> ButtonGameController::Abandon(bool fail) {
   if (!IsDestroyed()) ShowGameOverScreen(this);
 }
 
-int ButtonGameController::GetScore(PlxOID) const { return 1; }
+// A play given up saves no score, so its end screen counts none either.
+int ButtonGameController::GetScore(PlxOID) const { return 0; }
 
 }  // namespace pelluna::ButtonSmash
