@@ -1,6 +1,8 @@
 #include "client/account/logout/LogoutController.h"
+#include "client/session/SessionContext.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/object/Resets.h"
 #include "engine/assets/Bundle.h"
@@ -42,10 +44,17 @@ void SignIn(Driver& driver, const std::string& userName, const std::string& pass
   player.Tap(Target::Path("Card/SignIn"));
 }
 
+/// A change of place is under way from the moment that it is asked for, though its loading screen goes up only once
+/// the server has said where the place is: until then the place that is being left still shows.
+bool IsTravelling() {
+  const Weak<SessionContext> session = BaseController::GetSessionContext();
+  return session && !session->Object()->GetComponents<BaseLoader>().empty();
+}
+
 void AwaitArrival(Driver& driver) {
-  const auto hasArrived = [] { return !IsAtLogin() && !LoadingScreenManager::Current(); };
+  const auto hasArrived = [] { return !IsAtLogin() && !IsTravelling() && !LoadingScreenManager::Current(); };
   for (int frame = 0; frame < kArrivalFrames && !hasArrived(); ++frame) driver.Step();
-  driver.WaitUntil(hasArrived, "the loading screen to go");
+  driver.WaitUntil(hasArrived, "the load to end and its loading screen to go");
 }
 
 void CloseDialogs(Driver& driver) {
