@@ -67,14 +67,15 @@ void UIStat::UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String cont
   const auto count = [this, from = oldValue, level](float ratio) {
     UpdateAmount(from + static_cast<int>(static_cast<float>(level - from) * ratio));
   };
-  Tween::Cancel(Object());
-  Tween::Value(this, 0, 1, seconds, count)
-      .SetEase(Ease::OutSine)
-      .SetDelay(isHeart ? kHeartDelay : 0)
-      .OnComplete(this, [this] {
-        oldValue = stat->level;
-        UpdateAmount(oldValue);
-      });
+  // Only the count: the counter may be sliding in or out with the HUD, by a tween of its own object.
+  counting.Cancel();
+  counting = Tween::Value(this, 0, 1, seconds, count)
+                 .SetEase(Ease::OutSine)
+                 .SetDelay(isHeart ? kHeartDelay : 0)
+                 .OnComplete(this, [this] {
+                   oldValue = stat->level;
+                   UpdateAmount(oldValue);
+                 });
 
   if (delta > 0 && deltaDropDown && Text::ToUpper(contextTag.View()) == "BONUS") deltaDropDown->Show(delta);
 }

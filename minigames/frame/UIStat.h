@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/object/Event.h"
+#include "engine/tween/Tween.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsKinds.h"
@@ -38,6 +39,7 @@ class UIStat : public BaseController {
   Ref<PlxPlayerStats> stat;
   /// Where the last count ended.
   int oldValue = 0;
+  Tween counting;
 };
 
 }  // namespace pelluna

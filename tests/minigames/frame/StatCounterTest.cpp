@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/UIStat.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -56,6 +58,20 @@ TEST_F(StatCounter, AChangeWhileCountingStartsAgainFromWhereTheLastCountEnded) {
   EXPECT_LT(restarted, halfway);
   driver.Advance(3);
   EXPECT_EQ(Shown(), start + 280);
+}
+
+TEST_F(StatCounter, AChangeLeavesTheCounterSlidingWithTheHud) {
+  // The HUD slides its pieces in and out by tweens of their own objects, such as a counter that hides by itself.
+  const auto coins = UiRect::Of(counter->FindChild("Coins"));
+  const Vector2 home = coins->AnchoredPosition();
+  const Vector2 away = home + Vector2{0, 200};
+  coins->SetAnchoredPosition(away);
+  Tween::Property(coins, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, home, 0.5f);
+  driver.Step();
+  Pay(25);
+  driver.Advance(1);
+  EXPECT_EQ(coins->AnchoredPosition(), home);
+  EXPECT_EQ(Shown(), start + 25);
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ class PetListTest : public SignedIn {
 
 TEST_F(PetListTest, ActivePetFirstLatestNextEqualTimesInOrderNeverPlayedLast) {
   EXPECT_EQ(Names(list->SortAvatars(pets, {})), "Bo Cleo Ada's Rex Dot Ed");
-  // The shared records now carry the times by which they were sorted.
-  EXPECT_EQ(*pets[4]->lastPlay, DateTime(2000, 1, 1));
+  // The active pet is played with now; one never played with keeps no time, which its row would show as a day.
   EXPECT_GT(*pets[1]->lastPlay, DateTime(2024, 6, 1));
+  EXPECT_FALSE(pets[4]->lastPlay);
 }
 
 TEST_F(PetListTest, SearchIgnoresCaseAndLooksAtTheSpecies) {

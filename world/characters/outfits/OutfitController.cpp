@@ -190,6 +190,7 @@ Weak<SceneObject> OutfitController::InstantiateClothingItem(const Ref<Template>&
   const Weak<SceneObject> onHead = HeadPlaceFor(slot->Ordinal);
   const Weak<SceneObject> copy = Instantiate(garment, onHead ? onHead : slot->Object());
   for (const auto& mesh : copy->FindAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) BindToSkeleton(*mesh);
+  DropOwnSkeleton(*copy);
   if (isScaled) {
     for (const auto& cloth : copy->FindAllInChildren<SwayingCloth>(Inactive::Include)) cloth->SetEnabled(false);
   }
@@ -215,6 +216,17 @@ void OutfitController::BindToSkeleton(SkinnedMeshRenderer& mesh) {
     if (!own) Log::Warning("Unable to map bone \"{}\" to target skeleton.", name);
     bone = own;
   }
+  mesh.rootBone = mesh.bones.empty() ? nullptr : mesh.bones.front();
+}
+
+void OutfitController::DropOwnSkeleton(const SceneObject& garment) {
+  // A garment made on the pet's skeleton comes with a copy of its bones, which nothing moves once its meshes follow
+  // the pet's own. Left in place, the copy of a garment worn below the hips comes before the pet's skeleton, and an
+  // animator that looks its bones up again by name would move the copy and leave the pet stiff.
+  if (!bonesRoot) return;
+  const Weak<SceneObject> own = garment.FindDescendant(bonesRoot->Name().View());
+  if (!own || !own->FindAllInChildren<Component>(Inactive::Include).empty()) return;
+  DestroyNow(own);
 }
 
 Promise<bool> OutfitController::RemoveClothingItem(Items items, bool persist) {

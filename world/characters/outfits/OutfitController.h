@@ -73,6 +73,7 @@ class OutfitController : public DropTarget {
   Ref<PlxAsset> ModelOf(const PlxItem& item) const;
   Weak<SceneObject> HeadPlaceFor(int ordinal) const;
   void BindToSkeleton(SkinnedMeshRenderer& mesh);
+  void DropOwnSkeleton(const SceneObject& garment);
   void ShowHideBodySlot(int part, bool show);
   Routine ShowPreview(Ref<PlxItem> item);
   void OnAddClothingItem(Ref<PlxPlayerItem> playerItem, const AddContext&);

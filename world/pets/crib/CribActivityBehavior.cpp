@@ -44,7 +44,10 @@ void CribActivityBehavior::Init(const Weak<PlayerAvatarController>& controller, 
   avatarController = controller;
   audioSource = source;
   const auto baby = Baby();
-  worldreferenceTransform = baby ? baby->GetHead() : nullptr;
+  // The model's own mark of its head, by which the toys come where a child can reach them. The anchor of its bubbles
+  // stands higher, over the head, and would put them out of sight above the crib.
+  const Weak<SceneObject> mark = baby ? baby.As<Component>()->Object()->FindChild("Toys") : nullptr;
+  worldreferenceTransform = mark ? mark : baby ? baby->GetHead() : nullptr;
   if (baby) baby->AnimationAccentCompleteEvent().Add(this, &CribActivityBehavior::OnPetAnimationComplete);
   if (controller && controller->PlayerAvatar) {
     babyStats = controller->PlayerAvatar->GetBabyState()->GetHHEStats(controller->PlayerAvatar->oid);

@@ -72,15 +72,14 @@ PetList::Pets PetList::SortAvatars(const Pets& list, const String& filter) const
   const auto player = GetSession() ? GetSession()->Player() : nullptr;
   const auto active = player ? player->GetCurrentPlayerAvatar() : nullptr;
   for (const auto& pet : list) {
-    if (active && pet->oid == active->oid) {
-      pet->lastPlay = Clock::UtcNow();
-    } else if (!pet->lastPlay) {
-      pet->lastPlay = DateTime(2000, 1, 1);
-    }
+    if (active && pet->oid == active->oid) pet->lastPlay = Clock::UtcNow();
   }
+  // A pet that was never played with sorts as though last played long ago, but keeps no such time: the list's row
+  // would show it as the day it was last played.
+  const auto lastPlay = [](const auto& pet) { return pet->lastPlay.value_or(DateTime(2000, 1, 1)); };
   Pets sorted = showBreedingUI ? list.Where([](const auto& pet) { return MayBreed(*pet); }) : list.Clone();
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return *a->lastPlay > *b->lastPlay; });
+                   [&](const auto& a, const auto& b) { return lastPlay(a) > lastPlay(b); });
   return sorted.Where([&](const auto& pet) { return Matches(*pet, filter); });
 }
 

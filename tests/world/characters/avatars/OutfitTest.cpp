@@ -1,5 +1,8 @@
+#include <set>
+
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "tests/world/characters/avatars/WorldTest.h"
@@ -65,6 +68,22 @@ TEST_F(Outfit, AGarmentOfSeveralSlotsComesAndGoesAsAWhole) {
   EXPECT_EQ(WornOn(kHip), shorts);
   EXPECT_EQ(TailHiding(), 0);
   Do("sandbox received RemoveOutfitItems 3");
+}
+
+TEST_F(Outfit, TheAnimationMovesThePetsOwnBonesUnderAGarmentWornBelowTheHips) {
+  ASSERT_TRUE(Drop(PickUp("Play Shorts")));
+  const auto model = MyPet()->avatar;
+  const auto animator = model->FindInChildren<Animator>();
+  // As a stroller does when a baby climbs in, and a growth when the body changes.
+  animator->Rebind();
+  const auto body = model->FindChild("Model/CTRL_MASTER/Body");
+  ASSERT_TRUE(body);
+  std::set<float> heights;
+  for (int step = 0; step < 20; ++step) {
+    driver.Advance(0.1f);
+    heights.insert(body->LocalScale().y);
+  }
+  EXPECT_GT(heights.size(), 1u);
 }
 
 TEST_F(Outfit, RefusesASecondCopyAndAnotherPlayersItem) {
