@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
 #include "minigames/buttonsmash/GameMainMenu.h"
+#include "minigames/buttonsmash/MultiPlayerGame.h"
 #include "minigames/buttonsmash/SinglePlayerGame.h"
 #include "minigames/buttonsmash/rules/RoomText.h"
 #include "minigames/frame/GameEndStateObject.h"
@@ -115,7 +116,16 @@ Promise<> ButtonGameController::Abandon(bool fail) {
     quest->GameFinished(nullptr);
     if (const auto abandoned = quest->AbandonQuest(fail)) co_await abandoned.Succeeds();
   }
-  if (!IsDestroyed()) ShowGameOverScreen(this);
+  if (!IsDestroyed()) ShowGameOverScreen(GivenUp());
+}
+
+Ref<IScoreData> ButtonGameController::GivenUp() {
+  // A race left half way shows the opponent's coins for the presses that this screen has seen, not for none; the
+  // player's own are what the quest pays for a race given up.
+  if (IsMultiplayerQuest()) {
+    for (const auto& race : FindAllInChildren<MultiPlayerGame>()) return Ref<IScoreData>(race.Get());
+  }
+  return Ref<IScoreData>(this);
 }
 
 // A play given up saves no score, so its end screen counts none either.

@@ -61,6 +61,8 @@ class ButtonGameController : public GameView, public IScoreData {
  private:
   void SyncMessage(const PlxPlayerActionNotify& body);
   Promise<> Abandon(bool fail);
+  /// What the end screen of a game given up shows: the race under way, else this view.
+  Ref<IScoreData> GivenUp();
   Promise<> KeepAwards(Ref<GameEndStateObject> endState);
 
   Weak<SyncingServices> syncService;
