@@ -139,6 +139,16 @@ void PlxSession::Update() {
   UpdatePendingWork();
 }
 
+void PlxSession::WriteQueued() {
+  const Ref<PlxSession> self = this;
+  while (!outRequestQueue.empty()) {
+    const size_t before = outRequestQueue.size();
+    WriteNext();
+    if (outRequestQueue.size() == before) break;  // not open, or the connection went with the write
+  }
+  UpdatePendingWork();
+}
+
 // Gives whether the rest of this frame's work is to be done.
 bool PlxSession::AdvanceConnection() {
   if (mState == Idle && awaitsOpenCallback) transport->Poll();

@@ -60,6 +60,8 @@ class PlxSession : public Counted {
   /// Writes one message, reads one chunk and delivers what is complete. Throws PlxCommsException after a frame that
   /// could not be decoded, which counts as a lost connection; so does a frame that stops arriving.
   void Update();
+  /// Writes every queued message at once, and reads and delivers nothing, for a client whose frames stand still.
+  void WriteQueued();
 
   /// Queues a request. One of the handlers runs when its answer arrives, however late that is.
   void SendMessage(ServiceClass serviceClass, int messageType, Ref<PlxService::PlxRequest> body,

@@ -16,10 +16,12 @@
 #include "client/session/AuthenticationServices.h"
 #include "client/session/ServiceManager.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
 #include "core/diagnostics/Failure.h"
 #include "core/system/Files.h"
 #include "core/text/Parse.h"
 #include "core/time/Clock.h"
+#include "protocol/session/PlxSession.h"
 #include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
@@ -264,6 +266,9 @@ int GuestClient::Serve(Driver& driver, int answers) {
         const Weak<SessionContext>& session = BaseController::GetSessionContext();
         const auto authentication = session ? session->GetService<AuthenticationServices>() : nullptr;
         if (authentication) authentication->Heartbeat(0, 0);
+        // Its frames stand still, so the heartbeat goes out now, and its answer is read in the client's next step.
+        const Weak<SessionManager>& manager = ServiceManager::GetSession();
+        if (const auto user = manager ? manager->SessionOf(ServiceClass::UserServer) : nullptr) user->WriteQueued();
         std::fflush(stdout);
         WriteAll(answers, answer + portsOf() + "\n");
         continue;

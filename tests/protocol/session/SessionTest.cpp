@@ -138,6 +138,28 @@ TEST_F(SessionTest, WritesOneMessageAFrameAndPairsAnswersById) {
   EXPECT_EQ(Heard(), (Texts{"re b", "error 5", "pushed"}));
 }
 
+// A client whose frames stand still still tells the server that it is there: everything queued goes out at once, and
+// what has arrived waits for the next frame.
+TEST_F(SessionTest, WritingWhatIsQueuedSendsItAllAndDeliversNothing) {
+  Call("a");
+  Call("b");
+  Run();
+  EXPECT_EQ(Sent(), Texts{"a"});
+  transport->incoming.emplace_back(Join({AnswerTo("a"), Push("pushed")}), 0);
+  Call("c");
+  session->WriteQueued();
+  EXPECT_EQ(Sent(), (Texts{"b", "c"}));
+  EXPECT_EQ(Heard(), Texts{});
+  Run();
+  EXPECT_EQ(Heard(), (Texts{"re a", "pushed"}));
+  transport->failsToSend = true;
+  Call("d");
+  Call("e");
+  session->WriteQueued();
+  EXPECT_EQ(Sent(), Texts{});
+  EXPECT_EQ(Heard(), Texts{"lost"});
+}
+
 TEST_F(SessionTest, HandsBackTheRequestItsContextAndTheTimeItTook) {
   const auto describe = [this](auto&, const Ref<PlxResponseMessage>& response, const Ref<PlxRequestMessage>& request,
                                const ViewContext& context) {
