@@ -1,5 +1,7 @@
 #include "world/quests/npcs/NPCInteractiveAward.h"
 
+#include <algorithm>
+
 #include "client/session/rules/RulePropertyParser.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/LoadControl.h"
@@ -46,6 +48,8 @@ void NPCInteractiveAward::FindInteractiveObject() {
   if (!interactiveObject) interactiveObject = parent->GetOrAddComponent<CameraSwingInteractiveObject>();
   interactiveObject->SetOverrideLayerMask(overideLayerMask);
   interactiveObject->SetHideUI(hideUI);
+  // A character takes taps while it has something to offer; see OnDestroy.
+  interactiveObject->SetEnabled(true);
   interactiveObject->OnZoomInReached.Add(this, &NPCInteractiveAward::OnZoomInReached);
   interactiveObject->OnTargetReached.Add(this, &NPCInteractiveAward::OnTargetReached);
 }
@@ -121,6 +125,17 @@ void NPCInteractiveAward::OnDestroy() {
   if (!interactiveObject) return;
   interactiveObject->OnZoomInReached.Remove(this, &NPCInteractiveAward::OnZoomInReached);
   interactiveObject->OnTargetReached.Remove(this, &NPCInteractiveAward::OnTargetReached);
+  if (interactiveObject->Object()->IsBeingDestroyed()) return;
+  const auto views = interactiveObject->Object()->FindAllInChildren<NPCInteractiveAward>(Inactive::Include);
+  const bool followedStill = std::ranges::any_of(views, [this](const Weak<NPCInteractiveAward>& view) {
+    return view.Get() != this && !view->Object()->IsBeingDestroyed() && view->interactiveObject == interactiveObject;
+  });
+  if (followedStill) return;
+  // With nothing left to offer, as once its last quest is handed in, a visit to the character would hide the HUD and
+  // swing the camera to it with no bubble to end the visit, and the pet could not be walked away: so it takes no taps.
+  interactiveObject->CancelInteraction();
+  if (SetTarget::Current().Get() == interactiveObject.Get()) interactiveObject->OnExit();
+  interactiveObject->SetEnabled(false);
 }
 
 }  // namespace pelluna
