@@ -19,6 +19,7 @@
 #include "tests/client/online/OnlineFixture.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/pets/PetController.h"
+#include "world/homes/clicks/CameraSwingInteractiveObject.h"
 #include "world/items/awards/AwardController.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/games/GameQuestController.h"
@@ -113,6 +114,40 @@ TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
   driver.Advance(1);
   EXPECT_EQ(LockQueries(), queriesBefore + 1);
   EXPECT_FALSE(FindAllInScene<AwardController>(Inactive::Include).empty());
+}
+
+// A character takes taps only while a quest of it shows: a visit to one with nothing to offer would hide the HUD and
+// swing the camera in with no bubble to end it. Its template has the interactive object switched off.
+TEST_F(NpcQuests, ACharacterTakesTapsOnlyWhileAQuestOfItShows) {
+  const auto npc = New<PlxNPC>();
+  npc->oid = IdOf(server, "npcs", "Hazel");
+  const auto place = SceneObject::Create("Npcs");
+  place->AddComponent<ServiceContainer>()->AddService<NPCServices>();
+  const auto character = SceneObject::Create("Hazel", place);
+  const auto swing = character->AddComponent<CameraSwingInteractiveObject>();
+  swing->SetEnabled(false);
+  const auto list = character->AddComponent<NpcQuestListController>();
+  list->SetNpc(npc);
+  driver.WaitUntil([&] { return list->GetObjectsCount() > 0; }, "the character's element");
+  EXPECT_TRUE(swing->IsEnabled());
+
+  const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
+  const auto quest = QuestOf(list);
+  view->OnClick();
+  driver.WaitUntil([&] { return quest->GetPlayerQuest() != nullptr; }, "the offer");
+  Answer(view, &OkCancelUIScript::OnOK);
+  driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  Await(quest->SendQuestEvent("Do.Click", {}));
+  driver.WaitUntil([&] { return quest->IsCompleted(); }, "the completion");
+  EXPECT_TRUE(swing->IsEnabled());
+
+  // The errand is done once and for all: handed in, it leaves the character nothing to show.
+  const Weak<SceneObject> element = Element(list);
+  Answer(view, &OkCancelUIScript::OnAction);
+  driver.WaitUntil([&] { return !element; }, "the element to go");
+  driver.Advance(0.5f);
+  EXPECT_EQ(list->GetObjectsCount(), 0);
+  EXPECT_FALSE(swing->IsEnabled());
 }
 
 TEST_F(NpcQuests, TheActionButtonOfAQuestUnderWayOnlyEndsTheVisit) {
