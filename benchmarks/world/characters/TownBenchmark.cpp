@@ -131,7 +131,8 @@ void Town50Chatting(benchmark::State& state) {
 }
 
 /// Ada alone in the square with its keepers, drawn at 1280 by 720 and read back, so that the renderer has finished each
-/// frame. The draws and triangles of a frame come out the same on every machine; the time is that of the whole frame.
+/// frame. The draws and triangles of a frame come out the same on every machine; the time is that of the whole frame,
+/// and cpu_ms the processor time of a frame over all threads.
 void TownDrawn(benchmark::State& state) {
   Driver driver({.name = "towndrawn"});
   SandboxRun& run = SandboxRun::Of(driver);
@@ -141,11 +142,13 @@ void TownDrawn(benchmark::State& state) {
   Graphics::CaptureScreen();
 
   DrawStatistics drawn;
+  const double start = ProcessMilliseconds();
   for (auto _ : state) {
     World::Step();
     Graphics::CaptureScreen();
     drawn = Graphics::Statistics();
   }
+  state.counters["cpu_ms"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
   state.counters["draws"] = drawn.drawCalls;
   state.counters["triangles"] = drawn.triangles;
 }
