@@ -65,6 +65,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& materi
   items.push_back({.queue = material.Queue(),
                    .sortingOrder = canvasOrder.value_or(0) + sortingOrder,
                    .distance = DistanceTo(localToWorld.MultiplyPoint(mesh.GetBounds().center)),
+                   .surrounds = Surrounds(mesh.GetBounds(), localToWorld),
                    .onCanvas = canvasOrder.has_value(),
                    .material = &material,
                    .localToWorld = localToWorld,
@@ -155,7 +156,7 @@ void DrawQueue::DrawFacings(const Material& material) const {
   for (const Item* item : Sorted()) {
     if (!item->mesh || item->queue > RenderQueue::kLastOpaque) continue;
     // Each keeps what it lets through of the others, as the cuts that open windows in walls, but blends nothing.
-    RenderState state = item->material->State();
+    RenderState state = StateOf(*item);
     state.sourceBlend = BlendFactor::One;
     state.destinationBlend = BlendFactor::Zero;
     device.Draw(*item->mesh, item->submesh,
@@ -166,6 +167,22 @@ void DrawQueue::DrawFacings(const Material& material) const {
 float DrawQueue::DistanceTo(Vector3 point) const {
   const float distance = Vector3::Dot(point - view.position, forward);
   return std::isnan(distance) ? 0 : distance;
+}
+
+bool DrawQueue::Surrounds(const Bounds& bounds, const Matrix4& localToWorld) const {
+  float reach = 0;
+  for (int axis = 0; axis < 3; ++axis)
+    reach += std::abs(Vector3::Dot(localToWorld.columns[axis].XYZ(), forward)) * bounds.extents[axis];
+  return reach > std::abs(DistanceTo(localToWorld.MultiplyPoint(bounds.center)));
+}
+
+RenderState DrawQueue::StateOf(const Item& item) {
+  RenderState state = item.material->State();
+  // Drawn after what stands on it, it leaves to them the pixels where they meet it at the same depth, so that a path
+  // laid on the ground shows whole.
+  if (item.surrounds && item.queue <= RenderQueue::kLastOpaque && state.depthTest == Comparison::LessEqual)
+    state.depthTest = Comparison::Less;
+  return state;
 }
 
 std::vector<const DrawQueue::Item*> DrawQueue::Sorted() const {
@@ -179,7 +196,9 @@ std::vector<const DrawQueue::Item*> DrawQueue::Sorted() const {
     // What lies on a canvas is drawn over the canvas's graphics of its order.
     if (a->onCanvas != b->onCanvas) return b->onCanvas;
     if (a->queue != b->queue) return a->queue < b->queue;
-    return a->queue <= RenderQueue::kLastOpaque ? a->distance < b->distance : a->distance > b->distance;
+    if (a->queue > RenderQueue::kLastOpaque) return a->distance > b->distance;
+    if (a->surrounds != b->surrounds) return b->surrounds;
+    return a->distance < b->distance;
   });
   return order;
 }
@@ -196,10 +215,8 @@ void DrawQueue::IndexQuads(std::span<const Item* const> order) {
 
 void DrawQueue::DrawMesh(const Item& item) const {
   gl::Device& device = gl::Device::Get();
-  gl::DrawCall call{.material = *item.material,
-                    .state = item.material->State(),
-                    .localToWorld = item.localToWorld,
-                    .bones = item.bones};
+  gl::DrawCall call{
+      .material = *item.material, .state = StateOf(item), .localToWorld = item.localToWorld, .bones = item.bones};
   device.Draw(*item.mesh, item.submesh, call);
 
   // The outline is the inside of a slightly swollen copy, which would show through anything that is not solid.

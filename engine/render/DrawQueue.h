@@ -14,6 +14,10 @@ class Mesh;
 
 /// Gathers what one view shows and draws it in order: by render queue, then sorting order, then distance. Over all
 /// cameras, screens lie on one another by sorting order whatever the queues of what they show.
+///
+/// Solid things go front to back, so that the depth test rejects hidden pixels before they are shaded. What reaches
+/// from behind the eye to beyond its middle, as a ground under the camera does, goes after all that lies wholly ahead:
+/// by its middle it would come among the things that stand on it, and be shaded where they then hide it.
 /// What is added must stay alive and unchanged until Draw returns.
 class DrawQueue {
  public:
@@ -49,6 +53,8 @@ class DrawQueue {
     int queue = RenderQueue::kTransparent;
     int sortingOrder = 0;
     float distance = 0;
+    /// Its bounds reach from behind the eye to beyond their middle, as a ground under the camera does.
+    bool surrounds = false;
     /// Drawn after the graphics of its sorting order.
     bool onCanvas = false;
     const Material* material = nullptr;
@@ -67,6 +73,8 @@ class DrawQueue {
   };
 
   float DistanceTo(Vector3 point) const;
+  bool Surrounds(const Bounds& bounds, const Matrix4& localToWorld) const;
+  static RenderState StateOf(const Item& item);
   std::vector<const Item*> Sorted() const;
   void IndexQuads(std::span<const Item* const> order);
   void DrawMesh(const Item& item) const;

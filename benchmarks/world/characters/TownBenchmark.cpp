@@ -7,6 +7,7 @@
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -129,8 +130,32 @@ void Town50Chatting(benchmark::State& state) {
   state.counters["bubbles"] = bubbles.Count([](const auto& bubble) { return bubble->Object()->IsActive(); });
 }
 
+/// Ada alone in the square with its keepers, drawn at 1280 by 720 and read back, so that the renderer has finished each
+/// frame. The draws and triangles of a frame come out the same on every machine; the time is that of the whole frame,
+/// and cpu_ms the processor time of a frame over all threads.
+void TownDrawn(benchmark::State& state) {
+  Driver driver({.name = "towndrawn"});
+  SandboxRun& run = SandboxRun::Of(driver);
+  JourneyStep::Run(driver, "start as ada");
+  ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
+  driver.Advance(10);
+  Graphics::CaptureScreen();
+
+  DrawStatistics drawn;
+  const double start = ProcessMilliseconds();
+  for (auto _ : state) {
+    World::Step();
+    Graphics::CaptureScreen();
+    drawn = Graphics::Statistics();
+  }
+  state.counters["cpu_ms"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
+  state.counters["draws"] = drawn.drawCalls;
+  state.counters["triangles"] = drawn.triangles;
+}
+
 BENCHMARK(Town35)->Name("Frame/Town35")->Iterations(1800)->Unit(benchmark::kMillisecond);
 BENCHMARK(Town50Chatting)->Name("Frame/Town50Chatting")->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(TownDrawn)->Name("Frame/TownDrawn")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelluna

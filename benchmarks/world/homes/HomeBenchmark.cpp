@@ -68,7 +68,8 @@ void Home500(benchmark::State& state) {
 }
 
 /// The same home drawn at 1280 by 720, read back so that the renderer has finished each frame. The draws and
-/// triangles of a frame come out the same on every machine; the time is that of the whole frame, drawing included.
+/// triangles of a frame come out the same on every machine; the time is that of the whole frame, drawing included,
+/// and cpu_ms the processor time of a frame over all threads.
 void Home500Drawn(benchmark::State& state) {
   Driver driver({.name = "home500drawn"});
   FillHome(SandboxRun::Of(driver));
@@ -80,11 +81,13 @@ void Home500Drawn(benchmark::State& state) {
   Graphics::CaptureScreen();
 
   DrawStatistics drawn;
+  const double start = ProcessMilliseconds();
   for (auto _ : state) {
     World::Step();
     Graphics::CaptureScreen();
     drawn = Graphics::Statistics();
   }
+  state.counters["cpu_ms"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
   state.counters["draws"] = drawn.drawCalls;
   state.counters["triangles"] = drawn.triangles;
 }

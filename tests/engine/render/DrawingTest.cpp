@@ -31,6 +31,37 @@ TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {
   EXPECT_EQ(ColorAt(0, 0), "FF0000");
 }
 
+TEST_F(Drawing, SolidThingsGoFrontToBackAndAGroundUnderTheEyeAfterThem) {
+  // Blending without depth writes, so that whatever is drawn last shows: the picture tells the order.
+  const auto translucentSolid = [&](const std::string& color, const std::string& more) {
+    const auto renderer = Square("color: " + color + ", blend: alpha", more)->GetComponent<Renderer>();
+    renderer->GetMaterial()->SetQueue(RenderQueue::kOpaque);
+    return renderer;
+  };
+  const auto near = translucentSolid("00ff00", "position: [0, 0, 5]");
+  const auto far = translucentSolid("ff0000", "position: [0, 0, 20]");
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+  far->Object()->SetPosition({0, 0, 2});
+  EXPECT_EQ(ColorAt(0, 0), "00FF00");
+  DestroyNow(near->Object());
+
+  // Its middle lies nearer than the square, but it reaches from behind the eye to far beyond it.
+  const auto ground = translucentSolid("0000ff", "scale: [100, 100, 1], rotation: [80, 0, 0]");
+  far->Object()->SetPosition({0, 0, 20});
+  EXPECT_EQ(ColorAt(0, 0), "0000FF");
+  // Facing the eye, the same square lies wholly ahead, and its middle decides.
+  ground->Object()->SetRotation(Quaternion::Identity());
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+}
+
+TEST_F(Drawing, APathLaidOnTheGroundShowsWhole) {
+  Square("color: 0000ff", "scale: [100, 100, 1], rotation: [80, 0, 0]");
+  Square("color: ff0000", "scale: [2, 4, 1], rotation: [80, 0, 0]");
+  for (float x : {-1.5f, 0.0f, 1.5f}) {
+    for (float y : {-0.5f, 0.0f, 0.5f}) EXPECT_EQ(ColorAt(x, y), "FF0000") << x << ", " << y;
+  }
+}
+
 TEST_F(Drawing, AWindowCutsOnlyTheWallOfItsOwnDepth) {
   Square("color: 0000ff", "position: [0, 0, 5]");
   const auto wall = content.Instantiate("{model: {box: [3, 3, 0.2]}, material: {shader: Wall, color: ff0000}}")
