@@ -109,8 +109,9 @@ void Sandbox::Poll() {
     CloseIfIdle(*connection, Clock::Monotonic());
     if (!connection->closed) continue;
     // A peer that hung up has its calls carried out all the same, such as the save of a client that quits; one that
-    // waits for slow work, such as a login for its password hash, holds up those after it until it is done.
-    if (connection->waitingFor && !connection->inbox.empty()) continue;
+    // waits for slow work, such as a login for its password hash, or one that is held up, holds up those after it
+    // until it is done.
+    if ((connection->waitingFor || connection->heldUntil) && !connection->inbox.empty()) continue;
     connections.Remove(connection);
     Guarded("the sandbox", [&] { Transact([&] { OnDisconnect::Run(*this, *connection); }); });
   }

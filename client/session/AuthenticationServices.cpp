@@ -22,6 +22,7 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerInfoTO.h"
 #include "protocol/session/PlxErrorMessage.h"
+#include "protocol/session/PlxResultCode.h"
 #include "protocol/session/ViewContext.h"
 #include "protocol/util/PlxTextUtils.h"
 
@@ -64,8 +65,9 @@ Promise<Ref<PlxPlayer>> AuthenticationServices::Login(const String& userName, co
 
 void AuthenticationServices::RefuseLogin(Ref<PlxSession> session, Ref<PlxErrorMessage> error,
                                          Ref<PlxRequestMessage> request, ViewContext context) {
-  // The login screen shows its own message before the refusal is logged, and before an expired session ends.
-  OnLoginFailed.Raise(error->AppCode());
+  // The login screen shows its own message before the refusal is logged, and before an expired session ends. An
+  // answer that timed out, as one that a lost connection took with it, refuses neither the name nor the password.
+  OnLoginFailed.Raise(error->ResultCode() == PlxResultCode::TIMEOUT ? kNoCode : error->AppCode());
   refusalTold = true;
   ErrorHandler(session, error, request, context);
 }

@@ -28,7 +28,11 @@ void OnSessionDisconnect::ConnectionRestored() { RemoveIndicator(); }
 void OnSessionDisconnect::SystemMessage() {
   RemoveIndicator();
   const auto leave = [this](bool) {
-    if (Object() && IsSignedIn()) Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
+    if (!Object() || !IsSignedIn()) return;
+    Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
+    // The calls that went down with the session have told their callers since, whose messages wait behind this
+    // one: they speak of a session that has ended, and would greet the player on the login screen.
+    SystemMessageManager::Cleanup();
   };
   const bool signedIn = IsSignedIn();
   const auto message = SystemMessageManager::DoSystemMessage(

@@ -37,7 +37,10 @@ bool Wears(const Avatar& pet, PlxOID item) {
 /// The bubble that shows over the pet's head, if any.
 Weak<ChatBubble> BubbleOver(const Avatar& pet) {
   if (!pet) return nullptr;
+  // A pet that sits, as at a store's kiosk, hangs under the seat, and its head no longer under the avatar.
+  const Weak<SceneObject> head = pet->controller ? pet->controller->GetHead() : nullptr;
   for (const Weak<ChatBubble>& bubble : FindAllInScene<ChatBubble>()) {
+    if (head && bubble->transformToFollow == head) return bubble;
     for (auto above = bubble->transformToFollow; above; above = above->Parent()) {
       if (above == pet->Object()) return bubble;
     }
