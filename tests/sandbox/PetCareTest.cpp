@@ -88,6 +88,46 @@ TEST_F(PetCareTest, EatingFillsTheCurrentPetsMetersUpToFullAndTellsTheClient) {
   EXPECT_EQ(care.Level("Energy"), 0);
 }
 
+TEST_F(PetCareTest, CareThatComesToFullFillsOneHeartOfThePlayer) {
+  const PlxOID hearts = IdOf(sandbox, "stats", "Hearts");
+  const auto heartsNow = [&] {
+    int level = -1;
+    sandbox.Transact([&] { level = StatLevel(sandbox, ada.Id(), hearts); });
+    return level;
+  };
+  const struct {
+    int change, care, hearts;
+  } steps[] = {
+      {90, 90, 0},   // nearly full is no heart
+      {20, 100, 1},  // past full stops at full, and fills one
+      {10, 100, 1},  // a full meter fills nothing more
+      {-40, 60, 1},  // a heart once filled stays
+      {40, 100, 2},  // coming to full again fills another
+  };
+  for (const auto& step : steps) {
+    care.Pay("Pet Care", step.change);
+    EXPECT_EQ(care.Level("Pet Care"), step.care) << step.change;
+    EXPECT_EQ(heartsNow(), step.hearts) << step.change;
+  }
+  // The client hears of the heart after the care that filled it, as the player's own statistic.
+  const auto pushes = ada.TakePushes<PlxChangePlayerStatNotify>();
+  ASSERT_FALSE(pushes.IsEmpty());
+  EXPECT_EQ(pushes.Last()->templateID, hearts);
+  EXPECT_EQ(pushes.Last()->parentInstanceID, ada.Id());
+  EXPECT_EQ(std::pair(pushes.Last()->oldLevel, pushes.Last()->newLevel), std::pair(1, 2));
+  EXPECT_EQ(pushes[pushes.Count() - 2]->templateID, IdOf(sandbox, "stats", "Pet Care"));
+
+  // An award of care fills a heart as well, and other meters at full fill none.
+  sandbox.Transact([&] {
+    ChangeCare(sandbox, ada.Id(), IdOf(sandbox, "stats", "Pet Care"), -50, care.Pet());
+    AddToStat(sandbox, ada.Id(), IdOf(sandbox, "stats", "Pet Care"), 75, care.Pet());
+  });
+  EXPECT_EQ(heartsNow(), 3);
+  care.Pay("Happiness", 100);
+  care.Pay("Energy", 100);
+  EXPECT_EQ(heartsNow(), 3);
+}
+
 TEST_F(PetCareTest, FoodWithoutFeedsOnlyGoesAndAPlayerWithoutAPetEatsAlone) {
   sandbox.Saved().Of<Pets>(ada.Id()).current = {};
   care.Eat();

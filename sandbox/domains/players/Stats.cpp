@@ -132,6 +132,18 @@ const Section<PlxCurrency> kCurrencies("currencies", PlxZqObjectTypes::CURRENCY,
                                          currency.isDefault = entry["default"].Bool();
                                        });
 
+namespace {
+
+/// A pet whose care comes to full fills one of the player's pet care hearts, which the HUD counts.
+void FillHeart(Sandbox& sandbox, PlxOID player, const StatType& type, PlxOID pet, int before, int after) {
+  if (!pet || type.v != PlxPlayerStatsType::PlxValue::PETCARE || before >= kFullMeter || after < kFullMeter) return;
+  const auto hearts = sandbox.GetCatalogue().All(kStats).Find(
+      [](const Ref<StatType>& each) { return each->v == PlxPlayerStatsType::PlxValue::HEART && !each->isAvatar; });
+  if (hearts) AddToStat(sandbox, player, hearts->oid, 1);
+}
+
+}  // namespace
+
 int StatLevel(Sandbox& sandbox, PlxOID player, PlxOID type, PlxOID pet) {
   return StatOf(sandbox, player, type, pet)->level;
 }
@@ -146,6 +158,7 @@ void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, Plx
   stat->level = static_cast<int>(std::min<int64_t>(before + change, most));
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, context));
+  FillHeart(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), pet, before, stat->level);
 }
 
 void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID pet) {
@@ -155,6 +168,7 @@ void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID
   if (stat->level == before) return;
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, String()));
+  FillHeart(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), pet, before, stat->level);
 }
 
 }  // namespace pelluna::sandbox
