@@ -117,6 +117,21 @@ TEST(AwardLabelTest, FliesThenHidesAndStartsAgainFromItsPlace) {
   EXPECT_EQ(label->Object()->LocalPosition(), (Vector3{10, 0, 0}));
 }
 
+TEST(AwardLabelTest, ALabelHiddenUntilItFliesStartsFromItsOwnPlace) {
+  // The season's tile keeps its label of points gained hidden until points come: it is created only as it shows.
+  const auto label = Spawn<Label>("Award");
+  label->Object()->SetLocalPosition({-40, 0, 0});
+  label->Object()->SetActive(false);
+  const auto award = label->Object()->AddComponent<HEHAwardController>();
+  SetField(*award, "textField", label);
+  award->SetData(0.5f, 3, {-40, 250, 1});
+  RunSeconds(0.4f);
+  EXPECT_EQ(label->Object()->LocalPosition(), (Vector3{-40, 0, 0}));
+  RunSeconds(1.2f);
+  EXPECT_FALSE(label->Object()->IsActiveSelf());
+  EXPECT_EQ(label->Object()->LocalPosition(), (Vector3{-40, 0, 0}));
+}
+
 TEST(FamilyScoreReasonTest, UnderscoresBecomeSpaces) {
   const auto line = Spawn<FamilyScoreReason>();
   const auto reason = Spawn<Label>("Reason");

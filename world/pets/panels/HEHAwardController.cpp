@@ -12,7 +12,12 @@ void HEHAwardController::Describe(Type<HEHAwardController>& type) {
   type.Field("textField", &HEHAwardController::textField);
 }
 
-void HEHAwardController::OnCreate() { initialPosition = Object()->LocalPosition(); }
+void HEHAwardController::OnCreate() { RememberPlace(); }
+
+void HEHAwardController::RememberPlace() {
+  if (std::exchange(placeKnown, true)) return;
+  initialPosition = Object()->LocalPosition();
+}
 
 void HEHAwardController::OnDisable() {
   if (Object()) Object()->SetLocalPosition(initialPosition);
@@ -22,6 +27,8 @@ void HEHAwardController::SetData(float delay, int value, Vector3 destination, co
                                  const CallbackDelegate<>& onStart) {
   onAnimationEnd = onEnd;
   onAnimationStart = onStart;
+  // A label that starts hidden is created only as it is first shown, below: its place must be known before it is set.
+  RememberPlace();
   Object()->SetLocalPosition(initialPosition);
   if (onAnimationStart) onAnimationStart();
   Object()->SetActive(true);

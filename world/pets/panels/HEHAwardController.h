@@ -21,8 +21,11 @@ class HEHAwardController : public Component {
   void OnDisable() override;
 
  private:
+  void RememberPlace();
+
   Weak<Label> textField;
   Vector3 initialPosition;
+  bool placeKnown = false;
   CallbackDelegate<> onAnimationStart;
   CallbackDelegate<> onAnimationEnd;
 };

@@ -1,5 +1,6 @@
 #include "world/quests/requests/PetRequestListController.h"
 
+#include "client/services/quests/QuestServices.h"
 #include "client/session/SessionManager.h"
 #include "core/math/Random.h"
 #include "protocol/model/pets/BabyState.h"
@@ -39,7 +40,16 @@ void PetRequestListController::SetCurrentAvatar(const Ref<PlxPlayerAvatar>& avat
   if (isBabyRequest) currentBabyAvatar = avatar;
 }
 
+void PetRequestListController::ForgetEndedRequests() {
+  // The server names one request of the parent, often the one that it named last time. Still held, that one would
+  // come back as an update, which starts nothing, and the pet would never ask again in this session.
+  const auto ended =
+      questServices->GetManagedCollection().Where([this](const auto& quest) { return !GetObject(quest->oid); });
+  for (const auto& quest : ended) questServices->RemoveDataObject(quest->oid, false);
+}
+
 Promise<bool> PetRequestListController::Refresh(bool clean, bool instancesOnly) {
+  if (!instancesOnly) ForgetEndedRequests();
   if (!isBabyRequest) co_return co_await PlayerQuestListController::Refresh(clean, instancesOnly);
   const Ref<PlxPlayerAvatar> baby = currentBabyAvatar;
   if (!baby) co_return false;

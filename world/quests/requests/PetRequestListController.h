@@ -54,6 +54,10 @@ class PetRequestListController : public PlayerQuestListController {
 
   void OnCreate() override;
   void Start() override;
+
+ private:
+  /// Lets go of the requests that no element shows any more, so that a new one of the same kind starts anew.
+  void ForgetEndedRequests();
 };
 
 }  // namespace pelluna

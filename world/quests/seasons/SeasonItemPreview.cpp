@@ -3,6 +3,7 @@
 #include "client/session/rules/RuledAsset.h"
 #include "client/session/settings/ItemDescriptor.h"
 #include "client/shell/assets/DownloadManager.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "world/items/awards/RenderDisplayItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
@@ -25,6 +26,17 @@ void SeasonItemPreview::Describe(Type<SeasonItemPreview>& type) {
   type.Field("itemPanelDisplay", &Self::itemPanelDisplay).Field("itemName", &Self::itemName);
   type.Field("level", &Self::level).Field("description", &Self::description).Field("function", &Self::function);
   type.Field("premium", &Self::premium);
+  type.Operation("LinkIcon", &Self::LinkIcon);
+}
+
+void SeasonItemPreview::LinkIcon(const Weak<SceneObject>& icon) {
+  // The display then triples a prize's picture, as the store's small tiles need. Begun at a third of the box, it
+  // fills the box, instead of spilling over the prize's name and level below it.
+  if (!icon || !itemPanelDisplay) return;
+  const float side = UiRect::Of(itemPanelDisplay->Object())->Size().y / 3;
+  const auto rect = UiRect::Of(icon);
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetSize({side, side});
 }
 
 void SeasonItemPreview::Initialize(const Ref<RuledAsset>& ruledAsset, int levelNumber, bool isPremium) {

@@ -14,6 +14,8 @@ class SeasonItemPreview : public BaseController {
   static void Describe(Type<SeasonItemPreview>& type);
 
   void Initialize(const Ref<RuledAsset>& ruledAsset, int level, bool isPremium);
+  /// Sizes the picture of a prize, which the display announces as it makes it.
+  void LinkIcon(const Weak<SceneObject>& icon);
 
  private:
   Weak<RenderDisplayItem> itemPanelDisplay;
