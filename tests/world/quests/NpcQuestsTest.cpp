@@ -80,6 +80,14 @@ class NpcQuests : public OnlineFixture {
     (buttons.Get()->*button)();
     driver.Advance(0.5f);
   }
+
+  /// Taps the offer of a quest and takes it on.
+  void Accept(const Weak<NPCQuestAvailable>& view, const Weak<QuestController>& quest) {
+    view->OnClick();
+    driver.WaitUntil([&] { return quest->GetPlayerQuest() != nullptr; }, "the offer");
+    Answer(view, &OkCancelUIScript::OnOK);
+    driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  }
 };
 
 TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
@@ -133,10 +141,7 @@ TEST_F(NpcQuests, ACharacterTakesTapsOnlyWhileAQuestOfItShows) {
 
   const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
   const auto quest = QuestOf(list);
-  view->OnClick();
-  driver.WaitUntil([&] { return quest->GetPlayerQuest() != nullptr; }, "the offer");
-  Answer(view, &OkCancelUIScript::OnOK);
-  driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  Accept(view, quest);
   Await(quest->SendQuestEvent("Do.Click", {}));
   driver.WaitUntil([&] { return quest->IsCompleted(); }, "the completion");
   EXPECT_TRUE(swing->IsEnabled());
@@ -154,10 +159,7 @@ TEST_F(NpcQuests, TheActionButtonOfAQuestUnderWayOnlyEndsTheVisit) {
   const auto list = Meet("Hazel");
   const auto view = Element(list)->GetComponent<NPCQuestAvailable>();
   const auto quest = QuestOf(list);
-  view->OnClick();
-  driver.WaitUntil([&] { return quest->GetPlayerQuest() != nullptr; }, "the offer");
-  Answer(view, &OkCancelUIScript::OnOK);
-  driver.WaitUntil([&] { return quest->IsStarted(); }, "the start");
+  Accept(view, quest);
   Answer(view, &OkCancelUIScript::OnAction);
   EXPECT_TRUE(quest->IsStarted());
   EXPECT_EQ(Coins(server, "ada"), 120);
