@@ -128,7 +128,7 @@ Ref<IScoreData> ButtonGameController::GivenUp() {
   return Ref<IScoreData>(this);
 }
 
-// A play given up saves no score, so its end screen counts none either.
-int ButtonGameController::GetScore(PlxOID) const { return 0; }
+// What leave and quit report, for any player: the end screen of a play given up counts this, not the presses.
+int ButtonGameController::GetScore(PlxOID) const { return 1; }
 
 }  // namespace pelluna::ButtonSmash
