@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/object/Counted.h"
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
@@ -11,13 +10,6 @@
 
 namespace pelluna::ButtonSmash {
 namespace {
-
-struct RaceScore : Counted, IScoreData {
-  int GetScore(PlxOID) const override { return 250; }
-  int GetLevel() const override { return 0; }
-  int GetExit() const override { return GameView::WIN_GAME; }
-  int GetDifficulty() const override { return 0; }
-};
 
 // The race reports its own end and shows its own panel; the end screen that leaving it brings shows that race and what
 // it won, not the stand-in score of a leave, and nothing is reported again.
@@ -29,7 +21,7 @@ TEST(RaceEnd, LeavingAnEndedRaceShowsItsEndOnceWithWhatItWonAndReportsNothingMor
     const auto game = Spawn<ButtonGameController>("Game");
     host->Start(*game);
     const auto end = New<GameEndStateObject>();
-    end->gameData = New<RaceScore>();
+    end->gameData = New<FixedScore>(FakeGameHost::Sent{250, 0, GameView::WIN_GAME, 0});
     game->GameFinished(end);
     game->LeaveGame();
     game->QuitGame();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "client/session/rules/RuleData.h"
-#include "core/object/Counted.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics2d/Physics2D.h"
@@ -21,12 +20,7 @@
 namespace pelluna {
 namespace {
 
-struct Score : Counted, IScoreData {
-  int GetScore(PlxOID) const override { return 250; }
-  int GetLevel() const override { return 4; }
-  int GetExit() const override { return GameView::WIN_GAME; }
-  int GetDifficulty() const override { return 2; }
-};
+Ref<FixedScore> Score() { return New<FixedScore>(FakeGameHost::Sent{250, 4, GameView::WIN_GAME, 2}); }
 
 class GameViewEnd : public testing::Test {
  protected:
@@ -37,7 +31,7 @@ class GameViewEnd : public testing::Test {
   }
 
   const Ref<FakeGameHost> host = New<FakeGameHost>();
-  const Ref<Score> score = New<Score>();
+  const Ref<FixedScore> score = Score();
   Weak<GameView> view;
 };
 
@@ -113,7 +107,7 @@ TEST(GameViewExit, TheEndRunsAtNormalTimeAndGravityAndTheWorldGetsItsOwnBack) {
   host->Start(*view);
   Time::SetScale(0);
   Physics::SetGravity({0, 0, 9.81f});
-  view->ShowGameOverScreen(New<Score>());
+  view->ShowGameOverScreen(Score());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
   RunFrames(2);
@@ -152,7 +146,7 @@ TEST(GameViewExit, EveryWayOutLeavesTheWorldAsItWas) {
   };
   const World world{{0, -9.81f, 0}, {0, -9.81f}, 1, 0.02f, 0.5f, false};
   const World game{{0, 0, 9.81f}, {0, -3}, 0.25f, 0.015f, 0, true};
-  const Ref<Score> score = New<Score>();
+  const Ref<FixedScore> score = Score();
 
   struct Way {
     const char* name;

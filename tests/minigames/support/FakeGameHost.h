@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/object/Counted.h"
 #include "minigames/frame/GameHost.h"
 #include "protocol/model/PlxOID.h"
+#include "world/quests/games/IScoreData.h"
 
 namespace pelluna {
 
@@ -95,6 +97,17 @@ class FakeGameHost : public GameHost {
   static Sent Of(const IScoreData& score, PlxOID player);
 
   Ref<GameStartUpData> startUpData;
+};
+
+/// A score report that gives the same values for every player.
+struct FixedScore : Counted, IScoreData {
+  explicit FixedScore(FakeGameHost::Sent values) : values(values) {}
+  int GetScore(PlxOID) const override { return values.score; }
+  int GetLevel() const override { return values.level; }
+  int GetExit() const override { return values.exit; }
+  int GetDifficulty() const override { return values.difficulty; }
+
+  FakeGameHost::Sent values;
 };
 
 }  // namespace pelluna
