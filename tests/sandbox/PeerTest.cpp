@@ -178,8 +178,9 @@ TEST(PeerLogins, AFloodOfLoginsHoldsUpOnlyItsOwnPeer) {
 }
 
 // A client that quits sends its last calls, such as a save, and hangs up at once. They are carried out however many
-// there are, and also when one of them waits for slow work, as a login waits for its password hash.
+// there are, and also when one of them waits for slow work, as a login waits for its password hash, or is held up.
 TEST_F(PeerTest, CarriesOutEveryCallThatAPeerSentBeforeItHungUp) {
+  sandbox.Plan({.type = PlxPurchaseItemsSvc::kType, .delay = TimeSpan::FromMilliseconds(300)});
   Peer quitter(sandbox);
   ASSERT_TRUE(quitter.Opens());
   Bytes calls = Login(sandbox, quitter.codec, "ada", kTestPassword);

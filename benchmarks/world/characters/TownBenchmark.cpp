@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "benchmarks/world/support/DrawnFrames.h"
 #include "benchmarks/world/support/ThreadClock.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
@@ -139,18 +139,7 @@ void TownDrawn(benchmark::State& state) {
   JourneyStep::Run(driver, "start as ada");
   ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
   driver.Advance(10);
-  Graphics::CaptureScreen();
-
-  DrawStatistics drawn;
-  const double start = ProcessMilliseconds();
-  for (auto _ : state) {
-    World::Step();
-    Graphics::CaptureScreen();
-    drawn = Graphics::Statistics();
-  }
-  state.counters["cpu_ms"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
-  state.counters["draws"] = drawn.drawCalls;
-  state.counters["triangles"] = drawn.triangles;
+  DrawFrames(state);
 }
 
 BENCHMARK(Town35)->Name("Frame/Town35")->Iterations(1800)->Unit(benchmark::kMillisecond);

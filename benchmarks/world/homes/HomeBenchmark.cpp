@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "benchmarks/world/support/DrawnFrames.h"
 #include "benchmarks/world/support/ThreadClock.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "sandbox/domains/places/Homes.h"
@@ -78,18 +78,7 @@ void Home500Drawn(benchmark::State& state) {
   driver.Advance(10);
   if (FindAllInScene<PlacedItemController>().size() < kItemCount)
     return state.SkipWithError("Not every item was built");
-  Graphics::CaptureScreen();
-
-  DrawStatistics drawn;
-  const double start = ProcessMilliseconds();
-  for (auto _ : state) {
-    World::Step();
-    Graphics::CaptureScreen();
-    drawn = Graphics::Statistics();
-  }
-  state.counters["cpu_ms"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
-  state.counters["draws"] = drawn.drawCalls;
-  state.counters["triangles"] = drawn.triangles;
+  DrawFrames(state);
 }
 
 BENCHMARK(Home500)->Name("Frame/Home500")->Iterations(1800)->Unit(benchmark::kMillisecond);

@@ -152,13 +152,13 @@ void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, Plx
   const Ref<PlxPlayerStats> stat = StatOf(sandbox, player, type, pet);
   const int before = stat->level;
   Require(before + change >= 0, PlxUserAC::INSUFFICIENT_FUNDS);
+  const Ref<StatType> kind = sandbox.GetCatalogue().Find(kStats, type);
   // A pet's care is a meter.
-  const int64_t most =
-      sandbox.GetCatalogue().Find(kStats, type)->isAvatar ? kFullMeter : std::numeric_limits<int>::max();
+  const int64_t most = kind->isAvatar ? kFullMeter : std::numeric_limits<int>::max();
   stat->level = static_cast<int>(std::min<int64_t>(before + change, most));
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, context));
-  FillHeart(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), pet, before, stat->level);
+  FillHeart(sandbox, player, *kind, pet, before, stat->level);
 }
 
 void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID pet) {

@@ -127,7 +127,10 @@ TEST_F(SessionServicesTest, ALoginAlwaysTellsHowItEnded) {
   EXPECT_EQ(order, "told logged ") << "A refused login is told before it is logged";
   server->RefuseNext<PlxGetAvatarsSvc>(8);
   EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
-  EXPECT_EQ(failures, (List<int>{7, 8}));
+  // An answer that never came refuses neither the name nor the password.
+  server->TimeOutNext<PlxLoginSvc>();
+  EXPECT_TRUE(Rejects(authentication->Login("ben", "secret", "1")));
+  EXPECT_EQ(failures, (List<int>{7, 8, AuthenticationServices::kNoCode}));
 
   EXPECT_TRUE(Await(authentication->Login("ben", "secret", "1"))->activePlayerAvatar->avatar);
   EXPECT_EQ(Decrypt(server->Sent<PlxLoginSvc>().Last()->password), "secret");

@@ -20,7 +20,9 @@ void FakeSession::ServiceCall(int messageType, ServiceClass serviceClass, const 
   const auto message = New<PlxRequestMessage>(serviceClass, messageType, request);
   const auto deliver = [=, this] {
     MessageHeader header = message->Header();
-    if (const auto refusal = refusals.extract(messageType)) {
+    if (timeouts.erase(messageType)) {
+      errorHandler(connection, New<PlxTimeoutErrorMessage>(header.requestId), message, viewContext);
+    } else if (const auto refusal = refusals.extract(messageType)) {
       header.resultCode = PlxResultCode::APP;
       header.appCode = refusal.mapped();
       errorHandler(connection, New<PlxErrorMessage>(header), message, viewContext);

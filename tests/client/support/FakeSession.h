@@ -38,6 +38,11 @@ class FakeSession : public SessionManager {
   void RefuseNext(int appCode) {
     refusals[Svc::kType] = appCode;
   }
+  /// Answers the next call as one whose answer never came, as when the connection went down with it.
+  template <class Svc>
+  void TimeOutNext() {
+    timeouts.insert(Svc::kType);
+  }
 
   /// The requests of one call so far.
   template <class Svc>
@@ -61,6 +66,7 @@ class FakeSession : public SessionManager {
  private:
   std::map<int, std::function<Ref<PlxService::PlxResponse>(const PlxService::PlxRequest&)>> scripts;
   std::map<int, int> refusals;
+  std::set<int> timeouts;
 };
 
 }  // namespace pelluna

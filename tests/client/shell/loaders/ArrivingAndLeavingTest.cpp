@@ -99,6 +99,19 @@ TEST_F(Places, WhatTellsOfTheSessionGoesWithIt) {
   EXPECT_FALSE(SystemMessageManager::CurrentMessage());
 }
 
+TEST_F(Places, LeavingALostSessionLeavesNoMessageOfItOverTheLoginScreen) {
+  content.Add("scenes/account/Login.yaml", "/Panel:");
+  context->Object()->AddComponent<OnSessionDisconnect>();
+  context->Object()->SendRequired("SystemMessage");
+  // As a call that went down with the session tells its caller afterwards.
+  SystemMessageManager::Tell("Sorry", "That did not work.");
+  ASSERT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Lost connection with game server!");
+  FindInScene<SystemMessageManager>()->MessageOkClicked();
+  ASSERT_TRUE(RunUntil([&] { return !context; }));
+  EXPECT_TRUE(Scenes::Find("Login"));
+  EXPECT_FALSE(SystemMessageManager::CurrentMessage());
+}
+
 TEST_F(Places, LogoutGoesOnWhenTheSyncServerRefusesAndQuitsIfAsked) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
   server->RefuseNext<PlxSyncLogoutSvc>(1);
