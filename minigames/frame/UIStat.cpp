@@ -34,14 +34,23 @@ void UIStat::Describe(Type<UIStat>& type) {
   type.Field("deltaDropDown", &UIStat::deltaDropDown).Field("tweenLength", &UIStat::tweenLength);
 }
 
+// A panel that opens draws once before its components start, so the counter shows the balance from the moment it is
+// made rather than its template's placeholder.
+void UIStat::OnCreate() { ShowStat(); }
+
 void UIStat::Start() {
-  const Ref<PlxPlayer> player = GetSession() ? GetSession()->Player() : nullptr;
-  if (!player) return;
-  stat = player->GetStatsService()->GetStat(player->oid, statsTypeId);
+  if (!ShowStat()) return;
   if (icon && stat->statsType) DownloadManager::LoadDefaultRawImage(stat->statsType, icon);
+  GetSession()->Player()->GetStatsService()->OnStatsUpdate.Add(this, &UIStat::UpdateData);
+}
+
+bool UIStat::ShowStat() {
+  const Ref<PlxPlayer> player = GetSession() ? GetSession()->Player() : nullptr;
+  if (!player) return false;
+  stat = player->GetStatsService()->GetStat(player->oid, statsTypeId);
   oldValue = stat->level;
-  UpdateAmount(oldValue);
-  player->GetStatsService()->OnStatsUpdate.Add(this, &UIStat::UpdateData);
+  if (amount) UpdateAmount(oldValue);
+  return true;
 }
 
 void UIStat::UpdateAmount(int value) { amount->SetText(Format::Grouped(value)); }

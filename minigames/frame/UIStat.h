@@ -16,6 +16,7 @@ class UIStatDropDown;
 class UIStat : public BaseController {
  public:
   static void Describe(Type<UIStat>& type);
+  void OnCreate() override;
   void Start() override;
 
   const Ref<PlxPlayerStats>& GetStat() const { return stat; }
@@ -24,6 +25,8 @@ class UIStat : public BaseController {
   Event<int> OnStatsChanged;
 
  private:
+  /// Shows the signed-in player's statistic as it stands; false when nobody is signed in.
+  bool ShowStat();
   void UpdateData(Ref<PlxPlayerStats> updatedStats, int delta, String contextTag);
   void UpdateAmount(int value);
   void PlayHeartAnimation();

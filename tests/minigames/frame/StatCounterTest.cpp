@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
@@ -58,6 +59,16 @@ TEST_F(StatCounter, AChangeWhileCountingStartsAgainFromWhereTheLastCountEnded) {
   EXPECT_LT(restarted, halfway);
   driver.Advance(3);
   EXPECT_EQ(Shown(), start + 280);
+}
+
+TEST_F(StatCounter, ANewCounterShowsTheBalanceBeforeItsFirstFrame) {
+  // A panel is drawn once before its components start: its counter must not show a placeholder then.
+  const auto panel = content.Instantiate("{from: Kit/Screen, /Coins: {from: UI/Controls/StatCounter, stat: MONEY}}");
+  EXPECT_EQ(panel->FindChild("Coins/Text")->GetComponent<Label>()->Text().View(), Format::Grouped(start));
+  Pay(25);
+  driver.Advance(1);
+  EXPECT_EQ(Shown(), start + 25);
+  EXPECT_EQ(panel->FindChild("Coins/Text")->GetComponent<Label>()->Text().View(), Format::Grouped(start + 25));
 }
 
 TEST_F(StatCounter, AChangeLeavesTheCounterSlidingWithTheHud) {
