@@ -1,9 +1,9 @@
 #include "minigames/adventure/Parallax.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "core/text/Text.h"
+#include "core/time/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -47,9 +47,9 @@ void ParallaxElement::Initialize(Parallax& parallax) {
   const int n = static_cast<int>(m_tilesTemplate.size());
   std::string salt;
   if (n >= 2) {
-    // The same stretch looks the same for the whole run, and another run draws its own.
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    salt = std::to_string(ticks);
+    // The same stretch looks the same for the whole run, and another run draws its own. The game's clock, not the
+    // machine's, so that a run on a simulated clock draws the same hills every time.
+    salt = std::to_string(Clock::UtcNow().Ticks());
   }
   for (const Weak<ParallaxTile>& tile : m_tilesTemplate) {
     std::array<Weak<SceneObject>, 3> slots;

@@ -47,17 +47,25 @@ std::vector<std::pair<ServiceClass, const WebSocket*>> SocketsOf(const SessionMa
 
 }  // namespace
 
-bool ClientReading::InFlight() const {
+bool ClientReading::InFlight() {
   const SessionManager* manager = client();
   if (!manager) return false;
   const std::vector<sandbox::Sandbox::Sent> sent = traffic();
+  bool inFlight = false;
+  std::map<int, uint64_t> looked;
   for (const auto& [kind, socket] : SocketsOf(*manager)) {
+    const int port = socket->LocalPort();
+    looked[port] = socket->MessagesSent();
+    // A connection seen for the first time has sent nothing since the last look.
+    const auto before = sentAtLastLook.find(port);
+    if (before != sentAtLastLook.end() && before->second != socket->MessagesSent()) inFlight = true;
     for (const sandbox::Sandbox::Sent& each : sent) {
-      if (each.peerPort != socket->LocalPort()) continue;
-      if (each.messages > socket->MessagesTaken() || socket->MessagesSent() > each.read) return true;
+      if (each.peerPort != port) continue;
+      if (each.messages > socket->MessagesTaken() || socket->MessagesSent() > each.read) inFlight = true;
     }
   }
-  return false;
+  sentAtLastLook = std::move(looked);
+  return inFlight;
 }
 
 std::vector<int> ClientReading::Ports() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ class ClientReading {
   std::string Unread() const;
   /// Whether a message between the client and the sandbox, either way, has been sent and not yet read. While one is on
   /// its way the clock stands still, so that a notice that the client sends, which no answer follows, and a push that
-  /// the sandbox sends of itself are read at the same moment on every machine.
-  bool InFlight() const;
+  /// the sandbox sends of itself are read at the same moment on every machine. A message that the client has sent since
+  /// the last look is on its way at this look, even if the counts say that the sandbox has read it already: a sandbox
+  /// that another process polls may have been quick or not, and the frames that follow must be the same either way.
+  bool InFlight();
   /// The ports of the client's ends of its open connections to the sandbox.
   std::vector<int> Ports() const;
 
@@ -45,6 +48,8 @@ class ClientReading {
   Driver& driver;
   Traffic traffic;
   std::function<const SessionManager*()> client;
+  /// What the client had sent on each connection, by the port of its end, at the last look.
+  std::map<int, uint64_t> sentAtLastLook;
   bool awaiting = false;
   std::optional<PendingWork> held;
 };

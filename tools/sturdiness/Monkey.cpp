@@ -23,6 +23,7 @@
 #include "protocol/messages/MessageTables.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/session/PlxAC.h"
+#include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Reach.h"
@@ -119,7 +120,7 @@ constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace
 /// In simulated seconds, which go on across a restart of the game.
 double Now() { return Clock::Monotonic().TotalSeconds(); }
 
-bool IsAtLogin() { return static_cast<bool>(Scenes::Find("Login")); }
+using Arrival::IsAtLogin;
 
 bool IsUp(const char* root) {
   const auto found = SceneObject::Find(root);
@@ -288,7 +289,7 @@ Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::mov
   driver.OnFrame([this] { Watch(); });
 }
 
-bool Monkey::HasArrived() { return !IsAtLogin() && !LoadingScreenManager::Current() && Scenes::Current(); }
+bool Monkey::HasArrived() { return Arrival::HasArrived() && Scenes::Current(); }
 
 void Monkey::Play(float seconds) {
   SandboxRun::Of(driver);
@@ -449,7 +450,7 @@ bool Monkey::GetReady() {
       Try([&] { driver.Advance(2); });
       continue;
     }
-    if (LoadingScreenManager::Current() || !Scenes::Current()) {
+    if (!HasArrived()) {
       Try([&] { driver.Advance(2); });
       continue;
     }

@@ -48,7 +48,7 @@ class Monkey {
   const std::vector<std::string>& Diary() const { return diary; }
   /// Adds a line to the diary at the simulated time, such as what the sandbox did meanwhile.
   void Note(std::string line);
-  /// Whether the client shows a place, with no loading screen and no login screen.
+  /// Whether the client shows a place, with no change of place under way, no loading screen and no login screen.
   static bool HasArrived();
 
   /// What a run reached: the scenes and the top-level objects that came up, and how often each did; the calls that the

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/time/Clock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -23,6 +24,7 @@
 #include "minigames/adventure/GameUIController.h"
 #include "minigames/adventure/LevelBuilder.h"
 #include "minigames/adventure/Obstacles.h"
+#include "minigames/adventure/Parallax.h"
 #include "minigames/adventure/PinselController.h"
 #include "minigames/adventure/Platforms.h"
 #include "minigames/adventure/Weather.h"
@@ -151,6 +153,26 @@ class AdventureScene : public testing::Test {
   const Ref<FakeGameHost> host = New<FakeGameHost>();
   Weak<GameController> game;
 };
+
+// The hills of each stretch are drawn once a run, by the game's clock: a run that starts at the same moment, as a
+// scripted one on a simulated clock does, shows the same hills, and runs that start at other moments show others.
+TEST_F(AdventureScene, TheHillsFollowTheGamesClock) {
+  const auto hills = [&](DateTime start) {
+    const ManualClock clock(start);
+    Load(kTwoLevels);
+    std::vector<std::array<int, 3>> slots;
+    for (const Weak<ParallaxElement>& element : FindAllInScene<ParallaxElement>())
+      if (element->Layer()) slots.push_back(element->Layer()->Slots());
+    return slots;
+  };
+  const DateTime noon(2024, 6, 1, 12);
+  const auto first = hills(noon);
+  ASSERT_FALSE(first.empty());
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(hills(noon), first);
+  std::set<std::vector<std::array<int, 3>>> drawn;
+  for (int minute = 1; minute <= 8; ++minute) drawn.insert(hills(noon + TimeSpan::FromSeconds(60 * minute)));
+  EXPECT_GT(drawn.size(), 1u);
+}
 
 TEST_F(AdventureScene, WithoutAConfigurationOrWithABrokenOneTheGameEndsAsQuitOnce) {
   for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{"{"}}) {

@@ -11,7 +11,10 @@
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/session/PlxSession.h"
+#include "protocol/transport/PlxWebSocket.h"
+#include "protocol/transport/WebSocket.h"
 #include "sandbox/Sandbox.h"
+#include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 
@@ -66,6 +69,38 @@ TEST_F(SandboxStepsTest, ANoticeArrivesWithNoTimePassedForIt) {
     driver.Step();
     EXPECT_EQ(moves(), before + 1) << move;
     EXPECT_LE((Clock::Monotonic() - start).TotalSeconds(), 1.0 / 60 + 1e-6) << move;
+  }
+}
+
+// Another client reads the sandbox's counts from a board that the first client posts whenever it polls, so after the
+// frame that sent a notice the board may show it read already, or not yet. Either way the notice is on its way at the
+// first look, as it is for the first client, whose sandbox reads only in its frames: the frames that follow are the
+// same.
+TEST_F(SandboxStepsTest, ANoticeIsOnItsWayAtTheFirstLookHoweverQuickTheSandbox) {
+  driver.WaitUntil(
+      [] {
+        const Ref<PlxSession> sync = ServiceManager::GetSession()->SessionOf(ServiceClass::SyncServer);
+        return sync && sync->IsOpen();
+      },
+      "the sync server's session to open");
+  // A board on which the sandbox has read all that the client sent, and sent it nothing more, whenever it is looked at.
+  const auto caughtUp = [] {
+    std::vector<sandbox::Sandbox::Sent> sent;
+    for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+      const WebSocket* socket = ServiceManager::GetSession()->SessionOf(kind)->Transport().As<PlxWebSocket>()->Socket();
+      sent.push_back({socket->LocalPort(), socket->MessagesTaken(), socket->MessagesSent()});
+    }
+    return sent;
+  };
+  ClientReading reading(driver, caughtUp, [] { return ServiceManager::GetSession().Get(); });
+  reading.InFlight();
+  EXPECT_FALSE(reading.InFlight());
+  for (int move = 1; move <= 2; ++move) {
+    SyncingServices::MovePlayer(ServiceManager::GetSession()->Player()->activePlayerAvatar->oid,
+                                {1, 0, static_cast<float>(move)}, Quaternion::Identity(), false);
+    driver.Step();
+    EXPECT_TRUE(reading.InFlight()) << move;
+    EXPECT_FALSE(reading.InFlight()) << move;
   }
 }
 

@@ -224,6 +224,22 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   }
 }
 
+// A change of place is under way before its loading screen goes up, once the server has said where the place is; an
+// errand that began meanwhile would start from the place being left.
+TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {
+  Driver driver({.name = "monkey-arrives"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  ASSERT_TRUE(Monkey::HasArrived());
+  for (const char* travel : {"visit ben", "tap \"Home\""}) {
+    SCOPED_TRACE(travel);
+    JourneyStep::Run(driver, travel);
+    EXPECT_FALSE(Monkey::HasArrived());
+    JourneyStep::Run(driver, "arrive");
+    EXPECT_TRUE(Monkey::HasArrived());
+  }
+  driver.Finish();
+}
+
 TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
   const float seconds = SecondsAsked();
   for (const int64_t seed : SeedsAsked()) RunSeed(seed, seconds);

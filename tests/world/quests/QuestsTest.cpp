@@ -14,6 +14,7 @@
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
+#include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxInterestListNotify.h"
 #include "protocol/model/PlxZqObjectTypes.h"
@@ -99,6 +100,24 @@ TEST_F(Quests, ProgressLeadsToTheAwardOnce) {
   EXPECT_EQ(Coins(server, "ada"), 170);
   EXPECT_EQ(Owned(server, "ada", "Apple"), 3);
   EXPECT_EQ(dock->GetInventoryByItemIdImmediate(Item("Chair")).Count(), 1);
+}
+
+// Two parts of the game that ask for a quest's items before the first answer has come get that answer, with one call:
+// how many calls go out must not hang on how soon the server answered.
+TEST_F(Quests, AskersOfTheItemsWhileTheyAreOnTheirWayShareOneCall) {
+  const auto quest = Take("Picking");
+  Await(quest->AddQuestItem(Item("Apple"), 1));
+  const auto calls = [&] { return server.CallCount(ServiceClass::UserServer, PlxGetQuestItemsSvc::kType); };
+  const int before = calls();
+  const auto first = quest->GetQuestItems();
+  const auto second = quest->GetQuestItems();
+  const auto items = Await(first);
+  EXPECT_EQ(Await(second).Count(), items.Count());
+  EXPECT_EQ(items.Count(), 1);
+  EXPECT_EQ(calls(), before + 1);
+  // Once they are held, nobody asks again.
+  Await(quest->GetQuestItems());
+  EXPECT_EQ(calls(), before + 1);
 }
 
 TEST_F(Quests, TheAwardsOfACloseComeOnceAndALatePushDoesNotReopen) {

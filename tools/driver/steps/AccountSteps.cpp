@@ -1,9 +1,6 @@
 #include "client/account/logout/LogoutController.h"
-#include "client/session/SessionContext.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
-#include "client/shell/loaders/BaseLoader.h"
-#include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/object/Resets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
@@ -11,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "sandbox/domains/Site.h"
+#include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
@@ -23,7 +21,7 @@ constexpr int kArrivalFrames = 60 * 60;
 /// Dialogs that follow one another do so within this time.
 constexpr float kDialogGapSeconds = 0.25f;
 
-bool IsAtLogin() { return static_cast<bool>(Scenes::Find("Login")); }
+using Arrival::IsAtLogin;
 
 void Fill(Player& player, const std::string& field, const std::string& text) {
   player.Tap(Target::Path(field));
@@ -44,17 +42,9 @@ void SignIn(Driver& driver, const std::string& userName, const std::string& pass
   player.Tap(Target::Path("Card/SignIn"));
 }
 
-/// A change of place is under way from the moment that it is asked for, though its loading screen goes up only once
-/// the server has said where the place is: until then the place that is being left still shows.
-bool IsTravelling() {
-  const Weak<SessionContext> session = BaseController::GetSessionContext();
-  return session && !session->Object()->GetComponents<BaseLoader>().empty();
-}
-
 void AwaitArrival(Driver& driver) {
-  const auto hasArrived = [] { return !IsAtLogin() && !IsTravelling() && !LoadingScreenManager::Current(); };
-  for (int frame = 0; frame < kArrivalFrames && !hasArrived(); ++frame) driver.Step();
-  driver.WaitUntil(hasArrived, "the load to end and its loading screen to go");
+  for (int frame = 0; frame < kArrivalFrames && !Arrival::HasArrived(); ++frame) driver.Step();
+  driver.WaitUntil(Arrival::HasArrived, "the load to end and its loading screen to go");
 }
 
 void CloseDialogs(Driver& driver) {

@@ -272,6 +272,9 @@ class QuestController : public BaseController, public Instance {
   PlxOID closingId;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
+  /// The whole list of an instance's items while it is on its way, which whoever asks meanwhile waits for too.
+  Promise<QuestItems> questItemsComing;
+  PlxOID questItemsComingFor;
   DateTime questItemCacheRefreshDate;
 };
 

@@ -102,10 +102,19 @@ Promise<QuestController::QuestItems> QuestController::GetQuestItems(List<PlxOID>
   const auto isCached = [this] { return questItemCacheLoaded && UseCaching(); };
   if (!isCached()) {
     const PlxOID instance = playerQuest->oid;
-    const QuestItems fetched =
-        co_await services->GetQuestItems(instance, playerIds, ordinalStart, ordinalEnd, closedQuest);
+    // Another asker while the whole list is on its way gets the same answer, rather than ask the server again and have
+    // the number of calls depend on how soon the first answer came.
+    const bool whole = playerIds.IsEmpty() && !ordinalStart && !ordinalEnd && !closedQuest;
+    const bool coming = whole && questItemsComing && questItemsComing.IsPending() && questItemsComingFor == instance;
+    const Promise<QuestItems> answer =
+        coming ? questItemsComing : services->GetQuestItems(instance, playerIds, ordinalStart, ordinalEnd, closedQuest);
+    if (whole && !coming) {
+      questItemsComing = answer;
+      questItemsComingFor = instance;
+    }
+    const QuestItems fetched = co_await answer;
     // The items of an instance that was let go of, or replaced, while they came are no counts of the current one.
-    if (!playerQuest || playerQuest->oid != instance) co_return fetched;
+    if (!playerQuest || playerQuest->oid != instance) co_return coming ? fetched.Clone() : fetched;
     if (!isCached()) {
       questItemsCache.Clear();
       questItemsCache.AddRange(fetched);
