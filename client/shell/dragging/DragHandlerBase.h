@@ -37,7 +37,12 @@ class DragHandlerBase : public DragHandlerCore {
                                                          const Weak<DragHandlerBase>& caller = nullptr) {
     Ref<IDropTarget<T>> found;
     SearchUnderPointer(hitInfo, eventData, graphicsRaycasters, [&](const Weak<SceneObject>& object) {
-      for (const Weak<IDropTarget<T>>& target : object->template GetComponents<IDropTarget<T>>()) {
+      auto targets = object->template GetComponents<IDropTarget<T>>();
+      if (targets.empty()) {
+        if (const Weak<SceneObject> owner = DropAreaOwner(object))
+          targets = owner->template GetComponents<IDropTarget<T>>();
+      }
+      for (const Weak<IDropTarget<T>>& target : targets) {
         if (!target->ContainerValidItem(playerItem)) continue;
         found = target;
         return true;

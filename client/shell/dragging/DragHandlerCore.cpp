@@ -5,7 +5,9 @@
 
 #include "client/shell/hud/ToolTipController.h"
 #include "client/shell/nodes/SingletonRegistry.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -124,6 +126,14 @@ void DragHandlerCore::SearchUnderPointer(RayHit& hitInfo, const Ref<PointerEvent
     hitInfo = hit;
     if (!LiesOnHiddenTile(hit.object) && accepts(hit.object)) return;
   }
+}
+
+Weak<SceneObject> DragHandlerCore::DropAreaOwner(const Weak<SceneObject>& object) {
+  const auto area = object->GetComponent<Collider>();
+  if (!area || !area->IsTrigger()) return nullptr;
+  const auto body = area->Body();
+  if (!body || body->Object() == object) return nullptr;
+  return body->Object();
 }
 
 }  // namespace pelluna
