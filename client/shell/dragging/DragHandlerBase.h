@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/shell/dragging/DragHandlerCore.h"
+#include "client/shell/dragging/DropArea.h"
 #include "client/shell/dragging/IDropTarget.h"
 #include "core/object/Ref.h"
 #include "engine/physics/RayHit.h"
@@ -39,7 +40,7 @@ class DragHandlerBase : public DragHandlerCore {
     SearchUnderPointer(hitInfo, eventData, graphicsRaycasters, [&](const Weak<SceneObject>& object) {
       auto targets = object->template GetComponents<IDropTarget<T>>();
       if (targets.empty()) {
-        if (const Weak<SceneObject> owner = DropAreaOwner(object))
+        if (const Weak<SceneObject> owner = DropArea::OwnerOf(object))
           targets = owner->template GetComponents<IDropTarget<T>>();
       }
       for (const Weak<IDropTarget<T>>& target : targets) {

@@ -3,11 +3,10 @@
 #include <utility>
 #include "engine/render/Camera.h"
 
+#include "client/shell/dragging/DropArea.h"
 #include "client/shell/hud/ToolTipController.h"
 #include "client/shell/nodes/SingletonRegistry.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -122,18 +121,13 @@ void DragHandlerCore::SearchUnderPointer(RayHit& hitInfo, const Ref<PointerEvent
   }
   // The interface covers the world, so nothing is dropped through it.
   if (event->hit.isInterface || !event->hit.camera) return;
-  for (const RayHit& hit : Physics::RaycastAll(event->hit.camera->ScreenPointToRay(event->position))) {
+  DropArea::Reach(true);
+  const auto hits = Physics::RaycastAll(event->hit.camera->ScreenPointToRay(event->position));
+  DropArea::Reach(false);
+  for (const RayHit& hit : hits) {
     hitInfo = hit;
     if (!LiesOnHiddenTile(hit.object) && accepts(hit.object)) return;
   }
-}
-
-Weak<SceneObject> DragHandlerCore::DropAreaOwner(const Weak<SceneObject>& object) {
-  const auto area = object->GetComponent<Collider>();
-  if (!area || !area->IsTrigger()) return nullptr;
-  const auto body = area->Body();
-  if (!body || body->Object() == object) return nullptr;
-  return body->Object();
 }
 
 }  // namespace pelluna

@@ -54,9 +54,6 @@ class DragHandlerCore : public BaseController,
   static void SearchUnderPointer(RayHit& hitInfo, const Ref<PointerEvent>& event,
                                  const std::vector<Weak<Canvas>>& canvases,
                                  const std::function<bool(const Weak<SceneObject>&)>& accepts);
-  /// The object above this one whose body a trigger collider on it belongs to, or none. Such a trigger is a drop area:
-  /// it takes drops for that object, as a pet's reaches over the ears that its body's collider leaves out.
-  static Weak<SceneObject> DropAreaOwner(const Weak<SceneObject>& object);
 
   // Both times are on the press timer, which runs five times as fast as the clock.
   float interactionGracePeriod = 0.3f;
