@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/shell/dragging/DragHandlerCore.h"
+#include "client/shell/dragging/DropArea.h"
 #include "client/shell/dragging/IDropTarget.h"
 #include "core/object/Ref.h"
 #include "engine/physics/RayHit.h"
@@ -37,7 +38,12 @@ class DragHandlerBase : public DragHandlerCore {
                                                          const Weak<DragHandlerBase>& caller = nullptr) {
     Ref<IDropTarget<T>> found;
     SearchUnderPointer(hitInfo, eventData, graphicsRaycasters, [&](const Weak<SceneObject>& object) {
-      for (const Weak<IDropTarget<T>>& target : object->template GetComponents<IDropTarget<T>>()) {
+      auto targets = object->template GetComponents<IDropTarget<T>>();
+      if (targets.empty()) {
+        if (const Weak<SceneObject> owner = DropArea::OwnerOf(object))
+          targets = owner->template GetComponents<IDropTarget<T>>();
+      }
+      for (const Weak<IDropTarget<T>>& target : targets) {
         if (!target->ContainerValidItem(playerItem)) continue;
         found = target;
         return true;

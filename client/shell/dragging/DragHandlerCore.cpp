@@ -3,6 +3,7 @@
 #include <utility>
 #include "engine/render/Camera.h"
 
+#include "client/shell/dragging/DropArea.h"
 #include "client/shell/hud/ToolTipController.h"
 #include "client/shell/nodes/SingletonRegistry.h"
 #include "engine/physics/Physics.h"
@@ -120,7 +121,10 @@ void DragHandlerCore::SearchUnderPointer(RayHit& hitInfo, const Ref<PointerEvent
   }
   // The interface covers the world, so nothing is dropped through it.
   if (event->hit.isInterface || !event->hit.camera) return;
-  for (const RayHit& hit : Physics::RaycastAll(event->hit.camera->ScreenPointToRay(event->position))) {
+  DropArea::Reach(true);
+  const auto hits = Physics::RaycastAll(event->hit.camera->ScreenPointToRay(event->position));
+  DropArea::Reach(false);
+  for (const RayHit& hit : hits) {
     hitInfo = hit;
     if (!LiesOnHiddenTile(hit.object) && accepts(hit.object)) return;
   }

@@ -176,6 +176,28 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, 
   });
 });
 
+// A camera that stands inside a tree or a character shows a wall of one colour. Judged by the box around each part
+// that the target draws, once the camera has come to rest.
+const JourneyStep kStandsClear("camera stands clear of", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    if (Camera::Main()->GetComponent<CameraBlender>()->IsBlending()) return "the camera is on its way";
+    const auto objects = target.Objects();
+    if (objects.empty()) return target.ToString() + " is not there";
+    const Vector3 eye = Camera::Main()->Object()->Position();
+    for (const Weak<SceneObject>& object : objects) {
+      if (!object) continue;
+      for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+        if (renderer->IsActiveAndEnabled() && renderer->WorldBounds().Contains(eye)) {
+          return fmt::format("the camera, at {:.2f} {:.2f} {:.2f}, stands inside {}", eye.x, eye.y, eye.z,
+                             renderer->Object()->Path());
+        }
+      }
+    }
+    return "";
+  });
+});
+
 // Whether an object looks towards the viewer, as a keeper at a counter should and one that shows its side or its back
 // does not: on the ground plane, and within half a right angle either way.
 const JourneyStep kFacedBy("camera is faced by", "TARGET", [](Driver& driver, StepWords& words) {
