@@ -427,5 +427,20 @@ const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, Ste
   });
 });
 
+/// Checks that a thing takes at least so many pixels each way on the screen, so that a picture is not shrunk within its
+/// box.
+const JourneyStep kSize("size", "TARGET at least PIXELS", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  words.Expect("at least");
+  const int least = words.Int();
+  driver.WaitOut([&]() -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Rect& area = seen.front().area;
+    if (area.width >= least && area.height >= least) return "";
+    return fmt::format("{} takes {:.0f} by {:.0f} pixels", target.ToString(), area.width, area.height);
+  });
+});
+
 }  // namespace
 }  // namespace pelluna

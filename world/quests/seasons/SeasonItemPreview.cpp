@@ -5,6 +5,8 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "world/items/awards/RenderDisplayItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
 
@@ -15,6 +17,11 @@ PELLUNA_COMPONENT(SeasonItemPreview);
 namespace {
 
 using Self = SeasonItemPreview;
+
+bool IsEmoji(const Ref<PlxItem>& item) {
+  return item->itemCategories &&
+         item->itemCategories.Any([](const auto& category) { return category && category->name == "Emoji"; });
+}
 
 void SetText(const Weak<Label>& label, const String& text) {
   if (label) label->SetText(text);
@@ -30,9 +37,10 @@ void SeasonItemPreview::Describe(Type<SeasonItemPreview>& type) {
 }
 
 void SeasonItemPreview::LinkIcon(const Weak<SceneObject>& icon) {
-  // The display then triples a prize's picture, as the store's small tiles need. Begun at a third of the box, it
-  // fills the box, instead of spilling over the prize's name and level below it.
-  if (!icon || !itemPanelDisplay) return;
+  // The display then triples the picture of an item prize, as the store's small tiles need. Begun at a third of the
+  // box, it fills the box, instead of spilling over the prize's name and level below it. A coin, emoji or picture
+  // prize is shown as it comes, so its picture is left as the display makes it.
+  if (!icon || !itemPanelDisplay || !tripled) return;
   const float side = UiRect::Of(itemPanelDisplay->Object())->Size().y / 3;
   const auto rect = UiRect::Of(icon);
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -40,6 +48,8 @@ void SeasonItemPreview::LinkIcon(const Weak<SceneObject>& icon) {
 }
 
 void SeasonItemPreview::Initialize(const Ref<RuledAsset>& ruledAsset, int levelNumber, bool isPremium) {
+  // The display triples the picture of an item that is not an emoji, and of nothing else.
+  tripled = ruledAsset->item && !IsEmoji(ruledAsset->item);
   if (itemPanelDisplay) itemPanelDisplay->DisplayRuledAsset(ruledAsset);
   SetText(level, fmt::format("Level {} {}", levelNumber, isPremium ? "Premium" : "Free"));
   if (ruledAsset->awardExpression) {

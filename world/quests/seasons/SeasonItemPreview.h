@@ -24,6 +24,8 @@ class SeasonItemPreview : public BaseController {
   Weak<Label> description;
   Weak<Label> function;
   Weak<SceneObject> premium;
+  /// Whether the display triples the picture of the prize shown.
+  bool tripled = false;
 };
 
 }  // namespace pelluna
