@@ -172,9 +172,13 @@ void RenderDisplayItem::DisplayStoreItem(const Ref<PlxStoreItem>& storeItem, boo
   DisplayExclusiveIcons(storeItem);
 }
 
+bool RenderDisplayItem::TriplesPictureOf(const Ref<RuledAsset>& ruledAsset) {
+  return ruledAsset && ruledAsset->item && !HasCategory(ruledAsset->item, "Emoji");
+}
+
 void RenderDisplayItem::DisplayRuledAsset(const Ref<RuledAsset>& ruledAsset) {
   if (ruledAsset->item) {
-    if (HasCategory(ruledAsset->item, "Emoji")) return RenderEmoji(ruledAsset->item, {ruledAsset->image}, false);
+    if (!TriplesPictureOf(ruledAsset)) return RenderEmoji(ruledAsset->item, {ruledAsset->image}, false);
     return DisplayItem(ruledAsset->item, true);
   }
   if (const auto& image = ruledAsset->image)

@@ -44,6 +44,8 @@ class RenderDisplayItem : public BaseController {
   void DisplayHomeTheme(const Ref<PlxAssetContainer>& container);
   void DisplayStoreItemAsset(const Ref<PlxStoreItem>& storeItem, bool refresh);
   void DisplayRuledAsset(const Ref<RuledAsset>& ruledAsset);
+  /// Whether `DisplayRuledAsset` triples the picture it places for that prize: an item's that is not an emoji.
+  static bool TriplesPictureOf(const Ref<RuledAsset>& ruledAsset);
   void RenderIcon(Assets assets, bool areBundled, bool rescale, bool iconOnly);
   void RenderEmoji(const Ref<PlxItem>& item, Assets assets, bool rescale);
   void DisplayClothing(const Ref<PlxItem>& item, bool refresh);

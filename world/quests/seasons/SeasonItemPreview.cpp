@@ -5,8 +5,6 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
-#include "protocol/model/templates/PlxItem.h"
-#include "protocol/model/templates/PlxItemCategory.h"
 #include "world/items/awards/RenderDisplayItem.h"
 #include "world/items/stores/StoreItemBuyController.h"
 
@@ -17,11 +15,6 @@ PELLUNA_COMPONENT(SeasonItemPreview);
 namespace {
 
 using Self = SeasonItemPreview;
-
-bool IsEmoji(const Ref<PlxItem>& item) {
-  return item->itemCategories &&
-         item->itemCategories.Any([](const auto& category) { return category && category->name == "Emoji"; });
-}
 
 void SetText(const Weak<Label>& label, const String& text) {
   if (label) label->SetText(text);
@@ -48,8 +41,7 @@ void SeasonItemPreview::LinkIcon(const Weak<SceneObject>& icon) {
 }
 
 void SeasonItemPreview::Initialize(const Ref<RuledAsset>& ruledAsset, int levelNumber, bool isPremium) {
-  // The display triples the picture of an item that is not an emoji, and of nothing else.
-  tripled = ruledAsset->item && !IsEmoji(ruledAsset->item);
+  tripled = RenderDisplayItem::TriplesPictureOf(ruledAsset);
   if (itemPanelDisplay) itemPanelDisplay->DisplayRuledAsset(ruledAsset);
   SetText(level, fmt::format("Level {} {}", levelNumber, isPremium ? "Premium" : "Free"));
   if (ruledAsset->awardExpression) {
