@@ -5,6 +5,7 @@
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dragging/DragHandlerBase.h"
+#include "client/shell/dragging/DropArea.h"
 #include "client/shell/dragging/IDropTarget.h"
 #include "client/shell/effects/ObjectRotator.h"
 #include "client/shell/followers/MouseDragToRotate.h"
@@ -13,6 +14,7 @@
 #include "client/shell/widgets/ButtonAnimations.h"
 #include "core/async/Promise.h"
 #include "core/collections/List.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
@@ -76,6 +78,31 @@ TEST_F(PointerBehaviours, TheInterfaceIsAskedForADropTargetFirstAndThenTheNeares
   near->accepts = false;
   EXPECT_EQ(search(), far.Get());
   EXPECT_EQ(hit.object, far->Object());
+}
+
+// A drop area reaches beyond its body's own collider and takes drops for the body's object; outside the search it is
+// switched off, so a tap or a ray goes through it to what lies behind.
+TEST_F(PointerBehaviours, ADropAreaTakesDropsForItsBodyOnlyWhileADropIsLookedFor) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}, ColliderPicker: {}}");
+  const auto behind = content.Instantiate("{position: [0, 0, 9], BoxCollider: {}}")->AddComponent<Basket>();
+  const auto pet = content.Instantiate(
+      "{position: [0, 0, 5], RigidBody: {kinematic: true, useGravity: false},"
+      " /Area: {BoxCollider: {trigger: true}, DropArea: {}}}");
+  const auto basket = pet->AddComponent<Basket>();
+  RayHit hit;
+  const auto search = [&] {
+    Run("move to 640,360");
+    return DragHandlerBase<PlxItem>::GetCorrectTargetForCategory(nullptr, hit, Pointers::Current(), {})
+        .As<Basket>()
+        .Get();
+  };
+  EXPECT_EQ(search(), basket.Get());
+  EXPECT_EQ(hit.object, pet->FindChild("Area"));
+  const auto hits = Physics::RaycastAll({camera->Position(), {0, 0, 1}});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits.front().object, behind->Object());
+  basket->accepts = false;
+  EXPECT_EQ(search(), behind.Get());
 }
 
 TEST_F(PointerBehaviours, TheTutorialOverlayLetsOnlyItsTargetBePressed) {
