@@ -126,6 +126,8 @@ int MultiPlayerGame::GetExit() const {
   return redWon == (race.MySide() == Race::Side::Red) ? GameExit::WIN_GAME : GameExit::LOSE_GAME;
 }
 
+bool MultiPlayerGame::IsTie() const { return isDecided && race.IsSeated() && race.Leader() == Race::Result::Tie; }
+
 // The report asks for the local player's score, the end screen also for the opponent's, whose coins it shows.
 int MultiPlayerGame::GetScore(PlxOID player) const { return race.ScoreOf(player); }
 

@@ -40,6 +40,9 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   /// 0 until the quest has completed the race, which is after its end was reported; then whether the local player
   /// won or lost it, and still 0 for a tie, so that the end screen crowns the winner.
   int GetExit() const override;
+  /// Whether the quest has completed the race with as many presses on each side, so that the end screen crowns
+  /// neither player.
+  bool IsTie() const override;
   int GetDifficulty() const override { return 0; }
 
  protected:

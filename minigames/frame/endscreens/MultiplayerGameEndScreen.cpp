@@ -67,10 +67,13 @@ void MultiplayerGameEndScreen::ShowScore() {
   ticketText->Object()->SetActive(ticketsAwarded > 0);
   ticketText->SetText(ticketsAwarded);
 
+  // The crown is the player's for a win and otherwise the opponent's, but nobody's for a tie: the opponent did not win
+  // it either.
   const bool hasWon = gameEndData->gameData->GetExit() == GameView::WIN_GAME;
+  const bool isTie = !hasWon && gameEndData->gameData->IsTie();
   const PlxOID opponentId = Opponent()->PlayerId();
   host.Show(GetSession()->Player(), cash, hasWon);
-  other.Show(Opponent(), gameEndData->GetCash(opponentId), !hasWon);
+  other.Show(Opponent(), gameEndData->GetCash(opponentId), !hasWon && !isTie);
   friendsButton->SetInteractable(
       !GetSessionContext()->AddService<FriendServices>()->DoesFriendExistInCollection(opponentId));
 }

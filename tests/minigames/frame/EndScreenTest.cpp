@@ -43,10 +43,13 @@ struct Score : Counted, IScoreData {
     return player && player != BaseController::GetSession()->Player()->oid ? 95 : 250;
   }
   int GetLevel() const override { return 0; }
-  int GetExit() const override { return GameView::WIN_GAME; }
+  int GetExit() const override { return exit; }
   int GetDifficulty() const override { return 0; }
   bool WasGivenUp() const override { return givenUp; }
+  bool IsTie() const override { return tie; }
   bool givenUp = false;
+  int exit = GameView::WIN_GAME;
+  bool tie = false;
 };
 
 /// A quest that the test sets up by hand.
@@ -82,9 +85,9 @@ class EndScreens : public testing::Test {
 
   void Do(const std::string& step) { JourneyStep::Run(driver, step); }
 
-  Weak<SceneObject> Show(const char* screen, int replays, const AwardList& awards, bool givenUp = false) {
+  Weak<SceneObject> Show(const char* screen, int replays, const AwardList& awards, bool givenUp = false,
+                         Ref<Score> score = New<Score>()) {
     const auto end = New<GameEndStateObject>();
-    const auto score = New<Score>();
     score->givenUp = givenUp;
     end->gameData = score;
     end->initialData = New<GameStartUpData>();
@@ -207,6 +210,36 @@ TEST_F(EndScreens, TwoPlayersSeeBothPetsAndCanBecomeFriends) {
   for (const char* step : {"tap \"Be friends\"", "see \"A friend request was sent to your opponent!\"", "tap \"Okay\"",
                            "cannot tap Friends"})
     Do(step);
+}
+
+// The crown is the player's for a win and the opponent's otherwise, also when the game does not tell, but nobody's for
+// a tie.
+TEST_F(EndScreens, TwoPlayersSeeTheCrownOverTheWinnerAndNoneForATie) {
+  quest->quest->isMultiplayer = true;
+  quest->Join(SandboxRun::Of(driver).PlayerId("ben"));
+  const auto opponent = quest->PopulateOtherPlayer();
+  driver.WaitUntil([&] { return !opponent.IsPending(); }, "the opponent");
+
+  struct Case {
+    int exit;
+    bool tie;
+    const char* host;
+    const char* other;
+  };
+  for (const Case& each : {Case{GameView::WIN_GAME, false, "see", "see no"},
+                           {GameView::LOSE_GAME, false, "see no", "see"},
+                           {0, false, "see no", "see"},
+                           {0, true, "see no", "see no"}}) {
+    const auto score = New<Score>();
+    score->exit = each.exit;
+    score->tie = each.tie;
+    const Weak<SceneObject> shown = Show("UI/Controls/Arcade/MultiplayerGameOver", 2, {}, false, score);
+    SCOPED_TRACE(fmt::format("exit {}, tie {}", each.exit, each.tie));
+    Do("see \"9\" in Other");
+    Do(fmt::format("{} Host/Winner", each.host));
+    Do(fmt::format("{} Other/Winner", each.other));
+    DestroyNow(shown);
+  }
 }
 
 TEST_F(EndScreens, TheMoneyCounterCountsToEachNewAmount) {

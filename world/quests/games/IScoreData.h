@@ -25,6 +25,9 @@ class IScoreData {
   virtual int GetDifficulty() const = 0;
   /// True when the player left the play before it ended: its score is a stand-in, not something to beat.
   virtual bool WasGivenUp() const { return false; }
+  /// True when a game for two ended with neither player ahead, which no exit code tells: its end screen crowns
+  /// nobody.
+  virtual bool IsTie() const { return false; }
 };
 
 }  // namespace pelluna
