@@ -107,6 +107,8 @@ Promise<> ButtonGameController::Abandon(bool fail) {
   }
   const auto quest = Quest();
   if (quest && IsMultiplayerQuest()) {
+    // The race is over for the one who leaves: its clock must not run on behind the end screen and end it again.
+    for (const auto& race : FindAllInChildren<MultiPlayerGame>()) race->Leave();
     // The frame's quit of a shared game reports the exit, finishes, leaves and closes the instance, so that the
     // opponent's race ends; the end screen's report then has nothing left to send.
     co_await quest->GameFinished(nullptr).Succeeds();

@@ -58,7 +58,7 @@ void MultiPlayerGame::OnDestroy() {
 }
 
 void MultiPlayerGame::Update() {
-  if (isOver || countdown.Advance(Time::Delta()) == 0) return;
+  if (isOver || hasLeft || countdown.Advance(Time::Delta()) == 0) return;
   if (TimeLeft) TimeLeft->SetText(countdown.Counter());
   if (countdown.IsOver()) GameOver();
 }
@@ -72,7 +72,7 @@ void MultiPlayerGame::RedButtonClick() { Press(Race::Side::Red); }
 void MultiPlayerGame::BlueButtonClick() { Press(Race::Side::Blue); }
 
 void MultiPlayerGame::Press(Race::Side side) {
-  if (isOver || !race.Presses(side)) return;
+  if (isOver || hasLeft || !race.Presses(side)) return;
   race.Press(side);
   UpdateTopBar();
   gameController->SendEvent();
@@ -93,7 +93,7 @@ void MultiPlayerGame::OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int) {
 
 void MultiPlayerGame::OnPlayerLeft(PlxOID player) {
   // A race without the opponent is over for the one who stayed, who is told why it ended early.
-  if (isOver || !GetSession() || player == GetSession()->Player()->oid) return;
+  if (isOver || hasLeft || !GetSession() || player == GetSession()->Player()->oid) return;
   GameOver();
   if (const auto end = endScreen ? endScreen->GetComponent<MultiPlayerEnd>() : Weak<MultiPlayerEnd>())
     end->ShowLeft(race.Seats().IndexOf(player));
@@ -106,7 +106,7 @@ void MultiPlayerGame::ShowEnd() {
 }
 
 void MultiPlayerGame::GameOver() {
-  if (isOver) return;
+  if (isOver || hasLeft) return;
   isOver = true;
   SetInteractable(redButton, false);
   SetInteractable(blueButton, false);
@@ -118,6 +118,12 @@ void MultiPlayerGame::GameOver() {
   }
   gameController->GameFinished(record);
   ShowEnd();
+}
+
+void MultiPlayerGame::Leave() {
+  hasLeft = true;
+  SetInteractable(redButton, false);
+  SetInteractable(blueButton, false);
 }
 
 int MultiPlayerGame::GetExit() const {

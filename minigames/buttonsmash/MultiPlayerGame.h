@@ -29,6 +29,8 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   void UpdateTopBar();
   void ShowEnd();
   void GameOver();
+  /// The player has left the race: its clock stops and its buttons go off, and nothing ends it on this screen.
+  void Leave();
 
   int Clicks() const { return race.MyClicks(); }
   int Score() const { return race.MyScore(); }
@@ -63,6 +65,7 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   Race race;
   Countdown countdown;
   bool isOver = false;
+  bool hasLeft = false;
   /// The quest has completed the race: the opponent's count is final.
   bool isDecided = false;
 };
