@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "core/diagnostics/Log.h"
 #include "minigames/buttonsmash/GameMainMenu.h"
+#include "minigames/buttonsmash/MultiPlayerEnd.h"
 #include "minigames/buttonsmash/MultiPlayerGame.h"
 #include "minigames/buttonsmash/SinglePlayerGame.h"
 #include "minigames/buttonsmash/rules/RoomText.h"
@@ -100,7 +101,10 @@ Promise<> ButtonGameController::KeepAwards(Ref<GameEndStateObject> endState) {
 Promise<> ButtonGameController::Abandon(bool fail) {
   if (raceEnd) {
     // The race has ended and has nothing left to report: the end screen shows what it won. A report that failed
-    // won nothing.
+    // won nothing. What it won comes once the opponent's race has ended too; until then the race's end says so.
+    if (raceAwards.IsPending()) {
+      for (const auto& end : FindAllInChildren<MultiPlayerEnd>()) end->ShowWaiting();
+    }
     co_await raceAwards.Succeeds();
     if (!IsDestroyed()) ShowEndScreenOf(raceEnd);
     co_return;

@@ -14,7 +14,7 @@ void MultiPlayerEnd::Describe(Type<MultiPlayerEnd>& type) {
   type.Field("winner2", &MultiPlayerEnd::winner2).Field("tieGame", &MultiPlayerEnd::tieGame);
   type.Field("scoreText1", &MultiPlayerEnd::scoreText1).Field("scoreText2", &MultiPlayerEnd::scoreText2);
   type.Field("timeUp", &MultiPlayerEnd::timeUp).Field("left1", &MultiPlayerEnd::left1);
-  type.Field("left2", &MultiPlayerEnd::left2);
+  type.Field("left2", &MultiPlayerEnd::left2).Field("waiting", &MultiPlayerEnd::waiting);
 }
 
 void MultiPlayerEnd::ShowLeft(int seat) {
@@ -22,6 +22,10 @@ void MultiPlayerEnd::ShowLeft(int seat) {
   if (!shown) return;
   if (timeUp) timeUp->SetActive(false);
   shown->SetActive(true);
+}
+
+void MultiPlayerEnd::ShowWaiting() {
+  if (waiting && !hasResult) waiting->SetActive(true);
 }
 
 void MultiPlayerEnd::SetCompleteListener(const List<PlxOID>& seats) {
@@ -40,7 +44,8 @@ void MultiPlayerEnd::OnDestroy() {
 }
 
 void MultiPlayerEnd::DisplayComplete(Ref<PlxPlayerQuest>) {
-  for (const auto& result : {winner1, winner2, tieGame}) {
+  hasResult = true;
+  for (const auto& result : {winner1, winner2, tieGame, waiting}) {
     if (result) result->SetActive(false);
   }
   gameController->GetQuestItems().Done(this, [this](const GameQuestController::QuestItems& items) {

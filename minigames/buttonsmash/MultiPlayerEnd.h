@@ -25,14 +25,17 @@ class MultiPlayerEnd : public Component {
   void DisplayComplete(Ref<PlxPlayerQuest> playerQuest);
   /// Says, in place of the end of the time, that the player of that seat left, which ended the race.
   void ShowLeft(int seat);
+  /// Tells a player who leaves before the result has come that it is on its way.
+  void ShowWaiting();
 
  private:
   Weak<ButtonGameController> gameController;
   Weak<SceneObject> winner1, winner2, tieGame;
-  Weak<SceneObject> timeUp, left1, left2;
+  Weak<SceneObject> timeUp, left1, left2, waiting;
   Weak<Label> scoreText1, scoreText2;
   /// The seats, as they were when the race began: the quest forgets a player who left, and all once it has closed.
   List<PlxOID> joined;
+  bool hasResult = false;
 };
 
 }  // namespace pelluna::ButtonSmash
