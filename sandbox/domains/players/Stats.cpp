@@ -122,6 +122,7 @@ const Section<StatType> kStats("stats", PlxZqObjectTypes::STATS_TYPE, [](const E
   type.isAvatar = entry["ofPets"].Bool();
   type.start = entry["start"].Int();
   type.hoursToEmpty = entry["hoursToEmpty"].Int();
+  type.expression = entry["expression"].Text(entry.Name());
   if (type.hoursToEmpty < 0 || (type.hoursToEmpty && !type.isAvatar))
     throw FormatError("only a pet's statistic runs down, over a positive number of hours");
 });

@@ -11,6 +11,8 @@ struct StatType : PlxPlayerStatsType {
   int start = 0;
   /// Hours in which a full meter of a pet's runs out with nothing done; 0 for one that stays as it is.
   int hoursToEmpty = 0;
+  /// What an award of it is called in a rule tree, where the client looks a currency up by it.
+  String expression;
 };
 
 extern const Section<StatType> kStats;

@@ -8,6 +8,7 @@
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
+#include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/FamilyScores.h"
 #include "sandbox/domains/quests/Games.h"
 #include "sandbox/domains/quests/Matches.h"
@@ -52,7 +53,8 @@ Tree NodeAbove(std::string_view hierarchy, const char* group, List<Tree> childre
 String ListOf(PlxOID id) { return fmt::format("[{}]", id.ToLong()); }
 
 Tree AwardNode(Catalogue& catalogue, const Award& award) {
-  std::string expression(catalogue.NameOf(award.what).View());
+  const auto stat = catalogue.Find(kStats, award.what);
+  std::string expression((stat ? stat->expression : catalogue.NameOf(award.what)).View());
   for (const String& attribute : award.attributes) expression += fmt::format("@Attribute:{}", attribute);
   return Node("Award", {{Key::COUNT, std::to_string(award.count)},
                         {Key::TEMPLATE_IDS, ListOf(award.what)},

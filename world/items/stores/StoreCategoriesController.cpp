@@ -168,8 +168,26 @@ void StoreCategoriesController::SetActiveSubCategory(const Ref<PlxStoreTheme>& s
   if (currentController) currentController->SetCurrentCategory(Id(), activeSubCategory, defaultStoreItemName);
 }
 
+// The general store hides its shelves behind its sell panel, and its way back shows them again: the bar comes back
+// with the categories that were open, rather than empty, which would leave the player no other shelf to choose.
+void StoreCategoriesController::OnEnable() {
+  NodeController::OnEnable();
+  if (!std::exchange(cleared, false) || !Id()) return;
+  const PlxOID mainId = activeMainCategoryId;
+  const Ref<PlxStoreTheme> shown = activeSubCategory;
+  const int request = ++requestCount;
+  RequestCategories().Done(this, [=, this](const Categories& categories) {
+    if (request != requestCount) return;
+    const auto main =
+        categories ? categories.Find([&](const auto& each) { return each && each->oid == mainId; }) : nullptr;
+    const bool isUnderMain = main && shown && shown->parentStoreThemeId == mainId;
+    StoreCategoriesHandler(categories, main ? main->name : String(), isUnderMain ? shown->name : String(), {});
+  });
+}
+
 void StoreCategoriesController::OnDisable() {
   ClearObjectCollection();
+  if (!Object()->IsBeingDestroyed()) cleared = true;
   NodeController::OnDisable();
 }
 

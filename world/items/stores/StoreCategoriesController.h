@@ -34,6 +34,7 @@ class StoreCategoriesController : public NodeController, public IStoreView {
   PlxOID ActiveMainCategoryId() const { return activeMainCategoryId; }
   const Ref<PlxStoreTheme>& ActiveSubCategory() const { return activeSubCategory; }
 
+  void OnEnable() override;
   void OnDisable() override;
 
   Event<> OnCategorySetupComplete;
@@ -54,6 +55,8 @@ class StoreCategoriesController : public NodeController, public IStoreView {
   Ref<PlxStoreTheme> activeSubCategory;
   /// Counts the requests, so that only the latest answer arranges the buttons.
   int requestCount = 0;
+  /// Whether hiding the bar took its buttons, which it makes again when it shows.
+  bool cleared = false;
 };
 
 }  // namespace pelluna

@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -151,7 +152,12 @@ void StoreItemBuyController::StoreItem_OnLockChanged(bool) {
   if (storeItem) SetInteractable(!storeItem->locked);
 }
 
+// A child's quick double tap is one wish to buy: its second tap must not buy the offer again once the first
+// purchase has come back.
+void StoreItemBuyController::OnPointerDown(const Ref<PointerEvent>& event) { repeatedTap = event->clickCount > 1; }
+
 void StoreItemBuyController::OnClick() {
+  if (std::exchange(repeatedTap, false)) return RestoreFocus();
   if (canPress && storeItem) {
     const int64_t price = StoreItem::PriceShown(*storeItem, StoreItem::CurrentTierDiscount());
     if (storeItem->currencyID == diamondId()) {

@@ -2,6 +2,7 @@
 
 #include "client/account/guidance/IDestination.h"
 #include "client/services/items/ShopServices.h"
+#include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -14,7 +15,7 @@ class Template;
 
 /// The buy button of a store's grid. It shows whether the player can pay for the selected offer, asks before spending
 /// Diamonds, and hands what was bought back to the grid.
-class StoreItemBuyController : public BaseController, public IDestination {
+class StoreItemBuyController : public BaseController, public IDestination, public PointerDownHandler {
  public:
   /// An in-game currency, as rules and awards name it.
   struct Currency {
@@ -50,6 +51,7 @@ class StoreItemBuyController : public BaseController, public IDestination {
 
   void Start() override;
   void OnDestroy() override;
+  void OnPointerDown(const Ref<PointerEvent>& event) override;
 
  private:
   void TakeParts();
@@ -65,6 +67,8 @@ class StoreItemBuyController : public BaseController, public IDestination {
   PlxOID storeId;
   Weak<Button> buyButton;
   bool canPress = true;
+  /// Whether the press on the button was the second or a later one of a quick run of taps.
+  bool repeatedTap = false;
   Ref<Template> confirmationTemplate;
   Ref<StatsService> statsService;
   String analyticsContext = "Regular";

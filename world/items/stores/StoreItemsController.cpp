@@ -239,6 +239,9 @@ Weak<SceneObject> StoreItemsController::AddStoreItem(const Ref<PlxStoreItem>& it
   if (const auto storeItem = made->FindInChildren<StoreItem>(Inactive::Include))
     storeItem->SetStoreItem(item, currencyTexture);
   AddObject(item->oid, made);
+  // The search field keeps its text from one category to the next, and the grid must not show under it what it does
+  // not name.
+  if (SearchField && !SearchField->Text().IsEmpty()) FilterTile(made, Text::ToUpper(SearchField->Text().View()));
   return made;
 }
 
@@ -309,15 +312,17 @@ void StoreItemsController::DisplayDetails(const Ref<PlxAssetContainer>& containe
 void StoreItemsController::SearchFilter() {
   if (!SearchField) return;
   const std::string wanted = Text::ToUpper(SearchField->Text().View());
-  for (const auto& [id, tile] : managedObjects) {
-    if (!tile) continue;
-    const auto storeItem = tile->FindInChildren<StoreItem>(Inactive::Include);
-    if (!storeItem || !storeItem->GetStoreItem()) continue;
-    const bool shown = wanted.empty() ||
-                       Text::ToUpper(storeItem->GetStoreItemName().View()).find(wanted) != std::string::npos ||
-                       SearchForStringInCategories(*storeItem->GetStoreItem(), wanted);
-    tile->SetActive(shown);
-  }
+  for (const auto& [id, tile] : managedObjects) FilterTile(tile, wanted);
+}
+
+void StoreItemsController::FilterTile(const Weak<SceneObject>& tile, std::string_view wanted) {
+  if (!tile) return;
+  const auto storeItem = tile->FindInChildren<StoreItem>(Inactive::Include);
+  if (!storeItem || !storeItem->GetStoreItem()) return;
+  const bool shown = wanted.empty() ||
+                     Text::ToUpper(storeItem->GetStoreItemName().View()).find(wanted) != std::string::npos ||
+                     SearchForStringInCategories(*storeItem->GetStoreItem(), wanted);
+  tile->SetActive(shown);
 }
 
 bool StoreItemsController::SearchForStringInCategories(const PlxStoreItem& item, std::string_view upperCaseText) {

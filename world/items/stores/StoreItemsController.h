@@ -64,6 +64,8 @@ class StoreItemsController : public NodeController {
   void ShowOffers(const Offers& offers, const String& defaultItemName, int load);
   void ShowRefusal(int load);
   void RemoveTiles();
+  /// Shows the tile only when its offer answers the search text, which is upper-cased.
+  void FilterTile(const Weak<SceneObject>& tile, std::string_view wanted);
   void FlyToDock(int count);
   Routine HandOverPet(Ref<PlxPlayerAvatar> pet);
 
