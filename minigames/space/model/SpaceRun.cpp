@@ -76,10 +76,12 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
   heroAngleOnPlanet = 90;
   heroPosition = top;
   hasJamp = justShot = false;
-  // He lands on top of the first planet as on any other, then it turns him a little away from the next.
+  // He lands on top of the first planet as on any other, then it turns a little, and he with it: he stands where the
+  // turn takes him from the first frame on, so that a tap before the planet has moved launches him from there.
   Play("Landing");
   if (onLand) onLand(0);
   angles[0] = -25;
+  heroPosition = Center(0) + Turned({Radius(0), 0}, heroAngleOnPlanet + angles[0]);
 
   _speedGame = 0;
   _curCombo = _maxCombo = _countCombo = _countBottle = _score = _visualScore = 0;

@@ -162,6 +162,8 @@ TEST_F(Rules, TheBossBottleMakesEveryLaterHitOfItsChainAComboAndSlowsTime) {
 }
 
 TEST_F(Rules, TheComboLapsesOnlyOnTheGroundAndResetsTheSpeedOnlyWhenItHadRaisedIt) {
+  run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));  // ignored: too close to the start
+  EXPECT_TRUE(run.IsFly());
   for (int chain : {1, 2}) {
     HitAll(Bottles(chain, chain == 1 ? 45 : 1));
     // Airborne, the timer stands still.
@@ -170,8 +172,6 @@ TEST_F(Rules, TheComboLapsesOnlyOnTheGroundAndResetsTheSpeedOnlyWhenItHadRaisedI
     EXPECT_EQ(run.ComboTimer(), timer);
   }
   EXPECT_EQ(run.SpeedGame(), 1);
-  run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));  // ignored: too close to the start
-  EXPECT_TRUE(run.IsFly());
   for (int frame = 0; frame < 60 && run.IsFly(); ++frame) run.Tick(kFrame);
   if (run.IsFly()) run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));
   ASSERT_FALSE(run.IsFly());
@@ -266,6 +266,32 @@ TEST(SpacePlayTest, EachStartLandsTheHeroOnTopOfTheFirstPlanet) {
     ASSERT_EQ(landings.size(), static_cast<size_t>(start));
     EXPECT_NEAR(landings.back().x, 0, 1e-5f);
     EXPECT_NEAR(landings.back().y, run.items()[0]->gravity->radius() / SpaceRun::kScale, 1e-5f);
+  }
+}
+
+TEST(SpacePlayTest, TheFirstPlanetTurnsTheHeroWithItFromTheFirstFrame) {
+  for (const bool help : {true, false}) {
+    ChainGenerator generator({}, 4);
+    SpaceRun run(generator);
+    run.StartGame(nullptr, help);
+    const Vector2 centre = SpaceRun::World(*run.items()[0]->gravity);
+    const float radius = run.items()[0]->gravity->radius() / SpaceRun::kScale;
+    const auto degrees = [&] {
+      const Vector2 out = run.HeroPosition() - centre;
+      EXPECT_NEAR(std::hypot(out.x, out.y), radius, 1e-4f) << help;
+      return std::atan2(out.y, out.x) * 57.295776f;
+    };
+    // From the top, turned 25 degrees with the planet, before any frame has passed.
+    EXPECT_NEAR(degrees(), 65, 1e-3f) << help;
+    const auto& planet = static_cast<const PlanetSettings&>(*run.items()[0]->gravity);
+    run.Tick(kFrame);
+    EXPECT_NEAR(degrees(), 65 - planet.speed_rotation() * kFrame / 0.016f, 1e-3f) << help;
+    EXPECT_NEAR(run.PlanetAngle(0) + 90, degrees(), 1e-3f) << help << ": he turns as his planet does";
+    // A tap at once jumps from where he is drawn, straight out from the centre.
+    run.StartGame(nullptr, help);
+    run.Tap();
+    const Vector2 v = run.HeroVelocity();
+    EXPECT_NEAR(std::atan2(v.y, v.x) * 57.295776f, 65, 1e-3f) << help;
   }
 }
 

@@ -44,8 +44,12 @@ TEST_F(SpaceReport, AQuitGameIsReportedOnceWithItsScore) {
 }
 
 TEST_F(SpaceReport, AFallIsReportedAsALostGame) {
-  // Once he stands again, wait until the planet has turned him to its underside, and jump away from it.
+  // He comes down on the planet that he left as soon as he may land; then wait until it has turned him to its
+  // underside, and jump away from it.
   SpaceRun& run = space->Run();
+  while (run.IsFly() && run.FlyDistance() < SpaceRun::IGNORE_DISTANCE) run.Tick(1.0f / 60);
+  run.Collision(0, run.HeroPosition());
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Standing);
   bool jumped = false;
   for (int frame = 0; frame < 60 * 60 && run.InGame(); ++frame) {
     const int at = run.CurrentIndex();
