@@ -129,6 +129,9 @@ void SpaceRun::Tap() {
 }
 
 void SpaceRun::Tick(float realSeconds) {
+  // This frame's game time is measured at the scale that was in force when it began, as the engine's is; what the
+  // frame changes takes the next one.
+  float dt = realSeconds * timeScale;
   // Slow motion eases the time scale down; outside it the game runs at its speed bonus.
   if (slow_time > 0) {
     slow_time -= realSeconds * timeScale + (1 - timeScale) * 0.016f;
@@ -141,7 +144,6 @@ void SpaceRun::Tick(float realSeconds) {
   } else if (timeScale < _speedBonus) {
     timeScale = _speedBonus;
   }
-  float dt = realSeconds * timeScale;
 
   // A hero who has dropped well below his target has missed it, whether he jumped or was shot.
   if (inGame && IsFly() && velocity.y < 0 && Center(next).y - heroPosition.y > 10) {

@@ -161,6 +161,23 @@ TEST_F(Rules, TheBossBottleMakesEveryLaterHitOfItsChainAComboAndSlowsTime) {
   EXPECT_LT(run.TimeScale(), 1);
 }
 
+TEST_F(Rules, AFrameRunsAtTheTimeScaleInForceWhenItBeganAndAChangeTakesTheNext) {
+  // The engine measures a frame's game time at the scale of its start, so a change that a frame makes, into slow
+  // motion, out of it or with the speed bonus of a hit, counts from the next one on, for the run as for the camera.
+  auto chain = Bottles(1, 1, "UFO");
+  run.Collision(chain[0]);
+  std::vector<float> scales;
+  for (int frame = 0; frame < 90; ++frame) {
+    const float scale = run.TimeScale(), before = run.LevelTime();
+    scales.push_back(scale);
+    run.Tick(kFrame);
+    EXPECT_NEAR(run.LevelTime() - before, kFrame * scale, 1e-6f) << frame;
+  }
+  EXPECT_EQ(scales.front(), 1);
+  EXPECT_LT(*std::min_element(scales.begin(), scales.end()), 0.5f);
+  EXPECT_FLOAT_EQ(scales.back(), run.SpeedBonus());
+}
+
 TEST_F(Rules, TheComboLapsesOnlyOnTheGroundAndResetsTheSpeedOnlyWhenItHadRaisedIt) {
   run.Collision(1, SpaceRun::World(*run.items()[1]->gravity));  // ignored: too close to the start
   EXPECT_TRUE(run.IsFly());
