@@ -65,8 +65,9 @@ Space::Space() {
     Effect("JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
   };
   run.onTwoJump = [this] { Effect("JumpCloud1", run.HeroPosition(), 0); };
-  run.onLand = [this](int index) {
-    const Vector2 at = run.HeroPosition(), centre = SpaceRun::World(*run.items()[index]->gravity);
+  // Where the hero first touched the item: a cannon's cloud puffs there, not where he sits inside it.
+  run.onLand = [this](int index, Vector2 at) {
+    const Vector2 centre = SpaceRun::World(*run.items()[index]->gravity);
     if (run.HeroFlight() == SpaceRun::Flight::Seated)
       Effect("GunLandingCloud1", at, 0);
     else
@@ -232,7 +233,14 @@ void Space::Sync() {
   }
   const Vector2 p = run.HeroPosition();
   hero->SetPosition({p.x, p.y, -0.1f});
-  const Vector2 facing = run.IsFly() ? run.HeroVelocity() : p - SpaceRun::World(*chains[run.CurrentIndex()]->gravity);
+  // He faces along his path in flight and away from his planet's middle on it; in a cannon he sits in its barrel and
+  // turns as it does, head to the muzzle, as the shot will carry him.
+  const Settings& on = *chains[run.CurrentIndex()]->gravity;
+  Vector2 facing = run.IsFly() ? run.HeroVelocity() : p - SpaceRun::World(on);
+  if (run.HeroFlight() == SpaceRun::Flight::Seated) {
+    const float turn = -static_cast<const GunSettings&>(on).rotation() / 57.295776f;
+    facing = {std::cos(turn), std::sin(turn)};
+  }
   hero->SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(facing.y, facing.x) * 57.295776f - 90));
 }
 

@@ -79,7 +79,7 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
   // He lands on top of the first planet as on any other, then it turns a little, and he with it: he stands where the
   // turn takes him from the first frame on, so that a tap before the planet has moved launches him from there.
   Play("Landing");
-  if (onLand) onLand(0);
+  if (onLand) onLand(0, top);
   angles[0] = -25;
   heroPosition = Center(0) + Turned({Radius(0), 0}, heroAngleOnPlanet + angles[0]);
 
@@ -326,7 +326,7 @@ void SpaceRun::Land(int index, Vector2 at) {
   hasJamp = false;
   current = index;
   next = index + 1;
-  if (onLand) onLand(index);
+  if (onLand) onLand(index, at);
 
   if (_show_help && index >= 4) {
     _show_help = false;

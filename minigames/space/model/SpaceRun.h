@@ -106,8 +106,8 @@ class SpaceRun {
   std::function<void(const std::string&)> onSound;
   std::function<void(const Hit&)> onBottle;
   std::function<void(const Combo&)> onComboLabel;
-  /// A landing (the item's index) or a launch (-1), for the scene's effects.
-  std::function<void(int)> onLand;
+  /// A landing on the item of chain `index`, first touched at `at`, for the scene's effects.
+  std::function<void(int index, Vector2 at)> onLand;
   std::function<void()> onLaunch;
   /// The second jump of a flight from a planet.
   std::function<void()> onTwoJump;

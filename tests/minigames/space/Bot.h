@@ -48,7 +48,7 @@ struct Bot {
   }
 
   void CountLandings() {
-    run.onLand = [this](int) { ++landings; };
+    run.onLand = [this](int, Vector2) { ++landings; };
   }
 
   SpaceRun& run;

@@ -230,7 +230,7 @@ TEST(SpacePlayTest, TheAimOfAJumpForetellsWhereItLands) {
     ChainGenerator generator({}, seed);
     SpaceRun run(generator);
     std::vector<int> landings;
-    run.onLand = [&](int index) {
+    run.onLand = [&](int index, Vector2) {
       if (index >= 0) landings.push_back(index);
     };
     run.StartGame(nullptr, false);
@@ -273,7 +273,7 @@ TEST(SpacePlayTest, EachStartLandsTheHeroOnTopOfTheFirstPlanet) {
   std::vector<std::string> sounds;
   std::vector<Vector2> landings;
   run.onSound = [&](const std::string& name) { sounds.push_back(name); };
-  run.onLand = [&](int index) {
+  run.onLand = [&](int index, Vector2) {
     EXPECT_EQ(index, 0);
     landings.push_back(run.HeroPosition() - SpaceRun::World(*run.items()[0]->gravity));
   };

@@ -434,6 +434,29 @@ TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
   EXPECT_NEAR(std::remainder(cloud->LocalEulerAngles().z - expected, 360.0f), 0, 0.01f) << gun.rotation();
 }
 
+TEST_F(SpaceScene, InACannonTheHeroTurnsWithItsBarrelAndItsCloudPuffsWhereHeCameIn) {
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != SpaceRun::Flight::Seated && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Seated);
+  RunFrames(1);
+  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Seated);
+  const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
+  // His head points where the barrel does: along x for a cannon at 0, down the screen for one at 90.
+  const float head = SceneObject::Find("Hero")->LocalEulerAngles().z + 90;
+  EXPECT_NEAR(std::remainder(head + gun.rotation(), 360.0f), 0, 0.01f) << gun.rotation();
+  Weak<SceneObject> cloud;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
+    if (each->IsActiveSelf() && each->Name().View().starts_with("GunLandingCloud1")) cloud = each;
+  ASSERT_TRUE(cloud);
+  const Vector3 at = cloud->Position();
+  const Vector2 centre = SpaceRun::World(gun);
+  EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), gun.radius() / SpaceRun::kScale, 0.3f);
+}
+
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
   const auto count = [](const char* name) {
     int found = 0;
