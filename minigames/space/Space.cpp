@@ -184,7 +184,11 @@ void Space::Collision(const Weak<SceneObject>& object, Vector2 at) {
 }
 
 void Space::Update() {
-  if (!run.InGame()) return;
+  if (!run.InGame()) {
+    // After the end the shown score still counts up to the score; the end screen keeps its normal time.
+    if (run.GameEnded()) run.Tick(Time::UnscaledDelta());
+    return;
+  }
   // A press on the buttons or the counters is no jump.
   if ((Input::MousePressed() && !Pointers::IsOverInterface()) || Input::KeyPressed(Key::Space)) run.Tap();
   run.Tick(Time::UnscaledDelta());

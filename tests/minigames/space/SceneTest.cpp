@@ -252,6 +252,19 @@ TEST_F(SpaceScene, PlayShowsTheScoreItsCoinsTheComboAndFloatingLabels) {
   EXPECT_EQ(SceneObject::Find("Labels")->ChildCount(), 0);
 }
 
+TEST_F(SpaceScene, TheShownScoreCatchesUpWithTheScoreAfterTheEndToo) {
+  SpaceRun& run = space->Run();
+  run.Tap();
+  RunFrames(1);
+  for (const auto& bottle : std::vector(run.items()[1]->bottles)) run.Collision(bottle);
+  ASSERT_GT(run.Score(), 0);
+  space->Quit();
+  RunSeconds(3);
+  EXPECT_EQ(run.VisualScore(), run.Score());
+  EXPECT_EQ(SceneObject::Find("IngameScreen/Bar/Score/Text")->GetComponent<Label>()->Text().Str(),
+            fmt::format("Score: {}", run.Score()));
+}
+
 TEST_F(SpaceScene, ASpeedUpShowsItsBannerAtOnceAndTheTopPanelWhenTheBannerHasGone) {
   SpaceRun& run = space->Run();
   Bot bot(run);
