@@ -16,6 +16,7 @@
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/space/BackgroundController.h"
 #include "minigames/space/HeroMan.h"
+#include "minigames/space/Item.h"
 #include "minigames/space/Screens.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/PlxOID.h"
@@ -208,6 +209,7 @@ Weak<SceneObject> Space::Make(const Settings& item) {
   const Vector2 at = SpaceRun::World(item);
   object->SetLocalPosition({at.x, at.y, 0});
   object->SetName(fmt::format("{}[{}]", item.type(), item.movie_id()));
+  if (const auto look = object->GetComponent<Item>()) look->Show(item.movie_id());
   if (item.type() == Settings::PLANET) {
     const float size = static_cast<const PlanetSettings&>(item).radius() * 2 / 50;
     object->SetLocalScale({size, size, 1});

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/diagnostics/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/SoundButton.h"
 #include "minigames/space/BackgroundController.h"
+#include "minigames/space/Item.h"
 #include "minigames/space/Screens.h"
 #include "minigames/space/Space.h"
 #include "protocol/bus/NotificationService.h"
@@ -133,6 +138,37 @@ TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
   // The first planet is scaled to its size, so its circle reaches its setting's radius in the world.
   const Bounds bounds = SceneObject::Find("Route")->Children().front()->GetComponent<CircleCollider2D>()->GetBounds();
   EXPECT_NEAR(bounds.Size().x / 2, chain.gravity->radius() / 50, 1e-3f);
+}
+
+TEST_F(SpaceScene, PlanetsAndBottlesShowThePictureOfTheirKind) {
+  // Hop on until the route has shown planets of several colours and coins beside bottles.
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  std::set<std::string> kinds;
+  for (int frame = 0; frame < 60 * 300 && kinds.size() < 6 && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+    for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children()) {
+      const auto look = each->GetComponent<Item>();
+      if (!look) continue;
+      const std::string name = each->Name().Str();
+      const std::string kind = name.substr(name.find('[') + 1, name.size() - name.find('[') - 2);
+      ASSERT_EQ(each->GetComponent<SpriteRenderer>()->sprite->Name().Str(), kind) << name;
+      kinds.insert(kind);
+    }
+  }
+  EXPECT_GE(kinds.size(), 6u);
+  // A kind that the template has no picture for shows its first, and says so.
+  const auto look = SceneObject::Find("Route")->Children().front()->GetComponent<Item>();
+  ASSERT_TRUE(look);
+  std::vector<std::string> errors;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    EXPECT_EQ(look->GetSpriteByName("Earth9"), look->sprites.front());
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{"No Earth9 sprite"});
 }
 
 TEST_F(SpaceScene, TheHeroGreetsASecondAfterTheStartAndTheMusicFollowsASecondLater) {
