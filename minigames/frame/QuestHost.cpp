@@ -18,6 +18,7 @@
 #include "protocol/model/quests/PlxQuest.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
+#include "protocol/session/ServiceClass.h"
 #include "world/homes/placement/ExitLocationController.h"
 #include "world/quests/games/GameLoader.h"
 #include "world/quests/games/GameStartUpData.h"
@@ -44,7 +45,15 @@ void QuestHost::ShowEndScreen(Ref<GameEndStateObject> endState) {
 }
 
 void QuestHost::ReportFailed() {
-  SystemMessageManager::Tell("Oops", "Your score could not be saved.", {this, [this] { ReturnToWorld(); }});
+  constexpr const char* kNotSaved = "Your score could not be saved.";
+  const auto session = BaseController::GetSession();
+  if (session && session->SessionOf(ServiceClass::UserServer)) {
+    SystemMessageManager::Tell("Oops", kNotSaved, {this, [this] { ReturnToWorld(); }});
+    return;
+  }
+  // The report went down with a session that was lost for good. The way back leads to the login screen now, and the
+  // word that the play was not saved goes there with the player.
+  SystemMessageManager::Tell("Oops", kNotSaved)->outlivesLostSession = true;
 }
 
 bool QuestHost::IsMultiplayer() const {

@@ -31,8 +31,9 @@ void OnSessionDisconnect::SystemMessage() {
     if (!Object() || !IsSignedIn()) return;
     Object()->AddComponent<LogoutLoader>()->skipServerCalls = true;
     // The calls that went down with the session have told their callers since, whose messages wait behind this
-    // one: they speak of a session that has ended, and would greet the player on the login screen.
-    SystemMessageManager::Cleanup();
+    // one: they speak of a session that has ended, and would greet the player on the login screen. What the player
+    // lost with it, such as a game's score, they must still hear of.
+    SystemMessageManager::CleanupLostSession();
   };
   const bool signedIn = IsSignedIn();
   const auto message = SystemMessageManager::DoSystemMessage(

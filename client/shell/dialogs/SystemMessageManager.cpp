@@ -63,6 +63,14 @@ void SystemMessageManager::Cleanup() {
   systemMessageManager->queueToDisplay.clear();
 }
 
+void SystemMessageManager::CleanupLostSession() {
+  if (!systemMessageManager) return;
+  systemMessageManager->Close();
+  std::erase_if(systemMessageManager->queueToDisplay,
+                [](const auto& message) { return !message->outlivesLostSession; });
+  systemMessageManager->DisplayNextMsg();
+}
+
 void SystemMessageManager::WithdrawSessionMessages() {
   // Nothing is left to take back while everything goes, as when the program ends.
   if (!systemMessageManager || systemMessageManager->Object()->IsBeingDestroyed()) return;

@@ -35,6 +35,8 @@ class SystemMessageManager : public Component {
                                                   const String& cancelButtonText = "Cancel");
   /// Drops the message on screen and those that wait, without calling back.
   static void Cleanup();
+  /// The same, but for the messages that outlive a lost session; the next of them shows.
+  static void CleanupLostSession();
   /// Drops the messages that end with the session, on screen or waiting, without calling back; the next one shows.
   static void WithdrawSessionMessages();
   /// The message on screen, if any.

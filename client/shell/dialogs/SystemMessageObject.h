@@ -20,6 +20,9 @@ struct SystemMessageObject : Counted {
   String dialogTemplate;
   /// Tells of the signed-in session, and goes when it ends: the next player must not find it at the login screen.
   bool endsWithSession = false;
+  /// Tells the player of something that a session lost for good took with it, such as a game's score: it stays when
+  /// the messages of that session's other calls are dropped on the way back to the login screen.
+  bool outlivesLostSession = false;
 };
 
 }  // namespace pelluna

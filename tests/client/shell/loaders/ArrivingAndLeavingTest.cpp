@@ -99,16 +99,21 @@ TEST_F(Places, WhatTellsOfTheSessionGoesWithIt) {
   EXPECT_FALSE(SystemMessageManager::CurrentMessage());
 }
 
-TEST_F(Places, LeavingALostSessionLeavesNoMessageOfItOverTheLoginScreen) {
+TEST_F(Places, LeavingALostSessionLeavesOnlyTheWordOfWhatItLostOverTheLoginScreen) {
   content.Add("scenes/account/Login.yaml", "/Panel:");
   context->Object()->AddComponent<OnSessionDisconnect>();
   context->Object()->SendRequired("SystemMessage");
-  // As a call that went down with the session tells its caller afterwards.
+  // As calls that went down with the session tell their callers afterwards.
   SystemMessageManager::Tell("Sorry", "That did not work.");
+  SystemMessageManager::Tell("Oops", "Your score could not be saved.")->outlivesLostSession = true;
+  SystemMessageManager::Tell("Sorry", "That did not work either.");
   ASSERT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Lost connection with game server!");
   FindInScene<SystemMessageManager>()->MessageOkClicked();
   ASSERT_TRUE(RunUntil([&] { return !context; }));
   EXPECT_TRUE(Scenes::Find("Login"));
+  ASSERT_TRUE(SystemMessageManager::CurrentMessage());
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "Your score could not be saved.");
+  FindInScene<SystemMessageManager>()->MessageOkClicked();
   EXPECT_FALSE(SystemMessageManager::CurrentMessage());
 }
 
