@@ -198,10 +198,12 @@ Routine NpcController::FollowScript(Ref<PlxScript> script) {
 }
 
 void NpcController::WalkTo(Vector3 target) {
-  // A pet on its way here would find the spot empty and stand there with the HUD hidden: it is free to go again.
+  // A pet on its way here would find the spot empty and stand there with the HUD hidden: it is free to go again. A
+  // character comes to rest short of its point by its agent's stopping distance, so one whose next point is as near as
+  // that hardly moves, and a pet on its way still finds it.
   constexpr float kSameSpot = 0.5f;
-  if (interactive && Vector3::Distance(Object()->Position().WithY(0), target.WithY(0)) > kSameSpot)
-    interactive->CancelInteraction();
+  const float travel = Vector3::Distance(Object()->Position().WithY(0), target.WithY(0)) - agent->stoppingDistance;
+  if (interactive && travel > kSameSpot) interactive->CancelInteraction();
   if (const auto walker = GetComponent<NPCAnimationControllerOrrin>()) {
     // A character with a walker of its own walks there with it, looking where it goes.
     walker->Move(target);

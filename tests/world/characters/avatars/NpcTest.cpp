@@ -184,6 +184,40 @@ TEST_F(Npcs, APetSentToAWalkingCharacterIsCalledOffOnceItHasMovedOn) {
   Do("see \"Map\"");
 }
 
+// A character comes to rest short of its point by its agent's stopping distance. Boo's next stop is barely further than
+// that, so it drifts less than half a unit: a pet sent to it is not called off, and still finds it.
+TEST_F(Npcs, ACharacterThatHardlyMovesOnKeepsThePetsWalkToIt) {
+  Do("start as ada");
+  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
+  driver.Advance(0.2f);
+  Do("arrive");
+  const auto beach = FindInScene<NpcsController>();
+  // Alone, so that the beach's own does not stand in its way.
+  const auto own = New<PlxNPC>();
+  own->oid = Sandbox().IdOf("npcs", "Boo");
+  beach->RemoveNPC(own);
+  const auto boo = Twin("Boo", 1);
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time();
+  // From the first pool to the second, 1.46 apart.
+  script->actions = {Stop(0, 0, 1), Stop(0, 1, 2), Stop(0, 1, 60)};
+  boo->SetCurrentScript(script);
+  beach->AddNPC(boo, nullptr);
+  driver.Advance(0.5f);
+  const auto figure = beach->GetNPC(boo->oid);
+  ASSERT_TRUE(figure);
+  const auto interactive = figure->FindInChildren<InteractiveObject>();
+  const Vector3 tapped = figure->Position();
+  interactive->OnPointerUp(New<PointerEvent>());
+  ASSERT_TRUE(interactive->IsTarget());
+
+  driver.Advance(0.7f);
+  ASSERT_TRUE(figure->GetComponent<NPCAnimationControllerOrrin>()->IsMoving());
+  EXPECT_TRUE(interactive->IsTarget());
+  driver.WaitUntil([&] { return !figure->GetComponent<NPCAnimationControllerOrrin>()->IsMoving(); }, "the drift");
+  EXPECT_LT(Vector3::Distance(figure->Position().WithY(0), tapped.WithY(0)), 0.5f);
+}
+
 // The name over each character of the town reads left to right whichever way the character has turned.
 TEST_F(Npcs, ANameFacesTheCameraWhicheverWayItsCharacterTurns) {
   Town();
