@@ -17,8 +17,6 @@ class Planet : public Gravity {
 
   void land(const Weak<HeroMan>& hero, Vector2 landPoint) override;
   bool launch(const Weak<HeroMan>& hero) override;
-  /// How fast it turns now: its own speed by the speed level's factor.
-  float speed() const;
   const PlanetSettings& planet_setting() const;
 
   /// Sets the turn that the run has reached for this planet.

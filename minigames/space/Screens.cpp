@@ -312,8 +312,6 @@ void IngameScreen::Describe(Type<IngameScreen>& type) {
 
 void IngameScreen::OnCreate() { arcadePet = Object()->AddComponent<ArcadePet>(); }
 
-ArcadePet* IngameScreen::Pet() const { return arcadePet.Get(); }
-
 String IngameScreen::MedalFor(int previous, int shown, const Constants& constants) {
   if (previous < constants.SCORE_GOLD_MEDAL && constants.SCORE_GOLD_MEDAL <= shown) return "gold medal";
   if (previous < constants.SCORE_SILVER_MEDAL && constants.SCORE_SILVER_MEDAL <= shown) return "silver medal";

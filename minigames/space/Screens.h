@@ -241,8 +241,6 @@ class IngameScreen : public Component {
   /// The end screen, with its sound and tune; the side panel goes.
   void EndGame();
 
-  ArcadePet* Pet() const;
-
  private:
   void SpeedChangeAnimationEnd();
   void SpeedUpSound();

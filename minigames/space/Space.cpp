@@ -13,7 +13,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "minigames/common/ScreenSwitcher.h"
-#include "minigames/frame/ArcadePet.h"
 #include "minigames/space/BackgroundController.h"
 #include "minigames/space/Bottle.h"
 #include "minigames/space/Factory.h"
