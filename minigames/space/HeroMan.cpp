@@ -1,5 +1,6 @@
 #include "minigames/space/HeroMan.h"
 
+#include "minigames/space/Item.h"
 #include "minigames/space/Space.h"
 
 namespace pelluna::StarPlunder {
@@ -18,12 +19,12 @@ void HeroMan::Describe(Type<HeroMan>& type) {
 void HeroMan::OnTriggerEnter2D(const Weak<Collider2D>& other) {
   if (!other || !space) return;
   const Vector3 at = other->Object()->Position();
-  space->Collision(other->Object(), {at.x, at.y});
+  space->Collision(other->Object()->GetComponent<Item>(), {at.x, at.y});
 }
 
 void HeroMan::OnContactEnter2D(const Contact2D& contact) {
   if (!contact.other || !space || contact.points.empty()) return;
-  space->Collision(contact.other->Object(), contact.points.front().point);
+  space->Collision(contact.other->Object()->GetComponent<Item>(), contact.points.front().point);
 }
 
 void HeroMan::shoot() {

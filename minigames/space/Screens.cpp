@@ -27,6 +27,9 @@ PELLUNA_COMPONENT(SpeedXEffect);
 PELLUNA_COMPONENT(IngameScreen);
 PELLUNA_COMPONENT(Effects);
 PELLUNA_COMPONENT(FPSDisplay);
+PELLUNA_COMPONENT(OverlayAnimator);
+PELLUNA_COMPONENT(InstructionButton);
+PELLUNA_COMPONENT(BackButton);
 
 namespace {
 void SetActive(const Weak<SceneObject>& object, bool active) {
@@ -82,9 +85,29 @@ void StartScreen::ShowStartButtons() { SetActive(startButtons, true); }
 void StartScreen::Arcade() {
   if (!space) return;
   if (!overlay) return space->LeaveGame();
-  overlay->StartBlackout({this, [this] {
-                            if (space) space->LeaveGame();
-                          }});
+  overlay->FadeIn({this, [this] {
+                     if (space) space->LeaveGame();
+                   }});
+}
+
+void OverlayAnimator::Describe(Type<OverlayAnimator>& type) {}
+
+void InstructionButton::Describe(Type<InstructionButton>& type) {
+  type.Field("startScreen", &InstructionButton::startScreen);
+  type.Required("startScreen");
+}
+
+void InstructionButton::OnClick() {
+  if (startScreen) startScreen->ShowInstructionsMenu();
+}
+
+void BackButton::Describe(Type<BackButton>& type) {
+  type.Field("startScreen", &BackButton::startScreen);
+  type.Required("startScreen");
+}
+
+void BackButton::OnClick() {
+  if (startScreen) startScreen->ShowStartButtonsMenu();
 }
 
 // The top panel.
@@ -289,8 +312,6 @@ void IngameScreen::Describe(Type<IngameScreen>& type) {
 
 void IngameScreen::OnCreate() { arcadePet = Object()->AddComponent<ArcadePet>(); }
 
-ArcadePet* IngameScreen::Pet() const { return arcadePet.Get(); }
-
 String IngameScreen::MedalFor(int previous, int shown, const Constants& constants) {
   if (previous < constants.SCORE_GOLD_MEDAL && constants.SCORE_GOLD_MEDAL <= shown) return "gold medal";
   if (previous < constants.SCORE_SILVER_MEDAL && constants.SCORE_SILVER_MEDAL <= shown) return "silver medal";
@@ -360,9 +381,23 @@ void IngameScreen::DisableTextEffects() {
   for (const Weak<SceneObject>& banner : speedXTextEffects) SetActive(banner, false);
 }
 
-void IngameScreen::Ended() {
+void IngameScreen::EndGameListener() {
   if (help) help->Disable();
-  CallAfter(1, [this] { SetActive(sidePanel, false); });
+  if (SoundSheduler* sounds = space->Sounds()) {
+    sounds->StopSound("MusicGameplay", false);
+    sounds->PlaySound("VoiceDeath");
+  }
+  if (arcadePet) arcadePet->PetAnimationAccent(AnimationAccent::OhNo);
+  CallAfter(1, &IngameScreen::EndGame);
+}
+
+void IngameScreen::EndGame() {
+  if (SoundSheduler* sounds = space->Sounds()) {
+    sounds->PlaySound("Window");
+    sounds->PlayMusic("MusicScore");
+  }
+  space->ShowGameOverScreen(space.Get());
+  SetActive(sidePanel, false);
 }
 
 void IngameScreen::ShowHelp() {

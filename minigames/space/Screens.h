@@ -7,19 +7,28 @@
 #include "core/math/Color.h"
 #include "core/math/Random.h"
 #include "engine/scene/Component.h"
+#include "minigames/common/ButtonComponent.h"
+#include "minigames/common/ScreenFade.h"
 
 namespace pelluna {
 class ArcadePet;
 class Image;
 class Label;
 class OneShown;
-class ScreenFade;
 }  // namespace pelluna
 
 namespace pelluna::StarPlunder {
 
 class Space;
 struct Constants;
+
+/// The full-screen fade that darkens the game before it is left.
+class OverlayAnimator : public ScreenFade {
+ public:
+  static void Describe(Type<OverlayAnimator>& type);
+  /// `onComplete` is called once the screen is dark.
+  void FadeIn(CallbackDelegate<> onComplete) { StartBlackout(std::move(onComplete)); }
+};
 
 /// The first screen: Play, the instructions and the way back to the arcade.
 class StartScreen : public Component {
@@ -35,7 +44,27 @@ class StartScreen : public Component {
  private:
   Weak<SceneObject> startButtonsMenu, startButtons, instructionsMenu;
   Weak<Space> space;
-  Weak<ScreenFade> overlay;
+  Weak<OverlayAnimator> overlay;
+};
+
+/// Opens the instructions of the start screen.
+class InstructionButton : public ButtonComponent {
+ public:
+  static void Describe(Type<InstructionButton>& type);
+  void OnClick() override;
+
+ private:
+  Weak<StartScreen> startScreen;
+};
+
+/// Leads from the instructions back to the start screen's buttons.
+class BackButton : public ButtonComponent {
+ public:
+  static void Describe(Type<BackButton>& type);
+  void OnClick() override;
+
+ private:
+  Weak<StartScreen> startScreen;
 };
 
 /// The score, the currency it is worth and the speed icons at the top of the game.
@@ -206,10 +235,11 @@ class IngameScreen : public Component {
   void HideHelp();
   void UpdatePibi();
   void DisableTextEffects();
-  /// The game has ended: the hint goes at once, the side panel with the end screen.
-  void Ended();
-
-  ArcadePet* Pet() const;
+  /// The game has ended: the hint goes, the music fades, the hero cries out and the pet is dismayed; the end screen
+  /// comes a second later.
+  void EndGameListener();
+  /// The end screen, with its sound and tune; the side panel goes.
+  void EndGame();
 
  private:
   void SpeedChangeAnimationEnd();

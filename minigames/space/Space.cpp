@@ -13,10 +13,12 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "minigames/common/ScreenSwitcher.h"
-#include "minigames/frame/ArcadePet.h"
 #include "minigames/space/BackgroundController.h"
+#include "minigames/space/Bottle.h"
+#include "minigames/space/Factory.h"
 #include "minigames/space/HeroMan.h"
-#include "minigames/space/Item.h"
+#include "minigames/space/ItemGun.h"
+#include "minigames/space/Planet.h"
 #include "minigames/space/Screens.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/PlxOID.h"
@@ -31,15 +33,14 @@ constexpr std::string_view kNeedHelp = "needHelp";
 
 void Space::Describe(Type<Space>& type) {
   using Self = Space;
-  type.Field("planet", &Self::planet).Field("map", &Self::map).Field("gun", &Self::gun);
-  type.Field("bottle", &Self::bottle).Field("chest", &Self::chest);
+  type.Field("factory", &Self::factory);
   type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
-  type.Field("comboEffect", &Self::comboEffect).Field("scoreEffect", &Self::scoreEffect);
+  type.Field("comboEffect", &Self::comboEffect);
   type.Field("comboEffectContainer", &Self::comboEffectContainer).Field("soundSheduler", &Self::soundSheduler);
   type.Field("uiController", &Self::uiController).Field("ingameScreen", &Self::ingameScreen);
   type.Field("background", &Self::background).Field("effects", &Self::effects).Field("offset", &Self::offset);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
-  type.Required("planet", "map", "gun", "bottle", "chest", "hero", "container", "camera");
+  type.Required("factory", "hero", "container", "camera");
 }
 
 void Space::Initialize(const Ref<GameStartUpData>& data) {
@@ -55,24 +56,21 @@ Space::Space() {
   };
   run.onBottle = [this](const SpaceRun::Hit& hit) { ShowHit(hit); };
   run.onComboLabel = [this](const SpaceRun::Combo& combo) { ShowCombo(combo); };
-  // Puffs where the hero jumps, lands, enters a cannon and is shot from it.
+  // The item that the hero leaves or reaches shows it: a planet or a gun puffs its cloud.
   run.onLaunch = [this] {
-    // A jump's cloud turns with the hero, who faces along his path; a shot's lies as its gun does.
+    const Weak<Gravity> from = GravityAt(run.CurrentIndex());
+    if (!from) return;
     if (run.HeroFlight() == SpaceRun::Flight::GunShot) {
-      const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
-      return Effect("GunShotCloud", run.HeroPosition(), -gun.rotation());
+      if (const auto gun = dynamic_cast<ItemGun*>(from.Get())) gun->AutoShoot();
+      return;
     }
-    const Vector2 v = run.HeroVelocity();
-    Effect("JumpCloud1", run.HeroPosition(), std::atan2(v.y, v.x) * 57.295776f - 90);
+    from->launch(hero->GetComponent<HeroMan>());
   };
   run.onTwoJump = [this] { Effect("JumpCloud1", run.HeroPosition(), 0); };
-  // Where the hero first touched the item: a cannon's cloud puffs there, not where he sits inside it.
   run.onLand = [this](int index, Vector2 at) {
-    const Vector2 centre = SpaceRun::World(*run.items()[index]->gravity);
-    if (run.HeroFlight() == SpaceRun::Flight::Seated)
-      Effect("GunLandingCloud1", at, 0);
-    else
-      Effect("LandingCloud1", at, std::atan2(at.y - centre.y, at.x - centre.x) * 57.295776f + 90);
+    // The first landing of a game comes before the route is in the scene.
+    if (!GravityAt(index) && factory && hero) Sync();
+    if (const Weak<Gravity> on = GravityAt(index)) on->land(hero->GetComponent<HeroMan>(), at);
   };
   // The in-game screen hears every change of the score, the combo and the speed.
   run.onVisualScore = [this] {
@@ -91,22 +89,13 @@ Space::Space() {
   run.onEndHelp = [this] {
     if (ingameScreen) ingameScreen->EndHelpListener();
   };
+  // The in-game screen sees the end through: the hero's cry, then the end screen.
   run.onEnd = [this] {
-    if (ingameScreen) ingameScreen->Ended();
     if (std::exchange(reported, true)) return;
-    // The gameplay loop fades out and the hero cries out; a second later the end screen comes with its own tune.
-    if (soundSheduler) {
-      soundSheduler->StopSound("MusicGameplay", false);
-      soundSheduler->PlaySound("VoiceDeath");
-    }
-    if (ArcadePet* pet = ingameScreen ? ingameScreen->Pet() : nullptr) pet->PetAnimationAccent(AnimationAccent::OhNo);
-    CallAfter(1, [this] {
-      if (soundSheduler) {
-        soundSheduler->PlaySound("Window");
-        soundSheduler->PlayMusic("MusicScore");
-      }
+    if (ingameScreen)
+      ingameScreen->EndGameListener();
+    else
       ShowGameOverScreen(this);
-    });
   };
 }
 
@@ -144,11 +133,16 @@ void Space::Configured(const String& text) {
   }
 }
 
+void Space::clean() {
+  for (const Weak<Item>& item : gravitys)
+    if (item) Destroy(item->Object());
+  gravitys.clear();
+  gravity_planets.clear();
+  bottles.clear();
+}
+
 void Space::StartGame() {
-  for (auto& [index, object] : gravityObjects) Destroy(object);
-  for (auto& [setting, object] : bottleObjects) Destroy(object);
-  gravityObjects.clear();
-  bottleObjects.clear();
+  clean();
   if (uiController) uiController->ShowScreen("IngameScreen");
   hero->SetActive(true);
   const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
@@ -171,17 +165,11 @@ void Space::StartGame() {
 
 void Space::Quit() { run.EndGame(true); }
 
-void Space::Collision(const Weak<SceneObject>& object, Vector2 at) {
-  if (!object) return;
-  for (const auto& [index, each] : gravityObjects)
-    if (each == object) return run.Collision(index, at);
-  const BottleSettings* hit = nullptr;
-  for (const auto& [bottle, each] : bottleObjects)
-    if (each == object) hit = bottle;
-  if (!hit) return;
-  for (const auto& chain : run.items())
-    for (const auto& bottle : chain->bottles)
-      if (bottle.get() == hit) return run.Collision(bottle);
+void Space::Collision(const Weak<Item>& item, Vector2 at) {
+  if (!item || !item->settings()) return;
+  if (const auto gravity = dynamic_cast<Gravity*>(item.Get())) return run.Collision(gravity->index(), at);
+  if (item->settings()->type() == Settings::BOTTLE)
+    run.Collision(std::static_pointer_cast<BottleSettings>(item->settings()));
 }
 
 void Space::Update() {
@@ -199,44 +187,32 @@ void Space::Update() {
   FrameCamera();
 }
 
-Weak<SceneObject> Space::Make(const Settings& item) {
-  const Ref<Template>* look = nullptr;
-  if (item.type() == Settings::PLANET) look = item.movie_id() == "Earth7" ? &map : &planet;
-  if (item.type() == Settings::GUN) look = &gun;
-  if (item.type() == Settings::BOTTLE) look = item.movie_id() == "UFO" ? &chest : &bottle;
-  if (!look) return nullptr;
-  const Weak<SceneObject> object = Instantiate(*look, container);
-  const Vector2 at = SpaceRun::World(item);
-  object->SetLocalPosition({at.x, at.y, 0});
-  object->SetName(fmt::format("{}[{}]", item.type(), item.movie_id()));
-  if (const auto look = object->GetComponent<Item>()) look->Show(item.movie_id());
-  if (item.type() == Settings::PLANET) {
-    const float size = static_cast<const PlanetSettings&>(item).radius() * 2 / 50;
-    object->SetLocalScale({size, size, 1});
+Weak<Gravity> Space::GravityAt(int index) const {
+  return index >= 0 && index < static_cast<int>(gravity_planets.size()) ? gravity_planets[index] : nullptr;
+}
+
+void Space::addChain(int index) {
+  const ChainSetting& chain = *run.items()[index];
+  const Constants* constants = &generator.constants();
+  const Weak<Item> made = factory->Create(chain.gravity, effects, soundSheduler, constants, container);
+  if (static_cast<int>(gravity_planets.size()) <= index) gravity_planets.resize(index + 1);
+  gravity_planets[index] = made.As<Gravity>();
+  if (made) gravitys.push_back(made);
+  for (const auto& each : chain.bottles) {
+    if (each->hit()) continue;
+    const Weak<Item> bottle = factory->Create(each, effects, soundSheduler, constants, container);
+    if (!bottle) continue;
+    bottles[each.get()] = bottle.As<Bottle>();
+    gravitys.push_back(bottle);
   }
-  // Planets are scaled to their size; a gun's and a bottle's circle take the radius of their setting.
-  if (const auto circle = object->GetComponent<CircleCollider2D>(); circle && item.type() != Settings::PLANET)
-    circle->SetRadius(item.radius() / SpaceRun::kScale);
-  // Guns aim, and bottles lie along the flight that they were strung on.
-  if (item.type() == Settings::GUN)
-    object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const GunSettings&>(item).rotation()));
-  if (item.type() == Settings::BOTTLE)
-    object->SetLocalRotation(Quaternion::Euler(0, 0, -static_cast<const BottleSettings&>(item).rotation()));
-  return object;
 }
 
 void Space::Sync() {
   const auto& chains = run.items();
   const int at = run.CurrentIndex();
-  for (int k = std::max(0, at - 5); k <= std::min(static_cast<int>(chains.size()) - 1, at + 5); ++k) {
-    if (!gravityObjects.contains(k)) {
-      gravityObjects[k] = Make(*chains[k]->gravity);
-      for (const auto& each : chains[k]->bottles)
-        if (!each->hit()) bottleObjects[each.get()] = Make(*each);
-    }
-    if (const Weak<SceneObject>& object = gravityObjects[k]; object && chains[k]->gravity->type() == Settings::PLANET)
-      object->SetLocalRotation(Quaternion::Euler(0, 0, run.PlanetAngle(k)));
-  }
+  // Every chain within five of the hero's exists, made in order.
+  for (int k = std::max(0, at - 5); k <= std::min(static_cast<int>(chains.size()) - 1, at + 5); ++k)
+    if (!GravityAt(k)) addChain(k);
   const Vector2 p = run.HeroPosition();
   hero->SetPosition({p.x, p.y, -0.1f});
   // He faces along his path in flight and away from his planet's middle on it; in a cannon he sits in its barrel and
@@ -278,19 +254,12 @@ float Space::Shift(float distance) const {
 }
 
 void Space::ShowHit(const SpaceRun::Hit& hit) {
-  const auto found = bottleObjects.find(hit.bottle.get());
-  if (found == bottleObjects.end()) return;
-  const Vector3 at = found->second ? found->second->Position() : Vector3{};
-  const float turn = found->second ? found->second->LocalEulerAngles().z : 0;
-  Destroy(found->second);
-  bottleObjects.erase(found);
-  Effect("GemTake", {at.x, at.y}, turn);
-  if (scoreEffect) {
-    const Weak<SceneObject> label = Instantiate(scoreEffect, container);
-    label->SetPosition({at.x, at.y, at.z + 5});
-    if (const auto points = label->GetComponent<ScoreEffect>()) points->SetScore(hit.points, run.SpeedGame());
-    Destroy(label, 1);
-  }
+  const auto found = bottles.find(hit.bottle.get());
+  if (found == bottles.end()) return;
+  const Weak<Bottle> bottle = found->second;
+  bottles.erase(found);
+  std::erase_if(gravitys, [&](const Weak<Item>& each) { return each.Get() == bottle.Get(); });
+  if (bottle) bottle->shoot(hit.points, run.SpeedGame());
   if (const auto man = hero->GetComponent<HeroMan>()) man->shoot();
 }
 

@@ -17,8 +17,12 @@ class Template;
 namespace pelluna::StarPlunder {
 
 class BackgroundController;
+class Bottle;
 class Effects;
+class Factory;
+class Gravity;
 class IngameScreen;
+class Item;
 
 /// The space hop's view: it shows the route, the hero and the score of `run`, feeds it taps and frame times, frames
 /// the hop with the camera and reports the game when the hero falls or the player quits.
@@ -34,8 +38,8 @@ class Space : public GameView, public IScoreData {
   void StartGame();
   /// The close button.
   void Quit();
-  /// The hero's circle started to touch the collider on `object`, first at `at`.
-  void Collision(const Weak<SceneObject>& object, Vector2 at);
+  /// The hero's circle started to touch the collider of `item`, first at `at`.
+  void Collision(const Weak<Item>& item, Vector2 at);
 
   int GetScore(PlxOID) const override;
   int GetLevel() const override { return run.Level(); }
@@ -60,7 +64,11 @@ class Space : public GameView, public IScoreData {
   void ShowHit(const SpaceRun::Hit& hit);
   void ShowCombo(const SpaceRun::Combo& combo);
   void Effect(const char* name, Vector2 at, float rotation);
-  Weak<SceneObject> Make(const Settings& item);
+  /// Turns chain `index` into the items of the route.
+  void addChain(int index);
+  /// Takes every item of the route out of the scene.
+  void clean();
+  Weak<Gravity> GravityAt(int index) const;
 
   /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
   std::optional<ChainJsonDataNew> configuration;
@@ -70,9 +78,9 @@ class Space : public GameView, public IScoreData {
   /// Shifts the view sideways by this share of the screen's width in the world, so that the hero stands further in.
   float offset = -0.153645f;
 
-  Ref<Template> planet, map, gun, bottle, chest;
-  /// The floating labels of a combo and of a bottle's points.
-  Ref<Template> comboEffect, scoreEffect;
+  /// The floating label of a combo.
+  Ref<Template> comboEffect;
+  Weak<Factory> factory;
   Weak<SceneObject> hero, container, camera, comboEffectContainer;
   Weak<SoundSheduler> soundSheduler;
   Weak<ScreenSwitcher> uiController;
@@ -80,8 +88,11 @@ class Space : public GameView, public IScoreData {
   Weak<BackgroundController> background;
   Weak<Effects> effects;
 
-  std::unordered_map<int, Weak<SceneObject>> gravityObjects;
-  std::unordered_map<const BottleSettings*, Weak<SceneObject>> bottleObjects;
+  /// The gravity items made so far, by the index of their chain; entries of chains not yet made are empty.
+  std::vector<Weak<Gravity>> gravity_planets;
+  /// The items still in play: gravity items and the bottles not taken.
+  std::vector<Weak<Item>> gravitys;
+  std::unordered_map<const BottleSettings*, Weak<Bottle>> bottles;
   bool reported = false;
   int games = 0;  // starts so far, so that a start's delayed sounds know their own game
 };

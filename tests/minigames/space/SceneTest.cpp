@@ -6,6 +6,7 @@
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -14,10 +15,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/SoundButton.h"
 #include "minigames/space/BackgroundController.h"
-#include "minigames/space/Item.h"
+#include "minigames/space/Bottle.h"
+#include "minigames/space/Factory.h"
+#include "minigames/space/ItemGun.h"
+#include "minigames/space/Planet.h"
 #include "minigames/space/Screens.h"
 #include "minigames/space/Space.h"
 #include "protocol/bus/NotificationService.h"
@@ -231,10 +236,14 @@ TEST(SpaceScreens, TheStartScreenComesFirstAndPlayOrItsInstructionsLeadOn) {
   EXPECT_TRUE(start->IsActiveSelf());
   EXPECT_FALSE(ingame->IsActiveSelf());
   const Weak<StartScreen> screen = start->GetComponent<StartScreen>();
-  screen->ShowInstructionsMenu();
+  const auto click = [&](const char* path) {
+    start->FindChild(path)->GetComponent<Button>()->Click();
+    RunFrames(1);
+  };
+  click("Buttons/How");
   EXPECT_TRUE(start->FindChild("Instructions")->IsActiveSelf());
   EXPECT_FALSE(start->FindChild("Buttons")->IsActiveSelf());
-  screen->ShowStartButtonsMenu();
+  click("Instructions/Back");
   EXPECT_FALSE(start->FindChild("Instructions")->IsActiveSelf());
   EXPECT_TRUE(start->FindChild("Buttons")->IsActiveSelf());
   // The way back to the arcade darkens the screen first and then leaves through the frame.
@@ -530,6 +539,80 @@ TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
   }
   ASSERT_GT(run.CountBottle(), 0);
   EXPECT_GE(count("GemTake"), 1);
+}
+
+TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSettingSays) {
+  const Weak<Factory> factory = FindInScene<Factory>();
+  const Weak<SceneObject> route = SceneObject::Find("Route");
+  const Constants& constants = space->Run().Generator().constants();
+  const auto is = [](const Weak<Item>& item, const std::string& kind) {
+    return kind == "Planet" ? item.Is<Planet>() : kind == "ItemGun" ? item.Is<ItemGun>() : item.Is<Bottle>();
+  };
+  const struct {
+    std::shared_ptr<Settings> setting;
+    std::string component, sprite;
+    float turn;
+  } cases[] = {
+      {std::make_shared<PlanetSettings>("Earth3", 100, -200, 1, 80, constants), "Planet", "Earth3", -1},
+      {std::make_shared<PlanetSettings>("Earth7", 150, 50, 1, 80, constants), "Planet", "Moon", -1},
+      {std::make_shared<GunSettings>(300, 100, 90), "ItemGun", "Gun", 270},
+      {std::make_shared<BottleSettings>("Bottle2", 50, 25, 30, constants), "Bottle", "Bottle2", 330},
+      {std::make_shared<BottleSettings>("UFO", -50, 75, 0, constants), "Bottle", "Chest", 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.setting->movie_id());
+    const Weak<Item> item = factory->Create(each.setting, nullptr, nullptr, &constants, route);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(is(item, each.component));
+    EXPECT_EQ(item->Object()->Parent(), route);
+    EXPECT_EQ(item->settings(), each.setting);
+    EXPECT_EQ(item->GetComponent<SpriteRenderer>()->sprite->Name().Str(), each.sprite);
+    const Vector3 at = item->Object()->Position();
+    EXPECT_NEAR(at.x, each.setting->x() / 50, 1e-5f);
+    EXPECT_NEAR(at.y, -each.setting->y() / 50, 1e-5f);
+    if (each.turn >= 0) EXPECT_NEAR(std::remainder(item->Object()->LocalEulerAngles().z - each.turn, 360.0f), 0, 1e-3f);
+  }
+  // A setting of no kind the route knows makes nothing.
+  const size_t before = route->Children().size();
+  EXPECT_FALSE(
+      factory->Create(std::make_shared<Settings>("comet", "Comet", 0, 0), nullptr, nullptr, &constants, route));
+  EXPECT_EQ(route->Children().size(), before);
+}
+
+TEST_F(SpaceScene, BottlesComeToLifeWithinHalfASecondAndATakenOnePopsForASecondBeforeItGoes) {
+  std::vector<Weak<Bottle>> bottles;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (const auto bottle = each->GetComponent<Bottle>()) bottles.push_back(bottle);
+  ASSERT_GT(bottles.size(), 2u);
+  const auto awake = [&] {
+    return std::count_if(bottles.begin(), bottles.end(),
+                         [](const Weak<Bottle>& each) { return each->GetComponent<Animator>()->IsEnabled(); });
+  };
+  // Not all in step: some are still waiting a frame after they came, and none is after half a second.
+  EXPECT_LT(awake(), static_cast<long>(bottles.size()));
+  RunSeconds(0.5f);
+  EXPECT_EQ(awake(), static_cast<long>(bottles.size()));
+
+  SpaceRun& run = space->Run();
+  run.Tap();
+  const Weak<Bottle> taken = bottles.front();
+  const Vector3 at = taken->Object()->Position();
+  space->Collision(taken, {at.x, at.y});
+  ASSERT_EQ(run.CountBottle(), 1);
+  EXPECT_TRUE(taken->bottle_settings().hit());
+  EXPECT_TRUE(taken->GetComponent<Animator>()->GetBool("die"));
+  EXPECT_FALSE(taken->GetComponent<CircleCollider2D>()->IsEnabled());
+  std::string label;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (each->GetComponent<ScoreEffect>()) label = each->FindChild("Text")->GetComponent<Label>()->Text().Str();
+  EXPECT_EQ(label, "+" + std::to_string(run.Score()));
+  // Touching what is left of it takes nothing more.
+  space->Collision(taken, {at.x, at.y});
+  EXPECT_EQ(run.CountBottle(), 1);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(taken);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(taken);
 }
 
 }  // namespace
