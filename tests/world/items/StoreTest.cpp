@@ -557,6 +557,30 @@ TEST_F(GeneralStore, DiamondsAreSpentOnlyAfterTheConfirmation) {
   EXPECT_TRUE(bare->CanPress());
 }
 
+TEST_F(GeneralStore, TheSecondTapOfADoubleTapBuysNothingButAPressAfterOneDraggedOffDoes) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> button = dialog->FindInChildren<StoreItemBuyController>();
+  button->SetCurrentStoreItem(kStore, offers[2][0]);
+  const auto repeatedTap = New<PointerEvent>();
+  repeatedTap->clickCount = 2;
+
+  // Let go on the button: its click follows in the same frame, and is the tap before it again.
+  button->OnPointerDown(repeatedTap);
+  button->OnPointerUp(repeatedTap);
+  button->OnClick();
+  Settle();
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+
+  // Dragged off the button, it makes no click; the next press, made by guided navigation, is the player's.
+  button->OnPointerDown(repeatedTap);
+  RunFrames(1);
+  button->OnPointerUp(repeatedTap);
+  RunFrames(1);
+  button->OnClick();
+  Settle();
+  EXPECT_EQ(server->Sent<PlxPurchaseItemsSvc>().Count(), 1);
+}
+
 TEST_F(GeneralStore, PressingTheOpenCategoryClosesIt) {
   const auto home = panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>();
   home->Click();
