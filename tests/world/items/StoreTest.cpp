@@ -665,5 +665,32 @@ TEST_F(GeneralStore, SearchesNamesAndCategoriesInAnyCase) {
   EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
 }
 
+TEST_F(GeneralStore, ASearchKeepsToWhatItNamesInTheNextCategoryToo) {
+  offers[3].Add(Offer(16, "Red Chair", offers[3].First()->storeThemes.First(), 70));
+  const auto search = dialog->FindDescendant("Search")->GetComponent<InputField>();
+  search->SetText("blue");
+  EXPECT_EQ(Tiles(), "Blue Lamp");
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 3))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Tiles(), "Blue Chair");
+  search->SetText("");
+  EXPECT_EQ(Tiles(), "Blue Chair Red Chair");
+}
+
+TEST_F(GeneralStore, TheBarShowsItsCategoriesAgainWhenItShowsAgain) {
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 4))->FindInChildren<Button>()->Click();
+  Settle();
+  ASSERT_EQ(Buttons(), "Home Food Fruit");
+  // As the general store's sell panel hides the shelves and its way back shows them again.
+  panel->Object()->SetActive(false);
+  EXPECT_EQ(panel->GetObjectsCount(), 0);
+  panel->Object()->SetActive(true);
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Food Fruit");
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Lamps Chairs Food");
+}
+
 }  // namespace
 }  // namespace pelluna
