@@ -55,6 +55,17 @@ class SpaceScene : public testing::Test {
   }
   static Weak<AudioSource> Music() { return Source("Music"); }
 
+  /// Plays on, jumping now and then, until the hero is in that state of flight.
+  void PlayUntil(SpaceRun::Flight flight) {
+    SpaceRun& run = space->Run();
+    Bot bot(run);
+    for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != flight && run.InGame(); ++frame) {
+      if (bot.Taps(100)) run.Tap();
+      RunFrames(1);
+    }
+    ASSERT_EQ(run.HeroFlight(), flight);
+  }
+
   TestContent content;
   const Ref<FakeGameHost> host = New<FakeGameHost>();
   Weak<Space> space;
@@ -477,12 +488,7 @@ TEST_F(SpaceScene, BottlesLieAlongTheirFlightAndSparkleSoWhenTaken) {
 
 TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
   SpaceRun& run = space->Run();
-  Bot bot(run);
-  for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != SpaceRun::Flight::GunShot && run.InGame(); ++frame) {
-    if (bot.Taps(100)) run.Tap();
-    RunFrames(1);
-  }
-  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::GunShot);
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::GunShot));
   const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);
   Weak<SceneObject> cloud;
   for (const Weak<SceneObject>& each : SceneObject::Find("Effects")->Children())
@@ -494,12 +500,7 @@ TEST_F(SpaceScene, AGunsShotLeavesItsCloudTurnedAsTheGunIs) {
 
 TEST_F(SpaceScene, InACannonTheHeroTurnsWithItsBarrelAndItsCloudPuffsWhereHeCameIn) {
   SpaceRun& run = space->Run();
-  Bot bot(run);
-  for (int frame = 0; frame < 60 * 300 && run.HeroFlight() != SpaceRun::Flight::Seated && run.InGame(); ++frame) {
-    if (bot.Taps(100)) run.Tap();
-    RunFrames(1);
-  }
-  ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Seated);
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::Seated));
   RunFrames(1);
   ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Seated);
   const auto& gun = static_cast<const GunSettings&>(*run.items()[run.CurrentIndex()]->gravity);

@@ -557,6 +557,30 @@ TEST_F(GeneralStore, DiamondsAreSpentOnlyAfterTheConfirmation) {
   EXPECT_TRUE(bare->CanPress());
 }
 
+TEST_F(GeneralStore, TheSecondTapOfADoubleTapBuysNothingButAPressAfterOneDraggedOffDoes) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> button = dialog->FindInChildren<StoreItemBuyController>();
+  button->SetCurrentStoreItem(kStore, offers[2][0]);
+  const auto repeatedTap = New<PointerEvent>();
+  repeatedTap->clickCount = 2;
+
+  // Let go on the button: its click follows in the same frame, and is the tap before it again.
+  button->OnPointerDown(repeatedTap);
+  button->OnPointerUp(repeatedTap);
+  button->OnClick();
+  Settle();
+  EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+
+  // Dragged off the button, it makes no click; the next press, made by guided navigation, is the player's.
+  button->OnPointerDown(repeatedTap);
+  RunFrames(1);
+  button->OnPointerUp(repeatedTap);
+  RunFrames(1);
+  button->OnClick();
+  Settle();
+  EXPECT_EQ(server->Sent<PlxPurchaseItemsSvc>().Count(), 1);
+}
+
 TEST_F(GeneralStore, PressingTheOpenCategoryClosesIt) {
   const auto home = panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>();
   home->Click();
@@ -639,6 +663,33 @@ TEST_F(GeneralStore, SearchesNamesAndCategoriesInAnyCase) {
   EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
   search->SetText("");
   EXPECT_EQ(Tiles(), "Blue Lamp Red Lamp Star Rug");
+}
+
+TEST_F(GeneralStore, ASearchKeepsToWhatItNamesInTheNextCategoryToo) {
+  offers[3].Add(Offer(16, "Red Chair", offers[3].First()->storeThemes.First(), 70));
+  const auto search = dialog->FindDescendant("Search")->GetComponent<InputField>();
+  search->SetText("blue");
+  EXPECT_EQ(Tiles(), "Blue Lamp");
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 3))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Tiles(), "Blue Chair");
+  search->SetText("");
+  EXPECT_EQ(Tiles(), "Blue Chair Red Chair");
+}
+
+TEST_F(GeneralStore, TheBarShowsItsCategoriesAgainWhenItShowsAgain) {
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 4))->FindInChildren<Button>()->Click();
+  Settle();
+  ASSERT_EQ(Buttons(), "Home Food Fruit");
+  // As the general store's sell panel hides the shelves and its way back shows them again.
+  panel->Object()->SetActive(false);
+  EXPECT_EQ(panel->GetObjectsCount(), 0);
+  panel->Object()->SetActive(true);
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Food Fruit");
+  panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>()->Click();
+  Settle();
+  EXPECT_EQ(Buttons(), "Home Lamps Chairs Food");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -154,10 +155,24 @@ void StoreItemBuyController::StoreItem_OnLockChanged(bool) {
 
 // A child's quick double tap is one wish to buy: its second tap must not buy the offer again once the first
 // purchase has come back.
-void StoreItemBuyController::OnPointerDown(const Ref<PointerEvent>& event) { repeatedTap = event->clickCount > 1; }
+void StoreItemBuyController::OnPointerDown(const Ref<PointerEvent>& event) {
+  repeatedTap = event->clickCount > 1;
+  repeatedTapReleased = -1;
+}
+
+void StoreItemBuyController::OnPointerUp(const Ref<PointerEvent>&) {
+  if (repeatedTap) repeatedTapReleased = Time::FrameCount();
+}
+
+bool StoreItemBuyController::IsRepeatedTap() {
+  // While the repeated tap is held, a press from elsewhere is not its click, which is still to come.
+  if (!repeatedTap || repeatedTapReleased < 0) return false;
+  repeatedTap = false;
+  return repeatedTapReleased == Time::FrameCount();
+}
 
 void StoreItemBuyController::OnClick() {
-  if (std::exchange(repeatedTap, false)) return RestoreFocus();
+  if (IsRepeatedTap()) return RestoreFocus();
   if (canPress && storeItem) {
     const int64_t price = StoreItem::PriceShown(*storeItem, StoreItem::CurrentTierDiscount());
     if (storeItem->currencyID == diamondId()) {

@@ -15,7 +15,10 @@ class Template;
 
 /// The buy button of a store's grid. It shows whether the player can pay for the selected offer, asks before spending
 /// Diamonds, and hands what was bought back to the grid.
-class StoreItemBuyController : public BaseController, public IDestination, public PointerDownHandler {
+class StoreItemBuyController : public BaseController,
+                               public IDestination,
+                               public PointerDownHandler,
+                               public PointerUpHandler {
  public:
   /// An in-game currency, as rules and awards name it.
   struct Currency {
@@ -52,11 +55,15 @@ class StoreItemBuyController : public BaseController, public IDestination, publi
   void Start() override;
   void OnDestroy() override;
   void OnPointerDown(const Ref<PointerEvent>& event) override;
+  void OnPointerUp(const Ref<PointerEvent>& event) override;
 
  private:
   void TakeParts();
   Weak<StoreItemsController> Grid() const;
   void RestoreFocus() const;
+  /// Whether this press is the click of a repeated tap, which buys nothing more. A press made otherwise, such as by
+  /// guided navigation after a repeated tap was dragged off the button, counts.
+  bool IsRepeatedTap();
   /// Tells the player why, and lets them try again.
   void OnPurchaseFailed(const Reason& reason);
   void OnBalanceChanged(Ref<PlxPlayerStats> stat, int change, String context);
@@ -69,6 +76,8 @@ class StoreItemBuyController : public BaseController, public IDestination, publi
   bool canPress = true;
   /// Whether the press on the button was the second or a later one of a quick run of taps.
   bool repeatedTap = false;
+  /// The frame in which that press was let go, whose click follows at once if it comes at all; -1 while it is held.
+  int repeatedTapReleased = -1;
   Ref<Template> confirmationTemplate;
   Ref<StatsService> statsService;
   String analyticsContext = "Regular";
