@@ -87,7 +87,9 @@ Granted Redeem(Call& call, Attempt& attempt) {
   CountGroupPlay(call.sandbox, call.player, *quest);
   // A game for several pays each player's play as they close it, which is where their client looks for what it won.
   if (quest->game && quest->isMultiplayer) return FinishPlay(call.sandbox, *quest, attempt);
-  return Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
+  Granted granted = Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
+  granted.AddRange(CloseSeason(call.sandbox, call.player, attempt));
+  return granted;
 }
 
 // Creating a quest that is under way gives that instance.

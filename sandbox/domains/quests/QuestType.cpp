@@ -116,7 +116,11 @@ List<Ref<QuestType>> ChildrenOf(Catalogue& catalogue, PlxOID parent) {
 List<Goal> GoalsOf(Catalogue& catalogue, const QuestType& quest) {
   if (quest.game) return {};
   List<Goal> goals = quest.goals.Clone();
-  for (const auto& step : ChildrenOf(catalogue, quest.oid)) goals.Add({Goal::Kind::Step, step->hierarchy, step->oid});
+  // A season's weeks are the ways to its points, which alone end it: the client closes none of them, so a season that
+  // waited for them could never end.
+  if (quest.levels.IsEmpty()) {
+    for (const auto& step : ChildrenOf(catalogue, quest.oid)) goals.Add({Goal::Kind::Step, step->hierarchy, step->oid});
+  }
   if (goals.IsEmpty()) goals.Add({Goal::Kind::Event, kFinishEvent, quest.oid});
   return goals;
 }

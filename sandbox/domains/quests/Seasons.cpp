@@ -77,6 +77,24 @@ std::optional<Granted> ClaimSeasonLevel(Call& call, const Attempt& attempt, PlxO
   return Grant(call.sandbox, call.player, isPremium ? level.premium : level.free, attempt.record->oid);
 }
 
+Granted CloseSeason(Sandbox& sandbox, PlxOID player, Attempt& season) {
+  auto granted = Granted::Create();
+  const auto quest = TypeOf(sandbox, season);
+  Catalogue& catalogue = sandbox.GetCatalogue();
+  const int points = PointsOf(catalogue, season);
+  const bool hasPass = HasItemNamed(catalogue, season, kSeasonPass);
+  for (const SeasonLevel& level : quest->levels) {
+    if (points < level.points) break;
+    for (const auto& [claim, awards] :
+         {std::pair(level.freeClaim, &level.free), std::pair(level.premiumClaim, &level.premium)}) {
+      if (season.Quantity(claim) > 0 || (claim == level.premiumClaim && !hasPass)) continue;
+      season.ObjectOf(sandbox, claim)->quantity = 1;
+      granted.AddRange(Grant(sandbox, player, *awards, season.record->oid));
+    }
+  }
+  return granted;
+}
+
 void OpenSeason(Sandbox& sandbox, const QuestType& quest, Attempt& season) {
   if (!quest.levels.IsEmpty()) season.ObjectOf(sandbox, sandbox.GetCatalogue().IdOf(kItems, kSeasonPoints));
 }

@@ -21,6 +21,9 @@ List<Ref<PlxRuleProperty>> SeasonMaps(Catalogue& catalogue, const QuestType& que
 /// None for a quest that is no season. In a season, only a claim of a level that has been reached and not yet claimed
 /// may be added, a premium one only with the pass; it gives that level's awards.
 std::optional<Granted> ClaimSeasonLevel(Call& call, const Attempt& attempt, PlxOID itemType);
+/// A season that closes pays the prizes of the levels that its player reached and did not claim, the premium ones with
+/// the pass, since once it is closed nothing can be claimed of it: the top level's is reached as the season ends.
+Granted CloseSeason(Sandbox& sandbox, PlxOID player, Attempt& season);
 /// A season holds its points from the start, at 0, as the count that its views read.
 void OpenSeason(Sandbox& sandbox, const QuestType& quest, Attempt& season);
 /// Points that a season's task gives go to the season, and the player hears of them there. False for any other award.

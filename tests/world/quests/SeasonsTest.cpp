@@ -200,6 +200,32 @@ TEST_F(Seasons, TheServerGivesAClaimOnceAndThePremiumOnlyWithThePass) {
   EXPECT_EQ(SeasonDetailsController::TemplateFromServer("UI/Controls/HelpUI"), "UI/Controls/HelpUI");
 }
 
+TEST_F(Seasons, TheTopOfTheLadderEndsTheSeasonWithItsTasksOpenAndPaysWhatWasNotClaimed) {
+  const auto season = Take();
+  const PlxOID ada = root->SessionMgr()->Player()->oid;
+  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
+  server.Transact([&] { sandbox::AddToStat(server, ada, diamonds, 1000); });
+  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 25, true);
+  driver.WaitUntil([&] { return season->Points() == 25; }, "the first level's points");
+  Await(season->AddQuestItem(season->AwardsStatus()[0]->freeRule->oids[0], 1));
+  const int coins = sandbox::Coins(server, "ada");
+
+  // Its tile closes the season that has ended, which gives what it gives.
+  int closes = 0;
+  AwardList awards;
+  season->OnQuestClosed.Add(kNoOwner, [&](AwardList given, Ref<PlxPlayerQuest>) {
+    ++closes;
+    awards = given;
+  });
+  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 75, true);
+  driver.WaitUntil([&] { return closes == 1; }, "the season's end, with its task still to do");
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Apple"), 5 + 2) << "The top level's free prize, reached as the season ended";
+  EXPECT_EQ(sandbox::Coins(server, "ada"), coins + 10) << "The middle level's";
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Chair"), 1) << "The first level's, claimed before, is not paid again";
+  EXPECT_EQ(sandbox::Owned(server, "ada", "Table"), 1) << "Ada's own table, and no premium one without the pass";
+  EXPECT_EQ(awards.Count(), 2);
+}
+
 TEST(SeasonViews, AnInstructionsTemplateFromTheServerStaysAmongTheBuiltInOnes) {
   for (const char* refused : {"", "../scenes/Login", "UI/../../secret", "UI/Controls/..", "/UI/Controls/HelpUI",
                               "UI\\Controls\\HelpUI", "UI/Controls/NoSuchThing"})
