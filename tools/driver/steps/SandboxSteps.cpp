@@ -175,6 +175,21 @@ const JourneyStep kReported("sandbox reported", "PLAYER QUEST ITEM COUNT", [](Dr
   });
 });
 
+/// Adds to the player's latest attempt of a quest, with its push, as a server's own grant does: a season's pass.
+const JourneyStep kCollects("sandbox collects", "PLAYER QUEST ITEM COUNT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID player = run.PlayerId(words.Text());
+  const PlxOID quest = run.IdOf("quests", words.Text());
+  const PlxOID item = run.IdOf("items", words.Text());
+  const int count = words.Int();
+  sandbox::Sandbox& server = ServerOf(driver);
+  run.Change([&] {
+    const auto attempt = server.Saved().Of<sandbox::Journal>(player).OfQuest(quest);
+    if (!attempt || attempt->IsClosed()) throw JourneyError("the player has no open attempt of that quest");
+    CollectInto(server, player, *attempt, item, count);
+  });
+});
+
 const JourneyStep kCuts("sandbox cuts", "PLAYER", [](Driver& driver, StepWords& words) {
   ServerOf(driver).Cut(SandboxRun::Of(driver).PlayerId(words.Text()));
 });
