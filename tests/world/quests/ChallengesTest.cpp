@@ -473,6 +473,54 @@ TEST_F(ChallengeLeft, AChallengeWhoseSettingsFailToDownloadIsLeftOutAndTheOthers
   EXPECT_EQ(tiles.size(), 2u) << "the board's tile and the dialog's, of the other challenge";
   for (const auto& tile : tiles)
     EXPECT_EQ(tile->GetQuestController()->GetQuest()->oid, sandbox::IdOf(server, "quests", "Trial"));
+
+  // After a wait its settings are tried again, and once they come the challenge joins the board.
+  driver.Advance(PlayerQuestListController::kFirstSettingsWait + 1);
+  EXPECT_EQ(list->GetObjectsCount(), 2);
+  EXPECT_TRUE(journal.OfQuest(sandbox::IdOf(server, "quests", "Errand")));
+  int running = 0;
+  for (const auto& challenge : FindAllInScene<ChallengeQuestController>()) running += challenge->questName == "Errand";
+  EXPECT_EQ(running, 1);
+}
+
+/// A board whose challenge has a step with settings to download.
+class StepLeft : public OnlineBoard {
+ protected:
+  StepLeft() : OnlineBoard("tests/world/quests/stepsettings") {}
+};
+
+// A step whose settings fail to download holds its challenge up while it is tried again, so that the challenge never
+// shows fewer steps than it has, nor looks done while one is still to do.
+TEST_F(StepLeft, AStepWhoseSettingsFailToDownloadHoldsItsChallengeUpUntilTheyCome) {
+  SceneObject::Create("Downloads")->AddComponent<DownloadManager>();
+  for (int attempt = 0; attempt < DownloadAgent::kDefaultReconnectRetries; ++attempt) server.Assets().FailNext("Water");
+  Board();
+  Weak<ChallengeQuestController> chores;
+  driver.WaitUntil(
+      [&] {
+        for (const auto& challenge : FindAllInScene<ChallengeQuestController>())
+          if (challenge->questName == "Chores") chores = challenge;
+        return chores && !chores->GetChildren().IsEmpty() &&
+               server.Assets().RequestCount("Water") == DownloadAgent::kDefaultReconnectRetries &&
+               FindAllInScene<DownloadAgent>(Inactive::Include).empty();
+      },
+      "the first step and the tries of the second's settings");
+  Weak<Challenge> tile;
+  for (const auto& each : FindAllInScene<Challenge>())
+    if (each->GetQuestController() == chores) tile = each;
+  ASSERT_TRUE(tile);
+  const auto sweep = chores->GetChildren()[0]->GetComponent<QuestController>();
+  Await(sweep->SendCompletionEvent(true));
+  driver.WaitUntil([&] { return sweep->IsClosedSuccessfully(); }, "the first step's close");
+  driver.Advance(1);
+  EXPECT_EQ(tile->Object()->FindChild("Card/Counter")->ChildCount(), 0) << "no counter while a step is missing";
+  EXPECT_FALSE(tile->Object()->FindChild("Card/AllDone")->IsActiveSelf()) << "and the challenge is not done";
+
+  driver.Advance(PlayerQuestListController::kFirstSettingsWait + 1);
+  ASSERT_EQ(chores->GetChildren().Count(), 2);
+  EXPECT_EQ(tile->Object()->FindChild("Card/Counter")->ChildCount(), 2);
+  EXPECT_FALSE(tile->Object()->FindChild("Card/AllDone")->IsActiveSelf());
+  EXPECT_FALSE(chores->IsCompleted());
 }
 
 }  // namespace

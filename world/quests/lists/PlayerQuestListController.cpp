@@ -224,7 +224,14 @@ Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQues
   if (rival || !controller || !element || !IsAlive()) {
     Destroy(controller);
     Destroy(element);
-    co_return rival;
+    if (rival || !IsAlive() || !WasLeftOut(playerQuest->questID)) co_return rival;
+    if (!WaitsForSettings()) {
+      TryAgainLater(playerQuest->quest, playerQuest, false);
+      co_return nullptr;
+    }
+    co_await Delay(NextSettingsWait(playerQuest->questID));
+    if (!IsAlive()) co_return nullptr;
+    co_return co_await InstantiateElement(playerQuest, elementTemplate, questParent);
   }
   AddObject(playerQuest->questID, element);
   for (const auto& view : element->GetComponents<IQuestView>()) view->Initialize(controller, false);
@@ -239,7 +246,14 @@ Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Re
   if (!controller || !element || !IsAlive()) {
     Destroy(controller);
     Destroy(element);
-    co_return nullptr;
+    if (!IsAlive() || !WasLeftOut(quest->oid)) co_return nullptr;
+    if (!WaitsForSettings()) {
+      TryAgainLater(quest, nullptr, asOwner);
+      co_return nullptr;
+    }
+    co_await Delay(NextSettingsWait(quest->oid));
+    if (!IsAlive()) co_return nullptr;
+    co_return co_await PlayerQuestListController::StartElement(quest, elementTemplate, questParent, asOwner);
   }
   for (const auto& view : element->GetComponents<IQuestView>()) view->Initialize(controller, true);
 
@@ -282,6 +296,28 @@ Promise<Element> PlayerQuestListController::StartNewInstance(const Ref<PlxQuest>
 void PlayerQuestListController::AnnounceWhenMade(const Promise<Element>& element) {
   element.Done(this, [this](const Element& made) {
     if (made) OnAddPlayerQuest.Raise(made);
+  });
+}
+
+float PlayerQuestListController::NextSettingsWait(PlxOID questId) {
+  float& wait = settingsWaits[questId];
+  wait = wait == 0 ? kFirstSettingsWait : std::min(wait * 2, kLongestSettingsWait);
+  return wait;
+}
+
+void PlayerQuestListController::TryAgainLater(Ref<PlxQuest> quest, Ref<PlxPlayerQuest> playerQuest, bool asOwner) {
+  Delay(NextSettingsWait(quest->oid)).Done(this, [this, quest, playerQuest, asOwner] {
+    if (!IsAlive() || !HasRoom()) return;
+    if (playerQuest) {
+      const bool isListed = playerQuestServices->GetManagedCollection().Any(
+          [&](const auto& each) { return each->oid == playerQuest->oid; });
+      if (isListed) AnnounceWhenMade(InstantiateElement(playerQuest, LoadElementTemplate(), AlternativeParent()));
+      return;
+    }
+    const bool isListed =
+        questServices->GetManagedCollection().Any([&](const auto& each) { return each->oid == quest->oid; });
+    if (isListed && !HasInstance(quest->oid) && !GetObject(quest->oid))
+      AnnounceWhenMade(StartElement(quest, LoadElementTemplate(), AlternativeParent(), asOwner));
   });
 }
 

@@ -5,6 +5,7 @@
 #include "client/services/quests/IQuestListController.h"
 #include "client/services/quests/PlayerQuestServices.h"
 #include "client/shell/nodes/InstancesNodeController.h"
+#include "core/collections/OrderedMap.h"
 #include "core/object/Event.h"
 #include "engine/scene/Template.h"
 
@@ -59,6 +60,14 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   /// Where the controllers go; none puts each on its element.
   virtual Weak<SceneObject> AlternativeParent() const { return nullptr; }
   virtual bool AppendNewElements() const { return true; }
+  /// Whether a quest whose settings did not load holds the list's build up while it is tried again, rather than being
+  /// left out and tried again later on its own: the steps of a parent, which should show them all or none.
+  virtual bool WaitsForSettings() const { return false; }
+
+  /// The first wait before a quest whose settings did not load is tried again; each wait after it is twice as long,
+  /// up to the longest.
+  static constexpr float kFirstSettingsWait = 10;
+  static constexpr float kLongestSettingsWait = 320;
 
   String ToString() const;
   const Ref<PlayerQuestServices>& GetPlayerQuestServices() const { return playerQuestServices; }
@@ -93,6 +102,8 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   /// Asks for both collections again. It is never rejected, and yields whether the server called the quests locked.
   virtual Promise<bool> Refresh(bool clean, bool instancesOnly);
   virtual void RemoveQuestAndRefresh(PlxOID questId);
+  /// Called by the controller of a quest whose settings did not load, before it yields none.
+  void LeaveOutForNow(PlxOID questId) { leftOut.Add(questId); }
   /// Called by a quest controller that is being destroyed.
   virtual void RemoveManagedObject(PlxOID questId, const Element& element) { RemoveObject(questId, element); }
 
@@ -127,6 +138,13 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   List<Ref<PlxQuest>> SortedQuests() const;
   Element NewElement(const Ref<Template>& elementTemplate) const;
   void AnnounceWhenMade(const Promise<Element>& element);
+  /// Whether the quest was left out because its settings did not load, which it forgets.
+  bool WasLeftOut(PlxOID questId) { return leftOut.Remove(questId); }
+  /// How long to wait before the quest's settings are tried again.
+  float NextSettingsWait(PlxOID questId);
+  /// Tries a quest that was left out again after a wait, as an element added after the build, unless its record has
+  /// gone or an element of it has been made meanwhile.
+  void TryAgainLater(Ref<PlxQuest> quest, Ref<PlxPlayerQuest> playerQuest, bool asOwner);
 
   void OnPlayerQuestAdded(Ref<PlxPlayerQuest> playerQuest, AddContext context);
   void OnPlayerQuestRemoved(Ref<PlxPlayerQuest> playerQuest);
@@ -149,6 +167,8 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   bool waitingForInitializationForQuests = false;
   bool waitingForInitializationForPlayerQuests = false;
   bool isSubscribed = false;
+  List<PlxOID> leftOut;
+  OrderedMap<PlxOID, float> settingsWaits;
 };
 
 }  // namespace pelluna

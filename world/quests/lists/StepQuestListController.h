@@ -19,6 +19,8 @@ class StepQuestListController : public PlayerQuestListController {
   PlxOID ParentId() const override;
   PlxOID ParentInstanceId() const override;
 
+  bool WaitsForSettings() const override { return true; }
+
   void OnCreate() override {}
 
  protected:
