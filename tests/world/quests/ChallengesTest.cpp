@@ -473,14 +473,6 @@ TEST_F(ChallengeLeft, AChallengeWhoseSettingsFailToDownloadIsLeftOutAndTheOthers
   EXPECT_EQ(tiles.size(), 2u) << "the board's tile and the dialog's, of the other challenge";
   for (const auto& tile : tiles)
     EXPECT_EQ(tile->GetQuestController()->GetQuest()->oid, sandbox::IdOf(server, "quests", "Trial"));
-
-  // After a wait its settings are tried again, and once they come the challenge joins the board.
-  driver.Advance(PlayerQuestListController::kFirstSettingsWait + 1);
-  EXPECT_EQ(list->GetObjectsCount(), 2);
-  EXPECT_TRUE(journal.OfQuest(sandbox::IdOf(server, "quests", "Errand")));
-  int running = 0;
-  for (const auto& challenge : FindAllInScene<ChallengeQuestController>()) running += challenge->questName == "Errand";
-  EXPECT_EQ(running, 1);
 }
 
 /// A board whose challenge has a step with settings to download.

@@ -53,12 +53,12 @@ Promise<Weak<QuestController>> QuestController::Instantiate(Weak<SceneObject> pa
   controller->questName = RulePropertyParser::GetHierarchy(quest);
 
   // A quest whose settings did not come is never shown nor started, and no instance of it is made: the list leaves it
-  // out for now and tries it again later. Leaving the place cancels the downloads under way, and the quest goes with
-  // the place without a word.
+  // out, but for a parent's step, which it tries again later. Leaving the place cancels the downloads under way, and
+  // the quest goes with the place without a word.
   const Promise<> settingsLoad = controller->LoadSettings();
   if (!co_await settingsLoad.Succeeds()) {
     if (!settingsLoad.GetReason().IsAbandoned()) {
-      Log::Warning("The quest {} is left out for now: its settings did not load ({})", quest->ToString(),
+      Log::Warning("The quest {} is left out: its settings did not load ({})", quest->ToString(),
                    settingsLoad.GetReason().ToString());
       list->LeaveOutForNow(quest->oid);
     }

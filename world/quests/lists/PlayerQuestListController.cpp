@@ -225,10 +225,7 @@ Promise<Element> PlayerQuestListController::InstantiateElement(Ref<PlxPlayerQues
     Destroy(controller);
     Destroy(element);
     if (rival || !IsAlive() || !WasLeftOut(playerQuest->questID)) co_return rival;
-    if (!WaitsForSettings()) {
-      TryAgainLater(playerQuest->quest, playerQuest, false);
-      co_return nullptr;
-    }
+    if (!WaitsForSettings()) co_return nullptr;
     co_await Delay(NextSettingsWait(playerQuest->questID));
     if (!IsAlive()) co_return nullptr;
     co_return co_await InstantiateElement(playerQuest, elementTemplate, questParent);
@@ -247,10 +244,7 @@ Promise<Element> PlayerQuestListController::StartElement(Ref<PlxQuest> quest, Re
     Destroy(controller);
     Destroy(element);
     if (!IsAlive() || !WasLeftOut(quest->oid)) co_return nullptr;
-    if (!WaitsForSettings()) {
-      TryAgainLater(quest, nullptr, asOwner);
-      co_return nullptr;
-    }
+    if (!WaitsForSettings()) co_return nullptr;
     co_await Delay(NextSettingsWait(quest->oid));
     if (!IsAlive()) co_return nullptr;
     co_return co_await PlayerQuestListController::StartElement(quest, elementTemplate, questParent, asOwner);
@@ -303,22 +297,6 @@ float PlayerQuestListController::NextSettingsWait(PlxOID questId) {
   float& wait = settingsWaits[questId];
   wait = wait == 0 ? kFirstSettingsWait : std::min(wait * 2, kLongestSettingsWait);
   return wait;
-}
-
-void PlayerQuestListController::TryAgainLater(Ref<PlxQuest> quest, Ref<PlxPlayerQuest> playerQuest, bool asOwner) {
-  Delay(NextSettingsWait(quest->oid)).Done(this, [this, quest, playerQuest, asOwner] {
-    if (!IsAlive() || !HasRoom()) return;
-    if (playerQuest) {
-      const bool isListed = playerQuestServices->GetManagedCollection().Any(
-          [&](const auto& each) { return each->oid == playerQuest->oid; });
-      if (isListed) AnnounceWhenMade(InstantiateElement(playerQuest, LoadElementTemplate(), AlternativeParent()));
-      return;
-    }
-    const bool isListed =
-        questServices->GetManagedCollection().Any([&](const auto& each) { return each->oid == quest->oid; });
-    if (isListed && !HasInstance(quest->oid) && !GetObject(quest->oid))
-      AnnounceWhenMade(StartElement(quest, LoadElementTemplate(), AlternativeParent(), asOwner));
-  });
 }
 
 void PlayerQuestListController::OnPlayerQuestAdded(Ref<PlxPlayerQuest> playerQuest, AddContext) {

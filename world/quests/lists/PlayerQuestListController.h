@@ -61,7 +61,7 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   virtual Weak<SceneObject> AlternativeParent() const { return nullptr; }
   virtual bool AppendNewElements() const { return true; }
   /// Whether a quest whose settings did not load holds the list's build up while it is tried again, rather than being
-  /// left out and tried again later on its own: the steps of a parent, which should show them all or none.
+  /// left out: the steps of a parent, which should show them all or none.
   virtual bool WaitsForSettings() const { return false; }
 
   /// The first wait before a quest whose settings did not load is tried again; each wait after it is twice as long,
@@ -142,9 +142,6 @@ class PlayerQuestListController : public InstancesNodeController<QuestController
   bool WasLeftOut(PlxOID questId) { return leftOut.Remove(questId); }
   /// How long to wait before the quest's settings are tried again.
   float NextSettingsWait(PlxOID questId);
-  /// Tries a quest that was left out again after a wait, as an element added after the build, unless its record has
-  /// gone or an element of it has been made meanwhile.
-  void TryAgainLater(Ref<PlxQuest> quest, Ref<PlxPlayerQuest> playerQuest, bool asOwner);
 
   void OnPlayerQuestAdded(Ref<PlxPlayerQuest> playerQuest, AddContext context);
   void OnPlayerQuestRemoved(Ref<PlxPlayerQuest> playerQuest);
