@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/diagnostics/Log.h"
 
@@ -145,8 +146,9 @@ void ChainGenerator::generateNChain(int wanted, ChainList& list) {
 std::shared_ptr<ChainSetting> ChainGenerator::generateHelpPlanetChain(const PlanetSettings& planet) {
   const float radius = planet.radius();
   const float a = (-50 + 10 * rng.Value()) * consts.PI_180;
-  count = calc_path(planet.x() + radius * std::cos(a), planet.y() + radius * std::sin(a),
-                    consts.JAMP_SPEED * std::cos(a), consts.JAMP_SPEED * std::sin(a), false);
+  count =
+      calc_path(planet.x() + radius * std::cos(a), planet.y() + radius * std::sin(a), consts.JAMP_SPEED * std::cos(a),
+                consts.JAMP_SPEED * std::sin(a), std::bind_front(&ChainGenerator::planetStopCalcPath, this));
   const int e = std::max(1, get_planet_point(650 + 20 * rng.Value(), count));
   const float m = get_min_path_y(e);
   const float d = Direction(e) * consts.PI_180;
@@ -165,8 +167,9 @@ std::shared_ptr<ChainSetting> ChainGenerator::generateHelpPlanetChain(const Plan
 std::shared_ptr<ChainSetting> ChainGenerator::generatePlanetChain(const PlanetSettings& planet) {
   const float radius = planet.radius();
   const float a = V(JAMP_ROTATE_FROM_PLANET) * consts.PI_180;
-  count = calc_path(planet.x() + radius * std::cos(a), planet.y() + radius * std::sin(a),
-                    consts.JAMP_SPEED * std::cos(a), consts.JAMP_SPEED * std::sin(a), false);
+  count =
+      calc_path(planet.x() + radius * std::cos(a), planet.y() + radius * std::sin(a), consts.JAMP_SPEED * std::cos(a),
+                consts.JAMP_SPEED * std::sin(a), std::bind_front(&ChainGenerator::planetStopCalcPath, this));
   const int e = std::max(1, get_planet_point(V(FLY_DISTANCE_FROM_PLANET), count));
   const float m = get_min_path_y(e);
   const float d = Direction(e);
@@ -207,7 +210,8 @@ std::shared_ptr<ChainSetting> ChainGenerator::generateGunChain(const GunSettings
   const float cs = std::cos(theta), sn = std::sin(theta);
   const float mx = gun.x() + consts.GUNPOINT_X * cs - consts.GUNPOINT_Y * sn;
   const float my = gun.y() + consts.GUNPOINT_X * sn + consts.GUNPOINT_Y * cs;
-  count = calc_path(mx, my, consts.GUN_SHOOT * cs, consts.GUN_SHOOT * sn, true);
+  count = calc_path(mx, my, consts.GUN_SHOOT * cs, consts.GUN_SHOOT * sn,
+                    std::bind_front(&ChainGenerator::gunStopCalcPath, this));
   int e = std::max(1, get_shoot_point(800 + 600 * rng.Value(), count));
   auto chain = std::make_shared<ChainSetting>();
   if (rng.Value() < GUN_AFTER_GUN_PROBABLY[currentVariant]) {
@@ -237,7 +241,7 @@ std::shared_ptr<ChainSetting> ChainGenerator::generateGunChain(const GunSettings
   return chain;
 }
 
-int ChainGenerator::calc_path(float x0, float y0, float vx, float vy, bool gun) {
+int ChainGenerator::calc_path(float x0, float y0, float vx, float vy, const StopCalcPathDelegate& stop) {
   cache_x[0] = x0;
   cache_y[0] = y0;
   cache_len[0] = 0;
@@ -245,7 +249,7 @@ int ChainGenerator::calc_path(float x0, float y0, float vx, float vy, bool gun) 
   float x = x0, y = y0;
   int i = 0;
   // A flight that never ends (one launched upward slower than any fall) stops with the samples.
-  while (i + 1 < cache_num_points && (gun ? cache_dist[i] < 2000 : cache_y[i] - cache_y[0] < 500)) {
+  while (i + 1 < cache_num_points && stop(i)) {
     x += 0.01f * vx;
     y += 0.01f * vy;
     cache_x[i + 1] = x;

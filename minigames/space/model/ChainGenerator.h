@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class ChainGenerator {
   static constexpr float ZOOM_SPACE_LEFT = 50, ZOOM_SPACE_RIGHT = 35, ZOOM_SPACE_TOP = 150, ZOOM_SPACE_BOTTOM = 35;
   /// Radius draws tried before a planet that keeps landing too close gives way to a gun.
   static constexpr int kPlanetTries = 200;
+  /// Answers, for the index of the latest sample, whether the flight goes on.
+  using StopCalcPathDelegate = std::function<bool(int)>;
 
   explicit ChainGenerator(Constants constants = {}, int64_t seed = 1);
 
@@ -41,7 +44,11 @@ class ChainGenerator {
   const std::vector<int>& levels() const { return levelList; }
 
   // The pieces below are open for tests and for the play side, which flies the same paths.
-  int calc_path(float x0, float y0, float vx, float vy, bool gun);
+  /// Flies in steps of 0.01 s while `stop` answers true, or until the samples run out; returns the samples' count.
+  int calc_path(float x0, float y0, float vx, float vy, const StopCalcPathDelegate& stop);
+  /// A flight off a planet goes on until it has fallen 500 below its start, a shot until it is 2000 long.
+  bool planetStopCalcPath(int i) const { return cache_y[i] - cache_y[0] < 500; }
+  bool gunStopCalcPath(int i) const { return cache_dist[i] < 2000; }
   int get_planet_point(float distance, int count) const;
   int get_shoot_point(float distance, int count) const;
   float get_min_path_y(int e) const;

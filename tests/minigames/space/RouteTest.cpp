@@ -36,7 +36,7 @@ ChainJsonDataNew Plain(std::vector<float> levels, std::vector<float> light, std:
 struct StraightFlight : ::testing::Test {
   StraightFlight() : generator(NoGravity()) {
     generator.Init(nullptr);
-    generator.calc_path(0, 0, 1000, 0, true);
+    generator.calc_path(0, 0, 1000, 0, [this](int i) { return generator.gunStopCalcPath(i); });
   }
   static Constants NoGravity() {
     Constants constants;
@@ -394,6 +394,26 @@ TEST(ChainGeneratorTest, ALongRouteIsSoundAndRepeatable) {
     EXPECT_EQ(again.back()->gravity->x(), route.back()->gravity->x());
     EXPECT_EQ(again.back()->bottles.size(), route.back()->bottles.size());
   }
+}
+
+TEST(ChainGeneratorTest, AFlightEndsAtTheFirstSampleThatItsStopRuleTurnsDown) {
+  ChainGenerator generator(StraightFlight::NoGravity());
+  const int gunSamples = generator.calc_path(0, 0, 2000, 0, [&](int i) { return generator.gunStopCalcPath(i); });
+  EXPECT_EQ(gunSamples, 101);  // steps of 20 reach 2000 at sample 100
+  EXPECT_EQ(generator.cacheDist()[gunSamples - 1], 2000);
+
+  ChainGenerator falling;
+  const int planetSamples = falling.calc_path(0, 0, 0, 0, [&](int i) { return falling.planetStopCalcPath(i); });
+  EXPECT_GE(falling.cacheY()[planetSamples - 1], 500);
+  EXPECT_LT(falling.cacheY()[planetSamples - 2], 500);
+
+  std::vector<int> asked;
+  const int samples = generator.calc_path(0, 0, 100, 0, [&](int i) {
+    asked.push_back(i);
+    return i < 3;
+  });
+  EXPECT_EQ(samples, 4);
+  EXPECT_EQ(asked, (std::vector{0, 1, 2, 3}));
 }
 
 TEST(ChainGeneratorTest, AFlightThatNeverLandsStaysWithinItsSamples) {
