@@ -409,6 +409,10 @@ void ChatController::OnCloseWhatIsTypechat() {
   if (!whatIsTypechat) return;
   whatIsTypechat->SetParent(Object(), Keep::Local);
   whatIsTypechat->SetActive(false);
+  // Its button took the focus from the line's field when it was pressed, and has just gone with the card: typing goes
+  // on in the field. A dock still sliding in gives the field the focus itself when it comes to rest.
+  if (IsInAnimation() || Input::IsMobile() || !typedChatPanel || !typedChatPanel->IsActive() || !typedChatInput) return;
+  if (const auto focus = typedChatInput->GetComponent<FocustextOnEnable>()) focus->GetFocus();
 }
 
 void ChatController::OnToggleWhatIsTypechat(bool value) {
