@@ -559,6 +559,8 @@ TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSet
       {std::make_shared<GunSettings>(300, 100, 90), "ItemGun", "Gun", 270},
       {std::make_shared<BottleSettings>("Bottle2", 50, 25, 30, constants), "Bottle", "Bottle2", 330},
       {std::make_shared<BottleSettings>("UFO", -50, 75, 0, constants), "Bottle", "Chest", 0},
+      // Far along an endless route.
+      {std::make_shared<BottleSettings>("Bottle1", 400000, 25, 0, constants), "Bottle", "Bottle1", 0},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.setting->movie_id());
