@@ -582,6 +582,19 @@ TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSet
   EXPECT_EQ(route->Children().size(), before);
 }
 
+// A planet's speed now is what the combo time of a landing on it is measured by.
+TEST_F(SpaceScene, APlanetsSpeedGivesTheComboTimeOfALandingOnIt) {
+  SpaceRun& run = space->Run();
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::PlanetJump));
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::Standing));
+  Weak<Planet> planet;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (const auto found = each->GetComponent<Planet>(); found && found->index() == run.CurrentIndex()) planet = found;
+  ASSERT_TRUE(planet);
+  EXPECT_FLOAT_EQ(planet->speed(), std::abs(planet->planet_setting().speed_rotation()) * run.SpeedRotate());
+  EXPECT_NEAR(run.ComboTimer(), 9.424778f / planet->speed(), 0.05f);
+}
+
 TEST_F(SpaceScene, BottlesComeToLifeWithinHalfASecondAndATakenOnePopsForASecondBeforeItGoes) {
   std::vector<Weak<Bottle>> bottles;
   for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
