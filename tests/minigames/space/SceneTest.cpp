@@ -514,6 +514,12 @@ TEST_F(SpaceScene, InACannonTheHeroTurnsWithItsBarrelAndItsCloudPuffsWhereHeCame
   const Vector3 at = cloud->Position();
   const Vector2 centre = SpaceRun::World(gun);
   EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), gun.radius() / SpaceRun::kScale, 0.3f);
+  // The cannon plays its shot as it takes him in.
+  Weak<ItemGun> cannon;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (const auto found = each->GetComponent<ItemGun>(); found && found->index() == run.CurrentIndex()) cannon = found;
+  ASSERT_TRUE(cannon);
+  EXPECT_EQ(cannon->GetComponent<Animator>()->CurrentState().name, "Shot");
 }
 
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
