@@ -23,7 +23,9 @@ void Bottle::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>&
   Object()->SetLocalRotation(Quaternion::Euler(0, 0, -bottle_settings().rotation()));
   if (const auto circle = GetComponent<CircleCollider2D>()) circle->SetRadius(setting->radius() / SpaceRun::kScale);
   // Each bottle draws its own wait from where it lies, so that the route's seeded draws stay as they are.
-  random.Seed(static_cast<uint32_t>(static_cast<int>(setting->x()) * 7919 + static_cast<int>(setting->y())));
+  // Unsigned, so that a bottle far along an endless route wraps instead of overflowing.
+  const auto whole = [](float value) { return static_cast<uint32_t>(static_cast<int64_t>(value)); };
+  random.Seed(whole(setting->x()) * 7919u + whole(setting->y()));
   CallAfter(random.Value() * wakeSeconds, &Bottle::TurnOnAnimator);
 }
 

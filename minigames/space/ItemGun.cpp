@@ -1,5 +1,6 @@
 #include "minigames/space/ItemGun.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "minigames/space/Space.h"
 
@@ -22,6 +23,7 @@ void ItemGun::land(const Weak<HeroMan>& seated, Vector2 at) {
   hero = seated;
   // Where he first touched the gun, not where he sits inside it.
   Effect("GunLandingCloud1", at, 0);
+  if (const auto animator = GetComponent<Animator>()) animator->SetTrigger("shot");
 }
 
 void ItemGun::AutoShoot() {

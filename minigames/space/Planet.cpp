@@ -26,6 +26,10 @@ void Planet::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>&
 
 const PlanetSettings& Planet::planet_setting() const { return static_cast<const PlanetSettings&>(*_setting); }
 
+float Planet::speed() const {
+  return space ? space->Run().PlanetSpeed(index()) : std::abs(planet_setting().speed_rotation());
+}
+
 void Planet::Turn() {
   if (space && _setting) Object()->SetLocalRotation(Quaternion::Euler(0, 0, space->Run().PlanetAngle(index())));
 }

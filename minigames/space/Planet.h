@@ -18,6 +18,8 @@ class Planet : public Gravity {
   void land(const Weak<HeroMan>& hero, Vector2 landPoint) override;
   bool launch(const Weak<HeroMan>& hero) override;
   const PlanetSettings& planet_setting() const;
+  /// How fast it turns now, as the run has it.
+  float speed() const;
 
   /// Sets the turn that the run has reached for this planet.
   void Turn();

@@ -433,10 +433,12 @@ void SpaceRun::SetSpeed(int level) {
 
 void SpaceRun::ResetSpeed() { SetSpeed(0); }
 
-float SpaceRun::TimeToNextCombo() const {
-  if (IsGun(current)) return 10;
-  const auto& planet = static_cast<const PlanetSettings&>(*chains[current]->gravity);
-  return 9.424778f / std::abs(planet.speed_rotation() * speedRotate);
+float SpaceRun::PlanetSpeed(int index) const {
+  if (IsGun(index)) return 0;
+  const auto& planet = static_cast<const PlanetSettings&>(*chains.at(index)->gravity);
+  return std::abs(planet.speed_rotation() * speedRotate);
 }
+
+float SpaceRun::TimeToNextCombo() const { return IsGun(current) ? 10 : 9.424778f / PlanetSpeed(current); }
 
 }  // namespace pelluna::StarPlunder

@@ -80,6 +80,8 @@ class SpaceRun {
   /// The item's world centre and, for planets, its turn in degrees about z.
   static Vector2 World(const Settings& item) { return {item.x() / kScale, -item.y() / kScale}; }
   float PlanetAngle(int index) const { return index < static_cast<int>(angles.size()) ? angles[index] : 0; }
+  /// How fast the planet of chain `index` turns now: its own speed by the speed level's factor.
+  float PlanetSpeed(int index) const;
   /// The world point that a gun shoots its hero from.
   Vector2 Muzzle(const GunSettings& gun) const;
   const ChainGenerator& Generator() const { return generator; }

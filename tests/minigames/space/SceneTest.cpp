@@ -514,6 +514,12 @@ TEST_F(SpaceScene, InACannonTheHeroTurnsWithItsBarrelAndItsCloudPuffsWhereHeCame
   const Vector3 at = cloud->Position();
   const Vector2 centre = SpaceRun::World(gun);
   EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), gun.radius() / SpaceRun::kScale, 0.3f);
+  // The cannon plays its shot as it takes him in.
+  Weak<ItemGun> cannon;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (const auto found = each->GetComponent<ItemGun>(); found && found->index() == run.CurrentIndex()) cannon = found;
+  ASSERT_TRUE(cannon);
+  EXPECT_EQ(cannon->GetComponent<Animator>()->CurrentState().name, "Shot");
 }
 
 TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
@@ -559,6 +565,8 @@ TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSet
       {std::make_shared<GunSettings>(300, 100, 90), "ItemGun", "Gun", 270},
       {std::make_shared<BottleSettings>("Bottle2", 50, 25, 30, constants), "Bottle", "Bottle2", 330},
       {std::make_shared<BottleSettings>("UFO", -50, 75, 0, constants), "Bottle", "Chest", 0},
+      // Far along an endless route.
+      {std::make_shared<BottleSettings>("Bottle1", 400000, 25, 0, constants), "Bottle", "Bottle1", 0},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.setting->movie_id());
@@ -578,6 +586,19 @@ TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSet
   EXPECT_FALSE(
       factory->Create(std::make_shared<Settings>("comet", "Comet", 0, 0), nullptr, nullptr, &constants, route));
   EXPECT_EQ(route->Children().size(), before);
+}
+
+// A planet's speed now is what the combo time of a landing on it is measured by.
+TEST_F(SpaceScene, APlanetsSpeedGivesTheComboTimeOfALandingOnIt) {
+  SpaceRun& run = space->Run();
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::PlanetJump));
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(SpaceRun::Flight::Standing));
+  Weak<Planet> planet;
+  for (const Weak<SceneObject>& each : SceneObject::Find("Route")->Children())
+    if (const auto found = each->GetComponent<Planet>(); found && found->index() == run.CurrentIndex()) planet = found;
+  ASSERT_TRUE(planet);
+  EXPECT_FLOAT_EQ(planet->speed(), std::abs(planet->planet_setting().speed_rotation()) * run.SpeedRotate());
+  EXPECT_NEAR(run.ComboTimer(), 9.424778f / planet->speed(), 0.05f);
 }
 
 TEST_F(SpaceScene, BottlesComeToLifeWithinHalfASecondAndATakenOnePopsForASecondBeforeItGoes) {

@@ -35,6 +35,37 @@ class Npcs : public WorldTest {
     return twin;
   }
 
+  Weak<NpcsController> Beach() {
+    Do("start as ada");
+    ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
+    driver.Advance(0.2f);
+    Do("arrive");
+    return FindInScene<NpcsController>();
+  }
+
+  /// A character of the beach walking its stops from now on, and the pet sent to it `seconds` after it came.
+  struct Sent {
+    Weak<SceneObject> figure;
+    Weak<InteractiveObject> interactive;
+    Vector3 tapped;  // where it stood when it was tapped
+  };
+  Sent SendPetTo(const Weak<NpcsController>& beach, const Ref<PlxNPC>& npc, std::vector<Ref<PlxScriptAction>> stops,
+                 float seconds) {
+    const auto script = New<PlxScript>();
+    script->startTime = PibbTime::Time();
+    script->actions = std::move(stops);
+    npc->SetCurrentScript(script);
+    beach->AddNPC(npc, nullptr);
+    driver.Advance(seconds);
+    Sent sent;
+    sent.figure = beach->GetNPC(npc->oid);
+    if (!sent.figure) return sent;
+    sent.interactive = sent.figure->FindInChildren<InteractiveObject>();
+    sent.tapped = sent.figure->Position();
+    sent.interactive->OnPointerUp(New<PointerEvent>());
+    return sent;
+  }
+
   static Ref<PlxScriptAction> Stop(int group, int point, int dueSeconds) {
     const auto action = New<PlxScriptAction>();
     action->point = New<PlxPoint>();
@@ -104,11 +135,7 @@ TEST_F(Npcs, AScriptThatCameWhileTheModelDownloadedIsWalked) {
 
 // Boo carries a walker of its own: each stop of its script is a walk that it looks ahead along.
 TEST_F(Npcs, ACharacterWithAWalkerLooksWhereItGoesAndTellsItsAnimatorItsPace) {
-  Do("start as ada");
-  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
-  driver.Advance(0.2f);
-  Do("arrive");
-  const auto boo = FindInScene<NpcsController>()->GetNPC(Sandbox().IdOf("npcs", "Boo"));
+  const auto boo = Beach()->GetNPC(Sandbox().IdOf("npcs", "Boo"));
   ASSERT_TRUE(boo);
   const auto walker = boo->GetComponent<NPCAnimationControllerOrrin>();
   const auto head = boo->GetComponent<HeadLookController>();
@@ -127,22 +154,9 @@ TEST_F(Npcs, ACharacterWithAWalkerLooksWhereItGoesAndTellsItsAnimatorItsPace) {
 
 // The pet was sent to where the character stood; once it has gone on, the player is free to send the pet again.
 TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
-  Do("start as ada");
-  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
-  driver.Advance(0.2f);
-  Do("arrive");
-  const auto beach = FindInScene<NpcsController>();
   const auto finn = Twin("Finn McGold", 1);
-  const auto staying = New<PlxScript>();
-  staying->startTime = PibbTime::Time();
-  staying->actions = {Stop(0, 1, 1), Stop(0, 1, 60)};
-  finn->SetCurrentScript(staying);
-  beach->AddNPC(finn, nullptr);
-  driver.Advance(2);
-  const auto figure = beach->GetNPC(finn->oid);
+  const auto [figure, interactive, tapped] = SendPetTo(Beach(), finn, {Stop(0, 1, 1), Stop(0, 1, 60)}, 2);
   ASSERT_TRUE(figure);
-  const auto interactive = figure->FindInChildren<InteractiveObject>();
-  interactive->OnPointerUp(New<PointerEvent>());
   ASSERT_TRUE(interactive->IsTarget());
   Do("see no \"Map\"");
 
@@ -158,23 +172,9 @@ TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
 // A tap on a character sends the pet to where it stood; once the character is elsewhere the walk is called off, so
 // that the pet does not wait at an empty spot with the HUD hidden.
 TEST_F(Npcs, APetSentToAWalkingCharacterIsCalledOffOnceItHasMovedOn) {
-  Do("start as ada");
-  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
-  driver.Advance(0.2f);
-  Do("arrive");
-  const auto beach = FindInScene<NpcsController>();
-  const auto finn = Twin("Finn McGold", 1);
-  const auto script = New<PlxScript>();
-  script->startTime = PibbTime::Time();
-  script->actions = {Stop(0, 1, 1), Stop(0, 0, 60)};
-  finn->SetCurrentScript(script);
-  beach->AddNPC(finn, nullptr);
-  driver.Advance(1.2f);
-  const auto figure = beach->GetNPC(finn->oid);
+  const auto [figure, interactive, tapped] =
+      SendPetTo(Beach(), Twin("Finn McGold", 1), {Stop(0, 1, 1), Stop(0, 0, 60)}, 1.2f);
   ASSERT_TRUE(figure);
-  const auto interactive = figure->FindInChildren<InteractiveObject>();
-  const Vector3 tapped = figure->Position();
-  interactive->OnPointerUp(New<PointerEvent>());
   driver.Advance(0.05f);
   ASSERT_TRUE(interactive->IsTarget());
   Do("see no \"Map\"");
@@ -187,28 +187,15 @@ TEST_F(Npcs, APetSentToAWalkingCharacterIsCalledOffOnceItHasMovedOn) {
 // A character comes to rest short of its point by its agent's stopping distance. Boo's next stop is barely further than
 // that, so it drifts less than half a unit: a pet sent to it is not called off, and still finds it.
 TEST_F(Npcs, ACharacterThatHardlyMovesOnKeepsThePetsWalkToIt) {
-  Do("start as ada");
-  ZoneLoader::LoadZone(Sandbox().IdOf("zones", "Beach"));
-  driver.Advance(0.2f);
-  Do("arrive");
-  const auto beach = FindInScene<NpcsController>();
+  const auto beach = Beach();
   // Alone, so that the beach's own does not stand in its way.
   const auto own = New<PlxNPC>();
   own->oid = Sandbox().IdOf("npcs", "Boo");
   beach->RemoveNPC(own);
-  const auto boo = Twin("Boo", 1);
-  const auto script = New<PlxScript>();
-  script->startTime = PibbTime::Time();
   // From the first pool to the second, 1.46 apart.
-  script->actions = {Stop(0, 0, 1), Stop(0, 1, 2), Stop(0, 1, 60)};
-  boo->SetCurrentScript(script);
-  beach->AddNPC(boo, nullptr);
-  driver.Advance(0.5f);
-  const auto figure = beach->GetNPC(boo->oid);
+  const auto [figure, interactive, tapped] =
+      SendPetTo(beach, Twin("Boo", 1), {Stop(0, 0, 1), Stop(0, 1, 2), Stop(0, 1, 60)}, 0.5f);
   ASSERT_TRUE(figure);
-  const auto interactive = figure->FindInChildren<InteractiveObject>();
-  const Vector3 tapped = figure->Position();
-  interactive->OnPointerUp(New<PointerEvent>());
   ASSERT_TRUE(interactive->IsTarget());
 
   driver.Advance(0.7f);
