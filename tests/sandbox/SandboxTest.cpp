@@ -29,6 +29,7 @@
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetGamesSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/messages/queries/stores/PlxGetStoreItemsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
@@ -45,6 +46,7 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
 #include "protocol/model/stores/PlxStoreItem.h"
+#include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/session/PlxRequestMessage.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Site.h"
@@ -219,6 +221,30 @@ TEST_F(SandboxTest, SendsNoPushThatAClientCannotRead) {
   }
   sandbox.Transact([&] { sandbox.Push(ada.Id(), New<AnyPush>(PlxChangePlayerStatNotify::kType)); });
   EXPECT_EQ(ada.TakePushes<PlxChangePlayerStatNotify>().Count(), 1);
+}
+
+// The client tells what a currency prize is by the name that its award carries in a rule tree, so a currency goes by
+// the client's name for it; any other statistic or item by its own.
+TEST_F(SandboxTest, ARuleTreeNamesACurrencyAwardAsTheClientKnowsIt) {
+  const PlxOID chest = IdOf(sandbox, "quests", "Prize Chest");
+  const auto tree = ada.Call<PlxGetRuleInfoSvc>(chest, true, PlxOID(), List<String>(), std::nullopt)->property;
+  std::vector<std::pair<std::string, std::string>> awards;
+  for (const auto& map : tree->childrenGroup.Get(PlxRuleProperty::MAPS)) {
+    for (const auto& set : map->childrenGroup.Get(PlxRuleProperty::AWARD_SETS)) {
+      for (const auto& award : set->childrenGroup.Get(PlxRuleProperty::AWARDS))
+        awards.emplace_back(award->properties.Get(PlxRuleProperty::TEMPLATE_EXRESSION).View(),
+                            award->properties.Get(PlxRuleProperty::TEMPLATE_IDS).View());
+    }
+  }
+  const auto listed = [&](const char* section, const char* name) {
+    return "[" + std::to_string(IdOf(sandbox, section, name).ToLong()) + "]";
+  };
+  EXPECT_EQ(awards, (std::vector<std::pair<std::string, std::string>>{
+                        {"Money", listed("stats", "Coins")},
+                        {"Diamond", listed("stats", "Diamonds")},
+                        {"GameTicket", listed("stats", "Tickets")},
+                        {"Family Score", listed("stats", "Family Score")},
+                        {"Apple@Attribute:AwardForceDisplay", listed("items", "Apple")}}));
 }
 
 TEST_F(SandboxTest, AStoreWithALimitCountsUnitsAndTellsItsLimit) {

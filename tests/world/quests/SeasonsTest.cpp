@@ -79,6 +79,15 @@ class Seasons : public OnlineFixture {
   Seasons() : OnlineFixture(SeasonWorld()) {}
 
   PlxOID Item(const char* name) { return IdOf(server, "items", name); }
+  PlxOID Ada() const { return root->SessionMgr()->Player()->oid; }
+
+  /// Gives Ada diamonds, and buys points of the season with them.
+  void BuyPoints(SeasonQuestController& season, int diamonds, int points) {
+    const int before = season.Points();
+    server.Transact([&] { sandbox::AddToStat(server, Ada(), IdOf(server, "stats", "Diamonds"), diamonds); });
+    season.PayToComplete(SeasonProgressBar::kPointsCollectible, points, true);
+    driver.WaitUntil([&] { return season.Points() == before + points; }, "the bought points");
+  }
 
   /// A season that is not on the server, for what the levels make of the season's points and pass.
   Weak<SeasonQuestController> Offline() {
@@ -181,12 +190,9 @@ TEST_F(Seasons, TheLadderComesFromTheRulesAndTasksGivePoints) {
 
 TEST_F(Seasons, TheServerGivesAClaimOnceAndThePremiumOnlyWithThePass) {
   const auto season = Take();
-  const PlxOID ada = root->SessionMgr()->Player()->oid;
-  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
-  server.Transact([&] { sandbox::AddToStat(server, ada, diamonds, 300); });
-  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 30, true);
-  driver.WaitUntil([&] { return season->Points() == 30; }, "the bought points");
-  EXPECT_EQ(sandbox::StatLevel(server, ada, diamonds), 0) << "The season sells only the points asked for";
+  BuyPoints(*season, 300, 30);
+  EXPECT_EQ(sandbox::StatLevel(server, Ada(), IdOf(server, "stats", "Diamonds")), 0)
+      << "The season sells only the points asked for";
 
   const auto& first = season->AwardsStatus()[0];
   EXPECT_EQ(Await(season->AddQuestItem(first->freeRule->oids[0], 1)).Count(), 1);
@@ -202,11 +208,7 @@ TEST_F(Seasons, TheServerGivesAClaimOnceAndThePremiumOnlyWithThePass) {
 
 TEST_F(Seasons, TheTopOfTheLadderEndsTheSeasonWithItsTasksOpenAndPaysWhatWasNotClaimed) {
   const auto season = Take();
-  const PlxOID ada = root->SessionMgr()->Player()->oid;
-  const PlxOID diamonds = IdOf(server, "stats", "Diamonds");
-  server.Transact([&] { sandbox::AddToStat(server, ada, diamonds, 1000); });
-  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 25, true);
-  driver.WaitUntil([&] { return season->Points() == 25; }, "the first level's points");
+  BuyPoints(*season, 1000, 25);
   Await(season->AddQuestItem(season->AwardsStatus()[0]->freeRule->oids[0], 1));
   const int coins = sandbox::Coins(server, "ada");
 
