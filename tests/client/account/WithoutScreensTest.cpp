@@ -119,8 +119,18 @@ TEST_F(WithoutScreens, WhatTheServerGivesWhileTheConnectionIsDownArrivesWithTheR
     sandbox::AwardItem(server, ada->oid, apple, 2);
     sandbox::AddToStat(server, ada->oid, IdOf(server, "stats", "Coins"), 7);
   });
-  driver.WaitUntil([&] { return InDock("Apple") == 7 && CoinsShown() == 127; }, "the award and the coins");
+  bool toldOfLoss = false;
+  driver.WaitUntil(
+      [&] {
+        toldOfLoss = toldOfLoss || SceneObject::Find("ConnectionLost(Clone)");
+        return InDock("Apple") == 7 && CoinsShown() == 127;
+      },
+      "the award and the coins");
   EXPECT_EQ(Owned(server, "ada", "Apple"), 7);
+  // The player was told of the loss, and the notice went with the reconnection.
+  EXPECT_TRUE(toldOfLoss);
+  driver.Step();
+  EXPECT_FALSE(SceneObject::Find("ConnectionLost(Clone)"));
 }
 
 // An award that arrives before the inventory has loaded is not taken for the loaded inventory.

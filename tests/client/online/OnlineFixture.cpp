@@ -6,6 +6,7 @@
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionManager.h"
 #include "client/session/configuration/Server.h"
+#include "client/shell/connection/OnSessionDisconnect.h"
 #include "core/data/Encoding.h"
 #include "engine/scene/Scenes.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -37,6 +38,8 @@ void OnlineFixture::LogIn() {
 
 void OnlineFixture::SignIn() {
   root = SceneObject::Create("Session")->AddComponent<SessionContext>();
+  // The login screen gives the session root what tells the player of a lost connection; the session tells it.
+  root->Object()->AddComponent<OnSessionDisconnect>();
   const auto address = New<Server>();
   address->url = "127.0.0.1";
   address->port = server.Port();

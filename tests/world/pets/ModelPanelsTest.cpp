@@ -2,6 +2,7 @@
 
 #include "client/session/SessionManager.h"
 #include "client/shell/pets/IPetBehaviour.h"
+#include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "tools/driver/JourneyStep.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
+#include "world/pets/mypets/MyPetsAvatarController.h"
 #include "world/pets/mypets/MyPetsListItem.h"
 #include "world/pets/panels/RenderTexturePet.h"
 
@@ -85,6 +87,19 @@ TEST_F(ModelPanelsTest, APanelThatGoesWhileItsModelLoadsRefuses) {
   EXPECT_TRUE(showing.IsRejected());
   driver.Step();
   EXPECT_EQ(models(), before) << "The model that nobody took is gone";
+}
+
+// The cards of the pets' window that is closed while their models come, as when it is left at once, end quietly.
+TEST_F(ModelPanelsTest, CardsClosedWhileTheirModelsLoadTellOfNoFailure) {
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  const Weak<SceneObject> window = Instantiate(Resources::Load<Template>("UI/Controls/MyPets/MyPets"));
+  driver.WaitUntil([&] { return !FindAllInScene<MyPetsAvatarController>().empty(); }, "the cards");
+  Destroy(window);
+  driver.Advance(2);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(ModelPanelsTest, APictureOfThePetIsRefreshedUntilItsImageGoes) {

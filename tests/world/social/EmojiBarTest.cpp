@@ -135,6 +135,34 @@ TEST_F(EmojiBarTest, AnEmojiDroppedOnTheInventoryLeavesTheBarWithoutAGap) {
   EXPECT_EQ(inventory->GetObjectsCount(), 5);
 }
 
+// The chat may be closed by the time that its bar's emojis arrive, as on arriving in a place: the bar fills once the
+// chat opens, and what changed while it was closed shows in order.
+TEST_F(EmojiBarTest, ABarThatArrivesWhileTheChatIsClosedFillsWhenItOpens) {
+  DestroyNow(chat->Object()->FindChild("Bar"));
+  Spawn<EmojiDockQuestListController>("Bar", chat->Object());
+  driver.Step();
+  const auto closed = chat->Object();
+  closed->SetActive(false);
+  const auto hidden = [&] { return chat->GetEmojiDockDataContainer(); };
+  driver.WaitUntil([&] { return static_cast<bool>(hidden()); }, "the bar to be made");
+  driver.Advance(0.5f);
+  EXPECT_EQ(hidden()->GetCount(), 0);
+
+  closed->SetActive(true);
+  driver.WaitUntil([&] { return hidden()->GetCount() == 4; }, "the bar to fill");
+  closed->SetActive(false);
+  const auto quest = hidden()->GetQuestController();
+  const PlxOID smiley = sandbox::IdOf(server, "items", "Smiley");
+  const auto first = Await(quest->GetQuestItems()).Find([&](const auto& each) { return each->objectId == smiley; });
+  Await(quest->UpdateQuestItems({DataContainer::WithOrdinal(first, 9)}));
+  driver.Advance(0.2f);
+  closed->SetActive(true);
+  driver.Advance(0.2f);
+  std::vector<std::string> names;
+  for (const auto& tile : hidden()->Object()->Children()) names.push_back(tile->Name().Str());
+  EXPECT_EQ(names, (std::vector<std::string>{"Heart", "Star", "Laugh", "Smiley"}));
+}
+
 TEST_F(EmojiBarTest, TheInventoryListsTheEmojisOnItsOwnAndTheBarHearsWhatItChanges) {
   const auto list = Spawn<EmojiInventoryQuestListController>("Inventory");
   Weak<EmojiInventoryDataContainer> inventory;

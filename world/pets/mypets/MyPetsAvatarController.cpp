@@ -121,7 +121,10 @@ void MyPetsAvatarController::CreateAvatar() { BuildModel(); }
 
 Promise<> MyPetsAvatarController::BuildModel() {
   const auto building = InstantiateAvatar(PlayerAvatar->state, true);
-  if (!co_await building.Succeeds() || !building.Value()) {
+  const bool built = co_await building.Succeeds();
+  // A card closed while its model came, as when the list is left at once, has nothing to tell.
+  if (!Object()) co_return;
+  if (!built || !building.Value()) {
     Log::Error("Cannot load avatar:{}", PlayerAvatar->name);
     co_return;
   }

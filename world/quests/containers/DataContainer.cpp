@@ -23,7 +23,11 @@ void DataContainer::Initialize(const Weak<QuestController>& controller, bool isN
   QuestPlaceholder::Initialize(controller, isNew);
   controller->OnQuestItemAdded.Add(this, &DataContainer::DataContainerQuestController_OnQuestItemAdded);
   controller->OnQuestItemUpdated.Add(this, &DataContainer::DataContainerQuestController_OnQuestItemUpdated);
-  StartRoutine("Load", Load());
+  if (Object()->IsActive()) StartRoutine("Load", Load());
+}
+
+void DataContainer::OnEnable() {
+  if (questController && !loaded) StartRoutine("Load", Load());
 }
 
 Routine DataContainer::Load() {
@@ -31,6 +35,7 @@ Routine DataContainer::Load() {
   co_await Until([this] { return !questController || questController->GetPlayerQuest(); });
   if (!questController) co_return;
   const QuestItems items = co_await questController->GetQuestItems();
+  loaded = true;
   OnGetQuestItemsDone(items);
 }
 

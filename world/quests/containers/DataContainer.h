@@ -22,6 +22,7 @@ class DataContainer : public QuestPlaceholder, public IDropTarget<PlxPlayerQuest
   }
 
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
+  void OnEnable() override;
   void OnDestroy() override;
 
   bool OnDragEnter(const QuestObject& object, Vector3 point, Vector3 normal, const Weak<SceneObject>& model) override;
@@ -51,6 +52,11 @@ class DataContainer : public QuestPlaceholder, public IDropTarget<PlxPlayerQuest
 
   String templatePath;
   Weak<SceneObject> instancesParent;
+
+ private:
+  /// Whether the quest's objects have been shown. A hidden container, such as the chat's bar while the chat is
+  /// closed, runs no routine, and one hidden while it loads loses the load: it loads when it is shown.
+  bool loaded = false;
 };
 
 }  // namespace pelluna

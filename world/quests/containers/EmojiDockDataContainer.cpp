@@ -1,5 +1,7 @@
 #include "world/quests/containers/EmojiDockDataContainer.h"
 
+#include <utility>
+
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "world/quests/framework/IQuestData.h"
@@ -22,6 +24,15 @@ PELLUNA_COMPONENT(EmojiDockDataContainer);
 void EmojiDockDataContainer::Initialize(const Weak<QuestController>& controller, bool isNew) {
   DataContainer::Initialize(controller, isNew);
   if (const auto chat = FindInParents<ChatController>()) chat->SetDockDataContainer(this);
+}
+
+void EmojiDockDataContainer::OnEnable() {
+  DataContainer::OnEnable();
+  if (std::exchange(sortWhenShown, false)) SortContainer();
+}
+
+void EmojiDockDataContainer::OnDisable() {
+  if (std::exchange(sortRoutine, {})) sortWhenShown = true;
 }
 
 bool EmojiDockDataContainer::Filter(const QuestObject& object) const { return object && object->ordinal > 0; }
@@ -57,7 +68,11 @@ void EmojiDockDataContainer::DataContainerQuestController_OnQuestItemUpdated(Que
 }
 
 void EmojiDockDataContainer::SortContainer() {
-  if (sortRoutine) StopRoutine(sortRoutine);
+  if (sortRoutine) StopRoutine(std::exchange(sortRoutine, {}));
+  if (!Object()->IsActive()) {
+    sortWhenShown = true;
+    return;
+  }
   sortRoutine = StartRoutine(Sort());
 }
 

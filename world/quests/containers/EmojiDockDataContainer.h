@@ -10,6 +10,8 @@ class EmojiDockDataContainer : public DataContainer {
   static constexpr int kCapacity = 12;
 
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
+  void OnEnable() override;
+  void OnDisable() override;
   bool OnDragEnter(const QuestObject& object, Vector3 point, Vector3 normal, const Weak<SceneObject>& model) override;
   bool OnDragExit(const QuestObject& object) override;
   void OnDropCancel(const Weak<SceneObject>& model) override;
@@ -31,6 +33,8 @@ class EmojiDockDataContainer : public DataContainer {
   void ResizeTiles(bool expanded);
 
   RoutineHandle sortRoutine;
+  /// A sort asked for while the bar is hidden, or cut short by hiding it, waits until it shows.
+  bool sortWhenShown = false;
 };
 
 }  // namespace pelluna
