@@ -168,6 +168,32 @@ TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDraw) {
   EXPECT_EQ(Run({"apart Split from Between"}), "");
 }
 
+// A row of two keys fits a panel as wide as both; the second of three sticks out at its side.
+TEST_F(DriverTest, AThingIsWithinAnotherOnlyWhenNoneOfItReachesOut) {
+  content.Add("scenes/Row.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Panel:
+        rect: {size: [420, 100]}
+        Image:
+        /Row:
+          RowLayout: {spacing: 20}
+          /One: {from: Key, text: One}
+          /Two: {from: Key, text: Two}
+      /Wide:
+        rect: {size: [420, 100], offset: [0, -200]}
+        Image:
+        /Row:
+          RowLayout: {spacing: 20}
+          /Three: {from: Key, text: Three}
+          /Four: {from: Key, text: Four}
+          /Five: {from: Key, text: Five}
+  )yaml");
+  EXPECT_EQ(Run({"open Row", "within One of Panel", R"(within "Two" of Panel)", "within Four of Wide"}), "");
+  EXPECT_THAT(Run({"within Five of Wide"}), HasSubstr("Five reaches 110 pixels out of Wide"));
+  EXPECT_THAT(Run({"within Panel of One"}), HasSubstr("Panel reaches"));
+}
+
 // What it draws beside what takes the tap, such as the dust of a walking pet, does not pull the aim to an edge, where a
 // press and its release may fall on different things while it moves.
 TEST_F(DriverTest, ATargetInTheWorldIsPressedInTheMiddleOfItsColliders) {

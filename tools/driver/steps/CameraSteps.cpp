@@ -412,6 +412,26 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   });
 });
 
+/// Checks that one thing lies wholly inside another on the screen, as the buttons of a row inside the panel that holds
+/// them, which a row too wide for it leaves at its sides.
+const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
+  const Target inner = Target::Read(words);
+  words.Expect("of");
+  const Target outer = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto first = inner.Sightings();
+    const auto second = outer.Sightings();
+    if (first.empty()) return inner.ToString() + " does not show";
+    if (second.empty()) return outer.ToString() + " does not show";
+    const Rect& a = first.front().area;
+    const Rect& b = second.front().area;
+    // Half a pixel for the rounding of edges that meet.
+    const float out = std::max({b.x - a.x, a.XMax() - b.XMax(), b.y - a.y, a.YMax() - b.YMax()});
+    if (out <= 0.5f) return "";
+    return fmt::format("{} reaches {:.0f} pixels out of {}", inner.ToString(), out, outer.ToString());
+  });
+});
+
 /// Checks that a text is set on no more lines than it needs, so that its label is not squeezed by what lies beside it.
 const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
