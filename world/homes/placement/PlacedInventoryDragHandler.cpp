@@ -1,11 +1,59 @@
 #include "world/homes/placement/PlacedInventoryDragHandler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/math/Rect.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Panel.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "world/homes/placement/PlacementContainer.h"
 
 namespace pelluna {
 
 PELLUNA_COMPONENT(PlacedInventoryDragHandler);
+
+namespace {
+
+// What the driver and the eye take as crowding: less than this between two things on the screen.
+constexpr float kClearance = 10;
+constexpr int kMoves = 8;
+
+std::vector<Rect> HudAreas() {
+  std::vector<Rect> areas;
+  const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
+  const Weak<SceneObject> safe = canvas ? canvas->FindChild("Safe") : Weak<SceneObject>();
+  if (!safe) return areas;
+  for (const Weak<Button>& button : safe->FindAllInChildren<Button>())
+    if (button->IsActiveAndEnabled()) areas.push_back(UiRect::Of(button->Object())->ScreenArea());
+  for (const Weak<Panel>& panel : safe->FindAllInChildren<Panel>())
+    if (panel->IsActiveAndEnabled()) areas.push_back(UiRect::Of(panel->Object())->ScreenArea());
+  return areas;
+}
+
+Rect Grown(const Rect& area, float by) { return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by}; }
+
+Rect Moved(const Rect& area, Vector2 by) { return {area.x + by.x, area.y + by.y, area.width, area.height}; }
+
+// The shift that keeps `area` on a screen of that size, as far as it fits.
+Vector2 IntoScreen(const Rect& area, Vector2 screen) {
+  Vector2 shift;
+  if (area.x < 0)
+    shift.x = -area.x;
+  else if (area.XMax() > screen.x)
+    shift.x = std::max(screen.x - area.XMax(), -area.x);
+  if (area.y < 0)
+    shift.y = -area.y;
+  else if (area.YMax() > screen.y)
+    shift.y = std::max(screen.y - area.YMax(), -area.y);
+  return shift;
+}
+
+}  // namespace
 
 void PlacedInventoryDragHandler::Describe(Type<PlacedInventoryDragHandler>& type) {
   using Self = PlacedInventoryDragHandler;
@@ -24,6 +72,43 @@ void PlacedInventoryDragHandler::SetContext(const Ref<PlxPlayerItem>& item, cons
   buttonRotateLeft->SetActive(dropTarget->AllowRotation());
   buttonRotateRight->SetActive(dropTarget->AllowRotation());
   buttonRemove->SetActive(dropTarget->AllowRemoval(item));
+}
+
+void PlacedInventoryDragHandler::LateUpdate() {
+  const Weak<UiRect> rect = UiRect::Of(Object());
+  if (!restingPlace) restingPlace = rect->AnchoredPosition();
+  rect->SetAnchoredPosition(*restingPlace);
+  const Rect area = rect->ScreenArea();
+  if (area.width <= 0 || rect->Width() <= 0) return;
+  const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const std::vector<Rect> hud = HudAreas();
+
+  // Each move takes the buttons off the first thing that they crowd by the shortest way that stays on the screen.
+  Vector2 shift = IntoScreen(area, screen);
+  for (int move = 0; move < kMoves; ++move) {
+    const Rect place = Grown(Moved(area, shift), kClearance);
+    const Rect* crowded = nullptr;
+    for (const Rect& piece : hud)
+      if (piece.Overlaps(place)) {
+        crowded = &piece;
+        break;
+      }
+    if (!crowded) break;
+    const Vector2 ways[] = {{crowded->x - place.XMax(), 0},
+                            {crowded->XMax() - place.x, 0},
+                            {0, crowded->y - place.YMax()},
+                            {0, crowded->YMax() - place.y}};
+    std::optional<Vector2> best;
+    for (const Vector2 way : ways) {
+      const Rect after = Moved(Moved(area, shift), way);
+      if (IntoScreen(after, screen) != Vector2()) continue;
+      if (!best || way.Magnitude() < best->Magnitude()) best = way;
+    }
+    if (!best) break;
+    shift = shift + *best;
+  }
+  const float scale = area.width / rect->Width();
+  rect->SetAnchoredPosition(*restingPlace + shift / scale);
 }
 
 }  // namespace pelluna

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace pelluna {
@@ -7,7 +10,8 @@ namespace pelluna {
 class PlacementContainer;
 class PlxPlayerItem;
 
-/// The buttons of the menu that floats over an item while it is edited.
+/// The buttons of the menu that floats over an item while it is edited. They keep within the screen and clear of the
+/// HUD's buttons and counters, which on a narrow screen crowd the room from both sides.
 class PlacedInventoryDragHandler : public Component {
  public:
   static void Describe(Type<PlacedInventoryDragHandler>& type);
@@ -19,6 +23,7 @@ class PlacedInventoryDragHandler : public Component {
   void MessageRemoveMenu() { edited->Send("RemoveMenuItem", playerItem); }
   void MessageRoatateItemLeft() { edited->SendUp("RotateItemLeft", playerItem); }
   void MessageRotateItemRight() { edited->Send("RotateItemRight", playerItem); }
+  void LateUpdate() override;
 
  private:
   Weak<SceneObject> buttonRotateLeft;
@@ -27,6 +32,8 @@ class PlacedInventoryDragHandler : public Component {
   Weak<SceneObject> buttonDone;
   Ref<PlxPlayerItem> playerItem;
   Weak<SceneObject> edited;
+  // Where the template puts the buttons, from which each frame's shift is measured.
+  std::optional<Vector2> restingPlace;
 };
 
 }  // namespace pelluna
