@@ -381,6 +381,18 @@ float Gap(const Outline& one, const Outline& other) {
   return gap;
 }
 
+/// Waits until both things show and the check of where each shows first finds nothing wrong.
+void WaitOutBoth(Driver& driver, const Target& one, const Target& other,
+                 const std::function<std::string(const Target::Sighting&, const Target::Sighting&)>& check) {
+  driver.WaitOut([&]() -> std::string {
+    const auto first = one.Sightings();
+    const auto second = other.Sightings();
+    if (first.empty()) return one.ToString() + " does not show";
+    if (second.empty()) return other.ToString() + " does not show";
+    return check(first.front(), second.front());
+  });
+}
+
 /// Checks that two things on the screen lie apart, with a gap between what they draw, so that neither covers or
 /// crowds the other. A thing in the world is measured by the outline of each of its drawn parts, not by one box
 /// around them all, which for a tilted piece of scenery takes in much that it does not draw.
@@ -388,15 +400,11 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   const Target one = Target::Read(words);
   words.Expect("from");
   const Target other = Target::Read(words);
-  driver.WaitOut([&]() -> std::string {
-    const auto first = one.Sightings();
-    const auto second = other.Sightings();
-    if (first.empty()) return one.ToString() + " does not show";
-    if (second.empty()) return other.ToString() + " does not show";
-    const Drawn a = DrawnBy(first.front()), b = DrawnBy(second.front());
+  WaitOutBoth(driver, one, other, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
+    const Drawn a = DrawnBy(first), b = DrawnBy(second);
     // Behind the camera a part has no outline; its area as sighted, cut to the view, stands for it.
-    const std::vector<Outline> partsA = a.behind ? std::vector<Outline>{OutlineOf(first.front().area)} : a.parts;
-    const std::vector<Outline> partsB = b.behind ? std::vector<Outline>{OutlineOf(second.front().area)} : b.parts;
+    const std::vector<Outline> partsA = a.behind ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
+    const std::vector<Outline> partsB = b.behind ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
     float gap = std::numeric_limits<float>::max();
     for (const Outline& partA : partsA) {
       const Outline shownA = OnScreen(partA);
@@ -418,13 +426,9 @@ const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepW
   const Target inner = Target::Read(words);
   words.Expect("of");
   const Target outer = Target::Read(words);
-  driver.WaitOut([&]() -> std::string {
-    const auto first = inner.Sightings();
-    const auto second = outer.Sightings();
-    if (first.empty()) return inner.ToString() + " does not show";
-    if (second.empty()) return outer.ToString() + " does not show";
-    const Rect& a = first.front().area;
-    const Rect& b = second.front().area;
+  WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
+    const Rect& a = first.area;
+    const Rect& b = second.area;
     // Half a pixel for the rounding of edges that meet.
     const float out = std::max({b.x - a.x, a.XMax() - b.XMax(), b.y - a.y, a.YMax() - b.YMax()});
     if (out <= 0.5f) return "";
