@@ -360,7 +360,7 @@ TEST_F(MatchTest, APlayerWhoSignsOutInTheMiddleOfAGameLeavesItUnlessFinished) {
   EXPECT_TRUE(leftOf(ada).IsEmpty()) << "he has played his part";
   Event(ada, instance, "Do.Finish");
   EXPECT_EQ(stateOf(ada.Id(), instance), QuestState::COMPLETED);
-  EXPECT_EQ(stateOf(ben.Id(), instance), QuestState::COMPLETED);
+  EXPECT_EQ(stateOf(ben.Id(), instance), QuestState::CLOSED) << "he has no client to close it";
 }
 
 TEST_F(MatchTest, LeavingBeforeTheStartLeavesTooFewAndTheNextPlayerMayTakeThePlace) {
@@ -441,6 +441,37 @@ TEST_F(MatchTest, AGameForTwoPaysEachPlayerTheirOwnScoreAsTheyCloseTheCompletedP
   finish(ben, second);
   EXPECT_EQ(coinsIn(ada.Call<PlxCloseQuestSvc>(second, race, PlxOID())->awardSet), 0);
   EXPECT_EQ(Coins(sandbox, "ada"), 135);
+}
+
+// One who has ended their play and signs out before the other has is paid as the play completes, not when they next
+// come back: their plays and coins are right whenever they are read, and closing it again gives nothing more.
+TEST_F(MatchTest, AGameForTwoPaysOneWhoSignedOutAfterTheirEndAsThePlayCompletes) {
+  race = IdOf(sandbox, "quests", "Paid Race");
+  const PlxOID instance = Pair();
+  Add(ada, instance, "Game.Group.Score", 150);
+  Add(ben, instance, "Game.Group.Score", 250);
+  Event(ada, instance, "Do.Finish");
+  ada.Call<PlxLogoutSvc>();
+  EXPECT_EQ(Coins(sandbox, "ada"), 120) << "nothing is paid before the play completes";
+  Event(ben, instance, "Do.Finish");
+  EXPECT_EQ(Coins(sandbox, "ada"), 135);
+  EXPECT_EQ(sandbox.Saved().Of<Journal>(ada.Id()).Find(instance)->State(), QuestState::CLOSED);
+
+  ScriptedPlayer adaAgain(sandbox);
+  adaAgain.SignIn("ada", kTestPassword);
+  const auto stats = adaAgain
+                         .Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
+                                                    std::nullopt, std::nullopt, false)
+                         ->playerQuestObjects;
+  const auto played =
+      stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->quantity, 1);
+  EXPECT_TRUE(adaAgain.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_EQ(Coins(sandbox, "ada"), 135);
+  EXPECT_EQ(Coins(sandbox, "ben"), 0) << "he pays as he closes it";
+  EXPECT_FALSE(ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_EQ(Coins(sandbox, "ben"), 25);
 }
 
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.

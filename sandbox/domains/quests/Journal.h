@@ -3,6 +3,7 @@
 #include "protocol/codec/Wire.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
 #include "protocol/model/quests/PlxPlayerQuestObject.h"
+#include "sandbox/domains/quests/Awards.h"
 #include "sandbox/domains/quests/QuestType.h"
 
 namespace pelluna::sandbox {
@@ -52,6 +53,8 @@ struct Journal : PlxTransportObject {
 
 /// A new instance of the quest for the calling player, in place of any earlier one. Refuses a locked or used-up quest.
 Ref<Attempt> Begin(Call& call, const QuestType& quest);
+/// Closes a completed instance and gives the player what it pays.
+Granted Redeem(Sandbox& sandbox, PlxOID player, Attempt& attempt);
 /// Refuses the call when the world no longer has the quest.
 Ref<QuestType> TypeOf(Sandbox& sandbox, const Attempt& attempt);
 /// Completes a started quest whose goals are all met, and tells the player.

@@ -8,6 +8,7 @@
 #include "core/time/Clock.h"
 #include "protocol/codec/Wire.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/QuestType.h"
 #include "sandbox/server/Connection.h"
 #include "sandbox/server/Handler.h"
@@ -58,7 +59,9 @@ bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
   return !match.finished.Contains(player) && sandbox.ConnectionOf(player, ServiceClass::UserServer);
 }
 
-/// When nobody still in the match is waited for, the instance is completed for all who have ended their play.
+/// When nobody still in the match is waited for, the instance is completed for all who have ended their play. One who
+/// has signed out since their end has no client to close it: it closes for them at once, so that the play is counted
+/// and paid as for the others, and what they find on signing in again is so already.
 void CompleteFinished(Sandbox& sandbox, const Match& match) {
   if (!match.started || match.finished.IsEmpty() ||
       match.players.Any([&](PlxOID each) { return IsWaitedFor(sandbox, match, each); }))
@@ -69,6 +72,7 @@ void CompleteFinished(Sandbox& sandbox, const Match& match) {
     attempt->SetState(QuestState::COMPLETED);
     attempt->record->completedDate = Clock::UtcNow();
     sandbox.Push(each, AboutInstance(Kinds::QUEST_COMPLETED, each, match));
+    if (!LoginOf(sandbox, each)) Redeem(sandbox, each, *attempt);
   }
 }
 

@@ -24,11 +24,15 @@ bool IsOpen(QuestState state) {
 }
 
 /// What the client's lists call the quest's parent instance. None for a step of a quest that has not been taken.
-PlxOID ParentInstanceOf(Call& call, const QuestType& quest) {
-  if (const auto zone = InstanceOf(call.GetCatalogue(), quest.parentId)) return zone->oid;
-  if (!call.GetCatalogue().Find(kQuests, quest.parentId)) return quest.parentId;
-  const auto parent = call.My<Journal>().OfQuest(quest.parentId);
+PlxOID ParentInstanceOf(Sandbox& sandbox, PlxOID player, const QuestType& quest) {
+  if (const auto zone = InstanceOf(sandbox.GetCatalogue(), quest.parentId)) return zone->oid;
+  if (!sandbox.GetCatalogue().Find(kQuests, quest.parentId)) return quest.parentId;
+  const auto parent = sandbox.Saved().Of<Journal>(player).OfQuest(quest.parentId);
   return parent && !parent->IsClosed() ? parent->record->oid : PlxOID();
+}
+
+PlxOID ParentInstanceOf(Call& call, const QuestType& quest) {
+  return ParentInstanceOf(call.sandbox, call.player, quest);
 }
 
 void ForgetWithSteps(Call& call, PlxOID quest) {
@@ -64,33 +68,38 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest) {
 
 namespace {
 
-void AnnounceUnlocked(Call& call, PlxOID doneQuest) {
-  for (const auto& quest : call.GetCatalogue().All(kQuests)) {
-    if (!quest->after.Contains(doneQuest) || call.My<Journal>().IsLocked(*quest)) continue;
+void AnnounceUnlocked(Sandbox& sandbox, PlxOID player, PlxOID doneQuest) {
+  const Journal& journal = sandbox.Saved().Of<Journal>(player);
+  for (const auto& quest : sandbox.GetCatalogue().All(kQuests)) {
+    if (!quest->after.Contains(doneQuest) || journal.IsLocked(*quest)) continue;
     const auto push = New<PlxRefreshQuestParentNotify>();
-    push->Body()->instanceID = ParentInstanceOf(call, *quest);
+    push->Body()->instanceID = ParentInstanceOf(sandbox, player, *quest);
     push->Body()->templateID = quest->parentId;
-    push->Body()->pid = call.player;
-    call.sandbox.Push(call.player, push);
+    push->Body()->pid = player;
+    sandbox.Push(player, push);
   }
 }
 
-Granted Redeem(Call& call, Attempt& attempt) {
-  Journal& journal = call.My<Journal>();
-  const auto quest = TypeOf(call.sandbox, attempt);
+}  // namespace
+
+Granted Redeem(Sandbox& sandbox, PlxOID player, Attempt& attempt) {
+  Journal& journal = sandbox.Saved().Of<Journal>(player);
+  const auto quest = TypeOf(sandbox, attempt);
   attempt.SetState(QuestState::CLOSED);
   if (!journal.done.Contains(quest->oid)) {
     journal.done.Add(quest->oid);
-    AnnounceUnlocked(call, quest->oid);
+    AnnounceUnlocked(sandbox, player, quest->oid);
   }
-  if (const auto parent = journal.Find(attempt.record->parentPlayerQuestID)) CheckGoals(call.sandbox, *parent);
-  CountGroupPlay(call.sandbox, call.player, *quest);
+  if (const auto parent = journal.Find(attempt.record->parentPlayerQuestID)) CheckGoals(sandbox, *parent);
+  CountGroupPlay(sandbox, player, *quest);
   // A game for several pays each player's play as they close it, which is where their client looks for what it won.
-  if (quest->game && quest->isMultiplayer) return FinishPlay(call.sandbox, *quest, attempt);
-  Granted granted = Grant(call.sandbox, call.player, quest->awards, attempt.record->oid);
-  granted.AddRange(CloseSeason(call.sandbox, call.player, attempt));
+  if (quest->game && quest->isMultiplayer) return FinishPlay(sandbox, *quest, attempt);
+  Granted granted = Grant(sandbox, player, quest->awards, attempt.record->oid);
+  granted.AddRange(CloseSeason(sandbox, player, attempt));
   return granted;
 }
+
+namespace {
 
 // Creating a quest that is under way gives that instance.
 const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& answer) {
@@ -181,7 +190,8 @@ const Handler<PlxAbandonQuestSvc> kAbandon([](Call& call, auto& request, auto& a
 const Handler<PlxCloseQuestSvc> kClose([](Call& call, auto& request, auto& answer) {
   const auto attempt = call.My<Journal>().Get(request.playerQuestId);
   Require(!IsOpen(attempt->State()), PlxUserAC::QUEST_STATE_INVALID);
-  answer.awardSet = attempt->State() == QuestState::COMPLETED ? Redeem(call, *attempt) : Granted::Create();
+  answer.awardSet =
+      attempt->State() == QuestState::COMPLETED ? Redeem(call.sandbox, call.player, *attempt) : Granted::Create();
   if (attempt->State() == QuestState::FAILED) attempt->SetState(QuestState::CLOSED_FAIL);
   if (attempt->State() == QuestState::ABORTED) attempt->SetState(QuestState::CLOSED_ABORT);
   answer.playerQuestState = attempt->record->questState;
