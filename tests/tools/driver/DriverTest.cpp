@@ -138,8 +138,9 @@ TEST_F(DriverTest, AThingThatDrawsNothingCannotBeTapped) {
   EXPECT_THAT(Taps(), ElementsAre("ball"));
 }
 
-// Half of a ball past the left edge, or a ball around the camera, is not all in view, though some of it shows.
-TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreen) {
+// Half of a ball past the left edge, or a ball around the camera, is not all in view, though some of it shows; nor
+// is one that comes nearer an edge than asked.
+TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreenOrTooNearItsEdge) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
     /Ball: {model: {sphere: 2}}
@@ -149,6 +150,9 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreen) {
   EXPECT_EQ(Run({"open Yard", "camera shows all of Ball"}), "");
   EXPECT_THAT(Run({"camera shows all of Edge"}), HasSubstr("part of it is off the screen"));
   EXPECT_THAT(Run({"camera shows all of Near"}), HasSubstr("behind the camera"));
+  // Room to spare at the edges: the ball in the middle has some, but not so much that it would reach past the top.
+  EXPECT_EQ(Run({"camera shows all of Ball with 8 to spare"}), "");
+  EXPECT_THAT(Run({"camera shows all of Ball with 400 to spare"}), HasSubstr("too near the screen's edge"));
 }
 
 // A plank tilted across the view has a box on the screen that takes in a ball well clear of it; another ball lies

@@ -157,24 +157,35 @@ Drawn DrawnBy(const Target::Sighting& seen) {
   return drawn;
 }
 
-const JourneyStep kShowsAll("camera shows all of", "TARGET", [](Driver& driver, StepWords& words) {
-  const Target target = Target::Read(words);
-  driver.WaitOut([&]() -> std::string {
-    const auto seen = target.Sightings();
-    if (seen.empty()) return target.ToString() + " does not show";
-    const Drawn drawn = DrawnBy(seen.front());
-    if (drawn.behind) return "part of it is behind the camera";
-    const Vector2 size = Screen::Size();
-    for (const Outline& part : drawn.parts) {
-      for (const Vector2 point : part) {
-        if (point.x < -0.5f || point.y < -0.5f || point.x > size.x + 0.5f || point.y > size.y + 0.5f) {
-          return fmt::format("part of it is off the screen, at {:.0f},{:.0f}", point.x, size.y - point.y);
-        }
-      }
-    }
-    return "";
-  });
-});
+// "with 8 to spare" asks for that many pixels between it and each edge of the screen, as for a mark that would
+// otherwise touch the edge and look cut.
+const JourneyStep kShowsAll("camera shows all of", "TARGET [with PIXELS to spare]",
+                            [](Driver& driver, StepWords& words) {
+                              const Target target = Target::Read(words);
+                              float spare = -0.5f;
+                              if (words.Accept("with")) {
+                                spare = static_cast<float>(words.Int());
+                                words.Expect("to spare");
+                              }
+                              driver.WaitOut([&]() -> std::string {
+                                const auto seen = target.Sightings();
+                                if (seen.empty()) return target.ToString() + " does not show";
+                                const Drawn drawn = DrawnBy(seen.front());
+                                if (drawn.behind) return "part of it is behind the camera";
+                                const Vector2 size = Screen::Size();
+                                for (const Outline& part : drawn.parts) {
+                                  for (const Vector2 point : part) {
+                                    if (point.x < spare || point.y < spare || point.x > size.x - spare ||
+                                        point.y > size.y - spare) {
+                                      return fmt::format("part of it is {}, at {:.0f},{:.0f}",
+                                                         spare > 0 ? "too near the screen's edge" : "off the screen",
+                                                         point.x, size.y - point.y);
+                                    }
+                                  }
+                                }
+                                return "";
+                              });
+                            });
 
 // A camera that stands inside a tree or a character shows a wall of one colour. Judged by the box around each part
 // that the target draws, once the camera has come to rest.

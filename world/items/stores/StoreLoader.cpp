@@ -47,6 +47,8 @@ void StoreLoader::TargetReached(const Weak<Collider>& target) {
     Reached(false);
     return;
   }
+  // Nothing pressed the general store itself, so its exit place would have no pet to send off the kiosk's seat.
+  controller = CurrentPet();
   GUIDialogController::Current()->LoadDialog(kGeneralStoreDialog, {this, &StoreLoader::CompleteStoreLoad});
 }
 
@@ -71,8 +73,9 @@ void StoreLoader::CompleteStoreLoad(Weak<SceneObject> dialog) {
 }
 
 void StoreLoader::OnExit() {
-  // The general store never swung the camera in, nor sent the pet anywhere.
-  if (store) CameraSwingInteractiveObject::OnExit();
+  // The general store swung no camera in, but its exit place still takes the pet off the kiosk's seat, so that a tap
+  // on the kiosk can open the store again.
+  CameraSwingInteractiveObject::OnExit();
   if (storeIcon) storeIcon->SetActive(true);
 }
 
