@@ -24,6 +24,7 @@
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/pets/breeding/PetBreedingPad.h"
 #include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/breeding/RedemptionMessageController.h"
 #include "world/pets/mypets/MyPetsAvatarController.h"
@@ -98,6 +99,22 @@ TEST_F(ModelPanelsTest, CardsClosedWhileTheirModelsLoadTellOfNoFailure) {
   const Weak<SceneObject> window = Instantiate(Resources::Load<Template>("UI/Controls/MyPets/MyPets"));
   driver.WaitUntil([&] { return !FindAllInScene<MyPetsAvatarController>().empty(); }, "the cards");
   Destroy(window);
+  driver.Advance(2);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A pad taken away while its pet's model comes, as when the breeding screen is left at once, tells of no failure,
+// and the one who waits for the pet to stand on it is not told that it does.
+TEST_F(ModelPanelsTest, APadThatGoesWhileItsModelLoadsEndsQuietly) {
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  const auto pad = Spawn<PetBreedingPad>("Pad");
+  const auto showing = pad->ShowAvatar(pet);
+  Destroy(pad->Object());
+  for (int frame = 0; frame < 600 && showing.IsPending(); ++frame) driver.Step();
+  EXPECT_TRUE(showing.IsRejected());
   driver.Advance(2);
   EXPECT_EQ(errors, std::vector<std::string>{});
 }

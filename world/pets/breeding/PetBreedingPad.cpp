@@ -23,6 +23,9 @@ Promise<> PetBreedingPad::ShowAvatar(Ref<PlxPlayerAvatar> pet) {
   PlayerAvatar = pet;
   SetId(pet->oid);
   const Weak<SceneObject> model = co_await InstantiateAvatar(pet->state, true);
+  // A pad taken away while its model came, as when the screen is left at once, has nothing to tell; whoever waits
+  // must still not go on to pose a pet on it.
+  if (!Object()) throw Rejected("The pad is gone");
   if (!model || PlayerAvatar != pet) {
     Log::Error("Cannot load avatar:{}", pet->name);
     throw Rejected("No model for the pad");  // The pad stays empty, and nobody is told that a pet stands on it.
