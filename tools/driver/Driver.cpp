@@ -20,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tools/content/TestContent.h"
+#include "tools/driver/CallTrace.h"
 
 namespace pelluna {
 namespace {
@@ -48,6 +49,8 @@ Driver::Driver(Options given) : options(std::move(given)) {
   Picture::KeepDecoded(kDecodedPicturesBudget);
   if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
   Profile::UseFolder(privateFolder.PathOf("profile"));
+  trace = std::make_unique<CallTrace>(
+      Files::Join(options.outputFolder, options.guest ? "calls-" + options.name + ".txt" : "calls.txt"));
 }
 
 Driver::~Driver() {

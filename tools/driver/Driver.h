@@ -20,6 +20,7 @@
 
 namespace pelluna {
 
+class CallTrace;
 class TestContent;
 class Window;
 
@@ -137,6 +138,7 @@ class Driver {
   ManualClock clock;
   std::unique_ptr<TestContent> sources;
   std::unique_ptr<Window> window;
+  std::unique_ptr<CallTrace> trace;
   FramePacer pacer;
   std::map<std::type_index, std::shared_ptr<void>> extensions;
   std::deque<std::function<void()>> frameHooks;
