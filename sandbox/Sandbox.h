@@ -109,6 +109,8 @@ class Sandbox {
     uint64_t messages = 0;
     /// The messages from the peer that the sandbox has read.
     uint64_t read = 0;
+    /// The messages from the peer that have reached the sandbox's end, read or not.
+    uint64_t arrived = 0;
   };
   std::vector<Sent> SentToPeers() const;
 

@@ -1,11 +1,17 @@
 #include "tools/driver/ClientReading.h"
 
 #include "client/session/SessionManager.h"
+#include "core/async/Arrivals.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
+namespace {
+
+constexpr std::chrono::microseconds kArrivalPoll{50};
+
+}  // namespace
 
 ClientReading::ClientReading(Driver& driver, Traffic traffic, std::function<const SessionManager*()> client)
     : driver(driver), traffic(std::move(traffic)), client(std::move(client)) {}
@@ -66,6 +72,50 @@ bool ClientReading::InFlight() {
   }
   sentAtLastLook = std::move(looked);
   return inFlight;
+}
+
+void ClientReading::AwaitSandbox(bool untilRead) {
+  AwaitCounts(
+      [untilRead](const sandbox::Sandbox::Sent& each, const WebSocket& socket) {
+        return std::pair{untilRead ? each.read : each.arrived, socket.MessagesSent()};
+      },
+      overdueAtSandbox);
+}
+
+void ClientReading::AwaitArrivals() {
+  AwaitCounts([](const sandbox::Sandbox::Sent& each,
+                 const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each.messages}; },
+              overdueAtClient);
+}
+
+void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue) {
+  const SessionManager* manager = client();
+  if (!manager) return;
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    std::map<int, uint64_t> missing;
+    const std::vector<sandbox::Sandbox::Sent> sent = traffic();
+    for (const auto& [kind, socket] : SocketsOf(*manager)) {
+      const int port = socket->LocalPort();
+      for (const sandbox::Sandbox::Sent& each : sent) {
+        if (each.peerPort != port) continue;
+        const auto [come, due] = counts(each, *socket);
+        if (come >= due) {
+          overdue.erase(port);
+        } else if (const auto given = overdue.find(port); given == overdue.end() || given->second != due) {
+          missing[port] = due;
+        }
+      }
+    }
+    if (missing.empty()) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      for (const auto& [port, due] : missing) overdue[port] = due;
+      return;
+    }
+    // Another process posts its counts with no note of arrival here, so the pause is short.
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
 }
 
 std::vector<int> ClientReading::Ports() const {

@@ -47,7 +47,10 @@ SandboxRun::SandboxRun(Driver& driver)
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] {
     for (const auto& [name, player] : scripted) player->KeepAlive();
+    // In step with the client: the poll finds all that it sent, and the frame all that the poll sent it.
+    reading.AwaitSandbox(false);
     server.Poll();
+    reading.AwaitArrivals();
     reading.Check();
   });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
