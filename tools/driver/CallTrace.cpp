@@ -46,12 +46,7 @@ class DigestWire final : public Wire {
   void Field(int64_t& value) override { Put(std::to_string(value)); }
   void Field(float& value) override { Put(fmt::format("{}", value)); }
   void Field(double& value) override { Put(fmt::format("{}", value)); }
-  void Field(String& value) override {
-    const std::string_view view = value.View();
-    Put(value ? fmt::format("\"{}:{:04x}\"", view.size(),
-                            HashOf({reinterpret_cast<const uint8_t*>(view.data()), view.size()}) & 0xffff)
-              : "none");
-  }
+  void Field(String& value) override { Put(value ? fmt::format("\"{}\"", value.View().size()) : "none"); }
   void Field(PlxOID& value) override { Put(fmt::format("#{}", value.ToLong())); }
   void Field(std::optional<DateTime>& value) override { Put(value ? fmt::format("@{}", value->Ticks()) : "none"); }
   void Field(std::optional<Bytes>& value) override { Put(value ? fmt::format("<{} bytes>", value->size()) : "none"); }
