@@ -21,6 +21,10 @@ class WebSocket;
 /// connections by the ports of the client's ends, and so finds the client's among all of its own.
 class ClientReading {
  public:
+  /// How long AwaitSandbox and AwaitArrivals wait, in real time. A connection that is not read, such as one of a
+  /// client that reads none of its answers, is waited for so long once, and then not until its count has changed.
+  static constexpr std::chrono::seconds kLongestArrival{2};
+
   /// What the sandbox has sent each open connection and read from it, by the port of the peer's end.
   using Traffic = std::function<std::vector<sandbox::Sandbox::Sent>()>;
 
@@ -58,10 +62,6 @@ class ClientReading {
   Driver& driver;
   Traffic traffic;
   std::function<const SessionManager*()> client;
-  /// How long AwaitSandbox and AwaitArrivals wait. A connection that is not read, such as one of a client that reads
-  /// none of its answers, is waited for so long once, and then not until its count has changed.
-  static constexpr std::chrono::seconds kLongestArrival{2};
-
   /// Of the client's open connections, the counts that a wait looks at: what has come, and what is to come.
   using Counts = std::function<std::pair<uint64_t, uint64_t>(const sandbox::Sandbox::Sent&, const WebSocket&)>;
   void AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue);
