@@ -151,6 +151,8 @@ class Driver {
   int overdueWork = 0;
   /// What stood the clock still outlasted the wait, and holds it no more until it has ended.
   bool overdueStandstill = false;
+  /// A transfer outlasted its wait, and the frames wait for none until all have ended.
+  bool transfersOverdue = false;
   /// What other threads had handed over when the last frame began.
   uint64_t arrivalsSeen = 0;
   FailureWatch failures;
