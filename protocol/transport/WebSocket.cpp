@@ -52,6 +52,11 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     return open;
   }
 
+  bool IsConnecting() const {
+    const std::lock_guard lock(mutex);
+    return !open && !ended;
+  }
+
   std::optional<Bytes> TakeMessage() {
     bool resume = false;
     Bytes message;
@@ -291,6 +296,8 @@ WebSocket::WebSocket(std::shared_ptr<Connection> accepted)
 WebSocket::~WebSocket() { Close(); }
 
 bool WebSocket::IsOpen() const { return connection->IsOpen(); }
+
+bool WebSocket::IsConnecting() const { return connection->IsConnecting(); }
 
 const std::string& WebSocket::Target() const { return connection->target; }
 

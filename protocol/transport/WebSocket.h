@@ -31,6 +31,8 @@ class WebSocket {
   ~WebSocket();
 
   bool IsOpen() const;
+  /// Neither open yet nor ended: still connecting.
+  bool IsConnecting() const;
   /// The path and query of the opening request.
   const std::string& Target() const;
 

@@ -1,5 +1,7 @@
 #include "tools/driver/ClientReading.h"
 
+#include <algorithm>
+
 #include "client/session/SessionManager.h"
 #include "core/async/Arrivals.h"
 #include "protocol/session/PlxSession.h"
@@ -75,16 +77,17 @@ bool ClientReading::InFlight() {
 }
 
 void ClientReading::AwaitSandbox(bool untilRead) {
+  // A connection that the sandbox does not list yet has had nothing of what it sent read.
   AwaitCounts(
-      [untilRead](const sandbox::Sandbox::Sent& each, const WebSocket& socket) {
-        return std::pair{untilRead ? each.read : each.arrived, socket.MessagesSent()};
+      [untilRead](const sandbox::Sandbox::Sent* each, const WebSocket& socket) {
+        return std::pair{each ? (untilRead ? each->read : each->arrived) : 0, socket.MessagesSent()};
       },
       overdueAtSandbox);
 }
 
 void ClientReading::AwaitArrivals() {
-  AwaitCounts([](const sandbox::Sandbox::Sent& each,
-                 const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each.messages}; },
+  AwaitCounts([](const sandbox::Sandbox::Sent* each,
+                 const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each ? each->messages : 0}; },
               overdueAtClient);
 }
 
@@ -98,14 +101,12 @@ void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& o
     const std::vector<sandbox::Sandbox::Sent> sent = traffic();
     for (const auto& [kind, socket] : SocketsOf(*manager)) {
       const int port = socket->LocalPort();
-      for (const sandbox::Sandbox::Sent& each : sent) {
-        if (each.peerPort != port) continue;
-        const auto [come, due] = counts(each, *socket);
-        if (come >= due) {
-          overdue.erase(port);
-        } else if (const auto given = overdue.find(port); given == overdue.end() || given->second != due) {
-          missing[port] = due;
-        }
+      const auto listed = std::ranges::find(sent, port, &sandbox::Sandbox::Sent::peerPort);
+      const auto [come, due] = counts(listed == sent.end() ? nullptr : &*listed, *socket);
+      if (come >= due) {
+        overdue.erase(port);
+      } else if (const auto given = overdue.find(port); given == overdue.end() || given->second != due) {
+        missing[port] = due;
       }
     }
     if (missing.empty()) return;
@@ -114,6 +115,45 @@ void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& o
       return;
     }
     // Another process posts its counts with no note of arrival here, so the pause is short.
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
+}
+
+void ClientReading::AwaitOpenings() {
+  const SessionManager* manager = client();
+  if (!manager) return;
+  const auto connecting = [manager] {
+    std::vector<const WebSocket*> sockets;
+    for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+      const Ref<PlxSession> session = manager->SessionOf(kind);
+      const auto transport = session ? session->Transport().As<PlxWebSocket>() : nullptr;
+      const WebSocket* socket = transport ? transport->Socket() : nullptr;
+      if (socket && socket->IsConnecting()) sockets.push_back(socket);
+    }
+    return sockets;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    std::vector<const WebSocket*> waiting = connecting();
+    if (waiting.empty()) overdueOpenings.clear();
+    std::erase_if(waiting, [&](const WebSocket* socket) { return overdueOpenings.contains(socket); });
+    if (waiting.empty()) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      overdueOpenings.insert(waiting.begin(), waiting.end());
+      return;
+    }
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
+}
+
+void ClientReading::AwaitEnded(const std::set<int>& ports) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    const std::vector<int> open = Ports();
+    if (std::ranges::none_of(open, [&](int port) { return ports.contains(port); })) return;
+    if (std::chrono::steady_clock::now() > deadline) return;
     Arrivals::AwaitPast(arrivals, kArrivalPoll);
   }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ class ClientReading {
   /// After the sandbox's poll: waits, in real time, until every message that the sandbox has sent the client has
   /// reached the client's end, so that the frame reads it in the same frame on every machine.
   void AwaitArrivals();
+  /// Before a frame: waits, in real time, until each connection that the client is opening has opened or failed, so
+  /// that it writes its first message in the same frame however quick the handshake was.
+  void AwaitOpenings();
+  /// Waits, in real time, until none of the client's connections that end at these ports is open any more, as when the
+  /// sandbox has dropped them, so that the client hears of it in its next frame however quick the network's thread was.
+  void AwaitEnded(const std::set<int>& ports);
   /// The ports of the client's ends of its open connections to the sandbox.
   std::vector<int> Ports() const;
 
@@ -62,8 +69,9 @@ class ClientReading {
   Driver& driver;
   Traffic traffic;
   std::function<const SessionManager*()> client;
-  /// Of the client's open connections, the counts that a wait looks at: what has come, and what is to come.
-  using Counts = std::function<std::pair<uint64_t, uint64_t>(const sandbox::Sandbox::Sent&, const WebSocket&)>;
+  /// Of each of the client's open connections, with what the sandbox lists for it if anything, the counts that a wait
+  /// looks at: what has come, and what is to come.
+  using Counts = std::function<std::pair<uint64_t, uint64_t>(const sandbox::Sandbox::Sent*, const WebSocket&)>;
   void AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue);
 
   /// What the client had sent on each connection, by the port of its end, at the last look.
@@ -71,6 +79,8 @@ class ClientReading {
   /// By the port of the client's end, the count that a wait gave up on.
   std::map<int, uint64_t> overdueAtSandbox;
   std::map<int, uint64_t> overdueAtClient;
+  /// Connections whose opening a wait gave up on, until none is opening. A pointer is only compared.
+  std::set<const WebSocket*> overdueOpenings;
   bool awaiting = false;
   std::optional<PendingWork> held;
 };

@@ -252,6 +252,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
     // that this client sent and what it sent back has come.
     driver.OnFrame([stepping] {
       if (!*stepping) return;
+      (*stepping)->AwaitOpenings();
       (*stepping)->AwaitSandbox(true);
       (*stepping)->AwaitArrivals();
     });
