@@ -134,7 +134,7 @@ std::vector<Sandbox::Sent> Sandbox::SentToPeers() const {
     if (connection->closed || !connection->socket->IsOpen()) continue;
     sent.push_back({connection->socket->PeerPort(),
                     connection->socket->MessagesSent() + (connection->outbox.empty() ? 0 : 1),
-                    connection->socket->MessagesTaken()});
+                    connection->socket->MessagesTaken(), connection->socket->MessagesReceived()});
   }
   return sent;
 }

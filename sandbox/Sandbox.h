@@ -41,6 +41,9 @@ class Sandbox {
 
   /// Handles all that has arrived.
   void Poll();
+  /// Takes the connections that have finished their handshake, as Poll does first: a test that plays a client in step
+  /// with the sandbox takes them before it looks at what the sandbox has received.
+  void Accept();
   /// Sleeps until something may have arrived.
   void WaitForActivity(TimeSpan longest);
 
@@ -109,11 +112,12 @@ class Sandbox {
     uint64_t messages = 0;
     /// The messages from the peer that the sandbox has read.
     uint64_t read = 0;
+    /// The messages from the peer that have reached the sandbox's end, read or not.
+    uint64_t arrived = 0;
   };
   std::vector<Sent> SentToPeers() const;
 
  private:
-  void Accept();
   void Receive(Connection& connection);
   static size_t Held(const Connection& connection);
   void DropTheGreediest();

@@ -1,5 +1,7 @@
 #include "client/session/SessionContext.h"
 
+#include <utility>
+
 #include "client/session/AnalyticsUtility.h"
 #include "client/session/AuthenticationServices.h"
 #include "client/session/SessionManager.h"
@@ -64,7 +66,8 @@ void SessionContext::Update() {
   if (Input::AnyHeld()) {
     lastInputActivity = Time::Unscaled();
     inactivityQuestionTime.reset();
-    ++clicks;
+    // A frame that takes no time, as a journey runs while it waits for the network, is no frame of input.
+    if (std::exchange(lastFrameCounted, Time::FrameCount()) != Time::FrameCount()) ++clicks;
   }
 }
 

@@ -117,6 +117,7 @@ class SessionContext : public BaseController, public ISessionRoot {
   float lastInputActivity = 0;
   std::optional<float> inactivityQuestionTime;  ///< Set while the question is unanswered.
   int clicks = 0;                               ///< Frames with input since the last heartbeat's answer.
+  int lastFrameCounted = -1;                    ///< The last of them, by Time::FrameCount.
 
   Weak<SessionManager> sessionMgr;
   OrderedMap<std::type_index, Ref<ServiceManager>> singletonComponents;

@@ -37,6 +37,17 @@ class HttpRequest::Transfer {
     return active.back()->outcome.GetPromise();
   }
 
+  static int FinishAll(std::chrono::milliseconds longest) {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    for (;;) {
+      Perform();
+      const auto unfinished =
+          std::ranges::count_if(active, [](const auto& transfer) { return !transfer->request->IsDone(); });
+      if (unfinished == 0 || std::chrono::steady_clock::now() >= deadline) return static_cast<int>(unfinished);
+      curl_multi_poll(Pool(), nullptr, 0, 1, nullptr);
+    }
+  }
+
  private:
   static CURLM* Pool() {
     static CURLM* const pool = curl_multi_init();
@@ -47,8 +58,7 @@ class HttpRequest::Transfer {
     if (!std::exchange(scheduled, true)) Scheduler::NextFrame({kNoOwner, [] { AdvanceAll(); }});
   }
 
-  static void AdvanceAll() {
-    scheduled = false;
+  static void Perform() {
     int count = 0;
     curl_multi_perform(Pool(), &count);
     while (const CURLMsg* message = curl_multi_info_read(Pool(), &count)) {
@@ -56,6 +66,11 @@ class HttpRequest::Transfer {
         if (transfer->handle == message->easy_handle) transfer->Conclude(message->data.result);
       }
     }
+  }
+
+  static void AdvanceAll() {
+    scheduled = false;
+    Perform();
     // Handlers run last and on a copy, since they may send and abort requests.
     const auto transfers = active;
     std::erase_if(active, [](const auto& transfer) { return transfer->request->IsDone(); });
@@ -163,6 +178,8 @@ Ref<HttpRequest> HttpRequest::Post(const String& address, Bytes body, std::strin
   request->SetHeader("Content-Type", contentType);
   return request;
 }
+
+int HttpRequest::FinishTransfers(std::chrono::milliseconds longest) { return Transfer::FinishAll(longest); }
 
 String HttpRequest::FileAddress(std::string_view path) {
   return "file://" + Text::Replace(Url::Encode(Files::Absolute(path)), "%2F", "/");

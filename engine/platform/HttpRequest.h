@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ class HttpRequest : public Counted {
   static Ref<HttpRequest> Post(const String& address, Bytes body, std::string_view contentType);
   /// The address of a local file.
   static String FileAddress(std::string_view path);
+  /// Carries the transfers in progress on until each has had its answer, for at most `longest` in real time, and gives
+  /// how many have not. Their handlers still run in the next frame. For a driver whose frames must find the same
+  /// transfers done however quick the server was.
+  static int FinishTransfers(std::chrono::milliseconds longest);
 
   /// Throws ArgumentError for a line break in either.
   void SetHeader(std::string_view name, std::string_view value);

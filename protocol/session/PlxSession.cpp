@@ -24,6 +24,11 @@ using enum PlxSession::ConnectionState;
 
 constexpr size_t kChunkSize = 8192;
 
+PlxSession::Watcher& TheWatcher() {
+  static PlxSession::Watcher watcher;
+  return watcher;
+}
+
 bool IsKeptForResending(const MessageHeader& header) {
   // Register player, login, logout, heartbeat, register parent, login parent.
   constexpr std::array kOnceOnly = {3, 15, 19, 113, 593, 594};
@@ -51,6 +56,8 @@ PlxSession::PlxSession(String host, int port, Ref<PlxITransport> transport, Ref<
 bool PlxSession::IsOpen() const {
   return mState == Opening || mState == ConnectionState::Open || mState == Reconnected;
 }
+
+void PlxSession::Watch(Watcher watcher) { TheWatcher() = std::move(watcher); }
 
 std::string PlxSession::ToString() const { return mHost ? fmt::format(" at {}:{}", mHost, mPort) : " at NULL"; }
 
@@ -300,6 +307,7 @@ bool PlxSession::Write(const PlxRequestMessage& message, ByteView frame) {
     return false;
   }
   if (message.Header().IsRequest()) awaited.insert(message.RequestId());
+  if (TheWatcher()) TheWatcher()(message, true, frame);
   return true;
 }
 
@@ -313,7 +321,11 @@ void PlxSession::ReadNext() {
   if (!ReceiveChunk()) return LoseAStalledFrame();
   if (stopping) return;
   try {
-    while (const auto payload = frames.Next(*codec)) Sort(codec->ReadMessage(*payload));
+    while (const auto payload = frames.Next(*codec)) {
+      const Ref<PlxMessage> message = codec->ReadMessage(*payload);
+      if (message && message->HasHeader() && TheWatcher()) TheWatcher()(*message, false, *payload);
+      Sort(message);
+    }
   } catch (const std::exception& failure) {
     const auto error = CommsError("Error in read loop:{} reader.BaseStream.Position = {} reader.BaseStream.Length{}",
                                   failure.what(), frames.Position(), frames.Length());

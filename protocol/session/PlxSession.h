@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -71,6 +72,11 @@ class PlxSession : public Counted {
   void SendMessage(const Ref<PlxRequestMessage>& message);
   /// For pushes of this type that are no PlxIExecutable. The handler's owner is held weakly.
   void RegisterMessageHandler(int messageType, const MessageRequestHandler& handler);
+
+  /// Sees every message that a session writes and every one that it reads off its connection, in order, with its
+  /// frame: for a tool that keeps a record of the traffic, such as a journey's. None by default.
+  using Watcher = std::function<void(const PlxMessage& message, bool written, ByteView frame)>;
+  static void Watch(Watcher watcher);
 
   ConnectionState State() const { return mState; }
   bool IsOpen() const;

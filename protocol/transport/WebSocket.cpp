@@ -52,6 +52,11 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     return open;
   }
 
+  bool IsConnecting() const {
+    const std::lock_guard lock(mutex);
+    return !open && !ended;
+  }
+
   std::optional<Bytes> TakeMessage() {
     bool resume = false;
     Bytes message;
@@ -69,6 +74,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   size_t Unsent() const { return unsentBytes; }
+  uint64_t MessagesReceived() const { return messagesReceived; }
   int LocalPort() const { return localPort; }
   int PeerPort() const { return peerPort; }
 
@@ -203,6 +209,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
                                if (!ended) {
                                  received.emplace_back(bytes, bytes + size);
                                  untaken += size;
+                                 ++messagesReceived;
                                }
                                full = paused = untaken >= kMostUntaken;
                              }
@@ -256,6 +263,8 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
  public:
   /// Given to Send and not yet written, for any thread.
   std::atomic<size_t> unsentBytes = 0;
+  /// Whole messages put in `received`, for any thread.
+  std::atomic<uint64_t> messagesReceived = 0;
   /// Set once, before the connection shows as open.
   std::atomic<int> localPort = 0;
   std::atomic<int> peerPort = 0;
@@ -288,6 +297,8 @@ WebSocket::~WebSocket() { Close(); }
 
 bool WebSocket::IsOpen() const { return connection->IsOpen(); }
 
+bool WebSocket::IsConnecting() const { return connection->IsConnecting(); }
+
 const std::string& WebSocket::Target() const { return connection->target; }
 
 std::optional<Bytes> WebSocket::TakeMessage() {
@@ -301,6 +312,8 @@ std::optional<WebSocket::Ending> WebSocket::TakeEnding() { return connection->Ta
 size_t WebSocket::Unsent() const { return connection->Unsent(); }
 
 size_t WebSocket::Received() const { return connection->Received(); }
+
+uint64_t WebSocket::MessagesReceived() const { return connection->MessagesReceived(); }
 
 int WebSocket::LocalPort() const { return connection->LocalPort(); }
 

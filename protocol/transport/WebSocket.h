@@ -31,6 +31,8 @@ class WebSocket {
   ~WebSocket();
 
   bool IsOpen() const;
+  /// Neither open yet nor ended: still connecting.
+  bool IsConnecting() const;
   /// The path and query of the opening request.
   const std::string& Target() const;
 
@@ -43,6 +45,9 @@ class WebSocket {
   std::optional<Ending> TakeEnding();
   /// How many messages TakeMessage has given.
   uint64_t MessagesTaken() const { return messagesTaken; }
+  /// How many whole messages have arrived, taken or not. A test that plays both ends in step waits for it to reach what
+  /// the peer has sent before it looks, so that what it finds does not depend on how quick the network's thread was.
+  uint64_t MessagesReceived() const;
 
   /// Queues one binary message.
   void Send(ByteView message);

@@ -1,11 +1,19 @@
 #include "tools/driver/ClientReading.h"
 
+#include <algorithm>
+
 #include "client/session/SessionManager.h"
+#include "core/async/Arrivals.h"
 #include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
+namespace {
+
+constexpr std::chrono::microseconds kArrivalPoll{50};
+
+}  // namespace
 
 ClientReading::ClientReading(Driver& driver, Traffic traffic, std::function<const SessionManager*()> client)
     : driver(driver), traffic(std::move(traffic)), client(std::move(client)) {}
@@ -66,6 +74,88 @@ bool ClientReading::InFlight() {
   }
   sentAtLastLook = std::move(looked);
   return inFlight;
+}
+
+void ClientReading::AwaitSandbox(bool untilRead) {
+  // A connection that the sandbox does not list yet has had nothing of what it sent read.
+  AwaitCounts(
+      [untilRead](const sandbox::Sandbox::Sent* each, const WebSocket& socket) {
+        return std::pair{each ? (untilRead ? each->read : each->arrived) : 0, socket.MessagesSent()};
+      },
+      overdueAtSandbox);
+}
+
+void ClientReading::AwaitArrivals() {
+  AwaitCounts([](const sandbox::Sandbox::Sent* each,
+                 const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each ? each->messages : 0}; },
+              overdueAtClient);
+}
+
+void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue) {
+  const SessionManager* manager = client();
+  if (!manager) return;
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    std::map<int, uint64_t> missing;
+    const std::vector<sandbox::Sandbox::Sent> sent = traffic();
+    for (const auto& [kind, socket] : SocketsOf(*manager)) {
+      const int port = socket->LocalPort();
+      const auto listed = std::ranges::find(sent, port, &sandbox::Sandbox::Sent::peerPort);
+      const auto [come, due] = counts(listed == sent.end() ? nullptr : &*listed, *socket);
+      if (come >= due) {
+        overdue.erase(port);
+      } else if (const auto given = overdue.find(port); given == overdue.end() || given->second != due) {
+        missing[port] = due;
+      }
+    }
+    if (missing.empty()) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      for (const auto& [port, due] : missing) overdue[port] = due;
+      return;
+    }
+    // Another process posts its counts with no note of arrival here, so the pause is short.
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
+}
+
+void ClientReading::AwaitOpenings() {
+  const SessionManager* manager = client();
+  if (!manager) return;
+  const auto connecting = [manager] {
+    std::vector<const WebSocket*> sockets;
+    for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+      const Ref<PlxSession> session = manager->SessionOf(kind);
+      const auto transport = session ? session->Transport().As<PlxWebSocket>() : nullptr;
+      const WebSocket* socket = transport ? transport->Socket() : nullptr;
+      if (socket && socket->IsConnecting()) sockets.push_back(socket);
+    }
+    return sockets;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    std::vector<const WebSocket*> waiting = connecting();
+    if (waiting.empty()) overdueOpenings.clear();
+    std::erase_if(waiting, [&](const WebSocket* socket) { return overdueOpenings.contains(socket); });
+    if (waiting.empty()) return;
+    if (std::chrono::steady_clock::now() > deadline) {
+      overdueOpenings.insert(waiting.begin(), waiting.end());
+      return;
+    }
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
+}
+
+void ClientReading::AwaitEnded(const std::set<int>& ports) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestArrival;
+  for (;;) {
+    const uint64_t arrivals = Arrivals::Count();
+    const std::vector<int> open = Ports();
+    if (std::ranges::none_of(open, [&](int port) { return ports.contains(port); })) return;
+    if (std::chrono::steady_clock::now() > deadline) return;
+    Arrivals::AwaitPast(arrivals, kArrivalPoll);
+  }
 }
 
 std::vector<int> ClientReading::Ports() const {

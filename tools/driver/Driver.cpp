@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/HttpRequest.h"
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tools/content/TestContent.h"
+#include "tools/driver/CallTrace.h"
 
 namespace pelluna {
 namespace {
@@ -28,6 +30,8 @@ using namespace std::chrono_literals;
 
 /// In real time. Work that takes longer may be waiting for the simulated clock itself.
 constexpr auto kLongestPendingWork = 10s;
+/// In real time, how long a frame waits for the transfers in progress to end.
+constexpr auto kLongestTransfer = 2000ms;
 /// The longest pause before a frame that takes no time, for outside work that tells of no arrival.
 constexpr auto kPendingWorkPoll = 1ms;
 constexpr size_t kModelCacheBudget = size_t{256} << 20;
@@ -48,6 +52,8 @@ Driver::Driver(Options given) : options(std::move(given)) {
   Picture::KeepDecoded(kDecodedPicturesBudget);
   if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
   Profile::UseFolder(privateFolder.PathOf("profile"));
+  trace = std::make_unique<CallTrace>(
+      Files::Join(options.outputFolder, options.guest ? "calls-" + options.name + ".txt" : "calls.txt"));
 }
 
 Driver::~Driver() {
@@ -92,6 +98,9 @@ void Driver::Step() {
 }
 
 void Driver::RunFrame(float seconds) {
+  // A transfer that an earlier frame began has had its answer by this one, however quick the server was, so that what
+  // the answer leads to comes in the same frame on every machine.
+  transfersOverdue = HttpRequest::FinishTransfers(transfersOverdue ? 0ms : kLongestTransfer) > 0;
   // A hook may add another.
   for (size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
   clock.AdvanceSeconds(seconds);

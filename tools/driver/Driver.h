@@ -20,6 +20,7 @@
 
 namespace pelluna {
 
+class CallTrace;
 class TestContent;
 class Window;
 
@@ -137,6 +138,7 @@ class Driver {
   ManualClock clock;
   std::unique_ptr<TestContent> sources;
   std::unique_ptr<Window> window;
+  std::unique_ptr<CallTrace> trace;
   FramePacer pacer;
   std::map<std::type_index, std::shared_ptr<void>> extensions;
   std::deque<std::function<void()>> frameHooks;
@@ -149,6 +151,8 @@ class Driver {
   int overdueWork = 0;
   /// What stood the clock still outlasted the wait, and holds it no more until it has ended.
   bool overdueStandstill = false;
+  /// A transfer outlasted its wait, and the frames wait for none until all have ended.
+  bool transfersOverdue = false;
   /// What other threads had handed over when the last frame began.
   uint64_t arrivalsSeen = 0;
   FailureWatch failures;

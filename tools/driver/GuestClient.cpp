@@ -244,11 +244,27 @@ int GuestClient::Serve(Driver& driver, int answers) {
   // A client started by hand has no board, and its clock goes on whatever is on its way.
   const TrafficBoard board(kTrafficDescriptor);
   ClientReading reading(driver, [&board] { return board.Read(); }, [] { return ServiceManager::GetSession().Get(); });
-  if (board.IsOpen()) driver.StandStillWhile([&reading] { return reading.InFlight(); });
+  // The frame hook stays with the driver, and this reading ends here.
+  const auto stepping = std::make_shared<ClientReading*>(board.IsOpen() ? &reading : nullptr);
+  if (board.IsOpen()) {
+    driver.StandStillWhile([&reading] { return reading.InFlight(); });
+    // In step with the sandbox, which the first client polls all the while: each frame begins once it has read all
+    // that this client sent and what it sent back has come.
+    driver.OnFrame([stepping] {
+      if (!*stepping) return;
+      (*stepping)->AwaitOpenings();
+      (*stepping)->AwaitSandbox(true);
+      (*stepping)->AwaitArrivals();
+    });
+  }
   struct Unhook {
     Driver& driver;
-    ~Unhook() { driver.StandStillWhile(nullptr); }
-  } unhook{driver};
+    ClientReading*& stepping;
+    ~Unhook() {
+      driver.StandStillWhile(nullptr);
+      stepping = nullptr;
+    }
+  } unhook{driver, *stepping};
   const auto portsOf = [&reading] {
     std::string text = "\t";
     for (const int port : reading.Ports()) text += fmt::format("{} ", port);

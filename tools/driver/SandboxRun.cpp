@@ -1,6 +1,7 @@
 #include "tools/driver/SandboxRun.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "client/session/ServiceManager.h"
 #include "core/system/Files.h"
@@ -47,7 +48,12 @@ SandboxRun::SandboxRun(Driver& driver)
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
   driver.OnFrame([this] {
     for (const auto& [name, player] : scripted) player->KeepAlive();
+    // In step with the client: the poll finds all that it sent, and the frame all that the poll sent it.
+    reading.AwaitOpenings();
+    server.Accept();
+    reading.AwaitSandbox(false);
     server.Poll();
+    reading.AwaitArrivals();
     reading.Check();
   });
   driver.LetTimePassWhile([this] { return server.IsDelaying(); });
@@ -107,6 +113,18 @@ PlxOID SandboxRun::IdOf(std::string_view section, std::string_view name) {
 
 void SandboxRun::Announce(const std::string& maintenance) {
   server.WriteClientConfiguration(configurationFolder, maintenance);
+}
+
+void SandboxRun::Cut(PlxOID player) {
+  const auto peers = [this] {
+    std::set<int> ports;
+    for (const sandbox::Sandbox::Sent& each : server.SentToPeers()) ports.insert(each.peerPort);
+    return ports;
+  };
+  std::set<int> cut = peers();
+  server.Cut(player);
+  for (const int kept : peers()) cut.erase(kept);
+  reading.AwaitEnded(cut);
 }
 
 void SandboxRun::Change(const std::function<void()>& change) {

@@ -49,6 +49,9 @@ class SandboxRun {
   PlxOID IdOf(std::string_view section, std::string_view name);
   void Announce(const std::string& maintenance);
 
+  /// Drops a player's connections, or with none all, as a failing network would, and waits until the client's ends have
+  /// seen them go, so that it hears of the loss in its next frame on every machine.
+  void Cut(PlxOID player = {});
   /// Runs a change that no client asked for, as a call runs, and waits until the client has read what it pushed.
   void Change(const std::function<void()>& change);
   /// Waits until the client has read every message that the sandbox has sent it and has posted its pushes, so that the

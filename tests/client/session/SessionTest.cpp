@@ -272,6 +272,26 @@ TEST_F(SessionTest, TheHeartbeatReportsInputAndSetsTheClock) {
   EXPECT_EQ(PibbTime::Time(), DateTime(2030, 1, 2));
 }
 
+// Frames that take no time, which a journey runs while it waits for the network, count as no frames of input, so that
+// the heartbeat reports the same however many of them ran.
+TEST_F(SessionTest, TheHeartbeatCountsOnlyFramesThatTakeTime) {
+  const ManualClock clock;
+  script->Answer<PlxHeartbeatSvc>();
+  Wait(20);
+  Input::Post(input_event::KeyChanged{Key::A, true});
+  for (int frame = 0; frame < 3; ++frame) {
+    World::Step(0.25f);
+    for (int idle = 0; idle < 5; ++idle) World::Step(0);
+  }
+  Input::Post(input_event::KeyChanged{Key::A, false});
+  RunFrames(2);
+  Wait(40);
+
+  const auto beats = script->Sent<PlxHeartbeatSvc>();
+  ASSERT_EQ(beats.Count(), 1);
+  EXPECT_EQ(beats[0]->activity, 3);
+}
+
 TEST_F(SessionTest, AnIdlePlayerIsAskedAndThenLoggedOutUnlessTheyAnswer) {
   script->Refuse<PlxHeartbeatSvc>(PlxAC::AUTH);
   Wait(62);

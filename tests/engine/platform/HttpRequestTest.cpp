@@ -96,6 +96,32 @@ TEST_F(Http, AnAnswerThatIsCutShortFails) {
   EXPECT_EQ(Finish(), Result::ConnectionError);
 }
 
+// A driver whose frames must find the same transfers done in every run carries them on between frames: the answer is in
+// before the next frame, whose handlers then run as ever. A transfer that gets no answer is given up after the wait.
+TEST_F(Http, TransfersCanBeFinishedBetweenFrames) {
+  outcome = request->Send();
+  std::thread server([&] {
+    while ((client = accept(listener, nullptr, nullptr)) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (char byte; !received.ends_with("\r\n\r\n") && recv(client, &byte, 1, 0) == 1;) received += byte;
+    Write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\npets");
+  });
+  EXPECT_EQ(HttpRequest::FinishTransfers(std::chrono::seconds(30)), 0);
+  server.join();
+  EXPECT_TRUE(request->Succeeded());
+  EXPECT_TRUE(outcome.IsPending());
+  Scheduler::RunFrame();
+  ASSERT_TRUE(outcome.IsResolved());
+  EXPECT_EQ(outcome.Value()->BodyText(), "pets");
+
+  request = HttpRequest::Get(address);
+  outcome = request->Send();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(HttpRequest::FinishTransfers(std::chrono::milliseconds(50)), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  request->Abort();
+  EXPECT_EQ(Finish(), Result::Aborted);
+}
+
 TEST_F(Http, AStallEndsInTheTimeOut) {
   request->SetTimeout(0.05f);
   outcome = request->Send();

@@ -77,6 +77,24 @@ TEST_F(WebSocketTest, AnEndThatTakesNothingStopsReading) {
   EXPECT_TRUE(Eventually([&] { return peer->Unsent() == 0; }));
 }
 
+// A test that plays both ends in step waits until so many messages have come: one counts once it is whole, before it
+// is taken, and taking it changes nothing.
+TEST_F(WebSocketTest, CountsTheMessagesThatHaveComeBeforeTheyAreTaken) {
+  Connect();
+  const WebSocket& socket = *transport.Socket();
+  EXPECT_EQ(socket.MessagesReceived(), 0u);
+  const std::string large(300'000, 'x');
+  for (const std::string& text : Texts{"one", large, "three"}) peer->Send(AsBytes(text));
+  ASSERT_TRUE(Eventually([&] { return socket.MessagesReceived() == 3; }));
+  EXPECT_EQ(socket.MessagesTaken(), 0u);
+  for (const std::string& text : Texts{"one", large, "three"}) EXPECT_TRUE(Next() == text);
+  EXPECT_EQ(socket.MessagesReceived(), 3u);
+
+  transport.Send(PlxMessage(), AsBytes("back"));
+  EXPECT_TRUE(Eventually([&] { return peer->MessagesReceived() == 1; }));
+  EXPECT_EQ(peer->MessagesTaken(), 0u);
+}
+
 TEST_F(WebSocketTest, EveryAbnormalEndIsALoss) {
   Connect();
   peer->Close(1011, "overloaded");

@@ -104,6 +104,65 @@ TEST_F(SandboxStepsTest, ANoticeIsOnItsWayAtTheFirstLookHoweverQuickTheSandbox) 
   }
 }
 
+const WebSocket* SocketOf(ServiceClass kind) {
+  const Ref<PlxSession> session = ServiceManager::GetSession()->SessionOf(kind);
+  const auto transport = session ? session->Transport().As<PlxWebSocket>() : nullptr;
+  return transport ? transport->Socket() : nullptr;
+}
+
+// Each frame begins in step with the sandbox: its poll has found every message that the client sent, and the client's
+// end holds every message that the poll sent it, however quick the network's thread was. So what a frame of no time
+// reads, and what it sends before or after it, is the same in every run.
+TEST_F(SandboxStepsTest, EveryFrameBeginsWithWhatEitherSideSentArrived) {
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  driver.WaitUntil([] { return SocketOf(ServiceClass::SyncServer) != nullptr; }, "the sync server's session to open");
+  std::vector<std::string> behind;
+  // After the sandbox's own, which the first step added.
+  driver.OnFrame([&] {
+    for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+      const WebSocket* socket = SocketOf(kind);
+      if (!socket) continue;
+      for (const sandbox::Sandbox::Sent& each : server.SentToPeers()) {
+        if (each.peerPort != socket->LocalPort()) continue;
+        if (socket->MessagesReceived() < each.messages)
+          behind.push_back(fmt::format("the client has {} of {}", socket->MessagesReceived(), each.messages));
+        if (each.read < socket->MessagesSent())
+          behind.push_back(fmt::format("the sandbox has read {} of {}", each.read, socket->MessagesSent()));
+      }
+    }
+  });
+  for (int round = 1; round <= 5; ++round) {
+    Play(fmt::format("sandbox pays ada Coins {}", round));
+    SyncingServices::MovePlayer(ServiceManager::GetSession()->Player()->activePlayerAvatar->oid,
+                                {1, 0, static_cast<float>(round)}, Quaternion::Identity(), false);
+    driver.Advance(0.1f);
+  }
+  EXPECT_EQ(behind, std::vector<std::string>{});
+}
+
+// A message that does not come, such as on a connection whose peer has stopped reading, holds the frames up for a
+// while once, and then no more until its count changes.
+TEST_F(SandboxStepsTest, AMessageThatDoesNotComeHoldsUpOnce) {
+  const WebSocket& socket = *SocketOf(ServiceClass::UserServer);
+  const uint64_t due = socket.MessagesReceived() + 1;
+  ClientReading reading(
+      driver,
+      [&socket, due] {
+        return std::vector<sandbox::Sandbox::Sent>{{socket.LocalPort(), due, socket.MessagesSent(), 0}};
+      },
+      [] { return ServiceManager::GetSession().Get(); });
+  const auto secondsOf = [](const std::function<void()>& wait) {
+    const auto start = std::chrono::steady_clock::now();
+    wait();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  EXPECT_GE(secondsOf([&] { reading.AwaitArrivals(); }), ClientReading::kLongestArrival.count());
+  EXPECT_LT(secondsOf([&] { reading.AwaitArrivals(); }), 0.5);
+  // What the sandbox has read is waited for in the same way.
+  EXPECT_GE(secondsOf([&] { reading.AwaitSandbox(false); }), ClientReading::kLongestArrival.count());
+  EXPECT_LT(secondsOf([&] { reading.AwaitSandbox(false); }), 0.5);
+}
+
 // Another player's connection gets pushes that nobody reads until that player next calls; they hold no step up.
 TEST_F(SandboxStepsTest, WhatAScriptedPlayerHasNotReadHoldsNothingUp) {
   Play("player ben visits ada");

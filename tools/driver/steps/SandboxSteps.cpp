@@ -191,11 +191,14 @@ const JourneyStep kCollects("sandbox collects", "PLAYER QUEST ITEM COUNT", [](Dr
 });
 
 const JourneyStep kCuts("sandbox cuts", "PLAYER", [](Driver& driver, StepWords& words) {
-  ServerOf(driver).Cut(SandboxRun::Of(driver).PlayerId(words.Text()));
+  SandboxRun& run = SandboxRun::Of(driver);
+  run.Cut(run.PlayerId(words.Text()));
 });
 
-const JourneyStep kGoesDown("sandbox goes down", "",
-                            [](Driver& driver, StepWords&) { ServerOf(driver).SetReachable(false); });
+const JourneyStep kGoesDown("sandbox goes down", "", [](Driver& driver, StepWords&) {
+  SandboxRun::Of(driver).Cut();
+  ServerOf(driver).SetReachable(false);
+});
 const JourneyStep kComesBack("sandbox comes back", "",
                              [](Driver& driver, StepWords&) { ServerOf(driver).SetReachable(true); });
 
