@@ -79,6 +79,17 @@ struct MatchTest : testing::Test {
   }
 
   /// Both have joined and started.
+  // The plays of the race hall's games that the player has used, or -1 when the hall lists none.
+  int PlaysUsed(ScriptedPlayer& player) {
+    const auto stats = player
+                           .Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
+                                                      std::nullopt, std::nullopt, false)
+                           ->playerQuestObjects;
+    const auto played =
+        stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
+    return played ? played->quantity : -1;
+  }
+
   PlxOID Pair() {
     const PlxOID instance = Join(ada);
     EXPECT_EQ(Join(ben), instance);
@@ -404,15 +415,6 @@ TEST_F(MatchTest, AGameForTwoPaysEachPlayerTheirOwnScoreAsTheyCloseTheCompletedP
     for (const auto& award : awards) sum += award->oid == coins ? award->delta : 0;
     return sum;
   };
-  const auto playsUsed = [&](ScriptedPlayer& player) {
-    const auto stats = player
-                           .Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
-                                                      std::nullopt, std::nullopt, false)
-                           ->playerQuestObjects;
-    const auto played =
-        stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
-    return played ? played->quantity : -1;
-  };
   const auto finish = [&](ScriptedPlayer& player, PlxOID instance) {
     return coinsIn(player
                        .Call<PlxAddEventSvc>(player.Encrypt("Do.Finish"), kEventObject, instance, race, List<PlxOID>(),
@@ -431,8 +433,8 @@ TEST_F(MatchTest, AGameForTwoPaysEachPlayerTheirOwnScoreAsTheyCloseTheCompletedP
   EXPECT_EQ(coinsIn(ada.Call<PlxCloseQuestSvc>(first, race, PlxOID())->awardSet), 0);
   EXPECT_EQ(Coins(sandbox, "ada"), 135);
   EXPECT_EQ(Coins(sandbox, "ben"), 25);
-  EXPECT_EQ(playsUsed(ada), 1);
-  EXPECT_EQ(playsUsed(ben), 1);
+  EXPECT_EQ(PlaysUsed(ada), 1);
+  EXPECT_EQ(PlaysUsed(ben), 1);
 
   // The day's one play is had: a second race, with no token, pays nothing.
   const PlxOID second = Pair();
@@ -459,14 +461,7 @@ TEST_F(MatchTest, AGameForTwoPaysOneWhoSignedOutAfterTheirEndAsThePlayCompletes)
 
   ScriptedPlayer adaAgain(sandbox);
   adaAgain.SignIn("ada", kTestPassword);
-  const auto stats = adaAgain
-                         .Call<PlxGetQuestItemsSvc>(IdOf(sandbox, "buildings", "Race Hall"), List<PlxOID>(),
-                                                    std::nullopt, std::nullopt, false)
-                         ->playerQuestObjects;
-  const auto played =
-      stats.Find([&](const auto& stat) { return stat->objectId == IdOf(sandbox, "items", "Game.Play"); });
-  ASSERT_TRUE(played);
-  EXPECT_EQ(played->quantity, 1);
+  EXPECT_EQ(PlaysUsed(adaAgain), 1);
   EXPECT_TRUE(adaAgain.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
   EXPECT_EQ(Coins(sandbox, "ada"), 135);
   EXPECT_EQ(Coins(sandbox, "ben"), 0) << "he pays as he closes it";
