@@ -4,6 +4,7 @@
 #include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
@@ -42,10 +43,27 @@ const JourneyStep kReports("quest reports", "QUEST EVENT", [](Driver& driver, St
   Await(driver, quest->SendQuestEvent(words.Text(), quest->quest->oid));
 });
 
+/// Waits until the sandbox counts that many, asking again a while after each other answer: what a tap leads to, such as
+/// a walk up to a flower before it is watered, takes as long as it takes.
 const JourneyStep kCounts("quest counts", "QUEST NAME COUNT", [](Driver& driver, StepWords& words) {
+  constexpr float kAskEvery = 0.25f;
   const auto quest = RunningQuest(driver, words.Text());
-  const int64_t count = Await(driver, quest->GetPlayerQuestRuleCount(words.Text(), false));
-  if (count != words.Int()) throw JourneyError("the count is {}", count);
+  const String name = words.Text();
+  const int64_t wanted = words.Int();
+  Promise<int64_t> answer = quest->GetPlayerQuestRuleCount(name, false);
+  std::string last = "still waiting for the sandbox's answer";
+  double askAgainAt = 0;
+  driver.WaitOut([&]() -> std::string {
+    if (answer && answer.IsPending()) return last;
+    if (answer) {
+      if (answer.Value() == wanted) return "";
+      last = fmt::format("the count is {}", answer.Value());
+      answer = nullptr;
+      askAgainAt = Time::Unscaled() + kAskEvery;
+    }
+    if (Time::Unscaled() >= askAgainAt && quest) answer = quest->GetPlayerQuestRuleCount(name, false);
+    return last;
+  });
 });
 
 /// The state in which the client last ran each quest, by its hierarchy, read before every frame. A quest that closes
