@@ -19,8 +19,9 @@ uint64_t HashOf(ByteView bytes, uint64_t hash = 14695981039346656037ull) {
   return hash;
 }
 
-/// Writes a record's fields down for a person: numbers, ids and flags as they are, texts by their length and a hash,
-/// and bytes by their length alone, since a protected text is encrypted anew for every message.
+/// Writes a record's fields down for a person: numbers, ids and flags as they are, texts and bytes by their length
+/// alone, since texts carry the run's ports and a protected text is encrypted anew for every message, and no name,
+/// password or chat line belongs in the record. The hash is of what is written down.
 class DigestWire final : public Wire {
  public:
   static constexpr size_t kLongest = 160;

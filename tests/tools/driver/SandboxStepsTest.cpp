@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "client/services/pets/StatsService.h"
 #include "client/services/world/SyncingServices.h"
 #include "client/session/ServiceManager.h"
 #include "client/session/SessionManager.h"
+#include "core/system/Files.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/PlxSyncMessageTypes.h"
+#include "protocol/model/players/PlxEncryptedString.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/session/PlxSession.h"
@@ -171,6 +175,23 @@ TEST_F(SandboxStepsTest, WhatAScriptedPlayerHasNotReadHoldsNothingUp) {
   const int before = CoinsOnTheClient();
   Play("sandbox pays ada Coins 5");
   EXPECT_EQ(CoinsOnTheClient(), before + 5);
+}
+
+// The record of the calls gives texts and bytes by their length: neither the player's name nor the password, as
+// they travel or in the clear, nor the addresses that the login's answer gives are in it.
+TEST_F(SandboxStepsTest, TheRecordOfTheCallsHoldsNoTextOfTheLogin) {
+  const std::string calls = Files::ReadText(Files::Join(driver.OutputFolder(), "calls.txt"));
+  EXPECT_NE(calls.find(" -> 18:15 PlxLoginSvc::PlxRequest <"), std::string::npos) << calls.substr(0, 2000);
+  EXPECT_EQ(calls.find("http"), std::string::npos);
+  const Bytes travels = PlxEncryptedString::Encrypt(SandboxRun::kDemoPassword);
+  EXPECT_EQ(calls.find(AsText(travels)), std::string::npos);
+  std::istringstream words(calls);
+  for (std::string word; words >> word;) {
+    // Every line ends in a hash, whose digits may spell a name.
+    if (word.size() == 16 && word.find_first_not_of("0123456789abcdef") == std::string::npos) continue;
+    EXPECT_EQ(word.find(SandboxRun::kDemoPassword), std::string::npos) << word;
+    EXPECT_EQ(word.find("ada"), std::string::npos) << word;
+  }
 }
 
 }  // namespace
