@@ -1,8 +1,11 @@
 #include "tools/driver/Reach.h"
 
+#include "client/shell/dialogs/SystemMessageController.h"
+#include "core/text/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -47,13 +50,27 @@ bool StandsFor(const Weak<SceneObject>& hit, const Weak<SceneObject>& target) {
   return !ReceiverOf(target) && hit->Parent() == target->Parent() && hit->SiblingIndex() < target->SiblingIndex();
 }
 
+/// Why a press on `hit` does not reach the target. A message of the game says what it shows, as its title and text,
+/// since its dimmed backdrop alone does not tell one message from another.
+std::string CoveredBy(const Weak<SceneObject>& hit) {
+  std::string why = fmt::format("is covered by {}", hit->Path());
+  const Weak<SystemMessageController> message = hit->FindInParents<SystemMessageController>();
+  if (!message) return why;
+  std::vector<std::string> said;
+  for (const Ui::VisibleText& shown : Ui::VisibleTexts()) {
+    if (shown.object && shown.object->IsInside(message->Object()))
+      said.push_back(fmt::format("\"{}\"", shown.text.Str()));
+  }
+  return said.empty() ? why : fmt::format("{}, a message that says {}", why, Text::Join(" ", said));
+}
+
 /// A target in the world that takes presses through colliders is reached only where no other collider lies in front.
 std::optional<Reach> ColliderObstacle(Vector2 point, const Weak<SceneObject>& target) {
   if (IsInterface(target) || !ReceiverOf(target) || !target->FindInChildren<Collider>()) return std::nullopt;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
   if (!hit) return Reach{std::nullopt, "takes no presses"};
   if (hit->IsInside(target) || ReceiverOf(hit) == ReceiverOf(target)) return std::nullopt;
-  return Reach{std::nullopt, fmt::format("is covered by {}", hit->Path())};
+  return Reach{std::nullopt, CoveredBy(hit)};
 }
 
 /// Where a target in the world that takes presses through colliders can be pressed: over those colliders, rather than
@@ -76,7 +93,7 @@ Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
   if (std::optional<Reach> blocked = ColliderObstacle(point, target)) return *blocked;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
   if (!StandsFor(hit, target)) {
-    return {std::nullopt, hit ? fmt::format("is covered by {}", hit->Path()) : "takes no presses"};
+    return {std::nullopt, hit ? CoveredBy(hit) : "takes no presses"};
   }
   Weak<SceneObject> receiver = ReceiverOf(hit);
   if (Weak<SceneObject> meant = ReceiverOf(target);

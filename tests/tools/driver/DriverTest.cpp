@@ -107,6 +107,23 @@ TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
   EXPECT_THAT(Taps(), ElementsAre());
 }
 
+// The dimmed backdrop of every message of the game has the same name: what covers a control says which message it is.
+TEST_F(DriverTest, AMessageThatCoversAControlSaysWhatItShows) {
+  content.Add("scenes/Notice.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Left: {from: Key, text: Buy, at: [-300, 0]}
+      /Message:
+        SystemMessageController: {titleText: Panel/Banner, contentText: Panel/Body}
+        /Dim: {Image: {color: black 50%}}
+        /Panel:
+          /Banner: {rect: {size: [400, 80], offset: [0, 200]}, Label: Error}
+          /Body: {rect: {size: [400, 80], offset: [0, 100]}, Label: Try another spot!}
+  )yaml");
+  EXPECT_THAT(Run({"open Notice", "tap Left"}),
+              HasSubstr(R"(is covered by Canvas/Message/Dim, a message that says "Error" "Try another spot!")"));
+}
+
 // A gesture that fails on its way lets go, so that the next one can begin.
 TEST_F(DriverTest, AFailedDragLetsGoOfThePointer) {
   EXPECT_THAT(Run({"drag Left to Nowhere"}), HasSubstr("Nowhere does not show"));
