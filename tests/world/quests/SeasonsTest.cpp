@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "sandbox/domains/players/Stats.h"
@@ -215,9 +216,13 @@ TEST_F(Seasons, TheTopOfTheLadderEndsTheSeasonWithItsTasksOpenAndPaysWhatWasNotC
   // Its tile closes the season that has ended, which gives what it gives.
   int closes = 0;
   AwardList awards;
+  bool claimableAtClose = true;
+  const auto levels = season->AwardsStatus().Clone();
   season->OnQuestClosed.Add(kNoOwner, [&](AwardList given, Ref<PlxPlayerQuest>) {
     ++closes;
     awards = given;
+    claimableAtClose = levels.Any(
+        [](const auto& level) { return level->AreFreeUnredeemedItems() || level->ArePremiumUnredeemedItems(); });
   });
   season->PayToComplete(SeasonProgressBar::kPointsCollectible, 75, true);
   driver.WaitUntil([&] { return closes == 1; }, "the season's end, with its task still to do");
@@ -226,6 +231,33 @@ TEST_F(Seasons, TheTopOfTheLadderEndsTheSeasonWithItsTasksOpenAndPaysWhatWasNotC
   EXPECT_EQ(sandbox::Owned(server, "ada", "Chair"), 1) << "The first level's, claimed before, is not paid again";
   EXPECT_EQ(sandbox::Owned(server, "ada", "Table"), 1) << "Ada's own table, and no premium one without the pass";
   EXPECT_EQ(awards.Count(), 2);
+  EXPECT_FALSE(claimableAtClose) << "A closed season offers nothing more to claim, paid or not";
+}
+
+TEST_F(Seasons, ALadderLeftOpenOnASeasonThatClosesOffersNoClaimAndShowsWhatItsPrizesWere) {
+  const auto season = Take();
+  const auto row = Instantiate(Resources::Load<Template>("UI/Controls/Seasons/SeasonProgressPanel"),
+                               SceneObject::FindWithTag("MainCanvas"));
+  const auto bar = row->GetComponent<SeasonProgressBar>();
+  bar->Initialize(season, false);
+  bar->SetAwards(season->AwardsStatus()[1]);
+  BuyPoints(*season, 1000, 50);
+  EXPECT_TRUE(row->FindChild("Free/Claim/Text")->IsActiveSelf());
+  EXPECT_TRUE(row->FindChild("Achieved")->IsActiveSelf());
+
+  // The tile closes the season that the last points end, and its list then lets go of it.
+  season->PayToComplete(SeasonProgressBar::kPointsCollectible, 50, true);
+  driver.WaitUntil([&] { return !season; }, "the season's end");
+  EXPECT_FALSE(row->FindChild("Free/Claim/Text")->IsActiveSelf()) << "The close paid it";
+  EXPECT_FALSE(row->FindChild("Achieved")->IsActiveSelf());
+  EXPECT_FALSE(row->FindChild("Premium/Claim/Text")->IsActiveSelf());
+
+  // A tap on the prize shows what it was, and asks the server for nothing.
+  const int claims = server.CallCount(ServiceClass::UserServer, PlxAddQuestItemSvc::kType);
+  bar->OnRedeemFree();
+  driver.Step();
+  EXPECT_TRUE(SceneObject::Find("SeasonsItemPreview(Clone)"));
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxAddQuestItemSvc::kType), claims);
 }
 
 TEST(SeasonViews, AnInstructionsTemplateFromTheServerStaysAmongTheBuiltInOnes) {

@@ -123,10 +123,12 @@ void SeasonProgressBar::UpdateButtonState() {
   Show(bottomClaimText, premium);
 }
 
+// A prize that cannot be claimed shows what it is, also once the season has gone, as its list lets go of it as it
+// closes.
 void SeasonProgressBar::RedeemFree(int index) {
-  if (!awardStatus || !questController) return;
+  if (!awardStatus) return;
   const auto rule = awardStatus->freeRule;
-  if (awardStatus->AreFreeUnredeemedItems() && rule && !rule->oids.IsEmpty()) {
+  if (questController && awardStatus->AreFreeUnredeemedItems() && rule && !rule->oids.IsEmpty()) {
     const Ref<SeasonQuestController::AwardStatus> level = awardStatus;
     const Weak<SeasonQuestController> season = questController;
     questController->AddQuestItem(rule->oids.First(), 1).Done(this, [this, level, season](const AwardList& awards) {
@@ -140,9 +142,10 @@ void SeasonProgressBar::RedeemFree(int index) {
 }
 
 void SeasonProgressBar::RedeemPremium(int index) {
-  if (!awardStatus || !questController) return;
+  if (!awardStatus) return;
   const auto rule = awardStatus->premiumRule;
-  if (awardStatus->ArePremiumUnredeemedItems() && questController->Purchased() && rule && !rule->oids.IsEmpty()) {
+  if (questController && awardStatus->ArePremiumUnredeemedItems() && questController->Purchased() && rule &&
+      !rule->oids.IsEmpty()) {
     const Ref<SeasonQuestController::AwardStatus> level = awardStatus;
     const Weak<SeasonQuestController> season = questController;
     questController->AddQuestItem(rule->oids.First(), 1).Done(this, [this, level, season](const AwardList& awards) {

@@ -62,6 +62,7 @@ bool Self::AwardStatus::ArePremiumUnredeemedItems() const {
 void SeasonQuestController::FinalizeLoading(const List<Weak<SceneObject>>& children) {
   OnQuestItemAdded.Add(this, &Self::QuestController_OnQuestItemAdded);
   OnQuestItemUpdated.Add(this, &Self::QuestController_OnQuestItemAdded);
+  OnQuestClosed.Add(this, &Self::QuestController_OnQuestClosed);
   ParentQuestController::FinalizeLoading(children);
   GetSeasonProgress();
 }
@@ -126,6 +127,16 @@ void SeasonQuestController::QuestController_OnQuestItemAdded(Ref<PlxPlayerQuestO
   }
 }
 
+void SeasonQuestController::QuestController_OnQuestClosed(AwardList, Ref<PlxPlayerQuest>) {
+  if (!IsClosed()) return;
+  CloseLevels();
+  RefreshAwardStatus();
+}
+
+void SeasonQuestController::CloseLevels() {
+  for (const auto& level : awardsStatus) level->isFreeAwardRedeemed = level->isPremiumAwardRedeemed = true;
+}
+
 void SeasonQuestController::RefreshAwardStatus() {
   for (const auto& level : awardsStatus.Clone()) level->LevelUpdated();
   OnDataUpdated.Raise();
@@ -135,6 +146,7 @@ void SeasonQuestController::OnDestroy() {
   ParentQuestController::OnDestroy();
   OnQuestItemAdded.Remove(this, &Self::QuestController_OnQuestItemAdded);
   OnQuestItemUpdated.Remove(this, &Self::QuestController_OnQuestItemAdded);
+  OnQuestClosed.Remove(this, &Self::QuestController_OnQuestClosed);
 }
 
 }  // namespace pelluna

@@ -78,11 +78,16 @@ class SeasonQuestController : public ParentQuestController {
   void RefreshAwardStatus();
   void RefreshQuestDataSubscribers() { OnDataUpdated.Raise(); }
   void QuestController_OnQuestItemAdded(Ref<PlxPlayerQuestObject> questItem, int quantity);
+  /// Nothing can be claimed of a closed season: the server paid what it pays as it closed. A ladder still open on it
+  /// then shows each prize as claimed.
+  void QuestController_OnQuestClosed(AwardList awards, Ref<PlxPlayerQuest> playerQuest);
 
   void OnDestroy() override;
 
  private:
   static String NameOf(const Ref<PlxPlayerQuestObject>& questItem);
+  /// Marks every level claimed, without telling anyone.
+  void CloseLevels();
 
   Levels awardsStatus = Levels::Create();
   int points = 0;
