@@ -11,7 +11,7 @@ constexpr float kSecondsUntilSleep = 0.4f;
 constexpr float kBounceThreshold = 2;
 constexpr float kWakeMargin = 0.05f;
 
-const CollisionRules* currentRules = nullptr;
+const CollisionFilter* currentRules = nullptr;
 
 const Solid& SolidOf(const btBroadphaseProxy* proxy) {
   return *static_cast<const Solid*>(static_cast<const btCollisionObject*>(proxy->m_clientObject));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/internal/CollisionRules.h"
 #include "engine/physics/internal/Fixture.h"
+#include "engine/scene/CollisionFilter.h"
 
 namespace pelluna::physics {
 
@@ -29,7 +29,7 @@ class Dynamics : private DynamicsParts, private btOverlapFilterCallback, public 
   /// The deepest overlap of any two objects, in the world or not.
   std::optional<Overlap> FindOverlap(btCollisionObject& a, btCollisionObject& b);
 
-  CollisionRules rules;
+  CollisionFilter rules;
 
  private:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

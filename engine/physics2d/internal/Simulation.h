@@ -6,7 +6,7 @@
 #include "engine/physics2d/ContactHandler2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/internal/Parts.h"
-#include "engine/physics2d/internal/Rules.h"
+#include "engine/scene/CollisionFilter.h"
 
 namespace pelluna::physics2d {
 
@@ -45,7 +45,7 @@ class Simulation : private b2ContactFilter, private b2ContactListener {
   void Step(float seconds);
 
   b2World world{{Physics2D::kDefaultGravity.x, Physics2D::kDefaultGravity.y}};
-  Rules rules;
+  CollisionFilter rules;
   std::unordered_map<uint64_t, Piece*> pieces;
 
  private:
