@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentSearch.h"
@@ -68,7 +68,7 @@ Weak<AbsPlatform> Ahead(GameController& game, float x) {
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
   const std::string levels = StormyLevels();
-  double worst = 0;
+  FrameClock timer;
   int rains = 0, bees = 0, jumps = 0, falls = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/adventure/Adventure}"));
@@ -82,7 +82,7 @@ void BusiestMinute(benchmark::State& state) {
     const Weak<RainController> rain = game->rain();
     const Weak<BeeController> hive = game->level()->bee();
     bool raining = false, preparing = false;
-    double seconds = 0;
+    timer.Restart();
     for (int frame = 0; frame < 3600; ++frame) {
       const Weak<PinselController> pinsel = game->player();
       if (preparing) {
@@ -98,20 +98,16 @@ void BusiestMinute(benchmark::State& state) {
         pinsel->PrepJump();
         preparing = true;
       }
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
       if (rain->isRaining() && !std::exchange(raining, true)) ++rains;
       if (!rain->isRaining()) raining = false;
       bees = std::max(bees, hive->Flying());
       falls = 255 - game->lives();
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
   const double runs = static_cast<double>(state.iterations());
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["rains"] = rains / runs;
   state.counters["jumps"] = jumps / runs;
   state.counters["most_bees"] = bees;

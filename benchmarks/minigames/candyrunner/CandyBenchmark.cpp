@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "minigames/candyrunner/model/CandyRun.h"
 
 namespace pelluna::SweetDash {
@@ -22,33 +22,32 @@ bool WorthAJump(const CandyRun& run) {
 // built ahead and culled behind at full speed, with every candy, bird and mouse of the pieces on screen. An iteration
 // is one minute of frames; only the game's own work is timed, not the player's look-ahead.
 void BusiestMinute(benchmark::State& state) {
-  double worst = 0;
+  FrameClock timer;
   int points = 0, items = 0;
   for (auto _ : state) {
     Constant constant;
     constant.isGod = true;
     CandyRun run(Resources::BuiltIn(), constant);
     run.random.Seed(1);
-    auto began = std::chrono::steady_clock::now();
-    run.StartGame();
-    run.Press();
-    run.speed.x = constant.MAX_HERO_X_SPEED;
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    timer.Restart();
+    timer.Add([&] {
+      run.StartGame();
+      run.Press();
+      run.speed.x = constant.MAX_HERO_X_SPEED;
+    });
     for (int frame = 0; frame < 3600 && !run.Ended(); ++frame) {
       const bool press = run.state == CandyRun::RUN && WorthAJump(run);
-      began = std::chrono::steady_clock::now();
-      if (press) run.Press();
-      run.Tick(kFrame);
-      run.Release();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] {
+        if (press) run.Press();
+        run.Tick(kFrame);
+        run.Release();
+      });
       items = std::max(items, static_cast<int>(run.Items().size()));
     }
     points = run.GetPoints();
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["points"] = points;
   state.counters["most_items"] = items;
 }

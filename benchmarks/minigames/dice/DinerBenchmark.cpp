@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -17,14 +15,14 @@ namespace {
 // minute of frames (3,600) with the scene's physics, reading and sheet, drawing left out.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int rolls = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/dice/DiceDiner}"));
     World::Step();
     const Weak<CafeRollManager> game = FindInScene<CafeRollManager>();
     Diner& diner = game->diner;
-    double seconds = 0;
+    timer.Restart();
     rolls = 0;
     for (int frame = 0; frame < 3600; ++frame) {
       if (!diner.rolling && !diner.Ended()) {
@@ -39,15 +37,11 @@ void BusiestMinute(benchmark::State& state) {
             }
         }
       }
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["rolls"] = rolls;
 }
 

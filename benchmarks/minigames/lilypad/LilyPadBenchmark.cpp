@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Physics.h"
@@ -31,7 +29,7 @@ void PointAt(float x) {
 // way are taken. An iteration is one minute of frames (3,600) after "go", with the scene's physics, drawing left out.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int jumps = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/lilypad/LilyPad}"));
@@ -41,20 +39,16 @@ void BusiestMinute(benchmark::State& state) {
     Input::Post(MouseButtonChanged{MouseButton::Left, true});
     World::Step();
     Input::Post(MouseButtonChanged{MouseButton::Left, false});
-    double seconds = 0;
+    timer.Restart();
     for (int frame = 0; frame < 3600; ++frame) {
       PointAt(game->AimX());
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
     jumps = game->Model().distance;
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
   Physics::SetGravity(Physics::kDefaultGravity);
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["jumps"] = jumps;
 }
 

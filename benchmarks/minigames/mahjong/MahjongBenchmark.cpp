@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -18,7 +16,7 @@ namespace {
 // left out.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int pairs = 0, level = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/mahjong/Mahjong}"));
@@ -27,7 +25,7 @@ void BusiestMinute(benchmark::State& state) {
     view->game.board.random.Seed(6);  // a deal that its hints clear
     view->SelectClassicMode();
     Game& game = view->game;
-    double seconds = 0;
+    timer.Restart();
     pairs = 0;
     for (int frame = 0; frame < 3600; ++frame) {
       if (frame % 30 == 0 && game.board.touchable && game.board.FindHint(false)) {
@@ -37,16 +35,12 @@ void BusiestMinute(benchmark::State& state) {
         game.Click(b);
         ++pairs;
       }
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
     level = game.Record().level;
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["pairs"] = pairs;
   state.counters["level"] = level;
 }

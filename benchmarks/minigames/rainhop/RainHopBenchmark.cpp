@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -59,7 +59,7 @@ bool HopAhead(Pond& pond) {
 // at every check, played by a frog that hops on as soon as it lands. An iteration is one minute of frames; only the
 // game's own work is timed, not the player's look-ahead.
 void BusiestMinute(benchmark::State& state) {
-  double worst = 0;
+  FrameClock timer;
   int rains = 0, bees = 0;
   for (auto _ : state) {
     Pond pond;
@@ -68,20 +68,16 @@ void BusiestMinute(benchmark::State& state) {
     pond.StartGame();
     pond.constants.levelID = 3;
     pond.StartGameAgain();
-    double seconds = 0;
+    timer.Restart();
     for (int frame = 0; frame < 3600; ++frame) {
       if (pond.playing && pond.frog.canJump && !pond.frog.jumping && pond.frog.standing) HopAhead(pond);
-      const auto began = std::chrono::steady_clock::now();
-      pond.Frame(kFrame);
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { pond.Frame(kFrame); });
     }
     bees = static_cast<int>(std::count_if(pond.pieces.begin(), pond.pieces.end(),
                                           [](const auto& piece) { return piece->kind == Piece::Bee; }));
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["rains"] = rains / static_cast<double>(state.iterations());
   state.counters["bees_alive"] = bees;
 }
@@ -91,7 +87,7 @@ void BusiestMinute(benchmark::State& state) {
 // is one minute of frames (3,600), drawing left out.
 void BusiestSceneMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int hops = 0, rains = 0, drownings = 0, standing = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
@@ -103,7 +99,7 @@ void BusiestSceneMinute(benchmark::State& state) {
     pond.GameOverLevel();
     pond.constants.levelID = 3;
     game->StartGame();
-    double seconds = 0;
+    timer.Restart();
     for (int frame = 0; frame < 3600; ++frame) {
       if (pond.playing && !pond.isRain && !pond.DarkSky()) {
         pond.StartRain();
@@ -118,15 +114,11 @@ void BusiestSceneMinute(benchmark::State& state) {
       // to.
       standing = pond.frog.standing ? standing + 1 : 0;
       if (pond.playing && pond.frog.canJump && !pond.frog.jumping && standing > 6) hops += HopAhead(pond);
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["hops"] = hops / static_cast<double>(state.iterations());
   state.counters["rains"] = rains / static_cast<double>(state.iterations());
   state.counters["drownings"] = drownings / static_cast<double>(state.iterations());

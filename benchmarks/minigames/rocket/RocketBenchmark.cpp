@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Physics.h"
@@ -45,7 +44,7 @@ std::optional<float> Target(const GameMain& game) {
 // An iteration is one minute of frames (3,600) with the scene's physics; drawing is left out.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int height = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rocket/Rocket}"));
@@ -56,7 +55,7 @@ void BusiestMinute(benchmark::State& state) {
     World::Step();
     Input::Post(MouseButtonChanged{MouseButton::Left, false});
     World::Step();
-    double seconds = 0;
+    timer.Restart();
     bool held = false;
     int tapping = 0;
     for (int frame = 0; frame < 3600; ++frame) {
@@ -80,19 +79,15 @@ void BusiestMinute(benchmark::State& state) {
         Input::Post(MouseButtonChanged{MouseButton::Left, false});
         held = false;
       }
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
     if (held) Input::Post(MouseButtonChanged{MouseButton::Left, false});
     World::Step();
     height = game->GetLevel();
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
   Input::SetMouseActsAsTouch(false);
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["height"] = height;
 }
 

@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -21,14 +19,14 @@ namespace {
 // way is outside the time.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
-  double worst = 0;
+  FrameClock timer;
   int dances = 0, actions = 0;
   for (auto _ : state) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/solitaire/Solitaire}"));
     World::Step();
     const Weak<StageManager> game = FindInScene<StageManager>();
     const Weak<DanceIniter> dance = FindInScene<DanceIniter>(Inactive::Include);
-    double seconds = 0;
+    timer.Restart();
     dances = actions = 0;
     bool wasDancing = false;
     std::vector<Card> dealt;
@@ -52,15 +50,11 @@ void BusiestMinute(benchmark::State& state) {
       }
       if (dance->Showing() && !wasDancing) ++dances;
       wasDancing = dance->Showing();
-      const auto began = std::chrono::steady_clock::now();
-      World::Step();
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] { World::Step(); });
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["dances"] = dances;
   state.counters["actions"] = actions;
 }

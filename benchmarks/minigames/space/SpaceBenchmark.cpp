@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "benchmarks/minigames/support/FrameClock.h"
 #include "minigames/space/model/SpaceRun.h"
 
 namespace pelluna::StarPlunder {
@@ -34,27 +33,24 @@ bool JumpReaches(const SpaceRun& run) {
 // keep falling and combos keep counting. An iteration is one minute of frames; only the game's own work is timed, not
 // the player's look-ahead.
 void BusiestMinute(benchmark::State& state) {
-  double worst = 0;
+  FrameClock timer;
   int bottles = 0;
   for (auto _ : state) {
     ChainGenerator generator({}, 1);
     SpaceRun run(generator);
-    auto began = std::chrono::steady_clock::now();
-    run.StartGame(nullptr, false);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    timer.Restart();
+    timer.Add([&] { run.StartGame(nullptr, false); });
     for (int frame = 0; frame < 3600 && run.InGame(); ++frame) {
       const bool tap = run.HeroFlight() == SpaceRun::Flight::Standing && JumpReaches(run);
-      began = std::chrono::steady_clock::now();
-      if (tap) run.Tap();
-      run.Tick(kFrame);
-      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      seconds += spent;
-      worst = std::max(worst, spent);
+      timer.Frame([&] {
+        if (tap) run.Tap();
+        run.Tick(kFrame);
+      });
     }
     bottles = run.CountBottle();
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(timer.Seconds());
   }
-  state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["worst_frame_us"] = timer.WorstMicroseconds();
   state.counters["bottles"] = bottles;
 }
 
