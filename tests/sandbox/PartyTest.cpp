@@ -34,15 +34,37 @@ struct PartyTest : testing::Test {
     cy.SignIn("cy", kTestPassword);
   }
 
-  PlxOID Create(ScriptedPlayer& player) {
-    return player.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, player.Pet(), false, int16_t{0})
-        ->playerQuest->oid;
+  /// The instance that the player is given; one who asks to breed is given a place in line.
+  Ref<PlxPlayerQuest> Ask(ScriptedPlayer& player, bool toBreed = false) {
+    return player.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, player.Pet(), toBreed, int16_t{0})
+        ->playerQuest;
   }
+
+  PlxOID Create(ScriptedPlayer& player) { return Ask(player)->oid; }
 
   List<PlxOID> Join(ScriptedPlayer& player, PlxOID instance, bool asOwner) {
     const auto joined = player.Call<PlxAcceptQuestSvc>(instance, party, PlxOID(), asOwner)->joinedPlayers;
     player.Call<PlxStartQuestSvc>(instance, party, PlxOID(), List<Ref<PlxSpawnedItem>>());
     return joined;
+  }
+
+  /// The owner and the guests take the party, in that order, and join it.
+  PlxOID Gather(ScriptedPlayer& owner, std::initializer_list<ScriptedPlayer*> guests) {
+    const PlxOID instance = Create(owner);
+    for (ScriptedPlayer* guest : guests) Create(*guest);
+    Join(owner, instance, true);
+    for (ScriptedPlayer* guest : guests) Join(*guest, instance, false);
+    return instance;
+  }
+
+  /// Told to everyone at the party.
+  void Cheer(ScriptedPlayer& player, PlxOID instance) { Raise(player, instance, "Do.Cheer", true); }
+  /// The owner's end of the breeding.
+  void Finish(ScriptedPlayer& player, PlxOID instance) { Raise(player, instance, "Do.Finish", false); }
+
+  void Raise(ScriptedPlayer& player, PlxOID instance, const char* event, bool broadcast) {
+    player.Call<PlxAddEventSvc>(player.Encrypt(event), PlxOID(), instance, party, List<PlxOID>(), List<String>(), false,
+                                player.Encrypt("1"), broadcast);
   }
 
   Ref<PlxSynchronizableObject> Pet(ScriptedPlayer& player, PlxOID instance, const char* attribute) {
@@ -75,16 +97,13 @@ TEST_F(PartyTest, WhoeverJoinsSharesTheInstanceAndOnlyTheFirstToTakeItOwnsIt) {
   EXPECT_EQ(CountOf(ben, Kinds::QUEST_OWNERSHIP_ACQUIRED), 0);
 
   // Those who come later are told the owner with the instance.
-  const auto late = cy.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, cy.Pet(), false, int16_t{0});
-  EXPECT_EQ(late->playerQuest->oid, instance);
-  EXPECT_EQ(late->playerQuest->ownerId, ada.Id());
+  const auto late = Ask(cy);
+  EXPECT_EQ(late->oid, instance);
+  EXPECT_EQ(late->ownerId, ada.Id());
 }
 
 TEST_F(PartyTest, ALineToTheGroupReachesOnlyThePlayersOfTheParty) {
-  const PlxOID instance = Create(ada);
-  Create(ben);
-  Join(ada, instance, true);
-  Join(ben, instance, false);
+  const PlxOID instance = Gather(ada, {&ben});
   const auto say = [&](ScriptedPlayer& writer, PlxOID group, List<PlxOID> to) {
     for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxChatNotify>();
     writer.Call<PlxSendMessageSvc>("hello", PlxOID(), to, group, PlxSendMessageSvc::PIBBCHAT_PLUS);
@@ -110,10 +129,7 @@ TEST_F(PartyTest, ALineToTheGroupReachesOnlyThePlayersOfTheParty) {
 }
 
 TEST_F(PartyTest, TheOwnerShowsPetsToTheOthersAndEveryoneHearsACheer) {
-  const PlxOID instance = Create(ada);
-  Create(ben);
-  Join(ada, instance, true);
-  Join(ben, instance, false);
+  const PlxOID instance = Gather(ada, {&ben});
 
   ada.Call<Shared>(instance, party, PlxOID(), List{Pet(ada, instance, "parent1")}, Shared::ACTION_REGISTER_OBJECTS);
   const auto shown = ben.TakePushes<PlxAddObjectNotify>();
@@ -142,8 +158,7 @@ TEST_F(PartyTest, TheOwnerShowsPetsToTheOthersAndEveryoneHearsACheer) {
 
   ada.TakePushes<PlxNotificationNotify>();
   ben.TakePushes<PlxNotificationNotify>();
-  ben.Call<PlxAddEventSvc>(ben.Encrypt("Do.Cheer"), PlxOID(), instance, party, List<PlxOID>(), List<String>(), false,
-                           ben.Encrypt("1"), true);
+  Cheer(ben, instance);
   for (ScriptedPlayer* player : {&ada, &ben}) {
     const auto heard = player->TakePushes<PlxNotificationNotify>().Where(
         [](const auto& push) { return push->oid == NotificationId(Kinds::QUEST_EVENT_COLLECTED); });
@@ -154,27 +169,17 @@ TEST_F(PartyTest, TheOwnerShowsPetsToTheOthersAndEveryoneHearsACheer) {
 }
 
 TEST_F(PartyTest, OnceTheOwnerHasLeftNewcomersGetAPartyOfTheirOwn) {
-  const PlxOID instance = Create(ada);
-  Create(ben);
-  Join(ada, instance, true);
-  Join(ben, instance, false);
+  const PlxOID instance = Gather(ada, {&ben});
   ada.Call<PlxAbandonQuestSvc>(instance, party, PlxOID(), false);
   EXPECT_EQ(CountOf(ben, Kinds::PLAYER_LEFT_QUEST), 1);
   EXPECT_NE(Create(cy), instance);
 }
 
 TEST_F(PartyTest, AGuestWhoWantsToBreedWaitsInLineAndTakesOverWhenTheOwnerFinishes) {
-  const PlxOID current = Create(ada);
-  Create(ben);
-  Create(cy);
-  Join(ada, current, true);
-  Join(ben, current, false);
-  Join(cy, current, false);
+  const PlxOID current = Gather(ada, {&ben, &cy});
   for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxAddObjectNotify>();
 
-  const auto queue = [&] {
-    return ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest;
-  };
+  const auto queue = [&] { return Ask(ben, true); };
   const auto queued = queue();
   EXPECT_NE(queued->oid, current);
   EXPECT_EQ(queued->ownerId, ben.Id());
@@ -189,12 +194,10 @@ TEST_F(PartyTest, AGuestWhoWantsToBreedWaitsInLineAndTakesOverWhenTheOwnerFinish
   }
   EXPECT_TRUE(ben.TakePushes<PlxAddObjectNotify>().IsEmpty());
   // Ben still watches Ada's breeding while he waits.
-  ben.Call<PlxAddEventSvc>(ben.Encrypt("Do.Cheer"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
-                           ben.Encrypt("1"), true);
+  Cheer(ben, current);
 
   for (ScriptedPlayer* player : {&ada, &ben, &cy}) player->TakePushes<PlxNotificationNotify>();
-  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
-                           ada.Encrypt("1"), false);
+  Finish(ada, current);
   for (ScriptedPlayer* player : {&ben, &cy}) EXPECT_EQ(CountOf(*player, Kinds::QUEST_COMPLETED), 1);
 
   // Ben breeds next and Cy watches him; a newcomer joins Ben's party.
@@ -202,27 +205,22 @@ TEST_F(PartyTest, AGuestWhoWantsToBreedWaitsInLineAndTakesOverWhenTheOwnerFinish
   EXPECT_EQ(Join(cy, queued->oid, false), (List<PlxOID>{ben.Id(), cy.Id()}));
   ScriptedPlayer dee{sandbox};
   dee.SignIn("dee", kTestPassword);
-  const auto late = dee.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, dee.Pet(), false, int16_t{0});
-  EXPECT_EQ(late->playerQuest->oid, queued->oid);
-  EXPECT_EQ(late->playerQuest->ownerId, ben.Id());
+  const auto late = Ask(dee);
+  EXPECT_EQ(late->oid, queued->oid);
+  EXPECT_EQ(late->ownerId, ben.Id());
 }
 
 TEST_F(PartyTest, ABreederWhoComesBackQueuesAfterTheOneWhoTookOver) {
-  const PlxOID first = Create(ada);
-  Create(ben);
-  Join(ada, first, true);
-  Join(ben, first, false);
-  const PlxOID second =
-      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
-  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), first, party, List<PlxOID>(), List<String>(), false,
-                           ada.Encrypt("1"), false);
+  const PlxOID first = Gather(ada, {&ben});
+  const PlxOID second = Ask(ben, true)->oid;
+  Finish(ada, first);
   Join(ben, second, true);
 
   // Ada holds her own finished breeding and the copy of Ben's: asking to breed puts her in line, and she watches his.
-  const auto queued = ada.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ada.Pet(), true, int16_t{0});
-  EXPECT_NE(queued->playerQuest->oid, second);
-  EXPECT_NE(queued->playerQuest->oid, first);
-  EXPECT_EQ(queued->playerQuest->ownerId, ada.Id());
+  const auto queued = Ask(ada, true);
+  EXPECT_NE(queued->oid, second);
+  EXPECT_NE(queued->oid, first);
+  EXPECT_EQ(queued->ownerId, ada.Id());
   EXPECT_EQ(Create(ada), second);
   EXPECT_EQ(sandbox.Saved()
                 .Of<Journal>(ada.Id())
@@ -232,12 +230,8 @@ TEST_F(PartyTest, ABreederWhoComesBackQueuesAfterTheOneWhoTookOver) {
 }
 
 TEST_F(PartyTest, AnOwnerWhoLeavesHandsThePartyToTheNextInLine) {
-  const PlxOID current = Create(ada);
-  Create(ben);
-  Join(ada, current, true);
-  Join(ben, current, false);
-  const PlxOID queued =
-      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  const PlxOID current = Gather(ada, {&ben});
+  const PlxOID queued = Ask(ben, true)->oid;
   ben.TakePushes<PlxNotificationNotify>();
   ada.Call<PlxAbandonQuestSvc>(current, party, PlxOID(), false);
   EXPECT_EQ(CountOf(ben, Kinds::QUEST_COMPLETED), 1);
@@ -245,18 +239,11 @@ TEST_F(PartyTest, AnOwnerWhoLeavesHandsThePartyToTheNextInLine) {
 }
 
 TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
-  const PlxOID current = Create(ada);
-  Create(ben);
-  Create(cy);
-  Join(ada, current, true);
-  Join(ben, current, false);
-  Join(cy, current, false);
-  const PlxOID queued =
-      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  const PlxOID current = Gather(ada, {&ben, &cy});
+  const PlxOID queued = Ask(ben, true)->oid;
   ScriptedPlayer dee{sandbox};
   dee.SignIn("dee", kTestPassword);
-  EXPECT_EQ(dee.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, dee.Pet(), false, int16_t{0})->playerQuest->oid,
-            current);
+  EXPECT_EQ(Ask(dee)->oid, current);
   for (ScriptedPlayer* player : {&ada, &ben, &cy, &dee}) player->TakePushes<PlxRemoveObjectNotify>();
 
   ben.Call<PlxAbandonQuestSvc>(queued, party, PlxOID(), false);
@@ -272,8 +259,7 @@ TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
   // Ada still breeds, and when she is done the party does not wait for Ben.
   for (ScriptedPlayer* player : {&ben, &cy}) player->TakePushes<PlxNotificationNotify>();
   EXPECT_EQ(CountOf(ada, Kinds::QUEST_COMPLETED), 0);
-  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), current, party, List<PlxOID>(), List<String>(), false,
-                           ada.Encrypt("1"), false);
+  Finish(ada, current);
   EXPECT_EQ(CountOf(cy, Kinds::QUEST_COMPLETED), 1);
   const PlxOID next = Create(cy);
   EXPECT_NE(next, current);
@@ -284,14 +270,10 @@ TEST_F(PartyTest, AGuestWhoLeavesTheLineTakesBackTheCopiesOfTheirPlace) {
 // list that holds an instance of the party makes none of its own: any of them may breed next, and a newcomer joins it.
 TEST_F(PartyTest, WithNobodyInLineThoseAtAPartyThatIsOverFindTheNextOne) {
   for (const bool ownerFinishes : {true, false}) {
-    const PlxOID over = Create(ada);
-    Create(ben);
-    Join(ada, over, true);
-    Join(ben, over, false);
+    const PlxOID over = Gather(ada, {&ben});
     for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxAddObjectNotify>();
     if (ownerFinishes) {
-      ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), over, party, List<PlxOID>(), List<String>(), false,
-                               ada.Encrypt("1"), false);
+      Finish(ada, over);
     } else {
       ada.Call<PlxAbandonQuestSvc>(over, party, PlxOID(), false);
     }
@@ -316,12 +298,8 @@ TEST_F(PartyTest, WithNobodyInLineThoseAtAPartyThatIsOverFindTheNextOne) {
 // A guest who signs out and comes back while the party is still on joins it again, also when they hold the finished
 // instance of an earlier party and the one that they left.
 TEST_F(PartyTest, AGuestWhoSignsOutAndComesBackJoinsThePartyThatIsStillOn) {
-  const PlxOID first = Create(ada);
-  Create(ben);
-  Join(ada, first, true);
-  Join(ben, first, false);
-  ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Finish"), PlxOID(), first, party, List<PlxOID>(), List<String>(), false,
-                           ada.Encrypt("1"), false);
+  const PlxOID first = Gather(ada, {&ben});
+  Finish(ada, first);
   const PlxOID next = Create(ben);
   ASSERT_NE(next, first);
   EXPECT_EQ(Join(ada, next, true), List<PlxOID>{ada.Id()});
@@ -343,12 +321,8 @@ TEST_F(PartyTest, AGuestWhoSignsOutAndComesBackJoinsThePartyThatIsStillOn) {
 TEST_F(PartyTest, AMemberWhoSignsOutLeavesThePartyAndAPartyThatIsOverLeavesNothingBehind) {
   ScriptedPlayer dee{sandbox};
   dee.SignIn("dee", kTestPassword);
-  const PlxOID current = Create(ada);
-  for (ScriptedPlayer* guest : {&ben, &cy, &dee}) Create(*guest);
-  Join(ada, current, true);
-  for (ScriptedPlayer* guest : {&ben, &cy, &dee}) Join(*guest, current, false);
-  const PlxOID queued =
-      ben.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, ben.Pet(), true, int16_t{0})->playerQuest->oid;
+  const PlxOID current = Gather(ada, {&ben, &cy, &dee});
+  const PlxOID queued = Ask(ben, true)->oid;
   for (ScriptedPlayer* player : {&ada, &cy, &dee}) {
     player->TakePushes<PlxNotificationNotify>();
     player->TakePushes<PlxRemoveObjectNotify>();
@@ -380,9 +354,9 @@ TEST_F(PartyTest, AMemberWhoSignsOutLeavesThePartyAndAPartyThatIsOverLeavesNothi
   EXPECT_EQ(Join(dee, next, true), List<PlxOID>{dee.Id()});
   ScriptedPlayer back{sandbox};
   back.SignIn("Ada", kTestPassword);
-  const auto late = back.Call<PlxCreateQuestSvc>(party, PlxOID(), std::nullopt, back.Pet(), false, int16_t{0});
-  EXPECT_EQ(late->playerQuest->oid, next);
-  EXPECT_EQ(late->playerQuest->ownerId, dee.Id());
+  const auto late = Ask(back);
+  EXPECT_EQ(late->oid, next);
+  EXPECT_EQ(late->ownerId, dee.Id());
 }
 
 }  // namespace
