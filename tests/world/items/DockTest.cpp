@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -140,12 +141,29 @@ class DockFilters : public ServiceFixture {
     return owned;
   }
 
-  /// The bar over the dock's list, with the whole inventory on show: `count` red seats and then a blue plum and a
-  /// blue table, the only ones that may be traded, so that a walk for either tests every seat first.
-  auto BarOverRedSeats(int count, TestContent& content) {
+  /// `count` red seats numbered from 10, and then a blue plum, so that a search for blue tests every seat first.
+  static DockServices::Records RedSeatsAndAPlum(int count) {
     auto many = DockServices::Records::Create();
     for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", Named("Seats")));
     many.Add(Owned(3, "Blue Plum", Named("Fruit")));
+    return many;
+  }
+
+  /// The bar over a list of the settings given, started.
+  static Weak<ItemCategoriesController> Panel(TestContent& content, std::string_view list = "{}") {
+    const auto panel = content
+                           .Instantiate(fmt::format("{{ItemCategoriesController: {{itemController: Items}}, "
+                                                    "/Items: {{ItemCollectionController: {}}}}}",
+                                                    list))
+                           ->GetComponent<ItemCategoriesController>();
+    RunFrames(1);
+    return panel;
+  }
+
+  /// The bar over the dock's list, with the whole inventory on show: `count` red seats and then a blue plum and a
+  /// blue table, the only ones that may be traded, so that a walk for either tests every seat first.
+  auto BarOverRedSeats(int count, TestContent& content) {
+    auto many = RedSeatsAndAPlum(count);
     many.Add(Owned(4, "Blue Table", Named("Furniture")));
     for (const auto& tradeable : {many[count], many[count + 1]}) {
       tradeable->item->isTradeable = true;
@@ -153,19 +171,34 @@ class DockFilters : public ServiceFixture {
     }
     dock->SetCollection(DockServices::Records::Create());
     dock->SetCollection(many);
-    const auto panel = content
-                           .Instantiate(
-                               "{ItemCategoriesController: {itemController: Items}, "
-                               "/Items: {ItemCollectionController: {pageSize: 2}}}")
-                           ->GetComponent<ItemCategoriesController>();
-    RunFrames(1);
+    const auto panel = Panel(content, "{pageSize: 2}");
     panel->AddCategoriesFilter(wholeInventory);
     RunFrames(600);
     return panel;
   }
 
+  using PanelRef = Weak<ItemCategoriesController>;
+  using ListRef = Weak<ItemCollectionController>;
+
+  /// Runs `check` over a bar on a small inventory and on one so large that its walks take frames.
+  void OverBarsOfRedSeats(const std::function<void(int count, const PanelRef& panel, const ListRef& list)>& check) {
+    for (const int count : {40, 30'000}) {
+      SCOPED_TRACE(count);
+      TestContent content;
+      const auto panel = BarOverRedSeats(count, content);
+      check(count, panel, ListOf(*panel));
+      DestroyNow(panel->Object());
+    }
+  }
+
   static Weak<ItemCollectionController> ListOf(const ItemCategoriesController& panel) {
     return panel.Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
+  }
+
+  /// The tiles of a list that are not on their way out.
+  static int LiveTiles(const ItemCollectionController& list) {
+    return static_cast<int>(std::ranges::count_if(list.Object()->Children(),
+                                                  [](const auto& tile) { return !tile->IsMarkedForDestruction(); }));
   }
 
   const Ref<DefaultItemCategoriesFilter> wholeInventory = New<DefaultItemCategoriesFilter>(List<String>{}, true);
@@ -293,11 +326,7 @@ TEST_F(DockFilters, WhatComesAndGoesWhileALargeListIsTakenEndsAsWithAListTakenAt
 }
 
 TEST_F(DockFilters, AFilterWorksItsCategoriesOutPieceByPieceOverTheInventoryAsItWas) {
-  auto many = DockServices::Records::Create();
-  const auto seats = Named("Seats");
-  for (int number = 10; number < 3'010; ++number) many.Add(Owned(number, "Red Seat", seats));
-  many.Add(Owned(3, "Blue Plum", Named("Fruit")));
-  dock->SetCollection(many);
+  dock->SetCollection(RedSeatsAndAPlum(3'000));
   const auto wholePass = [] { return Numbers(New<ItemNameFilter>("blue", nullptr)->GetItemCategories()); };
   const std::string before = wholePass();
   ASSERT_EQ(before, "4 3");
@@ -336,17 +365,9 @@ TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWoul
     SCOPED_TRACE(count);
     const bool isLarge = count > NonDockItemCollectionController::ItemsAtOnce;
     // A search for "blue" tests every seat before it finds the plum.
-    auto many = DockServices::Records::Create();
-    const auto seats = Named("Seats");
-    for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", seats));
-    many.Add(Owned(3, "Blue Plum", Named("Fruit")));
-    dock->SetCollection(many);
+    dock->SetCollection(RedSeatsAndAPlum(count));
     TestContent content;
-    const auto panel =
-        content
-            .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
-            ->GetComponent<ItemCategoriesController>();
-    RunFrames(1);
+    const auto panel = Panel(content);
     const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
     panel->AddCategoriesFilter(whole);
     RunFrames(600);
@@ -379,11 +400,7 @@ TEST_F(DockFilters, ThePanelShowsAFilterOfALargeInventoryOnceItsWalkEndsAsItWoul
 }
 
 TEST_F(DockFilters, TheLastFilterRemovedDuringItsWalkLeavesWhatItWouldHaveShownAtOnce) {
-  for (const int count : {40, 30'000}) {
-    SCOPED_TRACE(count);
-    TestContent content;
-    const auto panel = BarOverRedSeats(count, content);
-    const auto list = ListOf(*panel);
+  OverBarsOfRedSeats([&](int count, const PanelRef& panel, const ListRef& list) {
     panel->SetActiveCategory(Named("Furniture")->oid);
     RunFrames(600);
     panel->RestorePreviousFilter(false);
@@ -398,16 +415,11 @@ TEST_F(DockFilters, TheLastFilterRemovedDuringItsWalkLeavesWhatItWouldHaveShownA
     EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,");
     EXPECT_EQ(list->StackCount(), 1);
     EXPECT_TRUE(list->GetObject(TemplateId(3))) << "the plum, of the first category";
-    DestroyNow(panel->Object());
-  }
+  });
 }
 
 TEST_F(DockFilters, ACategoryChosenDuringAWalkFollowsTheButtonsThatItBrings) {
-  for (const int count : {40, 30'000}) {
-    SCOPED_TRACE(count);
-    TestContent content;
-    const auto panel = BarOverRedSeats(count, content);
-    const auto list = ListOf(*panel);
+  OverBarsOfRedSeats([&](int count, const PanelRef& panel, const ListRef& list) {
     panel->AddCategoriesFilter(New<TradeableItemsFilter>(ItemCategoriesFilter::Templates()));
     panel->SetActiveCategoryClick(Named("Furniture")->oid);
     RunFrames(600);
@@ -436,47 +448,34 @@ TEST_F(DockFilters, ACategoryChosenDuringAWalkFollowsTheButtonsThatItBrings) {
       EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,");
       EXPECT_TRUE(list->GetObject(TemplateId(3))) << "the plum";
     }
-    DestroyNow(panel->Object());
-  }
+  });
 }
 
 TEST_F(DockFilters, ItemsThatKeepComingUnderASearchHoldItsButtonsBackOnlyForAWalkOrTwo) {
-  for (const int count : {40, 30'000}) {
-    SCOPED_TRACE(count);
-    TestContent content;
-    const auto panel = BarOverRedSeats(count, content);
+  OverBarsOfRedSeats([&](int, const PanelRef& panel, const ListRef& list) {
     panel->AddCategoriesFilter(New<ItemNameFilter>("blue", wholeInventory));
     RunFrames(600);
     ASSERT_EQ(Bar(*panel), "Food,Fruit, Furniture,");
 
     // A blue stool a frame, for longer than many walks take; each refreshes the search.
     constexpr int kStools = 300;
-    const auto list = ListOf(*panel);
     int fewestTiles = list->Object()->ChildCount();
     for (int frame = 0; frame < kStools; ++frame) {
       dock->AddToInventory({Owned(100'000 + frame, "Blue Stool", Named("Seats"))}, true);
       RunFrames(1);
-      fewestTiles = std::min(fewestTiles,
-                             static_cast<int>(std::ranges::count_if(list->Object()->Children(), [](const auto& tile) {
-                               return !tile->IsMarkedForDestruction();
-                             })));
+      fewestTiles = std::min(fewestTiles, LiveTiles(*list));
     }
     EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,") << "the stools show while more still come";
     EXPECT_GT(fewestTiles, 0) << "the list is not taken again and again meanwhile";
     RunFrames(600);
     EXPECT_EQ(Bar(*panel), "Food,Fruit, Furniture,Seats,");
     EXPECT_EQ(list->StackCount(), kStools + 2) << "every one found, with the plum and the table";
-    DestroyNow(panel->Object());
-  }
+  });
 }
 
 TEST_F(DockFilters, TheListTakenAgainDuringOrBeforeAWalkLeavesTheWalkToItsFramesAndShowsWhatItWouldAtOnce) {
-  for (const int count : {40, 30'000}) {
-    SCOPED_TRACE(count);
+  OverBarsOfRedSeats([&](int count, const PanelRef& panel, const ListRef& list) {
     const bool isLarge = count > NonDockItemCollectionController::ItemsAtOnce;
-    TestContent content;
-    const auto panel = BarOverRedSeats(count, content);
-    const auto list = ListOf(*panel);
     const auto shown = [&] {
       std::string numbers;
       for (const auto& item : list->Object()->FindAllInChildren<ItemController>()) {
@@ -512,33 +511,20 @@ TEST_F(DockFilters, TheListTakenAgainDuringOrBeforeAWalkLeavesTheWalkToItsFrames
     RunFrames(600);
     EXPECT_EQ(shown(), "4");
     EXPECT_EQ(Numbers(search->GetItemCategories()), "4 1 3");
-    DestroyNow(panel->Object());
-  }
+  });
 }
 
 TEST_F(DockFilters, ALargeDockThatIsInactiveOrDeactivatedMidWayEndsAsItWouldAtOnce) {
   const int count = 30'000;
-  auto many = DockServices::Records::Create();
-  for (int number = 10; number < 10 + count; ++number) many.Add(Owned(number, "Red Seat", Named("Seats")));
-  many.Add(Owned(3, "Blue Plum", Named("Fruit")));
   dock->SetCollection(DockServices::Records::Create());
-  dock->SetCollection(many);
+  dock->SetCollection(RedSeatsAndAPlum(count));
   TestContent content;
-  const auto panel = content
-                         .Instantiate(
-                             "{ItemCategoriesController: {itemController: Items}, "
-                             "/Items: {ItemCollectionController: {pageSize: 2}}}")
-                         ->GetComponent<ItemCategoriesController>();
-  const auto list = panel->Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
-  RunFrames(1);
+  const auto panel = Panel(content, "{pageSize: 2}");
+  const auto list = ListOf(*panel);
   const auto pause = [&] {
     panel->Object()->SetActive(false);
     RunFrames(3);
     panel->Object()->SetActive(true);
-  };
-  const auto tiles = [&] {
-    return std::ranges::count_if(list->Object()->Children(),
-                                 [](const auto& tile) { return !tile->IsMarkedForDestruction(); });
   };
   const std::string everything = "Food,Fruit,* Furniture,Seats,";
 
@@ -557,22 +543,18 @@ TEST_F(DockFilters, ALargeDockThatIsInactiveOrDeactivatedMidWayEndsAsItWouldAtOn
 
   panel->RestorePreviousFilter(false);
   panel->SetActiveCategory(Named("Furniture")->oid);
-  ASSERT_EQ(tiles(), 0) << "the list is being taken";
+  ASSERT_EQ(LiveTiles(*list), 0) << "the list is being taken";
   pause();
   RunFrames(600);
   EXPECT_EQ(list->StackCount(), count);
-  EXPECT_EQ(tiles(), 2);
+  EXPECT_EQ(LiveTiles(*list), 2);
   DestroyNow(panel->Object());
 }
 
 TEST_F(DockFilters, ARefreshedSearchThatFindsNoCategoryStillRefillsTheNewItemsOnShow) {
   TestContent content;
-  const auto panel =
-      content
-          .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
-          ->GetComponent<ItemCategoriesController>();
-  const auto list = panel->Object()->FindChild("Items")->GetComponent<ItemCollectionController>();
-  RunFrames(1);
+  const auto panel = Panel(content);
+  const auto list = ListOf(*panel);
   const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
   panel->AddCategoriesFilter(whole);
   const auto search = New<ItemNameFilter>("blue", whole);
@@ -589,11 +571,7 @@ TEST_F(DockFilters, ARefreshedSearchThatFindsNoCategoryStillRefillsTheNewItemsOn
 
 TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {
   TestContent content;
-  const auto panel =
-      content
-          .Instantiate("{ItemCategoriesController: {itemController: Items}, /Items: {ItemCollectionController: {}}}")
-          ->GetComponent<ItemCategoriesController>();
-  RunFrames(1);
+  const auto panel = Panel(content);
   const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
   // The search's own base again, and another search over that base.
   for (const bool again : {true, false}) {
