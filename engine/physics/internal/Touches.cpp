@@ -2,40 +2,20 @@
 
 #include <algorithm>
 
-#include "core/diagnostics/Failure.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/Convert.h"
+#include "engine/scene/ObjectHandlers.h"
 
 namespace pelluna::physics {
 namespace {
 
-using Handlers = std::vector<Weak<Component>>;
+using Handlers = ObjectHandlers<ContactHandler>;
 
 const Weak<SceneObject>& MainObjectOf(const Fixture& fixture) {
   return fixture.mover ? fixture.mover->body->Object() : fixture.collider->Object();
 }
 
-void AddHandlers(const SceneObject& object, Handlers& handlers) {
-  for (const Ref<Component>& component : object.ComponentList()) {
-    if (component.Is<ContactHandler>()) handlers.push_back(component);
-  }
-}
-
-Handlers HandlersOf(const Fixture& fixture) {
-  Handlers handlers;
-  AddHandlers(*fixture.collider->Object(), handlers);
-  if (MainObjectOf(fixture) != fixture.collider->Object()) AddHandlers(*MainObjectOf(fixture), handlers);
-  return handlers;
-}
-
-template <class Argument>
-void Call(const Handlers& handlers, void (ContactHandler::*hook)(const Argument&), const Argument& argument) {
-  for (const Weak<Component>& handler : handlers) {
-    if (const Ref<Component> alive = handler) {
-      Guarded(alive->GetType().Name(), [&] { (alive.As<ContactHandler>().Get()->*hook)(argument); });
-    }
-  }
-}
+Handlers HandlersOf(const Fixture& fixture) { return {*fixture.collider->Object(), *MainObjectOf(fixture)}; }
 
 /// Scenery that merely stands in a trigger is of no interest, and neither are the parts of one body.
 bool CanMeet(const Fixture& a, const Fixture& b) {
@@ -144,7 +124,7 @@ void Touches::AddContacts(const btPersistentManifold& manifold, std::map<Pair, T
 }
 
 bool Touches::IsHeard(Fixture& fixture) const {
-  if (std::exchange(fixture.heardStep, currentStep) != currentStep) fixture.heard = !HandlersOf(fixture).empty();
+  if (std::exchange(fixture.heardStep, currentStep) != currentStep) fixture.heard = !HandlersOf(fixture).IsEmpty();
   return fixture.heard;
 }
 
@@ -155,8 +135,8 @@ void Touches::Tell(Pair pair, TriggerHook hook) {
   // Both sides are told, even if the first switches itself off.
   const Weak<Collider> colliderA = a->collider, colliderB = b->collider;
   const Handlers handlersA = HandlersOf(*a), handlersB = HandlersOf(*b);
-  Call(handlersA, hook, colliderB);
-  if (colliderA) Call(handlersB, hook, colliderA);
+  handlersA.Call(hook, colliderB);
+  if (colliderA) handlersB.Call(hook, colliderA);
 }
 
 void Touches::Tell(Pair pair, const Touch& touch, ContactHook hook) {
@@ -167,8 +147,8 @@ void Touches::Tell(Pair pair, const Touch& touch, ContactHook hook) {
   Contact forB{b->collider, a->collider, MainObjectOf(*a), -touch.relativeVelocity, -touch.impulse, touch.points};
   for (ContactPoint& point : forB.points) point.normal = -point.normal;
   const Handlers handlersA = HandlersOf(*a), handlersB = HandlersOf(*b);
-  Call(handlersA, hook, forA);
-  if (forB.other) Call(handlersB, hook, forB);
+  handlersA.Call(hook, forA);
+  if (forB.other) handlersB.Call(hook, forB);
 }
 
 }  // namespace pelluna::physics

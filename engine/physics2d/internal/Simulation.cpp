@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/diagnostics/Failure.h"
 #include "engine/physics2d/internal/Shapes.h"
+#include "engine/scene/ObjectHandlers.h"
 #include "engine/scene/World.h"
 
 namespace pelluna::physics2d {
@@ -54,29 +54,9 @@ std::pair<size_t, const Component*> CastOf(const SceneObject& object) {
   return {components.size(), components.empty() ? nullptr : components.back().Get()};
 }
 
-using Handlers = std::vector<Weak<Component>>;
+using Handlers = ObjectHandlers<ContactHandler2D>;
 
-void AddHandlers(const SceneObject& object, Handlers& handlers) {
-  for (const Ref<Component>& component : object.ComponentList()) {
-    if (component.Is<ContactHandler2D>()) handlers.push_back(component);
-  }
-}
-
-Handlers HandlersOf(const Piece& piece) {
-  Handlers handlers;
-  AddHandlers(*piece.collider->Object(), handlers);
-  if (MainObjectOf(piece) != piece.collider->Object()) AddHandlers(*MainObjectOf(piece), handlers);
-  return handlers;
-}
-
-template <class Argument>
-void Call(const Handlers& handlers, void (ContactHandler2D::*hook)(const Argument&), const Argument& argument) {
-  for (const Weak<Component>& handler : handlers) {
-    if (const Ref<Component> alive = handler) {
-      Guarded(alive->GetType().Name(), [&] { (alive.As<ContactHandler2D>().Get()->*hook)(argument); });
-    }
-  }
-}
+Handlers HandlersOf(const Piece& piece) { return {*piece.collider->Object(), *MainObjectOf(piece)}; }
 
 b2AABB BoundsOf(const Piece& piece, const b2Transform& pose) {
   b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
@@ -634,7 +614,7 @@ bool Simulation::IsHeard(Piece& piece) {
   const auto cast = std::make_pair(CastOf(*piece.collider->Object()), CastOf(*MainObjectOf(piece)));
   if (cast != piece.heardCast) {
     piece.heardCast = cast;
-    piece.heard = !HandlersOf(piece).empty();
+    piece.heard = !HandlersOf(piece).IsEmpty();
   }
   return piece.heard;
 }
@@ -672,8 +652,8 @@ void Simulation::Tell(Pair pair, TriggerHook hook) {
   // Both sides are told, even if the first switches itself off.
   const Weak<Collider2D> colliderA = a->second->collider, colliderB = b->second->collider;
   const Handlers handlersA = HandlersOf(*a->second), handlersB = HandlersOf(*b->second);
-  Call(handlersA, hook, colliderB);
-  if (colliderA) Call(handlersB, hook, colliderA);
+  handlersA.Call(hook, colliderB);
+  if (colliderA) handlersB.Call(hook, colliderA);
 }
 
 void Simulation::Tell(Pair pair, const Touch& touch, ContactHook hook) {
@@ -685,8 +665,8 @@ void Simulation::Tell(Pair pair, const Touch& touch, ContactHook hook) {
   Contact2D forB{second.collider, first.collider, MainObjectOf(first), -touch.relativeVelocity, touch.points};
   for (ContactPoint2D& point : forB.points) point.normal = -point.normal;
   const Handlers handlersA = HandlersOf(first), handlersB = HandlersOf(second);
-  Call(handlersA, hook, forA);
-  if (forB.other) Call(handlersB, hook, forB);
+  handlersA.Call(hook, forA);
+  if (forB.other) handlersB.Call(hook, forB);
 }
 
 }  // namespace pelluna::physics2d
