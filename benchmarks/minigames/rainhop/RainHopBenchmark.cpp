@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "benchmarks/minigames/support/FrameClock.h"
 #include "engine/scene/ComponentSearch.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "minigames/rainhop/LevelController.h"
 #include "minigames/rainhop/model/Pond.h"
+#include "tests/minigames/rainhop/support/Hops.h"
 #include "tools/content/TestContent.h"
 
 namespace pelluna::RainHop {
@@ -27,30 +27,7 @@ bool HopAhead(Pond& pond) {
   }
   std::sort(ahead.begin(), ahead.end(), [](const Piece* a, const Piece* b) { return a->x < b->x; });
   for (const Piece* target : ahead) {
-    const float dx = target->x - at.x, dy = target->y + Pond::kFeet - at.y;
-    float best = 1e9f, bestAngle = 0, bestFill = 0;
-    for (float degrees = 10; degrees <= 70; degrees += 2) {
-      const float rad = degrees * 3.14159265f / 180;
-      for (float fill = 0.26f; fill <= 0.9f; fill += 0.01f) {
-        const float k = fill <= 0.55f ? 1.3f : fill < 0.7f ? 1.22f : 1;
-        const float speed = fill * pond.jumpForce * k / Pond::kMass;
-        float x = 0, y = 0, vx = speed * std::sin(rad), vy = speed * std::cos(rad);
-        for (int step = 0; step < 400; ++step) {
-          vy -= Pond::kGravity * Pond::kStep;
-          x += vx * Pond::kStep;
-          const float before = y;
-          y += vy * Pond::kStep;
-          if (vy <= 0 && y <= dy && before >= dy - 0.5f) {
-            if (std::abs(x - dx) < best) best = std::abs(x - dx), bestAngle = rad, bestFill = fill;
-            break;
-          }
-        }
-      }
-    }
-    if (best > target->halfWidth * 0.7f) continue;
-    pond.frog.fillamount = bestFill;
-    pond.Jump({at.x + std::sin(bestAngle), at.y + std::cos(bestAngle)});
-    return true;
+    if (HopTo(pond, *target, 2, 0.01f)) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "minigames/rainhop/model/Pond.h"
+#include "tests/minigames/rainhop/support/Hops.h"
 
 namespace pelluna::RainHop {
 namespace {
@@ -41,34 +42,7 @@ class PondTest : public testing::Test {
   }
 
   /// Hops onto `target`: the aim and the power that land on its middle.
-  bool HopTo(const Piece& target) {
-    const Point at = pond.frog.position;
-    const float dx = target.x - at.x, dy = target.y + Pond::kFeet - at.y;
-    float best = 1e9f, bestAngle = 0, bestFill = 0;
-    for (float degrees = 10; degrees <= 70; degrees += 1) {
-      const float rad = degrees * 3.14159265f / 180;
-      const Point direction{std::sin(rad), std::cos(rad)};
-      for (float fill = 0.26f; fill <= 0.9f; fill += 0.005f) {
-        const float k = fill <= 0.55f ? 1.3f : fill < 0.7f ? 1.22f : 1;
-        const float speed = fill * pond.jumpForce * k / Pond::kMass;
-        float x = 0, y = 0, vx = speed * direction.x, vy = speed * direction.y;
-        for (int step = 0; step < 400; ++step) {
-          vy -= Pond::kGravity * Pond::kStep;
-          x += vx * Pond::kStep;
-          const float before = y;
-          y += vy * Pond::kStep;
-          if (vy <= 0 && y <= dy && before >= dy - 0.5f) {
-            if (std::abs(x - dx) < best) best = std::abs(x - dx), bestAngle = rad, bestFill = fill;
-            break;
-          }
-        }
-      }
-    }
-    if (best > target.halfWidth * 0.7f) return false;
-    pond.frog.fillamount = bestFill;
-    pond.Jump({at.x + std::sin(bestAngle), at.y + std::cos(bestAngle)});
-    return true;
-  }
+  bool HopTo(const Piece& target) { return RainHop::HopTo(pond, target, 1, 0.005f); }
 
   Pond pond;
   std::vector<std::string> sounds;
