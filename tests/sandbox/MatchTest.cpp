@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "core/system/TemporaryFolder.h"
 #include "core/text/Text.h"
@@ -467,6 +470,59 @@ TEST_F(MatchTest, AGameForTwoPaysOneWhoSignedOutAfterTheirEndAsThePlayCompletes)
   EXPECT_EQ(Coins(sandbox, "ben"), 0) << "he pays as he closes it";
   EXPECT_FALSE(ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
   EXPECT_EQ(Coins(sandbox, "ben"), 25);
+}
+
+// A play for two that has completed, but that the player's client has not closed yet, closes for her as she goes: as
+// she signs out, once her client has had its time to come back, or as she signs in anew. She is paid and the play is
+// counted then, not at a close that may never come, and closing it after that gives nothing more.
+TEST_F(MatchTest, AGameForTwoThatHasCompletedClosesForOneWhoGoesBeforeHerClientHasClosedIt) {
+  ManualClock clock;
+  race = IdOf(sandbox, "quests", "Paid Race");
+  enum class Goes { SignsOut, ClientGoesForGood, SignsInAnew };
+  const std::pair<Goes, const char*> ways[] = {
+      {Goes::SignsOut, "dee"}, {Goes::ClientGoesForGood, "cy"}, {Goes::SignsInAnew, "ada"}};
+  for (const auto& [goes, name] : ways) {
+    SCOPED_TRACE(name);
+    const int before = Coins(sandbox, name);
+    auto going = std::make_unique<ScriptedPlayer>(sandbox);
+    going->SignIn(name, kTestPassword);
+    const PlxOID player = going->Id();
+    const PlxOID instance = Join(*going);
+    ASSERT_EQ(Join(ben), instance);
+    Start(*going, instance);
+    Start(ben, instance);
+    Add(*going, instance, "Game.Group.Score", 150);
+    Event(*going, instance, "Do.Finish");
+    Event(ben, instance, "Do.Finish");
+    // A call that is undone, as a sign-in is while its hash is worked out, reads the saved world anew.
+    const auto state = [&] { return sandbox.Saved().Of<Journal>(player).Find(instance)->State(); };
+    ASSERT_EQ(state(), QuestState::COMPLETED);
+
+    auto back = std::make_unique<ScriptedPlayer>(sandbox);
+    if (goes == Goes::SignsOut) going->Call<PlxLogoutSvc>();
+    if (goes == Goes::SignsInAnew) back->SignIn(name, kTestPassword);
+    going.reset();
+    if (goes == Goes::ClientGoesForGood) {
+      // Until the sandbox has seen the connection go, the time that her client has to come back does not run.
+      for (int polls = 0; polls < 1000 && sandbox.ConnectionOf(player, ServiceClass::UserServer); ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sandbox.Poll();
+      }
+      clock.AdvanceSeconds(44);
+      sandbox.Poll();
+      EXPECT_EQ(state(), QuestState::COMPLETED) << "her client may still come back and close it";
+      clock.AdvanceSeconds(2);
+      sandbox.Poll();
+    }
+    EXPECT_EQ(state(), QuestState::CLOSED);
+    EXPECT_EQ(Coins(sandbox, name), before + 15);
+
+    if (goes != Goes::SignsInAnew) back->SignIn(name, kTestPassword);
+    EXPECT_EQ(PlaysUsed(*back), 1);
+    EXPECT_TRUE(back->Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+    EXPECT_EQ(Coins(sandbox, name), before + 15);
+    ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  }
 }
 
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.

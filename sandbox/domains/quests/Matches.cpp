@@ -185,8 +185,23 @@ const OnDisconnect kStopWaitingForTheGone([](Sandbox& sandbox, Connection& conne
   }
 });
 
+/// One who signs out, signs in anew or whose client has gone for good has no client left to close a play that has
+/// completed for them: it closes for them as they go, as it does for one who was away when it completed, so that they
+/// are paid and the play is counted once, and a later close of theirs gives nothing more.
+void CloseCompleted(Sandbox& sandbox, PlxOID player) {
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
+    if (!match->everyone.Contains(player)) continue;
+    const auto attempt = AttemptOf(sandbox, player, *match);
+    // A quest that the world no longer has pays nothing, and must not hold up the sign-out.
+    if (attempt && attempt->State() == QuestState::COMPLETED &&
+        sandbox.GetCatalogue().Find(kQuests, attempt->record->questID))
+      Redeem(sandbox, player, *attempt);
+  }
+}
+
 const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player, bool signsOut) {
   LeaveMatches(sandbox, player, signsOut);
+  CloseCompleted(sandbox, player);
 });
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {
