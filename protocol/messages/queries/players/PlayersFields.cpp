@@ -139,10 +139,6 @@ void PlxGetPlayerWorldnameByKraIdSvc::PlxRequest::Fields(Wire& wire) { wire(kraT
 
 void PlxGetPlayerWorldnameByKraIdSvc::PlxResponse::Fields(Wire& wire) { wire(worldName); }
 
-void PlxGetPublicAvatarAccentsByOIDsSvc::PlxRequest::Fields(Wire& wire) {
-  wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
-
 void PlxGetPublicAvatarAccentsByOIDsSvc::PlxResponse::Fields(Wire& wire) { wire(accents); }
 
 void PlxGetRandomNamesSvc::PlxRequest::Fields(Wire& wire) { wire(amount, namePartType); }

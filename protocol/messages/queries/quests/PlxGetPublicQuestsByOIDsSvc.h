@@ -1,12 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "core/collections/List.h"
-#include "core/text/String.h"
-#include "core/time/DateTime.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/queries/reference/PlxPublicViewRequest.h"
 
 namespace pelluna {
 
@@ -15,27 +10,8 @@ class PlxQuest;
 struct PlxGetPublicQuestsByOIDsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_QUESTS_BY_OIDS;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(List<PlxOID> oids, PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
-               std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
-        : oids(std::move(oids)),
-          langlocalePairID(langlocalePairID),
-          tierID(tierID),
-          birthDate(birthDate),
-          registrationDate(registrationDate),
-          previewDate(previewDate),
-          isPreviewEnabled(isPreviewEnabled) {}
-
-    List<PlxOID> oids;
-    PlxOID langlocalePairID;
-    PlxOID tierID;
-    std::optional<DateTime> birthDate;
-    std::optional<DateTime> registrationDate;
-    std::optional<DateTime> previewDate;
-    bool isPreviewEnabled = false;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxPublicByOIDsRequest {
+    using PlxPublicByOIDsRequest::PlxPublicByOIDsRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

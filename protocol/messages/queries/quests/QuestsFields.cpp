@@ -158,10 +158,6 @@ void PlxGetPlayersInQuestSvc::PlxRequest::Fields(Wire& wire) { wire(playerQuestI
 
 void PlxGetPlayersInQuestSvc::PlxResponse::Fields(Wire& wire) { wire(inviteePlayerIDs); }
 
-void PlxGetPublicQuestsByOIDsSvc::PlxRequest::Fields(Wire& wire) {
-  wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
-
 void PlxGetPublicQuestsByOIDsSvc::PlxResponse::Fields(Wire& wire) { wire(quests); }
 
 void PlxGetQuestAllFromParentSvc::PlxRequest::Fields(Wire& wire) {

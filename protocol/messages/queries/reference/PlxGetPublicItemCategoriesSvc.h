@@ -1,12 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "core/collections/List.h"
-#include "core/text/String.h"
-#include "core/time/DateTime.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/queries/reference/PlxPublicViewRequest.h"
 
 namespace pelluna {
 
@@ -16,25 +11,8 @@ class PlxItemCategory;
 struct PlxGetPublicItemCategoriesSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_PUBLIC_ITEM_CATEGORIES;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
-               std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
-        : langlocalePairID(langlocalePairID),
-          tierID(tierID),
-          birthDate(birthDate),
-          registrationDate(registrationDate),
-          previewDate(previewDate),
-          isPreviewEnabled(isPreviewEnabled) {}
-
-    PlxOID langlocalePairID;
-    PlxOID tierID;
-    std::optional<DateTime> birthDate;
-    std::optional<DateTime> registrationDate;
-    std::optional<DateTime> previewDate;
-    bool isPreviewEnabled = false;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxPublicViewRequest {
+    using PlxPublicViewRequest::PlxPublicViewRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "core/text/String.h"
-#include "core/time/DateTime.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/queries/reference/PlxPublicViewRequest.h"
 
 namespace pelluna {
 
@@ -14,25 +12,14 @@ struct PlxSiteFrame;
 struct PlxGetSiteFrameSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_SITE_FRAME;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
+  struct PlxRequest : PlxPublicViewRequest {
     PlxRequest() = default;
     PlxRequest(int typeValue, PlxOID langlocalePairID, PlxOID tierID, std::optional<DateTime> birthDate,
                std::optional<DateTime> registrationDate, std::optional<DateTime> previewDate, bool isPreviewEnabled)
-        : typeValue(typeValue),
-          langlocalePairID(langlocalePairID),
-          tierID(tierID),
-          birthDate(birthDate),
-          registrationDate(registrationDate),
-          previewDate(previewDate),
-          isPreviewEnabled(isPreviewEnabled) {}
+        : PlxPublicViewRequest(langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled),
+          typeValue(typeValue) {}
 
     int typeValue = 0;
-    PlxOID langlocalePairID;
-    PlxOID tierID;
-    std::optional<DateTime> birthDate;
-    std::optional<DateTime> registrationDate;
-    std::optional<DateTime> previewDate;
-    bool isPreviewEnabled = false;
 
     void Fields(Wire& wire) override;
   };

@@ -43,6 +43,7 @@
 #include "protocol/messages/queries/reference/PlxGetYardItemsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetZoneGamesSvc.h"
 #include "protocol/messages/queries/reference/PlxGetZonesSvc.h"
+#include "protocol/messages/queries/reference/PlxPublicViewRequest.h"
 #include "protocol/model/homes/PlxPlayerBuildObject.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/notifications/PlxAnnouncement.h"
@@ -142,32 +143,17 @@ void PlxGetPortalsSvc::PlxRequest::Fields(Wire& wire) { wire(fromZoneID, fromBui
 
 void PlxGetPortalsSvc::PlxResponse::Fields(Wire& wire) { wire(portals); }
 
-void PlxGetPublicAssetsByOIDsSvc::PlxRequest::Fields(Wire& wire) {
-  wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
-
 void PlxGetPublicAssetsByOIDsSvc::PlxResponse::Fields(Wire& wire) { wire(assets); }
-
-void PlxGetPublicHomeThemesByOIDsSvc::PlxRequest::Fields(Wire& wire) {
-  wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
 
 void PlxGetPublicHomeThemesByOIDsSvc::PlxResponse::Fields(Wire& wire) { wire(themes); }
 
-void PlxGetPublicItemCategoriesSvc::PlxRequest::Fields(Wire& wire) {
-  wire(langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
-
 void PlxGetPublicItemCategoriesSvc::PlxResponse::Fields(Wire& wire) { wire(itemCategories); }
-
-void PlxGetPublicItemsByOIDsSvc::PlxRequest::Fields(Wire& wire) {
-  wire(oids, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
-}
 
 void PlxGetPublicItemsByOIDsSvc::PlxResponse::Fields(Wire& wire) { wire(items); }
 
 void PlxGetSiteFrameSvc::PlxRequest::Fields(Wire& wire) {
-  wire(typeValue, langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
+  wire(typeValue);
+  PlxPublicViewRequest::Fields(wire);
 }
 
 void PlxGetSiteFrameSvc::PlxResponse::Fields(Wire& wire) { wire(siteFrame, assetDeliveryURL); }
@@ -191,5 +177,14 @@ void PlxGetZoneGamesSvc::PlxResponse::Fields(Wire& wire) { wire(games); }
 void PlxGetZonesSvc::PlxRequest::Fields(Wire& wire) { wire(zoneIDS); }
 
 void PlxGetZonesSvc::PlxResponse::Fields(Wire& wire) { wire(zones); }
+
+void PlxPublicByOIDsRequest::Fields(Wire& wire) {
+  wire(oids);
+  PlxPublicViewRequest::Fields(wire);
+}
+
+void PlxPublicViewRequest::Fields(Wire& wire) {
+  wire(langlocalePairID, tierID, birthDate, registrationDate, previewDate, isPreviewEnabled);
+}
 
 }  // namespace pelluna
