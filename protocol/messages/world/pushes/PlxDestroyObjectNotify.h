@@ -1,32 +1,13 @@
 #pragma once
 
 #include "protocol/messages/world/PlxClientNotify.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/world/pushes/PlxObjectNotifyBody.h"
 
 namespace pelluna {
 
 /// The body of PlxDestroyObjectNotify, outside it so that a header can declare it.
-struct PlxDestroyObjectNotifyRequest : PlxNotifyMsg::PlxRequest {
-  PlxDestroyObjectNotifyRequest() = default;
-  PlxDestroyObjectNotifyRequest(PlxOID parentInstanceID, PlxOID instanceID, PlxOID templateID, PlxOID pid, PlxOID vid,
-                                PlxOID lid, int ver)
-      : parentInstanceID(parentInstanceID),
-        instanceID(instanceID),
-        templateID(templateID),
-        pid(pid),
-        vid(vid),
-        lid(lid),
-        ver(ver) {}
-
-  PlxOID parentInstanceID;
-  PlxOID instanceID;
-  PlxOID templateID;
-  PlxOID pid;
-  PlxOID vid;
-  PlxOID lid;
-  int ver = 0;
-
-  void Fields(Wire& wire) override;
+struct PlxDestroyObjectNotifyRequest : PlxObjectNotifyBody {
+  using PlxObjectNotifyBody::PlxObjectNotifyBody;
 };
 
 struct PlxDestroyObjectNotify : PlxClientNotify {

@@ -18,6 +18,7 @@
 #include "protocol/messages/world/pushes/PlxKickOutFromLocationNotify.h"
 #include "protocol/messages/world/pushes/PlxMinimapNotify.h"
 #include "protocol/messages/world/pushes/PlxMoveObjectNotify.h"
+#include "protocol/messages/world/pushes/PlxObjectNotifyBody.h"
 #include "protocol/messages/world/pushes/PlxOnlineStatusNotify.h"
 #include "protocol/messages/world/pushes/PlxPauseNotify.h"
 #include "protocol/messages/world/pushes/PlxPlayerActionNotify.h"
@@ -43,15 +44,7 @@
 
 namespace pelluna {
 
-void PlxAddObjectNotifyRequest::Fields(Wire& wire) {
-  wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
-}
-
 void PlxAddPlayerNotifyRequest::Fields(Wire& wire) { wire(pid, ver, lid, lcp, weight, type, playerVillagers); }
-
-void PlxChangeObjectNotifyRequest::Fields(Wire& wire) {
-  wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver, pos, qth, state);
-}
 
 void PlxChangeObjectParentNotifyRequest::Fields(Wire& wire) {
   wire(oldParentID, newParentID, newParentTemplateID, instanceID, templateID, pid, vid, lid, pos, qth, state);
@@ -72,8 +65,11 @@ void PlxChangeWeightNotifyRequest::Fields(Wire& wire) { wire(pid, weight); }
 
 void PlxChatNotifyRequest::Fields(Wire& wire) { wire(msg, typeID, groupID, senderID, categories, offenceGroup); }
 
-void PlxDestroyObjectNotifyRequest::Fields(Wire& wire) {
-  wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver);
+void PlxObjectNotifyBody::Fields(Wire& wire) { wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver); }
+
+void PlxObjectStateNotifyBody::Fields(Wire& wire) {
+  PlxObjectNotifyBody::Fields(wire);
+  wire(pos, qth, state);
 }
 
 void PlxEvictNotifyRequest::Fields(Wire& wire) { wire(vid, lid); }
@@ -97,10 +93,6 @@ void PlxPlayerEmoteNotifyRequest::Fields(Wire& wire) { wire(pid, emoteID, time, 
 void PlxPlayerMoveNotifyRequest::Fields(Wire& wire) { wire(pid, playervillagerid, lcp, pos, qth, seq, teleport); }
 
 void PlxPositionRecapNotifyRequest::Fields(Wire& wire) { wire(pid, pvid, lcp, timeOffset, pos, wpos, qth, seq); }
-
-void PlxRemoveObjectNotifyRequest::Fields(Wire& wire) {
-  wire(parentInstanceID, instanceID, templateID, pid, vid, lid, ver);
-}
 
 void PlxRemovePlayerNotifyRequest::Fields(Wire& wire) { wire(pid, lid, playerVillagerId, lcp, type); }
 
