@@ -13,6 +13,7 @@
 #include "protocol/messages/commands/inventory/PlxContributeItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxDetachItemsSvc.h"
 #include "protocol/messages/commands/inventory/PlxHarvestPlayerItemSvc.h"
+#include "protocol/messages/commands/inventory/PlxItemChildrenRequest.h"
 #include "protocol/messages/commands/inventory/PlxItemInteractionSvc.h"
 #include "protocol/messages/commands/inventory/PlxListItemByPlayerSvc.h"
 #include "protocol/messages/commands/inventory/PlxListItemsByContainerIDSvc.h"
@@ -44,8 +45,6 @@ void PlxAttachAndPlaceItemSvc::PlxRequest::Fields(Wire& wire) {
 
 void PlxAttachAndPlaceItemSvc::PlxResponse::Fields(Wire& wire) { wire(playerItem); }
 
-void PlxAttachItemsSvc::PlxRequest::Fields(Wire& wire) { wire(parentID, childItems); }
-
 void PlxAttachSingleItemSvc::PlxRequest::Fields(Wire& wire) { wire(parentID, childItem, ordinal); }
 
 void PlxAttachSingleItemSvc::PlxResponse::Fields(Wire& wire) { wire(parentID, childItem, ordinal, ordinalUpd); }
@@ -68,11 +67,11 @@ void PlxContributeCompetitionItemSvc::PlxResponse::Fields(Wire& wire) { wire(pla
 
 void PlxContributeItemSvc::PlxRequest::Fields(Wire& wire) { wire(playerQuestID, playerItemsMap); }
 
-void PlxDetachItemsSvc::PlxRequest::Fields(Wire& wire) { wire(parentID, childItems); }
-
 void PlxHarvestPlayerItemSvc::PlxRequest::Fields(Wire& wire) { wire(inventoryID, isQuickHarvest); }
 
 void PlxHarvestPlayerItemSvc::PlxResponse::Fields(Wire& wire) { wire(isHarvested, playerItem, questAwardElements); }
+
+void PlxItemChildrenRequest::Fields(Wire& wire) { wire(parentID, childItems); }
 
 void PlxItemInteractionSvc::PlxRequest::Fields(Wire& wire) { wire(ownerID, interactObjectID, deltaState); }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/collections/List.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/commands/inventory/PlxItemChildrenRequest.h"
 
 namespace pelluna {
 
@@ -10,14 +8,8 @@ namespace pelluna {
 struct PlxAttachItemsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::ATTACH_ITEMS;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID parentID, List<PlxOID> childItems) : parentID(parentID), childItems(std::move(childItems)) {}
-
-    PlxOID parentID;
-    List<PlxOID> childItems;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxItemChildrenRequest {
+    using PlxItemChildrenRequest::PlxItemChildrenRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

@@ -5,7 +5,9 @@
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/parents/PlxAddParentChildAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxChangeParentPasswordSvc.h"
+#include "protocol/messages/commands/parents/PlxChildAccountRequest.h"
 #include "protocol/messages/commands/parents/PlxDeleteParentChildAccountSvc.h"
+#include "protocol/messages/commands/parents/PlxExternalSiteMapRequest.h"
 #include "protocol/messages/commands/parents/PlxLinkFacebookAccountSvc.h"
 #include "protocol/messages/commands/parents/PlxListFriendFacebookIDsSvc.h"
 #include "protocol/messages/commands/parents/PlxListPlayerAccountsByFacebookIDsSvc.h"
@@ -32,9 +34,11 @@ void PlxAddParentChildAccountSvc::PlxResponse::Fields(Wire& wire) { wire(playerA
 
 void PlxChangeParentPasswordSvc::PlxRequest::Fields(Wire& wire) { wire(oldPassword, newPassword); }
 
-void PlxDeleteParentChildAccountSvc::PlxRequest::Fields(Wire& wire) { wire(childID, childUserName, childPassword); }
+void PlxChildAccountRequest::Fields(Wire& wire) { wire(childID, childUserName, childPassword); }
 
 void PlxDeleteParentChildAccountSvc::PlxResponse::Fields(Wire& wire) { wire(playerAccount); }
+
+void PlxExternalSiteMapRequest::Fields(Wire& wire) { wire(playerId, siteName, sitePlayerId, token); }
 
 void PlxLinkFacebookAccountSvc::PlxRequest::Fields(Wire& wire) { wire(playerID, facebookUserID); }
 
@@ -62,11 +66,7 @@ void PlxRegisterParentSvc::PlxRequest::Fields(Wire& wire) {
 
 void PlxRegisterParentSvc::PlxResponse::Fields(Wire& wire) { wire(parentAccount); }
 
-void PlxRemoveParentChildAccountSvc::PlxRequest::Fields(Wire& wire) { wire(childID, childUserName, childPassword); }
-
 void PlxSendItemToHeirloomSvc::PlxRequest::Fields(Wire& wire) { wire(playerItemID, keep, usePremium); }
-
-void PlxSetPlayerExternalSiteMapSvc::PlxRequest::Fields(Wire& wire) { wire(playerId, siteName, sitePlayerId, token); }
 
 void PlxSetPlayerExternalSiteMapSvc::PlxResponse::Fields(Wire& wire) { wire(success); }
 
@@ -83,10 +83,6 @@ void PlxUpdateParentChildAccountSvc::PlxRequest::Fields(Wire& wire) {
 }
 
 void PlxUpdateParentChildAccountSvc::PlxResponse::Fields(Wire& wire) { wire(playerAccount); }
-
-void PlxUpdateTokenPlayerExternalSiteMapSvc::PlxRequest::Fields(Wire& wire) {
-  wire(playerId, siteName, sitePlayerId, token);
-}
 
 void PlxUpdateTokenPlayerExternalSiteMapSvc::PlxResponse::Fields(Wire& wire) { wire(success); }
 

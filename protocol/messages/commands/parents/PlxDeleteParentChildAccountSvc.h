@@ -1,28 +1,16 @@
 #pragma once
 
-#include "core/text/String.h"
-#include "core/time/DateTime.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/commands/parents/PlxChildAccountRequest.h"
 
 namespace pelluna {
 
-class PlxEncryptedString;
 class PlxPlayerAccount;
 
 struct PlxDeleteParentChildAccountSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::DELETE_PARENT_CHILD_ACCOUNT;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID childID, Ref<PlxEncryptedString> childUserName, Ref<PlxEncryptedString> childPassword)
-        : childID(childID), childUserName(std::move(childUserName)), childPassword(std::move(childPassword)) {}
-
-    PlxOID childID;
-    Ref<PlxEncryptedString> childUserName;
-    Ref<PlxEncryptedString> childPassword;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxChildAccountRequest {
+    using PlxChildAccountRequest::PlxChildAccountRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

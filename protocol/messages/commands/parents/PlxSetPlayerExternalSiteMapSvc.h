@@ -1,28 +1,14 @@
 #pragma once
 
-#include "core/text/String.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/commands/parents/PlxExternalSiteMapRequest.h"
 
 namespace pelluna {
 
 struct PlxSetPlayerExternalSiteMapSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::SET_PLAYER_EXTERNAL_SITE_MAP;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID playerId, String siteName, String sitePlayerId, String token)
-        : playerId(playerId),
-          siteName(std::move(siteName)),
-          sitePlayerId(std::move(sitePlayerId)),
-          token(std::move(token)) {}
-
-    PlxOID playerId;
-    String siteName;
-    String sitePlayerId;
-    String token;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxExternalSiteMapRequest {
+    using PlxExternalSiteMapRequest::PlxExternalSiteMapRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

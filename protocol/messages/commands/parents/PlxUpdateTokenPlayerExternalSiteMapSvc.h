@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/text/String.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/commands/parents/PlxExternalSiteMapRequest.h"
 
 namespace pelluna {
 
@@ -10,20 +8,8 @@ namespace pelluna {
 struct PlxUpdateTokenPlayerExternalSiteMapSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::UPDATE_TOKEN_PLAYER_EXTERNAL_SITE_MAP;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID playerId, String siteName, String sitePlayerId, String token)
-        : playerId(playerId),
-          siteName(std::move(siteName)),
-          sitePlayerId(std::move(sitePlayerId)),
-          token(std::move(token)) {}
-
-    PlxOID playerId;
-    String siteName;
-    String sitePlayerId;
-    String token;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxExternalSiteMapRequest {
+    using PlxExternalSiteMapRequest::PlxExternalSiteMapRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/collections/List.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/commands/stores/PlxUserStoreDecorRequest.h"
 
 namespace pelluna {
 
@@ -10,15 +8,8 @@ namespace pelluna {
 struct PlxDecorateUserStoreSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::DECORATE_USER_STORE;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID playerContainerID, List<PlxOID> inventoryIDs)
-        : playerContainerID(playerContainerID), inventoryIDs(std::move(inventoryIDs)) {}
-
-    PlxOID playerContainerID;
-    List<PlxOID> inventoryIDs;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxUserStoreDecorRequest {
+    using PlxUserStoreDecorRequest::PlxUserStoreDecorRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {};

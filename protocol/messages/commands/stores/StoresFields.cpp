@@ -23,6 +23,7 @@
 #include "protocol/messages/commands/stores/PlxStoreInfoSvc.h"
 #include "protocol/messages/commands/stores/PlxUndecorateUserStoreSvc.h"
 #include "protocol/messages/commands/stores/PlxUpdateUserStoreItemsSvc.h"
+#include "protocol/messages/commands/stores/PlxUserStoreDecorRequest.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerBuildObject.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
@@ -41,8 +42,6 @@ namespace pelluna {
 void PlxAddUserStoreItemsSvc::PlxRequest::Fields(Wire& wire) { wire(playerID, userStoreItems); }
 
 void PlxAddUserStoreItemsSvc::PlxResponse::Fields(Wire& wire) { wire(inventoryID); }
-
-void PlxDecorateUserStoreSvc::PlxRequest::Fields(Wire& wire) { wire(playerContainerID, inventoryIDs); }
 
 void PlxFindStoreByStoreItemIDSvc::PlxRequest::Fields(Wire& wire) { wire(storeItemID); }
 
@@ -119,10 +118,10 @@ void PlxStoreInfoSvc::PlxResponse::Fields(Wire& wire) {
   wire(userStoreItems, balance, inventoryToStore, storeToInventory, sellInventory, buyInventory);
 }
 
-void PlxUndecorateUserStoreSvc::PlxRequest::Fields(Wire& wire) { wire(playerContainerID, inventoryIDs); }
-
 void PlxUpdateUserStoreItemsSvc::PlxRequest::Fields(Wire& wire) { wire(userStoreItems); }
 
 void PlxUpdateUserStoreItemsSvc::PlxResponse::Fields(Wire& wire) { wire(status, inventoryID); }
+
+void PlxUserStoreDecorRequest::Fields(Wire& wire) { wire(playerContainerID, inventoryIDs); }
 
 }  // namespace pelluna

@@ -24,6 +24,7 @@
 #include "protocol/messages/commands/villages/PlxSearchVillagesSvc.h"
 #include "protocol/messages/commands/villages/PlxSendVillageInviteSvc.h"
 #include "protocol/messages/commands/villages/PlxVillageInfoSvc.h"
+#include "protocol/messages/commands/villages/PlxVillageItemRequest.h"
 #include "protocol/model/geometry/PlxPosition.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -87,13 +88,9 @@ void PlxNpcRelationshipLevel::Fields(Wire& wire) {
 
 void PlxPauseNpcSvc::PlxRequest::Fields(Wire& wire) { wire(npcID); }
 
-void PlxPlaceVillageItemSvc::PlxRequest::Fields(Wire& wire) { wire(villageID, itemID, position, rotation); }
-
 void PlxPlaceVillageItemSvc::PlxResponse::Fields(Wire& wire) { wire(villageItemID); }
 
 void PlxRejectVillageInviteSvc::PlxRequest::Fields(Wire& wire) { wire(villageID, senderPlayerID); }
-
-void PlxRemoveVillageItemSvc::PlxRequest::Fields(Wire& wire) { wire(villageID, itemID, position, rotation); }
 
 void PlxResumeNpcSvc::PlxRequest::Fields(Wire& wire) { wire(npcID); }
 
@@ -108,5 +105,7 @@ void PlxSendVillageInviteSvc::PlxResponse::Fields(Wire& wire) { wire(senderVilla
 void PlxVillageInfoSvc::PlxRequest::Fields(Wire& wire) { wire(villageID); }
 
 void PlxVillageInfoSvc::PlxResponse::Fields(Wire& wire) { wire(village); }
+
+void PlxVillageItemRequest::Fields(Wire& wire) { wire(villageID, itemID, position, rotation); }
 
 }  // namespace pelluna

@@ -18,13 +18,12 @@
 #include "protocol/messages/queries/npcs/PlxGetOtherPlayerNpcRelationshipsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetPlayerNpcsSvc.h"
 #include "protocol/messages/queries/npcs/PlxGetRecentNpcInteractionsSvc.h"
+#include "protocol/messages/queries/npcs/PlxNpcsRequest.h"
 #include "protocol/model/awards/PlxPlayerGift.h"
 #include "protocol/model/world/PlxNPC.h"
 #include "protocol/model/world/PlxPlayerNpcInteractionHistory.h"
 
 namespace pelluna {
-
-void PlxGetAllNpcsSvc::PlxRequest::Fields(Wire& wire) { wire(npcIDs, filterByPlayer); }
 
 void PlxGetAllNpcsSvc::PlxResponse::Fields(Wire& wire) { wire(npcs); }
 
@@ -48,8 +47,6 @@ void PlxGetNpcsByChildHierarchiesSvc::PlxRequest::Fields(Wire& wire) { wire(chil
 
 void PlxGetNpcsByChildHierarchiesSvc::PlxResponse::Fields(Wire& wire) { wire(npcs); }
 
-void PlxGetNpcsSvc::PlxRequest::Fields(Wire& wire) { wire(npcIDs, filterByPlayer); }
-
 void PlxGetNpcsSvc::PlxResponse::Fields(Wire& wire) { wire(npcs); }
 
 void PlxGetNpcsWithQuestOfferSvc::PlxResponse::Fields(Wire& wire) { wire(npcs); }
@@ -65,5 +62,7 @@ void PlxGetPlayerNpcsSvc::PlxResponse::Fields(Wire& wire) { wire(npcs); }
 void PlxGetRecentNpcInteractionsSvc::PlxRequest::Fields(Wire& wire) { wire(objectTypeIDs, limit); }
 
 void PlxGetRecentNpcInteractionsSvc::PlxResponse::Fields(Wire& wire) { wire(playerNpcInteractionHistories); }
+
+void PlxNpcsRequest::Fields(Wire& wire) { wire(npcIDs, filterByPlayer); }
 
 }  // namespace pelluna

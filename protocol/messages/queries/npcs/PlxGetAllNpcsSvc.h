@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/collections/List.h"
-#include "core/text/String.h"
-#include "core/time/DateTime.h"
-#include "protocol/messages/PlxClientService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/queries/npcs/PlxNpcsRequest.h"
 
 namespace pelluna {
 
@@ -14,14 +11,8 @@ class PlxNPC;
 struct PlxGetAllNpcsSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::GET_ALL_NPCS;
 
-  struct PlxRequest : PlxClientService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(List<PlxOID> npcIDs, bool filterByPlayer) : npcIDs(std::move(npcIDs)), filterByPlayer(filterByPlayer) {}
-
-    List<PlxOID> npcIDs;
-    bool filterByPlayer = false;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxNpcsRequest {
+    using PlxNpcsRequest::PlxNpcsRequest;
   };
 
   struct PlxResponse : PlxClientService::PlxResponse {

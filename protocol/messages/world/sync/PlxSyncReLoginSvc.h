@@ -1,23 +1,14 @@
 #pragma once
 
-#include "core/text/String.h"
-#include "protocol/messages/world/PlxSyncService.h"
-#include "protocol/model/PlxOID.h"
+#include "protocol/messages/world/sync/PlxSyncLoginRequest.h"
 
 namespace pelluna {
 
 struct PlxSyncReLoginSvc : PlxSyncService {
   static constexpr int kType = PlxSyncMessageTypes::RELOGIN;
 
-  struct PlxRequest : PlxSyncService::PlxRequest {
-    PlxRequest() = default;
-    PlxRequest(PlxOID uid, String token, int maxVisSize) : uid(uid), token(std::move(token)), maxVisSize(maxVisSize) {}
-
-    PlxOID uid;
-    String token;
-    int maxVisSize = 0;
-
-    void Fields(Wire& wire) override;
+  struct PlxRequest : PlxSyncLoginRequest {
+    using PlxSyncLoginRequest::PlxSyncLoginRequest;
   };
 
   struct PlxResponse : PlxSyncService::PlxResponse {};

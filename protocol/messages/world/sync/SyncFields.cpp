@@ -9,6 +9,7 @@
 #include "protocol/messages/world/sync/PlxHeartbeatNotify.h"
 #include "protocol/messages/world/sync/PlxMoveNotify.h"
 #include "protocol/messages/world/sync/PlxReserveObjectSvc.h"
+#include "protocol/messages/world/sync/PlxSyncLoginRequest.h"
 #include "protocol/messages/world/sync/PlxSyncLoginSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
@@ -42,11 +43,9 @@ void PlxReserveObjectSvc::PlxRequest::Fields(Wire& wire) {
 
 void PlxReserveObjectSvc::PlxResponse::Fields(Wire& wire) { wire(reserveState); }
 
-void PlxSyncLoginSvc::PlxRequest::Fields(Wire& wire) { wire(uid, token, maxVisSize); }
+void PlxSyncLoginRequest::Fields(Wire& wire) { wire(uid, token, maxVisSize); }
 
 void PlxSyncLogoutSvc::PlxRequest::Fields(Wire& wire) { wire(exitType); }
-
-void PlxSyncReLoginSvc::PlxRequest::Fields(Wire& wire) { wire(uid, token, maxVisSize); }
 
 void PlxTestSvc::PlxCollectionElement::Fields(Wire& wire) { wire(value); }
 
