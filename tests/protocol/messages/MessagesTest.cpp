@@ -9,9 +9,14 @@
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/commands/stores/PlxListStoresSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
+#include "protocol/messages/queries/reference/PlxGetPublicItemsByOIDsSvc.h"
+#include "protocol/messages/queries/reference/PlxGetSiteFrameSvc.h"
+#include "protocol/messages/world/pushes/PlxAddObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxChangeObjectParentNotify.h"
+#include "protocol/messages/world/pushes/PlxDestroyObjectNotify.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/messages/world/pushes/PlxRefreshQuestParentNotify.h"
+#include "protocol/messages/world/sync/PlxSyncReLoginSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/session/PlxResponseMessage.h"
@@ -55,6 +60,28 @@ TEST(Messages, KnownRequestFrames) {
   EXPECT_EQ(FrameOf<PlxLogoutSvc>(1), "0720609609c18000");
   EXPECT_EQ(FrameOf<PlxHeartbeatSvc>(2, 300, 59), "0c20609638c280e009661d8000");
   EXPECT_EQ(FrameOf<PlxListStoresSvc>(3, nullptr, nullptr), "082060964ec380c000");
+}
+
+// Pins the order of the fields of bodies that several calls share, which a round trip does not.
+TEST(Messages, SharedBodiesKeepTheirFrames) {
+  constexpr PlxOID kParent(4, 20, 1, 7), kObject(4, 21, 1, 8), kTemplate(4, 22, 0, 9), kPlayer(1, 1, 1, 10);
+  const std::optional<DateTime> born = DateTime(2015, 6, 1), joined = DateTime(2021, 3, 4, 5, 6, 7);
+  const auto push = [](PlxMessage&& message) {
+    return Hex::EncodeLower(PlxBitProtocolCodec(nullptr).EncodeFrame(message));
+  };
+  const Map<String, String> state{{"open", "1"}};
+
+  EXPECT_EQ(FrameOf<PlxGetPublicItemsByOIDsSvc>(4, List<PlxOID>{kObject, kTemplate}, kParent, kPlayer, born, joined,
+                                                std::nullopt, true),
+            "2a206097008ee2404244c1583211305a04944c14831d060c1940000000ece925400000000076cb38f1fe00");
+  EXPECT_EQ(FrameOf<PlxGetSiteFrameSvc>(5, 3, kParent, PlxOID(), std::nullopt, joined, born, false),
+            "1d2060964445808689829063e0000000ed9671e3f0000000767492a00000");
+  EXPECT_EQ(FrameOf<PlxSyncReLoginSvc>(6, kPlayer, String("token"), 35), "1320609e1bc6804183065450746f6b656ec23000");
+  EXPECT_EQ(
+      push(PlxAddObjectNotify(kParent, kObject, kTemplate, kPlayer, PlxOID(), kParent, 12, nullptr, nullptr, state)),
+      "22215f8244c14831d130560c844c168125060c19544c14831e6706206f70656e823100");
+  EXPECT_EQ(push(PlxDestroyObjectNotify(kParent, kObject, kTemplate, kPlayer, kParent, PlxOID(), 13)),
+            "1b215fc1f2260a418e8982b0642260b409283060ca44c14831f34000");
 }
 
 // A round trip passes whatever the order of the fields, so these bytes were not written by our codec. They hold a pet
