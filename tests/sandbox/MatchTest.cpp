@@ -341,6 +341,70 @@ TEST_F(MatchTest, OneWhoseClientHasGoneIsNotWaitedForAtTheEndOfAPlay) {
   }
 }
 
+// One whose client went in the middle of a game for two and who asks for the game again gets their race back while the
+// other still plays it. Once the other has ended it, by finishing or by leaving, nobody plays it with them any more:
+// they leave it, hearing that it is off, and look for somebody new, whom the next one to come plays with.
+TEST_F(MatchTest, OneWhoComesBackToAGameThatNobodyElsePlaysAnyMoreLooksForANewOne) {
+  enum class Other { PlaysOn, Finished, FinishedAndClosed, Left };
+  const std::pair<Other, const char*> ways[] = {{Other::PlaysOn, "plays on"},
+                                                {Other::Finished, "finished"},
+                                                {Other::FinishedAndClosed, "finished and closed"},
+                                                {Other::Left, "left"}};
+  for (const auto& [other, what] : ways) {
+    SCOPED_TRACE(what);
+    const PlxOID instance = Join(ada);
+    {
+      ScriptedPlayer away(sandbox);
+      away.SignIn("dee", kTestPassword);
+      ASSERT_EQ(Join(away), instance);
+      Start(ada, instance);
+      Start(away, instance);
+    }
+    // Any call lets the sandbox see that the other client has gone.
+    ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
+    if (other == Other::Finished || other == Other::FinishedAndClosed) Event(ada, instance, "Do.Finish");
+    if (other == Other::Left) ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+    if (other != Other::PlaysOn && other != Other::Finished) ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    ada.TakePushes<PlxNotificationNotify>();
+
+    ScriptedPlayer back(sandbox);
+    back.SignIn("dee", kTestPassword);
+    back.TakePushes<PlxNotificationNotify>();
+    const PlxOID again = Join(back);
+    const Notices toBack = back.TakePushes<PlxNotificationNotify>();
+    const auto aborted = OfKind(toBack, Kinds::QUEST_ABORTED);
+    if (other == Other::PlaysOn) {
+      EXPECT_EQ(again, instance);
+      EXPECT_TRUE(aborted.IsEmpty());
+      EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).IsEmpty());
+      EXPECT_EQ(Start(back, instance), (List<PlxOID>{ada.Id(), back.Id()}));
+      Event(ada, instance, "Do.Finish");
+      Event(back, instance, "Do.Finish");
+      EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+      for (ScriptedPlayer* player : {&ada, &back}) player->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+      continue;
+    }
+    EXPECT_NE(again, instance);
+    ASSERT_EQ(aborted.Count(), 1);
+    EXPECT_EQ(aborted[0]->objectID, instance);
+    if (other == Other::Finished) {
+      EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::PLAYER_LEFT_QUEST).Select([](const auto& push) {
+        return push->pid;
+      }),
+                List<PlxOID>{back.Id()});
+      ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    }
+    // The new race waits for a player, and plays with the next one who comes.
+    EXPECT_THROW(Start(back, again), Refusal);
+    ASSERT_EQ(Join(cy), again);
+    EXPECT_EQ(Start(back, again), (List<PlxOID>{back.Id(), cy.Id()}));
+    for (ScriptedPlayer* player : {&back, &cy}) {
+      player->Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+      player->Call<PlxCloseQuestSvc>(again, race, PlxOID());
+    }
+  }
+}
+
 // A player who signs out in the middle of a game has left it: the other hears so at once, as when a player gives the
 // game up, and finishes alone. One who has already finished is still waited for, and the game completes for both.
 TEST_F(MatchTest, APlayerWhoSignsOutInTheMiddleOfAGameLeavesItUnlessFinished) {

@@ -118,7 +118,7 @@ void DropTheAway(Sandbox& sandbox, Match& match, bool keep = false) {
 /// A player who has signed out, or whose client has gone for good, leaves every gathering that has not started. One
 /// who has signed out also leaves every game under way that they have not finished, so that its others learn that
 /// they play on alone, as when a player gives a game up; one who has finished stays, to complete it with the others.
-/// A client that has gone may still sign in anew and finish.
+/// A client that has gone may still sign in anew and finish, while somebody else plays on (`LeaveIfPlayedOut`).
 void LeaveMatches(Sandbox& sandbox, PlxOID player, bool signedOut) {
   for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
     const bool leaves = match->started ? signedOut && !match->finished.Contains(player) : true;
@@ -265,6 +265,16 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match) {
 }
 
 void LeaveMatch(Call& call, Match& match) { Leave(call.sandbox, match, call.player); }
+
+bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player) {
+  const auto attempt = AttemptOf(sandbox, player, match);
+  const bool playedOut =
+      match.started && match.players.Contains(player) && !match.finished.Contains(player) && attempt &&
+      IsUnderWay(*attempt) &&
+      match.players.All([&](PlxOID each) { return each == player || match.finished.Contains(each); });
+  if (playedOut) LeaveForGood(sandbox, match, player);
+  return playedOut;
+}
 
 void LetGoOfMatch(Sandbox& sandbox, PlxOID instance) {
   const auto match = MatchOf(sandbox, instance);
