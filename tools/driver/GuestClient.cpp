@@ -120,6 +120,9 @@ GuestClient::GuestClient(Driver& host, std::string givenName, TrafficBoard& boar
     if (descriptor != STDIN_FILENO && descriptor != kAnswersDescriptor && descriptor != kTrafficDescriptor)
       posix_spawn_file_actions_addclose(&actions, descriptor);
   }
+  // Nor any other descriptor of this process: the network's library leaves its sockets open across a spawn, and a
+  // client that held the sandbox's end of the first client's connection would keep it up when the sandbox cuts it.
+  posix_spawn_file_actions_addclosefrom_np(&actions, kTrafficDescriptor + 1);
   const std::string program = Files::Join(Files::ProgramFolder(), "pelluna-drive");
   std::vector<std::string> words = {program, "--guest", name, "--output", host.OutputFolder()};
   if (host.GetOptions().fromSources) words.push_back("--sources");
