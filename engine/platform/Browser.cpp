@@ -25,8 +25,15 @@ const Reset kForget(Reset::OnShutdown, [] {
 bool Launch(std::string address) {
   char program[] = "xdg-open";
   char* const arguments[] = {program, address.data(), nullptr};
+  // The browser gets none of the game's files and sockets: a connection it held open would outlive the game's own
+  // end of it, and the server would not hear the game go until its idle time ran out.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
-  if (posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0) return false;
+  const int result = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) return false;
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;
 }

@@ -1,6 +1,10 @@
 #include "engine/platform/Profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -129,6 +133,27 @@ TEST(Browser, OpensWebAddressesOnly) {
   }
   EXPECT_TRUE(Browser::Open("HTTPS://example.org/?a=$(b)"));
   EXPECT_EQ(Browser::OpenedAddresses().Count(), 1);
+}
+
+// A browser that held one of the game's sockets would keep its connection up after the game had closed it.
+TEST_F(Desktop, ABrowserHoldsNoDescriptorOfTheGame) {
+  const std::string opener = home.PathOf("xdg-open");
+  Files::WriteText(opener, "#!/bin/sh\nexec sleep 1\n");
+  ASSERT_EQ(::chmod(opener.c_str(), 0755), 0);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (home.Path() + ":" + path).c_str(), 1);
+  int ends[2];
+  // Not closed on spawning, and a read that finds a writer still there gives up at once.
+  ASSERT_EQ(::pipe2(ends, O_NONBLOCK), 0);
+  const bool opened = Browser::Open("https://example.org/");
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(opened);
+  ::close(ends[1]);
+  pollfd ready{.fd = ends[0], .events = POLLIN};
+  EXPECT_EQ(::poll(&ready, 1, 0), 1);
+  char byte = 0;
+  EXPECT_EQ(::read(ends[0], &byte, 1), 0);
+  ::close(ends[0]);
 }
 
 TEST(DeepLinks, ALinkWaitsForItsFirstListener) {
