@@ -17,6 +17,7 @@
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
+#include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/queries/friends/PlxGetPlayerVotedListSvc.h"
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
@@ -28,6 +29,7 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/quests/Matches.h"
 #include "tests/sandbox/support/SmallWorld.h"
@@ -587,6 +589,54 @@ TEST_F(MatchTest, AGameForTwoThatHasCompletedClosesForOneWhoGoesBeforeHerClientH
     EXPECT_EQ(Coins(sandbox, name), before + 15);
     ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
   }
+}
+
+// A client that comes back within its time closes the play itself and is paid by that close; the end of the time it
+// had, and its going for good later, pay nothing more.
+TEST_F(MatchTest, AClientThatComesBackInTimeClosesAGameForTwoItselfAndIsPaidOnce) {
+  ManualClock clock;
+  race = IdOf(sandbox, "quests", "Paid Race");
+  const int before = Coins(sandbox, "dee");
+  auto going = std::make_unique<ScriptedPlayer>(sandbox);
+  going->SignIn("dee", kTestPassword);
+  const PlxOID player = going->Id();
+  const PlxOID instance = Join(*going);
+  ASSERT_EQ(Join(ben), instance);
+  Start(*going, instance);
+  Start(ben, instance);
+  Add(*going, instance, "Game.Group.Score", 150);
+  Event(*going, instance, "Do.Finish");
+  Event(ben, instance, "Do.Finish");
+  const PlxOID session = LoginOf(sandbox, player)->id;
+  going.reset();
+  const auto gone = [&] {
+    for (int polls = 0; polls < 1000 && sandbox.ConnectionOf(player, ServiceClass::UserServer); ++polls) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      sandbox.Poll();
+    }
+  };
+  gone();
+  clock.AdvanceSeconds(44);
+  sandbox.Poll();
+
+  auto back = std::make_unique<ScriptedPlayer>(sandbox);
+  back->Call<PlxReLoginSvc>(session, int64_t{0}, back->Encrypt("dee"), nullptr);
+  EXPECT_FALSE(back->Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_EQ(Coins(sandbox, "dee"), before + 15);
+  clock.AdvanceSeconds(2);
+  sandbox.Poll();
+  EXPECT_TRUE(LoginOf(sandbox, player)) << "her client came back in time";
+
+  back.reset();
+  gone();
+  clock.AdvanceSeconds(46);
+  sandbox.Poll();
+  EXPECT_FALSE(LoginOf(sandbox, player));
+  EXPECT_EQ(sandbox.Saved().Of<Journal>(player).Find(instance)->State(), QuestState::CLOSED);
+  EXPECT_EQ(Coins(sandbox, "dee"), before + 15);
+  ScriptedPlayer again(sandbox);
+  again.SignIn("dee", kTestPassword);
+  EXPECT_EQ(PlaysUsed(again), 1);
 }
 
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.
