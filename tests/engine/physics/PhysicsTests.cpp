@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshData.h"
@@ -231,6 +232,18 @@ TEST_F(PhysicsTest, IgnoredLayersAndPairsPassThroughEvenWhenAtRest) {
   EXPECT_LT(debris->Position().y, -2);
   EXPECT_LT(ghost->Position().y, -2);
   EXPECT_GT(plain->Position().y, 0.45f);
+}
+
+// The 3D and the 2D worlds each keep their own ignored layers: a game of one kind changes nothing in the other.
+TEST_F(PhysicsTest, LayersIgnoredInOneWorldStillMeetInTheOther) {
+  Physics::IgnoreLayers(Layer::kDefault, Layer::kDebris);
+  EXPECT_FALSE(Physics2D::AreLayersIgnored(Layer::kDebris, Layer::kDefault));
+  Physics2D::IgnoreLayers(Layer::kDefault, 12);
+  EXPECT_FALSE(Physics::AreLayersIgnored(12, Layer::kDefault));
+  EXPECT_TRUE(Physics::AreLayersIgnored(Layer::kDebris, Layer::kDefault));
+  EXPECT_TRUE(Physics2D::AreLayersIgnored(12, Layer::kDefault));
+  Physics::IgnoreLayers(Layer::kDefault, Layer::kDebris, false);
+  Physics2D::IgnoreLayers(Layer::kDefault, 12, false);
 }
 
 TEST_F(PhysicsTest, AFastBallBouncesOffAThinWall) {
