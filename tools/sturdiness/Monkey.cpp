@@ -185,10 +185,11 @@ bool CloseADialog(Player& player) {
   return false;
 }
 
-/// Closes a panel or dialog that shows, by the control that closes it, as a child would. Gives whether there was one.
+/// Closes a panel or dialog that shows, by the control that closes it, as a child would, or takes what an award panel
+/// gives. Gives whether there was one.
 bool CloseAPanel(Player& player) {
   if (CloseADialog(player)) return true;
-  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Cancel\"", "\"OK\""}) {
+  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\""}) {
     StepWords words(way);
     for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -230,6 +231,13 @@ bool CanReach(const char* name) {
     if (Reach::For(sighting).point) return true;
   }
   return false;
+}
+
+/// Whether a press would get through to that object now.
+bool Reachable(const Weak<SceneObject>& object) {
+  const std::vector<Target::Sighting> sightings = Target::Object(object).Sightings();
+  return std::any_of(sightings.begin(), sightings.end(),
+                     [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
 }
 
 /// Whether a press at that point of the screen reaches that point of the ground, with no control, wall or furniture
@@ -286,7 +294,8 @@ bool FoldADock(Player& player) { return TapAFold(player, false); }
 bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
   Player& player = Player::Of(driver);
   bool folded = false;
-  for (int walk = 0; walk < kWalksBack && !CanReach(name); ++walk) {
+  // Folding the dock, or waiting for the ground to show, is no walk.
+  for (int walk = 0, round = 0; walk < kWalksBack && round < 2 * kWalksBack && !CanReach(name); ++round) {
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (found.empty() || !found.front() || !pet) break;
@@ -305,6 +314,7 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
     monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
     player.Tap(PixelAt(*tap));
     driver.Advance(kSecondsAWalk);
+    ++walk;
   }
   if (!folded) return CanReach(name);
   // What the dock covered may show only while it is folded: the child taps it then, which walks the pet there and
@@ -358,9 +368,9 @@ bool CameraSettles(Driver& driver) {
 }
 
 /// Points of the screen where the floor of a room shows, clear of the controls and of what stands on it: the nearest
-/// the middle of the room first, and each at least two grid steps from those before, so that a spot that has no room
-/// for the table is not followed by its neighbour.
-std::vector<Vector2> FloorSpots(const Room& room) {
+/// the middle of the room first, or the point given, and each at least two grid steps from those before, so that a
+/// spot that has no room for the table is not followed by its neighbour.
+std::vector<Vector2> FloorSpots(const Room& room, std::optional<Vector3> nearest = std::nullopt) {
   const Ref<Tile> tile = room.GetTile();
   const Weak<Camera> camera = Camera::Main();
   if (!tile || !camera) return {};
@@ -373,7 +383,8 @@ std::vector<Vector2> FloorSpots(const Room& room) {
       const Vector3 point = camera->WorldToScreenPoint(floor);
       if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
         continue;
-      if (Shows({point.x, point.y}, floor)) shown.emplace_back(Vector3::Distance(floor, middle), floor);
+      if (Shows({point.x, point.y}, floor))
+        shown.emplace_back(Vector3::Distance(floor, nearest.value_or(middle)), floor);
     }
   }
   std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -462,9 +473,10 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
   return true;
 }
 
-bool Monkey::WalksInto(const Weak<Room>& room) {
+bool Monkey::WalksInto(const Weak<Room>& room, bool untilItStops) {
   const double until = Now() + kSecondsToWalkIn;
   const auto there = [&] {
+    if (untilItStops) return false;
     const Weak<Room> now = RoomOfThePet();
     return room ? now == room : now != nullptr;
   };
@@ -579,9 +591,19 @@ bool Monkey::GoToTheTable() {
         tapped = true;
         return;
       }
-      if (const Weak<SceneObject> door = DoorBetween(*now, *where)) {
+      if (const Weak<SceneObject> door = DoorBetween(*now, *where); door && Reachable(door)) {
         Note(fmt::format("  walk into {} by {}", NameOf(where), door->Path()));
         player.Tap(Target::Object(door));
+        tapped = true;
+        return;
+      }
+      // A door in a wall that is folded takes no taps: the pet walks towards the room, and the camera along.
+      const Ref<Tile> tile = where->GetTile();
+      const Vector3 middle((tile->xMin + tile->xMax) / 2, 0, (tile->zMin + tile->zMax) / 2);
+      if (const std::vector<Vector2> spots = FloorSpots(*now, middle); !spots.empty()) {
+        Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", NameOf(where), spots.front().x,
+                         Screen::Size().y - spots.front().y));
+        player.Tap(PixelAt(spots.front()));
         tapped = true;
       }
     });
@@ -592,7 +614,17 @@ bool Monkey::GoToTheTable() {
     Note(fmt::format("  could not: the pet did not get into {}", NameOf(where)));
     return false;
   }
-  if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+  // A camera behind the pet may look past the table, or at a door before it: the pet walks up to the table.
+  for (int walk = 0; walk < kWalksBack; ++walk) {
+    if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+    const Weak<SceneObject> placed = PlacedObject(table->oid);
+    if (!placed || Reachable(placed)) break;
+    const std::vector<Vector2> spots = FloorSpots(*where, placed->Position());
+    if (spots.empty()) break;
+    Note(fmt::format("  walk up to the table by {:.0f},{:.0f}", spots.front().x, Screen::Size().y - spots.front().y));
+    Try([&] { player.Tap(PixelAt(spots.front())); });
+    Try([&] { driver.Advance(kSecondsAWalk); });
+  }
   return true;
 }
 
@@ -732,6 +764,8 @@ bool Monkey::GoAbout(std::string_view name) {
     if (!step(line)) return couldNot();
   }
   if (!startingTables) NoteStartingTables();
+  // A pet on its way somewhere, as a random tap sent it, is where it stops.
+  if (errand.indoors) WalksInto(nullptr, true);
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door.
   if (errand.startsAt && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
@@ -780,10 +814,15 @@ bool Monkey::GetReady() {
       });
       continue;
     }
-    // So is the map of the rooms, by its way back: the errands begin where the pet is.
-    if (MapMode::Active() && CanReach("MapButton/IsometricView")) {
+    // So is the map of the rooms, by its way back once that shows, or the choice of a room by its panel: the
+    // errands begin where the pet is.
+    if (MapMode::Active()) {
       Try([&] {
-        player.Tap(Target::Path("MapButton/IsometricView"));
+        if (CanReach("MapButton/IsometricView")) {
+          player.Tap(Target::Path("MapButton/IsometricView"));
+        } else {
+          CloseAPanel(player);
+        }
         driver.Advance(1);
       });
       continue;

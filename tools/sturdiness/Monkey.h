@@ -99,8 +99,9 @@ class Monkey {
   Ref<PlxPlayerItem> TheTable();
   /// Keeps the tables that stand in the home, if it shows, as those that the errand leaves where they are.
   void NoteStartingTables();
-  /// Waits until the pet is in that room, or in any room when it is none. Gives whether it got there.
-  bool WalksInto(const Weak<Room>& room);
+  /// Waits until the pet is in that room, or in any room when it is none, or has stopped walking; with
+  /// `untilItStops`, until it has stopped, wherever it is. Gives whether it got there.
+  bool WalksInto(const Weak<Room>& room, bool untilItStops = false);
 
   Driver& driver;
   Options options;
