@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
@@ -34,6 +35,12 @@
 #include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/editing/EditModeControl.h"
+#include "world/homes/editing/MapMode.h"
+#include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomeTheme.h"
+#include "world/homes/rooms/Door.h"
+#include "world/homes/rooms/DoorController.h"
+#include "world/homes/rooms/Room.h"
 #include "world/items/dock/HideShowDock.h"
 
 namespace pelluna {
@@ -61,6 +68,8 @@ struct Errand {
   std::vector<const char*> back = {};
   /// The thing of the home that the steps begin at, which the pet walks back to when it is out of reach.
   const char* startsAt = nullptr;
+  /// The steps begin in whichever room the pet is in: the pet walks back to that thing only from outdoors.
+  bool indoors = false;
 };
 const std::array kErrands = {
     Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
@@ -76,17 +85,16 @@ const std::array kErrands = {
            {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
            Errand::Leaves::HatWorn,
            {"tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
-    // The dock keeps the tab that was chosen last, and shows the furnishings only under the furniture's. The room
-    // has the space for the table once the pet is inside, when its near walls fold, unless the options show the rooms
-    // otherwise. The way back puts away the table of that room, not the one that the next room begins with.
+    // The dock keeps the tab that was chosen last, and shows the furnishings only under the furniture's. The table
+    // goes on the floor of the room where the pet is, which the camera shows once it has come to rest. The way back
+    // puts away the table that the errand placed, not the one that the back room begins with.
     Errand{"place",
            Errand::Where::Home,
-           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap Categories/Furniture/Furniture",
-            "tap Categories/Furniture/Furnishings", "drag object \"Side Table\" in ItemDock to 640,360"},
+           {"go indoors", "tap Categories/Furniture/Furniture", "tap Categories/Furniture/Furnishings", "furnish"},
            Errand::Leaves::TableOut,
-           {"tap FrontDoor", "?room 1 3 folds \"FrontLeft FrontRight\"", "tap \"Edit\"",
-            "tap SideTable in \"Room 1 : 3\"", "tap PutAway"},
-           "FrontDoor"},
+           {"go to the table", "tap \"Edit\"", "tap the table", "tap PutAway"},
+           "FrontDoor",
+           true},
     Errand{"play",
            Errand::Where::Home,
            {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"},
@@ -94,8 +102,30 @@ const std::array kErrands = {
            {},
            "GenericDoor"},
 };
-/// Where else a piece of furniture may go, when the middle of the room has no room for it.
-constexpr std::array kOtherSpots = {"480,440", "800,440", "640,520"};
+/// The piece of furniture that the home's errand places and puts away again.
+constexpr const char* kTable = "Side Table";
+/// So many spots of a floor the table is dropped on before the errand gives up, the nearest the middle first.
+constexpr int kSpotsToTry = 4;
+/// The spots of a floor lie on a grid of this many metres, and at least so far inside its edges, clear of the walls.
+constexpr float kSpotSpacing = 1;
+constexpr float kSpotMargin = 1.5f;
+/// So near, in metres, a press on the screen must reach a point of the ground for the ground to show there.
+constexpr float kSeen = 0.3f;
+/// The camera has come to rest when it moves less than so many metres, and turns less than so many degrees, in a
+/// step of so many seconds, for so many steps in a row; it is given so long to.
+constexpr float kCameraStill = 0.005f;
+constexpr float kCameraStillDegrees = 0.1f;
+constexpr float kCameraStep = 0.25f;
+constexpr int kCameraStillSteps = 2;
+constexpr float kSecondsToSettle = 8;
+/// So often the front door is tapped before the pet is taken to be unable to go in.
+constexpr int kTapsOnTheDoor = 2;
+/// How long the pet is given at most to walk into a room, and in steps of so many seconds; it has given up when it
+/// moves less than so many metres in so many steps in a row.
+constexpr float kSecondsToWalkIn = 30;
+constexpr float kWalkStep = 0.5f;
+constexpr float kStandingStill = 0.05f;
+constexpr int kStepsStanding = 4;
 const char* const kTownScene = "Town";
 /// So many times an errand signs in, waits for a place to load, or closes a panel before it gives up.
 constexpr int kRoundsToGetReady = 12;
@@ -155,10 +185,11 @@ bool CloseADialog(Player& player) {
   return false;
 }
 
-/// Closes a panel or dialog that shows, by the control that closes it, as a child would. Gives whether there was one.
+/// Closes a panel or dialog that shows, by the control that closes it, as a child would, or takes what an award panel
+/// gives. Gives whether there was one.
 bool CloseAPanel(Player& player) {
   if (CloseADialog(player)) return true;
-  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Cancel\"", "\"OK\""}) {
+  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\""}) {
     StepWords words(way);
     for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -202,6 +233,21 @@ bool CanReach(const char* name) {
   return false;
 }
 
+/// Whether a press would get through to that object now.
+bool Reachable(const Weak<SceneObject>& object) {
+  const std::vector<Target::Sighting> sightings = Target::Object(object).Sightings();
+  return std::any_of(sightings.begin(), sightings.end(),
+                     [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+}
+
+/// Whether a press at that point of the screen reaches that point of the ground, with no control, wall or furniture
+/// in front of it.
+bool Shows(Vector2 onScreen, Vector3 ground) {
+  const PointerHit hit = Pointers::TopHitAt(onScreen);
+  return hit.object && !hit.isInterface && !hit.object->GetComponent<UiRect>() &&
+         Vector3::Distance(hit.worldPosition, ground) < kSeen;
+}
+
 /// Where on the screen a tap would walk the pet towards a point: on the ground between the two, as near the point as
 /// shows and is not under a control.
 std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
@@ -218,8 +264,7 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
     if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
       continue;
     const Vector2 onScreen(point.x, point.y);
-    const PointerHit hit = Pointers::TopHitAt(onScreen);
-    if (hit.object && !hit.object->GetComponent<UiRect>()) return onScreen;
+    if (Shows(onScreen, ground)) return onScreen;
   }
   return std::nullopt;
 }
@@ -249,7 +294,8 @@ bool FoldADock(Player& player) { return TapAFold(player, false); }
 bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
   Player& player = Player::Of(driver);
   bool folded = false;
-  for (int walk = 0; walk < kWalksBack && !CanReach(name); ++walk) {
+  // Folding the dock, or waiting for the ground to show, is no walk.
+  for (int walk = 0, round = 0; walk < kWalksBack && round < 2 * kWalksBack && !CanReach(name); ++round) {
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (found.empty() || !found.front() || !pet) break;
@@ -268,6 +314,7 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
     monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
     player.Tap(PixelAt(*tap));
     driver.Advance(kSecondsAWalk);
+    ++walk;
   }
   if (!folded) return CanReach(name);
   // What the dock covered may show only while it is folded: the child taps it then, which walks the pet there and
@@ -281,12 +328,319 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
   return CanReach(name);
 }
 
+Weak<HomeTheme> TheHome() { return IsUp("HomeRoot") ? FindInScene<HomeTheme>() : nullptr; }
+
+/// The room of the home that a point lies in, if it lies in one.
+Weak<Room> RoomAround(Vector3 position) {
+  const Weak<HomeTheme> home = TheHome();
+  if (!home) return nullptr;
+  for (const Cell cell : Cell::All()) {
+    const Weak<Room> room = home->RoomAt(cell);
+    if (room && room->GetTile() && room->GetTile()->Contains(position)) return room;
+  }
+  return nullptr;
+}
+
+Weak<Room> RoomOfThePet() {
+  const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
+  return pet ? RoomAround(pet->GetPosition()) : nullptr;
+}
+
+std::string NameOf(const Weak<Room>& room) { return room ? room->Object()->Name().Str() : "the yard"; }
+
+/// Waits until the camera has come to rest, as a child waits for the picture to stop before aiming at it. Gives
+/// whether it did.
+bool CameraSettles(Driver& driver) {
+  int still = 0;
+  for (float waited = 0; waited < kSecondsToSettle; waited += kCameraStep) {
+    const Weak<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vector3 position = camera->Object()->Position();
+    const Quaternion rotation = camera->Object()->Rotation();
+    driver.Advance(kCameraStep);
+    if (!camera) return false;
+    const bool moved = Vector3::Distance(position, camera->Object()->Position()) > kCameraStill ||
+                       Quaternion::Angle(rotation, camera->Object()->Rotation()) > kCameraStillDegrees;
+    still = moved ? 0 : still + 1;
+    if (still >= kCameraStillSteps) return true;
+  }
+  return false;
+}
+
+/// Points of the screen where the floor of a room shows, clear of the controls and of what stands on it: the nearest
+/// the middle of the room first, or the point given, and each at least two grid steps from those before, so that a
+/// spot that has no room for the table is not followed by its neighbour.
+std::vector<Vector2> FloorSpots(const Room& room, std::optional<Vector3> nearest = std::nullopt) {
+  const Ref<Tile> tile = room.GetTile();
+  const Weak<Camera> camera = Camera::Main();
+  if (!tile || !camera) return {};
+  const Vector2 size = Screen::Size();
+  const Vector3 middle((tile->xMin + tile->xMax) / 2, room.Object()->Position().y, (tile->zMin + tile->zMax) / 2);
+  std::vector<std::pair<float, Vector3>> shown;
+  for (float x = tile->xMin + kSpotMargin; x <= tile->xMax - kSpotMargin; x += kSpotSpacing) {
+    for (float z = tile->zMin + kSpotMargin; z <= tile->zMax - kSpotMargin; z += kSpotSpacing) {
+      const Vector3 floor(x, middle.y, z);
+      const Vector3 point = camera->WorldToScreenPoint(floor);
+      if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
+        continue;
+      if (Shows({point.x, point.y}, floor))
+        shown.emplace_back(Vector3::Distance(floor, nearest.value_or(middle)), floor);
+    }
+  }
+  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Vector3> chosen;
+  std::vector<Vector2> spots;
+  for (const auto& [distance, floor] : shown) {
+    if (std::any_of(chosen.begin(), chosen.end(),
+                    [&](Vector3 other) { return Vector3::Distance(other, floor) < 2 * kSpotSpacing; }))
+      continue;
+    chosen.push_back(floor);
+    const Vector3 point = camera->WorldToScreenPoint(floor);
+    spots.emplace_back(point.x, point.y);
+  }
+  return spots;
+}
+
+/// The tables that stand in the home, as its records have them.
+std::vector<Ref<PlxPlayerItem>> PlacedTables(Driver& driver) {
+  const PlxOID table = SandboxRun::Of(driver).IdOf("items", kTable);
+  const Weak<HomeTheme> home = TheHome();
+  std::vector<Ref<PlxPlayerItem>> placed;
+  if (!home || !home->Services()) return placed;
+  for (const Ref<PlxPlayerItem>& item : home->Services()->GetMazeItemsImmediate()) {
+    if (item->itemID == table) placed.push_back(item);
+  }
+  return placed;
+}
+
+/// A door in the wall between two rooms side by side, which the room in front holds.
+Weak<SceneObject> DoorBetween(const Room& from, const Room& to) {
+  constexpr std::array<std::pair<Side, Side>, 4> kFacing = {
+      std::pair(Side::BackLeft, Side::FrontRight), std::pair(Side::BackRight, Side::FrontLeft),
+      std::pair(Side::FrontRight, Side::BackLeft), std::pair(Side::FrontLeft, Side::BackRight)};
+  const Cell cell = from.GetCell();
+  for (const auto& [side, opposite] : kFacing) {
+    const Cell next = side == Side::BackLeft     ? cell.BackLeft()
+                      : side == Side::BackRight  ? cell.BackRight()
+                      : side == Side::FrontRight ? cell.FrontRight()
+                                                 : cell.FrontLeft();
+    if (next != to.GetCell()) continue;
+    for (const Weak<DoorController>& opening : {from.GetDoorController(side), to.GetDoorController(opposite)}) {
+      if (!opening) continue;
+      for (const Weak<Door>& door : opening->Object()->FindAllInChildren<Door>()) {
+        if (door && door->Object()->IsActive()) return door->Object();
+      }
+    }
+  }
+  return nullptr;
+}
+
+/// Where a placed item shows at home, if its room is loaded.
+Weak<SceneObject> PlacedObject(PlxOID itemId) {
+  for (const Weak<PlacedItemController>& placed : FindAllInScene<PlacedItemController>()) {
+    if (placed && placed->GetPlayerItem() && placed->GetPlayerItem()->oid == itemId) return placed->Object();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
   if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar(); pet && IsUp("HomeRoot"))
     homeSpot = pet->GetPosition();
   driver.OnFrame([this] { Watch(); });
+  NoteStartingTables();
+}
+
+void Monkey::NoteStartingTables() {
+  if (!TheHome()) return;
+  startingTables.emplace();
+  for (const Ref<PlxPlayerItem>& table : PlacedTables(driver)) startingTables->push_back(table->oid);
+}
+
+bool Monkey::RunOwnStep(std::string_view line, bool& done) {
+  if (line == "go indoors") {
+    done = GoIndoors();
+  } else if (line == "furnish") {
+    done = Furnish();
+  } else if (line == "go to the table") {
+    done = GoToTheTable();
+  } else if (line == "tap the table") {
+    done = TapTheTable();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Monkey::WalksInto(const Weak<Room>& room, bool untilItStops) {
+  const double until = Now() + kSecondsToWalkIn;
+  const auto there = [&] {
+    if (untilItStops) return false;
+    const Weak<Room> now = RoomOfThePet();
+    return room ? now == room : now != nullptr;
+  };
+  // The way may lead round the house: the pet is given the time while it walks on.
+  std::optional<Vector3> last;
+  int stillFor = 0;
+  while (!there() && Now() < until && stillFor < kStepsStanding) {
+    const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
+    if (!pet) break;
+    const Vector3 at = pet->GetPosition();
+    stillFor = last && Vector3::Distance(*last, at) < kStandingStill ? stillFor + 1 : 0;
+    last = at;
+    Try([&] { driver.Advance(kWalkStep); });
+  }
+  return there();
+}
+
+bool Monkey::GoIndoors() {
+  if (const Weak<Room> room = RoomOfThePet()) {
+    Note(fmt::format("  the pet is in {}", NameOf(room)));
+  } else {
+    // A pet behind the house is nearer the inside of the door than its outside, and a tap takes it round to the
+    // front of the door first: the child taps once more.
+    for (int tap = 0; tap < kTapsOnTheDoor && !RoomOfThePet(); ++tap) {
+      bool tapped = false;
+      Try([&] {
+        Player::Of(driver).Tap(Target::Path("FrontDoor"));
+        tapped = true;
+      });
+      if (!tapped) return false;
+      WalksInto(nullptr);
+    }
+    if (!RoomOfThePet()) {
+      Note("  could not: the pet did not go in by the front door");
+      return false;
+    }
+    Note(fmt::format("  the pet went into {}", NameOf(RoomOfThePet())));
+  }
+  return true;
+}
+
+bool Monkey::Furnish() {
+  Player& player = Player::Of(driver);
+  const Weak<Room> room = RoomOfThePet();
+  if (!room) {
+    Note("  could not: the pet is in no room");
+    return false;
+  }
+  // A drag that ends while the camera still moves after the pet lets go of the table somewhere else.
+  if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+  std::vector<Vector2> spots = FloorSpots(*room);
+  if (spots.empty()) {
+    Note(fmt::format("  could not: the floor of {} does not show", NameOf(room)));
+    return false;
+  }
+  if (spots.size() > kSpotsToTry) spots.resize(kSpotsToTry);
+  for (const Vector2 spot : spots) {
+    Note(fmt::format("  drop the table in {} at {:.0f},{:.0f}", NameOf(room), spot.x, Screen::Size().y - spot.y));
+    bool dropped = false;
+    Try([&] {
+      StepWords from(fmt::format("object \"{}\" in ItemDock", kTable));
+      player.Drag(Target::Read(from), PixelAt(spot));
+      dropped = true;
+    });
+    if (!dropped) return false;
+    // The sandbox answers, which it may hold up, or the home refuses the spot with a message.
+    const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+    const auto refused = [] { return CanReach("Panel/Buttons/OK"); };
+    while (!IsLeft(driver, options.userName, Errand::Leaves::TableOut) && !refused() && Now() < until)
+      Try([&] { driver.Advance(0.5f); });
+    // The end of the errand tells whether the table went out.
+    if (!refused()) return true;
+    Note("  the spot was refused");
+    CloseADialog(player);
+    Try([&] { driver.Advance(1); });
+  }
+  return true;
+}
+
+Ref<PlxPlayerItem> Monkey::TheTable() {
+  for (const Ref<PlxPlayerItem>& table : PlacedTables(driver)) {
+    if (!startingTables ||
+        std::find(startingTables->begin(), startingTables->end(), table->oid) == startingTables->end())
+      return table;
+  }
+  return nullptr;
+}
+
+bool Monkey::GoToTheTable() {
+  const Ref<PlxPlayerItem> table = TheTable();
+  const Weak<HomeTheme> home = TheHome();
+  const Weak<Room> where = table && home ? home->RoomAt(Cell::OfRoomOrdinal(table->GetRoomOrdinal())) : nullptr;
+  if (!where) {
+    Note("  could not: no table that the errand placed stands in a room");
+    return false;
+  }
+  Player& player = Player::Of(driver);
+  for (int round = 0; round < kWalksBack && RoomOfThePet() != where; ++round) {
+    const Weak<Room> now = RoomOfThePet();
+    bool tapped = false;
+    Try([&] {
+      if (!now) {
+        player.Tap(Target::Path("FrontDoor"));
+        tapped = true;
+        return;
+      }
+      // The way through shows on the room's floor, or else on the door that leads there.
+      if (const std::vector<Vector2> spots = FloorSpots(*where); !spots.empty()) {
+        Note(fmt::format("  walk into {} by {:.0f},{:.0f}", NameOf(where), spots.front().x,
+                         Screen::Size().y - spots.front().y));
+        player.Tap(PixelAt(spots.front()));
+        tapped = true;
+        return;
+      }
+      if (const Weak<SceneObject> door = DoorBetween(*now, *where); door && Reachable(door)) {
+        Note(fmt::format("  walk into {} by {}", NameOf(where), door->Path()));
+        player.Tap(Target::Object(door));
+        tapped = true;
+        return;
+      }
+      // A door in a wall that is folded takes no taps: the pet walks towards the room, and the camera along.
+      const Ref<Tile> tile = where->GetTile();
+      const Vector3 middle((tile->xMin + tile->xMax) / 2, 0, (tile->zMin + tile->zMax) / 2);
+      if (const std::vector<Vector2> spots = FloorSpots(*now, middle); !spots.empty()) {
+        Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", NameOf(where), spots.front().x,
+                         Screen::Size().y - spots.front().y));
+        player.Tap(PixelAt(spots.front()));
+        tapped = true;
+      }
+    });
+    if (!tapped) break;
+    WalksInto(now ? where : nullptr);
+  }
+  if (RoomOfThePet() != where) {
+    Note(fmt::format("  could not: the pet did not get into {}", NameOf(where)));
+    return false;
+  }
+  // A camera behind the pet may look past the table, or at a door before it: the pet walks up to the table.
+  for (int walk = 0; walk < kWalksBack; ++walk) {
+    if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+    const Weak<SceneObject> placed = PlacedObject(table->oid);
+    if (!placed || Reachable(placed)) break;
+    const std::vector<Vector2> spots = FloorSpots(*where, placed->Position());
+    if (spots.empty()) break;
+    Note(fmt::format("  walk up to the table by {:.0f},{:.0f}", spots.front().x, Screen::Size().y - spots.front().y));
+    Try([&] { player.Tap(PixelAt(spots.front())); });
+    Try([&] { driver.Advance(kSecondsAWalk); });
+  }
+  return true;
+}
+
+bool Monkey::TapTheTable() {
+  const Ref<PlxPlayerItem> table = TheTable();
+  const Weak<SceneObject> placed = table ? PlacedObject(table->oid) : nullptr;
+  if (!placed) {
+    Note("  could not: the table does not show");
+    return false;
+  }
+  bool tapped = false;
+  Try([&] {
+    Player::Of(driver).Tap(Target::Object(placed));
+    tapped = true;
+  });
+  return tapped;
 }
 
 bool Monkey::HasArrived() { return Arrival::HasArrived() && Scenes::Current(); }
@@ -382,6 +736,7 @@ bool Monkey::GoAbout(std::string_view name) {
     const bool optional = line.starts_with('?');
     if (optional) line.remove_prefix(1);
     bool done = true;
+    if (RunOwnStep(line, done)) return done || optional;
     Try([&] {
       done = false;
       JourneyStep::Run(driver, std::string(line));
@@ -408,24 +763,21 @@ bool Monkey::GoAbout(std::string_view name) {
   for (const std::string& line : way) {
     if (!step(line)) return couldNot();
   }
+  if (!startingTables) NoteStartingTables();
+  // A pet on its way somewhere, as a random tap sent it, is where it stops.
+  if (errand.indoors) WalksInto(nullptr, true);
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door.
-  if (errand.startsAt) {
+  if (errand.startsAt && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
     Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, homeSpot); });
-    if (!near) Note(fmt::format("  could not: walk back to {}", errand.startsAt));
+    // On its way, the pet may have gone indoors, where the errand begins all the same.
+    if (!near && !(errand.indoors && RoomOfThePet()))
+      Note(fmt::format("  could not: walk back to {}", errand.startsAt));
   }
   const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);
   if (goBack) Note("  the way back");
   for (const char* line : goBack ? errand.back : errand.steps) {
     if (!step(line)) return couldNot();
-  }
-  // A piece dropped where it cannot stand goes back to the dock: the child tries another spot.
-  if (errand.leaves == Errand::Leaves::TableOut && !goBack) {
-    for (const char* spot : kOtherSpots) {
-      Try([&] { driver.Advance(1); });
-      if (IsLeft(driver, options.userName, errand.leaves)) break;
-      if (!step(fmt::format("drag object \"Side Table\" in ItemDock to {}", spot))) return couldNot();
-    }
   }
   // What the way back does shows once the sandbox has answered, which it may hold up.
   if (errand.leaves != Errand::Leaves::Nothing) {
@@ -458,6 +810,19 @@ bool Monkey::GetReady() {
     if (EditModeControl::EditMode() && CanReach("EditButton")) {
       Try([&] {
         player.Tap(Target::Path("EditButton"));
+        driver.Advance(1);
+      });
+      continue;
+    }
+    // So is the map of the rooms, by its way back once that shows, or the choice of a room by its panel: the
+    // errands begin where the pet is.
+    if (MapMode::Active()) {
+      Try([&] {
+        if (CanReach("MapButton/IsometricView")) {
+          player.Tap(Target::Path("MapButton/IsometricView"));
+        } else {
+          CloseAPanel(player);
+        }
         driver.Advance(1);
       });
       continue;

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "core/math/Random.h"
+#include "core/object/Ref.h"
+#include "protocol/model/PlxOID.h"
 #include "tools/driver/Driver.h"
 
 namespace pelluna {
+
+class PlxPlayerItem;
+class Room;
 
 /// Plays the game at random from a seed: it taps, drags and types on whatever the screen shows, while the sandbox
 /// refuses, holds up and drops calls. It signs in again whenever it finds itself at the login screen. A seed gives the
@@ -78,6 +83,26 @@ class Monkey {
   /// Runs an action, which may find that its target went away in the meantime; any other error ends the run.
   void Try(const std::function<void()>& action);
 
+  // The steps of the home's errands that no journey step takes, since they look at the screen first.
+  /// Gives whether the line is one of these, and then in `done` whether it got done.
+  bool RunOwnStep(std::string_view line, bool& done);
+  /// Taps the front door, unless the pet is in a room already.
+  bool GoIndoors();
+  /// Once the camera has come to rest, drags the table from the dock to a spot of the floor of the pet's room that
+  /// shows, and to others while the home refuses the spot.
+  bool Furnish();
+  /// Takes the pet to the room where the table that the errand placed stands: in by the front door, and on by a
+  /// tap on that room's floor or on the door to it.
+  bool GoToTheTable();
+  bool TapTheTable();
+  /// The table that the errand placed, or that a random drag did: placed, and not one of those placed from the start.
+  Ref<PlxPlayerItem> TheTable();
+  /// Keeps the tables that stand in the home, if it shows, as those that the errand leaves where they are.
+  void NoteStartingTables();
+  /// Waits until the pet is in that room, or in any room when it is none, or has stopped walking; with
+  /// `untilItStops`, until it has stopped, wherever it is. Gives whether it got there.
+  bool WalksInto(const Weak<Room>& room, bool untilItStops = false);
+
   Driver& driver;
   Options options;
   Random random;
@@ -91,6 +116,8 @@ class Monkey {
   double nextMishap = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;
+  /// The tables that stood in the home when the monkey first saw it, which its errand leaves where they are.
+  std::optional<std::vector<PlxOID>> startingTables;
   bool mishapsOn = true;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -186,9 +187,20 @@ int UnplacedInSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID item) {
   return units;
 }
 
+/// The player's things of that item that stand somewhere, as the sandbox has saved them.
+std::vector<PlxOID> PlacedInSandbox(sandbox::Sandbox& server, PlxOID player, PlxOID item) {
+  std::vector<PlxOID> placed;
+  for (const Ref<PlxPlayerItem>& each : server.Saved().Of<sandbox::Inventory>(player).items) {
+    if (each->itemID == item && each->IsItemPlaced()) placed.push_back(each->oid);
+  }
+  std::sort(placed.begin(), placed.end());
+  return placed;
+}
+
 // Random taps leave the home in any state: the dock on another tab, the pet out by the road with the door under the
-// controls, the home being edited, the camera zoomed in so close that the door is off the screen. Furnishing begins
-// from each, and so does putting away again.
+// controls or behind the house, the pet in the back room and then out, the home being edited or shown as its map, the
+// camera zoomed in so close that the door is off the screen. Furnishing begins from each, and so does putting away
+// again, which leaves the table that the back room begins with where it stands.
 TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   const struct {
     const char* left;
@@ -198,7 +210,12 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   } cases[] = {
       {"the dock on the clothes", {"tap Categories/Clothing/Clothing"}, {"tap Categories/Clothing/Clothing"}},
       {"the pet by the road", {"walk to 26 4", "advance 1"}, {}},
+      {"the pet behind the house", {"walk to 24 12", "advance 2", "walk to 25 17", "advance 2"}, {}},
+      {"the pet in the back room, and then out of the house",
+       {"tap GenericDoor", "room 2 3 folds \"FrontLeft FrontRight\""},
+       {"tap FrontDoor", "advance 8"}},
       {"the home being edited", {"tap \"Edit\""}, {"tap \"Edit\""}},
+      {"the map of the rooms", {"tap \"Rooms\""}, {"tap \"Rooms\""}},
       {"the camera zoomed in by the road",
        {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"},
        {}},
@@ -213,6 +230,7 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
     const PlxOID ada = run.PlayerId("ada");
     const PlxOID table = run.IdOf("items", "Side Table");
     ASSERT_EQ(UnplacedInSandbox(run.Server(), ada, table), 1);
+    const std::vector<PlxOID> standing = PlacedInSandbox(run.Server(), ada, table);
 
     const auto diary = [&] { return Text::Join("\n", monkey.Diary()); };
     EXPECT_TRUE(monkey.GoAbout("place")) << diary();
@@ -220,6 +238,7 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
     for (const char* step : each.again) JourneyStep::Run(driver, step);
     EXPECT_TRUE(monkey.GoAbout("place")) << diary();
     EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, table), 1) << diary();
+    EXPECT_EQ(PlacedInSandbox(run.Server(), ada, table), standing) << diary();
     driver.Finish();
   }
 }
