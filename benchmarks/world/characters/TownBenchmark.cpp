@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "benchmarks/world/support/DrawnFrames.h"
 #include "benchmarks/world/support/ThreadClock.h"
@@ -104,10 +105,20 @@ void Town50Chatting(benchmark::State& state) {
   const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
   if (pets.Count() < kCrowd) return state.SkipWithError("Not every pet has come");
 
+  // Each frame of the game on its own: while a call or a push is on its way, and for a few frames after, a step of
+  // the driver runs further frames of no time, which the game would have spread over steps of its own.
   std::vector<double> frames;
+  double frameBegan = 0;
+  bool stepping = false, firstOfStep = false;
+  driver.OnFrame([&] {
+    if (!stepping || std::exchange(firstOfStep, false)) return;
+    const double now = ThreadMilliseconds();
+    frames.push_back(now - frameBegan);
+    frameBegan = now;
+  });
+  int turn = 0;
   for (auto _ : state) {
     // What the sandbox does meanwhile is not our frame.
-    const int turn = static_cast<int>(frames.size());
     sandbox::ScriptedPlayer& player = *crowd[turn % crowd.size()];
     if (turn % 30 == 0) {
       player.Call<PlxSendMessageSvc>(String("Who wants to play?"), PlxOID(), List<PlxOID>(), PlxOID(),
@@ -115,14 +126,21 @@ void Town50Chatting(benchmark::State& state) {
     } else if (turn % 30 == 15) {
       player.MoveTo(SomewhereInTheSquare(random));
     }
+    ++turn;
     run.Server().Poll();
-    // A whole frame of the client as the driver plays it, with the clock going on; the sandbox has already sent
-    // what there was, so its turn in the frame finds little to do.
-    const double start = ThreadMilliseconds();
+    // The client's frames as the driver plays them, with the clock going on; the sandbox has already sent what there
+    // was, so its turn in the frame finds little to do.
+    stepping = firstOfStep = true;
+    frameBegan = ThreadMilliseconds();
     driver.Step();
-    frames.push_back(ThreadMilliseconds() - start);
+    frames.push_back(ThreadMilliseconds() - frameBegan);
+    stepping = false;
   }
   state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
+  state.counters["frames"] = static_cast<double>(frames.size());
+  double total = 0;
+  for (const double frame : frames) total += frame;
+  state.counters["mean_ms"] = total / static_cast<double>(frames.size());
   std::sort(frames.begin(), frames.end());
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
   state.counters["worst_ms"] = frames.back();
