@@ -104,10 +104,11 @@ void SearchPage(benchmark::State& state) {
       });
 }
 
-/// An editor's filter of 20 KB as the filter parser binds it: each of its values a parameter of its own.
-void NumberFilter(benchmark::State& state) {
+/// An editor's filter of `bytes` as the filter parser binds it: each of its values a parameter of its own. Two sizes,
+/// so that the time can be seen to grow with the filter's length and not with its square.
+void NumberFilter(benchmark::State& state, size_t bytes) {
   DbCommand command{"name in ("};
-  while (command.text.size() < 20'000) {
+  while (command.text.size() < bytes) {
     if (!command.parameters.empty()) command.text += ", ";
     command.text += Sql::Bind(command.parameters, fmt::format("Item {}", command.parameters.size()));
   }
@@ -116,7 +117,8 @@ void NumberFilter(benchmark::State& state) {
   state.counters["parameters"] = static_cast<double>(command.parameters.size());
 }
 
-BENCHMARK(NumberFilter)->Name("Content/NumberFilter20KB")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NumberFilter, 20KB, 20'000)->Name("Content/NumberFilter20KB")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NumberFilter, 200KB, 200'000)->Name("Content/NumberFilter200KB")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadObject)->Name("Content/LoadObject")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchPage)->Name("Content/SearchPage")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
