@@ -51,10 +51,11 @@ bool StandsFor(const Weak<SceneObject>& hit, const Weak<SceneObject>& target) {
 }
 
 /// Why a press on `hit` does not reach the target. A message of the game says what it shows, as its title and text,
-/// since its dimmed backdrop alone does not tell one message from another.
-std::string CoveredBy(const Weak<SceneObject>& hit) {
+/// since its dimmed backdrop alone does not tell one message from another; that reads every text on the screen, so it
+/// is told only where the reason is `kept`.
+std::string CoveredBy(const Weak<SceneObject>& hit, bool kept) {
   std::string why = fmt::format("is covered by {}", hit->Path());
-  const Weak<SystemMessageController> message = hit->FindInParents<SystemMessageController>();
+  const Weak<SystemMessageController> message = kept ? hit->FindInParents<SystemMessageController>() : nullptr;
   if (!message) return why;
   std::vector<std::string> said;
   for (const Ui::VisibleText& shown : Ui::VisibleTexts()) {
@@ -65,12 +66,12 @@ std::string CoveredBy(const Weak<SceneObject>& hit) {
 }
 
 /// A target in the world that takes presses through colliders is reached only where no other collider lies in front.
-std::optional<Reach> ColliderObstacle(Vector2 point, const Weak<SceneObject>& target) {
+std::optional<Reach> ColliderObstacle(Vector2 point, const Weak<SceneObject>& target, bool kept) {
   if (IsInterface(target) || !ReceiverOf(target) || !target->FindInChildren<Collider>()) return std::nullopt;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
   if (!hit) return Reach{std::nullopt, "takes no presses"};
   if (hit->IsInside(target) || ReceiverOf(hit) == ReceiverOf(target)) return std::nullopt;
-  return Reach{std::nullopt, CoveredBy(hit)};
+  return Reach{std::nullopt, CoveredBy(hit, kept)};
 }
 
 /// Where a target in the world that takes presses through colliders can be pressed: over those colliders, rather than
@@ -89,11 +90,12 @@ std::optional<Rect> HitArea(const Weak<SceneObject>& target) {
   return box ? Target::AreaOfBox(target, *box) : std::nullopt;
 }
 
-Reach ReachAt(Vector2 point, const Weak<SceneObject>& target) {
-  if (std::optional<Reach> blocked = ColliderObstacle(point, target)) return *blocked;
+/// Whether a press at `point` gets through to `target`, and if not, why: in full only where the reason is `kept`.
+Reach ReachAt(Vector2 point, const Weak<SceneObject>& target, bool kept) {
+  if (std::optional<Reach> blocked = ColliderObstacle(point, target, kept)) return *blocked;
   Weak<SceneObject> hit = Pointers::TopHitAt(point).object;
   if (!StandsFor(hit, target)) {
-    return {std::nullopt, hit ? CoveredBy(hit) : "takes no presses"};
+    return {std::nullopt, hit ? CoveredBy(hit, kept) : "takes no presses"};
   }
   Weak<SceneObject> receiver = ReceiverOf(hit);
   if (Weak<SceneObject> meant = ReceiverOf(target);
@@ -117,7 +119,8 @@ Reach Reach::For(const Target::Sighting& sighting) {
     if (!area) continue;
     for (float y : kFractions) {
       for (float x : kFractions) {
-        Reach reach = ReachAt(area->PointAt({x, y}), sighting.object);
+        // Only the first point that fails tells why.
+        Reach reach = ReachAt(area->PointAt({x, y}), sighting.object, !fallback);
         if (reach.point) return reach;
         if (!fallback) fallback = reach;
       }
