@@ -15,6 +15,8 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(GameView);
 
+void GameView::Describe(Type<GameView>& type) { type.Operation("LeaveGame", &GameView::LeaveGame); }
+
 namespace {
 
 /// The engine's settings that a game may change for itself, as the world had them before the game came.

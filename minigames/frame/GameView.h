@@ -19,6 +19,9 @@ class GameView : public BaseController, public IGameView, public IGameExit {
   static constexpr int WIN_GAME = GameExit::WIN_GAME;
   static constexpr int OPPONENT_DISCONNECTED = GameExit::OPPONENT_DISCONNECTED;
 
+  /// `LeaveGame`, for a scene's leave button: every game has one, whether or not it overrides the way out.
+  static void Describe(Type<GameView>& type);
+
   /// The loader calls this when the scene is there. An override calls this one first. Unless the game has a host
   /// already, its quest hosts it.
   void Initialize(const Ref<GameStartUpData>& data) override;

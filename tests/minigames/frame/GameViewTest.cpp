@@ -86,6 +86,28 @@ TEST_F(GameViewEnd, AnEndWithoutTheScreenGoesBackWithTheAwards) {
   EXPECT_EQ(end.Value()->gameData, score);
 }
 
+// A view whose game has its own way out and describes nothing.
+struct OwnWayOut : GameView {
+  void LeaveGame() override { ++left; }
+  int left = 0;
+};
+PELLUNA_COMPONENT(OwnWayOut);
+
+// A scene's leave button names LeaveGame on whatever view the game has: it goes back with no score and no end screen,
+// or takes the game's own way out where it has one.
+TEST_F(GameViewEnd, ALeaveButtonReachesEveryViewAndTheGamesOwnWayOut) {
+  host->Start(*view);
+  EXPECT_TRUE(view->Object()->Send("LeaveGame"));
+  RunFrames(2);
+  EXPECT_TRUE(host->reports.empty()) << "a plain leave has no score to report";
+  EXPECT_TRUE(host->endScreens.empty());
+  EXPECT_EQ(host->returns, 1);
+
+  const auto own = Spawn<OwnWayOut>("Own");
+  EXPECT_TRUE(own->Object()->Send("LeaveGame"));
+  EXPECT_EQ(own->left, 1);
+}
+
 TEST_F(GameViewEnd, AFailedReportShowsNoScreenAndLeavesTheWayBackToTheHost) {
   host->refusesReports = true;
   host->Start(*view);
