@@ -87,6 +87,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// Brought up to date by the call.
   const CanvasTree& Tree();
   std::optional<Rect> VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const;
+  /// The same as it is drawn, which differs while the node or one above it is drawn larger or smaller than it is laid
+  /// out, as a panel that pops in is.
+  std::optional<Rect> DrawnArea(const CanvasTree::Node& node, const Rect& localArea) const;
 
   /// Drawn over all cameras, in screen pixels.
   bool IsOverlay() const;
@@ -98,6 +101,8 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
  private:
   const Canvas& Root() const;
   Rect Viewport() const;
+  /// Where an area of the canvas shows on the screen, if it does.
+  std::optional<Rect> OnScreen(const CanvasTree::Node& node, const Rect& area) const;
   void PlaceOnScreen(const Rect& viewport, float scale);
   /// From its own space to screen pixels, as it is drawn over all cameras.
   Matrix4 ToScreen() const;
