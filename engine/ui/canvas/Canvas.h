@@ -71,6 +71,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
   /// The objects of this canvas and those inside it that lie under a point, topmost first.
   std::vector<PointerHit> HitsAt(Vector2 screenPoint);
+  /// Changes whenever anything that it draws itself may have, as when a control moves, shows or hides; the same while
+  /// all stands still. A canvas inside it that stands alone has its own.
+  int DrawnVersion() { return Tree().Version(); }
 
   void OnEnable() override;
   void OnDisable() override;
