@@ -16,6 +16,8 @@
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libpango\nleak:_dri.so\nleak:libsphinxbase\n";
 }
+// A leak they hold back is theirs, not a finding: listing them at the end of every run only hides what is.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 #if __has_feature(thread_sanitizer)
 // Outside libraries, built without the sanitizer, that share state with threads of their own by means that it cannot

@@ -10,7 +10,7 @@ namespace pelluna {
 namespace {
 
 std::vector<void (*)()>& Registered(Reset::Scope scope) {
-  static std::vector<void (*)()> resets[2];
+  static std::vector<void (*)()> resets[3];
   return resets[scope];
 }
 
@@ -28,6 +28,7 @@ void Reset::Logout() {
 }
 
 void Reset::All() {
+  Run(Scenes);
   Run(OnLogout);
   Run(OnShutdown);
   do {

@@ -12,13 +12,17 @@ class Reset {
     OnLogout,
     /// State that lasts as long as the program: reset between tests and at exit only.
     OnShutdown,
+    /// What holds the scenes, which goes before all the rest between tests and at exit, so that what their objects do
+    /// as they go, such as taking a listener off the bus, finds the program's other state as it was. A logout likewise
+    /// lets the session's objects go before it resets what they leave.
+    Scenes,
   };
 
   Reset(Scope scope, void (*reset)());
 
   /// Runs the logout resets.
   static void Logout();
-  /// Runs every reset and drops all that is scheduled or waiting on a promise.
+  /// Runs every reset, the scenes' first, and drops all that is scheduled or waiting on a promise.
   static void All();
 };
 

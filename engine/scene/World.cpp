@@ -37,7 +37,7 @@ Registrations& Registered() {
 bool stepping = false;
 bool quitRequested = false;
 
-const Reset kReset(Reset::OnShutdown, &World::Reset);
+const Reset kReset(Reset::Scenes, &World::Reset);
 
 void Run(Phase phase) {
   for (const System& system : Registered().systems[static_cast<int>(phase)]) Guarded(system.name, system.run);

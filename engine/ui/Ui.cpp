@@ -10,6 +10,18 @@ namespace {
 
 const bool kSettles = World::AddSystem(Phase::Layout, "interface layout", Ui::Settle);
 
+/// Where an interface object lies in the tree of the canvas that draws it, once laid out; nothing while that is off.
+const CanvasTree::Node* NodeOf(const Weak<SceneObject>& object, Weak<Canvas>& canvas) {
+  Ui::Settle();
+  const Weak<UiRect> rect = object ? object->GetComponent<UiRect>() : nullptr;
+  canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas || !canvas->IsActiveAndEnabled()) return nullptr;
+  for (const CanvasTree::Node& node : canvas->Tree().Nodes()) {
+    if (object == node.object) return &node;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Ui::Settle() {
@@ -36,14 +48,15 @@ std::vector<Ui::VisibleText> Ui::VisibleTexts() {
 }
 
 std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object) {
-  Settle();
-  const Weak<UiRect> rect = object ? object->GetComponent<UiRect>() : nullptr;
-  const Weak<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
-  if (!canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
-  for (const CanvasTree::Node& node : canvas->Tree().Nodes()) {
-    if (object == node.object) return canvas->VisibleArea(node, rect->Area());
-  }
-  return std::nullopt;
+  Weak<Canvas> canvas;
+  const CanvasTree::Node* node = NodeOf(object, canvas);
+  return node ? canvas->VisibleArea(*node, node->rect->Area()) : std::nullopt;
+}
+
+std::optional<Rect> Ui::DrawnArea(const Weak<SceneObject>& object, std::optional<Rect> localArea) {
+  Weak<Canvas> canvas;
+  const CanvasTree::Node* node = NodeOf(object, canvas);
+  return node ? canvas->DrawnArea(*node, localArea.value_or(node->rect->Area())) : std::nullopt;
 }
 
 Ui::Statistics& Ui::Counts() {

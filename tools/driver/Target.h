@@ -44,6 +44,7 @@ class Target {
   /// The objects that a path names, whether or not they show.
   std::vector<Weak<SceneObject>> Objects() const;
   bool IsPixel() const { return kind == Kind::Pixel; }
+  bool IsText() const { return kind == Kind::Text; }
   std::string ToString() const;
 
   /// Where a box in the world shows, as seen by the camera or the overlay that shows `object`.

@@ -81,7 +81,25 @@ void Home500Drawn(benchmark::State& state) {
   DrawFrames(state);
 }
 
+/// A frame without its drawing while a piece of the first room is edited, its menu floating over it clear of the HUD.
+void HomeEditing(benchmark::State& state) {
+  Driver driver({.name = "home-editing"});
+  for (const char* line : {"patience 30", "start as ada", "tap FrontDoor", "walk to 33 20", "tap \"Edit\"",
+                           "tap FloorLamp", "see EditMenu", "advance 1"})
+    JourneyStep::Run(driver, line);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const double start = ThreadMilliseconds();
+    World::Step();
+    frames.push_back(ThreadMilliseconds() - start);
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["p50_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
 BENCHMARK(Home500)->Name("Frame/Home500")->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeEditing)->Name("Frame/HomeEditing")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Home500Drawn)->Name("Frame/Home500Drawn")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -164,6 +164,16 @@ const CanvasTree& Canvas::Tree() {
 std::optional<Rect> Canvas::VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const {
   Rect area = CanvasTree::BoxAround(node.toCanvas, localArea);
   if (node.clip) area = area.Intersection(*node.clip);
+  return OnScreen(node, area);
+}
+
+std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& localArea) const {
+  Rect area = node.Drawn(CanvasTree::BoxAround(node.toCanvas, localArea));
+  if (node.drawnClip) area = area.Intersection(*node.drawnClip);
+  return OnScreen(node, area);
+}
+
+std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
 
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };

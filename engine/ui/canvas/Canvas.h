@@ -71,6 +71,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
   /// The objects of this canvas and those inside it that lie under a point, topmost first.
   std::vector<PointerHit> HitsAt(Vector2 screenPoint);
+  /// Changes whenever anything that it draws itself may have, as when a control moves, shows or hides; the same while
+  /// all stands still. A canvas inside it that stands alone has its own.
+  int DrawnVersion() { return Tree().Version(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -87,6 +90,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// Brought up to date by the call.
   const CanvasTree& Tree();
   std::optional<Rect> VisibleArea(const CanvasTree::Node& node, const Rect& localArea) const;
+  /// The same as it is drawn, which differs while the node or one above it is drawn larger or smaller than it is laid
+  /// out, as a panel that pops in is.
+  std::optional<Rect> DrawnArea(const CanvasTree::Node& node, const Rect& localArea) const;
 
   /// Drawn over all cameras, in screen pixels.
   bool IsOverlay() const;
@@ -98,6 +104,8 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
  private:
   const Canvas& Root() const;
   Rect Viewport() const;
+  /// Where an area of the canvas shows on the screen, if it does.
+  std::optional<Rect> OnScreen(const CanvasTree::Node& node, const Rect& area) const;
   void PlaceOnScreen(const Rect& viewport, float scale);
   /// From its own space to screen pixels, as it is drawn over all cameras.
   Matrix4 ToScreen() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/controls/Slider.h"
@@ -76,6 +77,7 @@ Vector2 ScrollView::Position() const {
   for (const int axis : {0, 1}) {
     const float hidden = (area.Size() - view.Size())[axis];
     if (hidden > kRestingDistance) position[axis] = (view.Min() - area.Min())[axis] / hidden;
+    if (wanted[axis]) position[axis] = *wanted[axis];
   }
   return position;
 }
@@ -88,13 +90,35 @@ void ScrollView::SetPosition(Vector2 position) {
 
 void ScrollView::SetPositionOnAxis(int axis, float position) {
   if (!Viewport() || !std::isfinite(position)) return;
+  velocity[axis] = 0;
   Layouts::Flush();
+  // Content that has not joined its canvas yet is laid out when it does, about its pivot, which would undo a move
+  // made now, as a row that is centred in its view and grows both ways.
+  if (!content->IsActiveAndEnabled()) {
+    if (!wanted[0] && !wanted[1]) Layouts::Settled().Add(this, &ScrollView::PlaceWanted);
+    wanted[axis] = position;
+    return;
+  }
+  wanted[axis].reset();
+  PlaceOnAxis(axis, position);
+}
+
+void ScrollView::PlaceOnAxis(int axis, float position) {
   const Rect view = Viewport()->Area();
   const Rect area = ContentArea();
   Vector2 shift;
   shift[axis] = (view.Min() - area.Min())[axis] - position * (area.Size() - view.Size())[axis];
   MoveContent(shift);
-  velocity[axis] = 0;
+}
+
+void ScrollView::PlaceWanted() {
+  if (content && Viewport() && !content->IsActiveAndEnabled()) return;
+  Layouts::Settled().RemoveAll(this);
+  const auto placing = std::exchange(wanted, {});
+  if (!content || !Viewport()) return;
+  for (const int axis : {0, 1}) {
+    if (placing[axis]) PlaceOnAxis(axis, *placing[axis]);
+  }
 }
 
 void ScrollView::Reveal(const UiRect& item) {

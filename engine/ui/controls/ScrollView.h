@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/BoundEvent.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/pointer/PointerHandlers.h"
@@ -31,7 +34,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   bool FitsContent() const { return fitsContent; }
   void SetFitsContent(bool value);
 
-  /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end.
+  /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end. A position set while the
+  /// content cannot be laid out, its window being hidden or only now being shown, is taken up once it has been.
   Vector2 Position() const;
   float HorizontalPosition() const { return Position().x; }
   float VerticalPosition() const { return Position().y; }
@@ -70,6 +74,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   Vector2 Overshoot(Vector2 shift) const;
   void MoveContent(Vector2 shift);
   void SetPositionOnAxis(int axis, float position);
+  void PlaceOnAxis(int axis, float position);
+  void PlaceWanted();
   void Coast(float seconds);
   void ShowBar(const Weak<Slider>& bar, int axis) const;
 
@@ -85,6 +91,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   Weak<Slider> horizontalBar;
   Weak<Slider> verticalBar;
 
+  /// Positions set before the content was laid out, by axis.
+  std::array<std::optional<float>, 2> wanted;
   Vector2 velocity;
   bool dragging = false;
   Vector2 pointerStart;

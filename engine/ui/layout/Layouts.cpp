@@ -23,7 +23,10 @@ Pending& State() {
   return pending;
 }
 
-const bool kResets = World::AddReset([] { State() = {}; });
+const bool kResets = World::AddReset([] {
+  State() = {};
+  Layouts::Settled().Clear();
+});
 
 template <class T>
 const T* PartOf(const UiRect& rect) {
@@ -82,19 +85,32 @@ void Layouts::Flush() {
   Pending& pending = State();
   if (pending.flushing) return;
   pending.flushing = true;
-  for (int round = 0; round < kMostRounds && !pending.rects.empty(); ++round) {
-    for (const Weak<UiRect>& rect : OutermostFirst(std::exchange(pending.rects, {}))) {
-      if (!rect) continue;
-      rect->awaitsLayout = false;
-      Guarded("interface layout", [&] {
-        rect->GiveParentARect();
-        const std::vector<Ref<UiComponent>> parts = rect->Parts();
-        for (const Ref<UiComponent>& part : parts) part->FitSelf();
-        for (const Ref<UiComponent>& part : parts) part->ArrangeChildren();
-      });
+  const auto runRounds = [&pending] {
+    for (int round = 0; round < kMostRounds && !pending.rects.empty(); ++round) {
+      for (const Weak<UiRect>& rect : OutermostFirst(std::exchange(pending.rects, {}))) {
+        if (!rect) continue;
+        rect->awaitsLayout = false;
+        Guarded("interface layout", [&] {
+          rect->GiveParentARect();
+          const std::vector<Ref<UiComponent>> parts = rect->Parts();
+          for (const Ref<UiComponent>& part : parts) part->FitSelf();
+          for (const Ref<UiComponent>& part : parts) part->ArrangeChildren();
+        });
+      }
     }
+  };
+  runRounds();
+  if (!Settled().IsEmpty()) {
+    Settled().Raise();
+    // What the results placed may want laying out in turn.
+    runRounds();
   }
   pending.flushing = false;
+}
+
+Event<>& Layouts::Settled() {
+  static Event<> settled;
+  return settled;
 }
 
 void Layouts::RebuildNow(const Weak<SceneObject>& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/object/Event.h"
 #include "engine/ui/UiRect.h"
 
 namespace pelluna {
@@ -12,6 +13,9 @@ class Layouts {
   static void Flush();
   /// The same, and lays out this object again even if nothing has changed.
   static void RebuildNow(const Weak<SceneObject>& object);
+  /// Raised at the end of each flush, once what was pending has been laid out, for what must be placed by the results,
+  /// as a scroll view places content that was not yet laid out when its position was set.
+  static Event<>& Settled();
 
   /// What a layout would like to give the object: the size of its LayoutItem, else its own fixed size, else that of
   /// its content.

@@ -214,6 +214,31 @@ AutoScrollToEnd: {enabled: false}
   EXPECT_NEAR(scroll->HorizontalPosition(), left, 0.01f);
 }
 
+// A strip filled and set going while its window waits hidden, as an award window behind another, begins at its start
+// once the window shows, though it stands in the middle of its view and grows both ways as it is laid out.
+TEST_F(Scrolling, AStripSetGoingWhileItsWindowIsHiddenBeginsAtItsStart) {
+  const auto window = Add("{active: false}");
+  const auto strip = content.Instantiate(R"(
+from: Kit/ScrollRow
+rect: {size: [600, 200]}
+AutoScrollToEnd: {enabled: false}
+/Viewport/Content: {rect: {at: Center, width: 0}}
+)",
+                                         window);
+  driver.Step();
+  const auto row = strip->FindChild("Viewport/Content");
+  for (int award = 0; award < 5; ++award) content.Instantiate("{rect: {size: 150}, Image: {}}", row);
+  strip->GetComponent<AutoScrollToEnd>()->SetEnabled(true);
+  window->SetActive(true);
+  const auto scroll = strip->GetComponent<ScrollView>();
+  driver.Advance(0.4f);
+  EXPECT_EQ(scroll->HorizontalPosition(), 0);
+  EXPECT_GE(UiRect::Of(row->Child(0))->ScreenArea().x, UiRect::Of(row->Parent())->ScreenArea().x);
+  driver.Advance(1);
+  EXPECT_GT(scroll->HorizontalPosition(), 0);
+  EXPECT_LT(scroll->HorizontalPosition(), 0.5f) << "it moves on from its start";
+}
+
 // A press let go while the strip still waits to begin starts another scroll beside the first, each moving it on.
 TEST_F(Scrolling, APressWhileAStripWaitsSetsASecondScrollGoing) {
   for (const int presses : {0, 1}) {

@@ -80,6 +80,9 @@ std::string Decrypt(const Ref<PlxEncryptedString>& text) {
 void ServiceFixture::SetUp() {
   UseServerKey();
   context = Spawn<SessionContext>();
+  // Across scenes, as the game keeps it: at the end the scenes' objects go first, while the bus that the root empties
+  // as it goes still holds what they listen to.
+  context->Object()->KeepAcrossScenes();
   // Beside the root's own manager, as the session goes with the root.
   server = Spawn<FakeSession>("Session", context->Object());
   ServiceManager::SetSession(server, context);

@@ -244,5 +244,32 @@ TEST_F(ControlTest, AListSpringsBackFromItsEndsAndFollowsItsContent) {
   EXPECT_FALSE(Find("Bar")->IsActive());
 }
 
+// A row set to one end while its window is hidden, before it was ever laid out, shows at that end: also a row centred
+// in its view, which grows both ways from the middle as it is laid out.
+TEST_F(ControlTest, ARowSetToAnEndWhileItsWindowIsHiddenShowsAtThatEnd) {
+  for (const float end : {0.0f, 1.0f}) {
+    Show(R"(
+/Window:
+  active: false
+  /Row:
+    from: Kit/ScrollRow
+    spacing: 0
+    rect: {size: [600, 200]}
+    /Viewport/Content: {rect: {at: Center, width: 0}}
+    /Viewport/Content/Card$n: {each: 6, rect: {size: 150}})");
+    const auto row = Get<ScrollView>("Row");
+    row->SetHorizontalPosition(end);
+    EXPECT_EQ(row->HorizontalPosition(), end) << "read back while hidden";
+    Find("Window")->SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(row->HorizontalPosition(), end, 0.001f);
+    const Rect view = AreaOf("Viewport");
+    if (end == 0) EXPECT_EQ(AreaOf("Card1").x, view.x + 12);
+    if (end == 1) EXPECT_EQ(AreaOf("Card6").XMax(), view.XMax() - 12);
+    Destroy(canvas);
+    RunFrames();
+  }
+}
+
 }  // namespace
 }  // namespace pelluna

@@ -52,6 +52,26 @@ Image:
   EXPECT_EQ(ColorsAt({{700, 360}, {730, 360}, {640, 290}, {640, 270}, {550, 360}}), "RWRWW");
 }
 
+// Where a panel that pops in is drawn reads back at its size of the moment, also for what it holds and what its mask
+// lets show of that, while it is laid out at its full size.
+TEST_F(DrawingTest, WhatIsDrawnSmallerReadsBackWhereItIsDrawn) {
+  Show(R"(
+/Panel:
+  rect: {size: 400}
+  PopIn: {seconds: 1000}
+  Mask:
+  /Wide: {rect: {size: [600, 100]}, Image: })");
+  const auto rounded = [](std::optional<Rect> area) {
+    return area ? Rect(Math::Round(area->x), Math::Round(area->y), Math::Round(area->width), Math::Round(area->height))
+                : Rect();
+  };
+  EXPECT_EQ(rounded(Ui::VisibleArea(Find("Panel"))), Rect(440, 160, 400, 400));
+  EXPECT_EQ(rounded(Ui::VisibleArea(Find("Wide"))), Rect(440, 310, 400, 100));
+  EXPECT_EQ(rounded(Ui::DrawnArea(Find("Panel"))), Rect(480, 200, 320, 320));
+  EXPECT_EQ(rounded(Ui::DrawnArea(Find("Wide"))), Rect(480, 320, 320, 80));
+  EXPECT_EQ(rounded(Ui::DrawnArea(Find("Wide"), Rect(-50, -50, 100, 100))), Rect(600, 320, 80, 80));
+}
+
 TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {
   Show("/Pie: {rect: {size: 200}, Image: {color: ff0000}}");
   const std::tuple<FillMode, float, const char*> cases[] = {{FillMode::FromLeft, 0.5f, "--RR"},

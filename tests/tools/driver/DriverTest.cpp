@@ -17,6 +17,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
 #include "tests/support/Failures.h"
 #include "tools/content/TestContent.h"
 #include "tools/driver/Journey.h"
@@ -213,6 +214,33 @@ TEST_F(DriverTest, AThingIsWithinAnotherOnlyWhenNoneOfItReachesOut) {
   EXPECT_EQ(Run({"open Row", "within One of Panel", R"(within "Two" of Panel)", "within Four of Wide"}), "");
   EXPECT_THAT(Run({"within Five of Wide"}), HasSubstr("Five reaches 110 pixels out of Wide"));
   EXPECT_THAT(Run({"within Panel of One"}), HasSubstr("Panel reaches"));
+}
+
+// A panel that pops in is laid out at its full size from the first frame, but is drawn at four fifths of it at first:
+// it, and the text that it holds, take on the screen only what is drawn, until it has grown.
+TEST_F(DriverTest, AThingTakesTheSizeThatItIsDrawnAt) {
+  content.Add("scenes/Pops.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Held:
+        rect: {size: 200, offset: [-300, 0]}
+        PopIn: {seconds: 1000}
+        Image:
+        /Text: {rect: {size: [160, 60]}, Label: Held}
+      /Grows: {rect: {size: 200, offset: [300, 0]}, PopIn: {seconds: 1}, Image: }
+  )yaml");
+  EXPECT_THAT(Run({"open Pops", "size Held at least 170"}), HasSubstr("Held takes 160 by 160 pixels"));
+  EXPECT_EQ(Run({"size Held at least 155"}), "");
+  std::optional<Rect> glyphs;
+  for (const Ui::VisibleText& shown : Ui::VisibleTexts()) {
+    if (shown.text == "Held") glyphs = shown.area;
+  }
+  ASSERT_TRUE(glyphs);
+  const float laidOut = std::min(glyphs->width, glyphs->height);
+  EXPECT_THAT(Run({fmt::format(R"(size "Held" at least {:.0f})", std::ceil(laidOut * 0.9f)).c_str()}),
+              HasSubstr(R"("Held" takes)"));
+  EXPECT_EQ(Run({fmt::format(R"(size "Held" at least {:.0f})", std::floor(laidOut * 0.75f)).c_str()}), "");
+  EXPECT_EQ(Run({"patience 2", "size Grows at least 200"}), "");
 }
 
 // What it draws beside what takes the tap, such as the dust of a walking pet, does not pull the aim to an edge, where a

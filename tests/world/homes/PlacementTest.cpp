@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/Driver.h"
@@ -14,6 +15,7 @@
 #include "tools/driver/Player.h"
 #include "tools/driver/Target.h"
 #include "world/homes/games/SkeeBallController.h"
+#include "world/homes/placement/PlacedInventoryDragHandler.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/placement/PresentablesController.h"
 #include "world/homes/property/HomeTheme.h"
@@ -146,6 +148,24 @@ TEST_F(PlacementTest, ThePetWalksRoundWhatIsPlacedInItsWay) {
       },
       "the pet on the other side of the table");
   EXPECT_GT(closest, 0.45f) << "the pet went through the table";
+}
+
+// The menu of an edited piece steps clear of what of the HUD comes over it, and back once that has gone again.
+TEST_F(PlacementTest, TheEditMenuStepsClearOfTheHudWhenEitherMoves) {
+  Place("Armchair", {2, 0, 0});
+  Run({"tap \"Edit\"", "tap Furniture/Armchair", "see EditMenu", "advance 1"});
+  const Weak<UiRect> menu = UiRect::Of(FindInScene<PlacedInventoryDragHandler>()->Object());
+  const Weak<SceneObject> pet = SceneObject::Find("Canvas")->FindChild("Safe")->FindChild("Portrait");
+  const Weak<UiRect> portrait = UiRect::Of(pet), picture = UiRect::Of(pet->FindDescendant("Picture"));
+  const Rect before = menu->ScreenArea();
+  const Vector2 home = portrait->AnchoredPosition();
+  const float scale = portrait->ScreenArea().width / portrait->Width();
+  portrait->SetAnchoredPosition(home + (before.Center() - picture->ScreenArea().Center()) / scale);
+  Run({"apart Buttons in EditMenu from PetPortrait/Picture"});
+  EXPECT_NE(menu->ScreenArea(), before);
+  portrait->SetAnchoredPosition(home);
+  Run({"advance 0.1"});
+  EXPECT_EQ(menu->ScreenArea(), before);
 }
 
 TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/services/homes/HomeServices.h"
@@ -7,6 +8,8 @@
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/assets/TextureBundle.h"
 #include "client/shell/outside/RatingController.h"
+#include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "core/time/Clock.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Texture.h"
@@ -440,6 +443,19 @@ TEST_F(Harvesting, TheIconComesWhenTheServerAllowsAHarvest) {
   EXPECT_EQ(harvest->UnlockIcon()->Parent()->Name(), "anchor");
   PublishCount(0);
   EXPECT_FALSE(harvest->UnlockIcon()->IsActiveSelf());
+}
+
+// At the end the plant, which lies in the place, takes its listener off the bus before the session's root, which is
+// kept across places, goes and empties it.
+TEST_F(Harvesting, ThePlantStopsListeningBeforeTheBusIsEmptied) {
+  std::vector<std::string> warnings;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Reset::All();
+  }
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(Harvesting, AHarvestSendsItemsFlyingAndShowsWhatIsMarked) {

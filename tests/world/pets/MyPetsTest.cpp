@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client/session/PibbTime.h"
@@ -5,6 +6,8 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "engine/ui/controls/Button.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
@@ -264,6 +267,19 @@ TEST_F(DaycareRequestTest, TheRequestGoesOutASecondLaterEvenWhenTheWindowHasClos
   ASSERT_EQ(server->Sent<PlxSendAvatarToDaycareSvc>().Count(), 1);
   EXPECT_EQ(server->Sent<PlxSendAvatarToDaycareSvc>().First()->playerAvatarID, PetId(2));
   EXPECT_TRUE(ada->GetAvatar(PetId(2))->InDaycare());
+}
+
+// At the end the session's collections take their listeners off the bus as the session goes, while the bus still has
+// them, so that no removal finds its channel gone.
+TEST_F(DaycareRequestTest, WhatThePetsListenToGoesOffTheBusBeforeTheBusIsEmptied) {
+  std::vector<std::string> warnings;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Reset::All();
+  }
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(DaycareRequestTest, ARefusalForWantOfMoneySaysSo) {

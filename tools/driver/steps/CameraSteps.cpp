@@ -462,16 +462,25 @@ const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, Ste
   });
 });
 
-/// Checks that a thing takes at least so many pixels each way on the screen, so that a picture is not shrunk within its
-/// box.
+/// Where a sighting is drawn on the screen: a control or a text as large as it is drawn at the moment, such as smaller
+/// while its panel pops in, though it is laid out and takes taps at its full size from the first frame.
+std::optional<Rect> DrawnArea(const Target& target, const Target::Sighting& seen) {
+  if (!seen.object || !seen.object->GetComponent<UiRect>()) return seen.area;
+  const Weak<Label> label = target.IsText() ? seen.object->GetComponent<Label>() : nullptr;
+  return Ui::DrawnArea(seen.object, label ? std::optional(label->TextArea()) : std::nullopt);
+}
+
+/// Checks that a thing takes at least so many pixels each way on the screen as it is drawn, so that a picture is not
+/// shrunk within its box.
 const JourneyStep kSize("size", "TARGET at least PIXELS", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
   words.Expect("at least");
   const int least = words.Int();
   driver.WaitOut([&]() -> std::string {
     const auto seen = target.Sightings();
-    if (seen.empty()) return target.ToString() + " does not show";
-    const Rect& area = seen.front().area;
+    const std::optional<Rect> drawn = seen.empty() ? std::nullopt : DrawnArea(target, seen.front());
+    if (!drawn) return target.ToString() + " does not show";
+    const Rect& area = *drawn;
     if (area.width >= least && area.height >= least) return "";
     return fmt::format("{} takes {:.0f} by {:.0f} pixels", target.ToString(), area.width, area.height);
   });

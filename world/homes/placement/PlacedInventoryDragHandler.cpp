@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Panel.h"
 #include "protocol/model/items/PlxPlayerItem.h"
@@ -23,16 +24,24 @@ namespace {
 constexpr float kClearance = 10;
 constexpr int kMoves = 8;
 
-std::vector<Rect> HudAreas() {
+/// The HUD's buttons and counters, and the canvases inside it that draw their own part of it.
+struct Hud {
   std::vector<Rect> areas;
+  std::vector<Weak<Canvas>> ownCanvases;
+};
+
+Hud FindHud() {
+  Hud hud;
   const Weak<SceneObject> canvas = SceneObject::Find("Canvas");
   const Weak<SceneObject> safe = canvas ? canvas->FindChild("Safe") : Weak<SceneObject>();
-  if (!safe) return areas;
+  if (!safe) return hud;
   for (const Weak<Button>& button : safe->FindAllInChildren<Button>())
-    if (button->IsActiveAndEnabled()) areas.push_back(UiRect::Of(button->Object())->ScreenArea());
+    if (button->IsActiveAndEnabled()) hud.areas.push_back(UiRect::Of(button->Object())->ScreenArea());
   for (const Weak<Panel>& panel : safe->FindAllInChildren<Panel>())
-    if (panel->IsActiveAndEnabled()) areas.push_back(UiRect::Of(panel->Object())->ScreenArea());
-  return areas;
+    if (panel->IsActiveAndEnabled()) hud.areas.push_back(UiRect::Of(panel->Object())->ScreenArea());
+  for (const Weak<Canvas>& inner : safe->FindAllInChildren<Canvas>())
+    if (inner->IsActiveAndEnabled() && inner->OwnsTree()) hud.ownCanvases.push_back(inner);
+  return hud;
 }
 
 Rect Grown(const Rect& area, float by) { return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by}; }
@@ -74,14 +83,26 @@ void PlacedInventoryDragHandler::SetContext(const Ref<PlxPlayerItem>& item, cons
   buttonRemove->SetActive(dropTarget->AllowRemoval(item));
 }
 
+bool PlacedInventoryDragHandler::Placing::Holds(const Rect& nowShown, Vector2 nowScreen) const {
+  if (nowShown != shown || nowScreen != screen) return false;
+  for (const auto& [canvas, version] : drawn)
+    if (!canvas || !canvas->IsActiveAndEnabled() || canvas->DrawnVersion() != version) return false;
+  return true;
+}
+
 void PlacedInventoryDragHandler::LateUpdate() {
   const Weak<UiRect> rect = UiRect::Of(Object());
+  const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  // Walking the HUD costs more than the rest of a frame: while neither the buttons nor the HUD have moved, the buttons
+  // stay where the last walk put them.
+  if (placing && placing->Holds(rect->ScreenArea(), screen)) return;
+  placing.reset();
   if (!restingPlace) restingPlace = rect->AnchoredPosition();
   rect->SetAnchoredPosition(*restingPlace);
   const Rect area = rect->ScreenArea();
   if (area.width <= 0 || rect->Width() <= 0) return;
-  const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-  const std::vector<Rect> hud = HudAreas();
+  const Hud found = FindHud();
+  const std::vector<Rect>& hud = found.areas;
 
   // Each move takes the buttons off the first thing that they crowd by the shortest way that stays on the screen.
   Vector2 shift = IntoScreen(area, screen);
@@ -109,6 +130,13 @@ void PlacedInventoryDragHandler::LateUpdate() {
   }
   const float scale = area.width / rect->Width();
   rect->SetAnchoredPosition(*restingPlace + shift / scale);
+
+  // Read after the move, so that the buttons' own move is not taken for one of the HUD's.
+  placing = Placing{rect->ScreenArea(), screen, {}};
+  std::vector<Weak<Canvas>> canvases = found.ownCanvases;
+  if (const Weak<Canvas> root = rect->RootCanvas()) canvases.push_back(root);
+  for (const Weak<Canvas>& canvas : canvases)
+    if (canvas->IsActiveAndEnabled()) placing->drawn.emplace_back(canvas, canvas->DrawnVersion());
 }
 
 }  // namespace pelluna

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "core/math/Rect.h"
 #include "core/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace pelluna {
 
+class Canvas;
 class PlacementContainer;
 class PlxPlayerItem;
 
@@ -26,14 +30,25 @@ class PlacedInventoryDragHandler : public Component {
   void LateUpdate() override;
 
  private:
+  /// What the last placing of the buttons went by: where they showed, on what screen, and the versions of what the
+  /// HUD's canvases drew then. While it holds, the buttons stay where they are.
+  struct Placing {
+    Rect shown;
+    Vector2 screen;
+    std::vector<std::pair<Weak<Canvas>, int>> drawn;
+
+    bool Holds(const Rect& nowShown, Vector2 nowScreen) const;
+  };
+
   Weak<SceneObject> buttonRotateLeft;
   Weak<SceneObject> buttonRotateRight;
   Weak<SceneObject> buttonRemove;
   Weak<SceneObject> buttonDone;
   Ref<PlxPlayerItem> playerItem;
   Weak<SceneObject> edited;
-  // Where the template puts the buttons, from which each frame's shift is measured.
+  // Where the template puts the buttons, from which each shift is measured.
   std::optional<Vector2> restingPlace;
+  std::optional<Placing> placing;
 };
 
 }  // namespace pelluna
