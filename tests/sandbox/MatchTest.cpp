@@ -83,7 +83,6 @@ struct MatchTest : testing::Test {
                                 player.Encrypt("1"), true);
   }
 
-  /// Both have joined and started.
   // The plays of the race hall's games that the player has used, or -1 when the hall lists none.
   int PlaysUsed(ScriptedPlayer& player) {
     const auto stats = player
@@ -95,6 +94,7 @@ struct MatchTest : testing::Test {
     return played ? played->quantity : -1;
   }
 
+  /// Both have joined and started.
   PlxOID Pair() {
     const PlxOID instance = Join(ada);
     EXPECT_EQ(Join(ben), instance);
@@ -102,6 +102,26 @@ struct MatchTest : testing::Test {
     Start(ben, instance);
     for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
     return instance;
+  }
+
+  /// The player and Ben play the race to its end, the player scoring, and neither closes it yet.
+  PlxOID FinishARaceWithBen(ScriptedPlayer& player) {
+    const PlxOID instance = Join(player);
+    EXPECT_EQ(Join(ben), instance);
+    Start(player, instance);
+    Start(ben, instance);
+    Add(player, instance, "Game.Group.Score", 150);
+    Event(player, instance, "Do.Finish");
+    Event(ben, instance, "Do.Finish");
+    return instance;
+  }
+
+  /// Until the sandbox has seen a client's connection go, the time that the client has to come back does not run.
+  void SeeTheClientGo(PlxOID player) {
+    for (int polls = 0; polls < 1000 && sandbox.ConnectionOf(player, ServiceClass::UserServer); ++polls) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      sandbox.Poll();
+    }
   }
 
   static constexpr PlxOID kEventObject{4, 122, 0, 9521875};
@@ -407,6 +427,35 @@ TEST_F(MatchTest, OneWhoComesBackToAGameThatNobodyElsePlaysAnyMoreLooksForANewOn
   }
 }
 
+// One who has signed in anew, but has not asked for the game yet, when the other finishes it is still in it; asking for
+// it then leaves it, and the other's play completes, once.
+TEST_F(MatchTest, OneBackBeforeTheOtherFinishesLeavesTheGameOnAskingForItAfter) {
+  const PlxOID instance = Join(ada);
+  {
+    ScriptedPlayer away(sandbox);
+    away.SignIn("dee", kTestPassword);
+    ASSERT_EQ(Join(away), instance);
+    Start(ada, instance);
+    Start(away, instance);
+  }
+  ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
+  ScriptedPlayer back(sandbox);
+  back.SignIn("dee", kTestPassword);
+  Event(ada, instance, "Do.Finish");
+  back.TakePushes<PlxNotificationNotify>();
+
+  const PlxOID again = Join(back);
+  EXPECT_NE(again, instance);
+  const auto aborted = OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED);
+  ASSERT_EQ(aborted.Count(), 1);
+  EXPECT_EQ(aborted[0]->objectID, instance);
+  const auto completed = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED);
+  ASSERT_EQ(completed.Count(), 1);
+  EXPECT_EQ(completed[0]->objectID, instance);
+  ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  back.Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+}
+
 // A player who signs out in the middle of a game has left it: the other hears so at once, as when a player gives the
 // game up, and finishes alone. One who has already finished is still waited for, and the game completes for both.
 TEST_F(MatchTest, APlayerWhoSignsOutInTheMiddleOfAGameLeavesItUnlessFinished) {
@@ -553,13 +602,7 @@ TEST_F(MatchTest, AGameForTwoThatHasCompletedClosesForOneWhoGoesBeforeHerClientH
     auto going = std::make_unique<ScriptedPlayer>(sandbox);
     going->SignIn(name, kTestPassword);
     const PlxOID player = going->Id();
-    const PlxOID instance = Join(*going);
-    ASSERT_EQ(Join(ben), instance);
-    Start(*going, instance);
-    Start(ben, instance);
-    Add(*going, instance, "Game.Group.Score", 150);
-    Event(*going, instance, "Do.Finish");
-    Event(ben, instance, "Do.Finish");
+    const PlxOID instance = FinishARaceWithBen(*going);
     // A call that is undone, as a sign-in is while its hash is worked out, reads the saved world anew.
     const auto state = [&] { return sandbox.Saved().Of<Journal>(player).Find(instance)->State(); };
     ASSERT_EQ(state(), QuestState::COMPLETED);
@@ -569,11 +612,7 @@ TEST_F(MatchTest, AGameForTwoThatHasCompletedClosesForOneWhoGoesBeforeHerClientH
     if (goes == Goes::SignsInAnew) back->SignIn(name, kTestPassword);
     going.reset();
     if (goes == Goes::ClientGoesForGood) {
-      // Until the sandbox has seen the connection go, the time that her client has to come back does not run.
-      for (int polls = 0; polls < 1000 && sandbox.ConnectionOf(player, ServiceClass::UserServer); ++polls) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sandbox.Poll();
-      }
+      SeeTheClientGo(player);
       clock.AdvanceSeconds(44);
       sandbox.Poll();
       EXPECT_EQ(state(), QuestState::COMPLETED) << "her client may still come back and close it";
@@ -600,22 +639,10 @@ TEST_F(MatchTest, AClientThatComesBackInTimeClosesAGameForTwoItselfAndIsPaidOnce
   auto going = std::make_unique<ScriptedPlayer>(sandbox);
   going->SignIn("dee", kTestPassword);
   const PlxOID player = going->Id();
-  const PlxOID instance = Join(*going);
-  ASSERT_EQ(Join(ben), instance);
-  Start(*going, instance);
-  Start(ben, instance);
-  Add(*going, instance, "Game.Group.Score", 150);
-  Event(*going, instance, "Do.Finish");
-  Event(ben, instance, "Do.Finish");
+  const PlxOID instance = FinishARaceWithBen(*going);
   const PlxOID session = LoginOf(sandbox, player)->id;
   going.reset();
-  const auto gone = [&] {
-    for (int polls = 0; polls < 1000 && sandbox.ConnectionOf(player, ServiceClass::UserServer); ++polls) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      sandbox.Poll();
-    }
-  };
-  gone();
+  SeeTheClientGo(player);
   clock.AdvanceSeconds(44);
   sandbox.Poll();
 
@@ -628,7 +655,7 @@ TEST_F(MatchTest, AClientThatComesBackInTimeClosesAGameForTwoItselfAndIsPaidOnce
   EXPECT_TRUE(LoginOf(sandbox, player)) << "her client came back in time";
 
   back.reset();
-  gone();
+  SeeTheClientGo(player);
   clock.AdvanceSeconds(46);
   sandbox.Poll();
   EXPECT_FALSE(LoginOf(sandbox, player));
@@ -637,6 +664,31 @@ TEST_F(MatchTest, AClientThatComesBackInTimeClosesAGameForTwoItselfAndIsPaidOnce
   ScriptedPlayer again(sandbox);
   again.SignIn("dee", kTestPassword);
   EXPECT_EQ(PlaysUsed(again), 1);
+}
+
+// A group game needs nobody else to be met: one whose client went, and whose other has left, gets it back on asking
+// for it again, with what both did, and completes it alone.
+TEST_F(MatchTest, OneWhoComesBackToAGroupGameThatTheOtherLeftMeetsItAlone) {
+  race = IdOf(sandbox, "quests", "Pond Pops");
+  const PlxOID instance = Join(ada);
+  {
+    ScriptedPlayer away(sandbox);
+    away.SignIn("dee", kTestPassword);
+    ASSERT_EQ(Join(away), instance);
+    Start(ada, instance);
+    Start(away, instance);
+    for (int pop = 0; pop < 2; ++pop) Event(away, instance, "Do.Pop");
+  }
+  Event(ada, instance, "Do.Pop");
+  ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+
+  ScriptedPlayer back(sandbox);
+  back.SignIn("dee", kTestPassword);
+  back.TakePushes<PlxNotificationNotify>();
+  ASSERT_EQ(Join(back), instance);
+  EXPECT_TRUE(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED).IsEmpty());
+  for (int pop = 0; pop < 2; ++pop) Event(back, instance, "Do.Pop");
+  EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
 }
 
 // A shared quest without a game is met together: what each has done counts for all, the one who left too.

@@ -57,10 +57,11 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// Takes the player out of the match, and tells them and the others. Before the start, those left are told that
 /// they are too few, unless the game waits for its time.
 void LeaveMatch(Call& call, Match& match);
-/// One whose client went in the middle of a game, and who asks for it again, plays on while someone else in it has
-/// not ended their play. Once all the others have finished or left, nobody plays it with them any more, and no one new
-/// joins a game under way: they leave it as though they had given it up and closed it, and the others hear of it, so
-/// that they can look for a new game instead of waiting on this one for ever. True when they have left.
+/// One whose client went in the middle of a mini-game for several, such as a race, and who asks for it again, plays
+/// on while someone else in it has not ended their play. Once all the others have finished or left, nobody plays it
+/// with them any more, and no one new joins a game under way: they leave it as though they had given it up and closed
+/// it, and the others hear of it, so that they can look for a new game instead of waiting on this one for ever. True
+/// when they have left.
 bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player);
 /// Pushes to every player of the match, the sender too.
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);

@@ -101,13 +101,14 @@ Granted Redeem(Sandbox& sandbox, PlxOID player, Attempt& attempt) {
 
 namespace {
 
-// Creating a quest that is under way gives that instance, unless it is a shared game that nobody else plays any more.
+// Creating a quest that is under way gives that instance, unless it is a mini-game for several that nobody else plays
+// any more. A group game and a party need nobody else to go on, and stay with the one who comes back.
 const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& answer) {
   const auto quest = Require(call.GetCatalogue().Find(kQuests, request.questID), PlxUserAC::QUEST_INVALID);
   auto latest = call.My<Journal>().OfQuest(quest->oid);
   if (const auto on = quest->isParty ? AttemptAtPartyOn(call.sandbox, call.player, quest->oid) : nullptr) latest = on;
   const auto match = latest ? MatchOf(call.sandbox, latest->record->oid) : nullptr;
-  if (match && !quest->isParty) LeaveIfPlayedOut(call.sandbox, *match, call.player);
+  if (match && quest->game && !quest->isParty) LeaveIfPlayedOut(call.sandbox, *match, call.player);
   const auto party = latest && quest->isParty ? PartyOf(call.sandbox, latest->record->oid) : nullptr;
   const bool isStillIn =
       !quest->isMultiplayer || (match && match->players.Contains(call.player)) || (party && !party->started);
