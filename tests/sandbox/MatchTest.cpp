@@ -104,6 +104,18 @@ struct MatchTest : testing::Test {
     return instance;
   }
 
+  /// Ada and Dee start the game, and then Dee's client goes; `meanwhile` runs while it is still there.
+  PlxOID StartWithOneWhoGoes(const std::function<void(ScriptedPlayer& dee, PlxOID instance)>& meanwhile = nullptr) {
+    const PlxOID instance = Join(ada);
+    ScriptedPlayer away(sandbox);
+    away.SignIn("dee", kTestPassword);
+    EXPECT_EQ(Join(away), instance);
+    Start(ada, instance);
+    Start(away, instance);
+    if (meanwhile) meanwhile(away, instance);
+    return instance;
+  }
+
   /// The player and Ben play the race to its end, the player scoring, and neither closes it yet.
   PlxOID FinishARaceWithBen(ScriptedPlayer& player) {
     const PlxOID instance = Join(player);
@@ -334,17 +346,11 @@ TEST_F(MatchTest, OneWhoLeavesIsReportedToTheOtherWhoThenFinishesAlone) {
 // after the other has finished; one who comes back and finishes then completes it too.
 TEST_F(MatchTest, OneWhoseClientHasGoneIsNotWaitedForAtTheEndOfAPlay) {
   for (const bool goneFirst : {true, false}) {
-    const PlxOID instance = Join(ada);
-    {
-      ScriptedPlayer away(sandbox);
-      away.SignIn("dee", kTestPassword);
-      ASSERT_EQ(Join(away), instance);
-      Start(ada, instance);
-      Start(away, instance);
-      if (!goneFirst) Event(ada, instance, "Do.Finish");
+    const PlxOID instance = StartWithOneWhoGoes([&](ScriptedPlayer&, PlxOID started) {
+      if (!goneFirst) Event(ada, started, "Do.Finish");
       EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty())
           << "while both are there";
-    }
+    });
     if (goneFirst) {
       Event(ada, instance, "Do.Finish");
     } else {
@@ -374,14 +380,7 @@ TEST_F(MatchTest, OneWhoComesBackToAGameThatNobodyElsePlaysAnyMoreLooksForANewOn
                                                 {Other::Left, "left"}};
   for (const auto& [other, what] : ways) {
     SCOPED_TRACE(what);
-    const PlxOID instance = Join(ada);
-    {
-      ScriptedPlayer away(sandbox);
-      away.SignIn("dee", kTestPassword);
-      ASSERT_EQ(Join(away), instance);
-      Start(ada, instance);
-      Start(away, instance);
-    }
+    const PlxOID instance = StartWithOneWhoGoes();
     // Any call lets the sandbox see that the other client has gone.
     ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
     if (other == Other::Finished || other == Other::FinishedAndClosed) Event(ada, instance, "Do.Finish");
@@ -430,14 +429,7 @@ TEST_F(MatchTest, OneWhoComesBackToAGameThatNobodyElsePlaysAnyMoreLooksForANewOn
 // One who has signed in anew, but has not asked for the game yet, when the other finishes it is still in it; asking for
 // it then leaves it, and the other's play completes, once.
 TEST_F(MatchTest, OneBackBeforeTheOtherFinishesLeavesTheGameOnAskingForItAfter) {
-  const PlxOID instance = Join(ada);
-  {
-    ScriptedPlayer away(sandbox);
-    away.SignIn("dee", kTestPassword);
-    ASSERT_EQ(Join(away), instance);
-    Start(ada, instance);
-    Start(away, instance);
-  }
+  const PlxOID instance = StartWithOneWhoGoes();
   ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
   ScriptedPlayer back(sandbox);
   back.SignIn("dee", kTestPassword);
@@ -670,15 +662,9 @@ TEST_F(MatchTest, AClientThatComesBackInTimeClosesAGameForTwoItselfAndIsPaidOnce
 // for it again, with what both did, and completes it alone.
 TEST_F(MatchTest, OneWhoComesBackToAGroupGameThatTheOtherLeftMeetsItAlone) {
   race = IdOf(sandbox, "quests", "Pond Pops");
-  const PlxOID instance = Join(ada);
-  {
-    ScriptedPlayer away(sandbox);
-    away.SignIn("dee", kTestPassword);
-    ASSERT_EQ(Join(away), instance);
-    Start(ada, instance);
-    Start(away, instance);
-    for (int pop = 0; pop < 2; ++pop) Event(away, instance, "Do.Pop");
-  }
+  const PlxOID instance = StartWithOneWhoGoes([&](ScriptedPlayer& dee, PlxOID started) {
+    for (int pop = 0; pop < 2; ++pop) Event(dee, started, "Do.Pop");
+  });
   Event(ada, instance, "Do.Pop");
   ada.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
 
