@@ -6,6 +6,7 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
@@ -34,6 +35,8 @@
 #include "world/characters/outfits/SlotController.h"
 #include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/homes/clicks/CameraSwingInteractiveObject.h"
+#include "world/homes/clicks/InteractiveObject.h"
 #include "world/homes/editing/EditModeControl.h"
 #include "world/homes/editing/MapMode.h"
 #include "world/homes/placement/PlacedItemController.h"
@@ -795,6 +798,7 @@ bool Monkey::GoAbout(std::string_view name) {
 
 bool Monkey::GetReady() {
   Player& player = Player::Of(driver);
+  bool waitedForAPanel = false;
   for (int round = 0; round < kRoundsToGetReady; ++round) {
     if (World::QuitRequested()) return false;
     if (IsAtLogin()) {
@@ -831,9 +835,26 @@ bool Monkey::GetReady() {
       Try([&] { driver.Advance(1); });
       continue;
     }
+    // A random tap may have sent the pet to a stall or a character, whose panel comes over the dock once the pet is
+    // there, the camera has swung in and the panel has loaded: the errand waits for it and closes it first.
+    if (!waitedForAPanel && AnInteractionIsUnderWay()) {
+      waitedForAPanel = true;
+      for (const double until = Now() + kSecondsToSettle; AnInteractionIsUnderWay() && Now() < until;)
+        Try([&] { driver.Advance(kWalkStep); });
+      continue;
+    }
     return true;
   }
   return false;
+}
+
+bool Monkey::AnInteractionIsUnderWay() {
+  for (const Weak<InteractiveObject>& interactive : FindAllInScene<InteractiveObject>()) {
+    if (interactive && interactive->IsTarget()) return true;
+  }
+  // There with no panel up yet: the camera swings in, or the panel loads.
+  const Weak<SetTarget> there = SetTarget::Current();
+  return there && there.As<CameraSwingInteractiveObject>() && !GUIDialogController::DialogOpen();
 }
 
 void Monkey::NoteWhatIsUp() {

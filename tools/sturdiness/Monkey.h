@@ -75,6 +75,8 @@ class Monkey {
   /// Signs in, waits for the place to load and closes what covers it, as the start of an errand. Gives whether the
   /// game got there.
   bool GetReady();
+  /// Whether the pet is on its way to something that it can use, or there while its panel is still to come.
+  bool AnInteractionIsUnderWay();
   /// Adds to the diary what shows, to find what held an errand up.
   void NoteWhatIsUp();
   void Mishap();

@@ -243,6 +243,27 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   }
 }
 
+// A tap on the garden stall sends the pet there, and the stall's store comes over the dock only once the pet has
+// arrived, the camera has swung in and the store has loaded. Selling begun meanwhile waits for it and closes it first,
+// or the food tab would not show.
+TEST(MonkeyTest, SellsWhenATapHasJustSentThePetToTheStall) {
+  Driver driver({.name = "monkey-sells"});
+  for (const char* step :
+       {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2", "tap GardenStall"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {});
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  const int muffins = UnplacedInSandbox(run.Server(), ada, muffin);
+  ASSERT_GT(muffins, 0);
+
+  EXPECT_TRUE(monkey.GoAbout("sell")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_LT(UnplacedInSandbox(run.Server(), ada, muffin), muffins);
+  driver.Finish();
+}
+
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
 // errand that began meanwhile would start from the place being left.
 TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {

@@ -188,6 +188,26 @@ TEST_F(LimitedBuys, WithoutMarksFollowTheLimit) {
   DestroyNow(root);
 }
 
+// The grid shows the buy button for every offer chosen, as it does in any store. Once the count has said that the
+// limit is reached the button stays hidden; below it, or before the count has come, it shows.
+TEST_F(LimitedBuys, KeepTheBuyButtonHiddenAtTheLimitWhateverIsChosen) {
+  SetField(*script, "checkStatus", List<Weak<SceneObject>>{Make("Check1"), Make("Check2"), Make("Check3")});
+  SetField(*script, "buyButton", buy);
+  const auto choose = [&] {
+    buy->SetActive(true);
+    script->ItemViewed(New<PlxStoreItem>());
+    return Shows(buy);
+  };
+  EXPECT_TRUE(choose()) << "before the count";
+  script->EnableCheckState(3);
+  EXPECT_FALSE(choose()) << "at the limit";
+  script->EnableCheckState(4);
+  EXPECT_FALSE(choose()) << "past the limit";
+  script->EnableCheckState(2);
+  EXPECT_TRUE(choose()) << "below the limit";
+  DestroyNow(root);
+}
+
 /// The back door of the curiosity shop, over a scripted server that lists the shop's oddments.
 class OddmentDoor : public ServiceFixture {
  protected:

@@ -25,6 +25,12 @@ void LimitedBuyStoreEvents::StoreOpened(PlxOID id) {
 
 void LimitedBuyStoreEvents::ItemPurchased() { UpdateCheckState(); }
 
+void LimitedBuyStoreEvents::ItemViewed(const Ref<PlxStoreItem>& item) {
+  BaseStoreEventScript::ItemViewed(item);
+  // Otherwise the button would come back over the thanks at the limit, and the server refuse what it sells.
+  if (counted && buyButton && GetLimit() <= 0) buyButton->SetActive(false);
+}
+
 void LimitedBuyStoreEvents::UpdateCheckState() {
   const auto context = BaseController::GetSessionContext();
   if (!context) return;
@@ -36,6 +42,7 @@ void LimitedBuyStoreEvents::UpdateCheckState() {
 
 void LimitedBuyStoreEvents::EnableCheckState(int64_t status) {
   currentStatus = static_cast<int>(status);
+  counted = true;
   const bool hasMarks = !checkStatus.IsEmpty();
   const int64_t most = hasMarks ? checkStatus.Count() : limit;
   if (hasMarks) {

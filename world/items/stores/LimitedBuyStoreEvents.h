@@ -14,6 +14,8 @@ class LimitedBuyStoreEvents : public BaseStoreEventScript {
 
   void StoreOpened(PlxOID id) override;
   void ItemPurchased() override;
+  /// The grid shows the buy button for every offer chosen; at the limit it stays hidden.
+  void ItemViewed(const Ref<PlxStoreItem>& item) override;
   void UpdateCheckState();
   void EnableCheckState(int64_t status);
   /// How many may still be bought.
@@ -28,6 +30,8 @@ class LimitedBuyStoreEvents : public BaseStoreEventScript {
   int limit = 0;
   Weak<SceneObject> sellPanel;
   int currentStatus = 0;
+  /// Whether the server's count has come, so that the limit is known.
+  bool counted = false;
 };
 
 }  // namespace pelluna
