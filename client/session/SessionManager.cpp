@@ -101,7 +101,9 @@ Promise<> SessionManager::CreateUserServerSession(const String& host, int port) 
 
 Promise<> SessionManager::OpenSession(Ref<PlxSession>& slot, const String& host, int port) {
   Close(slot);
-  const Ref<PlxITransport> transport = makeTransport ? makeTransport() : New<PlxWebSocket>();
+  const Ref<PlxITransport> transport = makeTransport        ? makeTransport()
+                                       : makeEveryTransport ? makeEveryTransport()
+                                                            : Ref<PlxITransport>(New<PlxWebSocket>());
   const auto session = New<PlxSession>(host, port, transport, New<PlxBitProtocolCodec>(New<ZqMessageFactory>()), this);
   slot = session;
 

@@ -94,6 +94,9 @@ class SessionManager : public Component, public ISessionManager {
 
   /// Gives each new session its connection: a WebSocket, unless this is set.
   std::function<Ref<PlxITransport>()> makeTransport;
+  /// The same for the sessions of every manager that does not set its own, such as for a driver that plays the game
+  /// frame by frame.
+  static inline std::function<Ref<PlxITransport>()> makeEveryTransport;
 
   // Both are none before login.
   Ref<PlxPlayer> Player() const;

@@ -33,7 +33,7 @@ size_t PlxWebSocket::Receive(Bytes& buffer) {
     leftovers.pop_front();
     return buffer.size();
   }
-  std::optional<Bytes> message = socket ? socket->TakeMessage() : std::nullopt;
+  std::optional<Bytes> message = socket && MayTake(*socket) ? socket->TakeMessage() : std::nullopt;
   if (!message) return 0;
   connectionOfLastReceive = connection;
   buffer = std::move(*message);

@@ -11,7 +11,7 @@ namespace pelluna {
 
 /// The transport that the client uses: one binary WebSocket message a frame, at an address that carries the connection
 /// proof. A normal close by the server is no loss until something is to be sent.
-class PlxWebSocket final : public PlxITransport {
+class PlxWebSocket : public PlxITransport {
  public:
   void Open(const std::string& host, int port, CallbackDelegate<bool> handleOpen) override;
   bool WaitToOpen() override;
@@ -23,6 +23,10 @@ class PlxWebSocket final : public PlxITransport {
 
   /// The connection of the moment; none while closed.
   const WebSocket* Socket() const { return socket.get(); }
+
+ protected:
+  /// Whether Receive may take the connection's next message now.
+  virtual bool MayTake(const WebSocket&) const { return true; }
 
  private:
   struct Leftover {

@@ -7,6 +7,7 @@
 #include "protocol/session/PlxSession.h"
 #include "protocol/transport/PlxWebSocket.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/SteppedWebSocket.h"
 
 namespace pelluna {
 namespace {
@@ -53,6 +54,17 @@ std::vector<std::pair<ServiceClass, const WebSocket*>> SocketsOf(const SessionMa
   return sockets;
 }
 
+/// The transports of the client's sessions, open or not.
+std::vector<Ref<PlxWebSocket>> TransportsOf(const SessionManager& manager) {
+  std::vector<Ref<PlxWebSocket>> transports;
+  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
+    const Ref<PlxSession> session = manager.SessionOf(kind);
+    if (const auto transport = session ? session->Transport().As<PlxWebSocket>() : nullptr)
+      transports.push_back(transport);
+  }
+  return transports;
+}
+
 }  // namespace
 
 bool ClientReading::InFlight() {
@@ -89,6 +101,12 @@ void ClientReading::AwaitArrivals() {
   AwaitCounts([](const sandbox::Sandbox::Sent* each,
                  const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each ? each->messages : 0}; },
               overdueAtClient);
+  // From here on the frame sees what has come, and what comes while it runs waits for the next.
+  if (const SessionManager* manager = client()) {
+    for (const Ref<PlxWebSocket>& transport : TransportsOf(*manager)) {
+      if (const auto stepped = transport.As<SteppedWebSocket>()) stepped->BeginFrame();
+    }
+  }
 }
 
 void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue) {
@@ -124,10 +142,8 @@ void ClientReading::AwaitOpenings() {
   if (!manager) return;
   const auto connecting = [manager] {
     std::vector<const WebSocket*> sockets;
-    for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer}) {
-      const Ref<PlxSession> session = manager->SessionOf(kind);
-      const auto transport = session ? session->Transport().As<PlxWebSocket>() : nullptr;
-      const WebSocket* socket = transport ? transport->Socket() : nullptr;
+    for (const Ref<PlxWebSocket>& transport : TransportsOf(*manager)) {
+      const WebSocket* socket = transport->Socket();
       if (socket && socket->IsConnecting()) sockets.push_back(socket);
     }
     return sockets;

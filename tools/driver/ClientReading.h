@@ -54,7 +54,9 @@ class ClientReading {
   /// was.
   void AwaitSandbox(bool untilRead);
   /// After the sandbox's poll: waits, in real time, until every message that the sandbox has sent the client has
-  /// reached the client's end, so that the frame reads it in the same frame on every machine.
+  /// reached the client's end, so that the frame reads it in the same frame on every machine. The client's connections
+  /// are SteppedWebSockets: from here on the frame sees them as they are now, and what comes while it runs, such as
+  /// the answer of a sandbox that another process polls all the time, waits for the next frame.
   void AwaitArrivals();
   /// Before a frame: waits, in real time, until each connection that the client is opening has opened or failed, so
   /// that it writes its first message in the same frame however quick the handshake was.

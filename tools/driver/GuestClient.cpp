@@ -27,6 +27,7 @@
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
 #include "tools/driver/StepWords.h"
+#include "tools/driver/SteppedWebSocket.h"
 
 extern char** environ;
 
@@ -250,6 +251,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
   // The frame hook stays with the driver, and this reading ends here.
   const auto stepping = std::make_shared<ClientReading*>(board.IsOpen() ? &reading : nullptr);
   if (board.IsOpen()) {
+    SessionManager::makeEveryTransport = &SteppedWebSocket::Make;
     driver.StandStillWhile([&reading] { return reading.InFlight(); });
     // In step with the sandbox, which the first client polls all the while: each frame begins once it has read all
     // that this client sent and what it sent back has come.
@@ -264,6 +266,7 @@ int GuestClient::Serve(Driver& driver, int answers) {
     Driver& driver;
     ClientReading*& stepping;
     ~Unhook() {
+      SessionManager::makeEveryTransport = nullptr;
       driver.StandStillWhile(nullptr);
       stepping = nullptr;
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "client/session/ServiceManager.h"
+#include "client/session/SessionManager.h"
 #include "core/system/Files.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
@@ -11,6 +12,7 @@
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "tools/driver/StepWords.h"
+#include "tools/driver/SteppedWebSocket.h"
 
 namespace pelluna {
 namespace {
@@ -46,6 +48,7 @@ SandboxRun::SandboxRun(Driver& driver)
       reading(driver, [this] { return server.SentToPeers(); }, [] { return ServiceManager::GetSession().Get(); }) {
   Announce("");
   setenv(kConfigurationVariable, configurationFolder.c_str(), 1);
+  SessionManager::makeEveryTransport = &SteppedWebSocket::Make;
   driver.OnFrame([this] {
     for (const auto& [name, player] : scripted) player->KeepAlive();
     // In step with the client: the poll finds all that it sent, and the frame all that the poll sent it.
@@ -61,6 +64,7 @@ SandboxRun::SandboxRun(Driver& driver)
 }
 
 SandboxRun::~SandboxRun() {
+  SessionManager::makeEveryTransport = nullptr;
   unsetenv(kConfigurationVariable);
   unsetenv(kPlayersVariable);
 }

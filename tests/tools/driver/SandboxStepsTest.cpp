@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "client/services/pets/StatsService.h"
 #include "client/services/world/SyncingServices.h"
@@ -21,6 +24,7 @@
 #include "tools/driver/ClientReading.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/SteppedWebSocket.h"
 
 namespace pelluna {
 namespace {
@@ -142,6 +146,40 @@ TEST_F(SandboxStepsTest, EveryFrameBeginsWithWhatEitherSideSentArrived) {
     driver.Advance(0.1f);
   }
   EXPECT_EQ(behind, std::vector<std::string>{});
+}
+
+// The network's thread finishes a handshake, or receives an answer, whenever it is quick enough, such as from a sandbox
+// that another process polls all the time: the game sees a connection open, and reads what has come on it, only from
+// the beginning of a frame, so that the frame in which it first writes on it, and what it reads before or after its
+// own next call, are the same in every run.
+TEST_F(SandboxStepsTest, TheGameSeesAConnectionChangeOnlyFromOneFrameToTheNext) {
+  driver.WaitUntil([] { return SocketOf(ServiceClass::SyncServer) != nullptr; }, "the sync server's session to open");
+  for (const ServiceClass kind : {ServiceClass::UserServer, ServiceClass::SyncServer})
+    EXPECT_TRUE(ServiceManager::GetSession()->SessionOf(kind)->Transport().Is<SteppedWebSocket>());
+
+  WebSocketListener listener;
+  const auto transport = New<SteppedWebSocket>();
+  transport->Open("127.0.0.1", listener.Port(), nullptr);
+  std::unique_ptr<WebSocket> peer;
+  const auto eventually = [](const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
+  };
+  ASSERT_TRUE(eventually([&] { return peer || (peer = listener.Accept()); }));
+  ASSERT_TRUE(eventually([&] { return transport->Socket()->IsOpen(); }));
+  EXPECT_FALSE(transport->WaitToOpen());
+  transport->BeginFrame();
+  EXPECT_TRUE(transport->WaitToOpen());
+
+  peer->Send(AsBytes("answer"));
+  ASSERT_TRUE(eventually([&] { return transport->Socket()->MessagesReceived() == 1; }));
+  Bytes received;
+  EXPECT_EQ(transport->Receive(received), 0u);
+  transport->BeginFrame();
+  EXPECT_EQ(transport->Receive(received), 6u);
+  EXPECT_EQ(AsText(received), "answer");
 }
 
 // A message that does not come, such as on a connection whose peer has stopped reading, holds the frames up for a

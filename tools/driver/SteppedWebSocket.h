@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/transport/PlxWebSocket.h"
+
+namespace pelluna {
+
+/// The client's connection in a journey, which the game sees change only from one frame to the next. The network's
+/// thread finishes a handshake and receives a message whenever it is quick enough, so what the game begins during a
+/// frame, such as opening a connection or sending a call that the sandbox answers at once, may have come by the time
+/// the same frame looks again, or not. This one shows as open only from the beginning of a frame at which it was open,
+/// and gives only the messages that had come by then.
+class SteppedWebSocket final : public PlxWebSocket {
+ public:
+  /// For SessionManager::makeEveryTransport.
+  static Ref<PlxITransport> Make();
+
+  void Open(const std::string& host, int port, CallbackDelegate<bool> handleOpen) override;
+  /// An ending shows at once, as it would.
+  bool WaitToOpen() override;
+  /// At the beginning of each frame, once what the sandbox sent has come and the connections that were opening have
+  /// opened.
+  void BeginFrame();
+
+ private:
+  bool MayTake(const WebSocket& socket) const override;
+
+  bool openAtFrame = false;
+  uint64_t receivedAtFrame = 0;
+};
+
+}  // namespace pelluna
