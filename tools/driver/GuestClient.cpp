@@ -291,6 +291,9 @@ int GuestClient::Serve(Driver& driver, int answers) {
         // Its frames stand still, so the heartbeat goes out now, and its answer is read in the client's next step.
         const Weak<SessionManager>& manager = ServiceManager::GetSession();
         if (const auto user = manager ? manager->SessionOf(ServiceClass::UserServer) : nullptr) user->WriteQueued();
+        // The answer carries the sandbox's time of day in whole seconds, so the sandbox reads the heartbeat while the
+        // first client waits for this step, not in whichever of that client's frames comes after it has arrived.
+        if (board.IsOpen()) reading.AwaitSandbox(true);
         std::fflush(stdout);
         WriteAll(answers, answer + portsOf() + "\n");
         continue;
