@@ -19,10 +19,7 @@ void GUIButtonBehaviour::Start() {
   if (shadow) originalShadowSize = shadow->Offset();
 }
 
-void GUIButtonBehaviour::OnPointerDown(const Ref<PointerEvent>&) {
-  if (!slide.IsActive()) originalPosition = Object()->LocalPosition();
-  Slide(press_distance, originalShadowSize.y, 0);
-}
+void GUIButtonBehaviour::OnPointerDown(const Ref<PointerEvent>&) { Slide(press_distance, originalShadowSize.y, 0); }
 
 void GUIButtonBehaviour::OnPointerUp(const Ref<PointerEvent>&) {
   Slide(0, 0, originalShadowSize.y);
@@ -33,9 +30,18 @@ void GUIButtonBehaviour::OnPointerUp(const Ref<PointerEvent>&) {
 
 void GUIButtonBehaviour::Slide(float depth, float shadowFrom, float shadowTo) {
   slide.Cancel();
-  slide = Tween::MoveLocal(Object(), originalPosition - Vector3(0, depth, 0), speed);
+  slide = Tween::Value(this, sunk, depth, speed, [this](float value) { SinkTo(value); });
   if (shadow)
     Tween::Value(this, shadowFrom, shadowTo, speed, [this](float y) { shadow->SetOffset({originalShadowSize.x, y}); });
+}
+
+void GUIButtonBehaviour::SinkTo(float depth) {
+  Vector3 place = Object()->LocalPosition();
+  // Moved by anything else, the button was put where it rests.
+  if (place == sunkAt) place.y += sunk;
+  sunk = depth;
+  sunkAt = place - Vector3(0, depth, 0);
+  Object()->SetLocalPosition(sunkAt);
 }
 
 }  // namespace pelluna

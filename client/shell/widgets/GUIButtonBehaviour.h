@@ -21,12 +21,16 @@ class GUIButtonBehaviour : public BaseController, public PointerDownHandler, pub
 
  private:
   void Slide(float depth, float shadowFrom, float shadowTo);
+  void SinkTo(float depth);
 
   Weak<UiShadow> shadow;
   float press_distance = 2;
   /// The seconds that sinking takes.
   float speed = 0.025f;
-  Vector3 originalPosition;
+  /// How far the button stands below its place, and where that put it: a layout that places it anew meanwhile, as
+  /// when a press opens a dialog that hides a neighbour, moves its place.
+  float sunk = 0;
+  Vector3 sunkAt;
   Vector2 originalShadowSize;
   Tween slide;
 };

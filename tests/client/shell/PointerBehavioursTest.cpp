@@ -22,6 +22,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/GraphicEffect.h"
+#include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -230,6 +231,34 @@ TEST_F(PointerBehaviours, AButtonSinksOntoItsShadowAndComesBackToWhereItWas) {
     Run("advance 0.3");
     EXPECT_EQ(button->LocalPosition(), rest);
     DestroyNow(button);
+  }
+}
+
+TEST_F(PointerBehaviours, AButtonComesBackToWhereItsRowHasMovedItWhileItWasPressed) {
+  // The neighbour goes when the press lets go, as a dialog that the button opens hides it, or while it is still held.
+  for (const bool whileHeld : {false, true}) {
+    SCOPED_TRACE(whileHeld);
+    const auto row = Add(
+        "{rect: {size: [400, 100]}, RowLayout: {spacing: 20}, /Left: {from: Kit/Button, text: A, rect: {size: [100, "
+        "60]}}, /Right: {from: Kit/Button, text: B, rect: {size: [100, 60]}, GUIButtonBehaviour: {press_distance: 5}}}");
+    const auto left = row->FindChild("Left");
+    const auto right = row->FindChild("Right");
+    Run("advance 0.1");
+    const Vector3 before = right->LocalPosition();
+    Run("grab 700,360");
+    Run("advance 0.2");
+    if (whileHeld) {
+      left->SetActive(false);
+      Run("advance 0.2");
+    }
+    Run("release");
+    left->SetActive(false);
+    Run("advance 0.3");
+    const Vector3 after = right->LocalPosition();
+    EXPECT_EQ(after.x, before.x - 60);
+    Layouts::RebuildNow(row);
+    EXPECT_EQ(right->LocalPosition(), after);
+    DestroyNow(row);
   }
 }
 
