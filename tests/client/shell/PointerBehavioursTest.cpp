@@ -240,7 +240,8 @@ TEST_F(PointerBehaviours, AButtonComesBackToWhereItsRowHasMovedItWhileItWasPress
     SCOPED_TRACE(whileHeld);
     const auto row = Add(
         "{rect: {size: [400, 100]}, RowLayout: {spacing: 20}, /Left: {from: Kit/Button, text: A, rect: {size: [100, "
-        "60]}}, /Right: {from: Kit/Button, text: B, rect: {size: [100, 60]}, GUIButtonBehaviour: {press_distance: 5}}}");
+        "60]}}, /Right: {from: Kit/Button, text: B, rect: {size: [100, 60]}, GUIButtonBehaviour: {press_distance: "
+        "5}}}");
     const auto left = row->FindChild("Left");
     const auto right = row->FindChild("Right");
     Run("advance 0.1");
