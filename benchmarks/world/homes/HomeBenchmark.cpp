@@ -46,6 +46,18 @@ void FillHome(SandboxRun& run) {
   });
 }
 
+/// The processor time of each frame that the benchmark steps, without its drawing, shortest first.
+std::vector<double> StepFrames(benchmark::State& state) {
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const double start = ThreadMilliseconds();
+    World::Step();
+    frames.push_back(ThreadMilliseconds() - start);
+  }
+  std::sort(frames.begin(), frames.end());
+  return frames;
+}
+
 /// A frame without its drawing, with every room loaded.
 void Home500(benchmark::State& state) {
   Driver driver({.name = "home500"});
@@ -56,13 +68,7 @@ void Home500(benchmark::State& state) {
   const auto items = FindAllInScene<PlacedItemController>().size();
   if (items < kItemCount) return state.SkipWithError("Not every item was built");
 
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const double start = ThreadMilliseconds();
-    World::Step();
-    frames.push_back(ThreadMilliseconds() - start);
-  }
-  std::sort(frames.begin(), frames.end());
+  const std::vector<double> frames = StepFrames(state);
   state.counters["items"] = static_cast<double>(items);
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
@@ -87,13 +93,7 @@ void HomeEditing(benchmark::State& state) {
   for (const char* line : {"patience 30", "start as ada", "tap FrontDoor", "walk to 33 20", "tap \"Edit\"",
                            "tap FloorLamp", "see EditMenu", "advance 1"})
     JourneyStep::Run(driver, line);
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const double start = ThreadMilliseconds();
-    World::Step();
-    frames.push_back(ThreadMilliseconds() - start);
-  }
-  std::sort(frames.begin(), frames.end());
+  const std::vector<double> frames = StepFrames(state);
   state.counters["p50_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }

@@ -8,7 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/Panel.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
@@ -164,6 +166,32 @@ TEST_F(PlacementTest, TheEditMenuStepsClearOfTheHudWhenEitherMoves) {
   Run({"apart Buttons in EditMenu from PetPortrait/Picture"});
   EXPECT_NE(menu->ScreenArea(), before);
   portrait->SetAnchoredPosition(home);
+  Run({"advance 0.1"});
+  EXPECT_EQ(menu->ScreenArea(), before);
+}
+
+// Also when what comes over it is a part of the HUD that draws itself and was hidden when the menu was last placed,
+// as a note that drops in over everything.
+TEST_F(PlacementTest, TheEditMenuStepsClearOfAPartOfTheHudThatShowsOverIt) {
+  Place("Armchair", {2, 0, 0});
+  Run({"tap \"Edit\"", "tap Furniture/Armchair", "see EditMenu", "advance 1"});
+  const Weak<UiRect> menu = UiRect::Of(FindInScene<PlacedInventoryDragHandler>()->Object());
+  const Rect before = menu->ScreenArea();
+  const Weak<SceneObject> note = SceneObject::Create("Note", SceneObject::Find("Canvas")->FindChild("Safe"));
+  const Weak<UiRect> rect = note->AddComponent<UiRect>();
+  note->AddComponent<Canvas>()->SetStandsAlone(true);
+  note->AddComponent<Panel>();
+  rect->SetSize({100, 100});
+  Run({"advance 0.1"});
+  const float scale = rect->ScreenArea().width / rect->Width();
+  rect->SetAnchoredPosition(rect->AnchoredPosition() + (before.Center() - rect->ScreenArea().Center()) / scale);
+  note->SetActive(false);
+  Run({"advance 0.1"});
+  ASSERT_EQ(menu->ScreenArea(), before);
+  note->SetActive(true);
+  Run({"advance 0.1"});
+  EXPECT_FALSE(menu->ScreenArea().Overlaps(rect->ScreenArea())) << "the menu stayed under the note";
+  note->SetActive(false);
   Run({"advance 0.1"});
   EXPECT_EQ(menu->ScreenArea(), before);
 }
