@@ -270,6 +270,8 @@ class QuestController : public BaseController, public Instance {
   /// The close under way, and the instance that it closes.
   Promise<AwardList> closingNow;
   PlxOID closingId;
+  /// The instance whose start this controller has taken up: its start answer, its notice, or its state when bound.
+  PlxOID startTakenUpFor;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
   /// The whole list of an instance's items while it is on its way, which whoever asks meanwhile waits for too.
