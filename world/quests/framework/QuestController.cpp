@@ -129,7 +129,6 @@ void QuestController::Start() {
 void QuestController::TakeUpInstance() {
   const bool isFinished = IsCompleted() || IsFailed() || IsAborted();
   if (IsAccepted() || IsStarted() || isFinished) canPlay = canStart = isAccepted = true;
-  if (IsStarted()) startTakenUpFor = playerQuest->oid;
 
   if (GetQuestStatus() == State::AVAILABLE && acceptOnCreate) {
     AcceptQuest(false);

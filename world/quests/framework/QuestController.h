@@ -270,7 +270,8 @@ class QuestController : public BaseController, public Instance {
   /// The close under way, and the instance that it closes.
   Promise<AwardList> closingNow;
   PlxOID closingId;
-  /// The instance whose start this controller has taken up: its start answer, its notice, or its state when bound.
+  /// The instance that this controller has seen begin, by the start's answer or its notice. One bound when it was
+  /// begun already has not: the game that it begins is loaded by whoever accepts it.
   PlxOID startTakenUpFor;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
