@@ -42,6 +42,7 @@ void MultiPlayerGame::OnCreate() {
     const bool red = race.MySide() == Race::Side::Red;
     SetInteractable(red ? blueButton : redButton, false);
     if (const auto otherMark = red ? blueYou : redYou) otherMark->SetActive(false);
+    TakeUpCounts();
   }
   countdown = Countdown(countdownSeconds);
   UpdateTopBar();
@@ -84,6 +85,18 @@ void MultiPlayerGame::UpdateTopBar() {
         std::pair{Score1p, race.Score(Race::Side::Red)}, std::pair{Score2p, race.Score(Race::Side::Blue)}}) {
     if (label) label->SetText(value);
   }
+}
+
+// A player who comes back to a race under way, in a new client, finds the presses made before on the board, both
+// theirs, which their score then holds, and the opponent's, which no push brings again.
+void MultiPlayerGame::TakeUpCounts() {
+  gameController->GetQuestItems().Done(this, [this](const GameQuestController::QuestItems& items) {
+    if (!items || isOver || hasLeft) return;
+    race.TakeUp(
+        items.Select([](const auto& item) { return Race::Count{item->playerId, item->objectId, item->quantity}; }),
+        gameController->scoreItemType);
+    UpdateTopBar();
+  });
 }
 
 void MultiPlayerGame::OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int) {

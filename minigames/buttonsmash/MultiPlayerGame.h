@@ -27,6 +27,7 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   void RedButtonClick();
   void BlueButtonClick();
   void UpdateTopBar();
+  void TakeUpCounts();
   void ShowEnd();
   void GameOver();
   /// The player has left the race: its clock stops and its buttons go off, and nothing ends it on this screen.

@@ -1,5 +1,7 @@
 #include "minigames/buttonsmash/rules/Race.h"
 
+#include <algorithm>
+
 namespace pelluna::ButtonSmash {
 
 void Race::Seat(const List<PlxOID>& joined, PlxOID me) {
@@ -21,6 +23,15 @@ bool Race::OnOpponentCount(const Count& count, PlxOID clickType) {
   (opponentIsBlue ? clicks2 : clicks1) = count.quantity;
   (opponentIsBlue ? score2 : score1) = count.quantity * kPointsPerPress;
   return true;
+}
+
+void Race::TakeUp(const List<Count>& items, PlxOID clickType) {
+  if (!isSeated) return;
+  const Outcome held = Decide(items, seats, clickType);
+  clicks1 = std::max(clicks1, held.red);
+  clicks2 = std::max(clicks2, held.blue);
+  score1 = clicks1 * kPointsPerPress;
+  score2 = clicks2 * kPointsPerPress;
 }
 
 int Race::ScoreOf(PlxOID player) const {

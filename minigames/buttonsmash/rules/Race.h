@@ -41,6 +41,10 @@ class Race {
   /// pushes and other items change nothing. Returns whether it changed the board.
   bool OnOpponentCount(const Count& count, PlxOID clickType);
 
+  /// The counts that the quest holds already, as for a race that a player takes up again in a new client: both
+  /// sides start from them, and a press made meanwhile, which they may not hold yet, is kept. Counts only grow.
+  void TakeUp(const List<Count>& items, PlxOID clickType);
+
   int Clicks(Side side) const { return side == Side::Red ? clicks1 : clicks2; }
   int Score(Side side) const { return side == Side::Red ? score1 : score2; }
   /// The local side's score, which the end of the race reports. 0 for a player in neither seat.

@@ -97,6 +97,30 @@ TEST(RaceTest, TheLeaderOfABoardIsTheSideWithMorePresses) {
   }
 }
 
+// A race taken up again in a new client starts from what the quest holds, and keeps a press that it does not hold yet.
+TEST(RaceTest, ARaceTakenUpAgainStartsFromTheHeldCountsAndKeepsNewerPresses) {
+  Race blue;
+  blue.Seat({kRed, kBlue}, kBlue);
+  blue.TakeUp({{kRed, kClicks, 2}, {kBlue, kClicks, 1}, {kBlue, kReportedScore, 900}, {kStranger, kClicks, 8}},
+              kClicks);
+  EXPECT_EQ(blue.Clicks(Race::Side::Red), 2);
+  EXPECT_EQ(blue.Clicks(Race::Side::Blue), 1);
+  EXPECT_EQ(blue.ScoreOf(kRed), 100);
+  EXPECT_EQ(blue.MyScore(), 50);
+
+  blue.Press(Race::Side::Blue);
+  blue.Press(Race::Side::Blue);
+  blue.TakeUp({{kRed, kClicks, 1}, {kBlue, kClicks, 2}}, kClicks);
+  EXPECT_EQ(blue.Clicks(Race::Side::Red), 2);
+  EXPECT_EQ(blue.Clicks(Race::Side::Blue), 3);
+  EXPECT_EQ(blue.MyScore(), 150);
+
+  Race outsider;
+  outsider.Seat({kRed, kBlue}, kStranger);
+  outsider.TakeUp({{kRed, kClicks, 4}}, kClicks);
+  EXPECT_EQ(outsider.Clicks(Race::Side::Red), 0);
+}
+
 TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
   const List<PlxOID> joined = {kRed, kBlue};
   struct Case {

@@ -345,6 +345,41 @@ TEST_F(SharedQuests, AGameThatBeganBeforeItsAcceptWasAnsweredBeginsOnce) {
   EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent);
 }
 
+// A player who comes back in a new client, as after their device went, gets their game under way back begun from its
+// creation, or finds it so in the list that the new client builds. This client has not seen it begin: it takes the
+// start up, once, so that the game loads.
+TEST_F(SharedQuests, AGameThatCameBackBegunBeginsOnceInTheClientThatAskedAgain) {
+  const auto list = Build("Race");
+  const Weak<QuestController> before = list->FindInChildren<QuestController>();
+  before->GetQuest()->isMultiplayer = true;
+  ASSERT_TRUE(before->IsStarted());
+
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "listed begun" : "created");
+    const auto again = Await(
+        listed
+            ? QuestController::Instantiate(SceneObject::Create("Again"), before->GetPlayerQuest(), list, true, true)
+            : QuestController::Instantiate(SceneObject::Create("Again"), before->GetQuest(), list, true, true, false));
+    ASSERT_TRUE(again);
+    driver.Advance(0.1f);
+    std::string heard;
+    again->OnQuestAccepted.Add(kNoOwner, [&] { heard += "accepted "; });
+    again->OnQuestStarted.Add(kNoOwner, [&] { heard += "started "; });
+    const int sent = Calls<PlxStartQuestSvc>();
+    Await(again->CreateQuest(false, 0));
+    ASSERT_EQ(again->GetInstanceId(), before->GetInstanceId());
+    EXPECT_TRUE(again->IsStarted());
+    EXPECT_EQ(heard, "accepted started ");
+    EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent + 1);
+
+    // Asking once more, as a second tap does, begins nothing a second time.
+    Await(again->AcceptQuest(false));
+    driver.Advance(0.1f);
+    EXPECT_EQ(heard, "accepted started ");
+    EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent + 1);
+  }
+}
+
 TEST_F(SharedQuests, LeavingWithoutAScoreQuits) {
   const auto quest = Join<LFGGameQuestController>("Race");
   Await(quest->GameFinished(nullptr));

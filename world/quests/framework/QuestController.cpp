@@ -222,9 +222,10 @@ Promise<> QuestController::AcceptQuest(bool asOwner) {
   canStart = answer->canStart;
   isAccepted = answer->isAccepted;
   joinedPlayers = answer->joinedPlayers;
-  // A shared game that others' joining began while this answer was on its way stays begun: accepting it again would
-  // start it, and load the game, a second time.
-  if (IsStarted()) co_return;
+  // A shared game that this controller has already seen begin, as when others' joining began it while this answer was
+  // on its way, stays begun: accepting it again would start it, and load the game, a second time. One that came back
+  // begun from its creation, as a game under way does for a player who signs in anew, is taken up below as any start.
+  if (IsStarted() && startTakenUpFor == playerQuest->oid) co_return;
   if (GetQuestStatus() != State::AVAILABLE && !(IsMultiplayer() && canStart)) co_return;
   if (!isAccepted) throw Rejected();
 
@@ -244,6 +245,7 @@ Promise<> QuestController::StartQuest() {
   if ((IsMultiplayer() && !isStarted) || IsStarted()) co_return;
 
   SetState(State::STARTED);
+  startTakenUpFor = playerQuest->oid;
   if (isLocation) {
     co_await EnterAsLocation();
   } else {

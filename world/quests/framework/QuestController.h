@@ -270,6 +270,9 @@ class QuestController : public BaseController, public Instance {
   /// The close under way, and the instance that it closes.
   Promise<AwardList> closingNow;
   PlxOID closingId;
+  /// The instance that this controller has seen begin, by the start's answer or its notice. One bound when it was
+  /// begun already has not: the game that it begins is loaded by whoever accepts it.
+  PlxOID startTakenUpFor;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
   /// The whole list of an instance's items while it is on its way, which whoever asks meanwhile waits for too.

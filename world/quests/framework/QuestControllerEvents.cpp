@@ -250,6 +250,7 @@ Promise<> QuestController::FetchOfferedItem(Notice notice) {
 void QuestController::OnStartedNotice(const Notice& notice) {
   if (IsStarted() || (notice->pid == GetSession()->Player()->oid && IsMultiplayer() && canPlay)) return;
   SetState(State::STARTED);
+  startTakenUpFor = playerQuest->oid;
   canPlay = true;
   if (isLocation) {
     EnterAsLocation();
