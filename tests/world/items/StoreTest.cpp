@@ -3,12 +3,14 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "client/account/guidance/DestinationController.h"
 #include "client/services/items/ShopServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "core/diagnostics/Log.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -474,7 +476,13 @@ class GeneralStore : public ServiceFixture {
     offers[2] = {Offer(11, "Red Lamp", lamps, 100, 75), Offer(12, "Star Rug", lamps, 60),
                  Offer(13, "Blue Lamp", lamps, 80)};
     offers[3] = {Offer(14, "Blue Chair", chairs, 90)};
-    server->On<PlxGetAssetsByOIDsSvc>();
+    // The server gives each currency's asset, with its icon, before the offers are shown.
+    currencies[kCash] = Currency(kCash, "Coin");
+    server->On<PlxGetAssetsByOIDsSvc>([this](const auto& request, auto& answer) {
+      for (const PlxOID id : request.oids) {
+        if (const auto found = currencies.find(id); found != currencies.end()) answer.assets.Add(found->second);
+      }
+    });
     server->On<PlxGetStoreItemsSvc>(
         [this](const auto& request, auto& answer) { answer.storeItems = offers[request.categoryID.ObjectNumber()]; });
     MountContent();
@@ -485,7 +493,11 @@ class GeneralStore : public ServiceFixture {
     panel = dialog->FindInChildren<StoreCategoriesController>();
   }
 
-  void TearDown() override { DestroyNow(canvas); }
+  void TearDown() override {
+    DestroyNow(canvas);
+    // The store has from the server all that it asks for, so nothing is missing.
+    EXPECT_EQ(errors, "");
+  }
 
   static Ref<PlxStoreTheme> Category(int number, const char* name, int ordinal, const Ref<PlxStoreTheme>& parent = {}) {
     const auto category = WithId<PlxStoreTheme>(IdOf(ObjectTypes::STORE_THEME, number));
@@ -507,6 +519,16 @@ class GeneralStore : public ServiceFixture {
     offer->currencyID = kCash;
     offer->skillPriceAdjustment = 1;
     return offer;
+  }
+
+  /// A currency's asset whose icon no download can load: without a download manager every load is refused.
+  static Ref<PlxAssetContainer> Currency(PlxOID id, const char* icon) {
+    const auto picture = New<PlxAsset>();
+    picture->cdnId = icon;
+    picture->assetTypeName = AssetKinds::kBundledPicture;
+    const auto currency = WithId<PlxAssetContainer>(id);
+    currency->assetMap[AssetKinds::kBundledPicture] = {picture};
+    return currency;
   }
 
   /// The names of the buttons or tiles that show, in order.
@@ -535,6 +557,11 @@ class GeneralStore : public ServiceFixture {
   }
 
   std::map<int64_t, List<Ref<PlxStoreItem>>> offers;
+  std::map<PlxOID, Ref<PlxAssetContainer>> currencies;
+  std::string errors;
+  Log::Listener errorLines{[this](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors += fmt::format("{}\n", line);
+  }};
   Weak<SceneObject> canvas = SceneObject::Create("Canvas");
   Weak<SceneObject> dialog;
   Weak<StoreItemsController> grid;
@@ -572,6 +599,7 @@ TEST_F(GeneralStore, DiamondsAreSpentOnlyAfterTheConfirmation) {
   const auto bare = SceneObject::Create("Buy", canvas)->AddComponent<StoreItemBuyController>();
   buy(bare);
   Resources::Mount(content);
+  EXPECT_EQ(std::exchange(errors, ""), "No confirmation dialog UI/Controls/GemUseConfirm; nothing is bought\n");
   EXPECT_EQ(dialogs(), before + 1);
   EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
   EXPECT_TRUE(bare->CanPress());
@@ -652,13 +680,9 @@ TEST_F(GeneralStore, CountsDownWithoutAnEndDateOrAnyOffer) {
 }
 
 TEST_F(GeneralStore, MakesTheTilesOfACurrencyWhoseIconFails) {
-  // Without a download manager every load is refused.
-  const auto icon = New<PlxAsset>();
-  icon->cdnId = "nowhere";
-  icon->assetTypeName = AssetKinds::kBundledPicture;
-  const auto tickets = WithId<PlxAssetContainer>(IdOf(ObjectTypes::CURRENCY, 7));
-  tickets->assetMap[AssetKinds::kBundledPicture] = {icon};
-  offers[3].First()->currencyAsset = tickets;
+  const PlxOID tickets = IdOf(ObjectTypes::CURRENCY, 7);
+  currencies[tickets] = Currency(tickets, "nowhere");
+  offers[3].First()->currencyID = tickets;
   grid->SetCurrentCategory(kStore, Category(3, "Chairs", 2), {});
   Settle();
   EXPECT_EQ(Tiles(), "Blue Chair");
