@@ -79,10 +79,34 @@ MeshData SkinnedMeshRenderer::Bake() const {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+  if (BoundsStillHold()) return worldBounds;
   // Each vertex is a mix of what its bones would make of it, so it lies within the box around all of those.
   Bounds bounds = MeshRenderer::WorldBounds();
   for (const Matrix4& bone : BoneMatrices()) bounds.Encapsulate(LocalBounds().Transformed(bone));
+
+  boundsMesh = mesh;
+  boundsRevision = mesh ? mesh->Revision() : 0;
+  boundsPose = Object()->PoseVersion();
+  boundsBones.clear();
+  for (const Weak<SceneObject>& bone : bones) {
+    const SceneObject* object = bone.Get();
+    boundsBones.emplace_back(bone, object ? object->PoseVersion() : 0);
+  }
+  worldBounds = bounds;
   return bounds;
+}
+
+bool SkinnedMeshRenderer::BoundsStillHold() const {
+  // A pose version of 0 is never read, so the first call always works the bounds out. Without a mesh there is
+  // little to work out.
+  if (boundsPose == 0 || !mesh || boundsMesh.Get() != mesh.Get() || boundsRevision != mesh->Revision()) return false;
+  if (boundsPose != Object()->PoseVersion() || boundsBones.size() != bones.size()) return false;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const SceneObject* object = bones[i].Get();
+    if (boundsBones[i].first.Get() != object || (object && boundsBones[i].second != object->PoseVersion()))
+      return false;
+  }
+  return true;
 }
 
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) {

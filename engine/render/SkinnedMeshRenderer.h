@@ -34,6 +34,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   std::vector<Matrix4> BoneMatrices() const;
+  /// Whether the mesh, the object and every bone are as they were when the bounds were last worked out.
+  bool BoundsStillHold() const;
   MeshData Blended() const;
   const Mesh& ShapeToDraw();
 
@@ -45,6 +47,14 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Weak<Mesh> blendedFrom;
   unsigned blendedRevision = 0;
   std::vector<float> blendedWeights;
+
+  // The world bounds last worked out and what they came from: an animated model that nobody sees stands still, and
+  // asking again whether it is seen should not walk its bones through their matrices every frame.
+  mutable Bounds worldBounds;
+  mutable Weak<Mesh> boundsMesh;
+  mutable unsigned boundsRevision = 0;
+  mutable uint32_t boundsPose = 0;
+  mutable std::vector<std::pair<Weak<SceneObject>, uint32_t>> boundsBones;
 };
 
 }  // namespace pelluna

@@ -179,6 +179,47 @@ material: unlit)");
   EXPECT_EQ(ColorAt(0, -1), "FFFFFF");
 }
 
+TEST_F(Drawing, ASkinnedModelIsSeenWhereverItOrItsBonesGo) {
+  const auto body = content.Instantiate(R"(
+position: [100, 0, 0]
+model:
+  bones: {Hip: {}, Hand_L: {parent: Hip, at: [-1, 0, 0]}}
+  parts: [{quad: 0.5, at: [-1, 0, 0], bone: Hand_L}]
+material: unlit)");
+  const auto renderer = body->GetComponent<SkinnedMeshRenderer>();
+  const auto hand = body->FindChild("Hip/Hand_L");
+  EXPECT_FALSE(renderer->IsVisible());
+  EXPECT_FALSE(renderer->IsVisible());
+
+  // Walking in and out moves every bone with it.
+  body->SetPosition({0, 0, 0});
+  EXPECT_TRUE(renderer->IsVisible());
+  body->SetPosition({0, 100, 0});
+  EXPECT_FALSE(renderer->IsVisible());
+
+  // A bone alone, moved by its own parent or by itself.
+  const Vector3 rest = hand->LocalPosition();
+  body->FindChild("Hip")->SetPosition({0, 0, 0});
+  EXPECT_TRUE(renderer->IsVisible());
+  body->FindChild("Hip")->SetLocalPosition({0, 0, 0});
+  EXPECT_FALSE(renderer->IsVisible());
+  hand->SetPosition({1, 0, 0});
+  EXPECT_TRUE(renderer->IsVisible());
+  hand->SetLocalPosition(rest);
+  EXPECT_FALSE(renderer->IsVisible());
+
+  // Bones of another skeleton, and a mesh that changes.
+  const auto other = content.Instantiate("/Hand_L: {position: [0, 1, 0]}");
+  renderer->BindBones(other);
+  EXPECT_TRUE(renderer->IsVisible());
+  renderer->BindBones(body);
+  EXPECT_FALSE(renderer->IsVisible());
+  MeshData tall = renderer->mesh->Data();
+  for (Vector3& position : tall.positions) position.y *= 500;
+  renderer->mesh->SetData(tall);
+  EXPECT_TRUE(renderer->IsVisible());
+}
+
 TEST_F(Drawing, AGlowLightsItsOutlineAndIsBrightestWhereItFacesTheEye) {
   const auto ball = content.Instantiate("{model: {sphere: 2}, material: {color: ff4040, outline: 40}}");
   const auto material = ball->GetComponent<Renderer>()->GetMaterial();
