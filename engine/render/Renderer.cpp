@@ -85,7 +85,9 @@ const Ref<Material>& Renderer::MaterialAt(size_t slot) const {
 }
 
 bool Renderer::IsSeenBy(const DrawQueue& queue) const {
-  return queue.Sees(Object()->GetLayer()) && queue.Sees(WorldBounds());
+  if (!queue.Sees(Object()->GetLayer())) return false;
+  const std::optional<Bounds> inner = InnerWorldBounds();
+  return (inner && queue.Sees(*inner)) || queue.Sees(WorldBounds());
 }
 
 Ref<Material> Renderer::Own(size_t slot) {

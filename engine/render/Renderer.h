@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/math/Bounds.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/Material.h"
@@ -63,6 +65,8 @@ class Renderer : public Component, public DrawSource {
   virtual void Submit(DrawQueue& queue) = 0;
   /// Whether it lies on a screen's canvas rather than in the world.
   bool OnCanvas() const { return PlaceOnCanvas().onCanvas; }
+  /// A box that lies within WorldBounds and costs less to work out: when a camera sees it, the whole is seen too.
+  virtual std::optional<Bounds> InnerWorldBounds() const { return std::nullopt; }
   virtual size_t DefaultMaterialCount() const { return 1; }
   virtual const Ref<Material>& DefaultMaterial(size_t slot) const { return Material::DefaultFlat(); }
 

@@ -31,6 +31,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  protected:
   void Submit(DrawQueue& queue) override;
+  /// The mesh at rest where its object stands, which WorldBounds takes in before any bone.
+  std::optional<Bounds> InnerWorldBounds() const override { return MeshRenderer::WorldBounds(); }
 
  private:
   std::vector<Matrix4> BoneMatrices() const;
