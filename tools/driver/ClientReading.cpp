@@ -102,11 +102,7 @@ void ClientReading::AwaitArrivals() {
                  const WebSocket& socket) { return std::pair{socket.MessagesReceived(), each ? each->messages : 0}; },
               overdueAtClient);
   // From here on the frame sees what has come, and what comes while it runs waits for the next.
-  if (const SessionManager* manager = client()) {
-    for (const Ref<PlxWebSocket>& transport : TransportsOf(*manager)) {
-      if (const auto stepped = transport.As<SteppedWebSocket>()) stepped->BeginFrame();
-    }
-  }
+  SteppedWebSocket::BeginEveryFrame();
 }
 
 void ClientReading::AwaitCounts(const Counts& counts, std::map<int, uint64_t>& overdue) {

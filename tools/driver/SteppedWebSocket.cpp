@@ -1,10 +1,29 @@
 #include "tools/driver/SteppedWebSocket.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace pelluna {
+namespace {
+
+/// Every one that exists; the game's thread alone makes and ends them.
+std::vector<SteppedWebSocket*>& Existing() {
+  static std::vector<SteppedWebSocket*> existing;
+  return existing;
+}
+
+}  // namespace
+
+SteppedWebSocket::SteppedWebSocket() { Existing().push_back(this); }
+
+SteppedWebSocket::~SteppedWebSocket() { std::erase(Existing(), this); }
 
 Ref<PlxITransport> SteppedWebSocket::Make() { return New<SteppedWebSocket>(); }
+
+void SteppedWebSocket::BeginEveryFrame() {
+  for (SteppedWebSocket* each : Existing()) each->BeginFrame();
+}
 
 void SteppedWebSocket::Open(const std::string& host, int port, CallbackDelegate<bool> handleOpen) {
   openAtFrame = false;

@@ -14,8 +14,16 @@ namespace pelluna {
 /// and gives only the messages that had come by then.
 class SteppedWebSocket final : public PlxWebSocket {
  public:
+  SteppedWebSocket();
+  ~SteppedWebSocket() override;
+  SteppedWebSocket(const SteppedWebSocket&) = delete;
+  SteppedWebSocket& operator=(const SteppedWebSocket&) = delete;
+
   /// For SessionManager::makeEveryTransport.
   static Ref<PlxITransport> Make();
+  /// BeginFrame for every one that exists, also those of a session that is no longer the client's current one, such as
+  /// the login screen's, so that none keeps what came on it for ever.
+  static void BeginEveryFrame();
 
   void Open(const std::string& host, int port, CallbackDelegate<bool> handleOpen) override;
   /// An ending shows at once, as it would.

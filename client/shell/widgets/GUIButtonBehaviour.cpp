@@ -36,11 +36,10 @@ void GUIButtonBehaviour::Slide(float depth, float shadowFrom, float shadowTo) {
 }
 
 void GUIButtonBehaviour::SinkTo(float depth) {
-  Vector3 place = Object()->LocalPosition();
   // Moved by anything else, the button was put where it rests.
-  if (place == sunkAt) place.y += sunk;
+  if (const Vector3 place = Object()->LocalPosition(); place != sunkAt) resting = place;
   sunk = depth;
-  sunkAt = place - Vector3(0, depth, 0);
+  sunkAt = resting - Vector3(0, depth, 0);
   Object()->SetLocalPosition(sunkAt);
 }
 

@@ -27,8 +27,9 @@ class GUIButtonBehaviour : public BaseController, public PointerDownHandler, pub
   float press_distance = 2;
   /// The seconds that sinking takes.
   float speed = 0.025f;
-  /// How far the button stands below its place, and where that put it: a layout that places it anew meanwhile, as
-  /// when a press opens a dialog that hides a neighbour, moves its place.
+  /// Where the button rests, how far it stands below that, and where that put it: a layout that places it anew
+  /// meanwhile, as when a press opens a dialog that hides a neighbour, moves where it rests.
+  Vector3 resting;
   float sunk = 0;
   Vector3 sunkAt;
   Vector2 originalShadowSize;

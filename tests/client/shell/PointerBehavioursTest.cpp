@@ -234,6 +234,24 @@ TEST_F(PointerBehaviours, AButtonSinksOntoItsShadowAndComesBackToWhereItWas) {
   }
 }
 
+// Where nothing else moves it, a press brings the button back to the very place where it stood, however far it sank
+// between frames, so that presses do not make it creep.
+TEST_F(PointerBehaviours, AButtonComesBackExactlyToAPlaceBetweenPixels) {
+  const auto button = Add("{from: Kit/Button, text: Go, GUIButtonBehaviour: {press_distance: 0.7, speed: 0.1}}");
+  Run("advance 0.1");
+  button->SetLocalPosition({0.3f, 0.1f, 0});
+  const Vector3 rest = button->LocalPosition();
+  for (int i = 0; i < 3; ++i) {
+    Run("grab 640,360");
+    Run("advance 0.05");
+    Run("release");
+    Run("advance 0.2");
+  }
+  EXPECT_EQ(button->LocalPosition().x, rest.x);
+  EXPECT_EQ(button->LocalPosition().y, rest.y);
+  DestroyNow(button);
+}
+
 TEST_F(PointerBehaviours, AButtonComesBackToWhereItsRowHasMovedItWhileItWasPressed) {
   // The neighbour goes when the press lets go, as a dialog that the button opens hides it, or while it is still held.
   for (const bool whileHeld : {false, true}) {

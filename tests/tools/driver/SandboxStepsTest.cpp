@@ -180,6 +180,15 @@ TEST_F(SandboxStepsTest, TheGameSeesAConnectionChangeOnlyFromOneFrameToTheNext) 
   transport->BeginFrame();
   EXPECT_EQ(transport->Receive(received), 6u);
   EXPECT_EQ(AsText(received), "answer");
+
+  // The next frame lets through what came on a connection that is not one of the current session's, such as the login
+  // screen's once the player has logged in.
+  peer->Send(AsBytes("later"));
+  ASSERT_TRUE(eventually([&] { return transport->Socket()->MessagesReceived() == 2; }));
+  EXPECT_EQ(transport->Receive(received), 0u);
+  driver.Step();
+  EXPECT_EQ(transport->Receive(received), 5u);
+  EXPECT_EQ(AsText(received), "later");
 }
 
 // A message that does not come, such as on a connection whose peer has stopped reading, holds the frames up for a
