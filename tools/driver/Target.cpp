@@ -112,8 +112,7 @@ std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
         if ((da < 0) == (db < 0)) continue;
         Vector4 crossing = a + (b - a) * (da / (da - db));
         // On the plane itself, whatever rounding left.
-        if (nearPlane) crossing.z = -crossing.w;
-        else crossing.z = crossing.w;
+        crossing.z = nearPlane ? -crossing.w : crossing.w;
         if (inside(crossing)) kept.push_back(crossing);
       }
     }
