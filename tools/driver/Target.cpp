@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
@@ -78,12 +79,53 @@ std::optional<Rect> AreaOfCorners(const Bounds& extent, const Rect& within,
   return area->Intersection(within);
 }
 
+/// The pixels that a camera draws of a box: the part of it between the near and the far clip planes, cut in clip
+/// space as the renderer cuts what it draws, so that a thing beyond the far plane or nearer than the near one shows
+/// nothing and a large one is judged by what is left of it.
 std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
-  return AreaOfCorners(extent, camera.PixelRect(), [&camera](Vector3 corner) -> std::optional<Vector2> {
-    const Vector3 point = camera.WorldToScreenPoint(corner);
-    if (point.z <= 0) return std::nullopt;
-    return Vector2(point.x, point.y);
-  });
+  const Matrix4 toClip = camera.Projection() * camera.WorldToView();
+  Vector4 corners[8];
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[corner] =
+        toClip * Vector4({(corner & 1 ? extent.Max() : extent.Min()).x, (corner & 2 ? extent.Max() : extent.Min()).y,
+                          (corner & 4 ? extent.Max() : extent.Min()).z},
+                         1);
+  }
+  // Positive beyond the near plane, and short of the far one.
+  auto pastNear = [](Vector4 point) { return point.z + point.w; };
+  auto beforeFar = [](Vector4 point) { return point.w - point.z; };
+  auto inside = [&](Vector4 point) { return pastNear(point) >= 0 && beforeFar(point) >= 0 && point.w > 0; };
+  std::vector<Vector4> kept;
+  for (const Vector4 corner : corners) {
+    if (inside(corner)) kept.push_back(corner);
+  }
+  // Where an edge of the box crosses either plane.
+  for (int from = 0; from < 8; ++from) {
+    for (int axis = 1; axis < 8; axis <<= 1) {
+      if (from & axis) continue;
+      const Vector4 a = corners[from];
+      const Vector4 b = corners[from | axis];
+      for (const bool nearPlane : {true, false}) {
+        const auto side = [&](Vector4 point) { return nearPlane ? pastNear(point) : beforeFar(point); };
+        const float da = side(a);
+        const float db = side(b);
+        if ((da < 0) == (db < 0)) continue;
+        Vector4 crossing = a + (b - a) * (da / (da - db));
+        // On the plane itself, whatever rounding left.
+        crossing.z = nearPlane ? -crossing.w : crossing.w;
+        if (inside(crossing)) kept.push_back(crossing);
+      }
+    }
+  }
+  const Rect view = camera.PixelRect();
+  std::optional<Rect> area;
+  for (const Vector4 point : kept) {
+    const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
+    const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
+    area = area ? area->Union(dot) : dot;
+  }
+  if (!area || !area->Overlaps(view)) return std::nullopt;
+  return area->Intersection(view);
 }
 
 /// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.

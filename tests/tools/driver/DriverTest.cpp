@@ -173,6 +173,24 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNoneOfItIsOffTheScreenOrTooN
   EXPECT_THAT(Run({"camera shows all of Ball with 400 to spare"}), HasSubstr("too near the screen's edge"));
 }
 
+// What lies beyond the far clip plane or nearer than the near one is not drawn, and a ball cut by the far plane is
+// not all shown. A long field below the eye shows only where it reaches into the view before the far plane: looking
+// level from high up, it comes into the lower edge of the picture 52 units off, past this camera's far plane of 50.
+TEST_F(DriverTest, TheCameraShowsNothingOutsideItsClipPlanes) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {fieldOfView: 60, nearClip: 2, farClip: 50}}
+    /Far: {position: [0, 0, 45], model: {sphere: 2}}
+    /Across: {position: [0, 0, 39], model: {sphere: 2}}
+    /Near: {position: [0, 0, -9], model: {sphere: 0.3}}
+    /Field: {position: [0, -30, 490], model: {box: [400, 0.2, 1000]}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "see no Far", "see no Near", "see no Field", "see Across"}), "");
+  EXPECT_THAT(Run({"camera shows all of Across"}), HasSubstr("past the camera's clip planes"));
+  FindInScene<Camera>()->farClip = 1000;
+  FindInScene<Camera>()->nearClip = 0.3f;
+  EXPECT_EQ(Run({"see Far", "see Near", "see Field", "camera shows all of Across"}), "");
+}
+
 // A plank tilted across the view has a box on the screen that takes in a ball well clear of it; another ball lies
 // just beside it.
 TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDraw) {

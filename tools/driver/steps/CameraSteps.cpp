@@ -84,10 +84,12 @@ Outline OutlineOf(const Rect& area) {
 
 /// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
 /// projects it, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its area.
-/// `behind` when a part reaches behind the camera, where it has no place on the screen.
+/// `behind` when a part reaches behind the camera, where it has no place on the screen; `clipped` when some of it
+/// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn.
 struct Drawn {
   std::vector<Outline> parts;
   bool behind = false;
+  bool clipped = false;
 };
 
 Drawn DrawnBy(const Target::Sighting& seen) {
@@ -121,6 +123,7 @@ Drawn DrawnBy(const Target::Sighting& seen) {
   }
   if (boxes.empty()) return {{OutlineOf(seen.area)}};
   std::function<std::optional<Vector2>(Vector3)> project;
+  bool clipped = false;
   const Weak<Canvas> canvas = object->FindInParents<Canvas>();
   if (canvas && canvas->IsOverlay()) {
     project = [&canvas](Vector3 corner) -> std::optional<Vector2> { return canvas->WorldToScreen(corner); };
@@ -134,9 +137,12 @@ Drawn DrawnBy(const Target::Sighting& seen) {
       if (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max())) break;
     }
     if (!seer) return {{OutlineOf(seen.area)}};
-    project = [seer](Vector3 corner) -> std::optional<Vector2> {
+    const Matrix4 toClip = seer->Projection() * seer->WorldToView();
+    project = [seer, toClip, &clipped](Vector3 corner) -> std::optional<Vector2> {
       const Vector3 point = seer->WorldToScreenPoint(corner);
       if (point.z <= 0) return std::nullopt;
+      const Vector4 inClip = toClip * Vector4(corner, 1);
+      if (inClip.z < -inClip.w || inClip.z > inClip.w) clipped = true;
       return Vector2(point.x, point.y);
     };
   }
@@ -154,6 +160,7 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     if (drawn.behind) return drawn;
     drawn.parts.push_back(Hull(std::move(corners)));
   }
+  drawn.clipped = clipped;
   return drawn;
 }
 
@@ -172,6 +179,7 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET [with PIXELS to spare
                                 if (seen.empty()) return target.ToString() + " does not show";
                                 const Drawn drawn = DrawnBy(seen.front());
                                 if (drawn.behind) return "part of it is behind the camera";
+                                if (drawn.clipped) return "part of it lies past the camera's clip planes";
                                 const Vector2 size = Screen::Size();
                                 for (const Outline& part : drawn.parts) {
                                   for (const Vector2 point : part) {
