@@ -132,6 +132,8 @@ constexpr int kStepsStanding = 4;
 const char* const kTownScene = "Town";
 /// So many times an errand signs in, waits for a place to load, or closes a panel before it gives up.
 constexpr int kRoundsToGetReady = 12;
+/// How often an errand sets off for where it begins.
+constexpr int kTriesToGetThere = 3;
 /// One act in so many is an errand.
 constexpr float kErrandShare = 0.12f;
 /// So many times the pet is walked towards the thing that an errand begins at, and the seconds each walk is given.
@@ -756,15 +758,34 @@ bool Monkey::GoAbout(std::string_view name) {
     return false;
   }
   // A home has its root, and a zone its own.
-  const bool atHome = IsUp("HomeRoot") && !IsUp("ZoneRoot");
-  const bool inTown = IsUp("ZoneRoot") && Scenes::Find(kTownScene);
+  const auto isThere = [&] {
+    if (errand.where == Errand::Where::Home) return IsUp("HomeRoot") && !IsUp("ZoneRoot");
+    if (errand.where == Errand::Where::Town) return IsUp("ZoneRoot") && static_cast<bool>(Scenes::Find(kTownScene));
+    return true;
+  };
   // A zone has a button home, and the town is on the map; the fade of arriving covers the controls for a moment.
-  std::vector<std::string> way;
-  if (errand.where == Errand::Where::Home && !atHome) way = {"tap \"Home\"", "arrive", "advance 2"};
-  if (errand.where == Errand::Where::Town && !inTown)
-    way = {"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
-  for (const std::string& line : way) {
-    if (!step(line)) return couldNot();
+  const std::vector<std::string> way =
+      errand.where == Errand::Where::Home
+          ? std::vector<std::string>{"tap \"Home\"", "arrive", "advance 2"}
+          : std::vector<std::string>{"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
+  // A way that the sandbox refused leads back to where it began, under a message: the errand closes that and goes
+  // again.
+  for (int tries = 0; !isThere(); ++tries) {
+    if (tries == kTriesToGetThere) {
+      Note("  could not: get there");
+      return couldNot();
+    }
+    if (tries > 0) {
+      Note("  not there: the way again");
+      if (!GetReady()) {
+        Note("  could not: get ready");
+        return false;
+      }
+      if (isThere()) break;
+    }
+    for (const std::string& line : way) {
+      if (!step(line)) return couldNot();
+    }
   }
   if (!startingTables) NoteStartingTables();
   // A pet on its way somewhere, as a random tap sent it, is where it stops.
