@@ -175,6 +175,15 @@ std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& 
 
 std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
+  // A canvas in the world shows only while a camera that draws to the screen takes its layer.
+  if (Mode() == CanvasMode::World) {
+    const int layer = Object()->GetLayer();
+    const std::vector<Weak<Camera>> cameras = Camera::All();
+    if (std::none_of(cameras.begin(), cameras.end(), [&](const Weak<Camera>& camera) {
+          return !camera->target && Layer::InMask(layer, camera->cullingMask);
+        }))
+      return std::nullopt;
+  }
 
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
   const Weak<Camera> viewer = GetCamera();

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -108,6 +109,18 @@ TEST_F(PointerTest, HitsComeInTheReverseOfTheDrawingOrder) {
   Find("A")->SetAsLastSibling();
   Get<Canvas>("Popup")->SetEnabled(false);
   EXPECT_EQ(HitsAt({10, 10}), "Middle Child A B Wall Far ");
+}
+
+TEST_F(PointerTest, ACanvasInTheWorldShowsOnlyWhileACameraTakesItsLayer) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: {cullingMask: -1048577}}");
+  const auto sign = content.Instantiate(
+      "{name: Sign, layer: InWorldUI, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  EXPECT_FALSE(Ui::VisibleArea(sign));
+  EXPECT_EQ(HitsAt(), "");
+  const auto signs = content.Instantiate("{name: Signs, Camera: {depth: 1, clear: Nothing, cullingMask: 1048576}}");
+  EXPECT_TRUE(Ui::VisibleArea(sign));
+  signs->GetComponent<Camera>()->SetEnabled(false);
+  EXPECT_FALSE(Ui::VisibleArea(sign));
 }
 
 TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {

@@ -151,10 +151,11 @@ void BreedingUiController::OnCreate() {
 
 void BreedingUiController::OnEnable() {
   CutsceneController::OnEnable();
-  // The pets that walk about the world leave the stage to those on the pads.
+  // The pets that walk about the world leave the stage to those on the pads, and so do the names and signs of the
+  // room, which the breeding camera would cut at the edges of the screen.
   if (const auto camera = Camera::Main()) {
     worldCullingMask = camera->cullingMask;
-    camera->cullingMask = (camera->cullingMask | kBreedingMask) & ~kWorldPetsMask;
+    camera->cullingMask = (camera->cullingMask | kBreedingMask) & ~(kWorldPetsMask | kInWorldUiMask);
   }
   if (const auto inWorld = FindInScene<InWorldUICamera>()) inWorld->Enable(false);
   if (const auto context = GetSessionContext()) context->systemIsBlockingClicks = true;

@@ -45,6 +45,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
   static constexpr int kDiamondPrice = 80;
   static constexpr int kBreedingMask = 1 << 5;
   static constexpr int kWorldPetsMask = 1 << 10;
+  /// The names and signs that stand about the room (layer 20), which give way to the stage.
+  static constexpr int kInWorldUiMask = 1 << 20;
 
   static void Describe(Type<BreedingUiController>& type);
   /// The light of the result pad for a baby of that rarity.
