@@ -31,7 +31,8 @@ void MultiPlayerGame::Describe(Type<MultiPlayerGame>& type) {
 void MultiPlayerGame::OnCreate() {
   const auto quest = gameController ? gameController->Quest() : Weak<GameQuestController>();
   if (quest) {
-    // The opponent's first press comes as a new item of the race, the later ones as changes to it.
+    // A player's count comes as a new item of the race at first and as changes to it later: the opponent's, and the
+    // quest's count of the local player's presses.
     quest->OnQuestItemAdded.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnQuestItemUpdated.Add(this, &MultiPlayerGame::OnQuestItemUpdated);
     quest->OnPlayerLeft.Add(this, &MultiPlayerGame::OnPlayerLeft);
@@ -100,7 +101,7 @@ void MultiPlayerGame::TakeUpCounts() {
 }
 
 void MultiPlayerGame::OnQuestItemUpdated(Ref<PlxPlayerQuestObject> item, int) {
-  if (race.OnOpponentCount({item->playerId, item->objectId, item->quantity}, gameController->scoreItemType))
+  if (race.OnQuestCount({item->playerId, item->objectId, item->quantity}, gameController->scoreItemType))
     UpdateTopBar();
 }
 

@@ -9,6 +9,7 @@ void Race::Seat(const List<PlxOID>& joined, PlxOID me) {
   const int index = joined.IndexOf(me);
   isSeated = index == 0 || index == 1;
   mySide = index == 1 ? Side::Blue : Side::Red;
+  myId = isSeated ? me : PlxOID();
   opponent = isSeated && joined.Count() > 1 ? joined[1 - index] : PlxOID();
 }
 
@@ -17,11 +18,15 @@ void Race::Press(Side side) {
   (side == Side::Red ? score1 : score2) += kPointsPerPress;
 }
 
-bool Race::OnOpponentCount(const Count& count, PlxOID clickType) {
-  if (!isSeated || !opponent || count.player != opponent || count.itemType != clickType) return false;
-  const bool opponentIsBlue = mySide == Side::Red;
-  (opponentIsBlue ? clicks2 : clicks1) = count.quantity;
-  (opponentIsBlue ? score2 : score1) = count.quantity * kPointsPerPress;
+bool Race::OnQuestCount(const Count& count, PlxOID clickType) {
+  if (!isSeated || count.itemType != clickType || !count.player) return false;
+  const bool isMine = count.player == myId;
+  if (!isMine && count.player != opponent) return false;
+  const bool isBlue = (mySide == Side::Blue) == isMine;
+  int& clicks = isBlue ? clicks2 : clicks1;
+  if (isMine && count.quantity <= clicks) return false;
+  clicks = count.quantity;
+  (isBlue ? score2 : score1) = clicks * kPointsPerPress;
   return true;
 }
 

@@ -37,12 +37,15 @@ class Race {
   bool Presses(Side side) const { return !isSeated || side == mySide; }
 
   void Press(Side side);
-  /// The opponent's count, pushed by the quest. Only the opponent's item of the click type counts: one's own
-  /// pushes and other items change nothing. Returns whether it changed the board.
-  bool OnOpponentCount(const Count& count, PlxOID clickType);
+  /// A count of the click type that the quest holds, pushed or answered. The opponent's is their side's. One's own
+  /// only raises this side to it: the quest may not hold the latest presses yet, but it does hold those that a board
+  /// taken up again could not tell apart from the counts that it took up. Other items change nothing. Returns whether
+  /// it changed the board.
+  bool OnQuestCount(const Count& count, PlxOID clickType);
 
   /// The counts that the quest holds already, as for a race that a player takes up again in a new client: both
-  /// sides start from them, and a press made meanwhile, which they may not hold yet, is kept. Counts only grow.
+  /// sides start from them, and a press made meanwhile, which they may not hold yet, is kept. Counts only grow, and
+  /// the quest's own count of that press, as it comes, sets this side right should the counts have hidden it.
   void TakeUp(const List<Count>& items, PlxOID clickType);
 
   int Clicks(Side side) const { return side == Side::Red ? clicks1 : clicks2; }
@@ -60,7 +63,7 @@ class Race {
 
  private:
   List<PlxOID> seats;
-  PlxOID opponent;
+  PlxOID myId, opponent;
   Side mySide = Side::Red;
   bool isSeated = false;
   int clicks1 = 0, score1 = 0, clicks2 = 0, score2 = 0;

@@ -52,11 +52,11 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
   };
   const Push pushes[] = {
       {{kRed, kClicks, 4}, true},
-      {{kBlue, kClicks, 9}, false},          // one's own push
+      {{kBlue, kClicks, 1}, false},          // one's own count, behind the presses made since
       {{kRed, kReportedScore, 500}, false},  // the end report's items
       {{kStranger, kClicks, 7}, false},
   };
-  for (const Push& push : pushes) EXPECT_EQ(blue.OnOpponentCount(push.count, kClicks), push.counts);
+  for (const Push& push : pushes) EXPECT_EQ(blue.OnQuestCount(push.count, kClicks), push.counts);
   EXPECT_EQ(blue.Clicks(Race::Side::Red), 4);
   EXPECT_EQ(blue.Score(Race::Side::Red), 200);
   EXPECT_EQ(blue.Clicks(Race::Side::Blue), 2);
@@ -67,7 +67,7 @@ TEST(RaceTest, TheSeatsFollowTheJoinedPlayersAndOnlyTheOpponentsCountMovesTheOth
 
   Race red;
   red.Seat({kRed, kBlue}, kRed);
-  red.OnOpponentCount({kBlue, kClicks, 3}, kClicks);
+  red.OnQuestCount({kBlue, kClicks, 3}, kClicks);
   EXPECT_EQ(red.Clicks(Race::Side::Blue), 3);
   EXPECT_EQ(red.Score(Race::Side::Blue), 150);
   EXPECT_EQ(red.Clicks(Race::Side::Red), 0);
@@ -92,7 +92,7 @@ TEST(RaceTest, TheLeaderOfABoardIsTheSideWithMorePresses) {
     Race race;
     race.Seat({kRed, kBlue}, kRed);
     for (int press = 0; press < each.red; ++press) race.Press(Race::Side::Red);
-    race.OnOpponentCount({kBlue, kClicks, each.blue}, kClicks);
+    race.OnQuestCount({kBlue, kClicks, each.blue}, kClicks);
     EXPECT_EQ(race.Leader(), each.leader) << each.red << " to " << each.blue;
   }
 }
@@ -119,6 +119,28 @@ TEST(RaceTest, ARaceTakenUpAgainStartsFromTheHeldCountsAndKeepsNewerPresses) {
   outsider.Seat({kRed, kBlue}, kStranger);
   outsider.TakeUp({{kRed, kClicks, 4}}, kClicks);
   EXPECT_EQ(outsider.Clicks(Race::Side::Red), 0);
+  EXPECT_FALSE(outsider.OnQuestCount({kRed, kClicks, 5}, kClicks));
+}
+
+// A press made before the held counts came may be in them or not, and the board cannot tell: when it is not, the
+// quest's own count of it, which the press's answer brings, puts it back on the board and in the score that the end
+// reports. That count, or one behind it, never takes the board past the presses made.
+TEST(RaceTest, APressThatTheHeldCountsHideComesBackWithTheQuestsOwnCount) {
+  Race blue;
+  blue.Seat({kRed, kBlue}, kBlue);
+  blue.Press(Race::Side::Blue);
+  blue.TakeUp({{kRed, kClicks, 2}, {kBlue, kClicks, 3}}, kClicks);
+  ASSERT_EQ(blue.MyClicks(), 3) << "the press is hidden until the quest counts it";
+
+  EXPECT_TRUE(blue.OnQuestCount({kBlue, kClicks, 4}, kClicks));
+  EXPECT_EQ(blue.MyClicks(), 4);
+  EXPECT_EQ(blue.MyScore(), 200);
+  EXPECT_EQ(blue.ScoreOf(kBlue), 200);
+  blue.Press(Race::Side::Blue);
+  EXPECT_FALSE(blue.OnQuestCount({kBlue, kClicks, 4}, kClicks));
+  EXPECT_FALSE(blue.OnQuestCount({kBlue, kClicks, 5}, kClicks));
+  EXPECT_EQ(blue.MyClicks(), 5);
+  EXPECT_EQ(blue.Clicks(Race::Side::Red), 2);
 }
 
 TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
