@@ -426,26 +426,45 @@ TEST_F(MatchTest, OneWhoComesBackToAGameThatNobodyElsePlaysAnyMoreLooksForANewOn
   }
 }
 
-// One who has signed in anew, but has not asked for the game yet, when the other finishes it is still in it; asking for
-// it then leaves it, and the other's play completes, once.
-TEST_F(MatchTest, OneBackBeforeTheOtherFinishesLeavesTheGameOnAskingForItAfter) {
-  const PlxOID instance = StartWithOneWhoGoes();
-  ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
-  ScriptedPlayer back(sandbox);
-  back.SignIn("dee", kTestPassword);
-  Event(ada, instance, "Do.Finish");
-  back.TakePushes<PlxNotificationNotify>();
+// One who has signed in anew is waited for at the end of a play only once their new client has asked for the game
+// again and so taken it up: until then no client of theirs plays it, and the other's end completes it at once. Asking
+// for it after that leaves it, and completes nothing a second time.
+TEST_F(MatchTest, OneWhoSignedInAnewIsWaitedForOnlyOnceTheirNewClientHasTakenTheGameUp) {
+  for (const bool takesItUp : {false, true}) {
+    SCOPED_TRACE(takesItUp ? "taken up" : "not asked for");
+    const PlxOID instance = StartWithOneWhoGoes();
+    ada.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false);
+    ScriptedPlayer back(sandbox);
+    back.SignIn("dee", kTestPassword);
+    if (takesItUp) {
+      ASSERT_EQ(Join(back), instance);
+      Start(back, instance);
+    }
+    ada.TakePushes<PlxNotificationNotify>();
+    back.TakePushes<PlxNotificationNotify>();
+    Event(ada, instance, "Do.Finish");
+    const auto completed = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED);
+    if (takesItUp) {
+      EXPECT_TRUE(completed.IsEmpty()) << "her new client plays on";
+      Event(back, instance, "Do.Finish");
+      EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+      EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+      for (ScriptedPlayer* player : {&ada, &back}) player->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+      continue;
+    }
+    ASSERT_EQ(completed.Count(), 1);
+    EXPECT_EQ(completed[0]->objectID, instance);
 
-  const PlxOID again = Join(back);
-  EXPECT_NE(again, instance);
-  const auto aborted = OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED);
-  ASSERT_EQ(aborted.Count(), 1);
-  EXPECT_EQ(aborted[0]->objectID, instance);
-  const auto completed = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED);
-  ASSERT_EQ(completed.Count(), 1);
-  EXPECT_EQ(completed[0]->objectID, instance);
-  ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
-  back.Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+    const PlxOID again = Join(back);
+    EXPECT_NE(again, instance);
+    const auto aborted = OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED);
+    ASSERT_EQ(aborted.Count(), 1);
+    EXPECT_EQ(aborted[0]->objectID, instance);
+    EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+    ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+    back.Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+    back.Call<PlxCloseQuestSvc>(again, race, PlxOID());
+  }
 }
 
 // A player who signs out in the middle of a game has left it: the other hears so at once, as when a player gives the

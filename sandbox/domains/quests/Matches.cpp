@@ -26,6 +26,12 @@ struct Matches : PlxTransportObject {
   void Fields(Wire& wire) override { wire(matches); }
 };
 
+/// Which client of each player of a match has its instance in hand, by instance: the login whose calls created,
+/// accepted or started it last. Kept only while the sandbox runs, as logins are.
+struct Holders {
+  std::map<PlxOID, std::map<PlxOID, PlxOID>> byInstance;
+};
+
 /// When each gathering of a group game that tells its waiting time runs out, by instance. A match that has started
 /// or gone by then is passed over, so an entry that outlived its match, as after a refused call, does no harm.
 struct Gatherings {
@@ -45,6 +51,7 @@ Ref<Attempt> AttemptOf(Sandbox& sandbox, PlxOID player, const Match& match) {
 
 void Forget(Sandbox& sandbox, const Match& match) {
   const PlxOID instance = match.instance;
+  sandbox.Live<Holders>().byInstance.erase(instance);
   sandbox.Saved().Of<Matches>().matches.RemoveAll([&](const auto& each) { return each->instance == instance; });
 }
 
@@ -54,9 +61,17 @@ bool IsUnderWay(const Attempt& attempt) {
 }
 
 /// A player whose client has gone, and has not come back, is not waited for at the end of a play, so that the others'
-/// game ends; one who comes back and finishes completes it then.
+/// game ends; one who comes back and finishes completes it then. Nor is one who has signed in anew until their new
+/// client has asked for the game again: no client of theirs plays it meanwhile.
 bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
-  return !match.finished.Contains(player) && sandbox.ConnectionOf(player, ServiceClass::UserServer);
+  if (match.finished.Contains(player)) return false;
+  const Ref<Connection> connection = sandbox.ConnectionOf(player, ServiceClass::UserServer);
+  if (!connection) return false;
+  const auto& holders = sandbox.Live<Holders>().byInstance;
+  const auto ofMatch = holders.find(match.instance);
+  if (ofMatch == holders.end()) return false;
+  const auto holder = ofMatch->second.find(player);
+  return holder != ofMatch->second.end() && holder->second == connection->login->id;
 }
 
 /// When nobody still in the match is waited for, the instance is completed for all who have ended their play. One who
@@ -118,11 +133,17 @@ void DropTheAway(Sandbox& sandbox, Match& match, bool keep = false) {
 /// A player who has signed out, or whose client has gone for good, leaves every gathering that has not started. One
 /// who has signed out also leaves every game under way that they have not finished, so that its others learn that
 /// they play on alone, as when a player gives a game up; one who has finished stays, to complete it with the others.
-/// A client that has gone may still sign in anew and finish, while somebody else plays on (`LeaveIfPlayedOut`).
+/// A client that has gone may still sign in anew and finish, while somebody else plays on (`LeaveIfPlayedOut`); until
+/// then the others' play does not wait for them.
 void LeaveMatches(Sandbox& sandbox, PlxOID player, bool signedOut) {
   for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
+    if (!match->players.Contains(player)) continue;
     const bool leaves = match->started ? signedOut && !match->finished.Contains(player) : true;
-    if (leaves && match->players.Contains(player)) LeaveForGood(sandbox, *match, player);
+    if (leaves) {
+      LeaveForGood(sandbox, *match, player);
+    } else {
+      CompleteFinished(sandbox, *match);
+    }
   }
   LeaveParties(sandbox, player);
 }
@@ -274,6 +295,12 @@ bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player) {
       match.players.All([&](PlxOID each) { return each == player || match.finished.Contains(each); });
   if (playedOut) LeaveForGood(sandbox, match, player);
   return playedOut;
+}
+
+void TakeUpMatch(Call& call, PlxOID instance) {
+  const auto match = MatchOf(call.sandbox, instance);
+  if (match && match->players.Contains(call.player) && call.connection.login)
+    call.sandbox.Live<Holders>().byInstance[instance][call.player] = call.connection.login->id;
 }
 
 void LetGoOfMatch(Sandbox& sandbox, PlxOID instance) {

@@ -119,6 +119,7 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
   }
   if (latest && !latest->IsClosed() && isStillIn) {
     answer.playerQuest = latest->record;
+    TakeUpMatch(call, latest->record->oid);
     return;
   }
   const auto attempt = Begin(call, *quest);
@@ -129,6 +130,7 @@ const Handler<PlxCreateQuestSvc> kCreate([](Call& call, auto& request, auto& ans
     if (!quest->asksToJoin) JoinMatch(call, *quest, *MatchOf(call.sandbox, attempt->record->oid));
   }
   answer.playerQuest = attempt->record;
+  TakeUpMatch(call, attempt->record->oid);
 });
 
 const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& answer) {
@@ -140,6 +142,7 @@ const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& ans
           PlxUserAC::QUEST_STATE_INVALID);
   if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
     JoinMatch(call, *quest, *match);
+  TakeUpMatch(call, attempt->record->oid);
   if (attempt->State() == QuestState::AVAILABLE) {
     attempt->SetState(QuestState::ACCEPTED);
     attempt->record->acceptedDate = Clock::UtcNow();
@@ -160,6 +163,7 @@ const Handler<PlxStartQuestSvc> kStart([](Call& call, auto& request, auto& answe
   const auto attempt = call.My<Journal>().Get(request.playerQuestId);
   const auto match = MatchOf(call.sandbox, attempt->record->oid);
   Require(!match || match->started, PlxUserAC::QUEST_STATE_INVALID);
+  TakeUpMatch(call, attempt->record->oid);
   // A full match is accepted by all of its players at once.
   if (match && attempt->State() == QuestState::AVAILABLE) {
     attempt->SetState(QuestState::ACCEPTED);
