@@ -467,6 +467,62 @@ TEST_F(MatchTest, OneWhoSignedInAnewIsWaitedForOnlyOnceTheirNewClientHasTakenThe
   }
 }
 
+// When both clients of a race go in the middle of it, one who comes back while the other's client may still come back
+// too gets the race back. Once the other's client has had its time and gone for good, nobody plays it with them any
+// more: asking for the game leaves it and looks for somebody new, and so does the other, should she sign in later.
+TEST_F(MatchTest, OneWhoComesBackToARaceWhoseOtherHasGoneForGoodLooksForANewOne) {
+  ManualClock clock;
+  for (const bool otherGoneForGood : {false, true}) {
+    SCOPED_TRACE(otherGoneForGood ? "gone for good" : "may come back");
+    PlxOID instance;
+    List<PlxOID> gone;
+    {
+      ScriptedPlayer first(sandbox), second(sandbox);
+      first.SignIn("cy", kTestPassword);
+      second.SignIn("dee", kTestPassword);
+      instance = Join(first);
+      ASSERT_EQ(Join(second), instance);
+      Start(first, instance);
+      Start(second, instance);
+      gone = {first.Id(), second.Id()};
+    }
+    for (const PlxOID player : gone) SeeTheClientGo(player);
+    clock.AdvanceSeconds(otherGoneForGood ? 46 : 20);
+    sandbox.Poll();
+
+    ScriptedPlayer back(sandbox);
+    back.SignIn("dee", kTestPassword);
+    back.TakePushes<PlxNotificationNotify>();
+    const PlxOID again = Join(back);
+    const auto aborted = OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED);
+    if (!otherGoneForGood) {
+      EXPECT_EQ(again, instance);
+      EXPECT_TRUE(aborted.IsEmpty());
+      back.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+      back.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+      ScriptedPlayer other(sandbox);
+      other.SignIn("cy", kTestPassword);
+      other.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
+      other.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+      continue;
+    }
+    EXPECT_NE(again, instance);
+    ASSERT_EQ(aborted.Count(), 1);
+    EXPECT_EQ(aborted[0]->objectID, instance);
+    back.Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+    back.Call<PlxCloseQuestSvc>(again, race, PlxOID());
+
+    ScriptedPlayer other(sandbox);
+    other.SignIn("cy", kTestPassword);
+    other.TakePushes<PlxNotificationNotify>();
+    const PlxOID hers = Join(other);
+    EXPECT_NE(hers, instance);
+    EXPECT_EQ(OfKind(other.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED).Count(), 1);
+    EXPECT_FALSE(MatchOf(sandbox, instance)) << "nobody holds the dead race any more";
+    other.Call<PlxAbandonQuestSvc>(hers, race, PlxOID(), false);
+  }
+}
+
 // A player who signs out in the middle of a game has left it: the other hears so at once, as when a player gives the
 // game up, and finishes alone. One who has already finished is still waited for, and the game completes for both.
 TEST_F(MatchTest, APlayerWhoSignsOutInTheMiddleOfAGameLeavesItUnlessFinished) {

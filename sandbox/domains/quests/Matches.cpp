@@ -74,6 +74,12 @@ bool IsWaitedFor(Sandbox& sandbox, const Match& match, PlxOID player) {
   return holder != ofMatch->second.end() && holder->second == connection->login->id;
 }
 
+/// Nobody plays a game under way with a player whose client has gone for good, or who has signed out, until they
+/// sign in again.
+bool PlaysOn(Sandbox& sandbox, const Match& match, PlxOID player) {
+  return !match.finished.Contains(player) && LoginOf(sandbox, player);
+}
+
 /// When nobody still in the match is waited for, the instance is completed for all who have ended their play. One who
 /// has signed out since their end has no client to close it: it closes for them at once, so that the play is counted
 /// and paid as for the others, and what they find on signing in again is so already.
@@ -292,7 +298,7 @@ bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player) {
   const bool playedOut =
       match.started && match.players.Contains(player) && !match.finished.Contains(player) && attempt &&
       IsUnderWay(*attempt) &&
-      match.players.All([&](PlxOID each) { return each == player || match.finished.Contains(each); });
+      match.players.All([&](PlxOID each) { return each == player || !PlaysOn(sandbox, match, each); });
   if (playedOut) LeaveForGood(sandbox, match, player);
   return playedOut;
 }

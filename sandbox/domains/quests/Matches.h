@@ -58,10 +58,10 @@ void JoinMatch(Call& call, const QuestType& quest, Match& match);
 /// they are too few, unless the game waits for its time.
 void LeaveMatch(Call& call, Match& match);
 /// One whose client went in the middle of a mini-game for several, such as a race, and who asks for it again, plays
-/// on while someone else in it has not ended their play. Once all the others have finished or left, nobody plays it
-/// with them any more, and no one new joins a game under way: they leave it as though they had given it up and closed
-/// it, and the others hear of it, so that they can look for a new game instead of waiting on this one for ever. True
-/// when they have left.
+/// on while someone else in it has not ended their play and may still: is signed in, or has a client that may come
+/// back. Once all the others have finished, left, or gone for good, nobody plays it with them any more, and no one new
+/// joins a game under way: they leave it as though they had given it up and closed it, and the others hear of it, so
+/// that they can look for a new game instead of waiting on this one for ever. True when they have left.
 bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player);
 /// The client that makes the call has the instance of a match that the player is in in hand, as one has that created,
 /// accepted or started it. Only such a client is waited for at the end of a play.
