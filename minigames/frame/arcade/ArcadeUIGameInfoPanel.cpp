@@ -12,6 +12,7 @@
 #include "client/shell/places/ZoneController.h"
 #include "client/shell/sound/MusicController.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
@@ -64,7 +65,13 @@ void ArcadeUIGameInfoPanel::SetData(const ArcadeListItem& arcadeItem) {
   description->SetText(arcadeItem.Settings().description);
   instructionsDetails->SetText(arcadeItem.Settings().instructions);
   ShowPicture(ArcadeListItem::PictureOf(*building, "logo"), logo);
-  ShowPicture(ArcadeListItem::PictureOf(*building, "instructions"), instructionsImage);
+  const Ref<PlxAsset> instructions = ArcadeListItem::PictureOf(*building, "instructions");
+  ShowPicture(instructions, instructionsImage);
+  // A game with no picture of how it is played shows its logo alone, in the middle, not beside an empty half.
+  if (!instructions && logo && instructionsImage) {
+    instructionsImage->Object()->SetActive(false);
+    if (const Weak<UiRect> place = logo->Object()->GetComponent<UiRect>()) place->SetAnchors({0, 0}, {1, 1});
+  }
   gameOfTheDay->SetActive(building->featured == 1 && building->bonus >= 1);
   gotdAmount->SetText(building->bonus);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameTokens.h"
+#include "minigames/frame/arcade/ArcadeUIController.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
@@ -149,6 +150,32 @@ TEST_F(FullArcade, ArrowsScrollALongRowAndAPathStartsAGame) {
   Lead(TileOf("Last"), false);
   Do("game begins");
   EXPECT_EQ(FindInScene<GameView>()->startUpData->replays, 1);
+  driver.Finish();
+}
+
+TEST_F(FullArcade, APanelWithoutAPictureOfHowAGameIsPlayedShowsTheLogoInTheMiddle) {
+  const auto open = [this](const char* building) {
+    const auto tile = New<Destination>();
+    tile->type = Destination::TYPE_SELECT_ARCADE_GAME;
+    tile->name = TileOf(building);
+    driver.WaitUntil([&] { return FindInScene<ArcadeUIController>()->DestinationFound(tile); }, "the tile in sight");
+    Player::Of(driver).Tap(Target::Path(TileOf(building)).In("Games"));
+    Do("see \"* Plays Left.\"\nadvance 1");
+  };
+  const auto middleOf = [](const char* picture) {
+    const auto shown = Target::Path(picture).In("GameInfoPanel(Clone)").Sightings();
+    EXPECT_EQ(shown.size(), 1u) << picture;
+    return shown.empty() ? 0 : shown[0].area.Center().x;
+  };
+  open("Adventure");
+  Do("screenshot logo-alone");
+  EXPECT_NEAR(middleOf("Logo"), middleOf("Pictures"), 1);
+  // A game with both pictures shows them side by side.
+  Do("tap Close in GameInfoPanel");
+  open("Fruzzle");
+  Do("screenshot logo-beside");
+  EXPECT_LT(middleOf("Logo"), middleOf("Pictures") - 100);
+  EXPECT_GT(middleOf("Example"), middleOf("Pictures") + 100);
   driver.Finish();
 }
 
