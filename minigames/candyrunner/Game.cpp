@@ -318,6 +318,9 @@ void Game::Show(const Item& item) {
     if (item.kind == Kind::Platform) sprite->SetColor(kVariants[std::clamp(item.picture[2] - '1', 0, 2)]);
     if (item.kind == Kind::Spike) sprite->SetColor(kVariants[std::clamp(item.spriteIndex, 0, 2)]);
   }
+  // The faces of a sign are its children, named after its pictures: this sign's own shows, and the others do not.
+  if (item.kind == Kind::Sign)
+    for (const Weak<SceneObject>& face : object->Children()) face->SetActive(face->Name() == item.picture);
   if (item.kind == Kind::Sign && item.distance >= 0)
     if (const Weak<Label> text = object->FindInChildren<Label>(Inactive::Include))
       text->SetText(fmt::format("{} m", item.distance));

@@ -127,6 +127,16 @@ TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGro
     }
 }
 
+TEST_F(CandyScene, TheSignAtTheStartShowsItsFaceOfTheDoubleJump) {
+  std::vector<Weak<SceneObject>> signs;
+  for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
+    if (each->Name().StartsWith("HelpDoubleJump[")) signs.push_back(each);
+  ASSERT_EQ(signs.size(), 1u);
+  const Weak<SceneObject> face = signs[0]->FindChild("HelpDoubleJump");
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(face->IsActive());
+}
+
 TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   // The bot of the rules' test, in the scene: he jumps only when something lies just ahead of him.
   CandyRun& run = game->Run();
