@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -236,6 +237,32 @@ TEST_F(ModelPanelsTest, TheBabysDetailsShowItsParentsStandingInTheirPlaces) {
   for (int frame = 0; frame < 120; ++frame) driver.Step();
   EXPECT_FALSE(model);
   EXPECT_EQ(place->ChildCount(), 0);
+}
+
+// The headings over what each parent gave stand out from their outlines, also for a parent that the baby's record
+// does not name, whose heading keeps the colour that the screen gives it.
+TEST_F(ModelPanelsTest, TheBabysDetailsHeadEachParentsLooksInTextThatStandsOutFromItsOutline) {
+  Do("patience 30");
+  for (const char* step : {"tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive",
+                           "tap AdoptionCentreOutside", "see scene AdoptionCentre", "arrive"})
+    Do(step);
+  const auto panel = FindInScene<QAPreviewPanel>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  const auto baby = New<PlxPlayerAvatar>();
+  baby->state = PlxAvatar::STATE_BABY;
+  baby->primaryParent = pet;
+  panel->SetData(baby, false, false);
+  panel->Show();
+  const auto lightness = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; };
+  for (const char* heading : {"Parents/First/Title", "Parents/Second/Title"}) {
+    const Weak<SceneObject> title = panel->Object()->FindChild(heading);
+    ASSERT_TRUE(title) << heading;
+    const auto label = title->GetComponent<Label>();
+    const auto outline = title->GetComponent<UiOutline>();
+    ASSERT_TRUE(label && outline) << heading;
+    EXPECT_GT(std::abs(lightness(label->GetColor()) - lightness(outline->GetColor())), 0.4f)
+        << heading << " reads \"" << label->Text().Str() << "\"";
+  }
 }
 
 TEST_F(ModelPanelsTest, ARowTakesAPictureOnceAndARefillDoesNotHoldUpThePage) {
