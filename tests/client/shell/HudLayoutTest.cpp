@@ -167,6 +167,55 @@ see ChallengeElement in Challenges)");
   driver.Finish();
 }
 
+// The menu in the top right corner slides up as a whole when a window hides the HUD, and the buttons in it that
+// switch off as they hide, the zoom and the friends with the inbox, take their room with them from none of the others:
+// Options and Help would jump aside under a child's finger as the row went. The friends and the inbox are one piece, so
+// a screen that hides the friends button hides the inbox too.
+TEST_F(HudLayout, TheMenuKeepsItsButtonsInPlaceAsItsPiecesHide) {
+  Do("patience 30\nstart as ada\nsee \"Friends\"\nsee \"Inbox\"\nadvance 1");
+  const auto stack = GUIStackController::Current();
+  ASSERT_TRUE(stack);
+  const char* const stay[] = {"Menu/Options", "Menu/Help"};
+  std::vector<float> lefts;
+  for (const char* path : stay) {
+    const std::optional<Rect> area = Ui::VisibleArea(SceneObject::Find(path));
+    ASSERT_TRUE(area) << path;
+    lefts.push_back(area->x);
+  }
+  const auto inPlace = [&](std::string_view when) {
+    for (size_t i = 0; i < std::size(stay); ++i) {
+      const std::optional<Rect> area = Ui::VisibleArea(SceneObject::Find(stay[i]));
+      if (area) EXPECT_NEAR(area->x, lefts[i], 0.5f) << stay[i] << " " << when;
+    }
+  };
+
+  for (const GUIElement alone : {GUIElement::FriendsButton, GUIElement::ZoomButton}) {
+    SCOPED_TRACE(static_cast<int>(alone));
+    const auto set = stack->AddPermissions({alone});
+    driver.Advance(0.5f);
+    inPlace("with one piece hidden");
+    if (alone == GUIElement::FriendsButton)
+      Do("see no \"Friends\"\nsee no \"Inbox\"\nsee \"Zoom\"");
+    else
+      Do("see no \"Zoom\"\nsee \"Friends\"\nsee \"Inbox\"");
+    stack->RemovePermissions(set);
+    Do("see \"Zoom\"\nsee \"Friends\"\nsee \"Inbox\"");
+  }
+
+  const auto all = stack->HideAllRegisteredGuiStackElements();
+  for (int frame = 0; frame < 20; ++frame) {
+    driver.Advance(1.0f / 60);
+    inPlace(fmt::format("as the menu slides up, frame {}", frame));
+  }
+  stack->RemovePermissions(all);
+  for (int frame = 0; frame < 50; ++frame) {
+    driver.Advance(1.0f / 60);
+    inPlace(fmt::format("as the menu comes back, frame {}", frame));
+  }
+  Do("see \"Friends\"\nsee \"Inbox\"");
+  driver.Finish();
+}
+
 // An invitation slides down from above the top edge and rests just under it, left of the middle and so clear of the
 // buttons at the top right, with its own buttons in reach, on every screen: where the HUD's slot puts it, although its
 // canvas stands alone to lie over the windows that may be open. Areas are from the lower left corner of the screen.

@@ -160,6 +160,27 @@ TEST_F(AwardWindow, AFewAwardsStandInTheMiddleAndMoreBeginAtTheLeft) {
   }
 }
 
+// The window holds three whole awards, and the arrows come with a fourth: it waits wholly past the right edge, not
+// with its last few units cut off as if it were a fourth that fits.
+TEST_F(AwardWindow, ThreeAwardsShowWholeAndAFourthWaitsPastTheEdge) {
+  for (const int count : {3, 4}) {
+    Awards awards = Awards::Create();
+    for (int number = 1; number <= count; ++number) awards.Add(ItemAward(number, 1));
+    const auto window = AwardController::Instantiate(awards, Display::Default);
+    Settle();
+    const Rect viewport = UiRect::Of(Part(window, "Viewport"))->ScreenArea();
+    for (int index = 0; index < 3; ++index) {
+      const Rect card = UiRect::Of(window->GetObjects()[index])->ScreenArea();
+      EXPECT_GE(card.x, viewport.x) << count << " awards, card " << index;
+      EXPECT_LE(card.x + card.width, viewport.x + viewport.width) << count << " awards, card " << index;
+    }
+    if (count == 4) {
+      EXPECT_GE(UiRect::Of(window->GetObjects()[3])->ScreenArea().x, viewport.x + viewport.width);
+    }
+    window->ClaimClicked();
+  }
+}
+
 TEST_F(AwardWindow, OpensNothingWhenNothingIsToBeShown) {
   EXPECT_FALSE(AwardController::Instantiate(Awards(), Display::Default));
   EXPECT_FALSE(AwardController::Instantiate(Awards::Create(), Display::Default));

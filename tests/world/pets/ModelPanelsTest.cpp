@@ -13,7 +13,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -236,6 +238,58 @@ TEST_F(ModelPanelsTest, TheBabysDetailsShowItsParentsStandingInTheirPlaces) {
   for (int frame = 0; frame < 120; ++frame) driver.Step();
   EXPECT_FALSE(model);
   EXPECT_EQ(place->ChildCount(), 0);
+}
+
+// The headings over what each parent gave stand out from their outlines, also for a parent that the baby's record
+// does not name, whose heading keeps the colour that the screen gives it.
+TEST_F(ModelPanelsTest, TheBabysDetailsHeadEachParentsLooksInTextThatStandsOutFromItsOutline) {
+  Do("patience 30");
+  for (const char* step : {"tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive",
+                           "tap AdoptionCentreOutside", "see scene AdoptionCentre", "arrive"})
+    Do(step);
+  const auto panel = FindInScene<QAPreviewPanel>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  const auto baby = New<PlxPlayerAvatar>();
+  baby->state = PlxAvatar::STATE_BABY;
+  baby->primaryParent = pet;
+  panel->SetData(baby, false, false);
+  panel->Show();
+  const auto lightness = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; };
+  for (const char* heading : {"Parents/First/Title", "Parents/Second/Title"}) {
+    const Weak<SceneObject> title = panel->Object()->FindChild(heading);
+    ASSERT_TRUE(title) << heading;
+    const auto label = title->GetComponent<Label>();
+    const auto outline = title->GetComponent<UiOutline>();
+    ASSERT_TRUE(label && outline) << heading;
+    EXPECT_GT(std::abs(lightness(label->GetColor()) - lightness(outline->GetColor())), 0.4f)
+        << heading << " reads \"" << label->Text().Str() << "\"";
+  }
+}
+
+// The chosen card in the strip is ringed, not veiled: inside its ring it is the colour of the others, so that its pet
+// and its name look as bright as theirs.
+TEST_F(ModelPanelsTest, TheChosenCardIsRingedAndAsBrightAsTheOthers) {
+  Do("tap \"My Pets\"");
+  Do("see \"Pip\" in Strip");
+  Do("advance 1");
+  const Weak<SceneObject> cards = SceneObject::Find("Strip/Cards");
+  ASSERT_TRUE(cards && cards->ChildCount() >= 2);
+  const Weak<SceneObject> chosen = cards->Child(0);
+  const Weak<SceneObject> other = cards->Child(1);
+  ASSERT_TRUE(chosen->FindChild("Selected")->IsActiveSelf());
+  ASSERT_FALSE(other->FindChild("Selected")->IsActiveSelf());
+  const Picture screen = Graphics::CaptureScreen();
+  // Just inside the card's left edge, halfway up: clear of its ring, its marks and its pet.
+  const auto inside = [&](const Weak<SceneObject>& card) {
+    const std::optional<Rect> area = Ui::VisibleArea(card);
+    EXPECT_TRUE(area);
+    return area ? screen.At(static_cast<int>(area->x + 12), static_cast<int>(area->y + area->height / 2)) : Color32{};
+  };
+  const Color32 one = inside(chosen);
+  const Color32 two = inside(other);
+  for (const auto [a, b] : {std::pair{one.r, two.r}, std::pair{one.g, two.g}, std::pair{one.b, two.b}})
+    EXPECT_LE(std::abs(a - b), 8) << "chosen " << int(one.r) << "," << int(one.g) << "," << int(one.b) << ", other "
+                                  << int(two.r) << "," << int(two.g) << "," << int(two.b);
 }
 
 TEST_F(ModelPanelsTest, ARowTakesAPictureOnceAndARefillDoesNotHoldUpThePage) {
