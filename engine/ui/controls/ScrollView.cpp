@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/Layouts.h"
+#include "engine/ui/pointer/Pointers.h"
 
 namespace pelluna {
 namespace {
@@ -175,8 +176,24 @@ void ScrollView::OnWheel(const Ref<PointerEvent>& event) {
   // Most mice have one wheel, which also serves a list that scrolls sideways only.
   const Vector2 notches = vertical ? -event->wheel : Vector2(event->wheel.y - event->wheel.x, 0);
   const Vector2 shift(horizontal ? notches.x * wheelStep : 0, notches.y * wheelStep);
+  // A view whose content all shows along the way that the wheel would move it leaves the wheel to the view around it,
+  // as a row of a few cards in a list of rows.
+  if (!HidesAlong(shift)) {
+    if (const Weak<SceneObject> parent = Object()->Parent())
+      Pointers::Send(Pointers::FindHandler<PointerWheelHandler>(parent), &PointerWheelHandler::OnWheel, event);
+    return;
+  }
   MoveContent(shift + Overshoot(shift));
   StopMovement();
+}
+
+bool ScrollView::HidesAlong(Vector2 shift) const {
+  Layouts::Flush();
+  const Vector2 hidden = ContentArea().Size() - Viewport()->Size();
+  for (const int axis : {0, 1}) {
+    if (shift[axis] != 0 && hidden[axis] > kRestingDistance) return true;
+  }
+  return false;
 }
 
 void ScrollView::Coast(float seconds) {

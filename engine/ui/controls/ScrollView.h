@@ -68,6 +68,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
 
  private:
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  /// Whether some of the content lies out of view along an axis that the shift moves.
+  bool HidesAlong(Vector2 shift) const;
   /// The content's box in the viewport's space, grown to the viewport's size where it is smaller.
   Rect ContentArea() const;
   /// The move that would bring the content back within its ends, after it had moved by `shift`.

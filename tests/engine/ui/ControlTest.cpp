@@ -244,6 +244,36 @@ TEST_F(ControlTest, AListSpringsBackFromItsEndsAndFollowsItsContent) {
   EXPECT_FALSE(Find("Bar")->IsActive());
 }
 
+// A list of rows that scroll sideways, as the arcade's window is. The wheel over a row that has more to show moves the
+// row; over one whose cards all show, which has nothing to move, it moves the list.
+TEST_F(ControlTest, TheWheelOverARowWithNothingToMoveMovesTheListAroundIt) {
+  Show(R"(
+/List:
+  from: Kit/ScrollList
+  rect: {size: [700, 300]}
+  /Viewport/Content/$it:
+    each: [Short, Long, Filler1, Filler2]
+    from: Kit/ScrollRow
+    rect: {size: [640, 160]}
+    LayoutItem: {height: 160}
+  /Viewport/Content/Short/Viewport/Content/Card$n: {each: 2, rect: {size: 120}}
+  /Viewport/Content/Long/Viewport/Content/Card$n: {each: 8, rect: {size: 120}})");
+  const auto outer = Get<ScrollView>("List");
+  const auto longRow = Get<ScrollView>("Long");
+  ASSERT_NEAR(outer->VerticalPosition(), 1, 0.001f);
+
+  MoveTo(AreaOf("Short").Center());
+  Post(input_event::WheelTurned{{0, -1}});
+  EXPECT_LT(outer->VerticalPosition(), 0.99f) << "the wheel over a row with nothing hidden moves the list";
+
+  const float listAt = outer->VerticalPosition();
+  const float rowAt = longRow->HorizontalPosition();
+  MoveTo(AreaOf("Long").Center());
+  Post(input_event::WheelTurned{{0, -1}});
+  EXPECT_NEAR(outer->VerticalPosition(), listAt, 0.001f) << "a row with more to show keeps the wheel";
+  EXPECT_GT(longRow->HorizontalPosition(), rowAt + 0.01f);
+}
+
 // A row set to one end while its window is hidden, before it was ever laid out, shows at that end: also a row centred
 // in its view, which grows both ways from the middle as it is laid out.
 TEST_F(ControlTest, ARowSetToAnEndWhileItsWindowIsHiddenShowsAtThatEnd) {
