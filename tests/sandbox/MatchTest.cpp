@@ -467,6 +467,31 @@ TEST_F(MatchTest, OneWhoSignedInAnewIsWaitedForOnlyOnceTheirNewClientHasTakenThe
   }
 }
 
+// A client that comes back within its time, as the same login, still has the game in hand: the other's end waits
+// for it, and its own end completes the play for both, once.
+TEST_F(MatchTest, AClientThatComesBackInTimeInTheMiddleOfAGameIsWaitedForAtItsEnd) {
+  ManualClock clock;
+  PlxOID player, session;
+  const PlxOID instance = StartWithOneWhoGoes([&](ScriptedPlayer& dee, PlxOID) {
+    player = dee.Id();
+    session = LoginOf(sandbox, player)->id;
+  });
+  SeeTheClientGo(player);
+  clock.AdvanceSeconds(20);
+  sandbox.Poll();
+  ScriptedPlayer back(sandbox);
+  back.Call<PlxReLoginSvc>(session, int64_t{0}, back.Encrypt("dee"), nullptr);
+  ada.TakePushes<PlxNotificationNotify>();
+
+  Event(ada, instance, "Do.Finish");
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty())
+      << "her client plays on";
+  Event(back, instance, "Do.Finish");
+  EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+  EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+  for (ScriptedPlayer* each : {&ada, &back}) each->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+}
+
 // One who signs in anew elsewhere while the client that plays the game is still there is waited for no more: the
 // other, who has ended their play already, has it completed as they sign in, is paid once on closing it, and the new
 // client's asking for the game afterwards completes nothing again.
