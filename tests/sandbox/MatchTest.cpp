@@ -467,6 +467,65 @@ TEST_F(MatchTest, OneWhoSignedInAnewIsWaitedForOnlyOnceTheirNewClientHasTakenThe
   }
 }
 
+// A client that comes back within its time, as the same login, still has the game in hand: the other's end waits
+// for it, and its own end completes the play for both, once.
+TEST_F(MatchTest, AClientThatComesBackInTimeInTheMiddleOfAGameIsWaitedForAtItsEnd) {
+  ManualClock clock;
+  PlxOID player, session;
+  const PlxOID instance = StartWithOneWhoGoes([&](ScriptedPlayer& dee, PlxOID) {
+    player = dee.Id();
+    session = LoginOf(sandbox, player)->id;
+  });
+  SeeTheClientGo(player);
+  clock.AdvanceSeconds(20);
+  sandbox.Poll();
+  ScriptedPlayer back(sandbox);
+  back.Call<PlxReLoginSvc>(session, int64_t{0}, back.Encrypt("dee"), nullptr);
+  ada.TakePushes<PlxNotificationNotify>();
+
+  Event(ada, instance, "Do.Finish");
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty())
+      << "her client plays on";
+  Event(back, instance, "Do.Finish");
+  EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+  EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
+  for (ScriptedPlayer* each : {&ada, &back}) each->Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+}
+
+// One who signs in anew elsewhere while the client that plays the game is still there is waited for no more: the
+// other, who has ended their play already, has it completed as they sign in, is paid once on closing it, and the new
+// client's asking for the game afterwards completes nothing again.
+TEST_F(MatchTest, SigningInAnewElsewhereCompletesThePlayOfTheOtherWhoHasFinished) {
+  race = IdOf(sandbox, "quests", "Paid Race");
+  const int before = Coins(sandbox, "ada");
+  ScriptedPlayer playing(sandbox), elsewhere(sandbox);
+  playing.SignIn("dee", kTestPassword);
+  const PlxOID instance = Join(ada);
+  ASSERT_EQ(Join(playing), instance);
+  Start(ada, instance);
+  Start(playing, instance);
+  Add(ada, instance, "Game.Group.Score", 150);
+  Event(ada, instance, "Do.Finish");
+  ASSERT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty())
+      << "Dee's client still plays";
+
+  elsewhere.SignIn("dee", kTestPassword);
+  const auto completed = OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED);
+  ASSERT_EQ(completed.Count(), 1);
+  EXPECT_EQ(completed[0]->objectID, instance);
+  EXPECT_FALSE(ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_EQ(Coins(sandbox, "ada"), before + 15);
+
+  elsewhere.TakePushes<PlxNotificationNotify>();
+  const PlxOID again = Join(elsewhere);
+  EXPECT_NE(again, instance);
+  EXPECT_EQ(OfKind(elsewhere.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_ABORTED).Count(), 1);
+  EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
+  EXPECT_TRUE(ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID())->awardSet.IsEmpty());
+  EXPECT_EQ(Coins(sandbox, "ada"), before + 15);
+  elsewhere.Call<PlxAbandonQuestSvc>(again, race, PlxOID(), false);
+}
+
 // When both clients of a race go in the middle of it, one who comes back while the other's client may still come back
 // too gets the race back. Once the other's client has had its time and gone for good, nobody plays it with them any
 // more: asking for the game leaves it and looks for somebody new, and so does the other, should she sign in later.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <string>
 
 #include "core/math/Random.h"
 #include "minigames/buttonsmash/rules/Race.h"
@@ -141,6 +144,47 @@ TEST(RaceTest, APressThatTheHeldCountsHideComesBackWithTheQuestsOwnCount) {
   EXPECT_FALSE(blue.OnQuestCount({kBlue, kClicks, 5}, kClicks));
   EXPECT_EQ(blue.MyClicks(), 5);
   EXPECT_EQ(blue.Clicks(Race::Side::Red), 2);
+}
+
+// However the taps of a race taken up again, the quest's own counts of them (which answers and new items bring in any
+// order) and the held counts that it starts from (which may hold any of the taps made before they came) interleave,
+// the board shows each press at once and none twice, and ends with all of them: those of the client before and since.
+TEST(RaceTest, NoOrderOfTapsOwnCountsAndHeldCountsShowsAPressTwice) {
+  constexpr int kBefore = 3, kTaps = 2;
+  enum Step { kTap1, kTap2, kCounted1, kCounted2, kTakeUp };
+  std::array<int, 5> order = {kTap1, kTap2, kCounted1, kCounted2, kTakeUp};
+  const auto at = [&](int step) { return std::find(order.begin(), order.end(), step) - order.begin(); };
+  int tried = 0;
+  do {
+    if (at(kTap2) < at(kTap1) || at(kCounted1) < at(kTap1) || at(kCounted2) < at(kTap2)) continue;
+    const int tapsBeforeTakeUp = int{at(kTap1) < at(kTakeUp)} + int{at(kTap2) < at(kTakeUp)};
+    for (int held = 0; held <= tapsBeforeTakeUp; ++held) {
+      std::string trace = "held " + std::to_string(held) + ", steps";
+      for (const int step : order) trace += " " + std::to_string(step);
+      SCOPED_TRACE(trace);
+      Race blue;
+      blue.Seat({kRed, kBlue}, kBlue);
+      int taps = 0;
+      for (const int step : order) {
+        if (step == kTap1 || step == kTap2) {
+          blue.Press(Race::Side::Blue);
+          ++taps;
+        } else if (step == kTakeUp) {
+          blue.TakeUp({{kRed, kClicks, 2}, {kBlue, kClicks, kBefore + held}}, kClicks);
+        } else {
+          blue.OnQuestCount({kBlue, kClicks, kBefore + (step == kCounted1 ? 1 : 2)}, kClicks);
+        }
+        ASSERT_LE(blue.MyClicks(), kBefore + taps) << "a press shown twice";
+        ASSERT_GE(blue.MyClicks(), taps) << "a press not shown";
+        ASSERT_EQ(blue.MyScore(), blue.MyClicks() * Race::kPointsPerPress);
+      }
+      EXPECT_EQ(blue.MyClicks(), kBefore + kTaps);
+      EXPECT_EQ(blue.ScoreOf(kBlue), (kBefore + kTaps) * Race::kPointsPerPress);
+      EXPECT_EQ(blue.Clicks(Race::Side::Red), 2);
+      ++tried;
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(tried, 35);
 }
 
 TEST(RaceTest, TheWinnerComesFromTheClickItemsAloneAndAMissingOneCountsAsNone) {
