@@ -326,7 +326,7 @@ void Game::Show(const Item& item) {
   // The faces of a sign are its children, named after its pictures: this sign's own shows, and the others do not.
   if (item.kind == Kind::Sign)
     for (const Weak<SceneObject>& face : object->Children()) face->SetActive(face->Name() == item.picture);
-  // Each face that can show a distance has its own text; the one that shows carries it.
+  // Every face that can show a distance has a text of its own: each is given it, and the sign's own face shows.
   if (item.kind == Kind::Sign && item.distance >= 0)
     for (const Weak<Label>& text : object->FindAllInChildren<Label>(Inactive::Include))
       text->SetText(fmt::format("{} m", item.distance));
