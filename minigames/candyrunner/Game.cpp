@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
+#include "minigames/candyrunner/Constant.h"
 #include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/PlxOID.h"
@@ -191,6 +192,10 @@ void Game::StartGame() {
 }
 
 void Game::WorldInit() {
+  if (const Weak<Constant> tuning = FindInScene<Constant>(Inactive::Include))
+    run.constant = static_cast<const Tuning&>(*tuning);
+  else
+    Log::Error("The candy runner's scene holds no tuning; it runs on the initial values");
   if (!settings || !levels || !spawnPoints) {
     Log::Error("The candy runner's level resources are missing; it runs on its own pieces");
     run.Use(Resources::BuiltIn());
@@ -321,8 +326,9 @@ void Game::Show(const Item& item) {
   // The faces of a sign are its children, named after its pictures: this sign's own shows, and the others do not.
   if (item.kind == Kind::Sign)
     for (const Weak<SceneObject>& face : object->Children()) face->SetActive(face->Name() == item.picture);
+  // Every face that can show a distance has a text of its own: each is given it, and the sign's own face shows.
   if (item.kind == Kind::Sign && item.distance >= 0)
-    if (const Weak<Label> text = object->FindInChildren<Label>(Inactive::Include))
+    for (const Weak<Label>& text : object->FindAllInChildren<Label>(Inactive::Include))
       text->SetText(fmt::format("{} m", item.distance));
   objects[item.id] = object;
   ids[object.Get()] = item.id;

@@ -45,7 +45,8 @@ class Game : public GameView, public IScoreData {
 
  private:
   void LoadDone(bool);
-  /// Reads the scene's level resources; when one is missing or unreadable the game's own pieces are used.
+  /// Reads the scene's tuning and its level resources; when a resource is missing or unreadable the game's own
+  /// pieces are used.
   void WorldInit();
   void Show(const Item& item);
   void Sync();

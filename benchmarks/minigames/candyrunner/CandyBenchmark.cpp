@@ -25,7 +25,7 @@ void BusiestMinute(benchmark::State& state) {
   FrameClock timer;
   int points = 0, items = 0;
   for (auto _ : state) {
-    Constant constant;
+    Tuning constant;
     constant.isGod = true;
     CandyRun run(Resources::BuiltIn(), constant);
     run.random.Seed(1);

@@ -52,7 +52,7 @@ void CameraRig::Step(float heroSpeed, Vector2 hero, float dt) {
   position = {hero.x + xOffset, y};
 }
 
-CandyRun::CandyRun(const Resources& resources, Constant constant)
+CandyRun::CandyRun(const Resources& resources, Tuning constant)
     : constant(std::move(constant)), resources(&resources) {}
 
 void CandyRun::Sound(const std::string& name) {
@@ -142,7 +142,7 @@ float CandyRun::TimeAddSpeed() const {
   const float d = hero.x * constant._1_DISTANCE_RATIO;
   if (d > constant.DIFFICULTY_THRESHOLD)
     return constant.TIME_ADD_SPEED -
-           (d - constant.DIFFICULTY_THRESHOLD) / constant.DIFFICULTY_DISTANCE * Constant::WorldScale();
+           (d - constant.DIFFICULTY_THRESHOLD) / constant.DIFFICULTY_DISTANCE * Tuning::WorldScale();
   return constant.TIME_ADD_SPEED;
 }
 
@@ -416,7 +416,7 @@ void CandyRun::Eat(Item& candy) {
   eat = true;
   maxEatCount += candy.big ? 5 : 1;
   timeAfterEat = 0.2f;
-  speed.x += candy.big ? Constant::STAR_ADD_SPEED() : Constant::CAND_ADD_SPEED();
+  speed.x += candy.big ? Tuning::STAR_ADD_SPEED() : Tuning::CAND_ADD_SPEED();
   speed.x = std::min(speed.x, constant.MAX_HERO_X_SPEED);
   if (candy.big) {
     Sound(random.Pick(kEatStar));
@@ -482,8 +482,7 @@ void CandyRun::Frame(float dt) {
     const Vector2 half =
         found == resources->itemSettings.end() ? Vector2{} : Vector2{found->second.w, found->second.h} * 0.5f;
     const std::string kind = OverlapsGround({signX, half.y}, half) ? "DistanceSign" : "DistanceSignSmall";
-    if (Item* sign = Place(kind, signX, 0, false))
-      sign->distance = static_cast<int>(signX * constant._1_DISTANCE_RATIO);
+    Place(kind, signX, 0, false, 0, static_cast<int>(signX * constant._1_DISTANCE_RATIO));
     signX += constant.DISTANCE_SIGN_REPLAY * 500;
     Sound("SoundTable");
   }
@@ -526,7 +525,7 @@ std::string CandyRun::GetLevelId() {
   return id;
 }
 
-Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffset, float rotation) {
+Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffset, float rotation, int distance) {
   const auto found = resources->itemSettings.find(key);
   if (found == resources->itemSettings.end()) {
     Log::Error("no picture kind {}", key);
@@ -556,6 +555,7 @@ Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffse
         corner + Vector2{arm.x * std::cos(r) - arm.y * std::sin(r), arm.x * std::sin(r) + arm.y * std::cos(r)};
   }
   item->angle = -a;
+  if (item->kind == Kind::Sign) item->distance = distance;
   switch (item->kind) {
     case Kind::Springboard: item->position.y += 0.6f; break;
     case Kind::Candy: {

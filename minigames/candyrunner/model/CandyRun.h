@@ -7,8 +7,8 @@
 
 #include "core/math/Random.h"
 #include "core/math/Vector2.h"
-#include "minigames/candyrunner/model/Constant.h"
 #include "minigames/candyrunner/model/Resources.h"
+#include "minigames/candyrunner/model/Tuning.h"
 
 namespace pelluna::SweetDash {
 
@@ -72,7 +72,7 @@ class CandyRun {
   enum Bonus { MAGNET = 1, DINO = 2 };
   enum Accent { Excited = 6, OhNo = 11, Ouch = 12, Positive = -1 };
 
-  CandyRun(const Resources& resources = Resources::BuiltIn(), Constant constant = {});
+  CandyRun(const Resources& resources = Resources::BuiltIn(), Tuning constant = {});
 
   // Told to the scene; each may stay empty.
   std::function<void(const std::string&)> onSound, onMusic;
@@ -128,8 +128,9 @@ class CandyRun {
 
   const std::vector<std::unique_ptr<Item>>& Items() const { return worldItems; }
   std::vector<std::unique_ptr<Item>>& Items() { return worldItems; }
-  /// Places one object of the picture kind `key` as the world does, for the scene and the tests.
-  Item* Place(const std::string& key, float x, float y, bool boundsOffset, float rotation = 0);
+  /// Places one object of the picture kind `key` as the world does, for the scene and the tests; a sign shows
+  /// `distance` in metres, or none when it is negative.
+  Item* Place(const std::string& key, float x, float y, bool boundsOffset, float rotation = 0, int distance = -1);
   /// Places the level piece `id` with its origin at `shift`.
   void AddChainElements(const std::string& id, float shift);
   std::string GetLevelId();
@@ -137,7 +138,7 @@ class CandyRun {
   void BuildAhead();
 
   Random random;
-  Constant constant;
+  Tuning constant;
   CameraRig camera;
 
   // The hero.

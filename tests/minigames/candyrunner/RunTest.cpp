@@ -224,6 +224,43 @@ TEST_F(Runner, PointsGrowPastTheDifficultyThreshold) {
   }
 }
 
+// The counter, the signs and the harder running follow the distance values that are stored: the record's initial
+// ones, by which 500 units make a metre, and those of a world whose unit is a metre. A sign comes to the view with
+// the distance that it reads, once it is a screen ahead of the hero.
+TEST(CandyDistance, TheCounterTheSignsAndTheHarderRunFollowTheStoredDistanceValues) {
+  struct Case {
+    float perUnit, replay, metre;
+  };
+  for (const auto [perUnit, replay, metre] : {Case{0.002f, 500, 500}, Case{1, 1, 1}}) {
+    const Resources resources = Small();
+    Tuning tuning;
+    tuning._1_DISTANCE_RATIO = perUnit;
+    tuning.DISTANCE_SIGN_REPLAY = replay;
+    CandyRun run{resources, tuning};
+    std::vector<std::pair<float, int>> signs;
+    run.onAdded = [&](const Item& item) {
+      if (item.kind == Kind::Sign) signs.emplace_back(item.position.x, item.distance);
+    };
+    run.StartGame();
+    run.hero.x = 3.998f * metre;
+    EXPECT_EQ(run.HeroDistance(), 3) << metre;
+    // Far ahead, the signs stand alone.
+    run.groundX = 1e9f;
+    run.hero.x = 500 * metre - run.camera.Width() - 0.5f;
+    run.Frame(kFrame);
+    EXPECT_TRUE(signs.empty()) << metre;
+    run.hero.x += 1;
+    run.Frame(kFrame);
+    run.hero.x += 500 * metre;
+    run.Frame(kFrame);
+    EXPECT_EQ(signs, (std::vector<std::pair<float, int>>{{500 * metre, 500}, {1000 * metre, 1000}})) << metre;
+    run.hero.x = 9999 * metre;
+    EXPECT_FLOAT_EQ(run.TimeAddSpeed(), -1.2f) << metre;
+    run.hero.x = 12000 * metre;
+    EXPECT_NEAR(run.TimeAddSpeed(), -1.2f - 2 * 0.03f, 1e-4f) << metre;
+  }
+}
+
 TEST_F(Runner, TheMagnetPullsNearCandiesToTheMouth) {
   run.Press();
   run.EnableBonus(CandyRun::MAGNET);

@@ -48,14 +48,15 @@ TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   RunSeconds(1);
   EXPECT_TRUE(SceneObject::Find("Hero")->IsActiveSelf());
   EXPECT_GT(SceneObject::Find("World")->Children().size(), 5u);
-  const int points = game->Run().GetPoints();
+  const int points = game->Run().GetPoints(), metres = game->Run().HeroDistance();
   ASSERT_GT(points, 0);
+  ASSERT_GT(metres, 0);
   EXPECT_TRUE(Source("Music")->IsPlaying());
   game->Quit();
   game->Quit();
   RunFrames(2);
   ASSERT_EQ(host->reports.size(), 1u);
-  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, GameView::QUIT_GAME, 0}));
+  EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, metres, GameView::QUIT_GAME, 0}));
   EXPECT_EQ(host->endScreens.size(), 1u);
   EXPECT_EQ(game->GetScore({}), points);
   // The world is cleared behind the end screen, and the music fades out.
@@ -165,6 +166,43 @@ TEST_F(CandyScene, TheHeroRunsEatsAndCollapsesByHisRaysAndTriggerInThePhysics) {
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].score, run.GetPoints());
   EXPECT_EQ(host->reports[0].exit, 1);
+}
+
+// The scene stores the distance values of its own world, where a unit is a metre: the counter shows the metres run,
+// a sign stands every 500 of them with its distance on its face, and the run slows faster from 10,000 on. A value
+// that the scene sets on top of them reaches the run as well: here the hero never slows down.
+TEST_F(CandyScene, TheCounterTheSignsAndTheHarderRunCountTheScenesMetres) {
+  Scenes::LoadNow(content.MakeTemplate(R"({from: /delivered/scenes/candyrunner/CandyRunner,
+      /Game: {SweetDash.Constant: {isGod: true}}})"));
+  game = FindInScene<Game>(Inactive::Include);
+  host->Start(*game);
+  game->StartGame();
+  CandyRun& run = game->Run();
+  ASSERT_TRUE(run.constant.isGod);
+  const Weak<Label> counter = SceneObject::Find("Hud/Bar/Distance/Text")->GetComponent<Label>();
+  run.Press();
+  RunSeconds(2);
+  EXPECT_NEAR(run.hero.x, 28.8f, 1.5f);
+  EXPECT_EQ(run.HeroDistance(), static_cast<int>(run.hero.x));
+  EXPECT_EQ(counter->Text(), fmt::format("Dist: {} m", run.HeroDistance()));
+  const auto sign = [] {
+    for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
+      if (each->Name().StartsWith("DistanceSign")) return each;
+    return Weak<SceneObject>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return bool(sign()); }, 60));
+  EXPECT_FLOAT_EQ(sign()->Position().x, 500);
+  EXPECT_LT(run.hero.x, 500);
+  // Only the face of the sign's own picture shows, and it reads the distance.
+  const Weak<Label> reads = sign()->FindInChildren<Label>();
+  ASSERT_TRUE(reads);
+  EXPECT_EQ(reads->Text(), "500 m");
+  EXPECT_TRUE(sign()->Name().StartsWith(reads->Object()->Parent()->Name() + "["));
+  EXPECT_FLOAT_EQ(run.signX, 1000);
+  run.hero.x = 9999;
+  EXPECT_FLOAT_EQ(run.TimeAddSpeed(), -1.2f);
+  run.hero.x = 12000;
+  EXPECT_NEAR(run.TimeAddSpeed(), -1.26f, 1e-5f);
 }
 
 TEST_F(CandyScene, PraiseComesUpThreeQuartersAcrossAndHalfWayUpAFewUnitsOff) {

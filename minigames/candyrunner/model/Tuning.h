@@ -4,8 +4,9 @@
 
 namespace pelluna::SweetDash {
 
-/// Every speed, time, distance and score value of the candy runner. The scene may store other values.
-struct Constant {
+/// Every speed, time, distance and score value of the candy runner, at the values that a scene starts from. The
+/// scene's `Constant` stores its own; the operations and the constants are fixed.
+struct Tuning {
   static constexpr float WorldScale() { return 0.03f; }
   static constexpr float CAND_ADD_SPEED() { return 0.18f; }
   static constexpr float STAR_ADD_SPEED() { return 1.5f; }
