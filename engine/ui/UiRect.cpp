@@ -25,6 +25,10 @@ Weak<UiRect> UiRect::ParentRect() const {
 
 Weak<Canvas> UiRect::RootCanvas() const {
   if (IsActiveAndEnabled()) return canvas;
+  return CanvasAround();
+}
+
+Weak<Canvas> UiRect::CanvasAround() const {
   const std::vector<Weak<Canvas>> around = FindAllInParents<Canvas>(Inactive::Include);
   for (const Weak<Canvas>& nearer : around) {
     if (nearer->StandsAlone()) return nearer;
@@ -219,7 +223,9 @@ void UiRect::GiveParentARect() {
 void UiRect::Rejoin() {
   if (canvas) canvas->InvalidateStructure();
   const Weak<UiRect> parent = ParentRect();
-  canvas = parent ? parent->RootCanvas() : nullptr;
+  // A piece that a controller above its screen shows as the screen itself wakes comes before the screen has made its
+  // rectangle: it finds the canvas for itself.
+  canvas = parent ? parent->RootCanvas() : CanvasAround();
   const Weak<Canvas> own = GetComponent<Canvas>();
   if (!canvas || (own && own->StandsAlone())) canvas = own;
   AdoptMove();

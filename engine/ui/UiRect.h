@@ -101,6 +101,8 @@ class UiRect final : public Component {
   void ResolveChildren(const SceneObject& parent) const;
   void Reshaped();
   void Rejoin();
+  /// The canvas that draws it by the objects around it, whatever their rectangles know.
+  Weak<Canvas> CanvasAround() const;
   void PartsChanged();
   void GiveParentARect();
 

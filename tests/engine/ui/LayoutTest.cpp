@@ -9,6 +9,15 @@ namespace {
 
 using LayoutTest = UiTest;
 
+/// Shows a piece of the screen under its object as it is itself shown, before the screen has woken, as a controller
+/// on the object that holds a screen does.
+class ShowsPiece : public Component {
+ public:
+  void OnEnable() override { Object()->FindDescendant("Piece")->SetActive(true); }
+};
+
+PELLUNA_COMPONENT(ShowsPiece);
+
 TEST_F(LayoutTest, PlacementKeys) {
   const std::pair<const char*, Rect> cases[] = {
       {"rect: {}", {0, 0, 1280, 720}},
@@ -67,6 +76,27 @@ TEST_F(LayoutTest, ACanvasPutInsideAnotherGivesUpItsOwnScale) {
   Show("");
   content.Instantiate("{Canvas: , /Box: {rect: {at: BottomLeft, size: 10}}}")->SetParent(canvas, Keep::Local);
   EXPECT_EQ(AreaOf("Box"), Rect(0, 0, 20, 20));
+}
+
+TEST_F(LayoutTest, APieceShownBeforeItsScreenWakesStillBelongsToIt) {
+  const Weak<SceneObject> holder = content.Instantiate(R"(
+active: false
+ShowsPiece:
+/Screen: {Canvas: , /Piece: {active: false, rect: {at: BottomLeft, size: 10}, /Part: {rect: {size: 4}, Image: }}})");
+  holder->SetActive(true);
+  RunFrames();
+  const Weak<Canvas> screen = holder->FindDescendant("Screen")->GetComponent<Canvas>();
+  for (const char* name : {"Piece", "Part"}) {
+    const Weak<SceneObject> piece = holder->FindDescendant(name);
+    EXPECT_EQ(piece->GetComponent<UiRect>()->RootCanvas(), screen) << name;
+    EXPECT_TRUE(Ui::VisibleArea(piece)) << name;
+  }
+  EXPECT_EQ(Ui::VisibleArea(holder->FindDescendant("Piece")), Rect(0, 0, 10, 10));
+  // What changes in it reaches the screen that draws it.
+  content.Instantiate("{name: Late, rect: {size: 4}, Image: }")
+      ->SetParent(holder->FindDescendant("Piece"), Keep::Local);
+  EXPECT_TRUE(Ui::VisibleArea(holder->FindDescendant("Late")));
+  DestroyNow(holder);
 }
 
 TEST_F(LayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
