@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/candyrunner/Constant.h"
 #include "minigames/candyrunner/Game.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
@@ -203,6 +204,25 @@ TEST_F(CandyScene, TheCounterTheSignsAndTheHarderRunCountTheScenesMetres) {
   EXPECT_FLOAT_EQ(run.TimeAddSpeed(), -1.2f);
   run.hero.x = 12000;
   EXPECT_NEAR(run.TimeAddSpeed(), -1.26f, 1e-5f);
+}
+
+// A scene without the stored tuning runs on the record's initial values, 500 units to the metre; the fixed values
+// are no fields that a scene could set.
+TEST_F(CandyScene, WithoutItsStoredTuningTheRunCountsOnTheInitialValues) {
+  Scenes::LoadNow(content.MakeTemplate(R"({from: /delivered/scenes/candyrunner/CandyRunner,
+      /Game: {remove: [SweetDash.Constant]}})"));
+  game = FindInScene<Game>(Inactive::Include);
+  ASSERT_FALSE(FindInScene<Constant>(Inactive::Include));
+  host->Start(*game);
+  game->StartGame();
+  CandyRun& run = game->Run();
+  EXPECT_FLOAT_EQ(run.constant._1_DISTANCE_RATIO, 0.002f);
+  EXPECT_FLOAT_EQ(run.signX, 250000);
+  run.hero.x = 1999;
+  EXPECT_EQ(game->GetLevel(), 3);
+  EXPECT_THROW(content.MakeTemplate(R"({from: /delivered/scenes/candyrunner/CandyRunner,
+      /Game: {SweetDash.Constant: {DISTANCE_RATIO: 1}}})"),
+               ContentError);
 }
 
 TEST_F(CandyScene, PraiseComesUpThreeQuartersAcrossAndHalfWayUpAFewUnitsOff) {
