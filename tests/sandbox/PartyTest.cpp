@@ -359,5 +359,58 @@ TEST_F(PartyTest, AMemberWhoSignsOutLeavesThePartyAndAPartyThatIsOverLeavesNothi
   EXPECT_EQ(late->ownerId, dee.Id());
 }
 
+// Each round of a party gives everyone at it an instance of their own. What a player's journal keeps of the rounds
+// that are over is the closed instance of the latest, which closes again harmlessly, so it does not grow with every
+// party.
+TEST_F(PartyTest, AJournalKeepsOnlyTheLatestPartyThatIsOverHoweverManyRoundsArePlayed) {
+  const auto partiesIn = [&](const ScriptedPlayer& player) {
+    return sandbox.Saved()
+        .Of<Journal>(player.Id())
+        .attempts.Where([&](const auto& attempt) { return attempt->record->questID == party; })
+        .Select([](const auto& attempt) { return attempt->record->oid; });
+  };
+  PlxOID instance = Gather(ada, {&ben});
+  for (int round = 0; round < 4; ++round) {
+    Finish(ada, instance);
+    for (ScriptedPlayer* player : {&ada, &ben}) player->Call<PlxCloseQuestSvc>(instance, party, PlxOID());
+    EXPECT_FALSE(PartyOf(sandbox, instance));
+    const PlxOID next = Create(ada);
+    ASSERT_EQ(Create(ben), next);
+    for (ScriptedPlayer* player : {&ada, &ben}) {
+      EXPECT_EQ(partiesIn(*player), (List<PlxOID>{instance, next})) << "round " << round;
+      EXPECT_EQ(player->Call<PlxCloseQuestSvc>(instance, party, PlxOID())->playerQuestState,
+                static_cast<int>(QuestState::CLOSED));
+    }
+    Join(ada, next, true);
+    Join(ben, next, false);
+    instance = next;
+  }
+}
+
+// One who goes before closing a party that is over, its owner or a guest, has it closed for them as they go: they are
+// paid as those who close it are, once, and the party does not stay open for them.
+TEST_F(PartyTest, APartyThatIsOverClosesForOneWhoGoesBeforeClosingIt) {
+  for (const bool ownerGoes : {false, true}) {
+    // Cy goes and Ada stays, each as owner or guest.
+    ScriptedPlayer& goes = cy;
+    ScriptedPlayer& stays = ada;
+    ScriptedPlayer& owner = ownerGoes ? goes : stays;
+    ScriptedPlayer& guest = ownerGoes ? stays : goes;
+    const std::string name = "cy";
+    const PlxOID over = Gather(owner, {&guest});
+    Finish(owner, over);
+    const int before = Coins(sandbox, name);
+    goes.Call<PlxLogoutSvc>();
+    EXPECT_EQ(Coins(sandbox, name), before + 10) << (ownerGoes ? "the owner" : "a guest");
+    stays.Call<PlxCloseQuestSvc>(over, party, PlxOID());
+    EXPECT_FALSE(PartyOf(sandbox, over)) << (ownerGoes ? "the owner" : "a guest") << " holds it no more";
+
+    cy.SignIn("cy", kTestPassword);
+    EXPECT_NE(Create(cy), over);
+    EXPECT_TRUE(cy.Call<PlxCloseQuestSvc>(over, party, PlxOID())->awardSet.IsEmpty());
+    EXPECT_EQ(Coins(sandbox, name), before + 10);
+  }
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

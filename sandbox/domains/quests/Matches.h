@@ -96,10 +96,11 @@ void HandOverParty(Sandbox& sandbox, Match& party);
 void JoinParty(Call& call, Match& party, bool asOwner);
 /// Takes the player out of the party. Once its owner has left or finished, newcomers get a party of their own.
 void LeaveParty(Call& call, Match& party);
-/// A party that is over is forgotten once nobody who was at it, or waited in line with it, holds it open.
+/// A party that is over is forgotten once nobody who was at it, or waited in line with it, holds it open. Those who
+/// were then let go of the closed instances of earlier parties that are gone.
 void LetGoOfParty(Sandbox& sandbox, PlxOID instance);
 /// Takes a player who has signed out, or whose client has gone for good, out of every party that is on or waits in
-/// line, as though they had given it up and closed it.
+/// line, as though they had given it up and closed it, and closes for them the parties that are over.
 void LeaveParties(Sandbox& sandbox, PlxOID player);
 /// Tells every player of the party, the sender too, of an event that its sender broadcast.
 void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count);

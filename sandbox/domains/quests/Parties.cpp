@@ -240,6 +240,16 @@ void LeaveParties(Sandbox& sandbox, PlxOID player) {
     if (attempt && !attempt->IsClosed()) attempt->SetState(QuestState::CLOSED_ABORT);
     LetGoOfParty(sandbox, party->instance);
   }
+  // A party that is over, and that the player has no client left to close, closes for them as they go, as a game for
+  // two does: they are paid as the others are, and it is not held open for ever.
+  for (const Ref<Match>& party : sandbox.Saved().Of<Parties>().parties.Clone()) {
+    const auto attempt = sandbox.Saved().Of<Journal>(player).Find(party->instance);
+    if (!party->started || !attempt || attempt->State() != QuestState::COMPLETED ||
+        !sandbox.GetCatalogue().Find(kQuests, attempt->record->questID))
+      continue;
+    Redeem(sandbox, player, *attempt);
+    LetGoOfParty(sandbox, party->instance);
+  }
 }
 
 void LetGoOfParty(Sandbox& sandbox, PlxOID instance) {
@@ -249,7 +259,19 @@ void LetGoOfParty(Sandbox& sandbox, PlxOID instance) {
     return attempt && !attempt->IsClosed();
   };
   if (!party || !party->started || holds(party->owner) || party->everyone.Any(holds)) return;
-  sandbox.Saved().Of<Parties>().parties.RemoveAll([&](const auto& each) { return each->instance == instance; });
+  auto& parties = sandbox.Saved().Of<Parties>().parties;
+  parties.RemoveAll([&](const auto& each) { return each->instance == instance; });
+  // Every round of a party gives each player at it an instance of its own, so their journals would grow with every
+  // party. Each keeps the closed instance of this one, which their client may still ask about, and lets go of the
+  // closed ones of parties that are gone.
+  const auto isGone = [&](const Ref<Attempt>& attempt) {
+    const PlxOID oid = attempt->record->oid;
+    return attempt->record->questID == party->quest && oid != instance && attempt->IsClosed() &&
+           !parties.Any([&](const auto& each) { return each->instance == oid; });
+  };
+  List<PlxOID> players = party->everyone.Clone();
+  if (party->owner && !players.Contains(party->owner)) players.Add(party->owner);
+  for (const PlxOID player : players) sandbox.Saved().Of<Journal>(player).attempts.RemoveAll(isGone);
 }
 
 void BroadcastToParty(Call& call, const Match& party, const String& event, PlxOID eventObject, int count) {
