@@ -412,5 +412,42 @@ TEST_F(PartyTest, APartyThatIsOverClosesForOneWhoGoesBeforeClosingIt) {
   }
 }
 
+// One who finds the next party in their list and does not come to it, whether still about or signed out, has it
+// taken back once it is over, so that it is not held open for them, and on coming back takes the party that is on.
+TEST_F(PartyTest, ThePartyOfOneWhoNeverCameIsTakenBackOnceItIsOver) {
+  for (const bool signsOut : {false, true}) {
+    ScriptedPlayer owner{sandbox}, guest{sandbox}, away{sandbox};
+    owner.SignIn("Ada", kTestPassword);
+    guest.SignIn("cy", kTestPassword);
+    away.SignIn("ben", kTestPassword);
+    const PlxOID first = Gather(owner, {&away});
+    Finish(owner, first);
+    for (ScriptedPlayer* player : {&owner, &away}) player->Call<PlxCloseQuestSvc>(first, party, PlxOID());
+    const PlxOID next = Create(owner);
+    ASSERT_TRUE(sandbox.Saved().Of<Journal>(away.Id()).Find(next)) << "Ben finds it in his list";
+    if (signsOut) away.Call<PlxLogoutSvc>();
+    away.TakePushes<PlxRemoveObjectNotify>();
+    EXPECT_EQ(Create(guest), next);
+    Join(owner, next, true);
+    Join(guest, next, false);
+    Finish(owner, next);
+    if (!signsOut) {
+      const auto taken = away.TakePushes<PlxRemoveObjectNotify>();
+      ASSERT_EQ(taken.Count(), 1);
+      EXPECT_EQ(taken[0]->instanceID, next);
+    }
+    EXPECT_TRUE(sandbox.Saved().Of<Journal>(away.Id()).Find(next)->IsClosed());
+    for (ScriptedPlayer* player : {&owner, &guest}) player->Call<PlxCloseQuestSvc>(next, party, PlxOID());
+    EXPECT_FALSE(PartyOf(sandbox, next)) << (signsOut ? "signed out" : "still about");
+
+    ScriptedPlayer back{sandbox};
+    back.SignIn("ben", kTestPassword);
+    const PlxOID on = Create(back);
+    EXPECT_NE(on, next);
+    EXPECT_EQ(Create(guest), on);
+    for (ScriptedPlayer* player : {&owner, &guest, &back}) player->Call<PlxLogoutSvc>();
+  }
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

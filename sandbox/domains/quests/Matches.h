@@ -90,7 +90,8 @@ void ShareParty(Call& call, const QuestType& quest, Attempt& attempt);
 /// the party is given and told of. Asking again gives the same one.
 Ref<Attempt> QueueForParty(Call& call, const QuestType& quest, Match& current);
 /// Ends the owner's turn: newcomers get the next party, and those watching see this one completed and move on. With
-/// nobody in line, everyone at it finds a new party in their lists, which the next to breed takes.
+/// nobody in line, everyone at it finds a new party in their lists, which the next to breed takes. Those who were
+/// given it in their lists and never came have it taken back.
 void HandOverParty(Sandbox& sandbox, Match& party);
 /// Joins the party, as its owner when asked and when it has none yet, and tells the others.
 void JoinParty(Call& call, Match& party, bool asOwner);

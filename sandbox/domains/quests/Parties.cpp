@@ -175,6 +175,16 @@ void HandOverParty(Sandbox& sandbox, Match& party) {
     push->Body()->objectID2 = party.quest;
     sandbox.Push(player, push);
   }
+  // Those who were given the party in their lists and never came to it, such as one who signed out meanwhile, have
+  // nothing to watch any more: their lists let it go, and it is not held open for them.
+  for (const PlxOID player : party.everyone) {
+    if (player == party.owner || party.players.Contains(player)) continue;
+    const auto attempt = sandbox.Saved().Of<Journal>(player).Find(party.instance);
+    if (!attempt || attempt->State() != QuestState::AVAILABLE) continue;
+    attempt->SetState(QuestState::CLOSED_ABORT);
+    sandbox.Push(player, New<PlxRemoveObjectNotify>(attempt->record->parentPlayerQuestID, party.instance, party.quest,
+                                                    party.owner, PlxOID(), PlxOID(), 0));
+  }
   OpenNextParty(sandbox, party);
 }
 
