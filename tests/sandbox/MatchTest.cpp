@@ -1074,6 +1074,64 @@ TEST_F(MatchTest, APlayedMatchIsForgottenOnceNobodyWhoPlayedItHoldsItAnyMore) {
   }
 }
 
+// Nor does the saved world keep a match once everyone who played it has closed it and gone: while one of them is
+// signed in, they may still read its results. A sandbox that starts again, with nobody signed in, lets go of those
+// that everyone has closed, and keeps one that somebody still has to close.
+TEST_F(MatchTest, APlayedMatchIsForgottenOnceEveryoneWhoPlayedItHasClosedItAndGone) {
+  const auto readsBoth = [&](ScriptedPlayer& player, PlxOID instance) {
+    const auto items = player.Call<PlxGetQuestItemsSvc>(instance, List<PlxOID>(), std::nullopt, std::nullopt, false)
+                           ->playerQuestObjects;
+    return items.Any([&](const auto& item) { return item->playerId == ada.Id(); }) &&
+           items.Any([&](const auto& item) { return item->playerId == ben.Id(); });
+  };
+  const auto play = [&](ScriptedPlayer& first, ScriptedPlayer& second) {
+    const PlxOID instance = Join(first);
+    EXPECT_EQ(Join(second), instance);
+    Start(first, instance);
+    Start(second, instance);
+    Add(first, instance, "Game.Score", 3);
+    Add(second, instance, "Game.Score", 4);
+    Event(first, instance, "Do.Finish");
+    Event(second, instance, "Do.Finish");
+    return instance;
+  };
+
+  const PlxOID instance = play(ada, ben);
+  ada.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  ada.Call<PlxLogoutSvc>();
+  EXPECT_TRUE(MatchOf(sandbox, instance)) << "Ben has not closed it";
+  ben.Call<PlxCloseQuestSvc>(instance, race, PlxOID());
+  EXPECT_TRUE(readsBoth(ben, instance)) << "he is still signed in";
+  ben.Call<PlxLogoutSvc>();
+  EXPECT_FALSE(MatchOf(sandbox, instance));
+
+  const TemporaryFolder folder;
+  PlxOID closed, open;
+  {
+    Sandbox before(MatchWorld(folder.Path()));
+    ScriptedPlayer adaBefore(before), benBefore(before);
+    adaBefore.SignIn("Ada", kTestPassword);
+    benBefore.SignIn("ben", kTestPassword);
+    closed = play(adaBefore, benBefore);
+    for (ScriptedPlayer* player : {&adaBefore, &benBefore}) player->Call<PlxCloseQuestSvc>(closed, race, PlxOID());
+    ASSERT_TRUE(MatchOf(before, closed));
+    race = IdOf(before, "quests", "Pond Pops");
+    open = Join(adaBefore);
+    EXPECT_EQ(Join(benBefore), open);
+    Start(adaBefore, open);
+    Start(benBefore, open);
+  }
+  Sandbox after(MatchWorld(folder.Path()));
+  EXPECT_FALSE(MatchOf(after, closed));
+  EXPECT_TRUE(MatchOf(after, open)) << "the pond game is still under way";
+  ScriptedPlayer back(after);
+  back.SignIn("Ada", kTestPassword);
+  race = IdOf(after, "quests", "Two-Player Race");
+  const auto again = back.Call<PlxCloseQuestSvc>(closed, race, PlxOID());
+  EXPECT_EQ(again->playerQuestState, static_cast<int>(QuestState::CLOSED));
+  EXPECT_TRUE(again->awardSet.IsEmpty());
+}
+
 // The time of a gathering lives only as long as the sandbox does; one that was under way when it stopped is not left
 // waiting for a full house.
 TEST_F(MatchTest, AGatheringUnderWayWhenTheSandboxStopsGetsItsWholeTimeAgain) {

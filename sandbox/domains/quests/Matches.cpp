@@ -226,9 +226,23 @@ void CloseCompleted(Sandbox& sandbox, PlxOID player) {
   }
 }
 
+/// A match that has been played is read by those who played it, for its results, as long as one of them may still
+/// ask: while they hold it open, or are signed in. Once each has closed it and gone, nothing reads it any more, so
+/// that the saved world does not keep every game that was ever played.
+void ForgetIfPlayedOut(Sandbox& sandbox, const Match& match) {
+  const bool readable = !match.started || match.everyone.Any([&](PlxOID player) {
+    const auto attempt = AttemptOf(sandbox, player, match);
+    return (attempt && !attempt->IsClosed()) || LoginOf(sandbox, player);
+  });
+  if (!readable) Forget(sandbox, match);
+}
+
 const OnSignOut kLeaveOnSignOut([](Sandbox& sandbox, PlxOID player, bool signsOut) {
   LeaveMatches(sandbox, player, signsOut);
   CloseCompleted(sandbox, player);
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) {
+    if (match->everyone.Contains(player)) ForgetIfPlayedOut(sandbox, *match);
+  }
 });
 
 const OnTick kEndGatherings([](Sandbox& sandbox) {
@@ -236,8 +250,10 @@ const OnTick kEndGatherings([](Sandbox& sandbox) {
     Guarded("the end of a gathering", [&] { sandbox.Transact([&] { EndGathering(sandbox, instance); }); });
 });
 
-// Gatherings under way when the sandbox stopped get their whole time again.
+// Gatherings under way when the sandbox stopped get their whole time again. Nobody is signed in yet, so of the
+// matches played, also in a world saved before they were let go of, those that everyone has closed go.
 const OnStart kResumeGatherings([](Sandbox& sandbox) {
+  for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches.Clone()) ForgetIfPlayedOut(sandbox, *match);
   for (const Ref<Match>& match : sandbox.Saved().Of<Matches>().matches) {
     const auto quest = sandbox.GetCatalogue().Find(kQuests, match->quest);
     if (quest && quest->gatherTime > 0 && !match->started && !match->players.IsEmpty())

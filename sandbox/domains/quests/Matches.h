@@ -70,7 +70,8 @@ void TakeUpMatch(Call& call, PlxOID instance);
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);
 /// A player's attempt of the instance has gone, as a new attempt of the quest replaces it. Until then the match stays
 /// readable to them, also after they have closed it, as the end of a game reads the results of all; once nobody who
-/// played it holds an attempt of it, the match is forgotten.
+/// played it holds an attempt of it, the match is forgotten. It is also forgotten once everyone who played it has
+/// closed it and none of them is signed in.
 void LetGoOfMatch(Sandbox& sandbox, PlxOID instance);
 /// Counts the end of a play. When every player still in the match has ended, or has gone from the sandbox without
 /// coming back, the instance is completed for all who have ended.
