@@ -13,11 +13,19 @@ void UIStatDropDown::Describe(Type<UIStatDropDown>& type) { type.Field("amount",
 
 void UIStatDropDown::Show(int gain) {
   Object()->SetActive(true);
-  amount->SetText(Format::Grouped(gain));
+  SetDeltaAmount(gain);
   Tween::Cancel(Object());
-  Tween::Value(this, 0, -40, 1, [this](float y) {
-    GetComponent<UiRect>()->SetAnchoredPosition({0, y});
-  }).OnComplete(this, [this] { Object()->SetActive(false); });
+  Tween::Value(this, 0, -40, 1, [this](float y) { OnDeltaDropDownUpdate(y); }).OnComplete(this, [this] {
+    OnDeltaDropDownComplete();
+  });
 }
+
+void UIStatDropDown::SetDeltaAmount(int value) { amount->SetText(Format::Grouped(value)); }
+
+void UIStatDropDown::OnDeltaDropDownUpdate(float position) {
+  GetComponent<UiRect>()->SetAnchoredPosition({0, position});
+}
+
+void UIStatDropDown::OnDeltaDropDownComplete() { Object()->SetActive(false); }
 
 }  // namespace pelluna

@@ -12,8 +12,12 @@ class UIStatDropDown : public Component {
   static void Describe(Type<UIStatDropDown>& type);
 
   void Show(int gain);
+  void SetDeltaAmount(int value);
 
  private:
+  void OnDeltaDropDownUpdate(float position);
+  void OnDeltaDropDownComplete();
+
   Weak<Label> amount;
 };
 

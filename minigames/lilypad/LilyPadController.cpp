@@ -167,14 +167,14 @@ void LilyPadController::StartGame(bool) {
 
 void LilyPadController::ShowReady() {
   if (ready) ready->SetActive(true);
-  if (audio) LilyAudio::PlaySound(audio->ready);
+  if (audio) audio->PlayReady();
   CallAfter(2, &LilyPadController::ShowGo);
 }
 
 void LilyPadController::ShowGo() {
   if (ready) ready->SetActive(false);
   if (go) go->SetActive(true);
-  if (audio) LilyAudio::PlaySound(audio->go);
+  if (audio) audio->PlayGo();
   readyToStart = true;
 }
 
@@ -182,7 +182,7 @@ void LilyPadController::Update() {
   pond.Advance(Time::Delta());
   if (multiText && multiText->IsActiveSelf() != pond.multiShown) ShowMultiplier();
   if (pond.isGameOver || !readyToStart || isFrogStarted || !Input::MousePressed()) return;
-  if (audio) LilyAudio::PlaySound(audio->powerJump);
+  if (audio) audio->PlayPowerJump();
   if (go) go->SetActive(false);
   if (instructions) instructions->SetActive(false);
   isFrogStarted = true;
@@ -264,14 +264,14 @@ void LilyPadController::TweenPads(float scale) {
 
 void LilyPadController::TriggerHit(const std::string& triggerType) {
   if (pond.Ended()) return;
-  if (triggerType == "bullseye" && audio) LilyAudio::PlaySound(audio->bonusHit);
+  if (triggerType == "bullseye" && audio) audio->PlayBonus();
   if (triggerType == "multi") {
-    if (audio) LilyAudio::PlaySound(audio->swarmHit);
+    if (audio) audio->PlayMulti();
     Log::Info("start multiplier co-routine, 5 seconds resetting");
   }
   if (triggerType == "shrink") {
     Log::Info("shrink co-routine, 5 jumps resetting");
-    if (audio) LilyAudio::PlaySound(audio->shrink);
+    if (audio) audio->PlayShrink();
   }
   pond.TriggerHit(triggerType);
   ShowMultiplier();

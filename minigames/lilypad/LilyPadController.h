@@ -31,6 +31,16 @@ class LilyAudio : public Component {
   void PlayRandomFromList(const std::vector<Weak<AudioSource>>& list);
   void PadHit() { PlayRandomFromList(padHit); }
   static void PlaySound(const Weak<AudioSource>& source);
+  void PlaySuperJump() { PlaySound(superJump); }
+  void PlayGulp() { PlaySound(eatFly); }
+  void PlayMulti() { PlaySound(swarmHit); }
+  void PlayHazardHit() { PlaySound(hazardHit); }
+  void PlaySplash() { PlaySound(splash); }
+  void PlayShrink() { PlaySound(shrink); }
+  void PlayBonus() { PlaySound(bonusHit); }
+  void PlayReady() { PlaySound(ready); }
+  void PlayGo() { PlaySound(go); }
+  void PlayPowerJump() { PlaySound(powerJump); }
   /// Starts a fade of `source` toward `targetVolume`, one step a frame.
   void FadeSound(float targetVolume, const Weak<AudioSource>& source, float fadeTime);
 

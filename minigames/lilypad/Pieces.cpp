@@ -170,12 +170,12 @@ void Frog::OnContactEnter(const Contact& contact) {
     Launch(false);
   } else if (name == "fireflies") {
     if (amIDone) return;
-    if (audio) LilyAudio::PlaySound(audio->swarmHit);
+    if (audio) audio->PlayMulti();
     PlayEffect(fireflies);
   } else if (name == "Spike") {
     if (amIDone) return;
     amIDone = true;
-    if (audio) LilyAudio::PlaySound(audio->hazardHit);
+    if (audio) audio->PlayHazardHit();
     SetTrigger("SpikedTrigger");
     Log::Info("launching to death");
     Launch(true);
@@ -186,7 +186,7 @@ void Frog::OnContactEnter(const Contact& contact) {
 
 void Frog::Die() {
   isDeathSequenceComplete = true;
-  if (audio) LilyAudio::PlaySound(audio->splash);
+  if (audio) audio->PlaySplash();
   if (lilyPadController) lilyPadController->Model().isGameOver = true;
   amIDone = true;
   SetTrigger("EndTrigger");
@@ -221,14 +221,14 @@ void Frog::OnTriggerEnter(const Weak<Collider>& other) {
   if (!other) return;
   const std::string_view name = other->Object()->Name().View();
   if (name == "MultiPadTrigger") {
-    if (audio) LilyAudio::PlaySound(audio->superJump);
+    if (audio) audio->PlaySuperJump();
     SetTrigger("MultiplyTrigger");
     if (lilyPadController) lilyPadController->SkipRow();
   } else if (name == "Multiply") {
     PlayEffect(fireflies);
     CallAfter(1, &Frog::KillPlay);
   } else if (name == "Fly") {
-    if (audio) LilyAudio::PlaySound(audio->eatFly);
+    if (audio) audio->PlayGulp();
   }
 }
 

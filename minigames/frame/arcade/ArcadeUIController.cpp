@@ -164,11 +164,13 @@ Routine ArcadeUIController::Fling(Weak<ScrollView> scroll, float speed) {
 void ArcadeUIController::TileClicked(Weak<ArcadeListItem> tile) {
   const auto panel =
       LoadControl::Instantiate("UI/Controls/GameInfoPanel", false)->GetComponent<ArcadeUIGameInfoPanel>();
-  panel->OnCancelCallback({this, [this] {
-                             if (mainCloseBtn) mainCloseBtn->SetActive(true);
-                           }});
+  panel->OnCancelCallback({this, &ArcadeUIController::OnGameInfoPanelCancelled});
   panel->SetData(*tile);
   mainCloseBtn->SetActive(false);
+}
+
+void ArcadeUIController::OnGameInfoPanelCancelled() {
+  if (mainCloseBtn) mainCloseBtn->SetActive(true);
 }
 
 // Guided paths

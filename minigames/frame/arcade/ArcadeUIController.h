@@ -49,6 +49,7 @@ class ArcadeUIController : public NodeController, public IDestination, public Ar
   void ShowArrows(const Row& row);
   Routine Fling(Weak<ScrollView> scroll, float speed);
   void TileClicked(Weak<ArcadeListItem> tile);
+  void OnGameInfoPanelCancelled();
   bool ShowIntroGame(Destination& destination);
   static Weak<ArcadeListItem> FindTile(const String& name);
 

@@ -204,12 +204,12 @@ void Pond::Run(Call call) {
       bonusTime = constants.BONUSES[constants.levelID];
       bonusFill = 1;
       break;
-    case Call::RestartBegin:
+    case Call::RestartLevelBegin:
       if (onStopAllSounds) onStopAllSounds();
       HidePlay();
-      After(0.2f, Call::RestartEnd);
+      After(0.2f, Call::RestartLevelEnd);
       break;
-    case Call::RestartEnd: {
+    case Call::RestartLevelEnd: {
       darkOn = false;
       darkTime = 0;
       ShowPlay();
@@ -539,7 +539,7 @@ void Pond::Frame(float seconds) {
         After(2.5f, Call::GameOverLevel);
       } else {
         After(1.5f, Call::Darkness);
-        After(2.5f, Call::RestartBegin);
+        After(2.5f, Call::RestartLevelBegin);
       }
       Play("game_over_tidal_wave");
       if (onSplash) onSplash(frog.position);

@@ -171,8 +171,8 @@ class Pond {
     StartDarkness,
     ChangeLevelPart1,
     ChangeLevelPart2,
-    RestartBegin,
-    RestartEnd,
+    RestartLevelBegin,
+    RestartLevelEnd,
     GameOverLevel
   };
   struct Pending {
