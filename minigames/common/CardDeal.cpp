@@ -18,7 +18,7 @@ std::vector<Card> CardDeal::NewDeck() {
   return deck;
 }
 
-void CardDeal::Shuffle(std::vector<Card>& deck) {
+void CardDeal::ShuffleList(std::vector<Card>& deck) {
   // A merge sort whose every comparison is a coin toss. A library sort given a comparison that contradicts itself
   // may read past the ends of the list; this one always ends with the same cards.
   const auto sort = [this](auto& self, std::vector<Card>& cards) -> void {
@@ -35,12 +35,12 @@ void CardDeal::Shuffle(std::vector<Card>& deck) {
   sort(sort, deck);
 }
 
-void CardDeal::Shuffle(std::vector<Card>& deck, int times) {
+void CardDeal::ShuffleList(std::vector<Card>& deck, int times) {
   for (int pass = 0; pass < times; ++pass) {
     switch (random.Range(0, 3)) {
-      case 2: FourPiles(deck); break;
-      case 1: Riffle(deck); break;
-      default: Shuffle(deck); break;
+      case 2: FourStackShuffleList(deck); break;
+      case 1: RiffleShuffleList(deck); break;
+      default: ShuffleList(deck); break;
     }
   }
 }
@@ -51,7 +51,7 @@ std::pair<std::vector<Card>, std::vector<Card>> CardDeal::Split(const std::vecto
   return {std::vector<Card>(deck.begin(), deck.begin() + cut), std::vector<Card>(deck.begin() + cut, deck.end())};
 }
 
-void CardDeal::Riffle(std::vector<Card>& deck) {
+void CardDeal::RiffleShuffleList(std::vector<Card>& deck) {
   auto [first, second] = Split(deck);
   const size_t count = deck.size();
   deck.clear();
@@ -62,7 +62,7 @@ void CardDeal::Riffle(std::vector<Card>& deck) {
   }
 }
 
-void CardDeal::FourPiles(std::vector<Card>& deck) {
+void CardDeal::FourStackShuffleList(std::vector<Card>& deck) {
   auto [a, b] = Split(deck);
   auto [a1, a2] = Split(a);
   auto [b1, b2] = Split(b);

@@ -29,15 +29,20 @@ class CardDeal {
   /// 52 cards, suit by suit and ace to king within a suit, with the ids 1 to 52 in that order.
   std::vector<Card> NewDeck();
   /// Shuffled once by comparisons that answer at random.
-  void Shuffle(std::vector<Card>& deck);
+  void ShuffleList(std::vector<Card>& deck);
   /// `times` passes, each one of the comparison shuffle, the riffle and the four-pile shuffle, drawn at random.
-  void Shuffle(std::vector<Card>& deck, int times);
+  void ShuffleList(std::vector<Card>& deck, int times);
   /// Cut near the middle (between 42 and 58 per cent), then the halves interleaved at random.
-  void Riffle(std::vector<Card>& deck);
+  void RiffleShuffleList(std::vector<Card>& deck);
   /// Cut into four piles near their middles, then the piles stacked in a random order.
-  void FourPiles(std::vector<Card>& deck);
-  /// The cut that `Riffle` and `FourPiles` use.
+  void FourStackShuffleList(std::vector<Card>& deck);
+  /// The cut that both other shuffles use.
   std::pair<std::vector<Card>, std::vector<Card>> Split(const std::vector<Card>& deck);
+  /// One item of a list that is not empty, drawn from this deal's generator.
+  template <class Items>
+  auto RandomElement(const Items& items) {
+    return random.Pick(items);
+  }
 
   Random random;
 };

@@ -17,16 +17,16 @@ void Command::Unexecute() {
   executed = false;
 }
 
-std::string CommandPair::Describe() const {
-  return "CommandPair(" + first->Describe() + (second ? ", " + second->Describe() : std::string()) + ")";
+std::string CommandsPair::Describe() const {
+  return "CommandsPair(" + first->Describe() + (second ? ", " + second->Describe() : std::string()) + ")";
 }
 
-void CommandPair::Do() {
+void CommandsPair::Do() {
   first->Execute();
   if (second) second->Execute();
 }
 
-void CommandPair::Undo() {
+void CommandsPair::Undo() {
   if (second) second->Unexecute();
   first->Unexecute();
 }
@@ -58,8 +58,8 @@ void CommandExecutor::Unexecute() {
   history.pop_back();
 }
 
-void CommandListPlayer::Play(const std::vector<CommandPtr>& commands, std::function<void()> each,
-                             std::function<void()> done) {
+void CommandListPlayer::ExecuteList(const std::vector<CommandPtr>& commands, std::function<void()> each,
+                                    std::function<void()> done) {
   onEach = std::move(each);
   onDone = std::move(done);
   list.insert(list.end(), commands.begin(), commands.end());

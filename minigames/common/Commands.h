@@ -44,9 +44,9 @@ class ActionCommand : public Command {
 };
 
 /// The first command, then the second when there is one; undone the other way round.
-class CommandPair : public Command {
+class CommandsPair : public Command {
  public:
-  CommandPair(CommandPtr first, CommandPtr second = nullptr) : first(std::move(first)), second(std::move(second)) {}
+  CommandsPair(CommandPtr first, CommandPtr second = nullptr) : first(std::move(first)), second(std::move(second)) {}
   std::string Describe() const override;
   const CommandPtr first, second;
 
@@ -87,7 +87,7 @@ class CommandExecutor {
 /// Plays a list of commands, one each time `Step` is called (once a frame), unless paused.
 class CommandListPlayer {
  public:
-  void Play(const std::vector<CommandPtr>& commands, std::function<void()> onEach, std::function<void()> onDone);
+  void ExecuteList(const std::vector<CommandPtr>& commands, std::function<void()> onEach, std::function<void()> onDone);
   void Pause() { paused = true; }
   void Continue() { paused = false; }
   void Reset();

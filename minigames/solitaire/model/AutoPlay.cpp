@@ -13,7 +13,7 @@ std::optional<WinningDeal> AutoPlayGame::PlayOne(int mode) {
   PeaksEvents quiet;
   Peaks peaks(quiet, Layout::ThreePeaks());
   std::vector<Card> cards = deal.NewDeck();
-  deal.Shuffle(cards, 5);
+  deal.ShuffleList(cards, 5);
   // Recorded before the first draw, in dealing order.
   WinningDeal record{mode, cards};
   peaks.Deal(cards);

@@ -13,9 +13,9 @@ void Data::CreateTotalDeck(int shuffles) {
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 1; rank <= 13; ++rank) deck.push_back(Card{utils.GenerateUniqueID(), rank, suit, false});
   if (shuffles < 2)
-    utils.deal.Shuffle(deck);
+    utils.deal.ShuffleList(deck);
   else
-    utils.deal.Shuffle(deck, shuffles);
+    utils.deal.ShuffleList(deck, shuffles);
   SetDeck(deck);
 }
 
@@ -193,7 +193,7 @@ std::vector<ContractCommand> Logic::GetHints() {
   if (!table) return hints;
   if (data.IsDeckOpen()) {
     const std::vector<int> empty = table->EmptyPositions();
-    if (!empty.empty()) hints.push_back({ContractCommand::State::Move, data.utils.deal.random.Pick(empty), -1});
+    if (!empty.empty()) hints.push_back({ContractCommand::State::Move, data.utils.deal.RandomElement(empty), -1});
   }
   const int waste = table->LastStockCardTo();
   for (const int card : table->CardsCanClick()) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/diagnostics/Error.h"
+#include "minigames/solitaire/model/TableCommands.h"
 
 namespace pelluna::Solitaire {
 
@@ -122,9 +123,9 @@ bool Peaks::Play(int position) {
   negativeSequence = 0;
   if (sequenceBonusPoints % 5 == 0) events.OnPetReaction(true);
   events.OnScorePopUp(position, points);
-  auto play = std::make_shared<CommandSequence>();
-  play->Add(scoring);
-  if (move) play->Add(move);
+  auto play = std::make_shared<MoveMultiCardCommand>(false);
+  play->AddComand(scoring);
+  if (move) play->AddComand(move);
   if (actions) {
     actions->Record(play);
   } else {

@@ -30,6 +30,18 @@ CommandPtr ScoringCommand(IManagerBaseCommands& manager, int score) {
       "ScoringCommand", [&manager, score] { manager.Score(score); }, [&manager, score] { manager.Score(-score); });
 }
 
+CommandPtr SetThronCradCommand(IManagerBaseCommands& manager, int id) {
+  return std::make_shared<StepCommand>(
+      "SetThronCradCommand", [&manager, id] { manager.SetThronCardMove(id, true); },
+      [&manager, id] { manager.SetThronCardMove(id, false); });
+}
+
+CommandPtr SetCommunityCardCommand(IManagerBaseCommands& manager, int id) {
+  return std::make_shared<StepCommand>(
+      "SetCommunityCardCommand", [&manager, id] { manager.SetCommunityCardMove(id, true); },
+      [&manager, id] { manager.SetCommunityCardMove(id, false); });
+}
+
 CommandPtr MoveCardCommand(IViewBaseCommands& viewer, int id, int destId, int parentId, bool animation) {
   return std::make_shared<StepCommand>(
       "MoveCardCommand", [&viewer, id, destId, animation] { viewer.MoveCard(id, destId, animation, false); },
@@ -62,39 +74,49 @@ CommandPtr CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id, int des
   CommandPtr model = MoveCardSolitCommand(manager, id, destinationId, solitaire.GetParentID(id));
   CommandPtr view = MoveCardCommand(viewer, id, destinationId, parentId, animation);
   if (const int opened = solitaire.logic.ShouldOpenDownCard(id); opened != -1) {
-    model = std::make_shared<CommandPair>(model, TurnCardSolitCommand(manager, opened));
-    view = std::make_shared<CommandPair>(view, TurnCardCommand(viewer, parentId));
+    model = std::make_shared<CommandsPair>(model, TurnCardSolitCommand(manager, opened));
+    view = std::make_shared<CommandsPair>(view, TurnCardCommand(viewer, parentId));
   }
-  return std::make_shared<CommandPair>(model, view);
+  return std::make_shared<CommandsPair>(model, view);
 }
 
 CommandPtr CommandBuilder::CreateShiftDeckCommand() {
-  return std::make_shared<CommandPair>(ShiftDeckSolitCommand(manager), ShiftDeckCommand(viewer, true));
+  return std::make_shared<CommandsPair>(ShiftDeckSolitCommand(manager), ShiftDeckCommand(viewer, true));
 }
 
 CommandPtr CommandBuilder::CreateShiftDeckCommand(int count) {
   CommandPtr a = CreateShiftDeckCommand(), b = CreateShiftDeckCommand(), c = CreateShiftDeckCommand();
-  if (count == 2) return std::make_shared<CommandPair>(b, c);
-  if (count == 3) return std::make_shared<CommandPair>(a, std::make_shared<CommandPair>(b, c));
+  if (count == 2) return std::make_shared<CommandsPair>(b, c);
+  if (count == 3) return std::make_shared<CommandsPair>(a, std::make_shared<CommandsPair>(b, c));
   return a;
 }
 
 CommandPtr CommandBuilder::CreateTurnDeckCommand() {
-  return std::make_shared<CommandPair>(TurnDeckSolitCommand(manager), TurnDeckCommand(viewer, true));
+  return std::make_shared<CommandsPair>(TurnDeckSolitCommand(manager), TurnDeckCommand(viewer, true));
 }
 
 CommandPtr CommandBuilder::CreateUnitarMoveCommand(int id, int destinationId, int parentId, bool animation) {
-  return std::make_shared<CommandPair>(MoveCardSolitCommand(manager, id, destinationId, solitaire.GetParentID(id)),
-                                       MoveCardCommand(viewer, id, destinationId, parentId, animation));
+  return std::make_shared<CommandsPair>(MoveCardSolitCommand(manager, id, destinationId, solitaire.GetParentID(id)),
+                                        MoveCardCommand(viewer, id, destinationId, parentId, animation));
 }
 
 CommandPtr CommandBuilder::CreateUnitarTurnCardCommand(int id) {
-  return std::make_shared<CommandPair>(TurnCardSolitCommand(manager, id), TurnCardCommand(viewer, id));
+  return std::make_shared<CommandsPair>(TurnCardSolitCommand(manager, id), TurnCardCommand(viewer, id));
 }
 
 std::vector<CommandPtr> CommandBuilder::ConvertContractCommandToICommand(const std::vector<ContractCommand>& steps,
                                                                          bool singleShifts,
                                                                          const std::function<int(int)>& parentOf) {
+  return Convert(steps, singleShifts, parentOf, "Move Game");
+}
+
+std::vector<CommandPtr> CommandBuilder::ConvertAutoCompleteContractCommandToICommand(
+    const std::vector<ContractCommand>& steps, const std::function<int(int)>& parentOf) {
+  return Convert(steps, false, parentOf, "Move Game 1");
+}
+
+std::vector<CommandPtr> CommandBuilder::Convert(const std::vector<ContractCommand>& steps, bool singleShifts,
+                                                const std::function<int(int)>& parentOf, const char* moveNote) {
   using State = ContractCommand::State;
   std::vector<CommandPtr> commands;
   const auto shifts = [&](int count) {
@@ -108,7 +130,7 @@ std::vector<CommandPtr> CommandBuilder::ConvertContractCommandToICommand(const s
     switch (step.action) {
       case State::Nothing: break;
       case State::Move:
-        Log::Info("Move Game");
+        Log::Info("{}", moveNote);
         commands.push_back(CreateUnitarMoveCommand(step.idFrom, step.idTo, parentOf(step.idFrom), true));
         break;
       case State::TurnCard: commands.push_back(CreateUnitarTurnCardCommand(step.idFrom)); break;

@@ -7,6 +7,8 @@
 
 namespace pelluna::Solitaire {
 
+using ICommand = Command;
+
 /// What the model commands change: the deal model and the score, through the game.
 class IManagerBaseCommands {
  public:
@@ -63,6 +65,18 @@ CommandPtr TurnCardSolitCommand(IManagerBaseCommands& manager, int id);
 CommandPtr ShiftDeckSolitCommand(IManagerBaseCommands& manager);
 CommandPtr TurnDeckSolitCommand(IManagerBaseCommands& manager);
 CommandPtr ScoringCommand(IManagerBaseCommands& manager, int score);
+/// Mark a card as moved to a foundation or to a tableau pile, and unmark it on undo.
+CommandPtr SetThronCradCommand(IManagerBaseCommands& manager, int id);
+CommandPtr SetCommunityCardCommand(IManagerBaseCommands& manager, int id);
+
+/// The parts of one play, done in order and undone last first. The board builds it with `stockRuns` false.
+class MoveMultiCardCommand : public CommandSequence {
+ public:
+  explicit MoveMultiCardCommand(bool stockRuns = false) : stockRuns(stockRuns) {}
+  void AddComand(CommandPtr command) { Add(std::move(command)); }
+  std::string Describe() const override { return "MoveMultiCardCommand"; }
+  const bool stockRuns;
+};
 
 /// Moves a card on the table; its undo puts the card back where it came from and reopens what the move had closed.
 CommandPtr MoveCardCommand(IViewBaseCommands& viewer, int id, int destId, int parentId, bool animation);
@@ -87,11 +101,17 @@ class CommandBuilder {
   /// The playable commands of recorded steps; `parentOf` gives the table's parent of a card.
   std::vector<CommandPtr> ConvertContractCommandToICommand(const std::vector<ContractCommand>& steps, bool singleShifts,
                                                            const std::function<int(int)>& parentOf);
+  /// As above, always with the counted shifts.
+  std::vector<CommandPtr> ConvertAutoCompleteContractCommandToICommand(const std::vector<ContractCommand>& steps,
+                                                                       const std::function<int(int)>& parentOf);
 
  private:
   Solitaire& solitaire;
   IManagerBaseCommands& manager;
   IViewBaseCommands& viewer;
+
+  std::vector<CommandPtr> Convert(const std::vector<ContractCommand>& steps, bool singleShifts,
+                                  const std::function<int(int)>& parentOf, const char* moveNote);
 };
 
 }  // namespace pelluna::Solitaire

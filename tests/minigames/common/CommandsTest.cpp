@@ -33,10 +33,10 @@ TEST(CommandsTest, ACommandAlternatesBetweenDoneAndUndone) {
 
 TEST(CommandsTest, CompositesUndoTheirPartsLastFirst) {
   std::string log;
-  CommandPair pair(Step(log, 'a'), Step(log, 'b'));
+  CommandsPair pair(Step(log, 'a'), Step(log, 'b'));
   pair.Execute();
   pair.Unexecute();
-  CommandPair alone(Step(log, 'c'));
+  CommandsPair alone(Step(log, 'c'));
   alone.Execute();
   alone.Unexecute();
   CommandSequence three;
@@ -69,7 +69,7 @@ TEST(CommandsTest, TheListPlayerRunsOneCommandAFrameAndTellsWhenDone) {
   std::string log;
   CommandListPlayer player;
   int each = 0, done = 0;
-  player.Play({Step(log, 'a'), Step(log, 'b')}, [&] { ++each; }, [&] { ++done; });
+  player.ExecuteList({Step(log, 'a'), Step(log, 'b')}, [&] { ++each; }, [&] { ++done; });
   player.Step();
   player.Pause();
   player.Step();
@@ -95,9 +95,9 @@ TEST(CardDealTest, ADeckCountsFromOneSuitBySuitAndEveryShuffleKeepsItsCards) {
   };
   for (int pass = 0; pass < 3; ++pass) {
     std::vector<Card> cards = deck;
-    if (pass == 0) deal.Shuffle(cards);
-    if (pass == 1) deal.Riffle(cards);
-    if (pass == 2) deal.FourPiles(cards);
+    if (pass == 0) deal.ShuffleList(cards);
+    if (pass == 1) deal.RiffleShuffleList(cards);
+    if (pass == 2) deal.FourStackShuffleList(cards);
     EXPECT_NE(cards, deck) << pass;
     EXPECT_EQ(sorted(cards), deck) << pass;
   }
@@ -113,8 +113,8 @@ TEST(CardDealTest, TheCutFallsNearTheMiddleAndASeedRepeatsTheShuffle) {
   }
   CardDeal a(42), b(42);
   std::vector<Card> first = a.NewDeck(), second = b.NewDeck();
-  a.Shuffle(first, 6);
-  b.Shuffle(second, 6);
+  a.ShuffleList(first, 6);
+  b.ShuffleList(second, 6);
   EXPECT_EQ(first, second);
 }
 

@@ -170,8 +170,8 @@ struct Recorder : IManagerBaseCommands, IViewBaseCommands {
   void UndoShiftDeck() override { model.logic.UndoShiftDeck(); }
   void ReverseDeck(bool) override {}
   void Score(int points) override { score += points; }
-  void SetThronCardMove(int, bool) override {}
-  void SetCommunityCardMove(int, bool) override {}
+  void SetThronCardMove(int id, bool moved) override { model.SetThronCardMove(id, moved); }
+  void SetCommunityCardMove(int id, bool moved) override { model.SetCommunityCardMove(id, moved); }
   void Init(const ConstantContainer&, std::vector<Card>) override {}
   void Restart(std::function<void()>) override {}
   void MoveCard(int id, int to, bool, bool) override { moves.push_back({id, to}); }
@@ -213,6 +213,31 @@ TEST(DealModel, UndoingAPlayTurnsTheUncoveredModelCardDownAgain) {
     CommandBuilder shifts(deck, side, side);
     shifts.CreateShiftDeckCommand(count)->Execute();
     EXPECT_EQ(deck.data.GetDeck().element.front().id, 29 + shifted) << count;
+  }
+}
+
+TEST(DealModel, RecordedStepsBecomePlaysAndTheMoveMarksComeOffOnUndo) {
+  using State = ContractCommand::State;
+  Solitaire model(Deck(), {}, 1, nullptr);
+  Recorder recorder(model);
+  CommandBuilder builder(model, recorder, recorder);
+  const std::vector<ContractCommand> steps{{State::Nothing}, {State::ShiftDeckTwice}, {State::ShiftDeckThird}};
+  const auto parent = [](int) { return -1; };
+  // Single shifts give one command a shift; the counted form, and always the auto-complete, one a step.
+  EXPECT_EQ(builder.ConvertContractCommandToICommand(steps, true, parent).size(), 5u);
+  EXPECT_EQ(builder.ConvertContractCommandToICommand(steps, false, parent).size(), 2u);
+  const std::vector<CommandPtr> counted = builder.ConvertAutoCompleteContractCommandToICommand(steps, parent);
+  ASSERT_EQ(counted.size(), 2u);
+  for (const CommandPtr& command : counted) command->Execute();
+  EXPECT_EQ(model.data.GetDeck().element.front().id, 29 + 5);
+
+  for (const bool thron : {true, false}) {
+    const CommandPtr mark = thron ? SetThronCradCommand(recorder, 7) : SetCommunityCardCommand(recorder, 7);
+    const auto marked = [&] { return thron ? model.GetThronCardMove(7) : model.GetCommunityCardMove(7); };
+    mark->Execute();
+    EXPECT_TRUE(marked()) << thron;
+    mark->Unexecute();
+    EXPECT_FALSE(marked()) << thron;
   }
 }
 
