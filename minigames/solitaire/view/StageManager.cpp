@@ -51,9 +51,11 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
                 "sounds");
-  type.Operation("Tap", &Self::Tap).Operation("DrawCard", &Self::DrawCard).Operation("UndoMove", &Self::UndoMove);
-  type.Operation("ShowHint", &Self::ShowHint).Operation("QuitGame", &Self::QuitGame);
-  type.Operation("RestartDeal", &Self::RestartDeal);
+  type.Operation("Tap", &Self::Tap)
+      .Operation("DrawCard", &Self::DrawCard)
+      .Operation("OnUndoPressed", &Self::OnUndoPressed);
+  type.Operation("OnHintsPressed", &Self::OnHintsPressed).Operation("QuitGame", &Self::QuitGame);
+  type.Operation("OnRestartPressed", &Self::OnRestartPressed);
 }
 
 void StageManager::Initialize(const Ref<GameStartUpData>& data) {
@@ -257,11 +259,11 @@ void StageManager::DrawCard() {
   if (logic.Draw()) PlaySound("card_fly_into_deck");
 }
 
-void StageManager::UndoMove() {
+void StageManager::OnUndoPressed() {
   if (logic.Undo()) PlaySound("card_impact");
 }
 
-void StageManager::ShowHint() {
+void StageManager::OnHintsPressed() {
   if (logic.isGameOver) return;
   if (!logic.HasHint()) {
     // Nothing fits and the stock is empty: say so.
@@ -301,7 +303,7 @@ void StageManager::OnNewPressed() {
                      }),
                      ButtonModel().setTitle("Restart This Game").setAction([this, close] {
                        close();
-                       RestartDeal();
+                       OnRestartPressed();
                      })});
 }
 
@@ -312,7 +314,7 @@ void StageManager::OnNewGamePressed(bool random) {
   logic.GeneralNewGame();
 }
 
-void StageManager::RestartDeal() {
+void StageManager::OnRestartPressed() {
   if (logic.isGameOver) return;
   logic.Restart();
 }

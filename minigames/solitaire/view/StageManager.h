@@ -32,10 +32,10 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
 
   void Tap(int position);
   void DrawCard();
-  void UndoMove();
-  void ShowHint();
+  void OnUndoPressed();
+  void OnHintsPressed();
   /// Deals the same cards again.
-  void RestartDeal();
+  void OnRestartPressed();
   void QuitGame();
   const Weak<class PopUpManager>& PopUps() const { return popUpManager; }
   /// Opens the new-game list, or closes it when it is open.

@@ -53,7 +53,7 @@ class SolitaireScene : public testing::Test {
 // The hint's marker blinks up to full strength over the hinted card, whose face must still show through it.
 TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
   Do("see no \"Three Peaks\"");
-  game->ShowHint();
+  game->OnHintsPressed();
   const Target marker = Target::Path("Hint");
   Weak<Graphic> graphic;
   for (int frame = 0; frame < 30; ++frame) {
@@ -173,7 +173,7 @@ TEST_F(SolitaireScene, PointsStillWaitingToShowGoWithTheirDeal) {
   const Weak<SceneObject> pop = SceneObject::Find("ScorePop");
   ASSERT_TRUE(pop);
   EXPECT_TRUE(pop->IsActive());
-  game->RestartDeal();
+  game->OnRestartPressed();
   RunSeconds(0.7f);
   EXPECT_FALSE(pop->IsActive()) << "points of the old deal pop up over the new one";
 }
