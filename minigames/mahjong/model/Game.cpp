@@ -35,7 +35,7 @@ void Game::SetShuffle(bool on) {
   events.ShuffleVisible(on);
 }
 
-void Game::RefreshTopPanel() { events.UpdateTopPanel(gameData.level, gameData.score, board.GetCountTiles()); }
+void Game::RefreshTopPanel() { events.UpdateTopPanelInfo(gameData.level, gameData.score, board.GetCountTiles()); }
 
 void Game::StartGame(const std::string& mode) {
   currentGameMode = mode;

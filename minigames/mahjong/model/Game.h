@@ -10,7 +10,7 @@ namespace pelluna::Mahjong {
 class GameEvents : public BoardEvents {
  public:
   virtual void SetTimer(int minutes, int seconds) { (void)minutes, (void)seconds; }
-  virtual void UpdateTopPanel(int level, int score, int tiles) { (void)level, (void)score, (void)tiles; }
+  virtual void UpdateTopPanelInfo(int level, int score, int tiles) { (void)level, (void)score, (void)tiles; }
   virtual void ShowLevelComplete(int points) { (void)points; }
   virtual void HideLevelComplete() {}
   virtual void UndoVisible(bool) {}

@@ -231,7 +231,7 @@ void GameController::SetTimer(int minutes, int seconds) {
   }
 }
 
-void GameController::UpdateTopPanel(int level, int score, int tiles) {
+void GameController::UpdateTopPanelInfo(int level, int score, int tiles) {
   hud->SetLevel(level);
   hud->SetScores(score);
   tileText->SetText(fmt::format("Tiles {}", tiles));

@@ -56,7 +56,7 @@ class GameController : public GameView, public IScoreData, private GameEvents {
 
  private:
   void SetTimer(int minutes, int seconds) override;
-  void UpdateTopPanel(int level, int score, int tiles) override;
+  void UpdateTopPanelInfo(int level, int score, int tiles) override;
   void ShowLevelComplete(int points) override;
   void HideLevelComplete() override;
   void UndoVisible(bool on) override { Show(undoButton, on); }

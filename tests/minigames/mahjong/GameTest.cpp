@@ -17,7 +17,7 @@ struct Screen : GameEvents {
   int hints = 0;
   bool noMoreMoves = false, outOfTime = false, autoShuffle = false;
   void SetTimer(int m, int s) override { timer = std::to_string(m) + ":" + std::to_string(s); }
-  void UpdateTopPanel(int l, int s, int t) override { level = l, score = s, tiles = t; }
+  void UpdateTopPanelInfo(int l, int s, int t) override { level = l, score = s, tiles = t; }
   void ShowLevelComplete(int points) override { levelComplete.push_back(points); }
   void ToggleNoMoreMoves(bool on) override { noMoreMoves = on; }
   void ToggleOutOfTime(bool on) override { outOfTime = on; }
