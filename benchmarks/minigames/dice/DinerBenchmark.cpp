@@ -32,7 +32,7 @@ void BusiestMinute(benchmark::State& state) {
         } else {
           for (int slot = 0; slot < kSlots; ++slot)
             if (!diner.sheet.IsLocked(Slot(slot))) {
-              diner.PressSlot(Slot(slot));
+              diner.WaitAndRoll(Slot(slot));
               break;
             }
         }

@@ -24,15 +24,26 @@ void Diner::RollDice(bool firstTurnRoll, bool dieMoving) {
   for (int n = 0; n < kDinerDice - diceOnSide; ++n) {
     events.PlaySound("roll_dice");
     rolling = true;
-    const auto free = std::find_if(dice.begin(), dice.end(), [](const DinerDie& d) { return !d.kept && !d.active; });
-    if (free == dice.end()) continue;
-    free->active = true;
-    free->rolling = true;
-    free->value = 0;
-    const int index = static_cast<int>(free - dice.begin());
-    activeDie.push_back(index);
+    const int index = GetInactiveDie();
+    if (index < 0) continue;
+    dice[index].rolling = true;
+    dice[index].value = 0;
     rollQueue.push_back(index);
   }
+}
+
+int Diner::GetInactiveDie() {
+  const auto free = std::find_if(dice.begin(), dice.end(), [](const DinerDie& d) { return !d.kept && !d.active; });
+  if (free == dice.end()) return -1;
+  free->active = true;
+  const int index = static_cast<int>(free - dice.begin());
+  activeDie.push_back(index);
+  return index;
+}
+
+int Diner::GetDropSpot() const {
+  const auto spot = std::find(spotsTaken.begin(), spotsTaken.end(), false);
+  return spot == spotsTaken.end() ? -1 : static_cast<int>(spot - spotsTaken.begin());
 }
 
 void Diner::ClearDice() {
@@ -104,11 +115,11 @@ void Diner::Tap(int die, bool dieMoving) {
     events.PutBack(die);
     return;
   }
-  const auto spot = std::find(spotsTaken.begin(), spotsTaken.end(), false);
-  if (spot == spotsTaken.end()) return;
+  const int spot = GetDropSpot();
+  if (spot < 0) return;
   ++diceOnSide;
-  *spot = true;
-  d.spot = static_cast<int>(spot - spotsTaken.begin());
+  spotsTaken[spot] = true;
+  d.spot = spot;
   d.kept = true;
   events.PlaySound("pick_die_to_keep");
   events.Keep(die, d.spot);
@@ -121,7 +132,7 @@ void Diner::PutBackDone(int die) {
   d.kept = false;
 }
 
-void Diner::PressSlot(Slot slot) {
+void Diner::WaitAndRoll(Slot slot) {
   // A scored slot's button is no longer interactable.
   if (ended || sheet.IsLocked(slot)) return;
   sheet.Select(slot);
@@ -130,7 +141,7 @@ void Diner::PressSlot(Slot slot) {
     sheet.TurnOffAllSelects();
     return;
   }
-  if (sheet.lockedCount >= 10) {
+  if (sheet.GameIsOver()) {
     NextTurn(slot);
     EndGame();
     return;

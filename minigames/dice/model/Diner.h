@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/math/Random.h"
-#include "minigames/dice/model/ScoreSheet.h"
+#include "minigames/dice/model/PointManager.h"
 
 namespace pelluna::Dice {
 
@@ -61,7 +61,7 @@ class Diner {
   /// The keep or return move of a die has ended.
   void PutBackDone(int die);
   /// A slot button: it selects its slot, then ends the turn.
-  void PressSlot(Slot slot);
+  void WaitAndRoll(Slot slot);
   void Quit();
 
   bool IsRolling();
@@ -72,7 +72,7 @@ class Diner {
   const std::vector<int>& ActiveDice() const { return activeDie; }
 
   DinerEvents& events;
-  ScoreSheet sheet;
+  PointManager sheet;
   Random random;
   std::array<DinerDie, kDinerDice> dice{};
   std::array<bool, kDinerDice> spotsTaken{};
@@ -87,6 +87,10 @@ class Diner {
  private:
   void ChangeDiceCount();
   void ClearDice();
+  /// The first die of the pool that is neither kept nor in play, now in play; -1 when there is none.
+  int GetInactiveDie();
+  /// The first place of the tray that is free, or -1.
+  int GetDropSpot() const;
   void NextTurn(Slot slot);
   void EndGame();
 

@@ -271,7 +271,7 @@ Routine CafeRollManager::Move(int index, Vector3 from, Quaternion fromRotation, 
 
 void CafeRollManager::StarChanged(int index) {
   if (index >= static_cast<int>(stars.size()) || !stars[index]) return;
-  const Star& star = diner.sheet.stars[index];
+  const BonusPoints& star = diner.sheet.stars[index];
   const Weak<SceneObject>& object = stars[index];
   object->SetActive(star.currentBonus || star.locked || star.used);
   if (const auto label = object->GetComponent<Label>()) {
@@ -332,7 +332,7 @@ void CafeRollManager::PointsChanged(int points) {
 }
 
 void CafeRollManager::ShowSheet() {
-  ScoreSheet& sheet = diner.sheet;
+  PointManager& sheet = diner.sheet;
   for (int slot = 0; slot < kSlots && slot < static_cast<int>(slotTexts.size()); ++slot) {
     const Weak<Label>& label = slotTexts[slot];
     if (!label) continue;

@@ -56,17 +56,17 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
 
   void RollDice() { diner.RollDice(false, AnyDieMoving()); }
   void OnExitGame() { diner.Quit(); }
-  void PickCoffee() { diner.PressSlot(Slot::Coffee); }
-  void PickBurger() { diner.PressSlot(Slot::Burger); }
-  void PickSpaghetti() { diner.PressSlot(Slot::Spaghetti); }
-  void PickSalad() { diner.PressSlot(Slot::Salad); }
-  void PickDessert() { diner.PressSlot(Slot::Dessert); }
-  void PickThree() { diner.PressSlot(Slot::Three); }
-  void PickFour() { diner.PressSlot(Slot::Four); }
-  void PickFullService() { diner.PressSlot(Slot::FullService); }
-  void PickSmorgasbord() { diner.PressSlot(Slot::Smorgasbord); }
-  void PickWild() { diner.PressSlot(Slot::Wild); }
-  void PickSpecial() { diner.PressSlot(Slot::Special); }
+  void PickCoffee() { diner.WaitAndRoll(Slot::Coffee); }
+  void PickBurger() { diner.WaitAndRoll(Slot::Burger); }
+  void PickSpaghetti() { diner.WaitAndRoll(Slot::Spaghetti); }
+  void PickSalad() { diner.WaitAndRoll(Slot::Salad); }
+  void PickDessert() { diner.WaitAndRoll(Slot::Dessert); }
+  void PickThree() { diner.WaitAndRoll(Slot::Three); }
+  void PickFour() { diner.WaitAndRoll(Slot::Four); }
+  void PickFullService() { diner.WaitAndRoll(Slot::FullService); }
+  void PickSmorgasbord() { diner.WaitAndRoll(Slot::Smorgasbord); }
+  void PickWild() { diner.WaitAndRoll(Slot::Wild); }
+  void PickSpecial() { diner.WaitAndRoll(Slot::Special); }
   void HitBasket();
 
   int GetScore(PlxOID) const override;

@@ -35,7 +35,7 @@ const GameCheck kShown(
         }
         for (int dish = 0; dish < 5; ++dish) shown[dish] += !std::strcmp(GetDinerTheme(die.value), dishes[dish]);
       }
-      const ScoreSheet& sheet = diner.sheet;
+      const PointManager& sheet = diner.sheet;
       const int counted[] = {sheet.coffee, sheet.burger, sheet.salad, sheet.spaghetti, sheet.dessert};
       for (int dish = 0; dish < 5; ++dish)
         if (shown[dish] != counted[dish])

@@ -59,7 +59,7 @@ class DinerScene : public testing::Test {
       }
       for (int dish = 0; dish < 5; ++dish) counts[dish] += !std::strcmp(GetDinerTheme(face), names[dish]);
     }
-    const ScoreSheet& sheet = diner().sheet;
+    const PointManager& sheet = diner().sheet;
     EXPECT_EQ((std::vector{sheet.coffee, sheet.burger, sheet.salad, sheet.spaghetti, sheet.dessert}),
               (std::vector(counts, counts + 5)));
     EXPECT_EQ(sheet.coffee + sheet.burger + sheet.salad + sheet.spaghetti + sheet.dessert, 5);

@@ -58,7 +58,7 @@ TEST_F(DinerTest, TheFirstRollThrowsFiveDiceOneAfterAnotherAndOffersAStar) {
   EXPECT_FALSE(table.rollAllowed);
   EXPECT_EQ(std::count(table.played.begin(), table.played.end(), "roll_dice"), 5);
   int offered = 0;
-  for (const Star& star : diner.sheet.stars) offered += star.currentBonus;
+  for (const BonusPoints& star : diner.sheet.stars) offered += star.currentBonus;
   EXPECT_EQ(offered, 1);
   // One die every 0.15 seconds.
   diner.Update(0.1f);
@@ -91,7 +91,7 @@ TEST_F(DinerTest, KeptDiceStayOutOfTheNextRollAndScoringRefillsTheBank) {
   Land({kCoffee, kCoffee, kCoffee});
   EXPECT_EQ(Faces(), (std::vector{kCoffee, kCoffee, kCoffee, kCoffee, kCoffee}));
   EXPECT_EQ(table.fives, 1);
-  diner.PressSlot(Slot::Coffee);
+  diner.WaitAndRoll(Slot::Coffee);
   EXPECT_EQ(diner.sheet.Shown(Slot::Coffee), 10);
   EXPECT_EQ(diner.rollCount, 1 + 3 - 1);
   EXPECT_EQ(diner.diceOnSide, 0);
@@ -122,10 +122,10 @@ TEST_F(DinerTest, APutBackDieIsThrownAgainAndTheButtonDoesNothingWithAllKeptOrNo
 }
 
 TEST_F(DinerTest, ASlotPressedBeforeTheFirstRollOrDuringARollOnlyClearsTheSelection) {
-  diner.PressSlot(Slot::Wild);
+  diner.WaitAndRoll(Slot::Wild);
   EXPECT_EQ(diner.sheet.lockedCount, 0);
   diner.RollDice(false);
-  diner.PressSlot(Slot::Wild);
+  diner.WaitAndRoll(Slot::Wild);
   EXPECT_EQ(diner.sheet.lockedCount, 0);
   EXPECT_FALSE(diner.sheet.IsSelected(Slot::Wild));
 }
@@ -136,33 +136,33 @@ TEST_F(DinerTest, TheLastSlotWaitsForTheRollToSettleAndEndsTheGameOnce) {
   diner.RollDice(false);
   for (const Slot slot : regular) {
     Land({kBurger, kBurger, kBurger, kSalad, kSalad});
-    diner.PressSlot(slot);
+    diner.WaitAndRoll(slot);
   }
   EXPECT_EQ(diner.sheet.lockedCount, 10);
   EXPECT_TRUE(diner.rolling);
   // The eleventh press while the dice tumble, unread, would score them as five Desserts.
-  diner.PressSlot(Slot::Special);
+  diner.WaitAndRoll(Slot::Special);
   EXPECT_TRUE(table.gameOver.empty());
   EXPECT_EQ(diner.sheet.specialSoFar, 0);
   Land({kDessert, kDessert, kDessert, kDessert, kSpaghetti});
   const int before = diner.Points();
-  diner.PressSlot(Slot::Special);
+  diner.WaitAndRoll(Slot::Special);
   EXPECT_EQ(table.gameOver, (std::vector{false}));
   EXPECT_EQ(diner.sheet.lockedCount, 11);
   EXPECT_EQ(diner.Points(), before);
   EXPECT_EQ(diner.Exit(), 1);
   EXPECT_FALSE(diner.rolling);
   diner.Quit();
-  diner.PressSlot(Slot::Wild);
+  diner.WaitAndRoll(Slot::Wild);
   EXPECT_EQ(table.gameOver.size(), 1u);
 }
 
 TEST_F(DinerTest, QuittingReportsTheScoreSoFarWithExitTwo) {
   diner.RollDice(false);
   Land({kBurger, kBurger, kBurger, kSalad, kSalad});
-  diner.PressSlot(Slot::Wild);
+  diner.WaitAndRoll(Slot::Wild);
   Land({kBurger, kBurger, kBurger, kSalad, kSalad});
-  diner.PressSlot(Slot::Wild);
+  diner.WaitAndRoll(Slot::Wild);
   EXPECT_EQ(diner.sheet.lockedCount, 1) << "a scored slot's button no longer scores";
   diner.Quit();
   EXPECT_EQ(table.gameOver, (std::vector{true}));
@@ -190,7 +190,7 @@ TEST(DinerBot, PlaysAGameToItsEndByTheRules) {
       if (!diner.sheet.IsLocked(slot) && diner.sheet.Score(slot) > bestScore)
         best = slot, bestScore = diner.sheet.Score(slot);
     }
-    diner.PressSlot(best);
+    diner.WaitAndRoll(best);
   }
   ASSERT_TRUE(diner.Ended());
   EXPECT_GE(diner.sheet.lockedCount, 11);

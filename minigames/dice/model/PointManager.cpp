@@ -1,17 +1,17 @@
-#include "minigames/dice/model/ScoreSheet.h"
+#include "minigames/dice/model/PointManager.h"
 
 #include <algorithm>
 
 namespace pelluna::Dice {
 
-int ScoreSheet::CalculateSpecial() const {
+int PointManager::CalculateSpecial() const {
   if (dessert == 5) return 70;
   if (burger == 5 || spaghetti == 5 || salad == 5) return 40;
   if (coffee == 5) return 20;
   return 0;
 }
 
-int ScoreSheet::Score(Slot slot) const {
+int PointManager::Score(Slot slot) const {
   const std::array<int, 5> counts{coffee, burger, salad, spaghetti, dessert};
   const auto some = [&](auto test) { return std::any_of(counts.begin(), counts.end(), test); };
   switch (slot) {
@@ -32,21 +32,21 @@ int ScoreSheet::Score(Slot slot) const {
   return 0;
 }
 
-int ScoreSheet::Shown(Slot slot) const {
+int PointManager::Shown(Slot slot) const {
   if (slot == Slot::Special) return IsLocked(slot) ? specialSoFar : specialSoFar + CalculateSpecial();
   return IsLocked(slot) ? scored[static_cast<int>(slot)] : Score(slot);
 }
 
-void ScoreSheet::Select(Slot slot) { selected = static_cast<int>(slot); }
+void PointManager::Select(Slot slot) { selected = static_cast<int>(slot); }
 
-void ScoreSheet::ConfirmSlots() {
+void PointManager::ConfirmSlots() {
   constexpr Slot kOrder[] = {Slot::Coffee, Slot::Burger, Slot::Spaghetti,   Slot::Salad,       Slot::Dessert,
                              Slot::Three,  Slot::Four,   Slot::Smorgasbord, Slot::FullService, Slot::Wild};
   for (int i = 0; i < 10; ++i) ConfirmSlot(kOrder[i], i < 5);
   ConfirmSpecial();
 }
 
-void ScoreSheet::ConfirmSlot(Slot slot, bool dishSlot) {
+void PointManager::ConfirmSlot(Slot slot, bool dishSlot) {
   const int index = static_cast<int>(slot);
   if (selected != index) return;
   const int value = Score(slot);
@@ -65,7 +65,7 @@ void ScoreSheet::ConfirmSlot(Slot slot, bool dishSlot) {
   if (dishSlot) bonusPointsRunningTotal += value;
 }
 
-void ScoreSheet::ConfirmSpecial() {
+void PointManager::ConfirmSpecial() {
   if (!IsSelected(Slot::Special)) return;
   const int s = CalculateSpecial();
   const int index = static_cast<int>(Slot::Special);
@@ -85,8 +85,8 @@ void ScoreSheet::ConfirmSpecial() {
   events.PlaySound("put_score_in_slot");
 }
 
-int ScoreSheet::StarBonus(int index) {
-  Star& star = stars[index];
+int PointManager::StarBonus(int index) {
+  BonusPoints& star = stars[index];
   if (!star.currentBonus || star.locked) {
     RetireStar(index);
     return 0;
@@ -96,36 +96,36 @@ int ScoreSheet::StarBonus(int index) {
   return 5;
 }
 
-void ScoreSheet::RetireStar(int index) {
+void PointManager::RetireStar(int index) {
   stars[index].locked = true;
   events.StarChanged(index);
 }
 
-int ScoreSheet::GetBonus() {
+int PointManager::GetBonus() {
   if (bonusPointsRunningTotal < 63) return 0;
   if (!bonusSoundPlayed) bonusSoundPlayed = bonusSoundWaiting = true;
   return 30;
 }
 
-void ScoreSheet::Update(bool slotSoundPlaying) {
+void PointManager::Update(bool slotSoundPlaying) {
   if (!bonusSoundWaiting || slotSoundPlaying) return;
   bonusSoundWaiting = false;
   events.PlaySound("got_food_bonus");
 }
 
-std::vector<int> ScoreSheet::GetPossiblePoints() const {
+std::vector<int> PointManager::GetPossiblePoints() const {
   std::vector<int> open;
   for (int i = 0; i < kStars; ++i)
     if (!stars[i].locked) open.push_back(i);
   return open;
 }
 
-void ScoreSheet::OfferStar(int index) {
+void PointManager::OfferStar(int index) {
   stars[index].currentBonus = true;
   events.StarChanged(index);
 }
 
-void ScoreSheet::DisableCurrentBonuses() {
+void PointManager::DisableCurrentBonuses() {
   for (int i = 0; i < kStars; ++i)
     if (stars[i].currentBonus && !stars[i].locked) return RetireStar(i);
 }

@@ -21,7 +21,7 @@ class SheetEvents {
 };
 
 /// One bonus star of a regular slot: offered for a turn, then won or retired.
-struct Star {
+struct BonusPoints {
   bool locked = false;
   bool currentBonus = false;
   bool used = false;
@@ -29,9 +29,9 @@ struct Star {
 
 /// The eleven slots of the diner's score sheet, the dice counted by dish, the stars, the food bonus and the special
 /// slot for five of a kind.
-class ScoreSheet {
+class PointManager {
  public:
-  explicit ScoreSheet(SheetEvents& events) : events(events) {}
+  explicit PointManager(SheetEvents& events) : events(events) {}
 
   int coffee = 0, burger = 0, salad = 0, spaghetti = 0, dessert = 0;
 
@@ -65,6 +65,9 @@ class ScoreSheet {
   /// The food bonus's sound waits for the slot sounds; the view calls this each frame with whether one plays.
   void Update(bool slotSoundPlaying);
 
+  /// Ten locks counted: the next slot pressed is the last.
+  bool GameIsOver() const { return lockedCount > 9; }
+
   int pointsSoFar = 0;
   int pointsNoBonus = 0;
   int bonusPointsRunningTotal = 0;
@@ -73,7 +76,7 @@ class ScoreSheet {
   bool oneSpecialTaken = false;
   bool specialTakenAt0 = false;
   bool bonusSoundPlayed = false;
-  std::array<Star, kStars> stars{};
+  std::array<BonusPoints, kStars> stars{};
 
  private:
   int StarBonus(int index);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/dice/model/ScoreSheet.h"
+#include "minigames/dice/model/PointManager.h"
 
 namespace pelluna::Dice {
 namespace {
@@ -26,7 +26,7 @@ class ScoreSheetTest : public testing::Test {
     sheet.DisableCurrentBonuses();
   }
   Sounds sounds;
-  ScoreSheet sheet{sounds};
+  PointManager sheet{sounds};
 };
 
 TEST_F(ScoreSheetTest, SlotScoresForTheDiceAsTheyLie) {
