@@ -14,7 +14,7 @@ struct Sounds : SheetEvents {
   void PlaySound(const std::string& name) override { played.push_back(name); }
 };
 
-class ScoreSheetTest : public testing::Test {
+class PointManagerTest : public testing::Test {
  protected:
   void Lay(int coffee, int burger, int salad, int spaghetti, int dessert) {
     sheet.coffee = coffee, sheet.burger = burger, sheet.salad = salad, sheet.spaghetti = spaghetti,
@@ -29,7 +29,7 @@ class ScoreSheetTest : public testing::Test {
   PointManager sheet{sounds};
 };
 
-TEST_F(ScoreSheetTest, SlotScoresForTheDiceAsTheyLie) {
+TEST_F(PointManagerTest, SlotScoresForTheDiceAsTheyLie) {
   struct Case {
     std::vector<int> counts;  // coffee, burger, salad, spaghetti, dessert
     std::map<Slot, int> scores;
@@ -62,7 +62,7 @@ TEST_F(ScoreSheetTest, SlotScoresForTheDiceAsTheyLie) {
   }
 }
 
-TEST_F(ScoreSheetTest, TheOfferedStarAddsFiveToThePointsButNotToTheSheetsTotal) {
+TEST_F(PointManagerTest, TheOfferedStarAddsFiveToThePointsButNotToTheSheetsTotal) {
   sheet.OfferStar(5);
   Lay(0, 3, 0, 0, 0);  // three burgers: 12
   Score(Slot::Three);
@@ -78,7 +78,7 @@ TEST_F(ScoreSheetTest, TheOfferedStarAddsFiveToThePointsButNotToTheSheetsTotal) 
   EXPECT_EQ(sheet.Shown(Slot::Three), 12) << "a scored slot keeps what it scored";
 }
 
-TEST_F(ScoreSheetTest, AStarNotWonInItsTurnIsRetiredAndAZeroScoreWinsNothing) {
+TEST_F(PointManagerTest, AStarNotWonInItsTurnIsRetiredAndAZeroScoreWinsNothing) {
   sheet.OfferStar(0);
   Lay(0, 5, 0, 0, 0);
   Score(Slot::Burger);  // the star was the coffee's
@@ -95,7 +95,7 @@ TEST_F(ScoreSheetTest, AStarNotWonInItsTurnIsRetiredAndAZeroScoreWinsNothing) {
   EXPECT_EQ(sounds.played.back(), "put_score_in_slot");
 }
 
-TEST_F(ScoreSheetTest, TheFoodBonusComesAt63AndItsSoundWaitsForTheSlotsSound) {
+TEST_F(PointManagerTest, TheFoodBonusComesAt63AndItsSoundWaitsForTheSlotsSound) {
   Lay(0, 0, 0, 0, 5);
   Score(Slot::Dessert);  // 35
   Lay(0, 0, 5, 0, 0);
@@ -112,7 +112,7 @@ TEST_F(ScoreSheetTest, TheFoodBonusComesAt63AndItsSoundWaitsForTheSlotsSound) {
   EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), "got_food_bonus"), 1);
 }
 
-TEST_F(ScoreSheetTest, TheSpecialSlotScoresAgainUntilAZeroOrTheTenthLock) {
+TEST_F(PointManagerTest, TheSpecialSlotScoresAgainUntilAZeroOrTheTenthLock) {
   Lay(5, 0, 0, 0, 0);
   Score(Slot::Special);
   Score(Slot::Special);
@@ -130,7 +130,7 @@ TEST_F(ScoreSheetTest, TheSpecialSlotScoresAgainUntilAZeroOrTheTenthLock) {
   EXPECT_FALSE(sheet.CheckForSpecial());
 }
 
-TEST_F(ScoreSheetTest, FiveOfAKindAfterTheTenthLockLocksTheSpecialSlot) {
+TEST_F(PointManagerTest, FiveOfAKindAfterTheTenthLockLocksTheSpecialSlot) {
   const Slot regular[] = {Slot::Coffee, Slot::Burger, Slot::Spaghetti,   Slot::Salad,       Slot::Dessert,
                           Slot::Three,  Slot::Four,   Slot::Smorgasbord, Slot::FullService, Slot::Wild};
   for (const Slot slot : regular) Score(slot);
