@@ -99,13 +99,13 @@ void ManagerLogic::Seed(int64_t playSeed) {
   view.random.Seed(playSeed);
 }
 
-int ManagerLogic::TimeLimit() const { return std::max(120 - 15 * winStreak, 30); }
+int ManagerLogic::TimeLimit() const { return std::max(120 - 15 * gameWinStreak, 30); }
 
-int ManagerLogic::ExitCode() const { return quitGame ? 2 : winStreak >= 9 ? 3 : 1; }
+int ManagerLogic::ExitCode() const { return quitGame ? 2 : gameWinStreak >= 9 ? 3 : 1; }
 
 void ManagerLogic::InitScoring() {
   moves = 0;
-  if (winStreak == 0) peaks.score = 0;
+  if (gameWinStreak == 0) peaks.score = 0;
   timer = static_cast<float>(TimeLimit());
   hintTimer.Clear();
   allowBlinkHint = true;
@@ -149,9 +149,9 @@ void ManagerLogic::Restart() {
 
 void ManagerLogic::GeneralNewGame() {
   if (isGameWin) {
-    ++winStreak;
+    ++gameWinStreak;
   } else {
-    winStreak = 0;
+    gameWinStreak = 0;
     peaks.score = 0;
     events.OnScoreChanged(0);
   }
@@ -204,7 +204,7 @@ bool ManagerLogic::Tap(int position) {
   if (!peaks.CanPlay(position)) return peaks.Play(position);
   StartCountGame();
   peaks.Play(position);
-  events.OnMovesChanged(++moves);
+  AddMoves();
   return true;
 }
 
@@ -212,14 +212,14 @@ bool ManagerLogic::Draw() {
   if (stopInput || isGameOver || peaks.Stock().empty()) return false;
   StartCountGame();
   peaks.Draw();
-  events.OnMovesChanged(++moves);
+  AddMoves();
   return true;
 }
 
 bool ManagerLogic::Undo() {
   if (stopInput || isGameOver || !executor.HasCommands()) return false;
   executor.Unexecute();
-  events.OnMovesChanged(++moves);
+  AddMoves();
   return true;
 }
 
@@ -288,7 +288,7 @@ void ManagerLogic::OnGameCompleted() {
 void ManagerLogic::EndOfWonDeal() {
   if (exited) return;
   After(0.1f, [this] {
-    if (winStreak >= 9) {
+    if (gameWinStreak >= 9) {
       Exit();
       return;
     }

@@ -89,7 +89,7 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   void Quit();
   void Tick(float seconds);
 
-  int Level() const { return winStreak + 1; }
+  int Level() const { return gameWinStreak + 1; }
   /// 2 when the player quit, 3 after at least nine wins in a row, otherwise 1.
   int ExitCode() const;
   int Score() const { return peaks.score; }
@@ -113,7 +113,7 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   CommandExecutor executor;
   float timer = 0;
   int moves = 0;
-  int winStreak = 0;
+  int gameWinStreak = 0;
   bool gameStarted = false, isGameWin = false, isGameOver = false, isAllowFinish = true, allowBlinkHint = true;
   bool timesUp = false, quitGame = false, stopInput = false, exited = false;
   /// The deal the player last asked for from the new-game list, and whether it is the month's deal.
@@ -124,6 +124,8 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
 
  private:
   void InitScoring();
+  /// One more move, shown at once.
+  void AddMoves() { events.OnMovesChanged(++moves); }
   void StartCountGame();
   void After(float seconds, std::function<void()> task);
   void OnGameOver();

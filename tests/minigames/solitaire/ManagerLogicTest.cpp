@@ -54,7 +54,7 @@ class ManagerLogicTest : public testing::Test, protected ManagerEvents {
 
 TEST_F(ManagerLogicTest, TheTimeLimitFallsWithEachWinDownToThirtySeconds) {
   for (const auto [wins, limit] : std::vector<std::pair<int, int>>{{0, 120}, {1, 105}, {5, 45}, {6, 30}, {9, 30}}) {
-    run.winStreak = wins;
+    run.gameWinStreak = wins;
     EXPECT_EQ(run.TimeLimit(), limit) << wins;
   }
 }
@@ -114,7 +114,7 @@ TEST_F(ManagerLogicTest, RunningOutOfTimeSaysSo) {
 
 TEST_F(ManagerLogicTest, ExitCodesForQuittingAndForALongStreak) {
   run.NewGame();
-  run.winStreak = 9;
+  run.gameWinStreak = 9;
   EXPECT_EQ(run.ExitCode(), 3);
   run.Quit();
   EXPECT_EQ(run.ExitCode(), 2);
@@ -122,7 +122,7 @@ TEST_F(ManagerLogicTest, ExitCodesForQuittingAndForALongStreak) {
 }
 
 TEST_F(ManagerLogicTest, WinningTheTenthLevelExitsWithoutANewDeal) {
-  run.winStreak = 9;
+  run.gameWinStreak = 9;
   run.NewGame();
   ClearAll();
   Wait(2);
@@ -193,7 +193,7 @@ TEST_F(ManagerLogicTest, AWonDealWaitsForTheCardDanceBeforeTheNextLevel) {
 TEST_F(ManagerLogicTest, ANewGameAfterALostOrAbandonedDealStartsTheRunAgain) {
   run.NewGame();
   run.Tap(27);
-  run.winStreak = 4;
+  run.gameWinStreak = 4;
   run.GeneralNewGame();
   EXPECT_EQ(run.Level(), 1);
   EXPECT_EQ(run.Score(), 0);
