@@ -251,19 +251,28 @@ void StageManager::OnPetReaction(bool positive) {
     arcadePet->PetNegativeReaction();
 }
 
+void StageManager::OnClickAnywhere() {
+  if (hint) hint->SetActive(false);
+  hintLeft = 0;
+}
+
 void StageManager::Tap(int position) {
+  OnClickAnywhere();
   if (logic.Tap(position)) PlaySound("card_fly_into_deck");
 }
 
 void StageManager::DrawCard() {
+  OnClickAnywhere();
   if (logic.Draw()) PlaySound("card_fly_into_deck");
 }
 
 void StageManager::OnUndoPressed() {
+  OnClickAnywhere();
   if (logic.Undo()) PlaySound("card_impact");
 }
 
 void StageManager::OnHintsPressed() {
+  OnClickAnywhere();
   if (logic.isGameOver) return;
   if (!logic.HasHint()) {
     // Nothing fits and the stock is empty: say so.
@@ -285,7 +294,7 @@ void StageManager::OnNewPressed() {
     playClicked = false;
     return;
   }
-  if (hint) hint->SetActive(false);
+  OnClickAnywhere();
   const auto close = [this] {
     playClicked = false;
     if (newGameList) newGameList->hide();
@@ -310,7 +319,7 @@ void StageManager::OnNewPressed() {
 void StageManager::OnNewGamePressed(bool random) {
   if (logic.stopInput || logic.exited) return;
   logic.randomDeal = random;
-  if (hint) hint->SetActive(false);
+  OnClickAnywhere();
   logic.GeneralNewGame();
 }
 

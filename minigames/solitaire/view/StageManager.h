@@ -30,6 +30,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void Start() override;
   void Update() override;
 
+  /// The player touched the table or a control: the hint's marker goes.
+  void OnClickAnywhere();
   void Tap(int position);
   void DrawCard();
   void OnUndoPressed();

@@ -81,6 +81,26 @@ TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
   EXPECT_LT(golden * 4, sampled) << golden << " of " << sampled << " points of the card are the marker's gold";
 }
 
+// The marker goes as soon as the player plays, draws or takes a play back, not when its time is up.
+TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
+  const Target marker = Target::Path("Hint");
+  const auto shown = [&] {
+    const auto objects = marker.Objects();
+    return !objects.empty() && objects[0]->IsActive();
+  };
+  for (const std::string_view touch : {"play", "draw", "undo"}) {
+    game->OnHintsPressed();
+    RunFrames(1);
+    ASSERT_TRUE(shown()) << touch;
+    const int hinted = game->logic.peaks.Hint();
+    if (touch == "play" && hinted >= 0) game->Tap(hinted);
+    if (touch == "draw" || (touch == "play" && hinted < 0)) game->DrawCard();
+    if (touch == "undo") game->OnUndoPressed();
+    RunFrames(1);
+    EXPECT_FALSE(shown()) << touch;
+  }
+}
+
 TEST_F(SolitaireScene, TheSplashStandsOverTheTableForASecondThenGives) {
   const Weak<SplashScreen> splash = FindInScene<SplashScreen>(Inactive::Include);
   ASSERT_TRUE(splash);
@@ -144,7 +164,7 @@ TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
   EXPECT_FALSE(list->isOpened());
   const std::vector<Card> dealt = game->logic.peaks.Dealt();
   game->Tap(game->logic.peaks.Hint());
-  game->logic.winStreak = 3;  // as if three deals had been won
+  game->logic.gameWinStreak = 3;  // as if three deals had been won
   Do("tap NewGame\ntap \"Restart This Game\"");
   EXPECT_EQ(game->logic.peaks.Dealt(), dealt);
   EXPECT_EQ(game->logic.Score(), 0);
