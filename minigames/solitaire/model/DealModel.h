@@ -170,6 +170,8 @@ class Solitaire {
   std::vector<int> GetStartingCardsId() const { return data.GetStartingCardsId(); }
   std::vector<Card> GetStartingCards() const { return data.GetStartingCards(); }
   const std::vector<ContractCommand>& GetSolution() const { return solutionCommands; }
+  /// The solver's steps from the layout as it lies now, played on a copy; empty when it finds none.
+  std::vector<ContractCommand> GetCurrentSolution(bool isOneCardSet, int64_t seed) const;
 
   Data data;
   Logic logic{data, nullptr};

@@ -17,6 +17,12 @@ Solver::Solver(const Data& deal, bool oneCard, bool autocomplete, int64_t seed)
       logic(data, nullptr),
       random(seed) {}
 
+std::vector<ContractCommand> Solitaire::GetCurrentSolution(bool isOneCardSet, int64_t seed) const {
+  Solver solver(data, isOneCardSet, true, seed);
+  if (!solver.SolveAndBuild()) return {};
+  return solver.GetSolution();
+}
+
 bool Solver::CanAttach(const Card& card, bool cardHasChild, int holderId, const Card* target) {
   if (!target) {
     for (int i = 0; i < Data::THRON_SLOTS_COUNT; ++i)

@@ -88,6 +88,31 @@ TEST(Solver, GivesUpAtOnceWithoutMovesOrStock) {
   EXPECT_EQ(draws.GetSolution()[3].action, State::ReverseDeck);
 }
 
+TEST(Solver, TheCurrentSolutionIsSoughtOnACopyOfTheLayoutAsItLies) {
+  int64_t seed = 3;
+  const auto [deal, steps] = SolverMain::SolvedDeal(true, seed);
+  Solitaire model(deal.GetStartingCards(), steps, 1, nullptr);
+  // The first ten steps of the recorded win, so that the layout is no longer the starting one.
+  for (size_t k = 0; k < 10; ++k) {
+    const ContractCommand& step = steps[k];
+    if (step.action == State::Move) ASSERT_TRUE(model.Move(step.idFrom, step.idTo)) << k;
+    if (step.action == State::TurnCard) model.data.SetOpenCard(step.idFrom, true);
+    if (step.action == State::ShiftDeckOnece) model.logic.GetNextDeckCard();
+    if (step.action == State::ReverseDeck) model.logic.ReverseDeck(false);
+  }
+  const std::vector<Conteiner> before = model.data.holder;
+  int found = 0;
+  for (int64_t attempt = 1; attempt <= 20; ++attempt) {
+    found += !model.GetCurrentSolution(true, attempt).empty();
+    for (size_t k = 0; k < before.size(); ++k) ASSERT_EQ(model.data.holder[k].element, before[k].element) << k;
+  }
+  EXPECT_GT(found, 0);
+
+  std::vector<Card> stuck;
+  for (int i = 0; i < 28; ++i) stuck.push_back(Card{i + 1, 12 + i % 2, i % 2 ? 1 : 0});
+  EXPECT_TRUE(Solitaire(stuck, {}, 1, nullptr).GetCurrentSolution(true, 1).empty());
+}
+
 TEST(SolverMain, WritesLongSolutionsThatReadBackAndWin) {
   const std::string text = SolverMain::CreateMonthChallenge(1, true, 5);
   const auto deals = SolverMain::ReadDeals(text);
