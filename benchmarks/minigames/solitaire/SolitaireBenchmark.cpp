@@ -45,7 +45,7 @@ void BusiestMinute(benchmark::State& state) {
         if (step >= 0)
           game->Tap(step);
         else
-          game->DrawCard();
+          game->OnPressMoveCard();
         ++actions;
       }
       if (dance->Showing() && !wasDancing) ++dances;

@@ -52,7 +52,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
                 "sounds");
   type.Operation("Tap", &Self::Tap)
-      .Operation("DrawCard", &Self::DrawCard)
+      .Operation("OnPressMoveCard", &Self::OnPressMoveCard)
       .Operation("OnUndoPressed", &Self::OnUndoPressed);
   type.Operation("OnHintsPressed", &Self::OnHintsPressed).Operation("QuitGame", &Self::QuitGame);
   type.Operation("OnRestartPressed", &Self::OnRestartPressed);
@@ -261,7 +261,7 @@ void StageManager::Tap(int position) {
   if (logic.Tap(position)) PlaySound("card_fly_into_deck");
 }
 
-void StageManager::DrawCard() {
+void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
   if (logic.Draw()) PlaySound("card_fly_into_deck");
 }

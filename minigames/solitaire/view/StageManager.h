@@ -33,7 +33,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// The player touched the table or a control: the hint's marker goes.
   void OnClickAnywhere();
   void Tap(int position);
-  void DrawCard();
+  /// The stock: its top card goes onto the waste.
+  void OnPressMoveCard();
   void OnUndoPressed();
   void OnHintsPressed();
   /// Deals the same cards again.

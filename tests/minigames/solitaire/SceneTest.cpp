@@ -94,7 +94,7 @@ TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
     ASSERT_TRUE(shown()) << touch;
     const int hinted = game->logic.peaks.Hint();
     if (touch == "play" && hinted >= 0) game->Tap(hinted);
-    if (touch == "draw" || (touch == "play" && hinted < 0)) game->DrawCard();
+    if (touch == "draw" || (touch == "play" && hinted < 0)) game->OnPressMoveCard();
     if (touch == "undo") game->OnUndoPressed();
     RunFrames(1);
     EXPECT_FALSE(shown()) << touch;
@@ -122,7 +122,7 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   Do("see \"Level: 1\"\nsee \"02:00\"");
   for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
     if (step < 0)
-      game->DrawCard();
+      game->OnPressMoveCard();
     else
       game->Tap(step);
     RunFrames(1);
@@ -183,7 +183,7 @@ TEST_F(SolitaireScene, PointsStillWaitingToShowGoWithTheirDeal) {
   int played = 0;
   for (size_t k = 0; k < steps.size() && played < 3; ++k) {
     if (steps[k] < 0) {
-      game->DrawCard();
+      game->OnPressMoveCard();
       continue;
     }
     game->Tap(steps[k]);
