@@ -9,13 +9,13 @@ int AutoPlayGame::GetHint(const Peaks& peaks) {
   return candidates.empty() ? -1 : deal.random.Pick(candidates);
 }
 
-std::optional<WinningDeal> AutoPlayGame::PlayOne(int mode) {
+std::optional<DataWinningMode> AutoPlayGame::PlayOne(int mode) {
   PeaksEvents quiet;
   Peaks peaks(quiet, Layout::ThreePeaks());
   std::vector<Card> cards = deal.NewDeck();
   deal.ShuffleList(cards, 5);
   // Recorded before the first draw, in dealing order.
-  WinningDeal record{mode, cards};
+  DataWinningMode record{mode, cards};
   peaks.Deal(cards);
   while (!peaks.Complete()) {
     const int hint = GetHint(peaks);

@@ -15,7 +15,7 @@ class AutoPlayGame {
   /// A fitting position card chosen at random, or -1.
   int GetHint(const Peaks& peaks);
   /// One shuffled deal played to its end: the deal when it was won.
-  std::optional<WinningDeal> PlayOne(int mode);
+  std::optional<DataWinningMode> PlayOne(int mode);
 
   CardDeal deal;
 };

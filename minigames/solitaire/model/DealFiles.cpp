@@ -70,7 +70,7 @@ std::string CalendarParser::ConvertSolutionToString(const std::vector<ContractCo
   return text.empty() ? text : text.substr(1);
 }
 
-void WinningDeal::LoadData(const std::string& text) {
+void DataWinningMode::LoadData(const std::string& text) {
   const Json json = Json::Parse(text);
   if (!json.IsObject() || !json.Has("private_ad") || !json["private_ad"].IsArray())
     throw FormatError("A winning deal is an object with the list \"private_ad\"");
@@ -78,7 +78,7 @@ void WinningDeal::LoadData(const std::string& text) {
     cards.push_back(Card{item["id"].AsInt(), item["rank"].AsInt(), item["suit"].AsInt(), false});
 }
 
-std::string WinningDeal::SaveData() const {
+std::string DataWinningMode::SaveData() const {
   Json list = Json::Array();
   for (const Card& card : cards) {
     Json item = Json::Object();
@@ -92,6 +92,6 @@ std::string WinningDeal::SaveData() const {
   return wrapper.ToString();
 }
 
-int WinningDeal::LayoutOfName(const std::string& name) { return Number(name.substr(0, name.find('_'))); }
+int DataWinningMode::LayoutOfName(const std::string& name) { return Number(name.substr(0, name.find('_'))); }
 
 }  // namespace pelluna::Solitaire

@@ -26,7 +26,7 @@ struct CalendarParser {
 
 /// A recorded deal that was once played to a win, its cards in dealing order. Stored as
 /// {"private_ad":[{"id":1,"rank":1,"suit":0},...]}.
-struct WinningDeal {
+struct DataWinningMode {
   int mode = 0;
   std::vector<Card> cards;
 

@@ -82,7 +82,7 @@ bool StageView::IsComplete(int id) const {
   return false;
 }
 
-ManagerLogic::ManagerLogic(ManagerEvents& events, std::vector<WinningDeal> winningDeals, int64_t seed)
+ManagerLogic::ManagerLogic(ManagerEvents& events, std::vector<DataWinningMode> winningDeals, int64_t seed)
     : peaks(events, Layout::ThreePeaks()),
       deal(seed),
       deals(std::move(winningDeals)),

@@ -56,7 +56,7 @@ class StageView : public IViewBaseCommands {
 
   Peaks& peaks;
   ManagerEvents& events;
-  const std::vector<WinningDeal>* deals = nullptr;
+  const std::vector<DataWinningMode>* deals = nullptr;
   bool useData = true;
   /// The winning deal in play, or -1 for shuffled cards.
   int dealIndex = -1;
@@ -73,7 +73,7 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   static constexpr int kLevels = 10;
   static constexpr float kHintSeconds = 10;
 
-  ManagerLogic(ManagerEvents& events, std::vector<WinningDeal> deals, int64_t seed);
+  ManagerLogic(ManagerEvents& events, std::vector<DataWinningMode> deals, int64_t seed);
 
   /// Deals the current level: a recorded winning deal when there are any, otherwise a deck shuffled
   /// ceil(1.5 x level) times.
@@ -104,7 +104,7 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
 
   Peaks peaks;
   CardDeal deal;
-  std::vector<WinningDeal> deals;
+  std::vector<DataWinningMode> deals;
   /// Winnable deals of the deal model with the steps that win them: the first two levels are dealt from them.
   std::vector<std::pair<std::vector<Card>, std::vector<ContractCommand>>> oneCardDeals;
   StageView view;

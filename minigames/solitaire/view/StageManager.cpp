@@ -83,7 +83,7 @@ void StageManager::LoadDeals() {
   logic.deals.clear();
   for (const Ref<TextAsset>& asset : deals) {
     if (!asset) continue;
-    WinningDeal deal;
+    DataWinningMode deal;
     try {
       deal.LoadData(asset->Text());
     } catch (const Error& error) {

@@ -33,14 +33,14 @@ TEST(DealFilesTest, CardAndStepLinesReadBackAsWritten) {
 
 TEST(DealFilesTest, AWinningDealSavesAsItWasLoaded) {
   const std::string text = R"({"private_ad":[{"id":3,"rank":3,"suit":0},{"id":40,"rank":1,"suit":3}]})";
-  WinningDeal deal;
+  DataWinningMode deal;
   deal.LoadData(text);
   EXPECT_EQ(deal.cards[1], (Card{40, 1, 3, false}));
   EXPECT_EQ(deal.SaveData(), text);
-  for (const char* bad : {"[]", R"({"cards":[]})", "{"}) EXPECT_ANY_THROW(WinningDeal().LoadData(bad)) << bad;
-  EXPECT_EQ(WinningDeal::LayoutOfName("2_Data_1"), 2);
-  EXPECT_EQ(WinningDeal::LayoutOfName("2"), 2);
-  EXPECT_THROW(WinningDeal::LayoutOfName("Data_1"), FormatError);
+  for (const char* bad : {"[]", R"({"cards":[]})", "{"}) EXPECT_ANY_THROW(DataWinningMode().LoadData(bad)) << bad;
+  EXPECT_EQ(DataWinningMode::LayoutOfName("2_Data_1"), 2);
+  EXPECT_EQ(DataWinningMode::LayoutOfName("2"), 2);
+  EXPECT_THROW(DataWinningMode::LayoutOfName("Data_1"), FormatError);
 }
 
 /// Searches the plays and draws of a deal on the board model for a way to clear the peaks, and replays it.
@@ -88,10 +88,10 @@ TEST(DealsTest, EveryShippedDealIsAFullDeckThatCanBeWon) {
     std::ifstream file(entry.path());
     std::stringstream text;
     text << file.rdbuf();
-    WinningDeal deal;
+    DataWinningMode deal;
     deal.LoadData(text.str());
     const std::string name = entry.path().stem().string();
-    EXPECT_EQ(WinningDeal::LayoutOfName(name), 0) << name;
+    EXPECT_EQ(DataWinningMode::LayoutOfName(name), 0) << name;
     std::set<std::pair<int, int>> faces;
     for (const Card& card : deal.cards) faces.insert({card.rank, card.suit});
     EXPECT_EQ(faces.size(), 52u) << name;
@@ -123,7 +123,7 @@ class BotRun : public testing::Test, protected ManagerEvents {
 };
 
 TEST_F(BotRun, WinsTwoShippedDealsAndEndsOnTheThird) {
-  std::vector<WinningDeal> deals;
+  std::vector<DataWinningMode> deals;
   for (const auto& entry : std::filesystem::directory_iterator(kShippedDeals)) {
     std::ifstream file(entry.path());
     std::stringstream text;

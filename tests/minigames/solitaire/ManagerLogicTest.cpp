@@ -10,8 +10,8 @@ namespace pelluna::Solitaire {
 namespace {
 
 /// Position cards that clear in order 27, 26, ..., 0 onto a waste ace, by ranks 2, 3, 4, ... around the deck.
-WinningDeal Clearable() {
-  WinningDeal deal;
+DataWinningMode Clearable() {
+  DataWinningMode deal;
   int rank = 1;
   std::vector<int> ranks(28);
   for (int position = 27; position >= 0; --position) ranks[position] = rank = rank % 13 + 1;
