@@ -51,7 +51,7 @@ const JourneyStep kChoose("choose game", "GAME", [](Driver& driver, StepWords& w
 
 /// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
 const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
-  Run(driver, "choose game " + words.Text());
+  Run(driver, fmt::format("choose game \"{}\"", words.Text()));
   Run(driver, "tap \"Play*\" in Buttons");
   Run(driver, "game begins");
 });
