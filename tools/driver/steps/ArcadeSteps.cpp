@@ -19,8 +19,8 @@ namespace {
 
 void Run(Driver& driver, std::string_view line) { JourneyStep::Run(driver, std::string(line)); }
 
-/// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
-const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
+/// Goes the player's way from the arcade's window to the game's panel, whose plays are known.
+const JourneyStep kChoose("choose game", "GAME", [](Driver& driver, StepWords& words) {
   // A game is started from the arcade, which a game under way has replaced: one that is ending goes back to it, but
   // one still being played has to be left by the journey first.
   driver.WaitUntil([] { return !FindInScene<GameView>(); },
@@ -47,6 +47,11 @@ const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
       "the arcade's window to show the game's tile");
   Player::Of(driver).Tap(Target::Path(building.ToString()).In("Games"));
   Run(driver, "see \"* Plays Left.\"");
+});
+
+/// Goes the player's way from the arcade's window on: the game's tile, its quest and the loader.
+const JourneyStep kPlay("play", "GAME", [](Driver& driver, StepWords& words) {
+  Run(driver, fmt::format("choose game \"{}\"", words.Text()));
   Run(driver, "tap \"Play*\" in Buttons");
   Run(driver, "game begins");
 });

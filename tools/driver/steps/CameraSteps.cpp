@@ -439,6 +439,14 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   });
 });
 
+/// Says how far the area a reaches out of b, or nothing when it lies inside.
+std::string OutOf(const Rect& a, const Rect& b, const Target& inner, const Target& outer) {
+  // Half a pixel for the rounding of edges that meet.
+  const float out = std::max({b.x - a.x, a.XMax() - b.XMax(), b.y - a.y, a.YMax() - b.YMax()});
+  if (out <= 0.5f) return "";
+  return fmt::format("{} reaches {:.0f} pixels out of {}", inner.ToString(), out, outer.ToString());
+}
+
 /// Checks that one thing lies wholly inside another on the screen, as the buttons of a row inside the panel that holds
 /// them, which a row too wide for it leaves at its sides.
 const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
@@ -446,12 +454,7 @@ const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepW
   words.Expect("of");
   const Target outer = Target::Read(words);
   WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    const Rect& a = first.area;
-    const Rect& b = second.area;
-    // Half a pixel for the rounding of edges that meet.
-    const float out = std::max({b.x - a.x, a.XMax() - b.XMax(), b.y - a.y, a.YMax() - b.YMax()});
-    if (out <= 0.5f) return "";
-    return fmt::format("{} reaches {:.0f} pixels out of {}", inner.ToString(), out, outer.ToString());
+    return OutOf(first.area, second.area, inner, outer);
   });
 });
 
@@ -491,6 +494,20 @@ const JourneyStep kSize("size", "TARGET at least PIXELS", [](Driver& driver, Ste
     const Rect& area = *drawn;
     if (area.width >= least && area.height >= least) return "";
     return fmt::format("{} takes {:.0f} by {:.0f} pixels", target.ToString(), area.width, area.height);
+  });
+});
+
+/// Checks that one thing lies wholly inside another as both are drawn at the moment, as what a panel that pops in
+/// must hide from its first frame, while it is still smaller than it is laid out.
+const JourneyStep kDrawnWithin("drawn within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
+  const Target inner = Target::Read(words);
+  words.Expect("of");
+  const Target outer = Target::Read(words);
+  WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
+    const std::optional<Rect> a = DrawnArea(inner, first), b = DrawnArea(outer, second);
+    if (!a) return inner.ToString() + " does not show";
+    if (!b) return outer.ToString() + " does not show";
+    return OutOf(*a, *b, inner, outer);
   });
 });
 
