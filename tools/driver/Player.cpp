@@ -64,11 +64,16 @@ Vector2 Player::Aim(const Target& target) {
   return *last;
 }
 
+bool Player::JustPressed() const { return lastPressTime && Time::PreciseReal() < *lastPressTime + kSecondsBetweenTaps; }
+
+bool Player::WaitBeforePressingNear(Vector2 point) {
+  if (!JustPressed() || Vector2::Distance(point, pointer) >= kSamePlacePixels) return false;
+  while (JustPressed()) driver.Step();
+  return true;
+}
+
 void Player::Tap(const Target& target) {
-  auto justPressed = [&] { return lastPressTime && Time::PreciseReal() < *lastPressTime + kSecondsBetweenTaps; };
-  if (justPressed() && Vector2::Distance(Aim(target), pointer) < kSamePlacePixels) {
-    while (justPressed()) driver.Step();
-  }
+  if (JustPressed()) WaitBeforePressingNear(Aim(target));
   Hold(target, 0);
 }
 

@@ -27,6 +27,9 @@ class Player {
 
   /// Two taps in one place are kept far enough apart not to make a double one.
   void Tap(const Target& target);
+  /// Lets a second press that would come near the last one too soon wait until it would not make a double tap. True
+  /// if it waited, so that a point on the screen worked out from the world before should be worked out again.
+  bool WaitBeforePressingNear(Vector2 point);
   void DoubleTap(const Target& target);
   void Hold(const Target& target, float seconds);
   void Drag(const Target& from, const Target& to, float seconds = kDragSeconds);
@@ -54,6 +57,7 @@ class Player {
   void PointAt(Vector2 position);
   void SetPressed(bool value);
   void ReleaseAfter(const std::function<void()>& gesture);
+  bool JustPressed() const;
   /// Runs frames until the game has taken all that was posted.
   void Flush();
 

@@ -252,9 +252,15 @@ enum class Walk { Arrive, SetOff, Refused };
 /// pet, a trigger, a sign) would otherwise leave the journey going on as if the walk had happened.
 void WalkTo(Driver& driver, StepWords& words, Walk walk) {
   const Vector2 ground{words.Number(), words.Number()};
-  const Vector3 point = Camera::Main()->WorldToScreenPoint({ground.x, 0, ground.y});
-  if (point.z <= 0) throw JourneyError(fmt::format("{} {} is behind the camera", ground.x, ground.y));
-  const Target tap = Target::Pixel(point.x, Screen::Size().y - point.y);
+  const auto pixelOf = [&] {
+    const Vector3 point = Camera::Main()->WorldToScreenPoint({ground.x, 0, ground.y});
+    if (point.z <= 0) throw JourneyError(fmt::format("{} {} is behind the camera", ground.x, ground.y));
+    return Target::Pixel(point.x, Screen::Size().y - point.y);
+  };
+  Target tap = pixelOf();
+  // A tap that has to wait so as not to make a double tap with the last, as one just after a dialog's button near the
+  // spot, may find that the camera has moved on meanwhile with the pet: the point is worked out again.
+  if (Player::Of(driver).WaitBeforePressingNear(tap.Sightings().front().area.Center())) tap = pixelOf();
   const auto pet = PlayerInstancesController::CurrentPlayerAvatar();
   if (!pet) throw JourneyError("the player has no pet in this scene to walk");
   const float before = Vector2::Distance(pet->GetPosition().XZ(), ground);
