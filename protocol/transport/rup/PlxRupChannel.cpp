@@ -91,7 +91,7 @@ void PlxRupChannel::Open() {
   try {
     link->Open(*this);
     const int32_t sequence = std::exchange(sndSequence, SequenceAfter(sndSequence));
-    SendHeader(PlxRupHeader(PlxRupHeader::SYN, sequence, 0, DefaultWindow));
+    SendHeader(PlxSynHeader(sequence, DefaultWindow));
   } catch (const std::exception&) {
     Close();
     throw CommsError("{} error encountered while connecting", Label());
@@ -136,7 +136,7 @@ void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) 
   if (!payload.empty() || header.acknowledge != sndSequence) return;
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);
-  SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), DefaultWindow));
+  SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   SetProtocolState(Ps::Open);
   try {
     handler.OnConnect(*this);
@@ -161,7 +161,7 @@ void PlxRupChannel::ReceiveFin() {
     SendFin();
   } else if (psState == Ps::FinWt1 || psState == Ps::FinWt2) {
     SetProtocolState(sndSequence == sndAcknowledge && sndPend.IsEmpty() ? Ps::TimeWt : Ps::Closing);
-    SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), DefaultWindow));
+    SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   }
 }
 

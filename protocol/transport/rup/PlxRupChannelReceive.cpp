@@ -74,7 +74,7 @@ void PlxRupChannel::SendAcknowledge(bool force) {
     if (Now() - rcvLastAck < ToAcknowledge && unacknowledged < DefaultWindow / AckFraction) return;
   }
   rcvQueueAck = false;
-  PlxRupHeader header(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), DefaultWindow);
+  PlxAckHeader header(sndSequence, AcknowledgeReceives(), DefaultWindow);
   header.SetOptions(GetAckMask());
   SendHeader(header);
 }

@@ -52,7 +52,7 @@ void PlxRupChannel::QueueReliable(ByteView bytes) {
 void PlxRupChannel::QueueDiscardable(ByteView bytes) {
   const size_t count = std::max<size_t>(ChunkCount(bytes), 1);
   if (count > UINT16_MAX) throw CommsError("A discardable message of {} bytes is too long", bytes.size());
-  PlxRupHeader header(PlxRupHeader::DSC);
+  DscHeader header;
   if (count > 1) {
     header.acknowledge = dscSequence;
     header.window = static_cast<int>(count);
