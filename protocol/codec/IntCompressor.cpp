@@ -168,10 +168,10 @@ class ClassedCompressor : public IntCompressor {
   Sign sign;
 };
 
-/// The class in unary: modes 90 and 91.
-class IntModeX final : public ClassedCompressor {
+/// The class in unary: modes 90 and, with the sign apart, 91.
+class IntModeX : public ClassedCompressor {
  public:
-  constexpr explicit IntModeX(bool signApart)
+  constexpr explicit IntModeX(bool signApart = false)
       : ClassedCompressor(signApart ? 91 : 90, signApart ? kSignApartRanges : kModeXRanges,
                           signApart ? Sign::EndsMarker : Sign::InPayload) {}
 
@@ -182,10 +182,10 @@ class IntModeX final : public ClassedCompressor {
   Marker GetMarker(PlxBitStream& stream, int width) const override { return {GetOnes(stream, width)}; }
 };
 
-/// The class in binary: modes 30 and 31.
-class IntMode03 final : public ClassedCompressor {
+/// The class in binary: modes 30 and, with the sign apart, 31.
+class IntMode03 : public ClassedCompressor {
  public:
-  constexpr explicit IntMode03(bool signApart)
+  constexpr explicit IntMode03(bool signApart = false)
       : ClassedCompressor(signApart ? 31 : 30, signApart ? kSignApartRanges : kMode03Ranges,
                           signApart ? Sign::EndsMarker : Sign::InPayload) {}
 
@@ -200,9 +200,9 @@ class IntMode03 final : public ClassedCompressor {
 };
 
 /// The sign, then the class counted down from the largest: mode 20. Mode 10 adds a short form for 0 to 255.
-class IntMode02 final : public ClassedCompressor {
+class IntMode02 : public ClassedCompressor {
  public:
-  constexpr explicit IntMode02(bool shortForm)
+  constexpr explicit IntMode02(bool shortForm = false)
       : ClassedCompressor(shortForm ? 10 : 20, kSignApartRanges, Sign::InsideMarker), shortForm(shortForm) {}
 
  private:
@@ -223,11 +223,24 @@ class IntMode02 final : public ClassedCompressor {
   bool shortForm;
 };
 
+struct IntModeXs final : IntModeX {
+  constexpr IntModeXs() : IntModeX(true) {}
+};
+struct IntMode03s final : IntMode03 {
+  constexpr IntMode03s() : IntMode03(true) {}
+};
+struct IntMode01 final : IntMode02 {
+  constexpr IntMode01() : IntMode02(true) {}
+};
+
 constexpr IntBytes kIntBytes;
 constexpr IntAmf3 kIntAmf3;
-constexpr IntMode02 kIntMode01(true), kIntMode02(false);
-constexpr IntMode03 kIntMode03(false), kIntMode03s(true);
-constexpr IntModeX kIntModeX(false), kIntModeXs(true);
+constexpr IntMode01 kIntMode01;
+constexpr IntMode02 kIntMode02;
+constexpr IntMode03 kIntMode03;
+constexpr IntMode03s kIntMode03s;
+constexpr IntModeX kIntModeX;
+constexpr IntModeXs kIntModeXs;
 
 }  // namespace
 

@@ -9,12 +9,12 @@ namespace pelluna {
 /// A request with its body.
 class PlxRequestMessage : public PlxMessage {
  public:
-  static constexpr TimeSpan kDefaultTimeout = TimeSpan::FromSeconds(2);
-  static constexpr TimeSpan kMaxTimeout = TimeSpan::FromSeconds(120);
+  static constexpr TimeSpan DefaultTimeout = TimeSpan::FromSeconds(2);
+  static constexpr TimeSpan MaxTimeout = TimeSpan::FromSeconds(120);
 
   /// Takes the process's next request id.
   PlxRequestMessage(ServiceClass serviceClass, int messageType, Ref<PlxService::PlxRequest> body,
-                    TimeSpan timeout = kDefaultTimeout, bool discardable = false);
+                    TimeSpan timeout = DefaultTimeout, bool discardable = false);
   /// Wraps a ready header. A message that is to be read is given an empty body of the right class.
   PlxRequestMessage(MessageHeader header, Ref<PlxService::PlxRequest> body);
 
@@ -31,7 +31,7 @@ class PlxRequestMessage : public PlxMessage {
 
  private:
   Ref<PlxService::PlxRequest> body;
-  TimeSpan timeout = kDefaultTimeout;
+  TimeSpan timeout = DefaultTimeout;
 };
 
 }  // namespace pelluna

@@ -123,7 +123,7 @@ bool PlxHttpTunnelingTransport::IsOver(Exchange& post) {
   }
   std::array<uint8_t, 1024> response;
   try {
-    return post.socket->Receive(response) > 0 || Clock::Monotonic() - post.start > TcpSocket::kSendTimeout;
+    return post.socket->Receive(response) > 0 || Clock::Monotonic() - post.start > TcpSocket::SocketSendTimeout;
   } catch (const PlxDisconnectException&) {
     return true;
   }

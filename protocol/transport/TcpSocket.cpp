@@ -41,7 +41,7 @@ std::optional<std::vector<std::string>> ResolveHostEntry(NetworkThread& network,
       promise->set_value(error ? Result() : addresses);
     });
   });
-  const std::chrono::milliseconds limit(PlxSocketBase::kDnsLookupMilliseconds);
+  const std::chrono::milliseconds limit(PlxSocketBase::DnsLookupTimeout);
   return future.wait_for(limit) == std::future_status::ready ? future.get() : std::vector<std::string>();
 }
 
@@ -103,7 +103,7 @@ void TcpSocket::Flush() {
   if (count > 0) stalledSince.reset();
   if (unsent.empty()) return;
   if (!stalledSince) stalledSince = Clock::Monotonic();
-  if (Clock::Monotonic() - *stalledSince > kSendTimeout) Lose();
+  if (Clock::Monotonic() - *stalledSince > SocketSendTimeout) Lose();
 }
 
 void TcpSocket::Shutdown() {

@@ -18,7 +18,7 @@ class NetworkThread;
 class TcpSocket {
  public:
   /// How long the peer may take nothing of what waits to be sent.
-  static constexpr TimeSpan kSendTimeout = TimeSpan::FromSeconds(5);
+  static constexpr TimeSpan SocketSendTimeout = TimeSpan::FromSeconds(5);
 
   /// What is still unsent gets one more second to leave.
   ~TcpSocket();
@@ -49,7 +49,8 @@ class TcpSocket {
 /// Looks a host up and tries its addresses in turn. The work is done on the network thread; the owner polls.
 class PlxSocketBase {
  public:
-  static constexpr int kDnsLookupMilliseconds = 100;
+  /// Milliseconds.
+  static constexpr int DnsLookupTimeout = 100;
 
   PlxSocketBase();
   PlxSocketBase(const PlxSocketBase&) = delete;

@@ -70,7 +70,7 @@ class UdpPump : public std::enable_shared_from_this<UdpPump> {
   void TickLater() {
     const std::lock_guard lock(mutex);
     if (!listener) return;
-    timer.expires_after(std::chrono::milliseconds(DatagramLink::kTimerMilliseconds));
+    timer.expires_after(std::chrono::milliseconds(DatagramLink::TimerInterval));
     timer.async_wait([self = shared_from_this()](error_code) {
       if (DatagramLink::Listener* const owner = self->CurrentListener()) owner->OnTimer();
       self->TickLater();

@@ -12,7 +12,8 @@ namespace pelluna {
 /// The socket and the timer beneath a reliable channel. Dropping it waits for a callback that is running.
 class DatagramLink {
  public:
-  static constexpr int kTimerMilliseconds = 10;
+  /// Milliseconds between two calls of OnTimer.
+  static constexpr int TimerInterval = 10;
 
   /// Called on the link's own thread, one call at a time.
   class Listener {

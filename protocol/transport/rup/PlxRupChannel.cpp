@@ -12,9 +12,6 @@ namespace {
 using Ps = PlxRupChannel::ProtocolState;
 using Cs = PlxRupChannel::ChannelState;
 
-constexpr int64_t kConnectTime = 15'000;
-constexpr int64_t kTimeWaitTime = 15'000;
-
 enum Reaction { Bad, Syn, SynAck, AckSyn, Rcv, Dsc, Dup, Drain };
 
 /// What a packet means, by its command and the protocol state.
@@ -94,7 +91,7 @@ void PlxRupChannel::Open() {
   try {
     link->Open(*this);
     const int32_t sequence = std::exchange(sndSequence, SequenceAfter(sndSequence));
-    SendHeader(PlxRupHeader(PlxRupHeader::SYN, sequence, 0, kReceiveWindow));
+    SendHeader(PlxSynHeader(sequence, DefaultWindow));
   } catch (const std::exception&) {
     Close();
     throw CommsError("{} error encountered while connecting", Label());
@@ -139,7 +136,7 @@ void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) 
   if (!payload.empty() || header.acknowledge != sndSequence) return;
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);
-  SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), kReceiveWindow));
+  SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   SetProtocolState(Ps::Open);
   try {
     handler.OnConnect(*this);
@@ -164,7 +161,7 @@ void PlxRupChannel::ReceiveFin() {
     SendFin();
   } else if (psState == Ps::FinWt1 || psState == Ps::FinWt2) {
     SetProtocolState(sndSequence == sndAcknowledge && sndPend.IsEmpty() ? Ps::TimeWt : Ps::Closing);
-    SendHeader(PlxRupHeader(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), kReceiveWindow));
+    SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
   }
 }
 
@@ -188,10 +185,10 @@ void PlxRupChannel::Tick() {
   if (psState == Ps::New || psState == Ps::Closed) return;
   const int64_t elapsed = Now() - psTs;
   if (psState == Ps::TimeWt) {
-    if (elapsed > kTimeWaitTime) CloseProtocol();
+    if (elapsed > ToTimeWt) CloseProtocol();
     return;
   }
-  if (psState == Ps::SynSnt && elapsed > kConnectTime) return CloseNotify("connection timeout", true);
+  if (psState == Ps::SynSnt && elapsed > ToConnect) return CloseNotify("connection timeout", true);
   dscAssembler.Expire();
   SendAcknowledge(false);
   ProcessRetransmit();

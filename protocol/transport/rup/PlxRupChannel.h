@@ -25,8 +25,23 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
   PELLUNA_ENUM(ChannelState, New, Opening, Open, Closing, Closed);
   PELLUNA_ENUM(ProtocolState, New, SynSnt, SynRcv, Open, FinWt1, FinWt2, Closing, CloseWt, LastAck, TimeWt, Closed);
 
-  static constexpr int kPacketMax = 1024;
-  static constexpr int kReceiveWindow = 100;
+  // Sizes count bytes, windows packets and times milliseconds.
+  /// The largest datagram, header included.
+  static constexpr int PacketMax = 1024;
+  /// The receive window told to the peer; it never changes.
+  static constexpr int DefaultWindow = 100;
+  static constexpr int TimerInterval = DatagramLink::TimerInterval;
+  /// How long the handshake may take, and how long the end of a stream lingers.
+  static constexpr int64_t ToConnect = 15'000;
+  static constexpr int64_t ToTimeWt = 15'000;
+  /// An acknowledge waits so long, or until a tenth of the window is unacknowledged.
+  static constexpr int64_t ToAcknowledge = 20;
+  static constexpr int AckFraction = 10;
+  /// Retransmissions of one packet before the connection is given up.
+  static constexpr int RetranLimit = 6;
+  static constexpr int64_t RtoInit = RupCongestion::RtoInit;
+  static constexpr int64_t RtoMin = RupCongestion::RtoMin;
+  static constexpr int64_t RtoMax = RupCongestion::RtoMax;
 
   /// The first sequence number is random unless given.
   PlxRupChannel(std::unique_ptr<DatagramLink> link, PlxIRupCommHandler& handler,

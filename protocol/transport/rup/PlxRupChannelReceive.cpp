@@ -4,16 +4,9 @@
 #include "protocol/transport/rup/PlxRupChannel.h"
 
 namespace pelluna {
-namespace {
-
-constexpr int64_t kAcknowledgeDelay = 20;
-/// So many unacknowledged packets end the delay.
-constexpr int kAcknowledgeAfter = PlxRupChannel::kReceiveWindow / 10;
-
-}  // namespace
 
 void PlxRupChannel::Receive(const PlxRupHeader& header, ByteView payload) {
-  if (SequenceDistance(header.sequence, rcvSequence) > kReceiveWindow) return;
+  if (SequenceDistance(header.sequence, rcvSequence) > DefaultWindow) return;
   if (AcknowledgesSomethingSent(header)) AcknowledgeSends(header, payload.empty());
   ProcessReceiveQueue({header, Bytes(payload.begin(), payload.end())});
   PumpPending();
@@ -29,7 +22,7 @@ void PlxRupChannel::ProcessReceiveQueue(Segment arrived) {
   bool force = ahead > 0 && !arrived.payload.empty();
   const auto dropDuplicate = [&](const Segment& segment) {
     const bool wantsAcknowledge = !segment.payload.empty() || segment.header.cmd != PlxRupHeader::ACK;
-    if (wantsAcknowledge && Now() - rcvLastAck > kAcknowledgeDelay) force = true;
+    if (wantsAcknowledge && Now() - rcvLastAck > ToAcknowledge) force = true;
   };
 
   // Old packets stay out of the queue, whose order holds only for sequences that are close together.
@@ -78,10 +71,10 @@ void PlxRupChannel::SendAcknowledge(bool force) {
     if (rcvQueue.IsEmpty()) rcvQueueAck = false;
     const int unacknowledged = SequenceDistance(rcvSequence, rcvAcknowledge);
     if (unacknowledged <= 0 && !rcvQueueAck) return;
-    if (Now() - rcvLastAck < kAcknowledgeDelay && unacknowledged < kAcknowledgeAfter) return;
+    if (Now() - rcvLastAck < ToAcknowledge && unacknowledged < DefaultWindow / AckFraction) return;
   }
   rcvQueueAck = false;
-  PlxRupHeader header(PlxRupHeader::ACK, sndSequence, AcknowledgeReceives(), kReceiveWindow);
+  PlxAckHeader header(sndSequence, AcknowledgeReceives(), DefaultWindow);
   header.SetOptions(GetAckMask());
   SendHeader(header);
 }

@@ -8,8 +8,7 @@
 namespace pelluna {
 namespace {
 
-constexpr size_t kChunkBytes = PlxRupChannel::kPacketMax - PlxRupHeader::kLength;
-constexpr int kRetransmitLimit = 6;
+constexpr size_t kChunkBytes = PlxRupChannel::PacketMax - PlxRupHeader::kLength;
 
 size_t ChunkCount(ByteView bytes) { return (bytes.size() + kChunkBytes - 1) / kChunkBytes; }
 
@@ -53,7 +52,7 @@ void PlxRupChannel::QueueReliable(ByteView bytes) {
 void PlxRupChannel::QueueDiscardable(ByteView bytes) {
   const size_t count = std::max<size_t>(ChunkCount(bytes), 1);
   if (count > UINT16_MAX) throw CommsError("A discardable message of {} bytes is too long", bytes.size());
-  PlxRupHeader header(PlxRupHeader::DSC);
+  DscHeader header;
   if (count > 1) {
     header.acknowledge = dscSequence;
     header.window = static_cast<int>(count);
@@ -83,7 +82,7 @@ void PlxRupChannel::QueueData(PlxRupHeader::Command command, ByteView payload) {
 void PlxRupChannel::QueueInSequence(PlxRupHeader header, ByteView payload) {
   header.sequence = sndSequence;
   header.acknowledge = AcknowledgeReceives();
-  header.window = kReceiveWindow;
+  header.window = DefaultWindow;
   QueuePacket(header, payload, true);
   sndSequence = SequenceAfter(sndSequence);
 }
@@ -121,7 +120,7 @@ int PlxRupChannel::SizeSQ(const Packet& packet) const {
 bool PlxRupChannel::SendSQ(Packet& packet) {
   // A mask is relative to its acknowledge, so only a datagram without one can be brought up to date.
   if (PlxRupHeader::GetIsAck(packet->buffer) && PlxRupHeader::GetOptLen(packet->buffer) == 0) {
-    PlxRupHeader::SetReceiveWindow(packet->buffer, AcknowledgeReceives(), kReceiveWindow);
+    PlxRupHeader::SetReceiveWindow(packet->buffer, AcknowledgeReceives(), DefaultWindow);
   }
   packet->unsent = !link->Send(packet->buffer);
   return !packet->unsent;
@@ -131,7 +130,7 @@ bool PlxRupChannel::SendSQ(Packet& packet) {
 void PlxRupChannel::AcknowledgeSends(const PlxRupHeader& header, bool trueAck) {
   const Packet newest = sntQueue.Get(SequenceAfter(header.acknowledge, -1));
   if (newest && newest->resent == 0 && PlxRupHeader::HasData(newest->buffer))
-    congestion.OnRoundTrip(Now() - newest->qts);
+    congestion.ComputeRto(Now() - newest->qts);
   sntQueue.Accept(header.acknowledge);
 
   const std::vector<uint32_t>& mask = header.Options();
@@ -160,7 +159,7 @@ void PlxRupChannel::FastRetransmit() {
 void PlxRupChannel::ProcessRetransmit() {
   const Packet oldest = sntQueue.Get(sndAcknowledge);
   if (!oldest || Now() - oldest->rts < congestion.Rto() << oldest->resent) return;
-  if (oldest->resent == kRetransmitLimit) return CloseNotify("retransmit timeout", true);
+  if (oldest->resent == RetranLimit) return CloseNotify("retransmit timeout", true);
   if (!QueueAgain(oldest)) return CloseNotify("retransmit queue failure", false);
   if (++oldest->resent == 1) congestion.OnFirstRetransmission();
   try {

@@ -20,11 +20,14 @@ constexpr int kWindowAt = 6;
 constexpr int kAcknowledgeAt = 8;
 constexpr int kChecksumAt = 12;
 
-int32_t ChecksumOf(ByteView datagram) {
+/// The CRC-32 of the whole datagram, its own field taken as zeros.
+int32_t ComputeChecksum(ByteView datagram) {
   constexpr std::array<uint8_t, 4> kBlankChecksum = {};
   const int32_t head = PlxCRC::Compute(PlxCRC::Compute(datagram.first(kChecksumAt)), kBlankChecksum);
   return PlxCRC::Compute(head, datagram.subspan(PlxRupHeader::kLength));
 }
+
+bool VerifyChecksum(ByteView datagram) { return kBig.To<int32_t>(datagram, kChecksumAt) == ComputeChecksum(datagram); }
 
 }  // namespace
 
@@ -32,7 +35,7 @@ std::optional<PlxRupHeader> PlxRupHeader::From(ByteView datagram) {
   if (datagram.size() < kLength || std::ssize(datagram) < kLength + 4 * GetOptLen(datagram)) return std::nullopt;
   const int command = GetCmd(datagram);
   if (command != DSC && (command < ACK || command > FINACK)) return std::nullopt;
-  if (kBig.To<int32_t>(datagram, kChecksumAt) != ChecksumOf(datagram)) return std::nullopt;
+  if (!VerifyChecksum(datagram)) return std::nullopt;
 
   PlxRupHeader header(static_cast<Command>(command), GetSequence(datagram), kBig.To<int32_t>(datagram, kAcknowledgeAt),
                       kBig.To<uint16_t>(datagram, kWindowAt));
@@ -88,7 +91,7 @@ void PlxRupHeader::SetReceiveWindow(Bytes& datagram, int32_t acknowledge, int wi
   kBig.CopyBytes(static_cast<uint16_t>(window), datagram, kWindowAt);
   kBig.CopyBytes(acknowledge, datagram, kAcknowledgeAt);
   kBig.CopyBytes(int32_t{0}, datagram, kChecksumAt);
-  kBig.CopyBytes(ChecksumOf(datagram), datagram, kChecksumAt);
+  kBig.CopyBytes(ComputeChecksum(datagram), datagram, kChecksumAt);
 }
 
 }  // namespace pelluna

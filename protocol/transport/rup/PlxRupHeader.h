@@ -60,4 +60,17 @@ class PlxRupHeader {
   std::vector<uint32_t> options;
 };
 
+// The kinds of header that the channel builds, each with its command.
+struct PlxAckHeader : PlxRupHeader {
+  PlxAckHeader(int32_t sequence, int32_t acknowledge, int window) : PlxRupHeader(ACK, sequence, acknowledge, window) {}
+};
+struct PlxSynHeader : PlxRupHeader {
+  PlxSynHeader(int32_t sequence, int window) : PlxRupHeader(SYN, sequence, 0, window) {}
+};
+/// Numbered from a counter of its own; a fragment's acknowledge and window say where its message begins and how many
+/// fragments it has.
+struct DscHeader : PlxRupHeader {
+  DscHeader() : PlxRupHeader(DSC) {}
+};
+
 }  // namespace pelluna

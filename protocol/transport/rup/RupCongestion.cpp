@@ -6,16 +6,14 @@ namespace pelluna {
 namespace {
 
 constexpr int kMinThreshold = 2;
-constexpr int64_t kRtoMin = 100;
-constexpr int64_t kRtoMax = 60'000;
 
 }  // namespace
 
-void RupCongestion::OnRoundTrip(int64_t milliseconds) {
-  const int64_t error = milliseconds - sndSrtTime;
+void RupCongestion::ComputeRto(int64_t roundTrip) {
+  const int64_t error = roundTrip - sndSrtTime;
   sndSrtTime = std::max<int64_t>(1, sndSrtTime + error / 8);
   sndSrtVary = std::max<int64_t>(1, sndSrtVary + (std::abs(error) - sndSrtVary) / 4);
-  sndRto = std::clamp(sndSrtTime + 6 * sndSrtVary, kRtoMin, kRtoMax);
+  sndRto = std::clamp(sndSrtTime + 6 * sndSrtVary, RtoMin, RtoMax);
 }
 
 void RupCongestion::OnNewAcknowledge(int packets) {

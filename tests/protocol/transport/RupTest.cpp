@@ -40,9 +40,9 @@ TEST(RupHeader, HasItsLayoutAndNoticesAnyDamage) {
 
 TEST(RupCongestion, GrowsBacksOffAndRecovers) {
   RupCongestion congestion;
-  congestion.OnRoundTrip(200);
+  congestion.ComputeRto(200);
   EXPECT_EQ(congestion.Rto(), 7825);
-  for (int i = 0; i < 50; ++i) congestion.OnRoundTrip(0);
+  for (int i = 0; i < 50; ++i) congestion.ComputeRto(0);
   EXPECT_EQ(congestion.Rto(), 100);
 
   congestion.SetPeerWindow(100);
