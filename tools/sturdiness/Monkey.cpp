@@ -52,6 +52,8 @@
 namespace pelluna {
 namespace {
 
+/// What a guide lets the player tap, over what it points at.
+constexpr const char* kGuide = "TutorialPanel/InputLayer";
 /// Where the game's messages show.
 constexpr const char* kMessages = "SystemMessageManager";
 /// How often the monkey tries a thing that it cannot reach before it taps anywhere instead.
@@ -960,6 +962,15 @@ bool Monkey::GetReady() {
         } else {
           CloseAPanel(player);
         }
+        driver.Advance(1);
+      });
+      continue;
+    }
+    // A guide that a character's quest began lets nothing take a tap but what it points at: the child follows it.
+    if (CanReach(kGuide)) {
+      Note("  follow the guide");
+      Try([&] {
+        player.Tap(Target::Path(kGuide));
         driver.Advance(1);
       });
       continue;
