@@ -341,6 +341,7 @@ void Sandbox::HandleInbox(Connection& connection) {
     if (!request->Header().IsNotify()) Append(connection.outbox, answer);
     ReleasePushes();
     if (mishap && mishap->losesAnswer) {
+      KeepLostPushes(connection, *request);
       connection.socket->Abort();
       connection.closed = true;
       return;
@@ -397,10 +398,22 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
   }
   if (connection.kind == ServiceClass::UserServer && connection.login && !connection.login->ended) {
     userLogins[connection.login->player] = connection.login;
-    // A login that has come back on this connection hears what it missed, after the answer to its re-login.
-    Append(answer, std::exchange(connection.login->waiting, {}));
+    // A login that has come back on this connection hears what it missed, after the answer to its re-login; an answer
+    // that is to be lost leaves that for the next.
+    if (!mishap || !mishap->losesAnswer) Append(answer, std::exchange(connection.login->waiting, {}));
   }
   return answer;
+}
+
+// The pushes that followed an answer that the connection lost tell of changes that the calls which the client makes
+// before it asks again may change once more, such as a sale after a purchase: delivered with the answer when it is
+// asked for again, they would tell the client of the coins as they were before the sale. So they follow the answer to
+// the re-login, ahead of what those calls send.
+void Sandbox::KeepLostPushes(Connection& connection, const PlxRequestMessage& request) {
+  const Ref<Login>& login = connection.login;
+  if (connection.kind != ServiceClass::UserServer || !login || login->ended || request.Header().IsNotify()) return;
+  const auto remembered = login->answers.find(request.Header().requestId);
+  if (remembered != login->answers.end()) Append(login->waiting, std::exchange(remembered->second.pushes, {}));
 }
 
 Bytes Sandbox::CarryOut(Connection& connection, const PlxRequestMessage& request) {

@@ -51,11 +51,16 @@ SandboxRun::SandboxRun(Driver& driver)
   SessionManager::makeEveryTransport = &SteppedWebSocket::Make;
   driver.OnFrame([this] {
     for (const auto& [name, player] : scripted) player->KeepAlive();
-    // In step with the client: the poll finds all that it sent, and the frame all that the poll sent it.
+    // In step with the client: the poll finds all that it sent, and the frame all that the poll sent it. A connection
+    // that the poll dropped, as one whose answer it loses, has ended at the client's end too, or the frame might write
+    // its next call on it or not, as the network's thread was quick or not.
     reading.AwaitOpenings();
     server.Accept();
     reading.AwaitSandbox(false);
+    std::set<int> dropped = PeerPorts();
     server.Poll();
+    for (const int kept : PeerPorts()) dropped.erase(kept);
+    if (!dropped.empty()) reading.AwaitEnded(dropped);
     reading.AwaitArrivals();
     reading.Check();
   });
@@ -119,15 +124,16 @@ void SandboxRun::Announce(const std::string& maintenance) {
   server.WriteClientConfiguration(configurationFolder, maintenance);
 }
 
+std::set<int> SandboxRun::PeerPorts() const {
+  std::set<int> ports;
+  for (const sandbox::Sandbox::Sent& each : server.SentToPeers()) ports.insert(each.peerPort);
+  return ports;
+}
+
 void SandboxRun::Cut(PlxOID player) {
-  const auto peers = [this] {
-    std::set<int> ports;
-    for (const sandbox::Sandbox::Sent& each : server.SentToPeers()) ports.insert(each.peerPort);
-    return ports;
-  };
-  std::set<int> cut = peers();
+  std::set<int> cut = PeerPorts();
   server.Cut(player);
-  for (const int kept : peers()) cut.erase(kept);
+  for (const int kept : PeerPorts()) cut.erase(kept);
   reading.AwaitEnded(cut);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class SandboxRun {
   void AwaitClient() { reading.Await(); }
 
  private:
+  /// The ports of the peers' ends of the sandbox's open connections.
+  std::set<int> PeerPorts() const;
+
   std::string configurationFolder;
   sandbox::Sandbox server;
   std::map<std::string, std::unique_ptr<sandbox::ScriptedPlayer>> scripted;

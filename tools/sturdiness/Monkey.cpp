@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
@@ -24,6 +25,7 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/session/PlxAC.h"
 #include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
@@ -45,10 +47,15 @@
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
 #include "world/items/dock/HideShowDock.h"
+#include "world/items/dock/ItemController.h"
 
 namespace pelluna {
 namespace {
 
+/// What a guide lets the player tap, over what it points at.
+constexpr const char* kGuide = "TutorialPanel/InputLayer";
+/// Where the game's messages show.
+constexpr const char* kMessages = "SystemMessageManager";
 /// How often the monkey tries a thing that it cannot reach before it taps anywhere instead.
 constexpr int kAttemptsToReach = 4;
 /// So long at the login screen, and the monkey signs in itself, as a child would who got there by a tap.
@@ -69,20 +76,24 @@ struct Errand {
   Leaves leaves = Leaves::Nothing;
   /// Instead of the steps, while what they leave is there: the way back, as a child takes the hat off again.
   std::vector<const char*> back = {};
-  /// The thing of the home that the steps begin at, which the pet walks back to when it is out of reach.
+  /// The thing that the steps begin at, which the pet walks back to when it is out of reach.
   const char* startsAt = nullptr;
   /// The steps begin in whichever room the pet is in: the pet walks back to that thing only from outdoors.
   bool indoors = false;
 };
 const std::array kErrands = {
     Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
+    // The stall sells each player three things and then thanks them instead: the child buys at the shop beside it.
     Errand{"buy",
            Errand::Where::Town,
-           {"tap GardenStall", "tap object \"Sunflower\" in Canvas", "tap \"Buy\" in Canvas", "tap GardenStall/Close"}},
+           {"tap GardenStall", "tap object \"Sunflower\" in Canvas", "buy"},
+           Errand::Leaves::Nothing,
+           {},
+           "GardenStall"},
+    // The muffins that the player begins with go first, and then any food that sells.
     Errand{"sell",
            Errand::Where::Anywhere,
-           {"sell panel opens", "tap Categories/Food/Food", "drag object \"Berry Muffin\" to SellPanelSlot #1",
-            "tap \"Sell\"", "tap SellPanel/Close"}},
+           {"sell panel opens", "tap Categories/Food/Food", "offer some food", "tap \"Sell\"", "tap SellPanel/Close"}},
     Errand{"dress",
            Errand::Where::Home,
            {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
@@ -105,6 +116,14 @@ const std::array kErrands = {
            {},
            "GenericDoor"},
 };
+/// At the stall while it sells, and at the shop beside it once the stall has sold the player all that it sells them.
+constexpr std::array kBuyAtTheStall = {"tap \"Buy\" in Canvas", "tap GardenStall/Close"};
+constexpr const char* kLeaveTheStall = "tap GardenStall/Close";
+constexpr const char* kNextDoor = "OddmentShop";
+constexpr std::array kBuyNextDoor = {"tap OddmentShop", "tap object \"Teddy Bear\" in Canvas", "tap \"Buy\" in Canvas",
+                                     "tap OddmentShop/Close"};
+/// The food that the selling errand offers first, of which the player begins with a few.
+constexpr const char* kMuffin = "Berry Muffin";
 /// The piece of furniture that the home's errand places and puts away again.
 constexpr const char* kTable = "Side Table";
 /// So many spots of a floor the table is dropped on before the errand gives up, the nearest the middle first.
@@ -190,11 +209,27 @@ bool CloseADialog(Player& player) {
   return false;
 }
 
-/// Closes a panel or dialog that shows, by the control that closes it, as a child would, or takes what an award panel
-/// gives. Gives whether there was one.
+/// Closes a message of the game's, such as the sandbox's or one that asks whether to leave a group game, by its first
+/// button, as a child would who means to go on. Gives whether there was one.
+bool CloseAMessage(Player& player) {
+  for (const char* way : {"Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Close"}) {
+    for (const Target::Sighting& sighting : Target::Path(way).In(kMessages).Sightings()) {
+      if (const Reach reach = Reach::For(sighting); reach.point) {
+        player.Tap(PixelAt(*reach.point));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Closes a panel or dialog that shows, by the control that closes it, as a child would, takes what an award panel
+/// gives, or says not now to a character's question, which keeps the controls hidden while it shows. Gives whether
+/// there was one.
 bool CloseAPanel(Player& player) {
   if (CloseADialog(player)) return true;
-  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\""}) {
+  for (const char* way :
+       {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\"", "\"Not now\""}) {
     StepWords words(way);
     for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -303,7 +338,12 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
   for (int walk = 0, round = 0; walk < kWalksBack && round < 2 * kWalksBack && !CanReach(name); ++round) {
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
-    if (found.empty() || !found.front() || !pet) break;
+    if (!pet) break;
+    // The characters and stalls of a place come a moment after it has loaded.
+    if (found.empty() || !found.front()) {
+      driver.Advance(1);
+      continue;
+    }
     const Vector3 at = pet->GetPosition();
     const bool atTheSpot = !spot || Vector3::Distance(at, *spot) < kAtTheSpot;
     const std::optional<Vector2> tap = GroundTowards(at, atTheSpot ? found.front()->Position() : *spot);
@@ -464,7 +504,11 @@ void Monkey::NoteStartingTables() {
 }
 
 bool Monkey::RunOwnStep(std::string_view line, bool& done) {
-  if (line == "go indoors") {
+  if (line == "buy") {
+    done = Buy();
+  } else if (line == "offer some food") {
+    done = OfferSomeFood();
+  } else if (line == "go indoors") {
     done = GoIndoors();
   } else if (line == "furnish") {
     done = Furnish();
@@ -497,6 +541,79 @@ bool Monkey::WalksInto(const Weak<Room>& room, bool untilItStops) {
     Try([&] { driver.Advance(kWalkStep); });
   }
   return there();
+}
+
+bool Monkey::RunStep(const std::string& line) {
+  for (int attempt = 0;; ++attempt) {
+    bool done = false;
+    Try([&] {
+      JourneyStep::Run(driver, line);
+      done = true;
+    });
+    if (done) return true;
+    // A message that came up meanwhile is closed, and the step taken once more.
+    if (attempt > 0 || !CloseAMessage(Player::Of(driver))) return false;
+    Note("  close the message and try again");
+    Try([&] { driver.Advance(1); });
+  }
+}
+
+bool Monkey::RunSteps(std::span<const char* const> lines) {
+  return std::all_of(lines.begin(), lines.end(), [this](const char* line) { return RunStep(line); });
+}
+
+bool Monkey::Buy() {
+  // The stall counts what the player has bought there before it shows the button or its thanks, and the sandbox may
+  // hold that count up.
+  const auto soldOut = [] {
+    const std::vector<Weak<SceneObject>> thanks = Target::Path("GardenStall/Shop/Details/Reached").Objects();
+    return std::any_of(thanks.begin(), thanks.end(),
+                       [](const Weak<SceneObject>& each) { return each && each->IsActive(); });
+  };
+  const auto canBuy = [] {
+    StepWords words("\"Buy\" in Canvas");
+    const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+  };
+  const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+  while (!soldOut() && !canBuy() && Now() < until) Try([&] { driver.Advance(kWalkStep); });
+  if (!soldOut()) return RunSteps(kBuyAtTheStall);
+  Note("  the stall has sold all that it sells the player: buy at the shop beside it");
+  if (!RunSteps(std::array{kLeaveTheStall})) return false;
+  // The camera comes back from the stall, and may look past the shop, as after a drag that turned it.
+  if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+  bool near = false;
+  Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt); });
+  if (!near) Note(fmt::format("  could not: walk to {}", kNextDoor));
+  return RunSteps(kBuyNextDoor);
+}
+
+bool Monkey::OfferSomeFood() {
+  // The dock fills its tab once the panel has opened.
+  std::vector<std::string> names;
+  for (const double until = Now() + kSecondsForAnAnswer; names.empty() && Now() < until;) {
+    for (const Weak<SceneObject>& dock : Target::Path("ItemDock").Objects()) {
+      if (!dock) continue;
+      for (const Weak<ItemController>& shown : dock->FindAllInChildren<ItemController>()) {
+        if (!shown || !shown->Object()->IsActive() || shown->Quantity() <= 0) continue;
+        // One with a unit free to move.
+        const Ref<PlxPlayerItem> item = shown->GetItem(true);
+        if (!item || !item->item || !item->item->isUserSellable || !Reachable(shown->Object())) continue;
+        const std::string name = shown->Object()->Name().Str();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+          names.insert(name == kMuffin ? names.begin() : names.end(), name);
+      }
+    }
+    if (names.empty()) Try([&] { driver.Advance(kWalkStep); });
+  }
+  if (names.empty()) {
+    Note("  could not: the food tab shows nothing that sells");
+    return false;
+  }
+  if (names.front() != kMuffin) Note(fmt::format("  no muffin left: offer {}", names.front()));
+  const std::string line = fmt::format("drag object \"{}\" in ItemDock to SellPanelSlot #1", names.front());
+  return RunSteps(std::array{line.c_str()});
 }
 
 bool Monkey::GoIndoors() {
@@ -742,12 +859,7 @@ bool Monkey::GoAbout(std::string_view name) {
     if (optional) line.remove_prefix(1);
     bool done = true;
     if (RunOwnStep(line, done)) return done || optional;
-    Try([&] {
-      done = false;
-      JourneyStep::Run(driver, std::string(line));
-      done = true;
-    });
-    return done || optional;
+    return RunStep(std::string(line)) || optional;
   };
   const auto couldNot = [&] {
     NoteWhatIsUp();
@@ -790,10 +902,12 @@ bool Monkey::GoAbout(std::string_view name) {
   if (!startingTables) NoteStartingTables();
   // A pet on its way somewhere, as a random tap sent it, is where it stops.
   if (errand.indoors) WalksInto(nullptr, true);
-  // The pet may have wandered off into the yard, or taken the camera where the dock covers the door.
+  // The pet may have wandered off into the yard, or taken the camera where the dock covers the door; in the town it
+  // may have come in facing away from the stall.
   if (errand.startsAt && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
-    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, homeSpot); });
+    const std::optional<Vector3> spot = errand.where == Errand::Where::Home ? homeSpot : std::nullopt;
+    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, spot); });
     // On its way, the pet may have gone indoors, where the errand begins all the same.
     if (!near && !(errand.indoors && RoomOfThePet()))
       Note(fmt::format("  could not: walk back to {}", errand.startsAt));
@@ -852,6 +966,15 @@ bool Monkey::GetReady() {
       });
       continue;
     }
+    // A guide that a character's quest began lets nothing take a tap but what it points at: the child follows it.
+    if (CanReach(kGuide)) {
+      Note("  follow the guide");
+      Try([&] {
+        player.Tap(Target::Path(kGuide));
+        driver.Advance(1);
+      });
+      continue;
+    }
     if (CloseAPanel(player) || UnfoldADock(player)) {
       Try([&] { driver.Advance(1); });
       continue;
@@ -872,6 +995,15 @@ bool Monkey::GetReady() {
 bool Monkey::AnInteractionIsUnderWay() {
   for (const Weak<InteractiveObject>& interactive : FindAllInScene<InteractiveObject>()) {
     if (interactive && interactive->IsTarget()) return true;
+  }
+  // On its way to a seat, such as a ride's, or jumping onto one or off it, the pet takes no tap.
+  if (const Weak<PlayerAvatarController> avatar = PlayerInstancesController::CurrentPlayerAvatar()) {
+    if (const Weak<PetController> pet = avatar->GetPetController().As<PetController>()) {
+      using State = PetController::ControllerState;
+      const State state = pet->GetState();
+      if (state == State::OffMesh || state == State::Mounting || state == State::UnMounting) return true;
+      if (pet->IsOnMeshState() && pet->CurrentTarget()) return true;
+    }
   }
   // There with no panel up yet: the camera swings in, or the panel loads.
   const Weak<SetTarget> there = SetTarget::Current();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,14 @@ class Monkey {
   // The steps of the home's errands that no journey step takes, since they look at the screen first.
   /// Gives whether the line is one of these, and then in `done` whether it got done.
   bool RunOwnStep(std::string_view line, bool& done);
+  /// Runs a journey step, and once more after closing a message that covered what it needed. Gives whether it got done.
+  bool RunStep(const std::string& line);
+  /// Runs journey steps in turn until one does not get done. Gives whether all did.
+  bool RunSteps(std::span<const char* const> lines);
+  /// Buys at the open stall, or at the shop beside it once the stall has sold the player all that it sells them.
+  bool Buy();
+  /// Drags a muffin from the dock to the sell panel, or else another food that sells.
+  bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.
   bool GoIndoors();
   /// Once the camera has come to rest, drags the table from the dock to a spot of the floor of the pet's room that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -146,6 +147,32 @@ TEST_F(SandboxStepsTest, EveryFrameBeginsWithWhatEitherSideSentArrived) {
     driver.Advance(0.1f);
   }
   EXPECT_EQ(behind, std::vector<std::string>{});
+}
+
+// A connection that the sandbox drops in its poll, as one whose answer it loses, has ended at the client's end when the
+// frame that follows runs, however quick the network's thread: the client would otherwise write its next call on it in
+// one run and hear of the loss first in another.
+TEST_F(SandboxStepsTest, AConnectionThatThePollDropsHasEndedWhenTheFrameRuns) {
+  sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  driver.WaitUntil([] { return SocketOf(ServiceClass::SyncServer) != nullptr; }, "the sync server's session to open");
+  const int port = SocketOf(ServiceClass::SyncServer)->LocalPort();
+  bool dropped = false;
+  bool stillOpen = false;
+  // After the sandbox's own, which the first step added.
+  driver.OnFrame([&] {
+    const std::vector<sandbox::Sandbox::Sent> sent = server.SentToPeers();
+    if (std::ranges::find(sent, port, &sandbox::Sandbox::Sent::peerPort) != sent.end()) return;
+    dropped = true;
+    const WebSocket* socket = SocketOf(ServiceClass::SyncServer);
+    stillOpen |= socket && socket->LocalPort() == port && socket->IsOpen();
+  });
+  server.Plan(
+      {.serviceClass = ServiceClass::SyncServer, .type = PlxSyncMessageTypes::MOVE_PLAYER, .losesAnswer = true});
+  SyncingServices::MovePlayer(ServiceManager::GetSession()->Player()->activePlayerAvatar->oid, {1, 0, 1},
+                              Quaternion::Identity(), false);
+  driver.Step();
+  EXPECT_TRUE(dropped);
+  EXPECT_FALSE(stillOpen);
 }
 
 // The network's thread finishes a handshake, or receives an answer, whenever it is quick enough, such as from a sandbox

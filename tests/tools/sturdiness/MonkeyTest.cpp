@@ -264,6 +264,54 @@ TEST(MonkeyTest, SellsWhenATapHasJustSentThePetToTheStall) {
   driver.Finish();
 }
 
+// A tap on a ride sends the pet there, and while it jumps on, a tap on the stall is lost: the errand waits until it
+// sits. The stall sells each player three things and then thanks them instead of showing its button, and the errand
+// buys at the shop beside it from then on.
+TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSoldAll) {
+  Driver driver({.name = "monkey-buys"});
+  for (const char* step : {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2",
+                           "tap Spinner", "advance 0.2"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {});
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID flower = run.IdOf("items", "Sunflower");
+  const PlxOID bear = run.IdOf("items", "Teddy Bear");
+  const int flowers = UnplacedInSandbox(run.Server(), ada, flower);
+  const int bears = UnplacedInSandbox(run.Server(), ada, bear);
+
+  for (int purchase = 1; purchase <= 4; ++purchase)
+    EXPECT_TRUE(monkey.GoAbout("buy")) << purchase << "\n" << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 3);
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1);
+  driver.Finish();
+}
+
+// Once the muffins that the player began with are sold or eaten, the errand sells other food, and none that does not
+// sell.
+TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
+  Driver driver({.name = "monkey-sells-apples"});
+  JourneyStep::Run(driver, "start");
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  const PlxOID apple = run.IdOf("items", "Apple");
+  run.Server().Transact([&] {
+    run.Server().Saved().Of<sandbox::Inventory>(ada).items.RemoveAll(
+        [&](const Ref<PlxPlayerItem>& item) { return item->itemID == muffin; });
+  });
+  for (const char* step :
+       {"sandbox gives ada \"Prize Muffin\" 2", "sandbox gives ada \"Apple\" 3", "start as ada", "patience 30"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {});
+
+  EXPECT_TRUE(monkey.GoAbout("sell")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_LT(UnplacedInSandbox(run.Server(), ada, apple), 3);
+  driver.Finish();
+}
+
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
 // errand that began meanwhile would start from the place being left.
 TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {
