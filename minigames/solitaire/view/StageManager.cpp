@@ -324,6 +324,7 @@ void StageManager::OnNewGamePressed(bool random) {
 }
 
 void StageManager::OnRestartPressed() {
+  OnClickAnywhere();
   if (logic.isGameOver) return;
   logic.Restart();
 }

@@ -81,14 +81,14 @@ TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
   EXPECT_LT(golden * 4, sampled) << golden << " of " << sampled << " points of the card are the marker's gold";
 }
 
-// The marker goes as soon as the player plays, draws or takes a play back, not when its time is up.
+// The marker goes as soon as the player plays, draws, takes a play back or deals again, not when its time is up.
 TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
   const Target marker = Target::Path("Hint");
   const auto shown = [&] {
     const auto objects = marker.Objects();
     return !objects.empty() && objects[0]->IsActive();
   };
-  for (const std::string_view touch : {"play", "draw", "undo"}) {
+  for (const std::string_view touch : {"play", "draw", "undo", "restart"}) {
     game->OnHintsPressed();
     RunFrames(1);
     ASSERT_TRUE(shown()) << touch;
@@ -96,6 +96,7 @@ TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
     if (touch == "play" && hinted >= 0) game->Tap(hinted);
     if (touch == "draw" || (touch == "play" && hinted < 0)) game->OnPressMoveCard();
     if (touch == "undo") game->OnUndoPressed();
+    if (touch == "restart") game->OnRestartPressed();
     RunFrames(1);
     EXPECT_FALSE(shown()) << touch;
   }
