@@ -1132,6 +1132,27 @@ TEST_F(MatchTest, APlayedMatchIsForgottenOnceEveryoneWhoPlayedItHasClosedItAndGo
   EXPECT_TRUE(again->awardSet.IsEmpty());
 }
 
+// One who was asked to a character's game and has not answered when it fills without them still finds it too late
+// to join after those who played it have closed it and gone: they do not play a game for several on their own.
+TEST_F(MatchTest, OneAskedToAGameThatWasPlayedOutAndForgottenCannotTakeItUpAlone) {
+  race = IdOf(sandbox, "quests", "Daily Hops");
+  const PlxOID instance = Create(cy);
+  EXPECT_EQ(Join(ada), instance);
+  EXPECT_EQ(Join(ben), instance);
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    Start(*player, instance);
+    Event(*player, instance, "Do.Hop");
+  }
+  for (ScriptedPlayer* player : {&ada, &ben}) {
+    ASSERT_EQ(player->Call<PlxCloseQuestSvc>(instance, race, PlxOID())->playerQuestState,
+              static_cast<int>(QuestState::CLOSED));
+    player->Call<PlxLogoutSvc>();
+  }
+  ASSERT_FALSE(MatchOf(sandbox, instance));
+  EXPECT_THROW(Accept(cy, instance), Refusal);
+  EXPECT_NE(Join(cy), instance);
+}
+
 // The time of a gathering lives only as long as the sandbox does; one that was under way when it stopped is not left
 // waiting for a full house.
 TEST_F(MatchTest, AGatheringUnderWayWhenTheSandboxStopsGetsItsWholeTimeAgain) {

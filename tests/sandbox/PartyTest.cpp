@@ -449,5 +449,24 @@ TEST_F(PartyTest, ThePartyOfOneWhoNeverCameIsTakenBackOnceItIsOver) {
   }
 }
 
+// A party that is over is not held open for ever by one who went without closing what they still had of it: a guest
+// who gave it up while it was on, or a copy that a world saved earlier left in the list of one who never came.
+TEST_F(PartyTest, APartyThatIsOverIsNotHeldOpenByOneWhoWentWithoutClosingIt) {
+  for (const bool gaveUp : {true, false}) {
+    const PlxOID over = Gather(ada, {&ben, &cy});
+    if (gaveUp) ben.Call<PlxAbandonQuestSvc>(over, party, PlxOID(), false);
+    Finish(ada, over);
+    const auto held = sandbox.Saved().Of<Journal>(ben.Id()).Find(over);
+    if (!gaveUp) held->SetState(QuestState::AVAILABLE);
+    const int before = Coins(sandbox, "ben");
+    ben.Call<PlxLogoutSvc>();
+    EXPECT_TRUE(held->IsClosed()) << (gaveUp ? "gave up" : "never came");
+    EXPECT_EQ(Coins(sandbox, "ben"), before) << "nothing is owed";
+    for (ScriptedPlayer* player : {&ada, &cy}) player->Call<PlxCloseQuestSvc>(over, party, PlxOID());
+    EXPECT_FALSE(PartyOf(sandbox, over)) << (gaveUp ? "gave up" : "never came");
+    ben.SignIn("ben", kTestPassword);
+  }
+}
+
 }  // namespace
 }  // namespace pelluna::sandbox

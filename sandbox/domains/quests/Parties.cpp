@@ -251,13 +251,21 @@ void LeaveParties(Sandbox& sandbox, PlxOID player) {
     LetGoOfParty(sandbox, party->instance);
   }
   // A party that is over, and that the player has no client left to close, closes for them as they go, as a game for
-  // two does: they are paid as the others are, and it is not held open for ever.
+  // two does: they are paid as the others are, and it is not held open for ever. What they gave up, or were given and
+  // never came to, closes as given up.
   for (const Ref<Match>& party : sandbox.Saved().Of<Parties>().parties.Clone()) {
     const auto attempt = sandbox.Saved().Of<Journal>(player).Find(party->instance);
-    if (!party->started || !attempt || attempt->State() != QuestState::COMPLETED ||
-        !sandbox.GetCatalogue().Find(kQuests, attempt->record->questID))
+    if (!party->started || !attempt) continue;
+    const QuestState state = attempt->State();
+    if (state == QuestState::COMPLETED && sandbox.GetCatalogue().Find(kQuests, attempt->record->questID)) {
+      Redeem(sandbox, player, *attempt);
+    } else if (state == QuestState::ABORTED || state == QuestState::AVAILABLE || state == QuestState::ACCEPTED) {
+      attempt->SetState(QuestState::CLOSED_ABORT);
+    } else if (state == QuestState::FAILED) {
+      attempt->SetState(QuestState::CLOSED_FAIL);
+    } else {
       continue;
-    Redeem(sandbox, player, *attempt);
+    }
     LetGoOfParty(sandbox, party->instance);
   }
 }

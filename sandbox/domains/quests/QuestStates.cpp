@@ -140,6 +140,10 @@ const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& ans
   const auto type = call.GetCatalogue().Find(kQuests, attempt->record->questID);
   Require(!type || !type->isMultiplayer || !type->asksToJoin || IsOpen(attempt->State()),
           PlxUserAC::QUEST_STATE_INVALID);
+  // Nor does one join a character's game whose match has gone, as one that was played out and forgotten before they
+  // answered: alone, they would play a game for several that never ends.
+  Require(match || !type || !type->asksToJoin || !type->isMultiplayer || type->isParty || !IsOpen(attempt->State()),
+          PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
   if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
     JoinMatch(call, *quest, *match);
   TakeUpMatch(call, attempt->record->oid);
