@@ -209,10 +209,33 @@ std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& a
 
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
   const Weak<Camera> viewer = GetCamera();
-  if (viewer && viewer->WorldToScreenPoint(inWorld(area.Center())).z <= 0) return std::nullopt;
-  const Rect onScreen =
-      Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
-  const Rect visible = onScreen.Intersection(Viewport());
+  std::optional<Rect> onScreen;
+  if (!viewer) {
+    onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
+  } else {
+    // Only what lies between the camera's near and far clip planes is drawn: in clip space, where -w <= z <= w.
+    const Matrix4 toClip = viewer->Projection() * viewer->WorldToView();
+    std::vector<Vector4> corners;
+    for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
+      corners.push_back(toClip * Vector4(inWorld(corner), 1));
+    for (const bool nearPlane : {true, false}) {
+      const auto inside = [&](Vector4 point) { return nearPlane ? point.z + point.w : point.w - point.z; };
+      std::vector<Vector4> kept;
+      for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector4 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (inside(a) >= 0) kept.push_back(a);
+        if ((inside(a) < 0) != (inside(b) < 0)) kept.push_back(a + (b - a) * (inside(a) / (inside(a) - inside(b))));
+      }
+      corners = std::move(kept);
+    }
+    const Rect view = viewer->PixelRect();
+    for (const Vector4 corner : corners) {
+      const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
+      onScreen = onScreen ? onScreen->Union(dot) : dot;
+    }
+    if (!onScreen) return std::nullopt;
+  }
+  const Rect visible = onScreen->Intersection(Viewport());
   return visible.IsEmpty() ? std::nullopt : std::optional(visible);
 }
 
