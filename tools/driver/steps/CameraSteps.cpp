@@ -3,11 +3,16 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/cameras/CameraBlender.h"
@@ -82,86 +87,280 @@ Outline OutlineOf(const Rect& area) {
   return {area.Min(), {area.Max().x, area.Min().y}, area.Max(), {area.Min().x, area.Max().y}};
 }
 
+/// A drawn part of a thing in the world, in world space: the vertices of a mesh as it is placed or bent now, or the
+/// corners of the box of a part that has no fixed shape, such as a cloud of particles or a bent line; and its
+/// triangles, three indices each.
+struct Part {
+  std::vector<Vector3> points;
+  std::vector<uint32_t> triangles;
+};
+
+/// The two triangles of each face of a box whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
+constexpr uint32_t kBoxTriangles[] = {0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
+                                      2, 3, 7, 2, 7, 6, 0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6};
+
+std::vector<Vector3> CornersOf(const Bounds& box, const Matrix4* place = nullptr) {
+  std::vector<Vector3> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
+                        (corner & 4 ? box.Max() : box.Min()).z};
+    corners.push_back(place ? place->MultiplyPoint(point) : point);
+  }
+  return corners;
+}
+
+/// What a renderer draws.
+Part PartOf(const Renderer& renderer) {
+  const Matrix4 place = renderer.Object()->WorldMatrix();
+  const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+  if (meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().positions.empty()) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer);
+    const MeshData bent = skinned ? skinned->Bake() : MeshData();
+    const MeshData& data = skinned ? bent : meshRenderer->mesh->Data();
+    Part part;
+    for (const Vector3 point : data.positions) part.points.push_back(place.MultiplyPoint(point));
+    part.triangles = data.Triangles();
+    return part;
+  }
+  const bool inWorld = dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const LineRenderer*>(&renderer);
+  return {inWorld ? CornersOf(renderer.WorldBounds()) : CornersOf(renderer.LocalBounds(), &place),
+          {std::begin(kBoxTriangles), std::end(kBoxTriangles)}};
+}
+
+/// The parts that the renderers at and below an object draw.
+std::vector<Part> PartsOf(const SceneObject& object) {
+  std::vector<Part> parts;
+  for (const Weak<Renderer>& renderer : object.FindAllInChildren<Renderer>()) {
+    if (renderer->IsActiveAndEnabled()) parts.push_back(PartOf(*renderer));
+  }
+  return parts;
+}
+
+/// A polygon in clip space cut to what lies between the near and the far clip planes, where -w <= z <= w.
+std::vector<Vector4> BetweenClipPlanes(std::vector<Vector4> polygon) {
+  for (const bool nearPlane : {true, false}) {
+    const auto side = [&](Vector4 point) { return nearPlane ? point.z + point.w : point.w - point.z; };
+    std::vector<Vector4> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vector4 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      const float da = side(a), db = side(b);
+      if (da >= 0) kept.push_back(a);
+      if ((da < 0) != (db < 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    polygon = std::move(kept);
+    if (polygon.empty()) break;
+  }
+  return polygon;
+}
+
 /// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
-/// projects it, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its area.
+/// projects it, whole, so that parts off the screen show as such, but only what of them lies between the camera's
+/// near and far clip planes, which is all that is drawn; for the interface, a text or a pixel, its area.
 /// `behind` when a part reaches behind the camera, where it has no place on the screen; `clipped` when some of it
-/// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn.
+/// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn. `seer` is the camera
+/// that shows it, and `shapes` are its parts, for a thing in the world.
 struct Drawn {
   std::vector<Outline> parts;
   bool behind = false;
   bool clipped = false;
+  Weak<Camera> seer;
+  std::vector<Part> shapes;
 };
+
+/// The camera that shows an object where it was sighted: the first that draws its layer to the screen and has it in
+/// its part of the screen.
+Weak<Camera> SeerOf(const SceneObject& object, const Rect& area) {
+  Weak<Camera> seer;
+  for (const Weak<Camera>& camera : Camera::All()) {
+    if (camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask)) continue;
+    const Rect view = camera->PixelRect();
+    const bool holds = view.Contains(area.Min()) && view.Contains(area.Max());
+    if (!seer || holds) seer = camera;
+    if (holds) break;
+  }
+  return seer;
+}
 
 Drawn DrawnBy(const Target::Sighting& seen) {
   const Weak<SceneObject>& object = seen.object;
   if (!object || object->GetComponent<UiRect>()) return {{OutlineOf(seen.area)}};
-  // Each drawn part as points around what it draws: the corners of a mesh as it is placed in the world, or of the
-  // box of a part that has no fixed shape, such as a cloud of particles, a bent line or a skin that its bones move.
-  std::vector<std::vector<Vector3>> boxes;
-  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
-    if (!renderer->IsActiveAndEnabled()) continue;
-    const Matrix4 place = renderer->Object()->WorldMatrix();
-    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer.Get());
-    if (meshRenderer && !dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer) && meshRenderer->mesh &&
-        !meshRenderer->mesh->Data().positions.empty()) {
-      std::vector<Vector3> points;
-      for (const Vector3 point : meshRenderer->mesh->Data().positions) points.push_back(place.MultiplyPoint(point));
-      boxes.push_back(std::move(points));
-      continue;
-    }
-    const bool inWorld = dynamic_cast<const ParticleSystem*>(renderer.Get()) ||
-                         dynamic_cast<const LineRenderer*>(renderer.Get()) ||
-                         dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get());
-    const Bounds box = inWorld ? renderer->WorldBounds() : renderer->LocalBounds();
-    std::vector<Vector3> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
-                          (corner & 4 ? box.Max() : box.Min()).z};
-      corners.push_back(inWorld ? point : place.MultiplyPoint(point));
-    }
-    boxes.push_back(std::move(corners));
-  }
-  if (boxes.empty()) return {{OutlineOf(seen.area)}};
-  std::function<std::optional<Vector2>(Vector3)> project;
-  bool clipped = false;
+  std::vector<Part> parts = PartsOf(*object);
+  if (parts.empty()) return {{OutlineOf(seen.area)}};
+  Drawn drawn;
   const Weak<Canvas> canvas = object->FindInParents<Canvas>();
   if (canvas && canvas->IsOverlay()) {
-    project = [&canvas](Vector3 corner) -> std::optional<Vector2> { return canvas->WorldToScreen(corner); };
-  } else {
-    Weak<Camera> seer;
-    for (const Weak<Camera>& camera : Camera::All()) {
-      if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
-      // The camera that the target was sighted by: the first that has it in its part of the screen.
-      const Rect view = camera->PixelRect();
-      if (!seer || (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max()))) seer = camera;
-      if (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max())) break;
+    for (const Part& part : parts) {
+      std::vector<Vector2> corners;
+      for (const Vector3 point : part.points) corners.push_back(canvas->WorldToScreen(point));
+      drawn.parts.push_back(Hull(std::move(corners)));
     }
-    if (!seer) return {{OutlineOf(seen.area)}};
-    const Matrix4 toClip = seer->Projection() * seer->WorldToView();
-    project = [seer, toClip, &clipped](Vector3 corner) -> std::optional<Vector2> {
-      const Vector3 point = seer->WorldToScreenPoint(corner);
-      if (point.z <= 0) return std::nullopt;
-      const Vector4 inClip = toClip * Vector4(corner, 1);
-      if (inClip.z < -inClip.w || inClip.z > inClip.w) clipped = true;
-      return Vector2(point.x, point.y);
-    };
+    return drawn;
   }
-  Drawn drawn;
-  for (const std::vector<Vector3>& box : boxes) {
+  const Weak<Camera> seer = SeerOf(*object, seen.area);
+  if (!seer) return {{OutlineOf(seen.area)}};
+  const Matrix4 toClip = seer->Projection() * seer->WorldToView();
+  const Rect view = seer->PixelRect();
+  const auto onScreen = [&](Vector4 point) {
+    return view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
+  };
+  for (const Part& part : parts) {
+    std::vector<Vector4> inClip;
+    bool cut = false;
+    for (const Vector3 point : part.points) {
+      inClip.push_back(toClip * Vector4(point, 1));
+      if (seer->WorldToScreenPoint(point).z <= 0) drawn.behind = true;
+      if (inClip.back().z < -inClip.back().w || inClip.back().z > inClip.back().w) cut = true;
+    }
+    drawn.clipped = drawn.clipped || cut;
     std::vector<Vector2> corners;
-    for (const Vector3 corner : box) {
-      const std::optional<Vector2> point = project(corner);
-      if (!point) {
-        drawn.behind = true;
+    if (!cut) {
+      for (const Vector4 point : inClip) corners.push_back(onScreen(point));
+    } else {
+      // Only what lies between the planes, triangle by triangle.
+      for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+        const std::vector<Vector4> kept = BetweenClipPlanes(
+            {inClip[part.triangles[i]], inClip[part.triangles[i + 1]], inClip[part.triangles[i + 2]]});
+        for (const Vector4 point : kept) corners.push_back(onScreen(point));
+      }
+    }
+    if (!corners.empty()) drawn.parts.push_back(Hull(std::move(corners)));
+  }
+  drawn.seer = seer;
+  drawn.shapes = std::move(parts);
+  return drawn;
+}
+
+/// Where a ray meets a triangle, as a distance along it: a triangle that is drawn only from its front, which faces the
+/// way from which it is seen clockwise, or only from its back, is met only from there.
+std::optional<float> Meets(const Ray& ray, Vector3 a, Vector3 b, Vector3 c, CullMode cull) {
+  const Vector3 ab = b - a, ac = c - a;
+  const float facing = Vector3::Dot(Vector3::Cross(ab, ac), ray.direction);
+  if ((cull == CullMode::Back && facing >= 0) || (cull == CullMode::Front && facing <= 0)) return std::nullopt;
+  const Vector3 across = Vector3::Cross(ray.direction, ac);
+  const float determinant = Vector3::Dot(ab, across);
+  if (std::abs(determinant) < 1e-12f) return std::nullopt;
+  const Vector3 from = ray.origin - a;
+  const float u = Vector3::Dot(from, across) / determinant;
+  if (u < 0 || u > 1) return std::nullopt;
+  const Vector3 up = Vector3::Cross(from, ab);
+  const float v = Vector3::Dot(ray.direction, up) / determinant;
+  if (v < 0 || u + v > 1) return std::nullopt;
+  const float distance = Vector3::Dot(ac, up) / determinant;
+  return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+/// Where a ray enters a box, if it does before `within`.
+std::optional<float> Enters(const Ray& ray, const Bounds& box, float within) {
+  float from = 0, to = within;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float origin = ray.origin[axis], way = ray.direction[axis];
+    const float low = box.Min()[axis], high = box.Max()[axis];
+    if (std::abs(way) < 1e-12f) {
+      if (origin < low || origin > high) return std::nullopt;
+      continue;
+    }
+    float a = (low - origin) / way, b = (high - origin) / way;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+    if (from > to) return std::nullopt;
+  }
+  return from;
+}
+
+/// The nearest distance along a ray at which it meets a part, if it does before `within`.
+std::optional<float> FirstMeeting(const Ray& ray, const Part& part, float within, CullMode cull) {
+  std::optional<float> first;
+  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+    const std::optional<float> at = Meets(ray, part.points[part.triangles[i]], part.points[part.triangles[i + 1]],
+                                          part.points[part.triangles[i + 2]], cull);
+    if (at && *at < within && (!first || *at < *first)) first = at;
+  }
+  return first;
+}
+
+/// A solid thing that may stand between the camera and a target, with its box, and its shape once it is needed.
+struct Solid {
+  Weak<Renderer> renderer;
+  Bounds box;
+  CullMode cull = CullMode::Back;
+  std::optional<Part> shape;
+};
+
+/// How many points of a target's surface are looked at, at most, to find what hides it.
+constexpr size_t kHiddenSamples = 400;
+/// What lies less than this share of the target's size in front of a point of it touches it, as the floor that a
+/// pet's feet sink into a little or the cushion that it sits in, rather than hiding it.
+constexpr float kTouching = 0.1f;
+
+/// Why some of a thing in the world is hidden from the camera that shows it by something solid in front of it, or
+/// nothing: the meshes that the camera draws before the transparent ones, outside the thing itself, are looked for
+/// between the camera and points of the thing's surface that the thing itself does not hide.
+std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
+  const Weak<Camera>& seer = drawn.seer;
+  if (!seer) return "";
+  std::optional<Bounds> extent;
+  size_t points = 0;
+  for (const Part& part : drawn.shapes) {
+    for (const Vector3 point : part.points) {
+      if (!extent) extent = Bounds(point, {});
+      extent->Encapsulate(point);
+    }
+    points += part.points.size();
+  }
+  if (!extent || points == 0) return "";
+  const Vector3 size = extent->Size();
+  const float touching = kTouching * std::max({size.x, size.y, size.z});
+
+  std::vector<Solid> solids;
+  for (DrawSource* source : DrawSource::AllShown()) {
+    auto* renderer = dynamic_cast<MeshRenderer*>(source);
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
+    if (renderer->Object()->IsInside(object) || !Layer::InMask(renderer->Object()->GetLayer(), seer->cullingMask))
+      continue;
+    const std::vector<Ref<Material>> materials = renderer->SharedMaterials();
+    if (std::any_of(materials.begin(), materials.end(),
+                    [](const Ref<Material>& material) { return material && material->Queue() > 2500; }))
+      continue;
+    const CullMode cull = materials.empty() || !materials.front() ? CullMode::Back : materials.front()->State().cull;
+    solids.push_back({renderer, renderer->WorldBounds(), cull, std::nullopt});
+  }
+  if (solids.empty()) return "";
+
+  const size_t stride = (points + kHiddenSamples - 1) / kHiddenSamples;
+  size_t looked = 0, hidden = 0;
+  std::string first;
+  size_t index = 0;
+  for (const Part& part : drawn.shapes) {
+    for (const Vector3 point : part.points) {
+      if (index++ % stride != 0) continue;
+      const Vector3 onScreen = seer->WorldToScreenPoint(point);
+      if (onScreen.z <= 0) continue;
+      ++looked;
+      const Ray ray = seer->ScreenPointToRay(onScreen.XY());
+      const float reach = Vector3::Dot(point - ray.origin, ray.direction) - touching;
+      if (reach <= 0) continue;
+      for (Solid& solid : solids) {
+        if (!solid.renderer || !Enters(ray, solid.box, reach)) continue;
+        if (!solid.shape) solid.shape = PartOf(*solid.renderer);
+        const std::optional<float> meeting = FirstMeeting(ray, *solid.shape, reach, solid.cull);
+        if (!meeting) continue;
+        // What lies behind the thing's own front, where that point is hidden already, hides nothing of it.
+        const bool behindItsFront = std::any_of(drawn.shapes.begin(), drawn.shapes.end(), [&](const Part& own) {
+          return FirstMeeting(ray, own, *meeting, CullMode::Off).has_value();
+        });
+        if (behindItsFront) continue;
+        if (first.empty()) {
+          first = fmt::format("{}, as at {:.0f},{:.0f}", solid.renderer->Object()->Path(), onScreen.x,
+                              Screen::Size().y - onScreen.y);
+        }
+        ++hidden;
         break;
       }
-      corners.push_back(*point);
     }
-    if (drawn.behind) return drawn;
-    drawn.parts.push_back(Hull(std::move(corners)));
   }
-  drawn.clipped = clipped;
-  return drawn;
+  if (hidden == 0) return "";
+  return fmt::format("part of it is hidden behind {} ({} of {} points of it)", first, hidden, looked);
 }
 
 // "with 8 to spare" asks for that many pixels between it and each edge of the screen, as for a mark that would
@@ -191,25 +390,59 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET [with PIXELS to spare
                                     }
                                   }
                                 }
-                                return "";
+                                return seen.front().object ? HiddenBy(seen.front().object, drawn) : "";
                               });
                             });
 
-// A camera that stands inside a tree or a character shows a wall of one colour. Judged by the box around each part
-// that the target draws, once the camera has come to rest.
+/// Whether a flat convex polygon in the world has some of it inside a box: what is left of it once each side of the
+/// box has cut it.
+bool Crosses(std::vector<Vector3> polygon, const Bounds& box) {
+  for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
+    for (const bool high : {false, true}) {
+      const float at = high ? box.Max()[axis] : box.Min()[axis];
+      const auto inside = [&](Vector3 point) { return high ? at - point[axis] : point[axis] - at; };
+      std::vector<Vector3> kept;
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float da = inside(a), db = inside(b);
+        if (da >= 0) kept.push_back(a);
+        if ((da < 0) != (db < 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+      }
+      polygon = std::move(kept);
+      if (polygon.empty()) break;
+    }
+  }
+  return !polygon.empty();
+}
+
+// A camera that stands inside a tree or a character, or so near one that its near clip plane cuts through it, shows a
+// wall of one colour. Judged by the box around each part that the target draws, once the camera has come to rest.
 const JourneyStep kStandsClear("camera stands clear of", "TARGET", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
   driver.WaitOut([&]() -> std::string {
     if (Camera::Main()->GetComponent<CameraBlender>()->IsBlending()) return "the camera is on its way";
     const auto objects = target.Objects();
     if (objects.empty()) return target.ToString() + " is not there";
-    const Vector3 eye = Camera::Main()->Object()->Position();
+    const Weak<Camera> camera = Camera::Main();
+    const Vector3 eye = camera->Object()->Position();
+    // What the near clip plane cuts through is drawn open, as a wall of one colour or the inside of a thing.
+    const std::vector<Vector3> nearPlane = {
+        camera->ViewportToWorldPoint({0, 0, camera->nearClip}), camera->ViewportToWorldPoint({1, 0, camera->nearClip}),
+        camera->ViewportToWorldPoint({1, 1, camera->nearClip}), camera->ViewportToWorldPoint({0, 1, camera->nearClip})};
     for (const Weak<SceneObject>& object : objects) {
       if (!object) continue;
       for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
-        if (renderer->IsActiveAndEnabled() && renderer->WorldBounds().Contains(eye)) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Bounds box = renderer->WorldBounds();
+        if (box.Contains(eye)) {
           return fmt::format("the camera, at {:.2f} {:.2f} {:.2f}, stands inside {}", eye.x, eye.y, eye.z,
                              renderer->Object()->Path());
+        }
+        if (Layer::InMask(renderer->Object()->GetLayer(), camera->cullingMask) && Crosses(nearPlane, box)) {
+          return fmt::format(
+              "the camera, at {:.2f} {:.2f} {:.2f}, stands so near {} that its near clip plane, "
+              "{:.2f} in front of it, cuts through it",
+              eye.x, eye.y, eye.z, renderer->Object()->Path(), camera->nearClip);
         }
       }
     }
@@ -421,9 +654,10 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   const Target other = Target::Read(words);
   WaitOutBoth(driver, one, other, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
     const Drawn a = DrawnBy(first), b = DrawnBy(second);
-    // Behind the camera a part has no outline; its area as sighted, cut to the view, stands for it.
-    const std::vector<Outline> partsA = a.behind ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
-    const std::vector<Outline> partsB = b.behind ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
+    // A thing that the camera sees only by the box around it has no outline of its parts; that box, as sighted and
+    // cut to the view, stands for it.
+    const std::vector<Outline> partsA = a.parts.empty() ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
+    const std::vector<Outline> partsB = b.parts.empty() ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
     float gap = std::numeric_limits<float>::max();
     for (const Outline& partA : partsA) {
       const Outline shownA = OnScreen(partA);
