@@ -267,6 +267,24 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
   EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
 }
 
+// A sign in the world that leans back is drawn narrower at its far edge than at its near one: the corners of the box
+// around it that it does not reach are no part of it, and the interface need not take a tap there. A gap between its
+// two halves still lets a tap through to nothing.
+TEST_F(DriverTest, TheInterfaceCoversASignInTheWorldAsItIsDrawn) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Sign: {Canvas: {mode: World}, rect: {size: [6, 3]}, position: [0, 0, 0], rotation: [50, 0, 0], Image: }
+    /Split:
+      Canvas: {mode: World}
+      rect: {size: [6, 3]}
+      position: [0, 4, 0]
+      /Left: {rect: {anchors: [0, 0, 0.45, 1]}, Image: }
+      /Right: {rect: {anchors: [0.55, 0, 1, 1]}, Image: }
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "interface covers Sign"}), "");
+  EXPECT_THAT(Run({"interface covers Split"}), HasSubstr("reaches nothing"));
+}
+
 // A row of two keys fits a panel as wide as both; the second of three sticks out at its side.
 TEST_F(DriverTest, AThingIsWithinAnotherOnlyWhenNoneOfItReachesOut) {
   content.Add("scenes/Row.yaml", R"yaml(

@@ -87,6 +87,14 @@ Outline OutlineOf(const Rect& area) {
   return {area.Min(), {area.Max().x, area.Min().y}, area.Max(), {area.Min().x, area.Max().y}};
 }
 
+bool Encloses(const Outline& outline, Vector2 p) {
+  if (outline.size() < 3) return false;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (Cross(outline[i], outline[(i + 1) % outline.size()], p) < 0) return false;
+  }
+  return true;
+}
+
 /// A drawn part of a thing in the world, in world space: the vertices of a mesh as it is placed or bent now, or the
 /// corners of the box of a part that has no fixed shape, such as a cloud of particles or a bent line; and its
 /// triangles, three indices each.
@@ -526,18 +534,29 @@ constexpr float kCoverStep = 2;
 constexpr float kCoverSettle = 1;
 
 /// The part of the screen that a piece of the interface takes: what of it shows and takes taps, and the gaps between
-/// those.
-std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece) {
+/// those. On a canvas in the world, which the camera may see at a slant, `slanted` also gets the outline around the
+/// corners of those parts as they are drawn, since the box around them then takes in corners that they do not.
+std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outline>* slanted = nullptr) {
   std::optional<Rect> area;
+  const Weak<Canvas> canvas = piece ? piece->FindInParents<Canvas>() : nullptr;
+  const bool inWorld = canvas && canvas->Mode() == CanvasMode::World;
+  std::vector<Vector2> corners;
   const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
     if (!object.IsActive()) return;
     const Weak<Graphic> graphic = object.GetComponent<Graphic>();
     if (graphic && graphic->IsEnabled() && graphic->CatchesPointer()) {
-      if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) area = area ? area->Union(*shown) : *shown;
+      if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) {
+        area = area ? area->Union(*shown) : *shown;
+        if (inWorld) {
+          for (const Vector3 corner : object.GetComponent<UiRect>()->WorldCorners())
+            corners.push_back(canvas->WorldToScreen(corner));
+        }
+      }
     }
     for (const Ref<SceneObject>& child : object.ChildList()) visit(*child);
   };
   if (piece) visit(*piece);
+  if (slanted && inWorld && corners.size() >= 3) *slanted = Hull(std::move(corners));
   return area;
 }
 
@@ -549,10 +568,12 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
   driver.Advance(kCoverSettle);
   const auto seen = target.Sightings();
   if (seen.empty()) throw JourneyError(target.ToString() + " does not show");
-  const std::optional<Rect> taken = AreaTaken(seen.front().object);
+  std::optional<Outline> slanted;
+  const std::optional<Rect> taken = AreaTaken(seen.front().object, &slanted);
   if (!taken) throw JourneyError(target.ToString() + " shows nothing that takes a tap");
   const Rect area = taken->Intersection(Rect({}, Screen::Size()));
   const auto check = [&](Vector2 point) {
+    if (slanted && !Encloses(*slanted, point)) return;
     const PointerHit hit = Pointers::TopHitAt(point);
     if (hit.isInterface) return;
     const std::string what = hit.object ? std::string(hit.object->Path().View()) : "nothing";
@@ -600,14 +621,6 @@ float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
   const float length = along.x * along.x + along.y * along.y;
   const float t = length > 0 ? std::clamp(((p.x - a.x) * along.x + (p.y - a.y) * along.y) / length, 0.0f, 1.0f) : 0;
   return Vector2::Distance(p, a + along * t);
-}
-
-bool Encloses(const Outline& outline, Vector2 p) {
-  if (outline.size() < 3) return false;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    if (Cross(outline[i], outline[(i + 1) % outline.size()], p) < 0) return false;
-  }
-  return true;
 }
 
 /// The gap between two convex outlines, 0 where they meet or one holds the other.
