@@ -101,7 +101,25 @@ bool Encloses(const Outline& outline, Vector2 p) {
 struct Part {
   std::vector<Vector3> points;
   std::vector<uint32_t> triangles;
+  /// Around the points, and around each run of kRun triangles, which lie near one another in most meshes.
+  Bounds box;
+  std::vector<Bounds> runs;
 };
+
+constexpr size_t kRun = 32;
+
+Part WithBox(Part part) {
+  for (size_t i = 0; i < part.points.size(); ++i) {
+    if (i == 0) part.box = Bounds(part.points[0], {});
+    part.box.Encapsulate(part.points[i]);
+  }
+  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+    const Vector3 corner = part.points[part.triangles[i]];
+    if (i % (3 * kRun) == 0) part.runs.emplace_back(corner, Vector3::Zero());
+    for (size_t k = 0; k < 3; ++k) part.runs.back().Encapsulate(part.points[part.triangles[i + k]]);
+  }
+  return part;
+}
 
 /// The two triangles of each face of a box whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
 constexpr uint32_t kBoxTriangles[] = {0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
@@ -128,11 +146,11 @@ Part PartOf(const Renderer& renderer) {
     Part part;
     for (const Vector3 point : data.positions) part.points.push_back(place.MultiplyPoint(point));
     part.triangles = data.Triangles();
-    return part;
+    return WithBox(std::move(part));
   }
   const bool inWorld = dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const LineRenderer*>(&renderer);
-  return {inWorld ? CornersOf(renderer.WorldBounds()) : CornersOf(renderer.LocalBounds(), &place),
-          {std::begin(kBoxTriangles), std::end(kBoxTriangles)}};
+  return WithBox({inWorld ? CornersOf(renderer.WorldBounds()) : CornersOf(renderer.LocalBounds(), &place),
+                  {std::begin(kBoxTriangles), std::end(kBoxTriangles)}});
 }
 
 /// The parts that the renderers at and below an object draw.
@@ -278,10 +296,18 @@ std::optional<float> Enters(const Ray& ray, const Bounds& box, float within) {
 
 /// The nearest distance along a ray at which it meets a part, if it does before `within`.
 std::optional<float> FirstMeeting(const Ray& ray, const Part& part, float within, CullMode cull) {
+  if (part.points.empty() || !Enters(ray, part.box, within)) return std::nullopt;
   std::optional<float> first;
+  // A journey waits on this every frame, over many thousands of triangles.
+  const Vector3* points = part.points.data();
+  const uint32_t* corners = part.triangles.data();
   for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
-    const std::optional<float> at = Meets(ray, part.points[part.triangles[i]], part.points[part.triangles[i + 1]],
-                                          part.points[part.triangles[i + 2]], cull);
+    if (i % (3 * kRun) == 0 && !Enters(ray, part.runs[i / (3 * kRun)], within)) {
+      i += 3 * (kRun - 1);
+      continue;
+    }
+    const std::optional<float> at =
+        Meets(ray, points[corners[i]], points[corners[i + 1]], points[corners[i + 2]], cull);
     if (at && *at < within && (!first || *at < *first)) first = at;
   }
   return first;
