@@ -261,7 +261,7 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
     /Core: {position: [2.5, 0, 0], model: {box: 0.5}}
     /Back: {position: [2.5, 0, 3], model: {box: [3, 3, 0.2]}}
   )yaml");
-  EXPECT_THAT(Run({"open Yard", "camera shows all of Hidden"}), HasSubstr("hidden behind Wall"));
+  EXPECT_THAT(Run({"open Yard", "camera shows all of Hidden"}), HasSubstr("Hidden behind Wall at"));
   EXPECT_EQ(Run({"camera shows all of Clear"}), "");
   SceneObject::Find("Wall")->SetActive(false);
   EXPECT_EQ(Run({"camera shows all of Hidden"}), "");

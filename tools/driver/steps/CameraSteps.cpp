@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
@@ -104,6 +105,8 @@ struct Part {
   /// Around the points, and around each run of kRun triangles, which lie near one another in most meshes.
   Bounds box;
   std::vector<Bounds> runs;
+  /// What draws it.
+  Weak<Renderer> renderer;
 };
 
 constexpr size_t kRun = 32;
@@ -157,7 +160,9 @@ Part PartOf(const Renderer& renderer) {
 std::vector<Part> PartsOf(const SceneObject& object) {
   std::vector<Part> parts;
   for (const Weak<Renderer>& renderer : object.FindAllInChildren<Renderer>()) {
-    if (renderer->IsActiveAndEnabled()) parts.push_back(PartOf(*renderer));
+    if (!renderer->IsActiveAndEnabled()) continue;
+    parts.push_back(PartOf(*renderer));
+    parts.back().renderer = renderer;
   }
   return parts;
 }
@@ -363,7 +368,14 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
 
   const size_t stride = (points + kHiddenSamples - 1) / kHiddenSamples;
   size_t looked = 0, hidden = 0;
-  std::string first;
+  // Each part of it that something hides, with what hides it, how often and where first.
+  struct Hiding {
+    const Part* part;
+    const Solid* solid;
+    int points;
+    Vector2 at;
+  };
+  std::vector<Hiding> hidings;
   size_t index = 0;
   for (const Part& part : drawn.shapes) {
     for (const Vector3 point : part.points) {
@@ -384,17 +396,27 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
           return FirstMeeting(ray, own, *meeting, CullMode::Off).has_value();
         });
         if (behindItsFront) continue;
-        if (first.empty()) {
-          first = fmt::format("{}, as at {:.0f},{:.0f}", solid.renderer->Object()->Path(), onScreen.x,
-                              Screen::Size().y - onScreen.y);
-        }
+        const auto known = std::find_if(hidings.begin(), hidings.end(), [&](const Hiding& hiding) {
+          return hiding.part == &part && hiding.solid == &solid;
+        });
+        if (known == hidings.end())
+          hidings.push_back({&part, &solid, 1, onScreen.XY()});
+        else
+          ++known->points;
         ++hidden;
         break;
       }
     }
   }
   if (hidden == 0) return "";
-  return fmt::format("part of it is hidden behind {} ({} of {} points of it)", first, hidden, looked);
+  std::vector<std::string> told;
+  for (const Hiding& hiding : hidings) {
+    const std::string part = hiding.part->renderer ? std::string(hiding.part->renderer->Object()->Path().View()) : "";
+    told.push_back(fmt::format("{} behind {} at {} points, as at {:.0f},{:.0f}", part,
+                               hiding.solid->renderer->Object()->Path(), hiding.points, hiding.at.x,
+                               Screen::Size().y - hiding.at.y));
+  }
+  return fmt::format("part of it is hidden, {} of {} points looked at: {}", hidden, looked, Text::Join("; ", told));
 }
 
 // "with 8 to spare" asks for that many pixels between it and each edge of the screen, as for a mark that would
