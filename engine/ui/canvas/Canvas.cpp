@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/Polygon.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
@@ -213,21 +214,12 @@ std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& a
   if (!viewer) {
     onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
   } else {
-    // Only what lies between the camera's near and far clip planes is drawn: in clip space, where -w <= z <= w.
+    // Only what lies between the camera's near and far clip planes is drawn.
     const Matrix4 toClip = viewer->Projection() * viewer->WorldToView();
     std::vector<Vector4> corners;
     for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
       corners.push_back(toClip * Vector4(inWorld(corner), 1));
-    for (const bool nearPlane : {true, false}) {
-      const auto inside = [&](Vector4 point) { return nearPlane ? point.z + point.w : point.w - point.z; };
-      std::vector<Vector4> kept;
-      for (size_t i = 0; i < corners.size(); ++i) {
-        const Vector4 a = corners[i], b = corners[(i + 1) % corners.size()];
-        if (inside(a) >= 0) kept.push_back(a);
-        if ((inside(a) < 0) != (inside(b) < 0)) kept.push_back(a + (b - a) * (inside(a) / (inside(a) - inside(b))));
-      }
-      corners = std::move(kept);
-    }
+    corners = BetweenClipPlanes(std::move(corners));
     const Rect view = viewer->PixelRect();
     for (const Vector4 corner : corners) {
       const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});

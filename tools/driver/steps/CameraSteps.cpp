@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/Polygon.h"
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -165,23 +166,6 @@ std::vector<Part> PartsOf(const SceneObject& object) {
     parts.back().renderer = renderer;
   }
   return parts;
-}
-
-/// A polygon in clip space cut to what lies between the near and the far clip planes, where -w <= z <= w.
-std::vector<Vector4> BetweenClipPlanes(std::vector<Vector4> polygon) {
-  for (const bool nearPlane : {true, false}) {
-    const auto side = [&](Vector4 point) { return nearPlane ? point.z + point.w : point.w - point.z; };
-    std::vector<Vector4> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vector4 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-      const float da = side(a), db = side(b);
-      if (da >= 0) kept.push_back(a);
-      if ((da < 0) != (db < 0)) kept.push_back(a + (b - a) * (da / (da - db)));
-    }
-    polygon = std::move(kept);
-    if (polygon.empty()) break;
-  }
-  return polygon;
 }
 
 /// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
@@ -454,19 +438,8 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET [with PIXELS to spare
 /// box has cut it.
 bool Crosses(std::vector<Vector3> polygon, const Bounds& box) {
   for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
-    for (const bool high : {false, true}) {
-      const float at = high ? box.Max()[axis] : box.Min()[axis];
-      const auto inside = [&](Vector3 point) { return high ? at - point[axis] : point[axis] - at; };
-      std::vector<Vector3> kept;
-      for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const float da = inside(a), db = inside(b);
-        if (da >= 0) kept.push_back(a);
-        if ((da < 0) != (db < 0)) kept.push_back(a + (b - a) * (da / (da - db)));
-      }
-      polygon = std::move(kept);
-      if (polygon.empty()) break;
-    }
+    polygon = CutPolygon(polygon, [&](Vector3 point) { return point[axis] - box.Min()[axis]; });
+    polygon = CutPolygon(polygon, [&](Vector3 point) { return box.Max()[axis] - point[axis]; });
   }
   return !polygon.empty();
 }
