@@ -267,6 +267,20 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
   EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
 }
 
+// Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and the board
+// that they stand on does not.
+TEST_F(DriverTest, TheCameraShowsAllOfWordsInTheWorldOnlyWhenNothingSolidHidesThem) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Board: {position: [0, 0, 0.1], model: {box: [4, 1, 0.1]}}
+    /Words: {Canvas: {mode: World}, rect: {size: [400, 60]}, scale: 0.01, Label: {text: Way out, size: 40}}
+    /Wall: {position: [-0.3, 0, -4], model: {box: [0.3, 2, 0.2]}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "camera shows all of \"Way out\""}), HasSubstr("Words behind Wall at"));
+  SceneObject::Find("Wall")->SetActive(false);
+  EXPECT_EQ(Run({"camera shows all of \"Way out\""}), "");
+}
+
 // A sign in the world that leans back is drawn narrower at its far edge than at its near one: the corners of the box
 // around it that it does not reach are no part of it, and the interface need not take a tap there. A gap between its
 // two halves still lets a tap through to nothing.

@@ -196,9 +196,37 @@ Weak<Camera> SeerOf(const SceneObject& object, const Rect& area) {
   return seer;
 }
 
+/// Points over what a text or a control on a canvas in the world draws, in world space, with the two triangles of the
+/// rectangle around them: its words, or the whole of its rectangle.
+Part FlatPartOf(const SceneObject& object) {
+  const Weak<Label> label = object.GetComponent<Label>();
+  const Rect area = label ? label->TextArea() : object.GetComponent<UiRect>()->Area();
+  Part part;
+  for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
+    part.points.push_back(object.TransformPoint({corner.x, corner.y, 0}));
+  part.triangles = {0, 1, 2, 0, 2, 3};
+  constexpr int kAcross = 8, kUp = 3;
+  for (int x = 0; x <= kAcross; ++x) {
+    for (int y = 0; y <= kUp; ++y)
+      part.points.push_back(
+          object.TransformPoint({area.x + area.width * x / kAcross, area.y + area.height * y / kUp, 0}));
+  }
+  return WithBox(std::move(part));
+}
+
 Drawn DrawnBy(const Target::Sighting& seen) {
   const Weak<SceneObject>& object = seen.object;
-  if (!object || object->GetComponent<UiRect>()) return {{OutlineOf(seen.area)}};
+  if (!object) return {{OutlineOf(seen.area)}};
+  if (const Weak<UiRect> rect = object->GetComponent<UiRect>()) {
+    // A canvas in the world is drawn among the world's things, and what stands in front of it hides it.
+    Drawn drawn{{OutlineOf(seen.area)}};
+    const Weak<Canvas> canvas = rect->RootCanvas();
+    if (canvas && canvas->Mode() == CanvasMode::World) {
+      drawn.seer = canvas->GetCamera();
+      drawn.shapes.push_back(FlatPartOf(*object));
+    }
+    return drawn;
+  }
   std::vector<Part> parts = PartsOf(*object);
   if (parts.empty()) return {{OutlineOf(seen.area)}};
   Drawn drawn;
@@ -395,7 +423,8 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
   if (hidden == 0) return "";
   std::vector<std::string> told;
   for (const Hiding& hiding : hidings) {
-    const std::string part = hiding.part->renderer ? std::string(hiding.part->renderer->Object()->Path().View()) : "";
+    const std::string part(hiding.part->renderer ? hiding.part->renderer->Object()->Path().View()
+                                                 : object->Path().View());
     told.push_back(fmt::format("{} behind {} at {} points, as at {:.0f},{:.0f}", part,
                                hiding.solid->renderer->Object()->Path(), hiding.points, hiding.at.x,
                                Screen::Size().y - hiding.at.y));
