@@ -78,6 +78,28 @@ MeshData SkinnedMeshRenderer::Bake() const {
   return data;
 }
 
+Bounds SkinnedMeshRenderer::LocalBounds() const {
+  if (!mesh) return {};
+  // A shape may move a part far from where it rests, as one that brings a grown pet's ears up, or shrink it away.
+  if (std::none_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float weight) { return weight > 0; }))
+    return mesh->GetBounds();
+  if (shapedFrom != mesh || shapedRevision != mesh->Revision() || shapedWeights != blendShapeWeights) {
+    MeshData shaped;
+    shaped.positions = mesh->Data().positions;
+    for (int index = 0; index < BlendShapeCount(); ++index) {
+      const float amount = Math::Clamp01(BlendShapeWeight(index) / 100);
+      if (!(amount > 0)) continue;
+      for (const BlendShape::Offset& offset : mesh->Data().blendShapes[index].offsets)
+        shaped.positions[offset.vertex] += offset.position * amount;
+    }
+    shapedBounds = shaped.ComputeBounds();
+    shapedFrom = mesh;
+    shapedRevision = mesh->Revision();
+    shapedWeights = blendShapeWeights;
+  }
+  return shapedBounds;
+}
+
 Bounds SkinnedMeshRenderer::WorldBounds() const {
   if (BoundsStillHold()) return worldBounds;
   // Each vertex is a mix of what its bones would make of it, so it lies within the box around all of those.
@@ -86,6 +108,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
   boundsMesh = mesh;
   boundsRevision = mesh ? mesh->Revision() : 0;
+  boundsWeights = blendShapeWeights;
   boundsPose = Object()->PoseVersion();
   boundsBones.clear();
   for (const Weak<SceneObject>& bone : bones) {
@@ -101,6 +124,7 @@ bool SkinnedMeshRenderer::BoundsStillHold() const {
   // little to work out.
   if (boundsPose == 0 || !mesh || boundsMesh.Get() != mesh.Get() || boundsRevision != mesh->Revision()) return false;
   if (boundsPose != Object()->PoseVersion() || boundsBones.size() != bones.size()) return false;
+  if (boundsWeights != blendShapeWeights) return false;
   for (size_t i = 0; i < bones.size(); ++i) {
     const SceneObject* object = bones[i].Get();
     if (boundsBones[i].first.Get() != object || (object && boundsBones[i].second != object->PoseVersion()))

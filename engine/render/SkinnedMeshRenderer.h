@@ -23,6 +23,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   /// The mesh as it is bent now, in the object's space.
   MeshData Bake() const;
+  /// The mesh with its blend shapes applied, before any bone.
+  Bounds LocalBounds() const override;
   Bounds WorldBounds() const override;
 
   /// In the order of the mesh's bones. Vertices of a missing one stay at rest.
@@ -36,7 +38,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   std::vector<Matrix4> BoneMatrices() const;
-  /// Whether the mesh, the object and every bone are as they were when the bounds were last worked out.
+  /// Whether the mesh, its blend shapes, the object and every bone are as they were when the bounds were last worked
+  /// out.
   bool BoundsStillHold() const;
   MeshData Blended() const;
   const Mesh& ShapeToDraw();
@@ -57,6 +60,13 @@ class SkinnedMeshRenderer : public MeshRenderer {
   mutable unsigned boundsRevision = 0;
   mutable uint32_t boundsPose = 0;
   mutable std::vector<std::pair<Weak<SceneObject>, uint32_t>> boundsBones;
+  mutable std::vector<float> boundsWeights;
+
+  // The box around the mesh with its blend shapes applied, and what that was made from.
+  mutable Bounds shapedBounds;
+  mutable Weak<Mesh> shapedFrom;
+  mutable unsigned shapedRevision = 0;
+  mutable std::vector<float> shapedWeights;
 };
 
 }  // namespace pelluna

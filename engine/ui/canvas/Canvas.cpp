@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/Polygon.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
@@ -89,7 +90,28 @@ void Canvas::SetMatch(std::optional<float> value) {
 Weak<Camera> Canvas::GetCamera() const {
   const Canvas& root = Root();
   if (root.mode == CanvasMode::Overlay) return nullptr;
-  return root.camera ? root.camera : Camera::Main();
+  if (root.camera) return root.camera;
+  if (root.mode == CanvasMode::World) {
+    const std::vector<Weak<Camera>> viewers = Viewers();
+    if (!viewers.empty()) return viewers.back();
+  }
+  return Camera::Main();
+}
+
+std::vector<Weak<Camera>> Canvas::Viewers() const {
+  const Canvas& root = Root();
+  if (root.mode != CanvasMode::World) {
+    const Weak<Camera> viewer = GetCamera();
+    return viewer ? std::vector{viewer} : std::vector<Weak<Camera>>{};
+  }
+  // Every camera that draws its layer draws it, and at each point of the screen the last of them to draw there shows
+  // it. One of its own is the only one that it is hit through, as long as that one draws its layer.
+  const int layer = Object()->GetLayer();
+  const auto drawsIt = [&](const Weak<Camera>& camera) { return Layer::InMask(layer, camera->cullingMask); };
+  if (root.camera) return drawsIt(root.camera) ? std::vector{root.camera} : std::vector<Weak<Camera>>{};
+  std::vector<Weak<Camera>> viewers = Camera::All();
+  std::erase_if(viewers, [&](const Weak<Camera>& camera) { return camera->target || !drawsIt(camera); });
+  return viewers;
 }
 
 Rect Canvas::Viewport() const {
@@ -175,7 +197,8 @@ std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& 
 
 std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
-  // A canvas in the world shows only while a camera that draws to the screen takes its layer.
+  // A canvas in the world shows only while a camera that draws to the screen takes its layer, and where the last of
+  // them draws it.
   if (Mode() == CanvasMode::World) {
     const int layer = Object()->GetLayer();
     const std::vector<Weak<Camera>> cameras = Camera::All();
@@ -187,21 +210,51 @@ std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& a
 
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
   const Weak<Camera> viewer = GetCamera();
-  if (viewer && viewer->WorldToScreenPoint(inWorld(area.Center())).z <= 0) return std::nullopt;
-  const Rect onScreen =
-      Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
-  const Rect visible = onScreen.Intersection(Viewport());
+  std::optional<Rect> onScreen;
+  if (!viewer) {
+    onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
+  } else {
+    // Only what lies between the camera's near and far clip planes is drawn.
+    const Matrix4 toClip = viewer->Projection() * viewer->WorldToView();
+    std::vector<Vector4> corners;
+    for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
+      corners.push_back(toClip * Vector4(inWorld(corner), 1));
+    corners = BetweenClipPlanes(std::move(corners));
+    const Rect view = viewer->PixelRect();
+    for (const Vector4 corner : corners) {
+      const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
+      onScreen = onScreen ? onScreen->Union(dot) : dot;
+    }
+    if (!onScreen) return std::nullopt;
+  }
+  const Rect visible = onScreen->Intersection(Viewport());
   return visible.IsEmpty() ? std::nullopt : std::optional(visible);
 }
 
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
-  if (!OwnsTree() || !Viewport().Contains(screenPoint)) return;
-  const Weak<Camera> viewer = GetCamera();
-  if (Mode() == CanvasMode::World && !(viewer && Layer::InMask(Object()->GetLayer(), viewer->cullingMask))) return;
+  if (!OwnsTree()) return;
+  if (Mode() != CanvasMode::World) {
+    if (Viewport().Contains(screenPoint)) CollectHitsThrough(GetCamera(), screenPoint, hits);
+    return;
+  }
+  // A canvas in the world is hit where the camera that draws it there shows it, which need not be the main one: a
+  // close-up in a corner of the screen, or one that draws only signs over the main camera's picture. Of two cameras
+  // that show it at that point, the one that draws last is seen.
+  const std::vector<Weak<Camera>> viewers = Viewers();
+  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
+    if (!(*viewer)->PixelRect().Contains(screenPoint)) continue;
+    const size_t before = hits.size();
+    CollectHitsThrough(*viewer, screenPoint, hits);
+    if (hits.size() > before) return;
+  }
+}
+
+void Canvas::CollectHitsThrough(const Weak<Camera>& viewer, Vector2 screenPoint, std::vector<PointerHit>& hits) {
   // What is drawn over all cameras is hit before what any of them sees.
   const bool overCameras = LiesOverCameras();
 
-  const Ray ray = ScreenRay(screenPoint);
+  const Ray ray = viewer ? viewer->ScreenPointToRay(screenPoint)
+                         : Ray({screenPoint.x, screenPoint.y, -kOverlayDepth}, Vector3::Forward());
   const Matrix4 toCanvas = Object()->InverseWorldMatrix();
   const Ray localRay(toCanvas.MultiplyPoint(ray.origin), toCanvas.MultiplyVector(ray.direction));
   const std::optional<Vector2> onCanvas = CanvasTree::PointOnPlane(Matrix4::Identity(), localRay);

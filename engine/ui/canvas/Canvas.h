@@ -46,8 +46,12 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   void SetHidesScreen(bool value) { hidesScreen = value; }
   CanvasMode Mode() const { return Root().mode; }
   void SetMode(CanvasMode value);
-  /// The camera that it is seen through: its own or else the main one. None for an overlay.
+  /// The camera that it is seen through: its own or else the main one. None for an overlay. In the world, without one
+  /// of its own, it is the last to draw of the cameras that draw its layer to the screen.
   Weak<Camera> GetCamera() const;
+  /// The cameras that show it on the screen, in the order in which they draw: its own, or in the world every enabled
+  /// one that draws its layer there.
+  std::vector<Weak<Camera>> Viewers() const;
   void SetCamera(const Weak<Camera>& value) { camera = value; }
   float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float value) { planeDistance = value; }
@@ -110,6 +114,7 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// From its own space to screen pixels, as it is drawn over all cameras.
   Matrix4 ToScreen() const;
   void Draw(DrawQueue& queue);
+  void CollectHitsThrough(const Weak<Camera>& viewer, Vector2 screenPoint, std::vector<PointerHit>& hits);
 
   int order = 0;
   bool hidesScreen = false;

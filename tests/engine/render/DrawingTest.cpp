@@ -220,6 +220,31 @@ material: unlit)");
   EXPECT_TRUE(renderer->IsVisible());
 }
 
+// Its bounds are those of the shape that is drawn: a blend shape that brings a part from far off into view makes it
+// seen, halfway it is still out of sight, and one that shrinks the part to nothing leaves a box of no size.
+TEST_F(Drawing, ASkinnedModelIsSeenWhereItsBlendShapesTakeIt) {
+  const auto body = content.Instantiate(R"(
+model:
+  bones: {Hip: {}}
+  parts: [{quad: 0.5, at: [100, 0, 0], bone: Hip, shapes: {Home: {move: [-100, 0, 0]}, Hide: {scale: 0}}}]
+material: unlit)");
+  const auto renderer = body->GetComponent<SkinnedMeshRenderer>();
+  const int home = renderer->BlendShapeIndex("Home");
+  EXPECT_FALSE(renderer->IsVisible());
+  renderer->SetBlendShapeWeight(home, 100);
+  EXPECT_TRUE(renderer->IsVisible());
+  EXPECT_EQ(renderer->WorldBounds().center, Vector3::Zero());
+  EXPECT_EQ(ColorAt(0, 0), "FFFFFF");
+  renderer->SetBlendShapeWeight(home, 50);
+  EXPECT_FALSE(renderer->IsVisible());
+  EXPECT_EQ(renderer->WorldBounds().center, Vector3(50, 0, 0));
+
+  renderer->SetBlendShapeWeight(home, 0);
+  EXPECT_EQ(renderer->LocalBounds().Size(), Vector3(0.5f, 0.5f, 0));
+  renderer->SetBlendShapeWeight(renderer->BlendShapeIndex("Hide"), 100);
+  EXPECT_EQ(renderer->LocalBounds().Size(), Vector3::Zero());
+}
+
 TEST_F(Drawing, AGlowLightsItsOutlineAndIsBrightestWhereItFacesTheEye) {
   const auto ball = content.Instantiate("{model: {sphere: 2}, material: {color: ff4040, outline: 40}}");
   const auto material = ball->GetComponent<Renderer>()->GetMaterial();

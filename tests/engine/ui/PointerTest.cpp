@@ -123,6 +123,54 @@ TEST_F(PointerTest, ACanvasInTheWorldShowsOnlyWhileACameraTakesItsLayer) {
   EXPECT_FALSE(Ui::VisibleArea(sign));
 }
 
+// Only what lies between the camera's clip planes is drawn: a sign past the far plane does not show, nor one nearer
+// than the near plane, and of a board that lies along the ground out past the far plane only what lies before it
+// shows, up to where the far plane, 50 ahead, cuts it 5 below the eye.
+TEST_F(PointerTest, ACanvasInTheWorldShowsOnlyBetweenTheClipPlanes) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: {nearClip: 1, farClip: 50}}");
+  const auto far = content.Instantiate("{Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 60], Image: }");
+  const auto near = content.Instantiate("{Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 0.5], Image: }");
+  const auto board = content.Instantiate(
+      "{Canvas: {mode: World}, rect: {size: [20, 100]}, position: [0, -5, 55], rotation: [90, 0, 0], Image: }");
+  EXPECT_FALSE(Ui::VisibleArea(far));
+  EXPECT_FALSE(Ui::VisibleArea(near));
+  ASSERT_TRUE(Ui::VisibleArea(board));
+  EXPECT_NEAR(Ui::VisibleArea(board)->YMax(), 360 * (1 - 0.1f / std::tan(Math::kDegToRad * 30)), 1);
+  EXPECT_EQ(Ui::VisibleArea(board)->y, 0);
+}
+
+// A canvas in the world is hit where the camera that draws it shows it: a camera that draws only the signs, from a
+// metre to the right of the main one, shows this sign left of the middle; a close-up in the right half of the screen
+// shows the mark larger there, over the main camera's picture, while the left half still shows the main camera's.
+TEST_F(PointerTest, ACanvasInTheWorldIsHitWhereTheCameraThatDrawsItShowsIt) {
+  const auto through = [](Vector2 point) {
+    std::string names;
+    for (const PointerHit& hit : Pointers::HitsAt(point))
+      names += hit.object->Name().Str() + "@" + (hit.camera ? hit.camera->Object()->Name().Str() : "") + " ";
+    return names;
+  };
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: {cullingMask: -1048577}}");
+  const auto sign = content.Instantiate(
+      "{name: Sign, layer: InWorldUI, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  const auto signs = content.Instantiate(
+      "{name: Signs, position: [1, 0, 0], Camera: {depth: 1, clear: Nothing, cullingMask: 1048576}}");
+  EXPECT_EQ(through({328, 360}), "Sign@Signs ");
+  EXPECT_EQ(through({640, 360}), "");
+  EXPECT_NEAR(Ui::VisibleArea(sign)->Center().x, 328, 2);
+  DestroyNow(signs);
+  DestroyNow(sign);
+
+  content.Instantiate(
+      "{name: Mark, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: , /Inner: {rect: {size: 0.2}, "
+      "Image: }}");
+  content.Instantiate("{name: CloseUp, position: [0, 0, 1], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}");
+  EXPECT_EQ(through({1100, 360}), "Mark@CloseUp ");
+  EXPECT_EQ(through({960, 360}), "Inner@CloseUp Mark@CloseUp ");
+  EXPECT_EQ(through({700, 360}), "Mark@CloseUp ");
+  EXPECT_EQ(through({500, 360}), "Mark@Eye ");
+  EXPECT_EQ(through({400, 360}), "");
+}
+
 TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {
   Show(R"(
 /Window: {rect: {size: 100}, Mask: , /Clipped: {rect: {size: 500}, Image: }}

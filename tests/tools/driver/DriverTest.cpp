@@ -181,7 +181,7 @@ TEST_F(DriverTest, TheCameraShowsNothingOutsideItsClipPlanes) {
     /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {fieldOfView: 60, nearClip: 2, farClip: 50}}
     /Far: {position: [0, 0, 45], model: {sphere: 2}}
     /Across: {position: [0, 0, 39], model: {sphere: 2}}
-    /Near: {position: [0, 0, -9], model: {sphere: 0.3}}
+    /Near: {position: [0.5, 0.3, -9], model: {sphere: 0.3}}
     /Field: {position: [0, -30, 490], model: {box: [400, 0.2, 1000]}}
   )yaml");
   EXPECT_EQ(Run({"open Yard", "see no Far", "see no Near", "see no Field", "see Across"}), "");
@@ -206,6 +206,97 @@ TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDraw) {
   EXPECT_THAT(Run({"apart Plank from Close"}), HasSubstr("Plank comes within 8 pixels of Close"));
   // The gap between an object's parts is not what it draws.
   EXPECT_EQ(Run({"apart Split from Between"}), "");
+}
+
+// What lies past the far clip plane is not drawn, so it crowds nothing: a rail that runs off along the ground ends on
+// the screen where the far plane cuts it, below a lamp that its far end would otherwise reach.
+TEST_F(DriverTest, ThingsInTheWorldAreApartByWhatTheyDrawBetweenTheClipPlanes) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {fieldOfView: 60, farClip: 50}}
+    /Rail: {position: [0, -2, 55], model: {box: [1, 0.2, 100]}}
+    /Lamp: {position: [0, -0.4, 20], model: {sphere: 0.6}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "apart Rail from Lamp"}), "");
+  FindInScene<Camera>()->farClip = 1000;
+  EXPECT_THAT(Run({"apart Rail from Lamp"}), HasSubstr("Rail comes within 8 pixels of Lamp"));
+}
+
+// Of a board that lies along the ground past the far clip plane, only what lies before that plane is drawn, and so a
+// lamp over its far end lies outside it on the screen.
+TEST_F(DriverTest, AThingIsWithinAnotherOnlyAsFarAsTheClipPlanesLetItBeDrawn) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {fieldOfView: 60, farClip: 50}}
+    /Board: {Canvas: {mode: World}, rect: {size: [20, 100]}, position: [0, -2, 55], rotation: [90, 0, 0], Image: }
+    /Lamp: {position: [0, -0.87, 20], model: {sphere: 0.4}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "within Lamp of Board"}), HasSubstr("Lamp reaches"));
+  FindInScene<Camera>()->farClip = 1000;
+  EXPECT_EQ(Run({"within Lamp of Board"}), "");
+}
+
+// A camera whose near clip plane cuts through a box shows it open, though the camera stands outside it; one that
+// stands further off, or whose near plane lies nearer to it, does not.
+TEST_F(DriverTest, TheCameraStandsClearOfWhatItsNearClipPlaneDoesNotCut) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {nearClip: 2}, CameraBlender: }
+    /Crate: {position: [0.5, 0, -8], model: {box: [2, 2, 1]}}
+    /Far: {position: [0, 0, -6], model: {box: [2, 2, 1]}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "camera stands clear of Crate"}), HasSubstr("near clip plane"));
+  EXPECT_EQ(Run({"camera stands clear of Far"}), "");
+  FindInScene<Camera>()->nearClip = 0.3f;
+  EXPECT_EQ(Run({"camera stands clear of Crate"}), "");
+}
+
+// Something solid between the camera and part of a ball hides that part; glass does not, nor what lies behind the
+// ball or inside it, nor the floor that it sinks into a little.
+TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 5, -10], rotation: [26.57, 0, 0], Camera: }
+    /Floor: {position: [0, -1.45, 0], model: {box: [12, 1, 8]}}
+    /Hidden: {position: [-2.5, 0, 0], model: {sphere: 2}}
+    /Wall: {position: [-1.8, 2, -4], model: {box: [1, 2, 0.2]}}
+    /Clear: {position: [2.5, 0, 0], model: {sphere: 2}}
+    /Pane: {position: [1.5, 2, -4], model: {box: [2, 2, 0.2], material: glass}}
+    /Core: {position: [2.5, 0, 0], model: {box: 0.5}}
+    /Back: {position: [2.5, 0, 3], model: {box: [3, 3, 0.2]}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "camera shows all of Hidden"}), HasSubstr("Hidden behind Wall at"));
+  EXPECT_EQ(Run({"camera shows all of Clear"}), "");
+  SceneObject::Find("Wall")->SetActive(false);
+  EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
+}
+
+// Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and the board
+// that they stand on does not.
+TEST_F(DriverTest, TheCameraShowsAllOfWordsInTheWorldOnlyWhenNothingSolidHidesThem) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Board: {position: [0, 0, 0.1], model: {box: [4, 1, 0.1]}}
+    /Words: {Canvas: {mode: World}, rect: {size: [400, 60]}, scale: 0.01, Label: {text: Way out, size: 40}}
+    /Wall: {position: [-0.3, 0, -4], model: {box: [0.3, 2, 0.2]}}
+  )yaml");
+  EXPECT_THAT(Run({"open Yard", "camera shows all of \"Way out\""}), HasSubstr("Words behind Wall at"));
+  SceneObject::Find("Wall")->SetActive(false);
+  EXPECT_EQ(Run({"camera shows all of \"Way out\""}), "");
+}
+
+// A sign in the world that leans back is drawn narrower at its far edge than at its near one: the corners of the box
+// around it that it does not reach are no part of it, and the interface need not take a tap there. A gap between its
+// two halves still lets a tap through to nothing.
+TEST_F(DriverTest, TheInterfaceCoversASignInTheWorldAsItIsDrawn) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /Sign: {Canvas: {mode: World}, rect: {size: [6, 3]}, position: [0, 0, 0], rotation: [50, 0, 0], Image: }
+    /Split:
+      Canvas: {mode: World}
+      rect: {size: [6, 3]}
+      position: [0, 4, 0]
+      /Left: {rect: {anchors: [0, 0, 0.45, 1]}, Image: }
+      /Right: {rect: {anchors: [0.55, 0, 1, 1]}, Image: }
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "interface covers Sign"}), "");
+  EXPECT_THAT(Run({"interface covers Split"}), HasSubstr("reaches nothing"));
 }
 
 // A row of two keys fits a panel as wide as both; the second of three sticks out at its side.

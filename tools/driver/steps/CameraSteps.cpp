@@ -3,11 +3,18 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/math/Polygon.h"
+#include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/cameras/CameraBlender.h"
@@ -82,86 +89,347 @@ Outline OutlineOf(const Rect& area) {
   return {area.Min(), {area.Max().x, area.Min().y}, area.Max(), {area.Min().x, area.Max().y}};
 }
 
+bool Encloses(const Outline& outline, Vector2 p) {
+  if (outline.size() < 3) return false;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (Cross(outline[i], outline[(i + 1) % outline.size()], p) < 0) return false;
+  }
+  return true;
+}
+
+/// A drawn part of a thing in the world, in world space: the vertices of a mesh as it is placed or bent now, or the
+/// corners of the box of a part that has no fixed shape, such as a cloud of particles or a bent line; and its
+/// triangles, three indices each.
+struct Part {
+  std::vector<Vector3> points;
+  std::vector<uint32_t> triangles;
+  /// Around the points, and around each run of kRun triangles, which lie near one another in most meshes.
+  Bounds box;
+  std::vector<Bounds> runs;
+  /// What draws it.
+  Weak<Renderer> renderer;
+};
+
+constexpr size_t kRun = 32;
+
+Part WithBox(Part part) {
+  for (size_t i = 0; i < part.points.size(); ++i) {
+    if (i == 0) part.box = Bounds(part.points[0], {});
+    part.box.Encapsulate(part.points[i]);
+  }
+  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+    const Vector3 corner = part.points[part.triangles[i]];
+    if (i % (3 * kRun) == 0) part.runs.emplace_back(corner, Vector3::Zero());
+    for (size_t k = 0; k < 3; ++k) part.runs.back().Encapsulate(part.points[part.triangles[i + k]]);
+  }
+  return part;
+}
+
+/// The two triangles of each face of a box whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
+constexpr uint32_t kBoxTriangles[] = {0, 2, 6, 0, 6, 4, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
+                                      2, 3, 7, 2, 7, 6, 0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6};
+
+std::vector<Vector3> CornersOf(const Bounds& box, const Matrix4* place = nullptr) {
+  std::vector<Vector3> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
+                        (corner & 4 ? box.Max() : box.Min()).z};
+    corners.push_back(place ? place->MultiplyPoint(point) : point);
+  }
+  return corners;
+}
+
+/// What a renderer draws.
+Part PartOf(const Renderer& renderer) {
+  const Matrix4 place = renderer.Object()->WorldMatrix();
+  const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+  if (meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().positions.empty()) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer);
+    const MeshData bent = skinned ? skinned->Bake() : MeshData();
+    const MeshData& data = skinned ? bent : meshRenderer->mesh->Data();
+    Part part;
+    for (const Vector3 point : data.positions) part.points.push_back(place.MultiplyPoint(point));
+    part.triangles = data.Triangles();
+    return WithBox(std::move(part));
+  }
+  const bool inWorld = dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const LineRenderer*>(&renderer);
+  return WithBox({inWorld ? CornersOf(renderer.WorldBounds()) : CornersOf(renderer.LocalBounds(), &place),
+                  {std::begin(kBoxTriangles), std::end(kBoxTriangles)}});
+}
+
+/// The parts that the renderers at and below an object draw.
+std::vector<Part> PartsOf(const SceneObject& object) {
+  std::vector<Part> parts;
+  for (const Weak<Renderer>& renderer : object.FindAllInChildren<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    parts.push_back(PartOf(*renderer));
+    parts.back().renderer = renderer;
+  }
+  return parts;
+}
+
 /// What a target draws on the screen: for a thing in the world, the outline of each of its drawn parts as the camera
-/// projects it, whole, so that parts off the screen show as such; for the interface, a text or a pixel, its area.
+/// projects it, whole, so that parts off the screen show as such, but only what of them lies between the camera's
+/// near and far clip planes, which is all that is drawn; for the interface, a text or a pixel, its area.
 /// `behind` when a part reaches behind the camera, where it has no place on the screen; `clipped` when some of it
-/// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn.
+/// lies nearer than the camera's near clip plane or beyond its far one, and so is not drawn. `seer` is the camera
+/// that shows it, and `shapes` are its parts, for a thing in the world.
 struct Drawn {
   std::vector<Outline> parts;
   bool behind = false;
   bool clipped = false;
+  Weak<Camera> seer;
+  std::vector<Part> shapes;
 };
+
+/// The camera that shows an object where it was sighted: the first that draws its layer to the screen and has it in
+/// its part of the screen.
+Weak<Camera> SeerOf(const SceneObject& object, const Rect& area) {
+  Weak<Camera> seer;
+  for (const Weak<Camera>& camera : Camera::All()) {
+    if (camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask)) continue;
+    const Rect view = camera->PixelRect();
+    const bool holds = view.Contains(area.Min()) && view.Contains(area.Max());
+    if (!seer || holds) seer = camera;
+    if (holds) break;
+  }
+  return seer;
+}
+
+/// Points over what a text or a control on a canvas in the world draws, in world space, with the two triangles of the
+/// rectangle around them: its words, or the whole of its rectangle.
+Part FlatPartOf(const SceneObject& object) {
+  const Weak<Label> label = object.GetComponent<Label>();
+  const Rect area = label ? label->TextArea() : object.GetComponent<UiRect>()->Area();
+  Part part;
+  for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
+    part.points.push_back(object.TransformPoint({corner.x, corner.y, 0}));
+  part.triangles = {0, 1, 2, 0, 2, 3};
+  constexpr int kAcross = 8, kUp = 3;
+  for (int x = 0; x <= kAcross; ++x) {
+    for (int y = 0; y <= kUp; ++y)
+      part.points.push_back(
+          object.TransformPoint({area.x + area.width * x / kAcross, area.y + area.height * y / kUp, 0}));
+  }
+  return WithBox(std::move(part));
+}
 
 Drawn DrawnBy(const Target::Sighting& seen) {
   const Weak<SceneObject>& object = seen.object;
-  if (!object || object->GetComponent<UiRect>()) return {{OutlineOf(seen.area)}};
-  // Each drawn part as points around what it draws: the corners of a mesh as it is placed in the world, or of the
-  // box of a part that has no fixed shape, such as a cloud of particles, a bent line or a skin that its bones move.
-  std::vector<std::vector<Vector3>> boxes;
-  for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
-    if (!renderer->IsActiveAndEnabled()) continue;
-    const Matrix4 place = renderer->Object()->WorldMatrix();
-    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer.Get());
-    if (meshRenderer && !dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer) && meshRenderer->mesh &&
-        !meshRenderer->mesh->Data().positions.empty()) {
-      std::vector<Vector3> points;
-      for (const Vector3 point : meshRenderer->mesh->Data().positions) points.push_back(place.MultiplyPoint(point));
-      boxes.push_back(std::move(points));
-      continue;
+  if (!object) return {{OutlineOf(seen.area)}};
+  if (const Weak<UiRect> rect = object->GetComponent<UiRect>()) {
+    // A canvas in the world is drawn among the world's things, and what stands in front of it hides it.
+    Drawn drawn{{OutlineOf(seen.area)}};
+    const Weak<Canvas> canvas = rect->RootCanvas();
+    if (canvas && canvas->Mode() == CanvasMode::World) {
+      drawn.seer = canvas->GetCamera();
+      drawn.shapes.push_back(FlatPartOf(*object));
     }
-    const bool inWorld = dynamic_cast<const ParticleSystem*>(renderer.Get()) ||
-                         dynamic_cast<const LineRenderer*>(renderer.Get()) ||
-                         dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get());
-    const Bounds box = inWorld ? renderer->WorldBounds() : renderer->LocalBounds();
-    std::vector<Vector3> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 point{(corner & 1 ? box.Max() : box.Min()).x, (corner & 2 ? box.Max() : box.Min()).y,
-                          (corner & 4 ? box.Max() : box.Min()).z};
-      corners.push_back(inWorld ? point : place.MultiplyPoint(point));
-    }
-    boxes.push_back(std::move(corners));
+    return drawn;
   }
-  if (boxes.empty()) return {{OutlineOf(seen.area)}};
-  std::function<std::optional<Vector2>(Vector3)> project;
-  bool clipped = false;
+  std::vector<Part> parts = PartsOf(*object);
+  if (parts.empty()) return {{OutlineOf(seen.area)}};
+  Drawn drawn;
   const Weak<Canvas> canvas = object->FindInParents<Canvas>();
   if (canvas && canvas->IsOverlay()) {
-    project = [&canvas](Vector3 corner) -> std::optional<Vector2> { return canvas->WorldToScreen(corner); };
-  } else {
-    Weak<Camera> seer;
-    for (const Weak<Camera>& camera : Camera::All()) {
-      if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
-      // The camera that the target was sighted by: the first that has it in its part of the screen.
-      const Rect view = camera->PixelRect();
-      if (!seer || (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max()))) seer = camera;
-      if (view.Contains(seen.area.Min()) && view.Contains(seen.area.Max())) break;
+    for (const Part& part : parts) {
+      std::vector<Vector2> corners;
+      for (const Vector3 point : part.points) corners.push_back(canvas->WorldToScreen(point));
+      drawn.parts.push_back(Hull(std::move(corners)));
     }
-    if (!seer) return {{OutlineOf(seen.area)}};
-    const Matrix4 toClip = seer->Projection() * seer->WorldToView();
-    project = [seer, toClip, &clipped](Vector3 corner) -> std::optional<Vector2> {
-      const Vector3 point = seer->WorldToScreenPoint(corner);
-      if (point.z <= 0) return std::nullopt;
-      const Vector4 inClip = toClip * Vector4(corner, 1);
-      if (inClip.z < -inClip.w || inClip.z > inClip.w) clipped = true;
-      return Vector2(point.x, point.y);
-    };
+    return drawn;
   }
-  Drawn drawn;
-  for (const std::vector<Vector3>& box : boxes) {
+  const Weak<Camera> seer = SeerOf(*object, seen.area);
+  if (!seer) return {{OutlineOf(seen.area)}};
+  const Matrix4 toClip = seer->Projection() * seer->WorldToView();
+  const Rect view = seer->PixelRect();
+  const auto onScreen = [&](Vector4 point) {
+    return view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
+  };
+  for (const Part& part : parts) {
+    std::vector<Vector4> inClip;
+    bool cut = false;
+    for (const Vector3 point : part.points) {
+      inClip.push_back(toClip * Vector4(point, 1));
+      if (seer->WorldToScreenPoint(point).z <= 0) drawn.behind = true;
+      if (inClip.back().z < -inClip.back().w || inClip.back().z > inClip.back().w) cut = true;
+    }
+    drawn.clipped = drawn.clipped || cut;
     std::vector<Vector2> corners;
-    for (const Vector3 corner : box) {
-      const std::optional<Vector2> point = project(corner);
-      if (!point) {
-        drawn.behind = true;
+    if (!cut) {
+      for (const Vector4 point : inClip) corners.push_back(onScreen(point));
+    } else {
+      // Only what lies between the planes, triangle by triangle.
+      for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+        const std::vector<Vector4> kept = BetweenClipPlanes(
+            {inClip[part.triangles[i]], inClip[part.triangles[i + 1]], inClip[part.triangles[i + 2]]});
+        for (const Vector4 point : kept) corners.push_back(onScreen(point));
+      }
+    }
+    if (!corners.empty()) drawn.parts.push_back(Hull(std::move(corners)));
+  }
+  drawn.seer = seer;
+  drawn.shapes = std::move(parts);
+  return drawn;
+}
+
+/// Where a ray meets a triangle, as a distance along it: a triangle that is drawn only from its front, which faces the
+/// way from which it is seen clockwise, or only from its back, is met only from there.
+std::optional<float> Meets(const Ray& ray, Vector3 a, Vector3 b, Vector3 c, CullMode cull) {
+  const Vector3 ab = b - a, ac = c - a;
+  const float facing = Vector3::Dot(Vector3::Cross(ab, ac), ray.direction);
+  if ((cull == CullMode::Back && facing >= 0) || (cull == CullMode::Front && facing <= 0)) return std::nullopt;
+  const Vector3 across = Vector3::Cross(ray.direction, ac);
+  const float determinant = Vector3::Dot(ab, across);
+  if (std::abs(determinant) < 1e-12f) return std::nullopt;
+  const Vector3 from = ray.origin - a;
+  const float u = Vector3::Dot(from, across) / determinant;
+  if (u < 0 || u > 1) return std::nullopt;
+  const Vector3 up = Vector3::Cross(from, ab);
+  const float v = Vector3::Dot(ray.direction, up) / determinant;
+  if (v < 0 || u + v > 1) return std::nullopt;
+  const float distance = Vector3::Dot(ac, up) / determinant;
+  return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+/// Where a ray enters a box, if it does before `within`.
+std::optional<float> Enters(const Ray& ray, const Bounds& box, float within) {
+  float from = 0, to = within;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float origin = ray.origin[axis], way = ray.direction[axis];
+    const float low = box.Min()[axis], high = box.Max()[axis];
+    if (std::abs(way) < 1e-12f) {
+      if (origin < low || origin > high) return std::nullopt;
+      continue;
+    }
+    float a = (low - origin) / way, b = (high - origin) / way;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+    if (from > to) return std::nullopt;
+  }
+  return from;
+}
+
+/// The nearest distance along a ray at which it meets a part, if it does before `within`.
+std::optional<float> FirstMeeting(const Ray& ray, const Part& part, float within, CullMode cull) {
+  if (part.points.empty() || !Enters(ray, part.box, within)) return std::nullopt;
+  std::optional<float> first;
+  // A journey waits on this every frame, over many thousands of triangles.
+  const Vector3* points = part.points.data();
+  const uint32_t* corners = part.triangles.data();
+  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+    if (i % (3 * kRun) == 0 && !Enters(ray, part.runs[i / (3 * kRun)], within)) {
+      i += 3 * (kRun - 1);
+      continue;
+    }
+    const std::optional<float> at =
+        Meets(ray, points[corners[i]], points[corners[i + 1]], points[corners[i + 2]], cull);
+    if (at && *at < within && (!first || *at < *first)) first = at;
+  }
+  return first;
+}
+
+/// A solid thing that may stand between the camera and a target, with its box, and its shape once it is needed.
+struct Solid {
+  Weak<Renderer> renderer;
+  Bounds box;
+  CullMode cull = CullMode::Back;
+  std::optional<Part> shape;
+};
+
+/// How many points of a target's surface are looked at, at most, to find what hides it.
+constexpr size_t kHiddenSamples = 400;
+/// What lies less than this share of the target's size in front of a point of it touches it, as the floor that a
+/// pet's feet sink into a little or the cushion that it sits in, rather than hiding it.
+constexpr float kTouching = 0.1f;
+
+/// Why some of a thing in the world is hidden from the camera that shows it by something solid in front of it, or
+/// nothing: the meshes that the camera draws before the transparent ones, outside the thing itself, are looked for
+/// between the camera and points of the thing's surface that the thing itself does not hide.
+std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
+  const Weak<Camera>& seer = drawn.seer;
+  if (!seer) return "";
+  std::optional<Bounds> extent;
+  size_t points = 0;
+  for (const Part& part : drawn.shapes) {
+    for (const Vector3 point : part.points) {
+      if (!extent) extent = Bounds(point, {});
+      extent->Encapsulate(point);
+    }
+    points += part.points.size();
+  }
+  if (!extent || points == 0) return "";
+  const Vector3 size = extent->Size();
+  const float touching = kTouching * std::max({size.x, size.y, size.z});
+
+  std::vector<Solid> solids;
+  for (DrawSource* source : DrawSource::AllShown()) {
+    auto* renderer = dynamic_cast<MeshRenderer*>(source);
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
+    if (renderer->Object()->IsInside(object) || !Layer::InMask(renderer->Object()->GetLayer(), seer->cullingMask))
+      continue;
+    const std::vector<Ref<Material>> materials = renderer->SharedMaterials();
+    if (std::any_of(materials.begin(), materials.end(),
+                    [](const Ref<Material>& material) { return material && material->Queue() > 2500; }))
+      continue;
+    const CullMode cull = materials.empty() || !materials.front() ? CullMode::Back : materials.front()->State().cull;
+    solids.push_back({renderer, renderer->WorldBounds(), cull, std::nullopt});
+  }
+  if (solids.empty()) return "";
+
+  const size_t stride = (points + kHiddenSamples - 1) / kHiddenSamples;
+  size_t looked = 0, hidden = 0;
+  // Each part of it that something hides, with what hides it, how often and where first.
+  struct Hiding {
+    const Part* part;
+    const Solid* solid;
+    int points;
+    Vector2 at;
+  };
+  std::vector<Hiding> hidings;
+  size_t index = 0;
+  for (const Part& part : drawn.shapes) {
+    for (const Vector3 point : part.points) {
+      if (index++ % stride != 0) continue;
+      const Vector3 onScreen = seer->WorldToScreenPoint(point);
+      if (onScreen.z <= 0) continue;
+      ++looked;
+      const Ray ray = seer->ScreenPointToRay(onScreen.XY());
+      const float reach = Vector3::Dot(point - ray.origin, ray.direction) - touching;
+      if (reach <= 0) continue;
+      for (Solid& solid : solids) {
+        if (!solid.renderer || !Enters(ray, solid.box, reach)) continue;
+        if (!solid.shape) solid.shape = PartOf(*solid.renderer);
+        const std::optional<float> meeting = FirstMeeting(ray, *solid.shape, reach, solid.cull);
+        if (!meeting) continue;
+        // What lies behind the thing's own front, where that point is hidden already, hides nothing of it.
+        const bool behindItsFront = std::any_of(drawn.shapes.begin(), drawn.shapes.end(), [&](const Part& own) {
+          return FirstMeeting(ray, own, *meeting, CullMode::Off).has_value();
+        });
+        if (behindItsFront) continue;
+        const auto known = std::find_if(hidings.begin(), hidings.end(), [&](const Hiding& hiding) {
+          return hiding.part == &part && hiding.solid == &solid;
+        });
+        if (known == hidings.end())
+          hidings.push_back({&part, &solid, 1, onScreen.XY()});
+        else
+          ++known->points;
+        ++hidden;
         break;
       }
-      corners.push_back(*point);
     }
-    if (drawn.behind) return drawn;
-    drawn.parts.push_back(Hull(std::move(corners)));
   }
-  drawn.clipped = clipped;
-  return drawn;
+  if (hidden == 0) return "";
+  std::vector<std::string> told;
+  for (const Hiding& hiding : hidings) {
+    const std::string part(hiding.part->renderer ? hiding.part->renderer->Object()->Path().View()
+                                                 : object->Path().View());
+    told.push_back(fmt::format("{} behind {} at {} points, as at {:.0f},{:.0f}", part,
+                               hiding.solid->renderer->Object()->Path(), hiding.points, hiding.at.x,
+                               Screen::Size().y - hiding.at.y));
+  }
+  return fmt::format("part of it is hidden, {} of {} points looked at: {}", hidden, looked, Text::Join("; ", told));
 }
 
 // "with 8 to spare" asks for that many pixels between it and each edge of the screen, as for a mark that would
@@ -191,25 +459,48 @@ const JourneyStep kShowsAll("camera shows all of", "TARGET [with PIXELS to spare
                                     }
                                   }
                                 }
-                                return "";
+                                return seen.front().object ? HiddenBy(seen.front().object, drawn) : "";
                               });
                             });
 
-// A camera that stands inside a tree or a character shows a wall of one colour. Judged by the box around each part
-// that the target draws, once the camera has come to rest.
+/// Whether a flat convex polygon in the world has some of it inside a box: what is left of it once each side of the
+/// box has cut it.
+bool Crosses(std::vector<Vector3> polygon, const Bounds& box) {
+  for (int axis = 0; axis < 3 && !polygon.empty(); ++axis) {
+    polygon = CutPolygon(polygon, [&](Vector3 point) { return point[axis] - box.Min()[axis]; });
+    polygon = CutPolygon(polygon, [&](Vector3 point) { return box.Max()[axis] - point[axis]; });
+  }
+  return !polygon.empty();
+}
+
+// A camera that stands inside a tree or a character, or so near one that its near clip plane cuts through it, shows a
+// wall of one colour. Judged by the box around each part that the target draws, once the camera has come to rest.
 const JourneyStep kStandsClear("camera stands clear of", "TARGET", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
   driver.WaitOut([&]() -> std::string {
     if (Camera::Main()->GetComponent<CameraBlender>()->IsBlending()) return "the camera is on its way";
     const auto objects = target.Objects();
     if (objects.empty()) return target.ToString() + " is not there";
-    const Vector3 eye = Camera::Main()->Object()->Position();
+    const Weak<Camera> camera = Camera::Main();
+    const Vector3 eye = camera->Object()->Position();
+    // What the near clip plane cuts through is drawn open, as a wall of one colour or the inside of a thing.
+    const std::vector<Vector3> nearPlane = {
+        camera->ViewportToWorldPoint({0, 0, camera->nearClip}), camera->ViewportToWorldPoint({1, 0, camera->nearClip}),
+        camera->ViewportToWorldPoint({1, 1, camera->nearClip}), camera->ViewportToWorldPoint({0, 1, camera->nearClip})};
     for (const Weak<SceneObject>& object : objects) {
       if (!object) continue;
       for (const Weak<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
-        if (renderer->IsActiveAndEnabled() && renderer->WorldBounds().Contains(eye)) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Bounds box = renderer->WorldBounds();
+        if (box.Contains(eye)) {
           return fmt::format("the camera, at {:.2f} {:.2f} {:.2f}, stands inside {}", eye.x, eye.y, eye.z,
                              renderer->Object()->Path());
+        }
+        if (Layer::InMask(renderer->Object()->GetLayer(), camera->cullingMask) && Crosses(nearPlane, box)) {
+          return fmt::format(
+              "the camera, at {:.2f} {:.2f} {:.2f}, stands so near {} that its near clip plane, "
+              "{:.2f} in front of it, cuts through it",
+              eye.x, eye.y, eye.z, renderer->Object()->Path(), camera->nearClip);
         }
       }
     }
@@ -299,18 +590,29 @@ constexpr float kCoverStep = 2;
 constexpr float kCoverSettle = 1;
 
 /// The part of the screen that a piece of the interface takes: what of it shows and takes taps, and the gaps between
-/// those.
-std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece) {
+/// those. On a canvas in the world, which the camera may see at a slant, `slanted` also gets the outline around the
+/// corners of those parts as they are drawn, since the box around them then takes in corners that they do not.
+std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outline>* slanted = nullptr) {
   std::optional<Rect> area;
+  const Weak<Canvas> canvas = piece ? piece->FindInParents<Canvas>() : nullptr;
+  const bool inWorld = canvas && canvas->Mode() == CanvasMode::World;
+  std::vector<Vector2> corners;
   const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
     if (!object.IsActive()) return;
     const Weak<Graphic> graphic = object.GetComponent<Graphic>();
     if (graphic && graphic->IsEnabled() && graphic->CatchesPointer()) {
-      if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) area = area ? area->Union(*shown) : *shown;
+      if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) {
+        area = area ? area->Union(*shown) : *shown;
+        if (inWorld) {
+          for (const Vector3 corner : object.GetComponent<UiRect>()->WorldCorners())
+            corners.push_back(canvas->WorldToScreen(corner));
+        }
+      }
     }
     for (const Ref<SceneObject>& child : object.ChildList()) visit(*child);
   };
   if (piece) visit(*piece);
+  if (slanted && inWorld && corners.size() >= 3) *slanted = Hull(std::move(corners));
   return area;
 }
 
@@ -322,10 +624,12 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
   driver.Advance(kCoverSettle);
   const auto seen = target.Sightings();
   if (seen.empty()) throw JourneyError(target.ToString() + " does not show");
-  const std::optional<Rect> taken = AreaTaken(seen.front().object);
+  std::optional<Outline> slanted;
+  const std::optional<Rect> taken = AreaTaken(seen.front().object, &slanted);
   if (!taken) throw JourneyError(target.ToString() + " shows nothing that takes a tap");
   const Rect area = taken->Intersection(Rect({}, Screen::Size()));
   const auto check = [&](Vector2 point) {
+    if (slanted && !Encloses(*slanted, point)) return;
     const PointerHit hit = Pointers::TopHitAt(point);
     if (hit.isInterface) return;
     const std::string what = hit.object ? std::string(hit.object->Path().View()) : "nothing";
@@ -375,14 +679,6 @@ float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
   return Vector2::Distance(p, a + along * t);
 }
 
-bool Encloses(const Outline& outline, Vector2 p) {
-  if (outline.size() < 3) return false;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    if (Cross(outline[i], outline[(i + 1) % outline.size()], p) < 0) return false;
-  }
-  return true;
-}
-
 /// The gap between two convex outlines, 0 where they meet or one holds the other.
 float Gap(const Outline& one, const Outline& other) {
   if (Encloses(one, other.front()) || Encloses(other, one.front())) return 0;
@@ -427,9 +723,10 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   const Target other = Target::Read(words);
   WaitOutBoth(driver, one, other, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
     const Drawn a = DrawnBy(first), b = DrawnBy(second);
-    // Behind the camera a part has no outline; its area as sighted, cut to the view, stands for it.
-    const std::vector<Outline> partsA = a.behind ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
-    const std::vector<Outline> partsB = b.behind ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
+    // A thing that the camera sees only by the box around it has no outline of its parts; that box, as sighted and
+    // cut to the view, stands for it.
+    const std::vector<Outline> partsA = a.parts.empty() ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
+    const std::vector<Outline> partsB = b.parts.empty() ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
     float gap = std::numeric_limits<float>::max();
     for (const Outline& partA : partsA) {
       const Outline shownA = OnScreen(partA);
