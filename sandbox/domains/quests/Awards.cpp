@@ -24,6 +24,21 @@ Ref<PlxQuestAwardElement> ElementOf(const Award& award, int objectType, PlxOID s
   return element;
 }
 
+/// A statistic's element carries the assets of its currency, or else its own, among them the text that names it in
+/// the award window, since a statistic has no item whose name could stand there.
+Ref<PlxQuestAwardElement> StatElementOf(Sandbox& sandbox, const StatType& stat, const Award& award, PlxOID sender) {
+  const auto element = ElementOf(award, PlxZqObjectTypes::STATS_TYPE, sender);
+  Ref<PlxAssetContainer> assets = sandbox.GetCatalogue().Find(stat.oid).As<PlxAssetContainer>();
+  for (const Ref<PlxCurrency>& currency : sandbox.GetCatalogue().All(kCurrencies)) {
+    if (currency->statsTypeId == stat.oid) assets = currency;
+  }
+  if (!assets || !assets->assetMap || assets->assetMap.Count() == 0) return element;
+  element->asset = New<PlxAssetContainer>();
+  element->asset->Copy(assets);
+  element->asset->oid = stat.oid;
+  return element;
+}
+
 bool IsCollection(const QuestType& quest) {
   return quest.questType == "Collection" || quest.questType == "ContributedCollection";
 }
@@ -76,7 +91,7 @@ Granted Grant(Sandbox& sandbox, PlxOID player, const List<Award>& awards, PlxOID
     if (const auto stat = sandbox.GetCatalogue().Find(kStats, award.what)) {
       const PlxOID pet = stat->isAvatar ? sandbox.Saved().Of<Pets>(player).current : PlxOID();
       AddToStat(sandbox, player, stat->oid, award.count, pet);
-      granted.Add(ElementOf(award, PlxZqObjectTypes::STATS_TYPE, sender));
+      granted.Add(StatElementOf(sandbox, *stat, award, sender));
       continue;
     }
     const auto type = sandbox.GetCatalogue().Find(kItems, award.what);
