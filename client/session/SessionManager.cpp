@@ -111,13 +111,13 @@ Promise<> SessionManager::OpenSession(Ref<PlxSession>& slot, const String& host,
   const Deferred<> opened;
   session->ConnectionOpen.Add(this, [opened] { opened.Resolve(); });
   session->ConnectionRestored.Add(this, [opened] { opened.Resolve(); });  // When the first attempt has failed.
-  session->Disconnected.Add(this, &SessionManager::OnDisconnected);
-  session->ConnectionLost.Add(this, &SessionManager::OnConnectionLost);
-  session->ConnectionRestored.Add(this, &SessionManager::OnConnectionRestored);
+  session->Disconnected.Add(this, &SessionManager::SessionDisconnectedHandler);
+  session->ConnectionLost.Add(this, &SessionManager::SessionConnectionLostHandler);
+  session->ConnectionRestored.Add(this, &SessionManager::SessionConnectionRestoredHandler);
   session->ReconnectMessageHandler.Add(this, &SessionManager::SupplyReLogin);
   if (session->Open(host, port).status == ConnectionResultStatus::FailedToConnect) {
     Log::Error("Cannot connect to {}:{}", host, port);
-    OnDisconnected(session);
+    SessionDisconnectedHandler(session);
   } else {
     session->Update();
   }
@@ -138,7 +138,7 @@ bool SessionManager::IsUserServerOpen() const { return userSession && userSessio
 
 bool SessionManager::IsSyncServerOpen() const { return syncSession && syncSession->IsOpen(); }
 
-void SessionManager::OnDisconnected(Ref<PlxSession> session) {
+void SessionManager::SessionDisconnectedHandler(Ref<PlxSession> session) {
   // A handler may put a new session in the old one's place.
   if (session == userSession) {
     OnUserServerDisconnected.Raise(session);
@@ -149,7 +149,7 @@ void SessionManager::OnDisconnected(Ref<PlxSession> session) {
   }
 }
 
-void SessionManager::OnConnectionLost(Ref<PlxSession> session) {
+void SessionManager::SessionConnectionLostHandler(Ref<PlxSession> session) {
   if (session == userSession) {
     OnUserServerConnectionLost.Raise(session);
   } else {
@@ -157,7 +157,7 @@ void SessionManager::OnConnectionLost(Ref<PlxSession> session) {
   }
 }
 
-void SessionManager::OnConnectionRestored(Ref<PlxSession> session) {
+void SessionManager::SessionConnectionRestoredHandler(Ref<PlxSession> session) {
   (session == userSession ? OnUserServerConnectionRestored : OnSyncServerConnectionRestored).Raise();
 }
 

@@ -204,9 +204,9 @@ class SessionManager : public Component, public ISessionManager {
   };
 
   Promise<> OpenSession(Ref<PlxSession>& slot, const String& host, int port);
-  void OnDisconnected(Ref<PlxSession> session);
-  void OnConnectionLost(Ref<PlxSession> session);
-  void OnConnectionRestored(Ref<PlxSession> session);
+  void SessionDisconnectedHandler(Ref<PlxSession> session);
+  void SessionConnectionLostHandler(Ref<PlxSession> session);
+  void SessionConnectionRestoredHandler(Ref<PlxSession> session);
   void SupplyReLogin(Ref<PlxSession> session, Ref<PlxRequestMessage>* message);
   void HandleNotifyQueue();
 

@@ -77,9 +77,11 @@ void GameController::ExitGame() {
   if (std::exchange(isGameOver, true)) return;
   levelConstructor->Object()->SetActive(false);
   menu->SetActive(false);
-  CallAfter(1, [this] { gameUIController->Object()->SetActive(false); });
+  CallAfter(1, &GameController::ShowGameOver);
   ShowGameOverScreen(this);
 }
+
+void GameController::ShowGameOver() { gameUIController->Object()->SetActive(false); }
 
 Weak<SceneObject> GameController::ObjectAt(Cell cell) const {
   const Piece* piece = puzzle.board.At(cell);

@@ -43,6 +43,8 @@ class GameController : public GameView, public IScoreData, private PuzzleEvents 
   /// Reports the game, once.
   void ExitGame();
   bool IsGameOver() const { return isGameOver; }
+  /// Takes the HUD away, a second after the game has ended.
+  void ShowGameOver();
 
   void SwitchedOffMusic();
   /// The theme starts over in the next frame.

@@ -51,14 +51,14 @@ Item PushedItem(const Push& push) {
 
 // The signed-in player's own changes have been applied by their calls, so most handlers skip those.
 void HomeServices::ListenToPushes() {
-  Listen<PlxAddObjectNotify>(&HomeServices::OnAddObject);
-  Listen<PlxRemoveObjectNotify>(&HomeServices::OnRemoveObject);
-  Listen<PlxChangeObjectNotify>(&HomeServices::OnChangeObject);
-  Listen<PlxDestroyObjectNotify>(&HomeServices::OnDestroyObject);
-  Listen<PlxChangeObjectParentNotify>(&HomeServices::OnChangeObjectParent);
+  Listen<PlxAddObjectNotify>(&HomeServices::AddObjectNotify);
+  Listen<PlxRemoveObjectNotify>(&HomeServices::RemoveObjectNotify);
+  Listen<PlxChangeObjectNotify>(&HomeServices::ChangeObjectNotify);
+  Listen<PlxDestroyObjectNotify>(&HomeServices::DestroyObjectNotify);
+  Listen<PlxChangeObjectParentNotify>(&HomeServices::ChangeObjectParentNotify);
 }
 
-Promise<> HomeServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) {
+Promise<> HomeServices::AddObjectNotify(Ref<PlxAddObjectNotify::PlxRequest> push) {
   const PlxOID parentId = push->parentInstanceID;
   if (!IsHere(parentId) || IsSignedInPlayer(push->pid) || !IsItem(push->instanceID)) co_return;
   const Item item = PushedItem(*push);
@@ -74,7 +74,7 @@ Promise<> HomeServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) {
   }
 }
 
-void HomeServices::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push) {
+void HomeServices::ChangeObjectNotify(Ref<PlxChangeObjectNotify::PlxRequest> push) {
   if (!IsHere(push->parentInstanceID)) return;
   if (IsSignedInPlayer(push->pid) && !push->state.Contains("System")) return;
   Item held = GetDataObject(push->instanceID);
@@ -89,11 +89,11 @@ void HomeServices::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push) {
   UpdateData(push->parentInstanceID, held, changed);
 }
 
-void HomeServices::OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
+void HomeServices::RemoveObjectNotify(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
   if (!IsSignedInPlayer(push->pid) && IsItem(push->instanceID)) RemoveFrom(push->parentInstanceID, push->instanceID);
 }
 
-Promise<> HomeServices::OnDestroyObject(Ref<PlxDestroyObjectNotify::PlxRequest> push) {
+Promise<> HomeServices::DestroyObjectNotify(Ref<PlxDestroyObjectNotify::PlxRequest> push) {
   if (!IsHere(push->parentInstanceID)) co_return;
   co_await Delay(kDestroyDelay);
   RemoveFrom(push->parentInstanceID, push->instanceID);
@@ -107,7 +107,7 @@ void HomeServices::RemoveFrom(PlxOID parentId, PlxOID id) {
   }
 }
 
-void HomeServices::OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
+void HomeServices::ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
   if (IsSignedInPlayer(push->pid) || !push->oldParentID || !push->newParentID) return;
   if (push->oldParentID == collectionId && IsPet(push->newParentID))
     return GiveToPet(push->instanceID, push->newParentID, push->pid);

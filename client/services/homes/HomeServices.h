@@ -84,11 +84,11 @@ class HomeServices : public ServiceCollectionManager<PlxPlayerItem>, public IRul
   // In HomePushes.cpp.
   void ListenToPushes();
   bool IsHere(PlxOID parentId) const { return parentId == collectionId || GetDataObject(parentId); }
-  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
-  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
-  Promise<> OnDestroyObject(Ref<PlxDestroyObjectNotifyRequest> push);
-  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
+  Promise<> AddObjectNotify(Ref<PlxAddObjectNotifyRequest> push);
+  void ChangeObjectNotify(Ref<PlxChangeObjectNotifyRequest> push);
+  void RemoveObjectNotify(Ref<PlxRemoveObjectNotifyRequest> push);
+  Promise<> DestroyObjectNotify(Ref<PlxDestroyObjectNotifyRequest> push);
+  void ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotifyRequest> push);
   void RemoveFrom(PlxOID parentId, PlxOID id);
   void GiveToPet(PlxOID id, PlxOID petId, PlxOID ownerId);
 

@@ -11,8 +11,8 @@
 namespace pelluna {
 
 void PropertyEditingServices::OnBound(const Records&) {
-  Listen<PlxAddObjectNotify>(&PropertyEditingServices::OnAddObject);
-  Listen<PlxRemoveObjectNotify>(&PropertyEditingServices::OnRemoveObject);
+  Listen<PlxAddObjectNotify>(&PropertyEditingServices::OnAddObjectNotify);
+  Listen<PlxRemoveObjectNotify>(&PropertyEditingServices::OnRemoveObjectNotify);
 }
 
 Promise<> PropertyEditingServices::TryUpdateCollection(List<Ref<PlxOIDBooleanPair>> updateList) {
@@ -26,7 +26,7 @@ bool PropertyEditingServices::IsNews(PlxOID playerId, PlxOID parentId, PlxOID pi
          IsOfType(pieceId, PlxZqObjectTypes::PLAYER_MAZE_PIECES);
 }
 
-Promise<> PropertyEditingServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) {
+Promise<> PropertyEditingServices::OnAddObjectNotify(Ref<PlxAddObjectNotify::PlxRequest> push) {
   if (!IsNews(push->pid, push->parentInstanceID, push->instanceID)) co_return;
   const auto piece = New<PlxPlayerMazePiece>();
   piece->oid = push->instanceID;
@@ -35,7 +35,7 @@ Promise<> PropertyEditingServices::OnAddObject(Ref<PlxAddObjectNotify::PlxReques
   AddDataObjectRange(co_await Templates()->Resolve(Records{piece}));
 }
 
-void PropertyEditingServices::OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
+void PropertyEditingServices::OnRemoveObjectNotify(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
   if (IsNews(push->pid, push->parentInstanceID, push->instanceID)) RemoveDataObject(push->instanceID);
 }
 

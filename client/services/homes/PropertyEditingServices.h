@@ -17,8 +17,8 @@ class PropertyEditingServices : public ServiceCollectionManager<PlxPlayerMazePie
  private:
   void OnBound(const Records&) override;
   bool IsNews(PlxOID playerId, PlxOID parentId, PlxOID pieceId) const;
-  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
+  Promise<> OnAddObjectNotify(Ref<PlxAddObjectNotifyRequest> push);
+  void OnRemoveObjectNotify(Ref<PlxRemoveObjectNotifyRequest> push);
 };
 
 }  // namespace pelluna

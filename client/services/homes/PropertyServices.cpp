@@ -25,11 +25,11 @@ void PropertyServices::OnBound(const Records& stateZero) {
       for (const auto& property : stateZero) property->SetProfileAvatarData(*owner);
     }
   }
-  Listen<PlxAddObjectNotify>(&PropertyServices::OnAddObject);
-  Listen<PlxChangePlayerNotify>(&PropertyServices::OnChangePlayer);
-  Listen<PlxAddPlayerNotify>(&PropertyServices::OnAddPlayer);
-  Listen<PlxRemovePlayerNotify>(&PropertyServices::OnRemovePlayer);
-  Listen<PlxInterestListNotify>(&PropertyServices::OnInterestList);
+  Listen<PlxAddObjectNotify>(&PropertyServices::OnAddProperty);
+  Listen<PlxChangePlayerNotify>(&PropertyServices::ChangeCurrentPlayerAvatarNotify);
+  Listen<PlxAddPlayerNotify>(&PropertyServices::AddPlayer);
+  Listen<PlxRemovePlayerNotify>(&PropertyServices::RemovePlayer);
+  Listen<PlxInterestListNotify>(&PropertyServices::OnInterestListNotify);
   ListenTo(collectionId.ToString(), CallbackDelegate<AwardList>(this, &PropertyServices::OnAwardProperty));
 }
 
@@ -66,28 +66,28 @@ void PropertyServices::SetPetLocation(PlxOID propertyId, PlxOID petId) {
     property->currentPlayerAvatarId = property->oid == propertyId ? petId : PlxOID();
 }
 
-void PropertyServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) {
+void PropertyServices::OnAddProperty(Ref<PlxAddObjectNotify::PlxRequest> push) {
   if (!IsSignedInPlayer(push->pid) && IsOfType(push->instanceID, PlxZqObjectTypes::PLAYER_MAZE))
     TryGetDataObject(push->instanceID);
 }
 
-void PropertyServices::OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push) {
+void PropertyServices::ChangeCurrentPlayerAvatarNotify(Ref<PlxChangePlayerNotify::PlxRequest> push) {
   if (IsSignedInPlayer(push->pid)) SetPetLocation(push->buildingID, push->currentPlayerAvatarID);
 }
 
-void PropertyServices::OnAddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push) {
+void PropertyServices::AddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push) {
   if (push->pid != collectionId) return;
   const auto villager = push->playerVillagers.FirstOrDefault();
   SetPetLocation(push->lid, villager ? villager->oid : PlxOID());
 }
 
-void PropertyServices::OnRemovePlayer(Ref<PlxRemovePlayerNotify::PlxRequest> push) {
+void PropertyServices::RemovePlayer(Ref<PlxRemovePlayerNotify::PlxRequest> push) {
   if (push->pid == collectionId) SetPetLocation();
 }
 
-void PropertyServices::OnInterestList(Ref<PlxInterestListNotify::PlxRequest> push) {
-  for (const auto& added : push->adds) OnAddPlayer(added);
-  for (const auto& removed : push->removes) OnRemovePlayer(removed);
+void PropertyServices::OnInterestListNotify(Ref<PlxInterestListNotify::PlxRequest> push) {
+  for (const auto& added : push->adds) AddPlayer(added);
+  for (const auto& removed : push->removes) RemovePlayer(removed);
 }
 
 Promise<> PropertyServices::OnAwardProperty(AwardList awards) {

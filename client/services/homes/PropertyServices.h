@@ -26,11 +26,11 @@ class PropertyServices : public ServiceCollectionManager<PlxPlayerMaze> {
   /// With no ids, the pet is nowhere.
   void SetPetLocation(PlxOID propertyId = {}, PlxOID petId = {});
 
-  void OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
-  void OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
-  void OnAddPlayer(Ref<PlxAddPlayerNotifyRequest> push);
-  void OnRemovePlayer(Ref<PlxRemovePlayerNotifyRequest> push);
-  void OnInterestList(Ref<PlxInterestListNotifyRequest> push);
+  void OnAddProperty(Ref<PlxAddObjectNotifyRequest> push);
+  void ChangeCurrentPlayerAvatarNotify(Ref<PlxChangePlayerNotifyRequest> push);
+  void AddPlayer(Ref<PlxAddPlayerNotifyRequest> push);
+  void RemovePlayer(Ref<PlxRemovePlayerNotifyRequest> push);
+  void OnInterestListNotify(Ref<PlxInterestListNotifyRequest> push);
   Promise<> OnAwardProperty(AwardList awards);
 };
 

@@ -72,16 +72,16 @@ bool Merge(PlxPlayerAvatar& pet, const State& state, bool keepsBuilding) {
 
 // Every pet collection hears every push, so each handler first decides whether the push is its business.
 void AvatarServices::ListenToPushes() {
-  Listen<PlxAddPlayerNotify>(&AvatarServices::OnAddPlayer);
-  Listen<PlxAddObjectNotify>(&AvatarServices::OnAddObject);
-  Listen<PlxRemoveObjectNotify>(&AvatarServices::OnRemoveObject);
-  Listen<PlxChangeObjectNotify>(&AvatarServices::OnChangeObject);
-  Listen<PlxChangeObjectParentNotify>(&AvatarServices::OnChangeObjectParent);
-  Listen<PlxChangePlayerNotify>(&AvatarServices::OnChangePlayer);
-  Listen<PlxNotificationNotify>(&AvatarServices::OnAward, PlxNotificationNotify::AvatarChannel());
+  Listen<PlxAddPlayerNotify>(&AvatarServices::AddPlayerNotify);
+  Listen<PlxAddObjectNotify>(&AvatarServices::AddObjectNotify);
+  Listen<PlxRemoveObjectNotify>(&AvatarServices::RemoveObjectNotify);
+  Listen<PlxChangeObjectNotify>(&AvatarServices::ChangeObjectNotify);
+  Listen<PlxChangeObjectParentNotify>(&AvatarServices::ChangeObjectParentNotify);
+  Listen<PlxChangePlayerNotify>(&AvatarServices::ChangeCurrentPlayerAvatarNotify);
+  Listen<PlxNotificationNotify>(&AvatarServices::AwardNotificationHandler, PlxNotificationNotify::AvatarChannel());
 }
 
-Promise<> AvatarServices::OnAddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push) {
+Promise<> AvatarServices::AddPlayerNotify(Ref<PlxAddPlayerNotify::PlxRequest> push) {
   if (push->pid != collectionId) co_return;
   for (const auto& villager : push->playerVillagers) {
     if (GetDataObject(villager->oid)) RemoveDataObject(villager->oid, false);
@@ -92,7 +92,7 @@ Promise<> AvatarServices::OnAddPlayer(Ref<PlxAddPlayerNotify::PlxRequest> push) 
   }
 }
 
-Promise<> AvatarServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) {
+Promise<> AvatarServices::AddObjectNotify(Ref<PlxAddObjectNotify::PlxRequest> push) {
   if (IsOfType(push->parentInstanceID, PlxZqObjectTypes::STATEFUL_INSTANCE)) co_return;
 
   if (push->pid == collectionId && IsPet(push->instanceID)) {
@@ -113,7 +113,7 @@ Promise<> AvatarServices::OnAddObject(Ref<PlxAddObjectNotify::PlxRequest> push) 
   }
 }
 
-void AvatarServices::OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
+void AvatarServices::RemoveObjectNotify(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
   if (IsSignedInPlayer(push->pid) || push->pid != collectionId) return;
   if (IsItem(push->instanceID)) {
     if (const Pet wearer = GetDataObject(push->parentInstanceID)) wearer->RemoveClothing(push->instanceID);
@@ -122,7 +122,7 @@ void AvatarServices::OnRemoveObject(Ref<PlxRemoveObjectNotify::PlxRequest> push)
   }
 }
 
-void AvatarServices::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push) {
+void AvatarServices::ChangeObjectNotify(Ref<PlxChangeObjectNotify::PlxRequest> push) {
   if (!push->state || push->pid != collectionId || !IsPet(push->instanceID)) return;
   const bool isServerMade = std::any_of(std::begin(kServerMadeKeys), std::end(kServerMadeKeys),
                                         [&](const char* key) { return push->state.Contains(key); });
@@ -130,20 +130,20 @@ void AvatarServices::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push)
   UpdateObjectState(push->instanceID, push->parentInstanceID, {}, {}, push->state, true);
 }
 
-Promise<> AvatarServices::OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
+Promise<> AvatarServices::ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
   if (push->pid != collectionId || !IsPet(push->instanceID)) co_return;
   if (!GetDataObject(push->instanceID)) co_await TryGetDataObject(push->instanceID);
   UpdateObjectState(push->instanceID, push->newParentID, push->newParentTemplateID, push->oldParentID, push->state,
                     false);
 }
 
-Promise<> AvatarServices::OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push) {
+Promise<> AvatarServices::ChangeCurrentPlayerAvatarNotify(Ref<PlxChangePlayerNotify::PlxRequest> push) {
   if (!PropertyId() || IsSignedInPlayer(push->pid) || !push->currentPlayerAvatarID) co_return;
   co_await TryGetDataObject(push->currentPlayerAvatarID);
   OnCurrentObjectChanged(push->currentPlayerAvatarID, push->synchronizeHome);
 }
 
-Promise<> AvatarServices::OnAward(Ref<PlxNotificationNotify::PlxRequest> push) {
+Promise<> AvatarServices::AwardNotificationHandler(Ref<PlxNotificationNotify::PlxRequest> push) {
   if (!push->oid || push->oid != NotificationId(PlxNotificationTypes::AWARD_OFFERRED)) co_return;
   if (push->pid != collectionId || !IsPet(push->objectID)) co_return;
   // The server gives a pet in this push alone, so a refused fetch, the first or the add's own, would leave the pet out

@@ -66,13 +66,13 @@ class AvatarServices : public ServiceCollectionManager<PlxPlayerAvatar, IAvatarC
 
   // In AvatarPushes.cpp.
   void ListenToPushes();
-  Promise<> OnAddPlayer(Ref<PlxAddPlayerNotifyRequest> push);
-  Promise<> OnAddObject(Ref<PlxAddObjectNotifyRequest> push);
-  void OnRemoveObject(Ref<PlxRemoveObjectNotifyRequest> push);
-  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
-  Promise<> OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
-  Promise<> OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
-  Promise<> OnAward(Ref<PlxNotificationNotifyRequest> push);
+  Promise<> AddPlayerNotify(Ref<PlxAddPlayerNotifyRequest> push);
+  Promise<> AddObjectNotify(Ref<PlxAddObjectNotifyRequest> push);
+  void RemoveObjectNotify(Ref<PlxRemoveObjectNotifyRequest> push);
+  void ChangeObjectNotify(Ref<PlxChangeObjectNotifyRequest> push);
+  Promise<> ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotifyRequest> push);
+  Promise<> ChangeCurrentPlayerAvatarNotify(Ref<PlxChangePlayerNotifyRequest> push);
+  Promise<> AwardNotificationHandler(Ref<PlxNotificationNotifyRequest> push);
   void UpdateObjectState(PlxOID petId, PlxOID parentId, PlxOID parentTemplateId, PlxOID previousParentId,
                          const Map<String, String>& state, bool keepsBuilding);
 

@@ -18,8 +18,8 @@
 namespace pelluna {
 
 void PlayerAvatarClothes::OnBound(const Records&) {
-  Listen<PlxChangeObjectNotify>(&PlayerAvatarClothes::OnChangeObject);
-  Listen<PlxChangeObjectParentNotify>(&PlayerAvatarClothes::OnChangeObjectParent);
+  Listen<PlxChangeObjectNotify>(&PlayerAvatarClothes::ChangeObjectNotify);
+  Listen<PlxChangeObjectParentNotify>(&PlayerAvatarClothes::ChangeObjectParentNotify);
 }
 
 Promise<> PlayerAvatarClothes::Initialize() {
@@ -53,7 +53,7 @@ Promise<Ref<PlxPlayerItem>> PlayerAvatarClothes::TryUpdateDataObject(Ref<PlxPlay
   co_return GetDataObject(item->oid);
 }
 
-void PlayerAvatarClothes::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> push) {
+void PlayerAvatarClothes::ChangeObjectNotify(Ref<PlxChangeObjectNotify::PlxRequest> push) {
   if (push->parentInstanceID != collectionId || !IsOfType(push->instanceID, PlxZqObjectTypes::INVENTORY)) return;
   const auto held = GetDataObject(push->instanceID);
   const auto state = PushedInt(push->state, "State");
@@ -64,7 +64,7 @@ void PlayerAvatarClothes::OnChangeObject(Ref<PlxChangeObjectNotify::PlxRequest> 
   UpdateDataObject(changed);
 }
 
-void PlayerAvatarClothes::OnChangeObjectParent(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
+void PlayerAvatarClothes::ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotify::PlxRequest> push) {
   if (IsSignedInPlayer(push->pid) || push->oldParentID != collectionId) return;
   Log::Info("ChangeObjectParentNotify = {}", push->instanceID);
   const auto held = GetDataObject(push->instanceID);

@@ -22,8 +22,8 @@ class PlayerAvatarClothes : public ServiceCollectionManager<PlxPlayerItem> {
  private:
   void OnBound(const Records&) override;
   Promise<> Initialize() override;
-  void OnChangeObject(Ref<PlxChangeObjectNotifyRequest> push);
-  void OnChangeObjectParent(Ref<PlxChangeObjectParentNotifyRequest> push);
+  void ChangeObjectNotify(Ref<PlxChangeObjectNotifyRequest> push);
+  void ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotifyRequest> push);
 };
 
 }  // namespace pelluna

@@ -14,7 +14,7 @@ namespace pelluna {
 using Profile = OtherPlayerServices::Profile;
 
 Promise<> OtherPlayerServices::Initialize() {
-  Listen<PlxChangePlayerNotify>(&OtherPlayerServices::OnChangePlayer);
+  Listen<PlxChangePlayerNotify>(&OtherPlayerServices::ChangePlayerAvatarNotify);
   co_return;
 }
 
@@ -45,7 +45,7 @@ Promise<List<Ref<PlxPlayerItem>>> OtherPlayerServices::GetContainerItems(PlxOID 
   co_return co_await Templates()->Resolve(answer->playerItems);
 }
 
-void OtherPlayerServices::OnChangePlayer(Ref<PlxChangePlayerNotify::PlxRequest> push) {
+void OtherPlayerServices::ChangePlayerAvatarNotify(Ref<PlxChangePlayerNotify::PlxRequest> push) {
   // The owner of the home that is being visited is followed by its properties.
   const auto home = GetSession()->CurrentHome();
   if (IsSignedInPlayer(push->pid) || (home && home->playerID == push->pid)) return;

@@ -35,7 +35,7 @@ class OtherPlayerServices : public ServiceCollectionManager<PlxOtherPlayerDetail
   Promise<> Initialize() override;
   Promise<Profile> TryGetDataObjectImpl(PlxOID playerId) override;
   Promise<Profile> Fetch(PlxOID playerId);
-  void OnChangePlayer(Ref<PlxChangePlayerNotifyRequest> push);
+  void ChangePlayerAvatarNotify(Ref<PlxChangePlayerNotifyRequest> push);
   Promise<> ChangeCurrentPet(Profile profile, PlxOID petId);
 };
 

@@ -24,8 +24,8 @@ enum Priority { kOrdinary, kScheduled, kUrgent };
 void SystemMessageServices::Initialize() {
   if (friends) return;
   friends = GetSessionContext()->AddService<FriendServices>();
-  friends->FriendSummons.Add(this, &SystemMessageServices::OnSummons);
-  ListenTo(PlxNotificationNotify::kChannel, PushListener(this, &SystemMessageServices::OnNotification));
+  friends->FriendSummons.Add(this, &SystemMessageServices::HandleSummons);
+  ListenTo(PlxNotificationNotify::kChannel, PushListener(this, &SystemMessageServices::NotificationHandler));
 }
 
 void SystemMessageServices::Cleanup() {
@@ -46,7 +46,7 @@ void SystemMessageServices::Offer(const Notice& notice, int priority, const Offe
               }));
 }
 
-void SystemMessageServices::OnNotification(Ref<PlxClientNotify> message) {
+void SystemMessageServices::NotificationHandler(Ref<PlxClientNotify> message) {
   const auto push = message.As<PlxNotificationNotify>();
   const auto body = push->Body();
   const auto kind = GetSessionContext()->AddService<CMSServices>()->Notification(body->oid);
@@ -63,7 +63,7 @@ void SystemMessageServices::OnNotification(Ref<PlxClientNotify> message) {
   }
 }
 
-void SystemMessageServices::OnSummons(Notice notice) {
+void SystemMessageServices::HandleSummons(Notice notice) {
   if (OnFriendsActivity.IsEmpty()) return queue.Enqueue(notice, kOrdinary);
   OnFriendsActivity.Raise(notice.push->Body()->pid, notice.type);
 }

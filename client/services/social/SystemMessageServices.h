@@ -30,8 +30,8 @@ class SystemMessageServices : public ServiceManager {
   void DeclineQuestInvite(PlxOID playerId, PlxOID playerQuestId);
 
  private:
-  void OnNotification(Ref<PlxClientNotify> message);
-  void OnSummons(Notice notice);
+  void NotificationHandler(Ref<PlxClientNotify> message);
+  void HandleSummons(Notice notice);
   template <class Offered, class... Details>
   void Offer(const Notice& notice, int priority, const Offered& event, const Details&... details);
 

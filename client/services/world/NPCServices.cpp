@@ -19,9 +19,9 @@ constexpr float kSecondsToLeave = 5;
 }  // namespace
 
 Promise<> NPCServices::Initialize() {
-  Listen<PlxRefreshQuestParentNotify>(&NPCServices::OnRefresh);
-  Listen<PlxUpdateNpcsNotify>(&NPCServices::OnUpdateNpcs);
-  Listen<PlxStopNpcNotify>(&NPCServices::OnStopNpc);
+  Listen<PlxRefreshQuestParentNotify>(&NPCServices::OnRefreshQuestParentNotify);
+  Listen<PlxUpdateNpcsNotify>(&NPCServices::OnUpdateNpcsNotify);
+  Listen<PlxStopNpcNotify>(&NPCServices::OnStopNpcsNotify);
   co_await GetNpcsByZoneId(collectionId);
 }
 
@@ -46,24 +46,24 @@ Promise<AwardList> NPCServices::SendClickEvent(Ref<PlxNPC> npc) {
   co_return awards;
 }
 
-bool NPCServices::ApplyScript(const PlxSyncNPC& update) {
+Ref<PlxNPC> NPCServices::UpdateNPC(const PlxSyncNPC& update) {
   const auto npc = GetDataObject(update.oid);
   if (npc && update.script && !update.script->actions.IsEmpty()) npc->SetCurrentScript(update.script);
-  return npc != nullptr;
+  return npc;
 }
 
-void NPCServices::OnRefresh(Ref<PlxRefreshQuestParentNotify::PlxRequest> push) {
+void NPCServices::OnRefreshQuestParentNotify(Ref<PlxRefreshQuestParentNotify::PlxRequest> push) {
   if (push->templateID == kRefreshEvent) GetNpcsByZoneId(collectionId);
 }
 
-void NPCServices::OnUpdateNpcs(Ref<PlxUpdateNpcsNotify::PlxRequest> push) {
+void NPCServices::OnUpdateNpcsNotify(Ref<PlxUpdateNpcsNotify::PlxRequest> push) {
   for (const auto& update : push->npcs) {
-    if (!ApplyScript(*update))
-      GetNpcsByZoneId(collectionId, update->script).Done(this, [this, update] { ApplyScript(*update); });
+    if (!UpdateNPC(*update))
+      GetNpcsByZoneId(collectionId, update->script).Done(this, [this, update] { UpdateNPC(*update); });
   }
 }
 
-Promise<> NPCServices::OnStopNpc(Ref<PlxStopNpcNotify::PlxRequest> push) {
+Promise<> NPCServices::OnStopNpcsNotify(Ref<PlxStopNpcNotify::PlxRequest> push) {
   const auto npc = GetDataObject(push->npcID);
   if (!npc) co_return;
   npc->Stop();

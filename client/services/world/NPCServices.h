@@ -23,12 +23,12 @@ class NPCServices : public ServiceCollectionManager<PlxNPC> {
 
  private:
   Promise<> Initialize() override;
-  /// False when the character is not held.
-  bool ApplyScript(const PlxSyncNPC& update);
+  /// None when the character is not held.
+  Ref<PlxNPC> UpdateNPC(const PlxSyncNPC& update);
 
-  void OnRefresh(Ref<PlxRefreshQuestParentNotifyRequest> push);
-  void OnUpdateNpcs(Ref<PlxUpdateNpcsNotifyRequest> push);
-  Promise<> OnStopNpc(Ref<PlxStopNpcNotifyRequest> push);
+  void OnRefreshQuestParentNotify(Ref<PlxRefreshQuestParentNotifyRequest> push);
+  void OnUpdateNpcsNotify(Ref<PlxUpdateNpcsNotifyRequest> push);
+  Promise<> OnStopNpcsNotify(Ref<PlxStopNpcNotifyRequest> push);
 };
 
 }  // namespace pelluna

@@ -112,22 +112,29 @@ Promise<> HomeLoader::PreparePet() {
 
 Promise<> HomeLoader::Resolve(Ref<PlxPlayerHome> home) {
   ShowLoadingScreen();
-  targetPlayerHome = home;
-  const auto templates = sessionContext->GetService<TemplateCacheService>();
-  co_await templates->Resolve(home->Properties());
-  if (IsDestroyed()) co_return;
+  co_await sessionContext->GetService<TemplateCacheService>()->Resolve(home->Properties());
+  if (!IsDestroyed()) co_await OnHomeChanged(home);
+}
 
+Promise<> HomeLoader::OnHomeChanged(Ref<PlxPlayerHome> home) {
+  targetPlayerHome = home;
   const auto isTarget = [this](const Ref<PlxPlayerMaze>& property) { return property->oid == buildingId; };
   if (!home->Properties().Any(isTarget)) buildingId = home->defaultPlayerMazeID;
-  const Ref<PlxPlayerMaze> property = home->Properties().Find(isTarget);
-  if (!property) throw Rejected("The home has no property");
+  if (!home->Properties().Any(isTarget)) throw Rejected("The home has no property");
   if (Session()->CurrentLocation() == buildingId) Session()->ExitBuilding();
   loadingComponent->InitPostLoadProgress(buildingId.ToString(), LoadingScreenManager::kLoadingYards);
   loadingComponent->InitPostLoadProgress(LoadingScreenManager::kMainCharacter,
                                          LoadingScreenManager::kLoadingMainCharacter);
 
   if (Session()->IAmHome()) co_await PlaceStrayPets();
-  co_await templates->Resolve(property->GetMazePieces());
+  if (!IsDestroyed()) co_await LoadTarget();
+}
+
+Promise<> HomeLoader::LoadTarget() {
+  const Ref<PlxPlayerMaze> property =
+      targetPlayerHome->Properties().Find([this](const auto& each) { return each->oid == buildingId; });
+  if (!property) throw Rejected("The property to land in has gone");
+  co_await sessionContext->GetService<TemplateCacheService>()->Resolve(property->GetMazePieces());
   if (!IsDestroyed()) co_await LoadScenes(property->homeTheme);
 }
 

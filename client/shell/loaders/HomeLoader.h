@@ -34,6 +34,10 @@ class HomeLoader final : public BaseLoader {
   /// Takes the pet off whatever it sits on.
   Promise<> PreparePet();
   Promise<> Resolve(Ref<PlxPlayerHome> home);
+  /// Marks what the loading screen waits for, and places the pets that stand nowhere.
+  Promise<> OnHomeChanged(Ref<PlxPlayerHome> home);
+  /// Loads the property to land in.
+  Promise<> LoadTarget();
   /// Puts the pets that stand nowhere onto the grounds.
   Promise<> PlaceStrayPets();
   Promise<> AfterLoad(List<String> postLoadComponents) override;

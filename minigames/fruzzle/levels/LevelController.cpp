@@ -99,8 +99,10 @@ void LevelController::LevelLose() {
 void LevelController::PlayJingle(const String& sound) {
   soundSheduler->PlaySound(sound);
   gameController->SwitchedOffMusic();
-  if (soundSheduler->music) CallAfter(kJingleSeconds, [this] { gameController->SetPlaySoundBoolToTrue(); });
+  if (soundSheduler->music) CallAfter(kJingleSeconds, &LevelController::SetPlayMusicToTrue);
 }
+
+void LevelController::SetPlayMusicToTrue() { gameController->SetPlaySoundBoolToTrue(); }
 
 void LevelController::ChangeLevel() {
   levelConstructor->DestroyLevel();

@@ -40,6 +40,7 @@ class LevelController : public Component {
   void LevelLose();
   void ChangeLevel();
   void PlayJingle(const String& sound);
+  void SetPlayMusicToTrue();
 
   Weak<SceneObject> logo;
   Weak<SceneObject> chooseLevelMenu;

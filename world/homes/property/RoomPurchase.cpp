@@ -57,6 +57,10 @@ Promise<> RoomPurchase::Carry() {
   const Item room = co_await ObtainRoom(roomOffer);
   declined = !room;
   if (declined) throw Rejected("Declined");
+  co_await FinalizePurchase(room, doorOffers);
+}
+
+Promise<> RoomPurchase::FinalizePurchase(Item room, Offers doorOffers) {
   if (!co_await property->PlaceItem(room, New<PlxInventoryPosition>(), cell.Index())) throw Rejected("Room refused");
   if (!firstRoom) RefreshMap();
   co_await PlaceDoors((co_await Shop()->BuyStoreItem(kHomeStore, doorOffers)).items);
@@ -69,6 +73,10 @@ Promise<RoomPurchase::Item> RoomPurchase::ObtainRoom(Ref<PlxStoreItem> offer) {
     if (const Item spare = owned.Find([](const Item& item) { return !item->IsItemPlaced(); })) co_return spare;
     if (!co_await Confirm(offer->price)) co_return nullptr;
   }
+  co_return co_await InitiatePurchase(offer);
+}
+
+Promise<RoomPurchase::Item> RoomPurchase::InitiatePurchase(Ref<PlxStoreItem> offer) {
   const Offers order{offer};
   const List<Item> bought = (co_await Shop()->BuyStoreItem(kHomeStore, order)).items;
   if (bought.IsEmpty()) throw Rejected("No room was delivered");

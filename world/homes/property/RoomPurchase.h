@@ -27,6 +27,10 @@ class RoomPurchase : public Counted {
   Promise<> Carry();
   /// Yields a room that was paid for earlier and never placed, or else a new one; none when the player declines.
   Promise<Item> ObtainRoom(Ref<PlxStoreItem> offer);
+  /// Pays for the room.
+  Promise<Item> InitiatePurchase(Ref<PlxStoreItem> offer);
+  /// Puts the room into the property, and buys and places its doors.
+  Promise<> FinalizePurchase(Item room, Offers doorOffers);
   Promise<bool> Confirm(int64_t price);
   void RefreshMap();
   Promise<> PlaceDoors(List<Item> doors);
