@@ -509,8 +509,8 @@ void Sandbox::ReleasePushes() {
 // An answer and the pushes that it caused leave as one message, so a client sees them in the same frame on every run.
 void Sandbox::Flush() {
   for (const Ref<Connection>& connection : connections) {
-    if (connection->closed || connection->outbox.empty()) continue;
-    connection->socket->Send(std::exchange(connection->outbox, {}));
+    if (connection->closed) continue;
+    if (!connection->outbox.empty()) connection->socket->Send(std::exchange(connection->outbox, {}));
     connection->unsentPushes.clear();
     connection->unsentAnswers.clear();
   }
