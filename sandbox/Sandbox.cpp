@@ -341,7 +341,7 @@ void Sandbox::HandleInbox(Connection& connection) {
     if (!request->Header().IsNotify()) Append(connection.outbox, answer);
     ReleasePushes();
     if (mishap && mishap->losesAnswer) {
-      KeepLostPushes(connection, *request);
+      KeepUnsentPushes(connection);
       connection.socket->Abort();
       connection.closed = true;
       return;
@@ -372,7 +372,10 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
     // The client asks again because the first answer was lost, and the pushes that left with it were lost too.
     Login::Remembered& earlier = login->answers.at(header.requestId);
     Bytes again = earlier.answer;
-    Append(again, std::exchange(earlier.pushes, {}));
+    const Bytes pushes = std::exchange(earlier.pushes, {});
+    Append(again, pushes);
+    Append(connection.unsentPushes, pushes);
+    connection.unsentAnswers.emplace_back(login, header.requestId);
     return again;
   }
 
@@ -395,25 +398,34 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
       if (receiver.Get() == &connection) Append(remembered.pushes, frame);
     }
     if (login->answers.size() > kRememberedAnswers) login->answers.erase(login->answers.begin());
+    connection.unsentAnswers.emplace_back(login, header.requestId);
   }
   if (connection.kind == ServiceClass::UserServer && connection.login && !connection.login->ended) {
     userLogins[connection.login->player] = connection.login;
-    // A login that has come back on this connection hears what it missed, after the answer to its re-login; an answer
-    // that is to be lost leaves that for the next.
-    if (!mishap || !mishap->losesAnswer) Append(answer, std::exchange(connection.login->waiting, {}));
+    // A login that has come back on this connection hears what it missed, after the answer to its re-login; a
+    // one-way message has no answer to carry it.
+    if (header.IsNotify()) return answer;
+    const Bytes missed = std::exchange(connection.login->waiting, {});
+    Append(answer, missed);
+    Append(connection.unsentPushes, missed);
   }
   return answer;
 }
 
-// The pushes that followed an answer that the connection lost tell of changes that the calls which the client makes
-// before it asks again may change once more, such as a sale after a purchase: delivered with the answer when it is
-// asked for again, they would tell the client of the coins as they were before the sale. So they follow the answer to
-// the re-login, ahead of what those calls send.
-void Sandbox::KeepLostPushes(Connection& connection, const PlxRequestMessage& request) {
-  const Ref<Login>& login = connection.login;
-  if (connection.kind != ServiceClass::UserServer || !login || login->ended || request.Header().IsNotify()) return;
-  const auto remembered = login->answers.find(request.Header().requestId);
-  if (remembered != login->answers.end()) Append(login->waiting, std::exchange(remembered->second.pushes, {}));
+// The pushes that a dropped connection had not sent yet tell of changes that the calls which the client makes before
+// it asks again may change once more, such as a sale after a purchase: delivered with the answers when they are asked
+// for again, they would tell the client of the coins as they were before the sale. So all of them, in the order they
+// happened, follow the answer to the re-login, ahead of what those calls send, and the answers come again without them.
+void Sandbox::KeepUnsentPushes(Connection& connection) {
+  const Ref<Login> login = connection.login;
+  if (connection.kind != ServiceClass::UserServer || !login || login->ended) return;
+  for (const auto& [answered, requestId] : std::exchange(connection.unsentAnswers, {})) {
+    if (const auto remembered = answered->answers.find(requestId); remembered != answered->answers.end())
+      remembered->second.pushes.clear();
+  }
+  Bytes kept = std::exchange(connection.unsentPushes, {});
+  Append(kept, login->waiting);
+  login->waiting = std::move(kept);
 }
 
 Bytes Sandbox::CarryOut(Connection& connection, const PlxRequestMessage& request) {
@@ -487,15 +499,20 @@ void Sandbox::Atomically(const std::function<void()>& change) {
 }
 
 void Sandbox::ReleasePushes() {
-  for (const auto& [connection, frame] : std::exchange(pushes, {})) Append(connection->outbox, frame);
+  for (const auto& [connection, frame] : std::exchange(pushes, {})) {
+    Append(connection->outbox, frame);
+    Append(connection->unsentPushes, frame);
+  }
   for (const auto& [login, frame] : std::exchange(waitingPushes, {})) Append(login->waiting, frame);
 }
 
 // An answer and the pushes that it caused leave as one message, so a client sees them in the same frame on every run.
 void Sandbox::Flush() {
   for (const Ref<Connection>& connection : connections) {
-    if (!connection->closed && !connection->outbox.empty())
-      connection->socket->Send(std::exchange(connection->outbox, {}));
+    if (connection->closed) continue;
+    if (!connection->outbox.empty()) connection->socket->Send(std::exchange(connection->outbox, {}));
+    connection->unsentPushes.clear();
+    connection->unsentAnswers.clear();
   }
 }
 

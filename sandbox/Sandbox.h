@@ -125,7 +125,7 @@ class Sandbox {
   void HandleInbox(Connection& connection);
   std::optional<Mishap> TakeMishap(Connection& connection, const MessageHeader& header);
   Bytes Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap);
-  void KeepLostPushes(Connection& connection, const PlxRequestMessage& request);
+  void KeepUnsentPushes(Connection& connection);
   Bytes CarryOut(Connection& connection, const PlxRequestMessage& request);
   Bytes Refuse(const MessageHeader& request, int code) const;
   void Atomically(const std::function<void()>& change);

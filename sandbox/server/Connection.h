@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/time/TimeSpan.h"
 #include "protocol/codec/FrameDecoder.h"
@@ -51,6 +53,10 @@ struct Connection : Counted {
   /// The first of the inbox is being delayed until this monotonic time.
   std::optional<TimeSpan> heldUntil;
   Bytes outbox;
+  /// Of the outbox: the pushes, in order, and the answers that a login remembers, so that what a connection loses
+  /// unsent can be told again in the order it happened.
+  Bytes unsentPushes;
+  std::vector<std::pair<Ref<Login>, int>> unsentAnswers;
   bool closed = false;
 
   /// In monotonic time: when it came, and when its last frame did.

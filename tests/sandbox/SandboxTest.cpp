@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <tuple>
 #include <variant>
 
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
+#include "protocol/codec/FrameDecoder.h"
+#include "protocol/messages/ZqMessageFactory.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"
@@ -48,8 +52,10 @@
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/session/PlxRequestMessage.h"
+#include "protocol/transport/WebSocket.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Site.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/social/Moderation.h"
 #include "sandbox/domains/things/Harvests.h"
@@ -192,6 +198,85 @@ TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnceAndItsPushesComeOnceM
   EXPECT_EQ(levels, (List<int>{1, 1, 0}));
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
   EXPECT_EQ(Coins(sandbox, "ada"), 70);
+}
+
+/// A connection of its own that sends what it is given in one go, as a client whose calls pile up between two turns
+/// of the sandbox, and keeps the balances of money that it is told of.
+struct BareLink {
+  explicit BareLink(Sandbox& sandbox)
+      : sandbox(sandbox), socket("127.0.0.1", sandbox.Port(), "/" + sandbox.ConnectionProof()) {
+    Until([&] { return socket.IsOpen(); });
+  }
+
+  /// False when the sandbox dropped the connection before it answered them all.
+  bool Ask(const std::vector<Ref<PlxRequestMessage>>& requests) {
+    Bytes together;
+    std::set<int> awaited;
+    for (const Ref<PlxRequestMessage>& each : requests) {
+      const Bytes frame = codec.EncodeFrame(*each);
+      together.insert(together.end(), frame.begin(), frame.end());
+      awaited.insert(each->RequestId());
+    }
+    socket.Send(together);
+    Until([&] {
+      while (const std::optional<Bytes> bytes = socket.TakeMessage()) frames.Append(*bytes);
+      while (const std::optional<ByteView> payload = frames.Next(codec)) {
+        const Ref<PlxMessage> message = codec.ReadMessage(*payload);
+        if (const auto stat = message.As<PlxChangePlayerStatNotify>()) balances.Add(stat->Body()->newLevel);
+        if (message->HasHeader() && !message.Is<PlxNotifyMsg>()) awaited.erase(message->RequestId());
+      }
+      ended = ended || socket.TakeEnding().has_value();
+      return awaited.empty() || ended;
+    });
+    return awaited.empty();
+  }
+
+  template <class Condition>
+  void Until(Condition isMet) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (sandbox.Poll(); !isMet(); sandbox.Poll()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      sandbox.WaitForActivity(TimeSpan::FromMilliseconds(1));
+    }
+  }
+
+  Sandbox& sandbox;
+  PlxBitProtocolCodec codec{New<ZqMessageFactory>()};
+  WebSocket socket;
+  FrameDecoder frames;
+  List<int> balances;
+  bool ended = false;
+};
+
+// Two calls reach the sandbox in one turn, and the connection is lost with the answer to the second, so the first
+// answer, unsent, goes with it. After the re-login the client sends both again: it hears of each balance once, in the
+// order of the calls, and ends with the one that is saved.
+TEST_F(SandboxTest, CallsLostTogetherTellTheirBalancesOnceAndInOrderAfterTheReLogin) {
+  const auto relogin = [&](BareLink& link) {
+    const PlxOID session = LoginOf(sandbox, ada.Id())->id;
+    return link.Ask({New<PlxRequestMessage>(PlxReLoginSvc::kClass, PlxReLoginSvc::kType,
+                                            New<PlxReLoginSvc::PlxRequest>(session, 0, ada.Encrypt("Ada"), nullptr))});
+  };
+  const auto sale = New<PlxRequestMessage>(
+      PlxSellItemSvc::kClass, PlxSellItemSvc::kType,
+      New<PlxSellItemSvc::PlxRequest>(List<Ref<PlxOIDIntPair>>{New<PlxOIDIntPair>(AdasItem("Apple"), 1)}));
+  const auto purchase = Purchase(sandbox, {{"Chair", 1}});
+  sandbox.Cut(ada.Id());
+  sandbox.Poll();
+
+  BareLink lost(sandbox);
+  ASSERT_TRUE(relogin(lost));
+  sandbox.Plan({.serviceClass = ServiceClass::UserServer, .type = PlxPurchaseItemsSvc::kType, .losesAnswer = true});
+  EXPECT_FALSE(lost.Ask({sale, purchase}));
+  const int saved = Coins(sandbox, "ada");
+  EXPECT_EQ(saved, 120 + 2 - 50);
+
+  BareLink back(sandbox);
+  ASSERT_TRUE(relogin(back));
+  ASSERT_TRUE(back.Ask({sale, purchase}));
+  EXPECT_EQ(back.balances, (List<int>{122, saved}));
+  EXPECT_EQ(Coins(sandbox, "ada"), saved);
+  EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
 }
 
 TEST_F(SandboxTest, StoredThingsAndAnswersHaveTheFormsThatTheClientReliesOn) {
