@@ -25,7 +25,14 @@ void GUIButtonBehaviour::OnPointerUp(const Ref<PointerEvent>&) {
   Slide(0, 0, originalShadowSize.y);
   const auto avatar = PlayerInstancesController::CurrentPlayerAvatar();
   const Weak<IPetBehaviour> pet = avatar ? avatar->GetPetController() : nullptr;
-  if (pet && pet->IsOnMeshState()) pet->Move(pet.As<Component>()->Object()->Position());
+  if (!pet || !pet->IsOnMeshState()) return;
+  pet->Move(pet.As<Component>()->Object()->Position());
+  PetStopped().Raise();
+}
+
+Event<>& GUIButtonBehaviour::PetStopped() {
+  static Event<> stopped;
+  return stopped;
 }
 
 void GUIButtonBehaviour::Slide(float depth, float shadowFrom, float shadowTo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/Vector2.h"
+#include "core/object/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "protocol/components/BaseController.h"
@@ -18,6 +19,10 @@ class GUIButtonBehaviour : public BaseController, public PointerDownHandler, pub
   void OnPointerDown(const Ref<PointerEvent>& event) override;
   void OnPointerUp(const Ref<PointerEvent>& event) override;
   void Start() override;
+
+  /// Raised when a release has stopped the player's pet. A walk that something else set off, to a character or a
+  /// machine, ends there too, and whatever waited for that walk to arrive must give up.
+  static Event<>& PetStopped();
 
  private:
   void Slide(float depth, float shadowFrom, float shadowTo);

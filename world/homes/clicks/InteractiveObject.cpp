@@ -5,6 +5,7 @@
 #include "client/shell/hud/GUIStackController.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/sound/MusicController.h"
+#include "client/shell/widgets/GUIButtonBehaviour.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -38,6 +39,7 @@ void InteractiveObject::Start() {
 }
 
 void InteractiveObject::OnDestroy() {
+  GUIButtonBehaviour::PetStopped().Remove(this, &InteractiveObject::CancelInteraction);
   RestoreInterface();
   SetTarget::OnDestroy();
 }
@@ -49,6 +51,9 @@ void InteractiveObject::OnPointerUp(const Ref<PointerEvent>& event) {
   if (const auto box = GetComponent<BoxCollider>(); box && disableCollider) box->SetEnabled(true);
   SetTarget::OnPointerDown(event);
   isTarget = OnSetTarget((restingPlace ? restingPlace : Object())->Position());
+  // A button of the HUD that stops the pet ends the walk here as well; else the HUD stayed hidden for good.
+  GUIButtonBehaviour::PetStopped().Remove(this, &InteractiveObject::CancelInteraction);
+  if (isTarget) GUIButtonBehaviour::PetStopped().Add(this, &InteractiveObject::CancelInteraction);
   if (isTarget && hideUI) HideInterface();
   TestCollider();
   event->Use();
