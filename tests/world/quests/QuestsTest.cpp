@@ -380,6 +380,33 @@ TEST_F(SharedQuests, AGameThatCameBackBegunBeginsOnceInTheClientThatAskedAgain) 
   }
 }
 
+// A player who leaves the place of a game she waits in and comes back finds her instance accepted in the list; no
+// accept answer lists its players then, yet she is one of them, and the others' comings and goings count from there.
+TEST_F(SharedQuests, AGameComeBackToWhileItWaitsCountsThePlayer) {
+  const auto list = Build("Race");
+  const Weak<QuestController> before = list->FindInChildren<QuestController>();
+  const auto waiting = before->GetPlayerQuest();
+  waiting->questState = static_cast<int>(QuestController::State::ACCEPTED);
+  const PlxOID self = BaseController::GetSession()->Player()->oid;
+
+  for (const bool shared : {true, false}) {
+    SCOPED_TRACE(shared ? "shared" : "alone");
+    before->GetQuest()->isMultiplayer = shared;
+    const auto again = Await(QuestController::Instantiate(SceneObject::Create("Again"), waiting, list, true, true));
+    ASSERT_TRUE(again);
+    driver.Advance(0.1f);
+    if (!shared) {
+      EXPECT_TRUE(again->JoinedPlayers().IsNone());
+      continue;
+    }
+    EXPECT_EQ(again->JoinedPlayers(), List<PlxOID>{self});
+    Notify(again, Kinds::NEW_PLAYER_JOINED, kBen);
+    EXPECT_EQ(again->JoinedPlayers(), (List<PlxOID>{self, kBen}));
+    Notify(again, Kinds::PLAYER_LEFT_QUEST, kBen);
+    EXPECT_EQ(again->JoinedPlayers(), List<PlxOID>{self});
+  }
+}
+
 TEST_F(SharedQuests, LeavingWithoutAScoreQuits) {
   const auto quest = Join<LFGGameQuestController>("Race");
   Await(quest->GameFinished(nullptr));

@@ -133,12 +133,22 @@ void QuestController::TakeUpInstance() {
   if (GetQuestStatus() == State::AVAILABLE && acceptOnCreate) {
     AcceptQuest(false);
   } else if (IsAccepted()) {
+    CountSelfAmongJoined();
     StartQuest();
   } else if (isFinished && redeemOnCompletion) {
     OnQuestCompleted.Raise(playerQuest);
   } else if (IsStarted() && CanSpawn()) {
     SpawnItems();
   }
+}
+
+void QuestController::CountSelfAmongJoined() {
+  // A shared instance that comes back accepted, as one whose place the player left while she waited, is one she has
+  // joined, though no accept answer has listed its players here.
+  const auto session = GetSession();
+  if (!IsMultiplayer() || !session || !session->Player()) return;
+  if (!joinedPlayers) joinedPlayers = List<PlxOID>::Create();
+  if (!joinedPlayers.Contains(session->Player()->oid)) joinedPlayers.Add(session->Player()->oid);
 }
 
 void QuestController::OnDestroy() {

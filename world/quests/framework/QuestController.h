@@ -239,6 +239,7 @@ class QuestController : public BaseController, public Instance {
   void SubscibeToNotifications();
   void SubscribeToCompletion();
   void TakeUpInstance();
+  void CountSelfAmongJoined();
   void AnnounceStart();
   Promise<> EnterAsLocation();
   Promise<AwardList> SendClose();
