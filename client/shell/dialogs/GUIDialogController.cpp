@@ -99,6 +99,8 @@ void GUIDialogController::Show(const Entry& entry) {
   if (!entry.path.IsNone()) Guarded("opening a dialog", [&] { dialog = CreateDialog(entry.path); });
   if (!dialog) {
     dialogOpen = false;
+    // Its caller may be waiting for the close to give back what it took (the HUD, the pet, a toggle).
+    entry.destroyed.InvokeGuarded(dialog);
     return;
   }
   currentDialog = dialog;

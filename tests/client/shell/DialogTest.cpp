@@ -68,14 +68,15 @@ TEST_F(Dialogs, TheQueueGoesOnPastWhatIsMissingOrVanishes) {
   const auto doomed = SceneObject::Create();
   const auto last = SceneObject::Create();
   queue->QueueDialog(plain, {}, Note<Weak<SceneObject>>('d'));
-  queue->QueueDialog(doomed, Note<Weak<SceneObject>>('x'));
-  queue->QueueDialog("UI/Controls/Nothing", Note<Weak<SceneObject>>('x'));
+  // Those that never open still hear that they are closed, with no object.
+  queue->QueueDialog(doomed, Note<Weak<SceneObject>>('x'), Note<Weak<SceneObject>>('g'));
+  queue->QueueDialog("UI/Controls/Nothing", Note<Weak<SceneObject>>('x'), Note<Weak<SceneObject>>('m'));
   queue->QueueDialog(last, Note<Weak<SceneObject>>('l'));
   EXPECT_FALSE(last->IsActive());
   Destroy(doomed);
   Destroy(plain);
   RunFrames(2);
-  EXPECT_EQ(calls, "dl");
+  EXPECT_EQ(calls, "dgml");
   EXPECT_TRUE(last->IsActive());
 }
 

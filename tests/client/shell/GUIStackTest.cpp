@@ -37,6 +37,14 @@ TEST_F(GUIStack, TheTopSetAloneDecidesAndSetsDifferByIdentity) {
   stack->RemovePermissions();
   stack->RemovePermissions(twin);
   EXPECT_EQ(shown(), "111");
+
+  // A walk and a screen that both hide everything: the first to finish leaves the other's in force.
+  const auto walk = stack->HideAllRegisteredGuiStackElements();
+  stack->HideAllRegisteredGuiStackElements();
+  stack->RemovePermissions(walk);
+  EXPECT_EQ(shown(), "000");
+  stack->RemovePermissions();
+  EXPECT_EQ(shown(), "111");
 }
 
 TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {
