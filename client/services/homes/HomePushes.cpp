@@ -90,17 +90,20 @@ void HomeServices::ChangeObjectNotify(Ref<PlxChangeObjectNotify::PlxRequest> pus
 }
 
 void HomeServices::RemoveObjectNotify(Ref<PlxRemoveObjectNotify::PlxRequest> push) {
-  if (!IsSignedInPlayer(push->pid) && IsItem(push->instanceID)) RemoveFrom(push->parentInstanceID, push->instanceID);
+  if (!IsSignedInPlayer(push->pid) && IsItem(push->instanceID))
+    RemoveFrom(push->parentInstanceID == collectionId, push->parentInstanceID, push->instanceID);
 }
 
 Promise<> HomeServices::DestroyObjectNotify(Ref<PlxDestroyObjectNotify::PlxRequest> push) {
   if (!IsHere(push->parentInstanceID)) co_return;
+  // Whether the item stands on the property is settled as the push comes; it goes a moment later.
+  const bool onProperty = push->parentInstanceID == collectionId;
   co_await Delay(kDestroyDelay);
-  RemoveFrom(push->parentInstanceID, push->instanceID);
+  RemoveFrom(onProperty, push->parentInstanceID, push->instanceID);
 }
 
-void HomeServices::RemoveFrom(PlxOID parentId, PlxOID id) {
-  if (parentId == collectionId) {
+void HomeServices::RemoveFrom(bool onProperty, PlxOID parentId, PlxOID id) {
+  if (onProperty) {
     RemoveDataObject(id);
   } else if (const Item detached = DetachDataObject(GetDataObject(parentId), id)) {
     OnAttachmentRemoved.Raise(parentId, detached);

@@ -89,7 +89,8 @@ class HomeServices : public ServiceCollectionManager<PlxPlayerItem>, public IRul
   void RemoveObjectNotify(Ref<PlxRemoveObjectNotifyRequest> push);
   Promise<> DestroyObjectNotify(Ref<PlxDestroyObjectNotifyRequest> push);
   void ChangeObjectParentNotify(Ref<PlxChangeObjectParentNotifyRequest> push);
-  void RemoveFrom(PlxOID parentId, PlxOID id);
+  /// From the property itself, or else from the placed item that holds it.
+  void RemoveFrom(bool onProperty, PlxOID parentId, PlxOID id);
   void GiveToPet(PlxOID id, PlxOID petId, PlxOID ownerId);
 
   PlxOID playerId;

@@ -198,6 +198,15 @@ TEST_F(Home, FollowsWhatOthersAndTheServerDo) {
   EXPECT_FALSE(home->GetDataObject(kTable));
 }
 
+// Whether a destroyed item stood on the property is settled as the push comes, not when the item goes: one that did
+// goes from the collection even when the service has been bound to another property in the meantime.
+TEST_F(Home, ADestroyedItemGoesFromWhereItStoodWhenThePushCame) {
+  PushAbout<PlxDestroyObjectNotify>(kTable, kHouse, kBen);
+  home->SetCollectionId(PropertyId(2), HomeServices::Records{table});
+  RunSeconds(0.3f);
+  EXPECT_FALSE(home->GetDataObject(kTable));
+}
+
 TEST_F(Home, AnItemGoesOntoAnothersPetAndBack) {
   const auto pet = MakePet(1, kBen);
   pet->Initialize({});
