@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/hud/GUIElement.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "client/shell/hud/ToolTipController.h"
 #include "core/math/Vector2.h"
 #include "engine/ui/UiRect.h"
@@ -76,6 +77,26 @@ TEST_F(GUIStack, AScreenHidesPiecesForAsLongAsItExists) {
   EXPECT_FALSE(dock->IsActive());
   DestroyNow(screen);
   EXPECT_TRUE(dock->IsActive());
+}
+
+// A copy of a screen pushes a set of its own, by a list of its own: what the stack edits in the copy's set leaves the
+// original's list as it was, and each set holds until its own screen goes.
+TEST_F(GUIStack, ACopyOfAScreenHidesByAListOfItsOwn) {
+  const auto chat = Add("GUIStackElement: ChatMenu");
+  const auto dock = Add("GUIStackElement: ItemDock");
+  const auto screen = Add("GUIStackElement: {SetPermissionsOnLoad: true, VisiblePermissions: [ChatMenu]}")
+                          ->GetComponent<GUIStackElement>();
+  const auto copy = Instantiate(screen, canvas);
+  stack->UpdateCurrentPermissions({GUIElement::ItemDock}, false);
+  EXPECT_FALSE(chat->IsActive() || dock->IsActive());
+  EXPECT_EQ(screen->VisiblePermissions, List<GUIElement>{GUIElement::ChatMenu});
+  EXPECT_EQ(copy->VisiblePermissions, (List<GUIElement>{GUIElement::ChatMenu, GUIElement::ItemDock}));
+
+  DestroyNow(copy->Object());
+  EXPECT_FALSE(chat->IsActive());
+  EXPECT_TRUE(dock->IsActive());
+  DestroyNow(screen->Object());
+  EXPECT_TRUE(chat->IsActive());
 }
 
 TEST_F(GUIStack, ATooltipComesLateAndGoesByItselfUnlessItIsKilledFirst) {
