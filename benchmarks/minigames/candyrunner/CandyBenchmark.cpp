@@ -25,7 +25,10 @@ void BusiestMinute(benchmark::State& state) {
   FrameClock timer;
   int points = 0, items = 0;
   for (auto _ : state) {
+    // In the scene's metres, one to a unit, which the spawn points of the game's own pieces count.
     Tuning constant;
+    constant._1_DISTANCE_RATIO = 1;
+    constant.DISTANCE_SIGN_REPLAY = 1;
     constant.isGod = true;
     CandyRun run(Resources::BuiltIn(), constant);
     run.random.Seed(1);

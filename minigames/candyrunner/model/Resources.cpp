@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kScale = 0.03f;
 
-// Pixels with y down, as drawn: a piece is about 1,000 pixels (30 units) long and ends with a "darkGround" marker,
-// which carries the ground on to its end.
+// The scene's own resources again, for a scene that lacks them. Pixels with y down, as drawn: a piece is about 1,000
+// pixels (30 units) long and ends with a "darkGround" marker, which carries the ground on to its end. The spawn points
+// count the scene's metres, one to a unit.
 constexpr std::string_view kSettings =
     R"json({"items":[{"type":"floor","id":"Bg1Ground","x":0,"y":0,"w":400,"h":120})json"
     R"json(,{"type":"floor","id":"Bg1ChangeGround","x":0,"y":0,"w":400,"h":120})json"
@@ -263,9 +264,9 @@ constexpr std::string_view kLevels =
     R"json(,{"name":"darkGround","x":1150,"y":0,"rotation":0,"background":false}]}]})json";
 constexpr std::string_view kSpawnPoints =
     R"json({"points":[{"distance":0,"items":[{"name":"Start","value":1}]})json"
-    R"json(,{"distance":0.02,"items":[{"name":"Run","value":1},{"name":"Spike","value":1})json"
+    R"json(,{"distance":10,"items":[{"name":"Run","value":1},{"name":"Spike","value":1})json"
     R"json(,{"name":"Magnet","value":1},{"name":"Mice","value":1},{"name":"Stars","value":1}]})json"
-    R"json(,{"distance":0.1,"items":[{"name":"Spike","value":1},{"name":"Birds","value":1})json"
+    R"json(,{"distance":50,"items":[{"name":"Spike","value":1},{"name":"Birds","value":1})json"
     R"json(,{"name":"Mice","value":1},{"name":"Platform","value":1},{"name":"Spring","value":1})json"
     R"json(,{"name":"Sand","value":1},{"name":"Magnet","value":1},{"name":"Dino","value":1})json"
     R"json(,{"name":"Stars","value":1},{"name":"Run","value":1}]}]})json";

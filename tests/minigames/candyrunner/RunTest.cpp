@@ -319,8 +319,12 @@ TEST_F(Runner, TheCameraSettlesOnAStandingHero) {
 }
 
 TEST(CandyBot, ThreeCollapsesEndTheGameOnce) {
-  // A bot that jumps only when something is ahead of him: he eats what lies in his way and no more.
-  CandyRun run;
+  // A bot that jumps only when something is ahead of him: he eats what lies in his way and no more. He runs on the
+  // game's own pieces, in the scene's metres that their spawn points count.
+  Tuning tuning;
+  tuning._1_DISTANCE_RATIO = 1;
+  tuning.DISTANCE_SIGN_REPLAY = 1;
+  CandyRun run(Resources::BuiltIn(), tuning);
   run.random.Seed(7);
   int ends = 0, collapses = 0;
   run.onEnd = [&] { ++ends; };

@@ -129,6 +129,36 @@ TEST_F(CandyScene, TheWorldIsBuiltOfTheScenesOwnPiecesAndEachOfThemCarriesTheGro
     }
 }
 
+// A scene whose level resources are missing is built of the game's own pieces, which are the scene's own again: the
+// same kinds, the same pieces, and spawn points at the same distances in the scene's metres.
+TEST_F(CandyScene, TheGamesOwnPiecesAreTheScenesOwn) {
+  const Resources& scene = game->Run().Pieces();
+  const Resources& own = Resources::BuiltIn();
+  ASSERT_EQ(own.chainSet.size(), scene.chainSet.size());
+  for (size_t k = 0; k < own.chainSet.size(); ++k) {
+    EXPECT_EQ(own.chainSet[k].distance, scene.chainSet[k].distance) << k;
+    EXPECT_EQ(own.chainSet[k].chains, scene.chainSet[k].chains) << k;
+  }
+  ASSERT_EQ(own.itemSettings.size(), scene.itemSettings.size());
+  for (const auto& [key, kind] : own.itemSettings) {
+    ASSERT_TRUE(scene.itemSettings.contains(key)) << key;
+    const ItemSettings& theirs = scene.itemSettings.at(key);
+    EXPECT_EQ(std::tie(kind.type, kind.w, kind.h, kind.movieId),
+              std::tie(theirs.type, theirs.w, theirs.h, theirs.movieId))
+        << key;
+  }
+  ASSERT_EQ(own.levelSettings.size(), scene.levelSettings.size());
+  for (const auto& [name, items] : own.levelSettings) {
+    ASSERT_TRUE(scene.levelSettings.contains(name)) << name;
+    const auto& theirs = scene.levelSettings.at(name);
+    ASSERT_EQ(items.size(), theirs.size()) << name;
+    for (size_t k = 0; k < items.size(); ++k) {
+      EXPECT_EQ(items[k].id, theirs[k].id) << name << " " << k;
+      EXPECT_EQ(items[k].position, theirs[k].position) << name << " " << k;
+    }
+  }
+}
+
 TEST_F(CandyScene, TheSignAtTheStartShowsItsFaceOfTheDoubleJump) {
   std::vector<Weak<SceneObject>> signs;
   for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
