@@ -4,6 +4,7 @@
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -64,6 +65,11 @@ Game::Game() {
     for (const Weak<Collider2D>& each : Physics2D::OverlapBox(centre, half * 2))
       if (Item* item = each ? ItemOf(each->Object().Get()) : nullptr) found.push_back(item);
     return found;
+  };
+  run.groundProbe = [this](Vector2 centre, Vector2 half) {
+    for (const Weak<Collider2D>& each : Physics2D::OverlapBox(centre, half * 2))
+      if (const Item* item = each ? ItemOf(each->Object().Get()) : nullptr; item && item->IsGround()) return true;
+    return false;
   };
   run.footRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Down(), length); };
   run.headRay = [this](Vector2 from, float length) { return Ray(from, Vector2::Up(), length); };
@@ -177,6 +183,12 @@ void Game::StartGame() {
   hero->SetActive(true);
   if (!arcadePet) arcadePet = hero->AddComponent<ArcadePet>();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
+  // A distance sign looks for the ground under it within the collider of its template.
+  if (const Weak<BoxCollider2D> footprint = sign->GetComponent<BoxCollider2D>()) {
+    const Vector3 scale = sign->Root()->LocalScale();
+    run.signColliderSize = {footprint->Size().x * scale.x, footprint->Size().y * scale.y};
+    run.signColliderOffset = {footprint->Offset().x * scale.x, footprint->Offset().y * scale.y};
+  }
   WorldInit();
   run.StartGame();
   fon.random.Seed(run.random.Next());

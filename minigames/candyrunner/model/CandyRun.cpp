@@ -478,10 +478,10 @@ void CandyRun::Frame(float dt) {
   }
   const float L = camera.Left(), W = camera.Width();
   if (signX < W + hero.x) {
-    const auto found = resources->itemSettings.find("DistanceSign");
-    const Vector2 half =
-        found == resources->itemSettings.end() ? Vector2{} : Vector2{found->second.w, found->second.h} * 0.5f;
-    const std::string kind = OverlapsGround({signX, half.y}, half) ? "DistanceSign" : "DistanceSignSmall";
+    // The sign's footprint is the collider of its template, wherever on the sign that lies.
+    const Vector2 centre{signX + signColliderOffset.x, signColliderOffset.y}, half = signColliderSize * 0.5f;
+    const bool ground = groundProbe ? groundProbe(centre, half) : OverlapsGround(centre, half);
+    const std::string kind = ground ? "DistanceSign" : "DistanceSignSmall";
     Place(kind, signX, 0, false, 0, static_cast<int>(signX * constant._1_DISTANCE_RATIO));
     signX += constant.DISTANCE_SIGN_REPLAY * 500;
     Sound("SoundTable");

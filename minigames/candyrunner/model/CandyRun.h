@@ -109,6 +109,12 @@ class CandyRun {
   /// scene asks its 2D physics.
   std::function<RayHit(Vector2, float)> footRay, headRay;
   std::function<std::vector<Item*>(Vector2, Vector2)> triggerSweep;
+  /// Whether ground lies in a box (its centre and half size) where a distance sign is to stand; left empty, the run
+  /// looks along its own items.
+  std::function<bool(Vector2, Vector2)> groundProbe;
+  /// The collider of the sign's template, its size and offset: the footprint in which a distance sign looks for the
+  /// ground under it. The scene sets them from its template.
+  Vector2 signColliderSize{1, 1}, signColliderOffset;
   /// The hero's trigger entered the item: it is touched once, and hit.
   void Touch(Item& item);
 

@@ -261,6 +261,36 @@ TEST(CandyDistance, TheCounterTheSignsAndTheHarderRunFollowTheStoredDistanceValu
   }
 }
 
+// A distance sign looks for the ground under it within the collider of its template, set off by the collider's
+// offset: the ground here ends 0.7 units before the sign's place.
+TEST(CandyDistance, ASignIsBigWhereItsCollidersFootprintMeetsGround) {
+  struct Case {
+    Vector2 size, offset;
+    const char* kind;
+  };
+  for (const auto& [size, offset, kind] :
+       {Case{{1, 1}, {0, 0}, "DistanceSignSmall"}, Case{{2, 1}, {0, 0}, "DistanceSign"},
+        Case{{1, 1}, {-1, 0}, "DistanceSign"}, Case{{2, 1}, {0, 3}, "DistanceSignSmall"}}) {
+    const Resources resources = Small();
+    Tuning tuning;
+    tuning._1_DISTANCE_RATIO = 1;
+    tuning.DISTANCE_SIGN_REPLAY = 1;
+    CandyRun run{resources, tuning};
+    run.signColliderSize = size;
+    run.signColliderOffset = offset;
+    std::vector<std::string> signs;
+    run.onAdded = [&](const Item& item) {
+      if (item.kind == Kind::Sign) signs.push_back(item.picture);
+    };
+    run.StartGame();
+    run.groundX = 1e9f;
+    run.Place("Bg1Ground", 500 - 0.7f - 12, 0, true);
+    run.hero.x = 500 - run.camera.Width() + 0.5f;
+    run.Frame(kFrame);
+    EXPECT_EQ(signs, (std::vector<std::string>{kind})) << size.x << " " << offset.x << " " << offset.y;
+  }
+}
+
 TEST_F(Runner, TheMagnetPullsNearCandiesToTheMouth) {
   run.Press();
   run.EnableBonus(CandyRun::MAGNET);

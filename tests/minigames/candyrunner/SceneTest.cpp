@@ -159,6 +159,27 @@ TEST_F(CandyScene, TheGamesOwnPiecesAreTheScenesOwn) {
   }
 }
 
+// In the scene a distance sign looks in the 2D physics for the ground under it, within the collider of its template:
+// a sign 0.7 units past the end of the ground is a small one, a sign 0.3 units past it a big one.
+TEST_F(CandyScene, ASignLooksForTheGroundUnderItWithinItsTemplatesCollider) {
+  CandyRun& run = game->Run();
+  ASSERT_TRUE(run.groundProbe);
+  EXPECT_EQ(run.signColliderSize, Vector2(1, 1));
+  std::vector<std::string> signs;
+  const auto show = run.onAdded;
+  run.onAdded = [&](const Item& item) {
+    if (item.kind == Kind::Sign && item.distance >= 0) signs.push_back(item.picture);
+    show(item);
+  };
+  run.groundX = 1e9f;
+  for (const float gap : {0.7f, 0.3f}) {
+    run.Place("Bg1Ground", run.signX - gap - 12, 0, true);
+    run.hero.x = run.signX - run.camera.Width() + 0.5f;
+    run.Frame(1.0f / 60);
+  }
+  EXPECT_EQ(signs, (std::vector<std::string>{"DistanceSignSmall", "DistanceSign"}));
+}
+
 TEST_F(CandyScene, TheSignAtTheStartShowsItsFaceOfTheDoubleJump) {
   std::vector<Weak<SceneObject>> signs;
   for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
