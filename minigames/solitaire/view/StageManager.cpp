@@ -257,6 +257,9 @@ void StageManager::OnClickAnywhere() {
 }
 
 void StageManager::Tap(int position) {
+  // Only a card that can be clicked takes the touch: a face-down card, an empty place or a blocked table leave the
+  // hint's marker where it is.
+  if (logic.stopInput || !logic.peaks.CanClick(position)) return;
   OnClickAnywhere();
   if (logic.Tap(position)) PlaySound("card_fly_into_deck");
 }

@@ -81,24 +81,29 @@ TEST_F(SolitaireScene, TheHintsMarkerLeavesTheCardsFaceInSightAtItsBrightest) {
   EXPECT_LT(golden * 4, sampled) << golden << " of " << sampled << " points of the card are the marker's gold";
 }
 
-// The marker goes as soon as the player plays, draws, takes a play back or deals again, not when its time is up.
+// The marker goes as soon as the player plays, draws, takes a play back or deals again, not when its time is up; a
+// tap on a face-down card is no touch of the table and leaves it.
 TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
   const Target marker = Target::Path("Hint");
   const auto shown = [&] {
     const auto objects = marker.Objects();
     return !objects.empty() && objects[0]->IsActive();
   };
-  for (const std::string_view touch : {"play", "draw", "undo", "restart"}) {
+  for (const std::string_view touch : {"face-down", "play", "draw", "undo", "restart"}) {
     game->OnHintsPressed();
     RunFrames(1);
     ASSERT_TRUE(shown()) << touch;
     const int hinted = game->logic.peaks.Hint();
+    if (touch == "face-down") {
+      ASSERT_TRUE(game->logic.peaks.At(0) && !game->logic.peaks.FaceUp(0));
+      game->Tap(0);  // as the card's button does
+    }
     if (touch == "play" && hinted >= 0) game->Tap(hinted);
     if (touch == "draw" || (touch == "play" && hinted < 0)) game->OnPressMoveCard();
     if (touch == "undo") game->OnUndoPressed();
     if (touch == "restart") game->OnRestartPressed();
     RunFrames(1);
-    EXPECT_FALSE(shown()) << touch;
+    EXPECT_EQ(shown(), touch == "face-down") << touch;
   }
 }
 
