@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "minigames/common/Banner.h"
@@ -49,6 +50,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
+  type.Field("buttonsAction", &Self::buttonsAction);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
                 "sounds");
   type.Operation("Tap", &Self::Tap)
@@ -120,6 +122,9 @@ void StageManager::Update() {
   logic.Tick(seconds);
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
+  if (dealLeft > 0 && (dealLeft -= seconds) <= 0)
+    for (const Weak<Control>& button : buttonsAction)
+      if (button) button->SetInteractable(true);
   if (noHintLeft > 0 && (noHintLeft -= seconds) <= 0)
     for (const auto& object : noHintDetectedObjs)
       if (object) object->SetActive(false);
@@ -211,6 +216,12 @@ void StageManager::OnDealt() {
   // The cards fly from the stock onto their places, 0.03 s apart; the first deal of the scene comes in silence.
   if (!firstDeal) PlaySound("cards_fan_out");
   firstDeal = false;
+  // The stock takes presses again, and the action buttons wait until the deal is laid out: 0.3 s, a card every
+  // 0.03 s, then 0.1 s.
+  if (const auto draw = stock->GetComponent<Control>()) draw->SetInteractable(true);
+  for (const Weak<Control>& button : buttonsAction)
+    if (button) button->SetInteractable(false);
+  dealLeft = 0.3f + 0.03f * static_cast<float>(logic.peaks.GetLayout().Count()) + 0.1f;
   const float smoothTime = speeds.empty() ? 0.05f : speeds[0];
   for (int position = 0; position < logic.peaks.GetLayout().Count(); ++position) {
     const Weak<SceneObject> card = board->Child(position);
@@ -427,6 +438,8 @@ void StageManager::OnGameOverText(const std::string& text) {
                                }}},
                              false);
   }
+  // The board stops drawing.
+  if (const auto draw = stock->GetComponent<Control>()) draw->SetInteractable(false);
   gameOverText->SetActive(true);
   if (const auto banner = gameOverText->GetComponent<Banner>()) banner->Drop();
   if (const auto label = gameOverText->FindInChildren<Label>(Inactive::Include)) label->SetText(String(text));

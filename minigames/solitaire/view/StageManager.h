@@ -12,6 +12,7 @@
 
 namespace pelluna {
 class ArcadePet;
+class Control;
 class Label;
 class LevelHud;
 class ParticleSystem;
@@ -116,8 +117,10 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
   Ref<TextAsset> oneCardDeals;
-  /// Seconds that the hint marker and the banner still show.
-  float hintLeft = 0, bannerLeft = 0;
+  /// The buttons of the game's actions, which take no press while a deal is laid out.
+  std::vector<Weak<Control>> buttonsAction;
+  /// Seconds that the hint marker and the banner still show, and that the deal still holds the buttons.
+  float hintLeft = 0, bannerLeft = 0, dealLeft = 0;
   int hintPosition = -2;
 };
 

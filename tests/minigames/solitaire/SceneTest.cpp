@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/solitaire/view/DanceIniter.h"
@@ -202,6 +203,30 @@ TEST_F(SolitaireScene, PointsStillWaitingToShowGoWithTheirDeal) {
   game->OnRestartPressed();
   RunSeconds(0.7f);
   EXPECT_FALSE(pop->IsActive()) << "points of the old deal pop up over the new one";
+}
+
+// The action buttons take no press while a deal is laid out, 0.3 s, a card every 0.03 s and 0.1 s more, after a
+// restart as after a new deal; once a deal is blocked, the stock takes none either.
+TEST_F(SolitaireScene, TheButtonsWaitForTheDealAndABlockedDealStopsTheStock) {
+  const auto usable = [](const char* name) {
+    return SceneObject::Find(std::string("Table/") + name)->GetComponent<Control>()->IsInteractable();
+  };
+  const char* const buttons[] = {"Restart", "NewGame", "Undo", "HintButton"};
+  RunSeconds(1.3f);
+  for (const char* name : buttons) ASSERT_TRUE(usable(name)) << name;
+  game->OnRestartPressed();
+  RunSeconds(1.15f);
+  for (const char* name : buttons) EXPECT_FALSE(usable(name)) << name;
+  RunSeconds(0.15f);
+  for (const char* name : buttons) EXPECT_TRUE(usable(name)) << name;
+  EXPECT_TRUE(usable("Stock"));
+  for (int step = 0; step < 400 && !game->logic.isGameOver; ++step) {
+    if (!game->logic.Draw() && game->logic.peaks.Hint() >= 0) game->Tap(game->logic.peaks.Hint());
+    RunFrames(1);
+  }
+  ASSERT_TRUE(game->logic.isGameOver);
+  RunSeconds(0.7f);
+  EXPECT_FALSE(usable("Stock"));
 }
 
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
