@@ -9,6 +9,9 @@
 #include "client/shell/hud/TravelHome.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Error.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/RootConst.h"
 
@@ -96,6 +99,31 @@ void GUIStackController::AddCanvas(const Weak<SceneObject>& canvas) {
 Weak<SceneObject> GUIStackController::TopmostCanvas() {
   while (!canvasStack.empty() && !canvasStack.back()) canvasStack.pop_back();
   return canvasStack.empty() ? SceneObject::Find("Canvas") : canvasStack.back();
+}
+
+std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within) const {
+  // What is barely seen, as the catcher of taps around the letter keys, takes no room.
+  constexpr float kFaint = 0.1f;
+  std::vector<Rect> areas;
+  const Weak<UiRect> space = within ? within->GetComponent<UiRect>() : nullptr;
+  if (!space) return areas;
+  const Weak<Canvas> canvas = space->RootCanvas();
+  for (const auto& [name, element] : uiElements) {
+    if (!element || !element->Object()->IsActive()) continue;
+    std::optional<Rect> box;
+    for (const Weak<Graphic>& graphic : element->Object()->FindAllInChildren<Graphic>()) {
+      if (!graphic->IsActiveAndEnabled() || graphic->IsClear() || graphic->DrawnColor().a < kFaint) continue;
+      const Weak<UiRect> rect = graphic->Object()->GetComponent<UiRect>();
+      if (!rect || rect->RootCanvas() != canvas) continue;
+      for (const Vector3& corner : rect->WorldCorners()) {
+        const Vector3 local = within->InverseTransformPoint(corner);
+        const Rect point(local.x, local.y, 0, 0);
+        box = box ? box->Union(point) : point;
+      }
+    }
+    if (box && !box->IsEmpty()) areas.push_back(*box);
+  }
+  return areas;
 }
 
 bool GUIStackController::DestinationFound(const Ref<Destination>& destination) {

@@ -6,6 +6,7 @@
 #include "client/shell/hud/GUIElement.h"
 #include "core/collections/List.h"
 #include "core/collections/OrderedMap.h"
+#include "core/math/Rect.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -39,6 +40,10 @@ class GUIStackController : public BaseController, public IDestination {
   void ClearCanvasStack() { canvasStack.clear(); }
   /// Where pop-ups go: the latest canvas that still exists, or else the scene's "Canvas".
   Weak<SceneObject> TopmostCanvas();
+
+  /// Where the pieces that show draw, a box each in the space of `within`, for what floats over the view to keep off:
+  /// the speech bubbles over the pets. Only pieces on the canvas that holds `within` count.
+  std::vector<Rect> ShownAreas(const Weak<SceneObject>& within) const;
 
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;

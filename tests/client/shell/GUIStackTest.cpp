@@ -4,6 +4,7 @@
 #include "client/shell/hud/GUIStackElement.h"
 #include "client/shell/hud/ToolTipController.h"
 #include "core/math/Vector2.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
@@ -46,6 +47,23 @@ TEST_F(GUIStack, TheTopSetAloneDecidesAndSetsDifferByIdentity) {
   EXPECT_EQ(shown(), "000");
   stack->RemovePermissions();
   EXPECT_EQ(shown(), "111");
+}
+
+// The room that the pieces take is what they draw, in the space asked for: a piece that is switched off, faint or
+// empty takes none.
+TEST_F(GUIStack, ThePiecesThatShowTakeTheRoomThatTheyDraw) {
+  Add("{rect: {at: TopLeft, size: [200, 60], margin: 10}, GUIStackElement: TopBar,"
+      " /Coins: {rect: {at: Left, size: [80, 40]}, Panel: {color: white}}}");
+  Add("{rect: {at: Bottom, height: 100}, GUIStackElement: ItemDock, Panel: {color: white}}");
+  Add("{rect: {}, GUIStackElement: ChatMenu, /Blocker: {Image: {color: white 1%}}}");
+  Add("{rect: {at: Right, size: 50}, GUIStackElement: PetPortrait}");
+  const auto off = Add("{rect: {at: Right, size: 50}, GUIStackElement: MyPets, Panel: {color: white}}");
+  off->SetActive(false);
+  Ui::Settle();
+  const std::vector<Rect> areas = stack->ShownAreas(canvas);
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_EQ(areas[0], Rect(-630, 300, 80, 40));
+  EXPECT_EQ(areas[1], Rect(-640, -360, 1280, 100));
 }
 
 TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {

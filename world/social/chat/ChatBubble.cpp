@@ -1,7 +1,9 @@
 #include "world/social/chat/ChatBubble.h"
 
+#include "client/shell/hud/GUIStackController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
 
@@ -34,6 +36,50 @@ void ChatBubble::Place() {
   const Vector2 size = parent->Size();
   const Vector3 point = camera->WorldToViewportPoint(transformToFollow->Position());
   Object()->SetLocalPosition({point.x * size.x - size.x / 2, point.y * size.y - size.y / 2, 0});
+  // A pet off the screen, or behind the camera, has its line off the screen too.
+  if (point.z > 0) KeepClear(*parent);
+}
+
+/// Moves the bubble as little as it must to keep it on the screen, off the pieces of the HUD and off the bubbles of
+/// those who spoke before, which keep their places: each line is to be read whole, wherever the pets stand.
+void ChatBubble::KeepClear(const UiRect& parent) {
+  // Room for the shadows and outlines that are drawn beyond the boxes, and for a tail that reaches past its bubble.
+  constexpr float kGap = 12;
+  const Weak<UiRect> own = Object()->GetComponent<UiRect>();
+  if (!own) return;
+  const Weak<SceneObject> space = parent.Object();
+  const auto areaOf = [&space](const UiRect& rect) {
+    std::optional<Rect> box;
+    for (const Vector3& corner : rect.WorldCorners()) {
+      const Vector3 local = space->InverseTransformPoint(corner);
+      const Rect point(local.x, local.y, 0, 0);
+      box = box ? box->Union(point) : point;
+    }
+    return *box;
+  };
+  const Rect wanted = areaOf(*own);
+  const Rect screen = parent.Area();
+  if (!wanted.Overlaps(screen)) return;
+  std::vector<Rect> taken;
+  if (const auto stack = GUIStackController::Current()) taken = stack->ShownAreas(space);
+  // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
+  bool earlier = false;
+  for (const Ref<SceneObject>& sibling : space->ChildList()) {
+    if (sibling.Get() == Object().Get()) {
+      earlier = true;
+      continue;
+    }
+    if (!earlier || !sibling->IsActive()) continue;
+    const Weak<ChatBubble> other = sibling->GetComponent<ChatBubble>();
+    const Weak<UiRect> rect = sibling->GetComponent<UiRect>();
+    if (other && other->transformToFollow && rect) taken.push_back(areaOf(*rect));
+  }
+  for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
+  const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
+  if (const std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds)) {
+    const Vector2 move = place->Min() - wanted.Min();
+    Object()->SetLocalPosition(Object()->LocalPosition() + Vector3(move.x, move.y, 0));
+  }
 }
 
 }  // namespace pelluna

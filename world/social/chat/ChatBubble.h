@@ -5,6 +5,8 @@
 
 namespace pelluna {
 
+class UiRect;
+
 /// A line of chat over a character's head, which goes a few seconds after its last line.
 class ChatBubble : public ChatBubbleBase {
  public:
@@ -19,6 +21,7 @@ class ChatBubble : public ChatBubbleBase {
 
  private:
   void Place();
+  void KeepClear(const UiRect& parent);
   Routine Expire();
 
   RoutineHandle currentTimerCoroutine;
