@@ -45,6 +45,14 @@ PermissionSet GUIStackController::AddPermissions(const List<GUIElement>& element
   return set;
 }
 
+PermissionSet GUIStackController::KeepOnly(const List<GUIElement>& elements) {
+  auto kept = List<GUIElement>::Create();
+  for (const GUIElement element : elements) {
+    if (uiHistory.empty() || !uiHistory.back().Hides(element)) kept.Add(element);
+  }
+  return AddPermissions(kept, true);
+}
+
 void GUIStackController::RemovePermissions(const PermissionSet& set) {
   if (set) {
     std::erase(uiHistory, set);

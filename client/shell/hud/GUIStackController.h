@@ -28,6 +28,9 @@ class GUIStackController : public BaseController, public IDestination {
 
   PermissionSet AddPermissions(const List<GUIElement>& elements, bool negate = false);
   PermissionSet HideAllRegisteredGuiStackElements() { return AddPermissions({GUIElement::All}); }
+  /// Pushes a set that shows those of `elements` that show now and hides the rest, for something that comes over the
+  /// HUD and leaves room for only a few of its pieces, whatever the screen under it hides already.
+  PermissionSet KeepOnly(const List<GUIElement>& elements);
   /// Without a set, removes the top one.
   void RemovePermissions(const PermissionSet& set = {});
   /// Takes elements out of the top set's list, or adds them to it.

@@ -49,6 +49,37 @@ TEST_F(GUIStack, TheTopSetAloneDecidesAndSetsDifferByIdentity) {
   EXPECT_EQ(shown(), "111");
 }
 
+// Something that comes over the HUD keeps a few of its pieces, but shows none that the screen under it hides.
+TEST_F(GUIStack, KeepingOnlyAFewPiecesShowsNoneThatTheSetBeneathHides) {
+  const auto chat = Add("GUIStackElement: ChatMenu");
+  const auto dock = Add("GUIStackElement: ItemDock");
+  const auto portrait = Add("GUIStackElement: PetPortrait");
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}", chat->IsActive(), dock->IsActive(), portrait->IsActive());
+  };
+  const List<GUIElement> keep = {GUIElement::ChatMenu, GUIElement::PetPortrait};
+
+  auto keys = stack->KeepOnly(keep);
+  EXPECT_EQ(shown(), "101");
+  stack->RemovePermissions(keys);
+  EXPECT_EQ(shown(), "111");
+
+  const auto screen = stack->AddPermissions({GUIElement::PetPortrait});
+  keys = stack->KeepOnly(keep);
+  EXPECT_EQ(shown(), "100");
+  stack->RemovePermissions(keys);
+  EXPECT_EQ(shown(), "110");
+  stack->RemovePermissions(screen);
+
+  const auto onlyDock = stack->AddPermissions({GUIElement::ItemDock}, true);
+  keys = stack->KeepOnly(keep);
+  EXPECT_EQ(shown(), "000");
+  stack->RemovePermissions(keys);
+  EXPECT_EQ(shown(), "010");
+  stack->RemovePermissions(onlyDock);
+  EXPECT_EQ(shown(), "111");
+}
+
 // The room that the pieces take is what they draw, in the space asked for: a piece that is switched off, faint or
 // empty takes none.
 TEST_F(GUIStack, ThePiecesThatShowTakeTheRoomThatTheyDraw) {

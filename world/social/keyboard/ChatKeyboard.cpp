@@ -135,6 +135,7 @@ void ChatKeyboard::ShowKeyboard() {
 
 void ChatKeyboard::HideKeyboard(bool instant) {
   if (isHidden) return;
+  MakeRoomForKeys(false);
   Tween::Cancel(Object());
   if (openCloseChatButtonGroup) Tween::Cancel(openCloseChatButtonGroup->Object());
   if (keyboardInputBlocker) keyboardInputBlocker->SetActive(false);
@@ -164,6 +165,25 @@ void ChatKeyboard::HideKeyboard(bool instant) {
   isHidden = true;
 }
 
+void ChatKeyboard::OnDestroy() {
+  MakeRoomForKeys(false);
+  VirtualKeyboard::OnDestroy();
+}
+
+// The grown dock reaches over the columns at both sides of the HUD and up past its middle: while the letter keys are
+// up, only the pieces along the top stay, so that none shows half under the keys with its word cut.
+void ChatKeyboard::MakeRoomForKeys(bool show) {
+  const Weak<GUIStackController> stack = GUIStackController::Current();
+  if (show && !keysRoom && stack && IsScalingOpenKeyboard()) {
+    keysRoom = stack->KeepOnly({GUIElement::PetPortrait, GUIElement::TopBar, GUIElement::PetCareMeter,
+                                GUIElement::OptionsButton, GUIElement::FriendsButton, GUIElement::ZoomButton,
+                                GUIElement::ChatMenu});
+  } else if (!show && keysRoom) {
+    if (stack) stack->RemovePermissions(keysRoom);
+    keysRoom = {};
+  }
+}
+
 void ChatKeyboard::FadeGroup(const Weak<AlphaGroup>& group, float to, float seconds) {
   if (!group) return;
   Tween::Value(this, group->Alpha(), to, seconds, [group](float alpha) {
@@ -173,6 +193,7 @@ void ChatKeyboard::FadeGroup(const Weak<AlphaGroup>& group, float to, float seco
 
 void ChatKeyboard::DisplayVirtualKeyboard(bool show) {
   if (keyboardInputBlocker) keyboardInputBlocker->SetActive(show);
+  MakeRoomForKeys(show);
   Tween::Cancel(Object());
   const Weak<SceneObject> parent = Object()->Parent();
   if (show) {

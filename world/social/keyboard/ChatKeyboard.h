@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/shell/hud/GUIElement.h"
 #include "core/object/Event.h"
 #include "engine/tween/Tween.h"
 #include "world/social/keyboard/KeyboardSize.h"
@@ -26,6 +27,7 @@ class ChatKeyboard : public VirtualKeyboard {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void OnKeyDown(const Weak<ChatKeyboardKey>& key) override;
   void OnInputFieldSelected(const String& text) override;
   void StateChange(ChatKeyboardState state, ChatKeyboardState last) override;
@@ -68,6 +70,7 @@ class ChatKeyboard : public VirtualKeyboard {
   void ShowOpenButton(bool open);
   void FocusField();
   void BuildKeys();
+  void MakeRoomForKeys(bool show);
 
   Weak<SceneObject> openChatButton;
   Weak<SceneObject> closeChatButton;
@@ -92,6 +95,8 @@ class ChatKeyboard : public VirtualKeyboard {
   Weak<SceneObject> originalParent;
   /// False until the first hide, at start.
   bool isHidden = false;
+  /// What the HUD shows while the letter keys are up on a phone.
+  PermissionSet keysRoom;
 };
 
 }  // namespace pelluna
