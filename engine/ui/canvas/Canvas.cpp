@@ -296,6 +296,17 @@ void Canvas::Collect(DrawQueue& queue) {
   if (seen) Draw(queue);
 }
 
+std::vector<Rect> Canvas::PointerAreas() {
+  std::vector<Rect> areas;
+  if (!OwnsTree() || Mode() == CanvasMode::World || IsCovered()) return areas;
+  if (const Weak<Camera> viewer = GetCamera(); viewer && !viewer->IsActiveAndEnabled()) return areas;
+  for (const CanvasTree::Node& node : Tree().Nodes()) {
+    if (!CanvasTree::CatchesOwnArea(node)) continue;
+    if (const std::optional<Rect> area = VisibleArea(node, node.rect->Area())) areas.push_back(*area);
+  }
+  return areas;
+}
+
 bool Canvas::IsOverlay() const { return OwnsTree() && Mode() != CanvasMode::World && !GetCamera(); }
 
 bool Canvas::LiesOverCameras() const {

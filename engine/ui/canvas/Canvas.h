@@ -75,6 +75,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
   /// The objects of this canvas and those inside it that lie under a point, topmost first.
   std::vector<PointerHit> HitsAt(Vector2 screenPoint);
+  /// Where it takes the pointer over the screen: the visible area, in screen pixels, of each of its objects that
+  /// catches the pointer itself. None for a canvas in the world, or one that a screen of higher order hides.
+  std::vector<Rect> PointerAreas();
   /// Changes whenever anything that it draws itself may have, as when a control moves, shows or hides; the same while
   /// all stands still. A canvas inside it that stands alone has its own.
   int DrawnVersion() { return Tree().Version(); }

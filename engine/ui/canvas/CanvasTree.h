@@ -71,13 +71,14 @@ class CanvasTree {
   /// children that it places, as far as its padding reaches, so that a tap on a panel between its buttons stays with
   /// the panel and does not reach what lies behind it.
   std::vector<const Node*> NodesHitBy(const Ray& ray) const;
+  /// Whether the node takes the pointer in its own area, not only between the children that its layout places.
+  static bool CatchesOwnArea(const Node& node);
 
  private:
   void Gather(SceneObject& object, int parent);
   bool ReadPoses();
   void Inherit(Node& node) const;
   static bool Covers(const Node& node, const Ray& ray);
-  static bool CatchesOwnArea(const Node& node);
   /// For each layout that holds something that catches the pointer, the area that its children span, grown by its
   /// padding, in its own space; and which nodes catch it in their own area. Worked out again once the tree has changed,
   /// since the pointer asks on every frame.

@@ -111,6 +111,21 @@ TEST_F(PointerTest, HitsComeInTheReverseOfTheDrawingOrder) {
   EXPECT_EQ(HitsAt({10, 10}), "Middle Child A B Wall Far ");
 }
 
+// What a label floating in the world keeps clear of: where a tap would reach the interface, not where it shows words
+// that let taps through, nor anywhere while a screen of higher order hides it all.
+TEST_F(PointerTest, ACanvasTellsWhereOnTheScreenItTakesThePointer) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  const auto sign = content.Instantiate("{Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  Show(R"(
+/Button: {rect: {at: BottomLeft, size: [100, 50], margin: 0}, Image: }
+/Text: {Label: Through}
+/Off: {active: false, Image: })");
+  EXPECT_EQ(canvas->GetComponent<Canvas>()->PointerAreas(), (std::vector<Rect>{{0, 0, 100, 50}}));
+  EXPECT_TRUE(sign->GetComponent<Canvas>()->PointerAreas().empty());
+  content.Instantiate("{Canvas: {order: 9, hidesScreen: true}, Image: }");
+  EXPECT_TRUE(canvas->GetComponent<Canvas>()->PointerAreas().empty());
+}
+
 TEST_F(PointerTest, ACanvasInTheWorldShowsOnlyWhileACameraTakesItsLayer) {
   content.Instantiate("{name: Eye, tag: MainCamera, Camera: {cullingMask: -1048577}}");
   const auto sign = content.Instantiate(

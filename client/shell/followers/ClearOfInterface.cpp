@@ -1,0 +1,133 @@
+#include "client/shell/followers/ClearOfInterface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace pelluna {
+
+PELLUNA_COMPONENT(ClearOfInterface);
+
+namespace {
+
+/// How quickly a label follows a new place, in seconds: quick enough that it seems to move with the view, slow enough
+/// that a jump from one side of a button to the other reads as a slide.
+constexpr float kEase = 0.12f;
+
+Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
+
+/// The way along one axis that takes [low, high] inside [from, to], or none when it is wider than that.
+float IntoRange(float low, float high, float from, float to) {
+  if (high - low > to - from) return 0;
+  if (low < from) return from - low;
+  if (high > to) return to - high;
+  return 0;
+}
+
+}  // namespace
+
+void ClearOfInterface::Describe(Type<ClearOfInterface>& type) {
+  using Self = ClearOfInterface;
+  type.Field("reach", &Self::reach).Field("gap", &Self::gap);
+}
+
+Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas, Vector2 reach,
+                                float gap) {
+  const Rect seen = label.Intersection(screen);
+  if (seen.IsEmpty()) return {};
+  const Rect inside = Grown(screen, -gap);
+  const Vector2 into(IntoRange(label.x, label.XMax(), inside.x, inside.XMax()),
+                     IntoRange(label.y, label.YMax(), inside.y, inside.YMax()));
+  // A label that is partly off the screen comes in no more than twice as far as it shows, so that it does not jump in
+  // as its edge crosses into the view.
+  const bool whole = seen == label;
+  const Vector2 limit(whole ? reach.x : std::min(reach.x, 2 * seen.width),
+                      whole ? reach.y : std::min(reach.y, 2 * seen.height));
+  const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
+
+  // The ways worth trying along each axis: none, into the screen, and past either side of each area within reach.
+  std::vector<Rect> near;
+  const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
+  for (const Rect& area : areas) {
+    if (area.Overlaps(within)) near.push_back(Grown(area, gap));
+  }
+  std::vector<float> xs{0, into.x}, ys{0, into.y};
+  for (const Rect& area : near) {
+    xs.insert(xs.end(), {area.x - label.XMax(), area.XMax() - label.x});
+    ys.insert(ys.end(), {area.y - label.YMax(), area.YMax() - label.y});
+  }
+  std::optional<Vector2> best;
+  for (const float x : xs) {
+    if (std::abs(x) > limit.x) continue;
+    for (const float y : ys) {
+      if (std::abs(y) > limit.y) continue;
+      const Vector2 way(x, y);
+      if (best && way.SqrMagnitude() >= best->SqrMagnitude()) continue;
+      const Rect moved(label.Min() + way, label.Size());
+      if (IntoRange(moved.x, moved.XMax(), inside.x, inside.XMax()) != 0 ||
+          IntoRange(moved.y, moved.YMax(), inside.y, inside.YMax()) != 0) {
+        continue;
+      }
+      if (std::none_of(near.begin(), near.end(), [&](const Rect& area) { return area.Overlaps(moved); })) best = way;
+    }
+  }
+  return best ? *best : toScreen;
+}
+
+void ClearOfInterface::Start() {
+  home = Object()->LocalPosition();
+  placed = true;
+}
+
+void ClearOfInterface::OnDisable() {
+  if (!placed) return;
+  Object()->SetLocalPosition(home);
+  slid = {};
+  eased = false;
+}
+
+std::optional<Rect> ClearOfInterface::LaidOutOnScreen() const {
+  const Weak<Camera> camera = Camera::Main();
+  const Weak<Label> label = Object()->FindInChildren<Label>();
+  if (!camera || !label || label->Text().IsEmpty()) return std::nullopt;
+  const Rect text = label->TextArea();
+  std::optional<Rect> onScreen;
+  for (const Vector2 corner : {text.Min(), Vector2(text.XMax(), text.y), text.Max(), Vector2(text.x, text.YMax())}) {
+    const Vector3 point = camera->WorldToScreenPoint(label->Object()->TransformPoint({corner.x, corner.y, 0}));
+    if (point.z <= 0) return std::nullopt;
+    const Rect dot(point.XY(), {});
+    onScreen = onScreen ? onScreen->Union(dot) : dot;
+  }
+  return onScreen;
+}
+
+void ClearOfInterface::LateUpdate() {
+  const Weak<Camera> camera = Camera::Main();
+  if (!placed || !camera) return;
+  Object()->SetLocalPosition(home);
+  const std::optional<Rect> label = LaidOutOnScreen();
+  Vector2 target;
+  if (label) {
+    std::vector<Rect> areas;
+    for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
+      if (!canvas) continue;
+      const std::vector<Rect> own = canvas->PointerAreas();
+      areas.insert(areas.end(), own.begin(), own.end());
+    }
+    const Rect screen = camera->PixelRect();
+    target = Slide(*label, screen, areas, Vector2(1, 1) * reach * screen.height, gap);
+  }
+  // It takes its first place at once, and eases to each later one.
+  slid = eased ? slid + (target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : target;
+  if ((target - slid).SqrMagnitude() < 0.25f) slid = target;
+  eased = true;
+  if (slid.SqrMagnitude() < 0.01f) return;
+  const Vector3 at = camera->WorldToScreenPoint(Object()->Position());
+  Object()->SetPosition(camera->ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, at.z}));
+}
+
+}  // namespace pelluna
