@@ -1,5 +1,7 @@
 #include "minigames/common/Banner.h"
 
+#include "engine/ui/UiRect.h"
+
 namespace pelluna {
 
 PELLUNA_COMPONENT(Banner);
@@ -9,11 +11,25 @@ void Banner::Describe(Type<Banner>& type) {
   type.Field("restSeconds", &Banner::restSeconds).Operation("Drop", &Banner::Drop);
 }
 
+void Banner::OnCreate() {
+  rect = Object()->GetComponent<UiRect>();
+  // An interface object's position follows its parent's size, which may not be known yet: its place from its anchors
+  // is what the scene set.
+  rest = rect ? Vector3(rect->AnchoredPosition(), Object()->LocalPosition().z) : Object()->LocalPosition();
+}
+
+void Banner::Place(Vector3 at) {
+  if (rect)
+    rect->SetAnchoredPosition({at.x, at.y});
+  else
+    Object()->SetLocalPosition(at);
+}
+
 void Banner::Drop() {
   time = 0;
   running = true;
   Object()->SetActive(true);
-  Object()->SetLocalPosition(rest + from);
+  Place(rest + from);
 }
 
 void Banner::Update() {
@@ -21,12 +37,12 @@ void Banner::Update() {
   time += Time::Delta();
   const float leaving = time - seconds - restSeconds;
   if (time < seconds) {
-    Object()->SetLocalPosition(rest + from * (1 - time / seconds));
+    Place(rest + from * (1 - time / seconds));
   } else if (restSeconds <= 0 || leaving <= 0) {
-    Object()->SetLocalPosition(rest);
+    Place(rest);
     if (restSeconds <= 0) running = false;
   } else if (leaving < seconds) {
-    Object()->SetLocalPosition(rest + to * (leaving / seconds));
+    Place(rest + to * (leaving / seconds));
   } else {
     running = false;
     Object()->SetActive(false);

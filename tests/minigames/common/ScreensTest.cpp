@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -257,6 +259,27 @@ TEST_F(Screens, ABannerDropsFromTwoThousandAboveInTwoThirdsOfASecond) {
   EXPECT_NEAR(passing->LocalPosition().x, 1000, 100);
   RunSeconds(0.5f);
   EXPECT_FALSE(passing->IsActiveSelf());
+}
+
+TEST_F(Screens, ABannerSetInACornerComesToRestThereAndStaysThereWhenTheScreenChanges) {
+  const auto canvas = content.Instantiate(R"(
+Canvas:
+/Card: {active: false, rect: {at: TopLeft, size: [200, 100], offset: [24, -250]}, Banner: }
+)");
+  const auto card = canvas->FindChild("Card");
+  card->GetComponent<Banner>()->Drop();
+  RunSeconds(0.325f);
+  EXPECT_GT(card->GetComponent<UiRect>()->ScreenArea().y, 720);
+  RunSeconds(0.4f);
+  for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    const Rect at = card->GetComponent<UiRect>()->ScreenArea();
+    const float unit = static_cast<float>(width) / 1280;
+    EXPECT_NEAR(at.x, 24 * unit, 1) << width;
+    EXPECT_NEAR(at.YMax(), height - 250 * unit, 1) << width;
+  }
+  Screen::Reset();
 }
 
 TEST_F(Screens, AnInfoPanelShowsItsLinesAndFadesWithTheGamesPictures) {
