@@ -15,8 +15,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/Banner.h"
 #include "minigames/common/SoundButton.h"
 #include "minigames/space/BackgroundController.h"
 #include "minigames/space/Bottle.h"
@@ -356,6 +358,43 @@ TEST_F(SpaceScene, ASpeedUpShowsItsBannerAtOnceAndTheTopPanelWhenTheBannerHasGon
         return true;
       },
       10));
+}
+
+TEST_F(SpaceScene, AMedalThatComesWithASpeedUpStandsClearOfItsBannerAndPraiseOnAWideScreenAndASquarerOne) {
+  SpaceRun& run = space->Run();
+  Bot bot(run);
+  for (int frame = 0; frame < 60 * 200 && run.SpeedGame() == 0 && run.InGame(); ++frame) {
+    if (bot.Taps(100)) run.Tap();
+    RunFrames(1);
+  }
+  ASSERT_EQ(run.SpeedGame(), 1);
+  const Weak<SceneObject> screen = SceneObject::Find("IngameScreen");
+  const Weak<SceneObject> medal = screen->FindChild("Medal");
+  // The combo that speeds the game up is the one that passes the medal's score.
+  medal->GetComponent<MedalEffect>()->ShowMedal("silver medal");
+  // Both banners come in in game time, which a boss bottle's slow motion stretches.
+  ASSERT_TRUE(RunUntil([&] { return !medal->GetComponent<Banner>()->IsRunning(); }, 5));
+  Weak<SceneObject> praise;
+  for (const char* name : {"cool", "great", "nice"})
+    if (const auto each = screen->FindChild(std::string("Praise/") + name); each->IsActiveSelf()) praise = each;
+  ASSERT_TRUE(praise);
+  ASSERT_TRUE(medal->IsActiveSelf());
+  ASSERT_TRUE(screen->FindChild("SpeedX")->IsActiveSelf());
+  const auto area = [](const Weak<SceneObject>& object) { return object->GetComponent<UiRect>()->ScreenArea(); };
+  for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    const Rect shown = area(medal);
+    EXPECT_FALSE(shown.Overlaps(area(screen->FindChild("SpeedX/Text")))) << width;
+    EXPECT_FALSE(shown.Overlaps(area(praise))) << width;
+    EXPECT_FALSE(shown.Overlaps(area(screen->FindChild("Combo")))) << width;
+    EXPECT_FALSE(shown.Overlaps(area(screen->FindChild("Bar")))) << width;
+    const Rect whole = area(screen);
+    EXPECT_TRUE(shown.x >= whole.x && shown.y >= whole.y && shown.XMax() <= whole.XMax() &&
+                shown.YMax() <= whole.YMax())
+        << width << ": " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height << " in "
+        << whole.width << "x" << whole.height;
+  }
 }
 
 TEST_F(SpaceScene, TheViewStandsShiftedByItsShareOfTheScreensWidthAtTheStartAndStaysSoAsItGlides) {
