@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/space/BackgroundController.h"
@@ -271,8 +272,32 @@ void Space::ShowCombo(const SpaceRun::Combo& combo) {
   if (!comboEffect || !comboEffectContainer) return;
   const Weak<SceneObject> label = Instantiate(comboEffect, comboEffectContainer);
   label->SetPosition({combo.labelAt.x, combo.labelAt.y, comboEffectContainer->Position().z});
+  KeepInView(label);
   if (const auto shown = label->GetComponent<ComboEffect>()) shown->SetCombo(combo.combo, combo.sum, combo.mega);
   Destroy(label, 2);
+}
+
+// A combo that ends at an edge of the view would have its label half off the screen, below the last bottle: it is
+// moved in just far enough to be read whole.
+void Space::KeepInView(const Weak<SceneObject>& label) const {
+  const auto lens = camera ? camera->GetComponent<Camera>() : nullptr;
+  const auto rect = label->GetComponent<UiRect>();
+  if (!lens || !rect) return;
+  const float distance = label->Position().z - camera->Position().z;
+  if (distance <= 0) return;
+  const Vector3 low = lens->ViewportToWorldPoint({0, 0, distance}), high = lens->ViewportToWorldPoint({1, 1, distance});
+  Vector2 min = rect->WorldCorners()[0].XY(), max = min;
+  for (const Vector3& corner : rect->WorldCorners()) {
+    min = Vector2::Min(min, corner.XY());
+    max = Vector2::Max(max, corner.XY());
+  }
+  Vector3 at = label->Position();
+  for (const int axis : {0, 1}) {
+    if (max[axis] - min[axis] > high[axis] - low[axis]) continue;
+    if (min[axis] < low[axis]) at[axis] += low[axis] - min[axis];
+    if (max[axis] > high[axis]) at[axis] -= max[axis] - high[axis];
+  }
+  label->SetPosition(at);
 }
 
 int Space::GetScore(PlxOID) const { return run.Score(); }

@@ -63,6 +63,7 @@ class Space : public GameView, public IScoreData {
   float Shift(float distance) const;
   void ShowHit(const SpaceRun::Hit& hit);
   void ShowCombo(const SpaceRun::Combo& combo);
+  void KeepInView(const Weak<SceneObject>& label) const;
   void Effect(const char* name, Vector2 at, float rotation);
   /// Turns chain `index` into the items of the route.
   void addChain(int index);

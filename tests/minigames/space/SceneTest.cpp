@@ -397,6 +397,29 @@ TEST_F(SpaceScene, AMedalThatComesWithASpeedUpStandsClearOfItsBannerAndPraiseOnA
   }
 }
 
+TEST_F(SpaceScene, AComboLabelAtAnEdgeOfTheViewComesInToBeReadWholeAndOneInsideStaysBelowItsBottle) {
+  const Vector3 middle = SceneObject::Find("Main Camera")->Position();
+  const Weak<SceneObject> labels = SceneObject::Find("Labels");
+  const auto show = [&](Vector2 at) {
+    space->Run().onComboLabel({at, 12, 60, true});
+    return labels->Children().back();
+  };
+  for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    const Weak<SceneObject> inside = show({middle.x, middle.y});
+    EXPECT_FLOAT_EQ(inside->Position().x, middle.x);
+    EXPECT_FLOAT_EQ(inside->Position().y, middle.y);
+    for (const Vector2 edge : {Vector2(middle.x, middle.y - 40), Vector2(middle.x + 60, middle.y + 40)}) {
+      const Rect drawn = show(edge)->GetComponent<UiRect>()->ScreenArea();
+      EXPECT_GE(drawn.x, -1) << width;
+      EXPECT_GE(drawn.y, -1) << width;
+      EXPECT_LE(drawn.XMax(), width + 1) << width;
+      EXPECT_LE(drawn.YMax(), height + 1) << width;
+    }
+  }
+}
+
 TEST_F(SpaceScene, TheViewStandsShiftedByItsShareOfTheScreensWidthAtTheStartAndStaysSoAsItGlides) {
   // The middle of the stretch that the camera frames shows right of the screen's middle by the shift's share.
   const Weak<Camera> lens = SceneObject::Find("Main Camera")->GetComponent<Camera>();
