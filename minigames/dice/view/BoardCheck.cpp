@@ -28,6 +28,23 @@ const GameCheck kPips(
       return {};
     });
 
+/// Once nothing moves or is thrown and no fork waits for its way, so that a press throws: the piece on turn is the
+/// one named. The board shows only the first piece's points, so this is how a journey knows the turn has passed.
+bool Waits() {
+  const auto manager = FindInScene<BoardManager>();
+  return manager && !manager->board.rolling && !manager->board.playerMoving && !manager->board.waitingForInput;
+}
+
+std::string OnTurn(int piece) {
+  const auto manager = FindInScene<BoardManager>();
+  if (!manager) return "the board has gone";
+  const int turn = manager->board.currentPlayerTurn;
+  return turn == piece ? std::string() : fmt::format("piece {} is on turn", turn + 1);
+}
+
+const GameCheck kFirst("the first piece is on turn", Waits, [] { return OnTurn(0); });
+const GameCheck kSecond("the second piece is on turn", Waits, [] { return OnTurn(1); });
+
 }  // namespace
 
 }  // namespace pelluna::Boardgame

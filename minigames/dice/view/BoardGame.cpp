@@ -7,13 +7,14 @@
 
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/graphics/Label.h"
+#include "engine/ui/Gui.h"
 
 namespace pelluna::Boardgame {
 namespace {
@@ -266,8 +267,7 @@ int DiceManager::Value() const {
 void BoardManager::Describe(Type<BoardManager>& type) {
   using Self = BoardManager;
   type.Field("startingPath", &Self::startingPath).Field("players", &Self::players).Field("arrows", &Self::arrows);
-  type.Field("diceManager", &Self::diceManager).Field("pointsText", &Self::pointsText);
-  type.Field("turnText", &Self::turnText).Field("paths", &Self::pathObjects);
+  type.Field("diceManager", &Self::diceManager).Field("paths", &Self::pathObjects);
   type.Required("startingPath", "diceManager");
 }
 
@@ -321,8 +321,6 @@ void BoardManager::Start() {
     players[i]->Object()->SetRotation(Facing({0, 0, -1}));
   }
   for (const Weak<SceneObject>& arrow : arrows) arrow->SetActive(false);
-  TurnPassed(0);
-  PointsChanged(0, 0);
 }
 
 void BoardManager::Update() {
@@ -402,8 +400,6 @@ Routine BoardManager::FaceCamera(int piece) {
 
 void BoardManager::Offer(const std::vector<int>& paths) {
   for (const Weak<SceneObject>& arrow : arrows) arrow->SetActive(false);
-  // At a fork a tap throws nothing, so the line over the board asks for the way instead.
-  ShowTurn(board.currentPlayerTurn, !paths.empty());
   if (paths.empty()) return;
   const Vector3 from = SpacePosition(board.paths[board.players[board.currentPlayerTurn].currentPath].locations.back());
   for (size_t i = 0; i < paths.size() && i < arrows.size(); ++i) {
@@ -418,18 +414,12 @@ void BoardManager::Offer(const std::vector<int>& paths) {
   }
 }
 
-void BoardManager::TurnPassed(int nextPiece) { ShowTurn(nextPiece, false); }
-
-void BoardManager::ShowTurn(int piece, bool atFork) {
-  if (!turnText || piece >= static_cast<int>(players.size())) return;
-  const String name = players[piece]->Object()->Name();
-  turnText->SetText(String(atFork ? fmt::format("{}: tap an arrow to pick the way!", name)
-                                  : fmt::format("{}'s turn: tap to throw!", name)));
-}
-
-void BoardManager::PointsChanged(int, int) {
-  if (pointsText && !board.players.empty())
-    pointsText->SetText(String(fmt::format("Points: {}", board.players.front().points)));
+// The points of the first piece, in a strip along the bottom of the screen, drawn anew every frame.
+void BoardManager::LateUpdate() {
+  const Vector2 screen = Screen::Size();
+  Gui::Box({10, screen.y - 35, screen.x - 20, 60});
+  Gui::Label({20, screen.y - 30, screen.x, 150},
+             String(fmt::format("Points: {}", board.players.empty() ? 0 : board.players.front().points)));
 }
 
 void BoardManager::Error(const std::string& message) { Log::Error("{}", message); }

@@ -8,9 +8,7 @@
 #include "minigames/dice/model/Faces.h"
 #include "minigames/frame/GameView.h"
 
-namespace pelluna {
-class Label;
-}
+namespace pelluna {}
 
 namespace pelluna::Boardgame {
 
@@ -108,6 +106,7 @@ class BoardManager : public Component, private BoardEvents {
   static void Describe(Type<BoardManager>& type);
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   Board board{*this};
 
@@ -116,9 +115,6 @@ class BoardManager : public Component, private BoardEvents {
   void Stopped(int piece) override;
   void Teleport(int piece, int space) override;
   void Offer(const std::vector<int>& paths) override;
-  void TurnPassed(int nextPiece) override;
-  void ShowTurn(int piece, bool atFork);
-  void PointsChanged(int piece, int points) override;
   void Error(const std::string& message) override;
 
   Routine MoveSpace(int piece, Vector3 target);
@@ -133,7 +129,6 @@ class BoardManager : public Component, private BoardEvents {
   std::vector<Weak<PlayerBoardGame>> players;
   std::vector<Weak<SceneObject>> arrows;
   Weak<DiceManager> diceManager;
-  Weak<Label> pointsText, turnText;
   std::vector<Weak<SceneObject>> spaceObjects;
   std::vector<Weak<SceneObject>> pathObjects;
 };

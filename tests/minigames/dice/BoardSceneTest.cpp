@@ -78,7 +78,8 @@ TEST_P(BoardFraming, TheWholeLawnShowsWithRoomAroundItAndClearOfThePoints) {
     EXPECT_GE(corner.y, 16);
     EXPECT_LE(corner.y, screen.y - 16);
   }
-  const auto badge = Target::Path("Game/Points").Sightings();
+  // The strip that the points are drawn in along the bottom of the screen.
+  const auto badge = Target::Path("Immediate Interface/Box").Sightings();
   ASSERT_EQ(badge.size(), 1u);
   const Rect area = badge[0].area;
   EXPECT_TRUE(Apart(
