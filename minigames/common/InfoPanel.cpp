@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 
 namespace pelluna {
@@ -23,7 +24,7 @@ void InfoCard::Describe(Type<InfoCard>& type) { type.Field("images", &InfoCard::
 void InfoPanel::Describe(Type<InfoPanel>& type) {
   using Self = InfoPanel;
   type.Field("title", &Self::title).Field("message", &Self::message).Field("detail", &Self::detail);
-  type.Field("fadeSeconds", &Self::fadeSeconds).Field("cards", &Self::cards);
+  type.Field("fadeSeconds", &Self::fadeSeconds).Field("cards", &Self::cards).Field("footHeight", &Self::footHeight);
   type.Required("title", "message", "detail");
 }
 
@@ -51,7 +52,18 @@ void InfoPanel::ShowDetail(const String& text) {
   detail->SetText(text);
 }
 
+void InfoPanel::GiveUpFoot() {
+  if (footGivenUp > 0 || footHeight <= 0) return;
+  footGivenUp = footHeight;
+  const auto rect = UiRect::Of(Object());
+  rect->SetHeight(rect->Size().y - footGivenUp);
+}
+
 void InfoPanel::Hide() {
+  if (footGivenUp > 0) {
+    const auto rect = UiRect::Of(Object());
+    rect->SetHeight(rect->Size().y + std::exchange(footGivenUp, 0.0f));
+  }
   for (const Weak<SceneObject>& part : hiddenParts) {
     if (part) part->SetActive(true);
   }

@@ -32,6 +32,10 @@ class InfoPanel : public Component {
   /// Hides a part of the card for this showing: it comes back when the panel hides.
   void HidePart(const Weak<SceneObject>& part);
   void ShowDetail(const String& text);
+  /// Gives up, for this showing, the `footHeight` at the bottom of the panel where the detail line or the card's own
+  /// picture stands, when neither shows, so that no empty band is left there. The lines above should hang from the
+  /// panel's top.
+  void GiveUpFoot();
   void Hide();
   bool IsShowing() const;
   /// Lowers the alpha of the title, the message's picture and `also` over `fadeSeconds`, the message taking the
@@ -45,10 +49,12 @@ class InfoPanel : public Component {
 
   Weak<Label> title, message, detail;
   float fadeSeconds = 1;
+  float footHeight = 0;
   std::vector<Weak<SceneObject>> cards;
 
   Weak<SceneObject> card;
   std::vector<Weak<SceneObject>> hiddenParts;
+  float footGivenUp = 0;
 
   std::vector<Weak<Graphic>> fading;
   CallbackDelegate<> onFaded;

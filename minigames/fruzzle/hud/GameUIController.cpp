@@ -81,6 +81,8 @@ void GameUIController::ShowWinInfoAfterLevel(int levelID, LevelType type) {
 
 void GameUIController::ShowLoseUI(int levelID, LevelType type) {
   info->HidePart(ShowResult(levelID, type, "Out Of Moves").bird);
+  // The loss names no bonus and shows no goal, so the panel ends below its message.
+  info->GiveUpFoot();
   CallAfter(panelSeconds,
             gameController->puzzle.lives < 1 ? &GameUIController::OnGoToMainMenu : &GameUIController::EndLevel);
 }

@@ -4,6 +4,7 @@
 #include "minigames/fruzzle/board/Berry.h"
 #include "protocol/model/PlxOID.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
+#include "tools/driver/Target.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -67,6 +68,16 @@ TEST_F(FruzzleTest, ThreeLossesEndTheGame) {
     game->puzzle.steps = 1;
     Play(FindChain());
     Do("see \"Out Of Moves\"");
+    if (lives == 2) {
+      // The loss names no bonus and shows no goal: the card ends a little below its message, with no empty band.
+      Do("advance 0.5\nscreenshot lost");
+      const auto card = Target::Path("Info/PointsPanel/Card").Sightings();
+      const auto message = Target::Path("Info/Message").Sightings();
+      ASSERT_EQ(card.size(), 1u);
+      ASSERT_EQ(message.size(), 1u);
+      // Areas are measured up from the bottom of the screen.
+      EXPECT_LT(message[0].area.Min().y - card[0].area.Min().y, 48);
+    }
     levels->CheckWinGame();
     EXPECT_EQ(game->puzzle.lives, lives);
     EXPECT_FALSE(game->IsGameOver());
