@@ -28,7 +28,23 @@ void ButtonGameController::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
   // The single-player screens report through this view, and need what it was started with.
   for (const auto& game : FindAllInChildren<SinglePlayerGame>(Inactive::Include)) game->TakeStartUpData(data, this);
-  for (const auto& menu : FindAllInChildren<GameMainMenu>(Inactive::Include)) menu->Offer(this);
+  const Weak<GameMainMenu> played = MenuOfQuest();
+  for (const auto& menu : FindAllInChildren<GameMainMenu>(Inactive::Include))
+    if (menu != played) menu->HideMenu();
+  if (played) played->Initialize(IsMultiplayerQuest());
+}
+
+Weak<GameMainMenu> ButtonGameController::MenuOfQuest() const {
+  const auto menus = FindAllInChildren<GameMainMenu>(Inactive::Include);
+  const auto quest = Quest();
+  if (quest && quest->GetQuest()) {
+    // The racing game's screens are the ones whose menu names the quest; every other quest plays button smash.
+    for (const auto& menu : menus)
+      if (menu->Names(quest->GetQuest()->oid)) return menu;
+  }
+  for (const auto& menu : menus)
+    if (menu->IsExactly<GameMainMenu>()) return menu;
+  return menus.empty() ? nullptr : menus.front();
 }
 
 bool ButtonGameController::IsMultiplayerQuest() const {

@@ -12,7 +12,10 @@ class SyncingServices;
 
 namespace pelluna::ButtonSmash {
 
-/// The game view of the button-smash games. It opens the menu, counts every press of a two-player race with the quest
+class GameMainMenu;
+
+/// The game view of the button-smash games. It opens the single-player game or the two-player race as the quest says,
+/// counts every press of a two-player race with the quest
 /// and tells the room of it, and offers leave and quit.
 class ButtonGameController : public GameView, public IScoreData {
  public:
@@ -61,6 +64,8 @@ class ButtonGameController : public GameView, public IScoreData {
  private:
   void SyncMessage(const PlxPlayerActionNotify& body);
   Promise<> Abandon(bool fail);
+  /// The screens that the quest plays: those whose menu names it, else button smash's.
+  Weak<GameMainMenu> MenuOfQuest() const;
   /// What the end screen of a game given up shows: the race under way, else this view.
   Ref<IScoreData> GivenUp();
   Promise<> KeepAwards(Ref<GameEndStateObject> endState);

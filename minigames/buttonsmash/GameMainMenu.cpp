@@ -1,5 +1,7 @@
 #include "minigames/buttonsmash/GameMainMenu.h"
 
+#include <algorithm>
+
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/components/BaseController.h"
@@ -16,8 +18,6 @@ void GameMainMenu::Describe(Type<GameMainMenu>& type) {
   type.Field("singlePlayerGame", &GameMainMenu::singlePlayerGame)
       .Field("multiPlayerTop", &GameMainMenu::multiPlayerTop);
   type.Field("multiPlayerGame", &GameMainMenu::multiPlayerGame).Field("gameController", &GameMainMenu::gameController);
-  type.Field("otherMenu", &GameMainMenu::otherMenu);
-  type.Operation("Play", &GameMainMenu::Play).Operation("OpenOther", &GameMainMenu::OpenOther);
 }
 
 void GameMenuButton::Describe(Type<GameMenuButton>& type) { type.Field("gameQuestOID", &GameMenuButton::gameQuestOID); }
@@ -26,19 +26,17 @@ void LoadButtonGame::Describe(Type<LoadButtonGame>& type) {
   type.Operation("OnLoadGameClicked", &LoadButtonGame::OnLoadGameClicked);
 }
 
-// The menu's own entry starts the game; this control only makes sure the game still has its session.
+// The game's view opens the screens; this control only makes sure the game still has its session.
 void LoadButtonGame::OnLoadGameClicked() { [[maybe_unused]] const auto context = BaseController::GetSessionContext(); }
 
-void GameMainMenu::Offer(const Weak<ButtonGameController>& controller) {
-  if (!gameController) gameController = controller;
+bool GameMainMenu::Names(PlxOID quest) const {
+  if (!Menu) return false;
+  const auto entries = Menu->FindAllInChildren<GameMenuButton>(Inactive::Include);
+  return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry->GameQuestOID() == quest; });
 }
 
-void GameMainMenu::Play() { Initialize(gameController && gameController->IsMultiplayerQuest()); }
-
-void GameMainMenu::OpenOther() {
-  if (!otherMenu) return;
+void GameMainMenu::HideMenu() {
   if (Menu) Menu->SetActive(false);
-  if (otherMenu->Menu) otherMenu->Menu->SetActive(true);
 }
 
 void GameMainMenu::Initialize(bool isMultiplayer) { isMultiplayer ? StartMultiPlayerGame() : StartSinglePlayerGame(); }

@@ -11,18 +11,15 @@ namespace pelluna::ButtonSmash {
 
 class ButtonGameController;
 
-/// The menu of a press game, which opens its single-player game or its two-player race as the quest says. The
-/// button-smash menu also leads to the racing game's.
+/// The screens of a press game: it opens the single-player game or the two-player race, as the game's view says.
 class GameMainMenu : public Component {
  public:
   static void Describe(Type<GameMainMenu>& type);
 
-  /// Shows the menu once the game knows its quest.
-  void Offer(const Weak<ButtonGameController>& controller);
-  /// Plays the mode that the quest asks for.
-  void Play();
-  /// Leaves this menu for the other game's.
-  void OpenOther();
+  /// Whether an entry of its menu names that quest.
+  bool Names(PlxOID quest) const;
+  /// Hides the menu, for screens that the quest does not play.
+  void HideMenu();
 
   void Initialize(bool isMultiplayer);
   void StartMultiPlayerGame();
@@ -32,14 +29,13 @@ class GameMainMenu : public Component {
  private:
   Weak<SceneObject> Menu, singlePlayerTop, singlePlayerGame, multiPlayerTop, multiPlayerGame;
   Weak<ButtonGameController> gameController;
-  /// The other game's menu, if any.
-  Weak<GameMainMenu> otherMenu;
 };
 
 /// A menu entry that names a game's quest.
 class GameMenuButton : public Component {
  public:
   static void Describe(Type<GameMenuButton>& type);
+  PlxOID GameQuestOID() const { return gameQuestOID; }
 
  private:
   PlxOID gameQuestOID;
