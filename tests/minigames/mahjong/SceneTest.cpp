@@ -9,8 +9,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/PointerTrigger.h"
@@ -97,6 +99,12 @@ TEST_F(MahjongScene, ABlockedTileRefusesAPairBurstsUndoPutsItBackAndAHintFollows
   const Weak<PointsLabel> points = FindInScene<PointsLabel>();
   ASSERT_TRUE(points);
   EXPECT_EQ(points->GetComponent<Label>()->Text(), String("3"));
+  // They are drawn after the interface, so that they rise in front of the counters rather than behind them.
+  const Weak<SceneObject> interfaceCamera = SceneObject::Find("UI Camera");
+  ASSERT_TRUE(interfaceCamera);
+  const auto viewers = points->GetComponent<Canvas>()->Viewers();
+  ASSERT_FALSE(viewers.empty());
+  for (const Weak<Camera>& viewer : viewers) EXPECT_GT(viewer->depth, interfaceCamera->GetComponent<Camera>()->depth);
 
   // Taken back while the parts still fly, the tiles stand whole again, and the second that runs out hides nothing.
   game->UndoTile();
