@@ -395,8 +395,8 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
   if (connection.kind == ServiceClass::UserServer && connection.login && !connection.login->ended) {
     userLogins[connection.login->player] = connection.login;
     // A login that has come back on this connection hears what it missed, after the answer to its re-login; a
-    // one-way message has no answer to carry it, nor does a connection that has been dropped, whose calls are still
-    // carried out.
+    // one-way message has no answer to carry it, nor does a connection that is gone, dropped or hung up, whose calls
+    // are still carried out.
     if (header.IsNotify() || connection.closed) return answer;
     const Bytes missed = std::exchange(connection.login->waiting, {});
     Append(answer, missed);
