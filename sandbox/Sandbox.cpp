@@ -157,9 +157,8 @@ void Sandbox::DropTheGreediest() {
   for (const auto& [greediest, held] : holding) {
     if (all <= kMostReceivedOfAll) break;
     Log::Warning("Sandbox: dropped a client that held {} bytes of calls, with {} received from all", held, all);
-    greediest->socket->Abort();
+    Drop(*greediest);
     greediest->frames.Reset();
-    greediest->closed = true;
     all -= held;
   }
   keptOfAll = all;
@@ -250,8 +249,7 @@ void Sandbox::Transact(const std::function<void()>& change) {
 void Sandbox::Cut(PlxOID player) {
   for (const Ref<Connection>& connection : connections) {
     if (player && (!connection->login || connection->login->player != player)) continue;
-    connection->socket->Abort();
-    connection->closed = true;
+    Drop(*connection);
   }
 }
 
@@ -310,8 +308,7 @@ void Sandbox::Receive(Connection& connection) {
     if (connection.socket->Unsent() > kMostUnreadPushes) throw CommsError("It reads nothing of what it is sent");
   } catch (const Error& failure) {
     Log::Warning("Sandbox: dropped a client that sent a bad frame: {}", failure.what());
-    connection.socket->Abort();
-    connection.closed = true;
+    Drop(connection);
   }
   connection.closed |= ended;
 }
@@ -340,12 +337,7 @@ void Sandbox::HandleInbox(Connection& connection) {
     connection.inbox.pop_front();
     if (!request->Header().IsNotify()) Append(connection.outbox, answer);
     ReleasePushes();
-    if (mishap && mishap->losesAnswer) {
-      KeepUnsentPushes(connection);
-      connection.socket->Abort();
-      connection.closed = true;
-      return;
-    }
+    if (mishap && mishap->losesAnswer) return Drop(connection);
   }
 }
 
@@ -403,13 +395,22 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
   if (connection.kind == ServiceClass::UserServer && connection.login && !connection.login->ended) {
     userLogins[connection.login->player] = connection.login;
     // A login that has come back on this connection hears what it missed, after the answer to its re-login; a
-    // one-way message has no answer to carry it.
-    if (header.IsNotify()) return answer;
+    // one-way message has no answer to carry it, nor does a connection that is gone, dropped or hung up, whose calls
+    // are still carried out.
+    if (header.IsNotify() || connection.closed) return answer;
     const Bytes missed = std::exchange(connection.login->waiting, {});
     Append(answer, missed);
     Append(connection.unsentPushes, missed);
   }
   return answer;
+}
+
+// Whatever the sandbox drops a connection for, what it had not sent goes with it, such as the pushes that other
+// players' calls queued for it in the same turn, which no answer repeats: those are kept for the re-login.
+void Sandbox::Drop(Connection& connection) {
+  KeepUnsentPushes(connection);
+  connection.socket->Abort();
+  connection.closed = true;
 }
 
 // The pushes that a dropped connection had not sent yet tell of changes that the calls which the client makes before
@@ -477,6 +478,7 @@ void Sandbox::CloseIfIdle(Connection& connection, TimeSpan now) {
   }
   if (why.empty()) return;
   Log::Info("Sandbox: closed a connection that {}", why);
+  KeepUnsentPushes(connection);
   connection.socket->Close(kPolicyViolation, std::string(why));
   connection.closed = true;
 }

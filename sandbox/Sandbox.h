@@ -125,6 +125,8 @@ class Sandbox {
   void HandleInbox(Connection& connection);
   std::optional<Mishap> TakeMishap(Connection& connection, const MessageHeader& header);
   Bytes Answer(Connection& connection, const PlxRequestMessage& request, const std::optional<Mishap>& mishap);
+  /// Aborts a connection, keeping what it had not sent for the re-login.
+  void Drop(Connection& connection);
   void KeepUnsentPushes(Connection& connection);
   Bytes CarryOut(Connection& connection, const PlxRequestMessage& request);
   Bytes Refuse(const MessageHeader& request, int code) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <tuple>
@@ -54,6 +55,7 @@
 #include "protocol/session/PlxRequestMessage.h"
 #include "protocol/transport/WebSocket.h"
 #include "sandbox/ScriptedPlayer.h"
+#include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/Site.h"
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/social/Mail.h"
@@ -210,25 +212,46 @@ struct BareLink {
 
   /// False when the sandbox dropped the connection before it answered them all.
   bool Ask(const std::vector<Ref<PlxRequestMessage>>& requests) {
+    Send(requests);
+    Until([&] {
+      Read();
+      return awaited.empty() || ended;
+    });
+    return awaited.empty();
+  }
+
+  /// Sends them without waiting for anything.
+  void Send(const std::vector<Ref<PlxRequestMessage>>& requests) {
     Bytes together;
-    std::set<int> awaited;
     for (const Ref<PlxRequestMessage>& each : requests) {
       const Bytes frame = codec.EncodeFrame(*each);
       together.insert(together.end(), frame.begin(), frame.end());
       awaited.insert(each->RequestId());
     }
     socket.Send(together);
-    Until([&] {
-      while (const std::optional<Bytes> bytes = socket.TakeMessage()) frames.Append(*bytes);
-      while (const std::optional<ByteView> payload = frames.Next(codec)) {
-        const Ref<PlxMessage> message = codec.ReadMessage(*payload);
-        if (const auto stat = message.As<PlxChangePlayerStatNotify>()) balances.Add(stat->Body()->newLevel);
-        if (message->HasHeader() && !message.Is<PlxNotifyMsg>()) awaited.erase(message->RequestId());
+  }
+
+  void Read() {
+    while (const std::optional<Bytes> bytes = socket.TakeMessage()) frames.Append(*bytes);
+    while (const std::optional<ByteView> payload = frames.Next(codec)) {
+      const Ref<PlxMessage> message = codec.ReadMessage(*payload);
+      if (const auto stat = message.As<PlxChangePlayerStatNotify>()) balances.Add(stat->Body()->newLevel);
+      if (const auto notice = message.As<PlxNotificationNotify>()) notices.Add(notice->Body()->oid);
+      if (message->HasHeader() && !message.Is<PlxNotifyMsg>()) awaited.erase(message->RequestId());
+    }
+    ended = ended || socket.TakeEnding().has_value();
+  }
+
+  /// Waits, without a turn of the sandbox, until it has received that many messages from this link in all.
+  void AwaitArrived(uint64_t messages) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto arrived = [&] {
+      for (const Sandbox::Sent& each : sandbox.SentToPeers()) {
+        if (each.peerPort == socket.LocalPort()) return each.arrived;
       }
-      ended = ended || socket.TakeEnding().has_value();
-      return awaited.empty() || ended;
-    });
-    return awaited.empty();
+      return uint64_t{0};
+    };
+    while (arrived() < messages) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
   }
 
   template <class Condition>
@@ -244,9 +267,23 @@ struct BareLink {
   PlxBitProtocolCodec codec{New<ZqMessageFactory>()};
   WebSocket socket;
   FrameDecoder frames;
+  std::set<int> awaited;
   List<int> balances;
+  /// The ids of the kinds of the notifications that it was sent.
+  List<PlxOID> notices;
   bool ended = false;
 };
+
+Ref<PlxRequestMessage> FriendRequest(PlxOID other, int action) {
+  return New<PlxRequestMessage>(PlxManageFriendRequestSvc::kClass, PlxManageFriendRequestSvc::kType,
+                                New<PlxManageFriendRequestSvc::PlxRequest>(other, action, "", PlxOID(), ""));
+}
+
+bool ReLogin(Sandbox& sandbox, ScriptedPlayer& player, const char* name, BareLink& link) {
+  const PlxOID session = LoginOf(sandbox, player.Id())->id;
+  return link.Ask({New<PlxRequestMessage>(PlxReLoginSvc::kClass, PlxReLoginSvc::kType,
+                                          New<PlxReLoginSvc::PlxRequest>(session, 0, player.Encrypt(name), nullptr))});
+}
 
 // Two calls reach the sandbox in one turn, and the connection is lost with the answer to the second, so the first
 // answer, unsent, goes with it. After the re-login the client sends both again: it hears of each balance once, in the
@@ -277,6 +314,73 @@ TEST_F(SandboxTest, CallsLostTogetherTellTheirBalancesOnceAndInOrderAfterTheReLo
   EXPECT_EQ(back.balances, (List<int>{122, saved}));
   EXPECT_EQ(Coins(sandbox, "ada"), saved);
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
+}
+
+// Ben asks Ada to be friends in the very turn in which the sandbox drops her connection: for a bad frame, or for
+// falling silent. The push that his call queued for her had not left, and no answer of hers repeats it: she hears it
+// after the answer to her re-login.
+TEST_F(SandboxTest, APushThatAnotherQueuedForADroppedConnectionFollowsTheReLogin) {
+  ManualClock clock(Clock::UtcNow());
+  const Bytes kBadFrame = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+  const std::pair<const char*, std::function<void(BareLink&)>> drops[] = {
+      {"a bad frame", [&](BareLink& link) { link.socket.Send(kBadFrame); }},
+      {"silence", [&](BareLink&) { clock.Advance(TimeSpan::FromMinutes(4)); }},
+  };
+  for (const auto& [why, drop] : drops) {
+    SCOPED_TRACE(why);
+    sandbox.Cut(ben.Id());
+    sandbox.Cut(ada.Id());
+    sandbox.Poll();
+    // Ben's connection comes first, so that his call is carried out in the turn before hers is looked at.
+    BareLink bens(sandbox);
+    ASSERT_TRUE(ReLogin(sandbox, ben, "ben", bens));
+    BareLink hers(sandbox);
+    ASSERT_TRUE(ReLogin(sandbox, ada, "Ada", hers));
+    bens.Send({FriendRequest(ada.Id(), PlxManageFriendRequestSvc::SEND_REQUEST)});
+    drop(hers);
+    bens.AwaitArrived(bens.socket.MessagesSent());
+    hers.AwaitArrived(hers.socket.MessagesSent());
+    sandbox.Poll();
+    hers.Until([&] {
+      hers.Read();
+      return hers.ended;
+    });
+    const PlxOID pending = NotificationId(PlxNotificationTypes::FRIEND_REQUEST_PENDING);
+    EXPECT_FALSE(hers.notices.Contains(pending));
+
+    BareLink back(sandbox);
+    ASSERT_TRUE(ReLogin(sandbox, ada, "Ada", back));
+    EXPECT_EQ(back.notices, List<PlxOID>{pending});
+    ASSERT_TRUE(bens.Ask({FriendRequest(ada.Id(), PlxManageFriendRequestSvc::REMOVE_REQUEST)}));
+  }
+}
+
+// Ada's client signs in again and hangs up before the answer comes, as when its connection breaks once more. The
+// sandbox carries the re-login out all the same, but what waited for it stays waiting: it comes with the next.
+TEST_F(SandboxTest, AReLoginWhoseClientHasHungUpLeavesWhatWaitsForTheNext) {
+  sandbox.Cut(ada.Id());
+  sandbox.Poll();
+  ben.Call<PlxManageFriendRequestSvc>(ada.Id(), PlxManageFriendRequestSvc::SEND_REQUEST, "", PlxOID(), "");
+
+  BareLink gone(sandbox);
+  const PlxOID session = LoginOf(sandbox, ada.Id())->id;
+  gone.Send({New<PlxRequestMessage>(PlxReLoginSvc::kClass, PlxReLoginSvc::kType,
+                                    New<PlxReLoginSvc::PlxRequest>(session, 0, ada.Encrypt("Ada"), nullptr))});
+  gone.AwaitArrived(1);
+  gone.socket.Close();
+  // The sandbox reads the call and the end together.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto isOpen = [&] {
+    const auto sent = sandbox.SentToPeers();
+    return std::any_of(sent.begin(), sent.end(),
+                       [&](const auto& each) { return each.peerPort == gone.socket.LocalPort(); });
+  };
+  while (isOpen()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+  for (int turn = 0; turn < 3; ++turn) sandbox.Poll();
+
+  BareLink back(sandbox);
+  ASSERT_TRUE(ReLogin(sandbox, ada, "Ada", back));
+  EXPECT_EQ(back.notices, List<PlxOID>{NotificationId(PlxNotificationTypes::FRIEND_REQUEST_PENDING)});
 }
 
 TEST_F(SandboxTest, StoredThingsAndAnswersHaveTheFormsThatTheClientReliesOn) {

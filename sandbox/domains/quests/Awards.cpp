@@ -24,15 +24,20 @@ Ref<PlxQuestAwardElement> ElementOf(const Award& award, int objectType, PlxOID s
   return element;
 }
 
+bool HasAssets(const Ref<PlxAssetContainer>& container) {
+  return container && container->assetMap && container->assetMap.Count() > 0;
+}
+
 /// A statistic's element carries the assets of its currency, or else its own, among them the text that names it in
-/// the award window, since a statistic has no item whose name could stand there.
+/// the award window, since a statistic has no item whose name could stand there. The currency is the first that keeps
+/// the statistic, as the client finds it; one without assets leaves the statistic's own.
 Ref<PlxQuestAwardElement> StatElementOf(Sandbox& sandbox, const StatType& stat, const Award& award, PlxOID sender) {
   const auto element = ElementOf(award, PlxZqObjectTypes::STATS_TYPE, sender);
-  Ref<PlxAssetContainer> assets = sandbox.GetCatalogue().Find(stat.oid).As<PlxAssetContainer>();
-  for (const Ref<PlxCurrency>& currency : sandbox.GetCatalogue().All(kCurrencies)) {
-    if (currency->statsTypeId == stat.oid) assets = currency;
-  }
-  if (!assets || !assets->assetMap || assets->assetMap.Count() == 0) return element;
+  Ref<PlxAssetContainer> assets = sandbox.GetCatalogue().All(kCurrencies).Find([&](const Ref<PlxCurrency>& currency) {
+    return currency->statsTypeId == stat.oid;
+  });
+  if (!HasAssets(assets)) assets = sandbox.GetCatalogue().Find(stat.oid).As<PlxAssetContainer>();
+  if (!HasAssets(assets)) return element;
   element->asset = New<PlxAssetContainer>();
   element->asset->Copy(assets);
   element->asset->oid = stat.oid;

@@ -63,8 +63,8 @@ void LeaveMatch(Call& call, Match& match);
 /// joins a game under way: they leave it as though they had given it up and closed it, and the others hear of it, so
 /// that they can look for a new game instead of waiting on this one for ever. True when they have left.
 bool LeaveIfPlayedOut(Sandbox& sandbox, Match& match, PlxOID player);
-/// The client that makes the call has the instance of a match that the player is in in hand, as one has that created,
-/// accepted or started it. Only such a client is waited for at the end of a play.
+/// The client that makes the call has the instance of a match that the player is in in hand, as one has that created
+/// or started it, or accepted it before it began. Only such a client is waited for at the end of a play.
 void TakeUpMatch(Call& call, PlxOID instance);
 /// Pushes to every player of the match, the sender too.
 void PushToMatch(Sandbox& sandbox, const Match& match, const Ref<PlxNotificationNotify>& push);

@@ -146,7 +146,9 @@ const Handler<PlxAcceptQuestSvc> kAccept([](Call& call, auto& request, auto& ans
           PlxUserAC::QUEST_PLAYERS_OVER_UPPER_LIMIT);
   if (const auto quest = TypeOf(call.sandbox, *attempt); match && quest->asksToJoin && IsOpen(attempt->State()))
     JoinMatch(call, *quest, *match);
-  TakeUpMatch(call, attempt->record->oid);
+  // Accepting a game under way only asks who plays it, as a client does that finds it in a list: the client that asks
+  // for it again creates and starts it.
+  if (!match || !match->started) TakeUpMatch(call, attempt->record->oid);
   if (attempt->State() == QuestState::AVAILABLE) {
     attempt->SetState(QuestState::ACCEPTED);
     attempt->record->acceptedDate = Clock::UtcNow();

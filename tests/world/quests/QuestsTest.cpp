@@ -28,8 +28,10 @@
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/model/world/PlxSynchronizableObject.h"
 #include "protocol/session/PlxAC.h"
+#include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/framework/ParentQuestController.h"
@@ -131,6 +133,32 @@ TEST_F(Quests, TheAwardsOfACloseComeOnceAndALatePushDoesNotReopen) {
   late->hierarchy = "Complete.Success";
   quest->SendAsNotification(late);
   EXPECT_TRUE(quest->IsClosedSuccessfully());
+}
+
+// The sandbox carries out a start that completes the quest at once, its goal having been met while it waited accepted,
+// and then loses the answer. After the re-login the push that it completed comes first, and the answer to the start
+// sent again after it: that answer does not take the finished quest back to started.
+TEST_F(Quests, AStartAnsweredAfterThePushThatFinishedTheQuestDoesNotStartItAgain) {
+  driver.SetPatience(60);
+  server.Plan({.type = PlxStartQuestSvc::kType, .delay = TimeSpan::FromSeconds(20), .losesAnswer = true});
+  const auto list = SceneObject::Create("Ready")->AddComponent<HierarchyList>();
+  driver.WaitUntil([&] { return server.IsDelaying(); }, "the start to be held");
+  const Weak<QuestController> quest = list->FindInChildren<QuestController>();
+  std::string heard;
+  quest->OnQuestStarted.Add(kNoOwner, [&] { heard += "started "; });
+  quest->OnQuestCompleted.Add(kNoOwner, [&] { heard += "completed "; });
+  quest->OnQuestClosed.Add(kNoOwner, [&] { heard += "closed "; });
+  Change([&] {
+    const auto attempt = server.Saved().Of<sandbox::Journal>(ada->oid).Find(quest->GetInstanceId());
+    sandbox::CollectInto(server, ada->oid, *attempt, Item("Apple"), 1);
+  });
+  AwaitClose(quest);
+  driver.Advance(1);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxStartQuestSvc::kType), 2);
+  EXPECT_EQ(heard.find("started"), std::string::npos) << heard;
+  EXPECT_EQ(heard.find("closed"), heard.rfind("closed")) << heard;
+  EXPECT_TRUE(quest->IsClosedSuccessfully());
+  EXPECT_EQ(Coins(server, "ada"), 125);
 }
 
 TEST_F(Quests, AFailedPaymentIsNotPaid) {
@@ -345,6 +373,21 @@ TEST_F(SharedQuests, AGameThatBeganBeforeItsAcceptWasAnsweredBeginsOnce) {
   EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent);
 }
 
+// The game ends, and the push of it comes, while an accept of the player's is on its way: its answer, which still lets
+// the game start, does not take the finished game back to accepted, nor start it.
+TEST_F(SharedQuests, AnAcceptAnsweredAfterTheGameFinishedLeavesItFinished) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  quest->GetPlayerQuest()->questState = static_cast<int>(QuestController::State::COMPLETED);
+  int accepts = 0;
+  quest->OnQuestAccepted.Add(kNoOwner, [&] { ++accepts; });
+  const int sent = Calls<PlxStartQuestSvc>();
+  Await(quest->AcceptQuest(false));
+  driver.Advance(0.1f);
+  EXPECT_TRUE(quest->IsCompleted());
+  EXPECT_EQ(accepts, 0);
+  EXPECT_EQ(Calls<PlxStartQuestSvc>(), sent);
+}
+
 // A player who comes back in a new client, as after their device went, gets their game under way back begun from its
 // creation, or finds it so in the list that the new client builds. This client has not seen it begin: it takes the
 // start up, once, so that the game loads.
@@ -404,6 +447,30 @@ TEST_F(SharedQuests, AGameComeBackToWhileItWaitsCountsThePlayer) {
     EXPECT_EQ(again->JoinedPlayers(), (List<PlxOID>{self, kBen}));
     Notify(again, Kinds::PLAYER_LEFT_QUEST, kBen);
     EXPECT_EQ(again->JoinedPlayers(), List<PlxOID>{self});
+  }
+}
+
+// Ben made the game first, so his is the first seat, and Ada joined him. A controller that takes her instance up again,
+// as a list does that finds it waiting for a third player or begun, lists the two as the sandbox does, in that order.
+TEST_F(Quests, ASharedGameTakenUpAgainListsItsPlayersInTheOrderOfTheirSeats) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  for (const auto& [game, begun] : {std::pair{"Trio", false}, std::pair{"Two-Player Race", true}}) {
+    SCOPED_TRACE(game);
+    ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", game), PlxOID(), std::nullopt, ben.Pet(), false,
+                                PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+    const auto list = Build(game);
+    const Weak<QuestController> joined = list->FindInChildren<QuestController>();
+    driver.WaitUntil([&] { return begun ? joined->IsStarted() : joined->IsAccepted(); }, "Ada to join");
+    const List<PlxOID> seats{ben.Id(), ada->oid};
+    EXPECT_EQ(joined->JoinedPlayers(), seats);
+
+    const auto again =
+        Await(QuestController::Instantiate(SceneObject::Create("Again"), joined->GetPlayerQuest(), list, true, true));
+    ASSERT_TRUE(again);
+    driver.WaitUntil([&] { return again->JoinedPlayers().Count() == 2; }, "the players");
+    EXPECT_EQ(again->JoinedPlayers(), seats);
+    EXPECT_EQ(again->IsStarted(), begun);
   }
 }
 

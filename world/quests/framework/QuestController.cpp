@@ -130,10 +130,13 @@ void QuestController::TakeUpInstance() {
   const bool isFinished = IsCompleted() || IsFailed() || IsAborted();
   if (IsAccepted() || IsStarted() || isFinished) canPlay = canStart = isAccepted = true;
 
+  if ((IsAccepted() || IsStarted()) && IsMultiplayer()) {
+    CountSelfAmongJoined();
+    AskJoinedPlayers();
+  }
   if (GetQuestStatus() == State::AVAILABLE && acceptOnCreate) {
     AcceptQuest(false);
   } else if (IsAccepted()) {
-    CountSelfAmongJoined();
     StartQuest();
   } else if (isFinished && redeemOnCompletion) {
     OnQuestCompleted.Raise(playerQuest);
@@ -143,12 +146,27 @@ void QuestController::TakeUpInstance() {
 }
 
 void QuestController::CountSelfAmongJoined() {
-  // A shared instance that comes back accepted, as one whose place the player left while she waited, is one she has
-  // joined, though no accept answer has listed its players here.
+  // A shared instance that comes back accepted or begun, as one whose place the player left while she waited, or one
+  // that a list finds again, is one she has joined, though no accept answer has listed its players here.
   const auto session = GetSession();
-  if (!IsMultiplayer() || !session || !session->Player()) return;
+  if (!session || !session->Player()) return;
   if (!joinedPlayers) joinedPlayers = List<PlxOID>::Create();
   if (!joinedPlayers.Contains(session->Player()->oid)) joinedPlayers.Add(session->Player()->oid);
+}
+
+// Only the accept answer lists the players of a shared instance, in the order in which they joined, which is the order
+// of their seats at a game. A controller that takes up an instance that was accepted or begun elsewhere asks for it,
+// and keeps nothing else of the answer: accepting is done, and what it would start is taken up here as it is.
+Promise<> QuestController::AskJoinedPlayers() {
+  if (!services) co_return;
+  const Ref<PlxPlayerQuest> instance = playerQuest;
+  const auto answer = co_await services->AcceptQuest(instance->oid, instance->questID, CurrentLocationId(), false);
+  if (playerQuest != instance || !answer->joinedPlayers) co_return;
+  const List<PlxOID> before = joinedPlayers.Clone();
+  joinedPlayers = answer->joinedPlayers.Clone();
+  for (const PlxOID player : joinedPlayers) {
+    if (!before.Contains(player)) OnPlayerJoined.Raise(player);
+  }
 }
 
 void QuestController::OnDestroy() {
@@ -236,6 +254,8 @@ Promise<> QuestController::AcceptQuest(bool asOwner) {
   // on its way, stays begun: accepting it again would start it, and load the game, a second time. One that came back
   // begun from its creation, as a game under way does for a player who signs in anew, is taken up below as any start.
   if (IsStarted() && startTakenUpFor == playerQuest->oid) co_return;
+  // Nor is an instance that a push has already finished, as when this answer was lost and came again after it.
+  if (IsOver()) co_return;
   if (GetQuestStatus() != State::AVAILABLE && !(IsMultiplayer() && canStart)) co_return;
   if (!isAccepted) throw Rejected();
 
@@ -252,7 +272,9 @@ Promise<> QuestController::StartQuest() {
   isStarted = answer->isStarted;
   spawnedItems = answer->spawnedItems;
   hostPlayerId = answer->hostPlayerID;
-  if ((IsMultiplayer() && !isStarted) || IsStarted()) co_return;
+  // A start answer that comes after a push that finished the instance, as when the answer was lost and is sent again
+  // after the pushes that followed it, does not take it back to started.
+  if ((IsMultiplayer() && !isStarted) || IsStarted() || IsOver()) co_return;
 
   SetState(State::STARTED);
   startTakenUpFor = playerQuest->oid;

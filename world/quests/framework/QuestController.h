@@ -101,6 +101,8 @@ class QuestController : public BaseController, public Instance {
     return GetQuestStatus() == State::CLOSED_FAIL || GetQuestStatus() == State::CLOSED_ABORT;
   }
   bool IsClosed() const { return IsClosedSuccessfully() || IsClosedUnSuccessfully(); }
+  /// Completed, failed or aborted, closed or not: past accepting and starting.
+  bool IsOver() const { return IsCompleted() || IsFailed() || IsAborted() || IsClosed(); }
 
   // The instance's life, in QuestController.cpp.
 
@@ -240,6 +242,7 @@ class QuestController : public BaseController, public Instance {
   void SubscribeToCompletion();
   void TakeUpInstance();
   void CountSelfAmongJoined();
+  Promise<> AskJoinedPlayers();
   void AnnounceStart();
   Promise<> EnterAsLocation();
   Promise<AwardList> SendClose();
