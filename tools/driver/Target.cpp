@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/text/Parse.h"
@@ -128,6 +129,23 @@ std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
   return area->Intersection(view);
 }
 
+/// The camera that shows a box of an object, and where: of the cameras that draw the object to the screen, the last
+/// to draw that has some of the box in view, since each draws over the pictures of those before it. A control or a
+/// text on a canvas in the world is drawn by the cameras that the canvas names.
+std::optional<std::pair<Weak<Camera>, Rect>> SeenThrough(const SceneObject& object, const Bounds& box) {
+  const Weak<Canvas> canvas = object.GetComponent<UiRect>() ? object.FindInParents<Canvas>() : nullptr;
+  std::vector<Weak<Camera>> cameras = canvas ? canvas->Viewers() : Camera::All();
+  if (!canvas) {
+    std::erase_if(cameras, [&](const Weak<Camera>& camera) {
+      return camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask);
+    });
+  }
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (const std::optional<Rect> area = AreaSeenBy(**camera, box)) return std::pair(*camera, *area);
+  }
+  return std::nullopt;
+}
+
 /// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.
 std::optional<Rect> AreaInCanvas(const Canvas& canvas, const Bounds& extent) {
   return AreaOfCorners(extent, Rect({}, Screen::Size()),
@@ -162,11 +180,13 @@ std::string ReadContainer(StepWords& words) {
 std::optional<Rect> Target::AreaOfBox(const Weak<SceneObject>& object, const Bounds& box) {
   const Weak<Canvas> canvas = object->FindInParents<Canvas>();
   if (canvas && canvas->IsOverlay()) return AreaInCanvas(*canvas, box);
-  for (const Weak<Camera>& camera : Camera::All()) {
-    if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
-    if (std::optional<Rect> area = AreaSeenBy(*camera, box)) return area;
-  }
-  return std::nullopt;
+  const auto seen = SeenThrough(*object, box);
+  return seen ? std::optional(seen->second) : std::nullopt;
+}
+
+Weak<Camera> Target::SeerOf(const Weak<SceneObject>& object, const Bounds& box) {
+  const auto seen = SeenThrough(*object, box);
+  return seen ? seen->first : nullptr;
 }
 
 std::string OnOneLine(std::string_view text) {

@@ -267,6 +267,23 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
   EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
 }
 
+// A close-up in the right half of the screen draws after the main camera: a ball that both have in view shows where
+// the close-up draws it, larger, and a wall that stands before it only as the main camera sees it hides none of it;
+// words that the close-up does not have in view show where the main camera draws them.
+TEST_F(DriverTest, AThingInTheWorldShowsThroughTheLastCameraThatHasItInView) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /CloseUp: {position: [0, 0, -4], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}
+    /Ball: {model: {sphere: 1}}
+    /Wall: {position: [0, 0, -6], model: {box: [0.4, 0.4, 0.1]}}
+    /Post: {position: [-4, 0, 0], /Words: {Canvas: {mode: World}, rect: {size: [200, 60]}, scale: 0.01, Label: Far left}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "size Ball at least 100"}), "");
+  EXPECT_THAT(Run({"size Ball at least 200"}), HasSubstr("Ball takes"));
+  EXPECT_EQ(Run({"camera shows all of Ball"}), "");
+  EXPECT_EQ(Run({R"(see "Far left")"}), "");
+}
+
 // Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and the board
 // that they stand on does not.
 TEST_F(DriverTest, TheCameraShowsAllOfWordsInTheWorldOnlyWhenNothingSolidHidesThem) {

@@ -182,20 +182,6 @@ struct Drawn {
   std::vector<Part> shapes;
 };
 
-/// The camera that shows an object where it was sighted: the first that draws its layer to the screen and has it in
-/// its part of the screen.
-Weak<Camera> SeerOf(const SceneObject& object, const Rect& area) {
-  Weak<Camera> seer;
-  for (const Weak<Camera>& camera : Camera::All()) {
-    if (camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask)) continue;
-    const Rect view = camera->PixelRect();
-    const bool holds = view.Contains(area.Min()) && view.Contains(area.Max());
-    if (!seer || holds) seer = camera;
-    if (holds) break;
-  }
-  return seer;
-}
-
 /// Points over what a text or a control on a canvas in the world draws, in world space, with the two triangles of the
 /// rectangle around them: its words, or the whole of its rectangle.
 Part FlatPartOf(const SceneObject& object) {
@@ -222,8 +208,9 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     Drawn drawn{{OutlineOf(seen.area)}};
     const Weak<Canvas> canvas = rect->RootCanvas();
     if (canvas && canvas->Mode() == CanvasMode::World) {
-      drawn.seer = canvas->GetCamera();
-      drawn.shapes.push_back(FlatPartOf(*object));
+      Part flat = FlatPartOf(*object);
+      drawn.seer = Target::SeerOf(object, flat.box);
+      drawn.shapes.push_back(std::move(flat));
     }
     return drawn;
   }
@@ -239,7 +226,9 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     }
     return drawn;
   }
-  const Weak<Camera> seer = SeerOf(*object, seen.area);
+  Bounds around = parts.front().box;
+  for (const Part& part : parts) around.Encapsulate(part.box);
+  const Weak<Camera> seer = Target::SeerOf(object, around);
   if (!seer) return {{OutlineOf(seen.area)}};
   const Matrix4 toClip = seer->Projection() * seer->WorldToView();
   const Rect view = seer->PixelRect();
@@ -596,6 +585,8 @@ std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outl
   std::optional<Rect> area;
   const Weak<Canvas> canvas = piece ? piece->FindInParents<Canvas>() : nullptr;
   const bool inWorld = canvas && canvas->Mode() == CanvasMode::World;
+  const Weak<Camera> seer =
+      inWorld && piece->GetComponent<UiRect>() ? Target::SeerOf(piece, FlatPartOf(*piece).box) : nullptr;
   std::vector<Vector2> corners;
   const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
     if (!object.IsActive()) return;
@@ -603,16 +594,16 @@ std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outl
     if (graphic && graphic->IsEnabled() && graphic->CatchesPointer()) {
       if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) {
         area = area ? area->Union(*shown) : *shown;
-        if (inWorld) {
+        if (seer) {
           for (const Vector3 corner : object.GetComponent<UiRect>()->WorldCorners())
-            corners.push_back(canvas->WorldToScreen(corner));
+            corners.push_back(seer->WorldToScreenPoint(corner).XY());
         }
       }
     }
     for (const Ref<SceneObject>& child : object.ChildList()) visit(*child);
   };
   if (piece) visit(*piece);
-  if (slanted && inWorld && corners.size() >= 3) *slanted = Hull(std::move(corners));
+  if (slanted && seer && corners.size() >= 3) *slanted = Hull(std::move(corners));
   return area;
 }
 
