@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/math/Polygon.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
@@ -80,6 +81,9 @@ std::optional<Rect> AreaOfCorners(const Bounds& extent, const Rect& within,
   return area->Intersection(within);
 }
 
+/// The corners of each face of a box, whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
+constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+
 /// The pixels that a camera draws of a box: the part of it between the near and the far clip planes, cut in clip
 /// space as the renderer cuts what it draws, so that a thing beyond the far plane or nearer than the near one shows
 /// nothing and a large one is judged by what is left of it.
@@ -92,38 +96,15 @@ std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
                           (corner & 4 ? extent.Max() : extent.Min()).z},
                          1);
   }
-  // Positive beyond the near plane, and short of the far one.
-  auto pastNear = [](Vector4 point) { return point.z + point.w; };
-  auto beforeFar = [](Vector4 point) { return point.w - point.z; };
-  auto inside = [&](Vector4 point) { return pastNear(point) >= 0 && beforeFar(point) >= 0 && point.w > 0; };
-  std::vector<Vector4> kept;
-  for (const Vector4 corner : corners) {
-    if (inside(corner)) kept.push_back(corner);
-  }
-  // Where an edge of the box crosses either plane.
-  for (int from = 0; from < 8; ++from) {
-    for (int axis = 1; axis < 8; axis <<= 1) {
-      if (from & axis) continue;
-      const Vector4 a = corners[from];
-      const Vector4 b = corners[from | axis];
-      for (const bool nearPlane : {true, false}) {
-        const auto side = [&](Vector4 point) { return nearPlane ? pastNear(point) : beforeFar(point); };
-        const float da = side(a);
-        const float db = side(b);
-        if ((da < 0) == (db < 0)) continue;
-        Vector4 crossing = a + (b - a) * (da / (da - db));
-        // On the plane itself, whatever rounding left.
-        crossing.z = nearPlane ? -crossing.w : crossing.w;
-        if (inside(crossing)) kept.push_back(crossing);
-      }
-    }
-  }
   const Rect view = camera.PixelRect();
   std::optional<Rect> area;
-  for (const Vector4 point : kept) {
-    const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
-    const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
-    area = area ? area->Union(dot) : dot;
+  for (const auto& face : kBoxFaces) {
+    for (const Vector4 point :
+         BetweenClipPlanes({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]})) {
+      const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
+      const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
+      area = area ? area->Union(dot) : dot;
+    }
   }
   if (!area || !area->Overlaps(view)) return std::nullopt;
   return area->Intersection(view);

@@ -248,8 +248,9 @@ TEST_F(DriverTest, TheCameraStandsClearOfWhatItsNearClipPlaneDoesNotCut) {
   EXPECT_EQ(Run({"camera stands clear of Crate"}), "");
 }
 
-// Something solid between the camera and part of a ball hides that part; glass does not, nor what lies behind the
-// ball or inside it, nor the floor that it sinks into a little.
+// Something solid between the camera and part of a ball hides that part, as a post before the middle of a crate does
+// though every corner of the crate shows; glass does not, nor what lies behind the ball or inside it, nor the floor
+// that it sinks into a little.
 TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 5, -10], rotation: [26.57, 0, 0], Camera: }
@@ -260,11 +261,15 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
     /Pane: {position: [1.5, 2, -4], model: {box: [2, 2, 0.2], material: glass}}
     /Core: {position: [2.5, 0, 0], model: {box: 0.5}}
     /Back: {position: [2.5, 0, 3], model: {box: [3, 3, 0.2]}}
+    /Crate: {position: [0, 3, 4], model: {box: 1.5}}
+    /Post: {position: [0, 3.71, -1], model: {box: 0.2}}
   )yaml");
   EXPECT_THAT(Run({"open Yard", "camera shows all of Hidden"}), HasSubstr("Hidden behind Wall at"));
+  EXPECT_THAT(Run({"camera shows all of Crate"}), HasSubstr("Crate behind Post at"));
   EXPECT_EQ(Run({"camera shows all of Clear"}), "");
   SceneObject::Find("Wall")->SetActive(false);
-  EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
+  SceneObject::Find("Post")->SetActive(false);
+  EXPECT_EQ(Run({"camera shows all of Hidden", "camera shows all of Crate"}), "");
 }
 
 // A close-up in the right half of the screen draws after the main camera: a ball that both have in view shows where
