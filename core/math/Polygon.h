@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/math/Rect.h"
+#include "core/math/Vector2.h"
 #include "core/math/Vector4.h"
 
 namespace pelluna {
@@ -25,6 +27,14 @@ std::vector<Point> CutPolygon(const std::vector<Point>& polygon, Side side) {
 inline std::vector<Vector4> BetweenClipPlanes(std::vector<Vector4> polygon) {
   polygon = CutPolygon(polygon, [](Vector4 point) { return point.z + point.w; });
   return CutPolygon(polygon, [](Vector4 point) { return point.w - point.z; });
+}
+
+/// What of a convex polygon lies inside a rectangle, such as the part of the screen that a camera draws.
+inline std::vector<Vector2> CutToRect(std::vector<Vector2> polygon, const Rect& area) {
+  polygon = CutPolygon(polygon, [&](Vector2 point) { return point.x - area.x; });
+  polygon = CutPolygon(polygon, [&](Vector2 point) { return point.y - area.y; });
+  polygon = CutPolygon(polygon, [&](Vector2 point) { return area.XMax() - point.x; });
+  return CutPolygon(polygon, [&](Vector2 point) { return area.YMax() - point.y; });
 }
 
 }  // namespace pelluna

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "core/math/Polygon.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
@@ -79,6 +81,9 @@ std::optional<Rect> AreaOfCorners(const Bounds& extent, const Rect& within,
   return area->Intersection(within);
 }
 
+/// The corners of each face of a box, whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
+constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+
 /// The pixels that a camera draws of a box: the part of it between the near and the far clip planes, cut in clip
 /// space as the renderer cuts what it draws, so that a thing beyond the far plane or nearer than the near one shows
 /// nothing and a large one is judged by what is left of it.
@@ -91,41 +96,35 @@ std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
                           (corner & 4 ? extent.Max() : extent.Min()).z},
                          1);
   }
-  // Positive beyond the near plane, and short of the far one.
-  auto pastNear = [](Vector4 point) { return point.z + point.w; };
-  auto beforeFar = [](Vector4 point) { return point.w - point.z; };
-  auto inside = [&](Vector4 point) { return pastNear(point) >= 0 && beforeFar(point) >= 0 && point.w > 0; };
-  std::vector<Vector4> kept;
-  for (const Vector4 corner : corners) {
-    if (inside(corner)) kept.push_back(corner);
-  }
-  // Where an edge of the box crosses either plane.
-  for (int from = 0; from < 8; ++from) {
-    for (int axis = 1; axis < 8; axis <<= 1) {
-      if (from & axis) continue;
-      const Vector4 a = corners[from];
-      const Vector4 b = corners[from | axis];
-      for (const bool nearPlane : {true, false}) {
-        const auto side = [&](Vector4 point) { return nearPlane ? pastNear(point) : beforeFar(point); };
-        const float da = side(a);
-        const float db = side(b);
-        if ((da < 0) == (db < 0)) continue;
-        Vector4 crossing = a + (b - a) * (da / (da - db));
-        // On the plane itself, whatever rounding left.
-        crossing.z = nearPlane ? -crossing.w : crossing.w;
-        if (inside(crossing)) kept.push_back(crossing);
-      }
-    }
-  }
   const Rect view = camera.PixelRect();
   std::optional<Rect> area;
-  for (const Vector4 point : kept) {
-    const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
-    const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
-    area = area ? area->Union(dot) : dot;
+  for (const auto& face : kBoxFaces) {
+    for (const Vector4 point :
+         BetweenClipPlanes({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]})) {
+      const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
+      const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
+      area = area ? area->Union(dot) : dot;
+    }
   }
   if (!area || !area->Overlaps(view)) return std::nullopt;
   return area->Intersection(view);
+}
+
+/// The camera that shows a box of an object, and where: of the cameras that draw the object to the screen, the last
+/// to draw that has some of the box in view, since each draws over the pictures of those before it. A control or a
+/// text on a canvas in the world is drawn by the cameras that the canvas names.
+std::optional<std::pair<Weak<Camera>, Rect>> SeenThrough(const SceneObject& object, const Bounds& box) {
+  const Weak<Canvas> canvas = object.GetComponent<UiRect>() ? object.FindInParents<Canvas>() : nullptr;
+  std::vector<Weak<Camera>> cameras = canvas ? canvas->Viewers() : Camera::All();
+  if (!canvas) {
+    std::erase_if(cameras, [&](const Weak<Camera>& camera) {
+      return camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask);
+    });
+  }
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (const std::optional<Rect> area = AreaSeenBy(**camera, box)) return std::pair(*camera, *area);
+  }
+  return std::nullopt;
 }
 
 /// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.
@@ -162,11 +161,13 @@ std::string ReadContainer(StepWords& words) {
 std::optional<Rect> Target::AreaOfBox(const Weak<SceneObject>& object, const Bounds& box) {
   const Weak<Canvas> canvas = object->FindInParents<Canvas>();
   if (canvas && canvas->IsOverlay()) return AreaInCanvas(*canvas, box);
-  for (const Weak<Camera>& camera : Camera::All()) {
-    if (camera->target || !Layer::InMask(object->GetLayer(), camera->cullingMask)) continue;
-    if (std::optional<Rect> area = AreaSeenBy(*camera, box)) return area;
-  }
-  return std::nullopt;
+  const auto seen = SeenThrough(*object, box);
+  return seen ? std::optional(seen->second) : std::nullopt;
+}
+
+Weak<Camera> Target::SeerOf(const Weak<SceneObject>& object, const Bounds& box) {
+  const auto seen = SeenThrough(*object, box);
+  return seen ? seen->first : nullptr;
 }
 
 std::string OnOneLine(std::string_view text) {

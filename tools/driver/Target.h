@@ -11,6 +11,7 @@
 
 namespace pelluna {
 
+class Camera;
 class SceneObject;
 class StepWords;
 
@@ -49,6 +50,9 @@ class Target {
 
   /// Where a box in the world shows, as seen by the camera or the overlay that shows `object`.
   static std::optional<Rect> AreaOfBox(const Weak<SceneObject>& object, const Bounds& box);
+  /// The camera that shows a box of `object` on the screen: of those that draw it there, the last to draw that has
+  /// some of the box in view, as its picture lies over theirs. None where none does, and for an overlay.
+  static Weak<Camera> SeerOf(const Weak<SceneObject>& object, const Bounds& box);
 
  private:
   enum class Kind { Text, Path, Object, Pixel };

@@ -168,7 +168,10 @@ void Canvas::PlaceOnScreen(const Rect& viewport, float scale) {
 }
 
 Ray Canvas::ScreenRay(Vector2 screenPoint) const {
-  if (const Weak<Camera> viewer = GetCamera()) return viewer->ScreenPointToRay(screenPoint);
+  // A drag on a canvas in the world goes through the camera that a press there would hit it through.
+  const std::vector<Weak<Camera>> viewers = Mode() == CanvasMode::World ? ViewersAt(screenPoint) : Viewers();
+  if (const Weak<Camera> viewer = viewers.empty() ? GetCamera() : viewers.front())
+    return viewer->ScreenPointToRay(screenPoint);
   return {{screenPoint.x, screenPoint.y, -kOverlayDepth}, Vector3::Forward()};
 }
 
@@ -197,8 +200,7 @@ std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& 
 
 std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
-  // A canvas in the world shows only while a camera that draws to the screen takes its layer, and where the last of
-  // them draws it.
+  // A canvas in the world shows only while a camera that draws to the screen takes its layer.
   if (Mode() == CanvasMode::World) {
     const int layer = Object()->GetLayer();
     const std::vector<Weak<Camera>> cameras = Camera::All();
@@ -209,26 +211,33 @@ std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& a
   }
 
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
-  const Weak<Camera> viewer = GetCamera();
-  std::optional<Rect> onScreen;
-  if (!viewer) {
-    onScreen = Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
-  } else {
+  if (!GetCamera()) {
+    const Rect onScreen =
+        Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
+    const Rect visible = onScreen.Intersection(Viewport());
+    return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+  }
+  // Each camera that draws it draws over the pictures of those before it, so it shows where the last of them that has
+  // it in view draws it.
+  std::vector<Weak<Camera>> viewers = Viewers();
+  if (viewers.empty()) viewers = {GetCamera()};
+  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
     // Only what lies between the camera's near and far clip planes is drawn.
-    const Matrix4 toClip = viewer->Projection() * viewer->WorldToView();
+    const Matrix4 toClip = (*viewer)->Projection() * (*viewer)->WorldToView();
     std::vector<Vector4> corners;
     for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
       corners.push_back(toClip * Vector4(inWorld(corner), 1));
     corners = BetweenClipPlanes(std::move(corners));
-    const Rect view = viewer->PixelRect();
+    const Rect view = (*viewer)->PixelRect();
+    std::optional<Rect> onScreen;
     for (const Vector4 corner : corners) {
       const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
       onScreen = onScreen ? onScreen->Union(dot) : dot;
     }
-    if (!onScreen) return std::nullopt;
+    const Rect visible = onScreen ? onScreen->Intersection(view) : Rect();
+    if (!visible.IsEmpty()) return visible;
   }
-  const Rect visible = onScreen->Intersection(Viewport());
-  return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+  return std::nullopt;
 }
 
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
@@ -240,13 +249,18 @@ void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
   // A canvas in the world is hit where the camera that draws it there shows it, which need not be the main one: a
   // close-up in a corner of the screen, or one that draws only signs over the main camera's picture. Of two cameras
   // that show it at that point, the one that draws last is seen.
-  const std::vector<Weak<Camera>> viewers = Viewers();
-  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
-    if (!(*viewer)->PixelRect().Contains(screenPoint)) continue;
+  for (const Weak<Camera>& viewer : ViewersAt(screenPoint)) {
     const size_t before = hits.size();
-    CollectHitsThrough(*viewer, screenPoint, hits);
+    CollectHitsThrough(viewer, screenPoint, hits);
     if (hits.size() > before) return;
   }
+}
+
+std::vector<Weak<Camera>> Canvas::ViewersAt(Vector2 screenPoint) const {
+  std::vector<Weak<Camera>> viewers = Viewers();
+  std::erase_if(viewers, [&](const Weak<Camera>& viewer) { return !viewer->PixelRect().Contains(screenPoint); });
+  std::reverse(viewers.begin(), viewers.end());
+  return viewers;
 }
 
 void Canvas::CollectHitsThrough(const Weak<Camera>& viewer, Vector2 screenPoint, std::vector<PointerHit>& hits) {

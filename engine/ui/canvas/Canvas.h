@@ -118,6 +118,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   Matrix4 ToScreen() const;
   void Draw(DrawQueue& queue);
   void CollectHitsThrough(const Weak<Camera>& viewer, Vector2 screenPoint, std::vector<PointerHit>& hits);
+  /// Of its viewers, those whose part of the screen holds the point, the last to draw first: a press there goes through
+  /// the first of them that shows it there, and so does a drag.
+  std::vector<Weak<Camera>> ViewersAt(Vector2 screenPoint) const;
 
   int order = 0;
   bool hidesScreen = false;

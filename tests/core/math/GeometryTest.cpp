@@ -4,6 +4,7 @@
 #include "core/math/Color.h"
 #include "core/math/Matrix4.h"
 #include "core/math/Plane.h"
+#include "core/math/Polygon.h"
 #include "core/math/Rect.h"
 #include "core/math/Vector2Int.h"
 #include "core/math/Vector3Int.h"
@@ -117,6 +118,32 @@ TEST(Shapes, RaysAndEdges) {
   EXPECT_FALSE(floor.Raycast({{0, 4, 0}, Vector3::Right()}));
   EXPECT_FALSE(Rect(0, 0, 2, 2).Contains({2, 1}));
   EXPECT_TRUE(Rect(0, 0, 2, 2).Intersection({3, 3, 1, 1}).IsEmpty());
+}
+
+// What lies inside the rectangle is kept, and an edge that crosses one of its sides is cut where it crosses.
+TEST(Polygon, CutsToARectangle) {
+  const std::vector<Vector2> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<Vector2> triangle = {{0, 0}, {4, 0}, {0, 4}};
+  const struct {
+    const std::vector<Vector2>& polygon;
+    Rect area;
+    size_t corners;
+    Rect around;
+  } cases[] = {
+      {square, Rect(-1, -1, 10, 10), 4, Rect(0, 0, 4, 4)},
+      {square, Rect(2, 2, 10, 10), 4, Rect(2, 2, 2, 2)},
+      {square, Rect(5, 5, 2, 2), 0, Rect()},
+      {triangle, Rect(0, 0, 2, 4), 4, Rect(0, 0, 2, 4)},
+      {triangle, Rect(1, 1, 4, 4), 3, Rect(1, 1, 2, 2)},
+  };
+  for (const auto& [polygon, area, corners, around] : cases) {
+    const std::vector<Vector2> kept = CutToRect(polygon, area);
+    ASSERT_EQ(kept.size(), corners) << area.x << ", " << area.y;
+    if (kept.empty()) continue;
+    Rect box(kept.front(), {});
+    for (const Vector2 point : kept) box = box.Union(Rect(point, {}));
+    EXPECT_EQ(box, around) << area.x << ", " << area.y;
+  }
 }
 
 TEST(Color, ReadsAndWritesText) {

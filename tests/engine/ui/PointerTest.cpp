@@ -2,6 +2,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -184,6 +185,29 @@ TEST_F(PointerTest, ACanvasInTheWorldIsHitWhereTheCameraThatDrawsItShowsIt) {
   EXPECT_EQ(through({700, 360}), "Mark@CloseUp ");
   EXPECT_EQ(through({500, 360}), "Mark@Eye ");
   EXPECT_EQ(through({400, 360}), "");
+}
+
+// A slider on a canvas in the world follows the pointer as the camera that shows it there draws it, though a close-up
+// that draws later fills the right half of the screen and shows the slider there too. Where the close-up looks away,
+// the slider shows where the main camera draws it.
+TEST_F(PointerTest, ADragOnACanvasInTheWorldGoesThroughTheCameraThatShowsItThere) {
+  const auto eye = content.Instantiate("{name: Eye, tag: MainCamera, Camera: }")->GetComponent<Camera>();
+  const auto bar = content.Instantiate(
+      "{name: Bar, Canvas: {mode: World}, rect: {size: [1, 0.2]}, position: [-0.6, 0, 2], Image: , Slider: }");
+  const auto closeUp =
+      content.Instantiate("{name: CloseUp, position: [0, 0, 1], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}");
+  const auto at = [&](float fraction) { return eye->WorldToScreenPoint({-1.1f + fraction, 0, 2}).XY(); };
+  PressAt(at(0.25f));
+  EXPECT_NEAR(bar->GetComponent<Slider>()->Value(), 0.25f, 0.01f);
+  MoveTo(at(0.75f));
+  Release();
+  EXPECT_NEAR(bar->GetComponent<Slider>()->Value(), 0.75f, 0.01f);
+
+  closeUp->SetPosition({5, 0, 1});
+  const std::optional<Rect> shown = Ui::VisibleArea(bar);
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(shown->x, at(0).x, 1);
+  EXPECT_NEAR(shown->XMax(), at(1).x, 1);
 }
 
 TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {

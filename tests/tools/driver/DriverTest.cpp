@@ -248,8 +248,9 @@ TEST_F(DriverTest, TheCameraStandsClearOfWhatItsNearClipPlaneDoesNotCut) {
   EXPECT_EQ(Run({"camera stands clear of Crate"}), "");
 }
 
-// Something solid between the camera and part of a ball hides that part; glass does not, nor what lies behind the
-// ball or inside it, nor the floor that it sinks into a little.
+// Something solid between the camera and part of a ball hides that part, as a post before the middle of a crate does
+// though every corner of the crate shows; glass does not, nor what lies behind the ball or inside it, nor the floor
+// that it sinks into a little.
 TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 5, -10], rotation: [26.57, 0, 0], Camera: }
@@ -260,11 +261,32 @@ TEST_F(DriverTest, TheCameraShowsAllOfAThingOnlyWhenNothingSolidHidesAnyOfIt) {
     /Pane: {position: [1.5, 2, -4], model: {box: [2, 2, 0.2], material: glass}}
     /Core: {position: [2.5, 0, 0], model: {box: 0.5}}
     /Back: {position: [2.5, 0, 3], model: {box: [3, 3, 0.2]}}
+    /Crate: {position: [0, 3, 4], model: {box: 1.5}}
+    /Post: {position: [0, 3.71, -1], model: {box: 0.2}}
   )yaml");
   EXPECT_THAT(Run({"open Yard", "camera shows all of Hidden"}), HasSubstr("Hidden behind Wall at"));
+  EXPECT_THAT(Run({"camera shows all of Crate"}), HasSubstr("Crate behind Post at"));
   EXPECT_EQ(Run({"camera shows all of Clear"}), "");
   SceneObject::Find("Wall")->SetActive(false);
-  EXPECT_EQ(Run({"camera shows all of Hidden"}), "");
+  SceneObject::Find("Post")->SetActive(false);
+  EXPECT_EQ(Run({"camera shows all of Hidden", "camera shows all of Crate"}), "");
+}
+
+// A close-up in the right half of the screen draws after the main camera: a ball that both have in view shows where
+// the close-up draws it, larger, and a wall that stands before it only as the main camera sees it hides none of it;
+// words that the close-up does not have in view show where the main camera draws them.
+TEST_F(DriverTest, AThingInTheWorldShowsThroughTheLastCameraThatHasItInView) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
+    /CloseUp: {position: [0, 0, -4], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}
+    /Ball: {model: {sphere: 1}}
+    /Wall: {position: [0, 0, -6], model: {box: [0.4, 0.4, 0.1]}}
+    /Post: {position: [-4, 0, 0], /Words: {Canvas: {mode: World}, rect: {size: [200, 60]}, scale: 0.01, Label: Far left}}
+  )yaml");
+  EXPECT_EQ(Run({"open Yard", "size Ball at least 100"}), "");
+  EXPECT_THAT(Run({"size Ball at least 200"}), HasSubstr("Ball takes"));
+  EXPECT_EQ(Run({"camera shows all of Ball"}), "");
+  EXPECT_EQ(Run({R"(see "Far left")"}), "");
 }
 
 // Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and the board

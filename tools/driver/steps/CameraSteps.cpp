@@ -97,6 +97,15 @@ bool Encloses(const Outline& outline, Vector2 p) {
   return true;
 }
 
+/// What the screen shows of an outline.
+Outline OnScreen(const Outline& outline) { return CutToRect(outline, Rect({}, Screen::Size())); }
+
+double AreaOf(const Outline& outline) {
+  double twice = 0;
+  for (size_t i = 0; i < outline.size(); ++i) twice += Cross({}, outline[i], outline[(i + 1) % outline.size()]);
+  return std::abs(twice) / 2;
+}
+
 /// A drawn part of a thing in the world, in world space: the vertices of a mesh as it is placed or bent now, or the
 /// corners of the box of a part that has no fixed shape, such as a cloud of particles or a bent line; and its
 /// triangles, three indices each.
@@ -182,22 +191,8 @@ struct Drawn {
   std::vector<Part> shapes;
 };
 
-/// The camera that shows an object where it was sighted: the first that draws its layer to the screen and has it in
-/// its part of the screen.
-Weak<Camera> SeerOf(const SceneObject& object, const Rect& area) {
-  Weak<Camera> seer;
-  for (const Weak<Camera>& camera : Camera::All()) {
-    if (camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask)) continue;
-    const Rect view = camera->PixelRect();
-    const bool holds = view.Contains(area.Min()) && view.Contains(area.Max());
-    if (!seer || holds) seer = camera;
-    if (holds) break;
-  }
-  return seer;
-}
-
-/// Points over what a text or a control on a canvas in the world draws, in world space, with the two triangles of the
-/// rectangle around them: its words, or the whole of its rectangle.
+/// What a text or a control on a canvas in the world draws, in world space: the rectangle around its words, or the
+/// whole of its own, as two triangles.
 Part FlatPartOf(const SceneObject& object) {
   const Weak<Label> label = object.GetComponent<Label>();
   const Rect area = label ? label->TextArea() : object.GetComponent<UiRect>()->Area();
@@ -205,12 +200,6 @@ Part FlatPartOf(const SceneObject& object) {
   for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
     part.points.push_back(object.TransformPoint({corner.x, corner.y, 0}));
   part.triangles = {0, 1, 2, 0, 2, 3};
-  constexpr int kAcross = 8, kUp = 3;
-  for (int x = 0; x <= kAcross; ++x) {
-    for (int y = 0; y <= kUp; ++y)
-      part.points.push_back(
-          object.TransformPoint({area.x + area.width * x / kAcross, area.y + area.height * y / kUp, 0}));
-  }
   return WithBox(std::move(part));
 }
 
@@ -222,8 +211,9 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     Drawn drawn{{OutlineOf(seen.area)}};
     const Weak<Canvas> canvas = rect->RootCanvas();
     if (canvas && canvas->Mode() == CanvasMode::World) {
-      drawn.seer = canvas->GetCamera();
-      drawn.shapes.push_back(FlatPartOf(*object));
+      Part flat = FlatPartOf(*object);
+      drawn.seer = Target::SeerOf(object, flat.box);
+      drawn.shapes.push_back(std::move(flat));
     }
     return drawn;
   }
@@ -239,7 +229,9 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     }
     return drawn;
   }
-  const Weak<Camera> seer = SeerOf(*object, seen.area);
+  Bounds around = parts.front().box;
+  for (const Part& part : parts) around.Encapsulate(part.box);
+  const Weak<Camera> seer = Target::SeerOf(object, around);
   if (!seer) return {{OutlineOf(seen.area)}};
   const Matrix4 toClip = seer->Projection() * seer->WorldToView();
   const Rect view = seer->PixelRect();
@@ -338,31 +330,58 @@ struct Solid {
   std::optional<Part> shape;
 };
 
-/// How many points of a target's surface are looked at, at most, to find what hides it.
-constexpr size_t kHiddenSamples = 400;
+/// How many points of what a target shows are looked at, about, to find what hides it, and at most how many points of
+/// the box around them are tried, for a thin thing that crosses the screen aslant.
+constexpr double kHiddenSamples = 400;
+constexpr double kHiddenTries = 4 * kHiddenSamples;
 /// What lies less than this share of the target's size in front of a point of it touches it, as the floor that a
 /// pet's feet sink into a little or the cushion that it sits in, rather than hiding it.
 constexpr float kTouching = 0.1f;
 
 /// Why some of a thing in the world is hidden from the camera that shows it by something solid in front of it, or
-/// nothing: the meshes that the camera draws before the transparent ones, outside the thing itself, are looked for
-/// between the camera and points of the thing's surface that the thing itself does not hide.
+/// nothing. The pixels of a grid over what its parts show on the screen are looked at, and at each one that shows the
+/// thing's own surface, the meshes that the camera draws before the transparent ones, outside the thing itself, are
+/// looked for between the camera and that surface: so a post before its middle hides it though all its corners show,
+/// and its gaps, which the outline of a part takes in, count for nothing.
 std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
   const Weak<Camera>& seer = drawn.seer;
   if (!seer) return "";
   std::optional<Bounds> extent;
-  size_t points = 0;
   for (const Part& part : drawn.shapes) {
-    for (const Vector3 point : part.points) {
-      if (!extent) extent = Bounds(point, {});
-      extent->Encapsulate(point);
-    }
-    points += part.points.size();
+    if (part.points.empty()) continue;
+    if (!extent) extent = part.box;
+    extent->Encapsulate(part.box);
   }
-  if (!extent || points == 0) return "";
+  if (!extent) return "";
   const Vector3 size = extent->Size();
   const float touching = kTouching * std::max({size.x, size.y, size.z});
 
+  // What it shows of each part, within the camera's part of the screen, and the box around that.
+  std::vector<Outline> shown;
+  std::optional<Rect> around;
+  double area = 0;
+  for (const Outline& part : drawn.parts) {
+    Outline cut = CutToRect(part, seer->PixelRect());
+    if (cut.size() < 3) continue;
+    area += AreaOf(cut);
+    for (const Vector2 point : cut) around = around ? around->Union(Rect(point, {})) : Rect(point, {});
+    shown.push_back(std::move(cut));
+  }
+  if (!around) return "";
+
+  // Only what stands over that box on the screen, or reaches behind the camera, may hide any of it.
+  const Matrix4 toClip = seer->Projection() * seer->WorldToView();
+  const Rect view = seer->PixelRect();
+  const auto mayHide = [&](const Bounds& box) {
+    std::optional<Rect> over;
+    for (const Vector3 corner : CornersOf(box)) {
+      const Vector4 clip = toClip * Vector4(corner, 1);
+      if (clip.w <= 0) return true;
+      const Rect dot(view.PointAt((Vector2(clip.x, clip.y) / clip.w + Vector2::One()) / 2), {});
+      over = over ? over->Union(dot) : dot;
+    }
+    return over->Overlaps(*around);
+  };
   std::vector<Solid> solids;
   for (DrawSource* source : DrawSource::AllShown()) {
     auto* renderer = dynamic_cast<MeshRenderer*>(source);
@@ -373,12 +392,16 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
     if (std::any_of(materials.begin(), materials.end(),
                     [](const Ref<Material>& material) { return material && material->Queue() > 2500; }))
       continue;
+    const Bounds box = renderer->WorldBounds();
+    if (!mayHide(box)) continue;
     const CullMode cull = materials.empty() || !materials.front() ? CullMode::Back : materials.front()->State().cull;
-    solids.push_back({renderer, renderer->WorldBounds(), cull, std::nullopt});
+    solids.push_back({renderer, box, cull, std::nullopt});
   }
   if (solids.empty()) return "";
 
-  const size_t stride = (points + kHiddenSamples - 1) / kHiddenSamples;
+  const double boxArea = std::max(1.0, double(around->width) * around->height);
+  const float step = static_cast<float>(
+      std::max({1.0, std::sqrt(std::min(area, boxArea) / kHiddenSamples), std::sqrt(boxArea / kHiddenTries)}));
   size_t looked = 0, hidden = 0;
   // Each part of it that something hides, with what hides it, how often and where first.
   struct Hiding {
@@ -388,31 +411,34 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
     Vector2 at;
   };
   std::vector<Hiding> hidings;
-  size_t index = 0;
-  for (const Part& part : drawn.shapes) {
-    for (const Vector3 point : part.points) {
-      if (index++ % stride != 0) continue;
-      const Vector3 onScreen = seer->WorldToScreenPoint(point);
-      if (onScreen.z <= 0) continue;
+  for (float y = around->y + step / 2; y < around->YMax(); y += step) {
+    for (float x = around->x + step / 2; x < around->XMax(); x += step) {
+      const Vector2 pixel(x, y);
+      if (std::none_of(shown.begin(), shown.end(), [&](const Outline& part) { return Encloses(part, pixel); }))
+        continue;
+      const Ray ray = seer->ScreenPointToRay(pixel);
+      // The surface of the thing that the pixel shows, if it shows any.
+      const Part* own = nullptr;
+      float surface = std::numeric_limits<float>::max();
+      for (const Part& part : drawn.shapes) {
+        if (const std::optional<float> at = FirstMeeting(ray, part, surface, CullMode::Off)) {
+          own = &part;
+          surface = *at;
+        }
+      }
+      if (!own) continue;
       ++looked;
-      const Ray ray = seer->ScreenPointToRay(onScreen.XY());
-      const float reach = Vector3::Dot(point - ray.origin, ray.direction) - touching;
+      const float reach = surface - touching;
       if (reach <= 0) continue;
       for (Solid& solid : solids) {
         if (!solid.renderer || !Enters(ray, solid.box, reach)) continue;
         if (!solid.shape) solid.shape = PartOf(*solid.renderer);
-        const std::optional<float> meeting = FirstMeeting(ray, *solid.shape, reach, solid.cull);
-        if (!meeting) continue;
-        // What lies behind the thing's own front, where that point is hidden already, hides nothing of it.
-        const bool behindItsFront = std::any_of(drawn.shapes.begin(), drawn.shapes.end(), [&](const Part& own) {
-          return FirstMeeting(ray, own, *meeting, CullMode::Off).has_value();
-        });
-        if (behindItsFront) continue;
+        if (!FirstMeeting(ray, *solid.shape, reach, solid.cull)) continue;
         const auto known = std::find_if(hidings.begin(), hidings.end(), [&](const Hiding& hiding) {
-          return hiding.part == &part && hiding.solid == &solid;
+          return hiding.part == own && hiding.solid == &solid;
         });
         if (known == hidings.end())
-          hidings.push_back({&part, &solid, 1, onScreen.XY()});
+          hidings.push_back({own, &solid, 1, pixel});
         else
           ++known->points;
         ++hidden;
@@ -596,6 +622,8 @@ std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outl
   std::optional<Rect> area;
   const Weak<Canvas> canvas = piece ? piece->FindInParents<Canvas>() : nullptr;
   const bool inWorld = canvas && canvas->Mode() == CanvasMode::World;
+  const Weak<Camera> seer =
+      inWorld && piece->GetComponent<UiRect>() ? Target::SeerOf(piece, FlatPartOf(*piece).box) : nullptr;
   std::vector<Vector2> corners;
   const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
     if (!object.IsActive()) return;
@@ -603,16 +631,16 @@ std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outl
     if (graphic && graphic->IsEnabled() && graphic->CatchesPointer()) {
       if (const std::optional<Rect> shown = Ui::VisibleArea(&object)) {
         area = area ? area->Union(*shown) : *shown;
-        if (inWorld) {
+        if (seer) {
           for (const Vector3 corner : object.GetComponent<UiRect>()->WorldCorners())
-            corners.push_back(canvas->WorldToScreen(corner));
+            corners.push_back(seer->WorldToScreenPoint(corner).XY());
         }
       }
     }
     for (const Ref<SceneObject>& child : object.ChildList()) visit(*child);
   };
   if (piece) visit(*piece);
-  if (slanted && inWorld && corners.size() >= 3) *slanted = Hull(std::move(corners));
+  if (slanted && seer && corners.size() >= 3) *slanted = Hull(std::move(corners));
   return area;
 }
 
@@ -645,32 +673,6 @@ const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driv
 
 /// Less than this between two titles reads as one.
 constexpr float kApartGap = 8;
-
-/// The outline cut to the screen, where what it draws can be seen.
-Outline OnScreen(const Outline& outline) {
-  const Vector2 size = Screen::Size();
-  Outline cut = outline;
-  // Each edge of the screen in turn, as a point inside it and the way inwards.
-  const std::pair<int, float> edges[] = {{0, 0.0f}, {1, 0.0f}, {2, size.x}, {3, size.y}};
-  for (const auto& [side, at] : edges) {
-    if (cut.empty()) break;
-    const auto inside = [&](Vector2 p) {
-      return side == 0 ? p.x >= at : side == 1 ? p.y >= at : side == 2 ? p.x <= at : p.y <= at;
-    };
-    const auto meet = [&](Vector2 a, Vector2 b) {
-      const float t = side == 0 || side == 2 ? (at - a.x) / (b.x - a.x) : (at - a.y) / (b.y - a.y);
-      return a + (b - a) * t;
-    };
-    Outline kept;
-    for (size_t i = 0; i < cut.size(); ++i) {
-      const Vector2 a = cut[i], b = cut[(i + 1) % cut.size()];
-      if (inside(a)) kept.push_back(a);
-      if (inside(a) != inside(b)) kept.push_back(meet(a, b));
-    }
-    cut = std::move(kept);
-  }
-  return cut;
-}
 
 float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 along = b - a;
