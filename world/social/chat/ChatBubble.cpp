@@ -35,9 +35,15 @@ void ChatBubble::Place() {
   if (!transformToFollow || !camera || !parent) return;
   const Vector2 size = parent->Size();
   const Vector3 point = camera->WorldToViewportPoint(transformToFollow->Position());
+  if (point.z <= 0) {
+    // Behind the camera the head would be seen mirrored through the middle of the view, where the pet is not: its line
+    // waits below the screen until the pet comes round in front again.
+    Object()->SetLocalPosition({0, -2 * size.y, 0});
+    return;
+  }
   Object()->SetLocalPosition({point.x * size.x - size.x / 2, point.y * size.y - size.y / 2, 0});
-  // A pet off the screen, or behind the camera, has its line off the screen too.
-  if (point.z > 0) KeepClear(*parent);
+  // A pet off the screen has its line off the screen too.
+  KeepClear(*parent);
 }
 
 /// Moves the bubble as little as it must to keep it on the screen, off the pieces of the HUD and off the bubbles of
@@ -76,7 +82,10 @@ void ChatBubble::KeepClear(const UiRect& parent) {
   }
   for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
-  if (const std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds)) {
+  std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds);
+  // Where the HUD leaves no room for it, the line lies over the HUD, but whole on the screen still.
+  if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
+  if (place) {
     const Vector2 move = place->Min() - wanted.Min();
     Object()->SetLocalPosition(Object()->LocalPosition() + Vector3(move.x, move.y, 0));
   }
