@@ -2,10 +2,31 @@
 
 #include "client/shell/hud/GUIStackController.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
+namespace {
+
+/// Counts every frame, also one that takes no time, so that the HUD is walked once in each.
+int frames = 0;
+const bool kCountsFrames = World::AddSystem(Phase::Input, "speech bubbles clear of the HUD", [] { ++frames; });
+
+/// What the HUD's shown pieces draw, in the space of the bubbles' canvas: the same for every bubble of a frame.
+const std::vector<Rect>& HudAreas(const Weak<SceneObject>& space) {
+  static int foundIn = -1;
+  static const SceneObject* foundFor = nullptr;
+  static std::vector<Rect> areas;
+  if (foundIn == frames && foundFor == space.Get()) return areas;
+  foundIn = frames;
+  foundFor = space.Get();
+  areas.clear();
+  if (const auto stack = GUIStackController::Current()) areas = stack->ShownAreas(space);
+  return areas;
+}
+
+}  // namespace
 
 PELLUNA_COMPONENT(ChatBubble);
 
@@ -66,8 +87,7 @@ void ChatBubble::KeepClear(const UiRect& parent) {
   const Rect wanted = areaOf(*own);
   const Rect screen = parent.Area();
   if (!wanted.Overlaps(screen)) return;
-  std::vector<Rect> taken;
-  if (const auto stack = GUIStackController::Current()) taken = stack->ShownAreas(space);
+  std::vector<Rect> taken = HudAreas(space);
   // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
   bool earlier = false;
   for (const Ref<SceneObject>& sibling : space->ChildList()) {
