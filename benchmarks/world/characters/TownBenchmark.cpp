@@ -8,8 +8,11 @@
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "core/math/Random.h"
+#include "engine/assets/Resources.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/messages/world/pushes/PlxPlayerMoveNotify.h"
@@ -82,6 +85,46 @@ void Town35(benchmark::State& state) {
     frames.push_back(ThreadMilliseconds() - start);
   }
   state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
+  std::sort(frames.begin(), frames.end());
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
+/// As Town35, with a name over each pet as the characters of the places carry, so that some thirty of them on the
+/// screen keep clear of the HUD and of the screen's edges every frame as the pets walk.
+void Town35Named(benchmark::State& state) {
+  Driver driver({.name = "town35named"});
+  SandboxRun& run = SandboxRun::Of(driver);
+  Random random(35);
+  for (int number = 1; number < kPets; ++number) {
+    const std::string name = fmt::format("walker{}", number);
+    MakeDressedPlayer(run, name, number);
+    run.Scripted(name).Enter(run.IdOf("zones", "Town"), SomewhereInTheSquare(random));
+  }
+  JourneyStep::Run(driver, "start as ada");
+  ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
+  driver.Advance(10);
+  const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
+  if (pets.Count() < kPets) return state.SkipWithError("Not every pet has come");
+  const Ref<Template> tag = Resources::Load<Template>("Kit/NameLabel");
+  for (const Weak<PlayerAvatarController>& pet : pets) {
+    const Weak<SceneObject> name = Instantiate(tag, pet->Object());
+    name->SetLocalPosition({0, 2.6f, 0});
+    name->SetLayerWithChildren(Layer::kInWorldUI);
+    name->FindInChildren<Label>()->SetText(String("Walker of the square"));
+  }
+  driver.Advance(1);
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const double start = ThreadMilliseconds();
+    if (const int turn = static_cast<int>(frames.size() % kPets); pets.HasIndex(turn)) {
+      const auto move =
+          New<PlxPlayerMoveNotify>(nullptr, pets[turn]->Id(), false, SomewhereInTheSquare(random), nullptr, 0, false);
+      NotificationService<Ref<PlxClientNotify>>::Notify(PlxPlayerMoveNotify::kChannel, move);
+    }
+    World::Step();
+    frames.push_back(ThreadMilliseconds() - start);
+  }
   std::sort(frames.begin(), frames.end());
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
@@ -161,6 +204,7 @@ void TownDrawn(benchmark::State& state) {
 }
 
 BENCHMARK(Town35)->Name("Frame/Town35")->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(Town35Named)->Name("Frame/Town35Named")->Iterations(1800)->Unit(benchmark::kMillisecond);
 BENCHMARK(Town50Chatting)->Name("Frame/Town50Chatting")->Iterations(1800)->Unit(benchmark::kMillisecond);
 BENCHMARK(TownDrawn)->Name("Frame/TownDrawn")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -17,6 +19,26 @@ namespace {
 /// How quickly a label follows a new place, in seconds: quick enough that it seems to move with the view, slow enough
 /// that a jump from one side of a button to the other reads as a slide.
 constexpr float kEase = 0.12f;
+
+/// Counts every frame, also one that takes no time, so that what lies over the world is looked for once in each.
+int frames = 0;
+const bool kCountsFrames = World::AddSystem(Phase::Input, "labels clear of the interface", [] { ++frames; });
+
+/// Where the interface takes the pointer over the screen, in screen pixels: found once a frame for all the labels,
+/// since it is the same for each and walking every canvas for every label cost more than the rest of their frame.
+const std::vector<Rect>& InterfaceAreas() {
+  static int foundIn = -1;
+  static std::vector<Rect> areas;
+  if (std::exchange(foundIn, frames) == frames) return areas;
+  areas.clear();
+  for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
+    // The labels' own canvases stand in the world and take no room over it.
+    if (!canvas || canvas->Mode() == CanvasMode::World) continue;
+    const std::vector<Rect> own = canvas->PointerAreas();
+    areas.insert(areas.end(), own.begin(), own.end());
+  }
+  return areas;
+}
 
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
 
@@ -112,14 +134,8 @@ void ClearOfInterface::LateUpdate() {
   const std::optional<Rect> label = LaidOutOnScreen();
   Vector2 target;
   if (label) {
-    std::vector<Rect> areas;
-    for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
-      if (!canvas) continue;
-      const std::vector<Rect> own = canvas->PointerAreas();
-      areas.insert(areas.end(), own.begin(), own.end());
-    }
     const Rect screen = camera->PixelRect();
-    target = Slide(*label, screen, areas, Vector2(1, 1) * reach * screen.height, gap);
+    target = Slide(*label, screen, InterfaceAreas(), Vector2(1, 1) * reach * screen.height, gap);
   }
   // It takes its first place at once, and eases to each later one.
   slid = eased ? slid + (target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : target;

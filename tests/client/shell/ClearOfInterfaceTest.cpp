@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/shell/followers/ClearOfInterface.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
@@ -63,6 +64,41 @@ TEST_F(ClearOfInterfaceTest, ALabelByTheEdgeSlidesOutFromUnderTheButtonsThereAnd
   sign->GetComponent<ClearOfInterface>()->SetEnabled(false);
   RunFrames(1);
   EXPECT_EQ(sign->Position(), Vector3(-7, 0, 10));
+}
+
+// A name that the HUD does not cover stays where its bearer carries it, frame after frame: under a piece that the HUD
+// has put away, behind the camera, and between two buttons that it cannot clear, where it settles and does not swing.
+TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCannotGetClear) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto column =
+      Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}, GUIStackElement: MyPets}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto still = [&](const char* what) {
+    RunSeconds(1);
+    const Vector3 settled = name->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames(1);
+      EXPECT_EQ(name->Position(), settled) << what << ", frame " << frame;
+    }
+    return settled;
+  };
+  EXPECT_NE(still("beside a column it slides out from under"), Vector3(-3, 0, 10));
+
+  const PermissionSet hidden = stack->HideAllRegisteredGuiStackElements();
+  EXPECT_EQ(still("the HUD put away"), Vector3(-3, 0, 10));
+  stack->RemovePermissions(hidden);
+  EXPECT_NE(still("the HUD back"), Vector3(-3, 0, 10));
+
+  bearer->SetPosition({-3, 0, -10});
+  EXPECT_EQ(still("behind the camera"), Vector3(-3, 0, -10));
+
+  // A column on each side, too close for the name to pass between: it keeps to the screen alone.
+  Add("{rect: {at: Right, size: [600, 720], margin: 0}, Panel: {}, Button: {}}");
+  column->GetComponent<UiRect>()->SetWidth(600);
+  bearer->SetPosition({0, 0, 10});
+  still("between two columns");
 }
 
 }  // namespace

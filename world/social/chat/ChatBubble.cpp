@@ -2,10 +2,31 @@
 
 #include "client/shell/hud/GUIStackController.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
+namespace {
+
+/// Counts every frame, also one that takes no time, so that the HUD is walked once in each.
+int frames = 0;
+const bool kCountsFrames = World::AddSystem(Phase::Input, "speech bubbles clear of the HUD", [] { ++frames; });
+
+/// What the HUD's shown pieces draw, in the space of the bubbles' canvas: the same for every bubble of a frame.
+const std::vector<Rect>& HudAreas(const Weak<SceneObject>& space) {
+  static int foundIn = -1;
+  static const SceneObject* foundFor = nullptr;
+  static std::vector<Rect> areas;
+  if (foundIn == frames && foundFor == space.Get()) return areas;
+  foundIn = frames;
+  foundFor = space.Get();
+  areas.clear();
+  if (const auto stack = GUIStackController::Current()) areas = stack->ShownAreas(space);
+  return areas;
+}
+
+}  // namespace
 
 PELLUNA_COMPONENT(ChatBubble);
 
@@ -35,9 +56,15 @@ void ChatBubble::Place() {
   if (!transformToFollow || !camera || !parent) return;
   const Vector2 size = parent->Size();
   const Vector3 point = camera->WorldToViewportPoint(transformToFollow->Position());
+  if (point.z <= 0) {
+    // Behind the camera the head would be seen mirrored through the middle of the view, where the pet is not: its line
+    // waits below the screen until the pet comes round in front again.
+    Object()->SetLocalPosition({0, -2 * size.y, 0});
+    return;
+  }
   Object()->SetLocalPosition({point.x * size.x - size.x / 2, point.y * size.y - size.y / 2, 0});
-  // A pet off the screen, or behind the camera, has its line off the screen too.
-  if (point.z > 0) KeepClear(*parent);
+  // A pet off the screen has its line off the screen too.
+  KeepClear(*parent);
 }
 
 /// Moves the bubble as little as it must to keep it on the screen, off the pieces of the HUD and off the bubbles of
@@ -60,8 +87,7 @@ void ChatBubble::KeepClear(const UiRect& parent) {
   const Rect wanted = areaOf(*own);
   const Rect screen = parent.Area();
   if (!wanted.Overlaps(screen)) return;
-  std::vector<Rect> taken;
-  if (const auto stack = GUIStackController::Current()) taken = stack->ShownAreas(space);
+  std::vector<Rect> taken = HudAreas(space);
   // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
   bool earlier = false;
   for (const Ref<SceneObject>& sibling : space->ChildList()) {
@@ -76,7 +102,10 @@ void ChatBubble::KeepClear(const UiRect& parent) {
   }
   for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
-  if (const std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds)) {
+  std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds);
+  // Where the HUD leaves no room for it, the line lies over the HUD, but whole on the screen still.
+  if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
+  if (place) {
     const Vector2 move = place->Min() - wanted.Min();
     Object()->SetLocalPosition(Object()->LocalPosition() + Vector3(move.x, move.y, 0));
   }
