@@ -179,10 +179,11 @@ std::array<Vector3, 4> UiRect::WorldCorners() const {
 }
 
 Rect UiRect::ScreenArea() const {
-  const Weak<Canvas> root = RootCanvas();
+  const std::array<Vector3, 4> corners = WorldCorners();
+  if (const Weak<Canvas> root = RootCanvas()) return root->ScreenBox(corners);
   std::optional<Rect> box;
-  for (const Vector3& corner : WorldCorners()) {
-    const Rect point(root ? root->WorldToScreen(corner) : Vector2(corner.x, corner.y), {});
+  for (const Vector3& corner : corners) {
+    const Rect point({corner.x, corner.y}, {});
     box = box ? box->Union(point) : point;
   }
   return *box;

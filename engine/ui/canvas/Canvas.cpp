@@ -175,9 +175,49 @@ Ray Canvas::ScreenRay(Vector2 screenPoint) const {
   return {{screenPoint.x, screenPoint.y, -kOverlayDepth}, Vector3::Forward()};
 }
 
-Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {
-  if (const Weak<Camera> viewer = GetCamera()) worldPoint = viewer->WorldToScreenPoint(worldPoint);
-  return {worldPoint.x, worldPoint.y};
+Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const { return ScreenBox({&worldPoint, 1}).Min(); }
+
+Rect Canvas::ScreenBox(std::span<const Vector3> worldPoints) const {
+  const Weak<Camera> viewer = ShownThrough(worldPoints);
+  std::optional<Rect> box;
+  for (Vector3 point : worldPoints) {
+    if (viewer) point = viewer->WorldToScreenPoint(point);
+    const Rect dot({point.x, point.y}, {});
+    box = box ? box->Union(dot) : dot;
+  }
+  return box.value_or(Rect());
+}
+
+Weak<Camera> Canvas::ShownThrough(std::span<const Vector3> outline) const {
+  if (Mode() == CanvasMode::World) {
+    if (const std::optional<Sight> sight = SeenThrough(outline)) return sight->viewer;
+  }
+  return GetCamera();
+}
+
+std::optional<Canvas::Sight> Canvas::SeenThrough(std::span<const Vector3> outline) const {
+  const std::vector<Weak<Camera>> viewers = Viewers();
+  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
+    // Only what lies between the camera's near and far clip planes is drawn.
+    const Matrix4 toClip = (*viewer)->Projection() * (*viewer)->WorldToView();
+    std::vector<Vector4> corners;
+    for (const Vector3& point : outline) corners.push_back(toClip * Vector4(point, 1));
+    corners = BetweenClipPlanes(std::move(corners));
+    const Rect view = (*viewer)->PixelRect();
+    std::optional<Rect> onScreen;
+    for (const Vector4 corner : corners) {
+      const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
+      onScreen = onScreen ? onScreen->Union(dot) : dot;
+    }
+    if (!onScreen) continue;
+    const Rect visible = onScreen->Intersection(view);
+    // A point or a line has no area: it is in view where it touches the picture.
+    const bool inView = onScreen->IsEmpty() ? onScreen->x <= view.XMax() && onScreen->XMax() >= view.x &&
+                                                  onScreen->y <= view.YMax() && onScreen->YMax() >= view.y
+                                            : !visible.IsEmpty();
+    if (inView) return Sight{*viewer, visible};
+  }
+  return std::nullopt;
 }
 
 const CanvasTree& Canvas::Tree() {
@@ -200,44 +240,17 @@ std::optional<Rect> Canvas::DrawnArea(const CanvasTree::Node& node, const Rect& 
 
 std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& area) const {
   if (node.appearance.alpha <= 0 || area.IsEmpty()) return std::nullopt;
-  // A canvas in the world shows only while a camera that draws to the screen takes its layer.
-  if (Mode() == CanvasMode::World) {
-    const int layer = Object()->GetLayer();
-    const std::vector<Weak<Camera>> cameras = Camera::All();
-    if (std::none_of(cameras.begin(), cameras.end(), [&](const Weak<Camera>& camera) {
-          return !camera->target && Layer::InMask(layer, camera->cullingMask);
-        }))
-      return std::nullopt;
-  }
-
   const auto inWorld = [&](Vector2 point) { return Object()->TransformPoint({point.x, point.y, node.toCanvas(2, 3)}); };
-  if (!GetCamera()) {
-    const Rect onScreen =
-        Rect(WorldToScreen(inWorld(area.Min())), {}).Union(Rect(WorldToScreen(inWorld(area.Max())), {}));
-    const Rect visible = onScreen.Intersection(Viewport());
-    return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+  const Vector3 outline[] = {inWorld(area.Min()), inWorld({area.XMax(), area.y}), inWorld(area.Max()),
+                             inWorld({area.x, area.YMax()})};
+  // Seen through cameras, it shows only between their clip planes; in the world, only while a camera that draws to the
+  // screen draws it.
+  if (Mode() == CanvasMode::World || GetCamera()) {
+    const std::optional<Sight> sight = SeenThrough(outline);
+    return sight && !sight->visible.IsEmpty() ? std::optional(sight->visible) : std::nullopt;
   }
-  // Each camera that draws it draws over the pictures of those before it, so it shows where the last of them that has
-  // it in view draws it.
-  std::vector<Weak<Camera>> viewers = Viewers();
-  if (viewers.empty()) viewers = {GetCamera()};
-  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
-    // Only what lies between the camera's near and far clip planes is drawn.
-    const Matrix4 toClip = (*viewer)->Projection() * (*viewer)->WorldToView();
-    std::vector<Vector4> corners;
-    for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())})
-      corners.push_back(toClip * Vector4(inWorld(corner), 1));
-    corners = BetweenClipPlanes(std::move(corners));
-    const Rect view = (*viewer)->PixelRect();
-    std::optional<Rect> onScreen;
-    for (const Vector4 corner : corners) {
-      const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
-      onScreen = onScreen ? onScreen->Union(dot) : dot;
-    }
-    const Rect visible = onScreen ? onScreen->Intersection(view) : Rect();
-    if (!visible.IsEmpty()) return visible;
-  }
-  return std::nullopt;
+  const Rect visible = ScreenBox(outline).Intersection(Viewport());
+  return visible.IsEmpty() ? std::nullopt : std::optional(visible);
 }
 
 void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
@@ -305,8 +318,12 @@ std::vector<PointerHit> Canvas::HitsAt(Vector2 screenPoint) {
 
 void Canvas::Collect(DrawQueue& queue) {
   if (!OwnsTree() || LiesOverCameras()) return;
-  const bool seen = Mode() == CanvasMode::World ? queue.Sees(Object()->GetLayer())
-                                                : GetCamera() && GetCamera().Get() == queue.GetView().camera;
+  // In the world, every camera that takes its layer draws it, unless it has a camera of its own: then that one alone
+  // does, as that one alone is where it is hit.
+  const Weak<Camera>& own = Root().camera;
+  const bool seen = Mode() == CanvasMode::World
+                        ? queue.Sees(Object()->GetLayer()) && (!own || own.Get() == queue.GetView().camera)
+                        : GetCamera() && GetCamera().Get() == queue.GetView().camera;
   if (seen) Draw(queue);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/math/Ray.h"
@@ -50,7 +51,8 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// of its own, it is the last to draw of the cameras that draw its layer to the screen.
   Weak<Camera> GetCamera() const;
   /// The cameras that show it on the screen, in the order in which they draw: its own, or in the world every enabled
-  /// one that draws its layer there.
+  /// one that draws its layer there. One of its own in the world is the only one that draws it, and only while it
+  /// takes its layer.
   std::vector<Weak<Camera>> Viewers() const;
   void SetCamera(const Weak<Camera>& value) { camera = value; }
   float PlaneDistance() const { return planeDistance; }
@@ -71,7 +73,12 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   /// Whether it draws and hits the objects below it itself: it is the outermost canvas, or it stands alone.
   bool OwnsTree() const;
   Ray ScreenRay(Vector2 screenPoint) const;
+  /// Through the camera that shows the point on the screen: in the world, the last to draw of its viewers that has it
+  /// in view, as for a press there.
   Vector2 WorldToScreen(Vector3 worldPoint) const;
+  /// The box around points of the world as the screen shows them, all through the one camera that shows them: in the
+  /// world, the last to draw of its viewers that has any of them in view.
+  Rect ScreenBox(std::span<const Vector3> worldPoints) const;
 
   /// The objects of this canvas and those inside it that lie under a point, topmost first.
   std::vector<PointerHit> HitsAt(Vector2 screenPoint);
@@ -111,6 +118,16 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
  private:
   const Canvas& Root() const;
   Rect Viewport() const;
+  struct Sight {
+    Weak<Camera> viewer;
+    /// The part of the viewer's picture that holds the outline.
+    Rect visible;
+  };
+  /// Of its viewers in the world, the last to draw that has some of a convex outline of the world in view: each draws
+  /// over the pictures of those before it, so that is where the outline shows.
+  std::optional<Sight> SeenThrough(std::span<const Vector3> outline) const;
+  /// The camera through which the outline shows on the screen; none for an overlay.
+  Weak<Camera> ShownThrough(std::span<const Vector3> outline) const;
   /// Where an area of the canvas shows on the screen, if it does.
   std::optional<Rect> OnScreen(const CanvasTree::Node& node, const Rect& area) const;
   void PlaceOnScreen(const Rect& viewport, float scale);

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace pelluna {
@@ -264,6 +265,28 @@ TEST_F(DrawingTest, AScreenThatHidesEverythingLeavesOutWhatLiesUnderIt) {
   // Out of the way, it hides nothing.
   cover->SetActive(false);
   EXPECT_EQ(ColorsAt({{50, 670}, {640, 360}, {50, 50}}), "WGR");
+}
+
+// A sign in the world with a camera of its own is seen through that one alone, as it is hit through it alone: a
+// close-up in the right half of the screen shows it there, and the main camera does not draw it in the left half.
+TEST_F(DrawingTest, ACanvasInTheWorldWithACameraOfItsOwnIsDrawnByThatOneAlone) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  const auto sign = content.Instantiate(
+      "{name: Sign, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: {color: ff0000}}");
+  const auto closeUp =
+      content.Instantiate("{name: CloseUp, position: [0, 0, 1], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}");
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{560, 360}, {960, 360}}), "RR");
+  sign->GetComponent<Canvas>()->SetCamera(closeUp->GetComponent<Camera>());
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{560, 360}, {960, 360}}), "-R");
+  EXPECT_EQ(Pointers::HitsAt({560, 360}).size(), 0u);
+  EXPECT_EQ(Pointers::HitsAt({960, 360}).size(), 1u);
+  // Nor does it show while its own camera leaves out its layer, though the main one takes it.
+  closeUp->GetComponent<Camera>()->cullingMask = 0;
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{560, 360}, {960, 360}}), "--");
+  EXPECT_FALSE(Ui::VisibleArea(sign));
 }
 
 }  // namespace

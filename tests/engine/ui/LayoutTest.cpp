@@ -1,4 +1,5 @@
 #include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutItem.h"
@@ -163,6 +164,36 @@ TEST_F(LayoutTest, AGridReflowsWhenItsWidthChanges) {
   Get<UiRect>("Grid")->SetWidth(319);
   EXPECT_EQ(AreaOf("Cell5"), Rect(0, 550, 100, 50));
   EXPECT_EQ(AreaOf("Grid").height, 170);
+}
+
+// A sign in the world stands where its scene or template puts it, turned and scaled as that says: at a scene's root or
+// below a plain object, from a template of its own or written out, and also when it wakes after the scene has come in.
+TEST_F(LayoutTest, ACanvasInTheWorldKeepsThePlaceItIsGiven) {
+  const std::string sign =
+      "{Canvas: {mode: World}, rect: {size: [200, 100]}, position: [3, 2, 5], rotation: [0, 30, 0], scale: 0.01, "
+      "/Child: {rect: {size: 50}, position: [20, 10, 0]}}";
+  content.Add("resources/Signs/Sign.yaml", sign);
+  content.Add(
+      "scenes/Signs.yaml",
+      "/Sign: " + sign +
+          "\n/Made: {from: Signs/Sign, position: [3, 2, 5]}\n/Plain: {from: Signs/Sign}\n/Off: {active: false, /In: " +
+          sign + "}\n/Wrapped: {/In: " + sign + "}");
+  Scenes::Load("Signs");
+  RunFrames(3);
+  for (const Weak<SceneObject>& root : Scenes::AllRoots()) {
+    if (root->Name() == "Off") root->SetActive(true);
+  }
+  const Weak<SceneObject> loaded = SceneObject::Find("/Sign");
+  const Weak<SceneObject> made = content.Instantiate(sign);
+  RunFrames();
+  for (const Weak<SceneObject>& object : {loaded, made, SceneObject::Find("/Made"), SceneObject::Find("/Plain"),
+                                          SceneObject::Find("/Off/In"), SceneObject::Find("/Wrapped/In")}) {
+    EXPECT_EQ(object->Position(), Vector3(3, 2, 5));
+    EXPECT_NEAR(object->EulerAngles().y, 30, 1e-3);
+    EXPECT_EQ(object->LocalScale(), Vector3::One() * 0.01f);
+    EXPECT_EQ(object->GetComponent<UiRect>()->Size(), Vector2(200, 100));
+    EXPECT_EQ(object->FindDescendant("Child")->LocalPosition(), Vector3(20, 10, 0));
+  }
 }
 
 }  // namespace

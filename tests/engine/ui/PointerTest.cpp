@@ -210,6 +210,28 @@ TEST_F(PointerTest, ADragOnACanvasInTheWorldGoesThroughTheCameraThatShowsItThere
   EXPECT_NEAR(shown->XMax(), at(1).x, 1);
 }
 
+// What the game reckons of a canvas in the world on the screen goes through the camera that shows it there, as a press
+// does: the close-up while it has the mark in view, the main camera once the close-up looks away.
+TEST_F(PointerTest, ACanvasInTheWorldIsPlacedOnTheScreenThroughTheCameraThatShowsIt) {
+  const auto eye = content.Instantiate("{name: Eye, tag: MainCamera, Camera: }")->GetComponent<Camera>();
+  const auto mark =
+      content.Instantiate("{name: Mark, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  const auto closeUp =
+      content.Instantiate("{name: CloseUp, position: [0, 0, 1], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}");
+  const Weak<Canvas> canvas = mark->GetComponent<Canvas>();
+  const auto near = [](Vector2 a, Vector2 b) { return Vector2::Distance(a, b) < 1; };
+  for (const Vector3 at : {Vector3(0, 0, 1), Vector3(5, 0, 1)}) {
+    closeUp->SetPosition(at);
+    const Weak<Camera> shows = at.x == 0 ? closeUp->GetComponent<Camera>() : eye;
+    const Rect area = mark->GetComponent<UiRect>()->ScreenArea();
+    EXPECT_TRUE(near(area.Min(), shows->WorldToScreenPoint({-0.5f, -0.5f, 2}).XY())) << at.x;
+    EXPECT_TRUE(near(area.Max(), shows->WorldToScreenPoint({0.5f, 0.5f, 2}).XY())) << at.x;
+    EXPECT_TRUE(near(canvas->WorldToScreen({0, 0, 2}), shows->WorldToScreenPoint({0, 0, 2}).XY())) << at.x;
+    EXPECT_EQ(Ui::VisibleArea(mark), area.Intersection(shows->PixelRect())) << at.x;
+    EXPECT_THAT(HitsAt(area.Center()), ::testing::StartsWith("Mark")) << at.x;
+  }
+}
+
 TEST_F(PointerTest, MasksGroupsAndTransformsDecideWhatIsHit) {
   Show(R"(
 /Window: {rect: {size: 100}, Mask: , /Clipped: {rect: {size: 500}, Image: }}
