@@ -39,10 +39,13 @@ void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotat
   returnRotation = rotation;
   mountingPoint = seat;
   isLocation = location;
-  OnExit();
+  // A game leaves from a screen of its own, such as its end screen, which the loading screen takes over at once.
+  Leave()->ShowScreenAtOnce();
 }
 
-void ExitLocationController::OnExit() {
+void ExitLocationController::OnExit() { Leave(); }
+
+Weak<ZoneLoader> ExitLocationController::Leave() {
   const auto loader = ZoneLoader::LoadZone(GetSession()->CurrentZoneTemplateId());
   if (landingData) loader->AddLandingAction(*landingData);
   if (const auto interior = FindInScene<InteriorBuildingController>())
@@ -53,6 +56,7 @@ void ExitLocationController::OnExit() {
   if (!isLocation) loader->landingSeat = mountingPoint;
   // The callback keeps this component, whose scene is gone by then.
   loader->toExecute = {this, &ExitLocationController::AfterLoad};
+  return loader;
 }
 
 /// Tells the client, as the sync server would, that the pet has arrived on its seat.
