@@ -58,9 +58,13 @@ void GUIStackElement::SetShown(bool shown) {
   } else if (directionToHide == HideDirection::InteractableOff) {
     if (const auto button = GetComponent<Button>()) button->SetInteractable(shown);
   } else if (shown) {
-    SlideTo(restorePosition, moveInTime, Ease::OutBounce);
+    // A slide out that still runs is left to end under this one, which is made later and so sets the place last in
+    // every frame; it is the shorter of the two, so the piece comes to rest in its place.
+    currentTween = SlideTo(restorePosition, moveInTime, Ease::OutBounce);
   } else {
-    SlideTo(restorePosition + HideOffset(), moveOutTime, Ease::OutCubic);
+    // An earlier slide that ran on would outlast a quick hide and bring the piece back.
+    currentTween.Cancel();
+    currentTween = SlideTo(restorePosition + HideOffset(), moveOutTime, Ease::OutCubic);
   }
   Object()->Send(shown ? "ShowGUI" : "HideGUI");
   OnShow.Raise(shown);
@@ -76,12 +80,10 @@ Vector2 GUIStackElement::HideOffset() const {
   }
 }
 
-void GUIStackElement::SlideTo(Vector2 position, float seconds, Ease ease) {
-  // An earlier slide that ran on would outlast a quick hide and bring the piece back.
-  currentTween.Cancel();
-  currentTween =
-      Tween::Property(UiRect::Of(Object()), &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, position, seconds)
-          .SetEase(ease);
+Tween GUIStackElement::SlideTo(Vector2 position, float seconds, Ease ease) {
+  return Tween::Property(UiRect::Of(Object()), &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, position,
+                         seconds)
+      .SetEase(ease);
 }
 
 }  // namespace pelluna

@@ -48,7 +48,7 @@ class GUIStackElement : public BaseController {
 
  private:
   Vector2 HideOffset() const;
-  void SlideTo(Vector2 position, float seconds, Ease ease);
+  Tween SlideTo(Vector2 position, float seconds, Ease ease);
   void SetShown(bool shown);
 
   Vector2 restorePosition;

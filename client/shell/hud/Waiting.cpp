@@ -101,6 +101,8 @@ void Waiting::OnDestroy() {
     controller->OnPlayerLeft.RemoveAll(this);
     controller->OnPlayerJoined.RemoveAll(this);
   }
+  // Its own set, not the button in whatever set is on top: a screen opened over the panel would show the button, and
+  // the panel's set, left below, would hide it once that screen had gone.
   if (const auto stack = GUIStackController::Current(); stack && hiddenVehicleButton)
     stack->RemovePermissions(hiddenVehicleButton);
   SetBusyStatus(String());

@@ -118,6 +118,11 @@ Granted FinishPlay(Sandbox& sandbox, const QuestType& quest, Attempt& attempt) {
   }
   List<Award> awards = {{catalogue.IdOf(kStats, "Coins"), coins}};
   awards.AddRange(quest.awards);
+  if (const GameTerms& terms = *quest.game; terms.trophy && score >= terms.trophyScore) {
+    const auto held = sandbox.Saved().Of<Inventory>(player).items.Find(
+        [&](const auto& item) { return item->itemID == terms.trophy; });
+    if (!held) awards.Add({terms.trophy, 1});
+  }
   granted.AddRange(Grant(sandbox, player, awards, attempt.record->oid));
   return granted;
 }

@@ -53,8 +53,12 @@ Repeats ReadRepeats(const Entry& entry) {
 }
 
 GameTerms ReadGame(const Entry& entry) {
-  const GameTerms terms = {entry["plays"].Int(5), entry["pointRatio"].Int(1), entry["goodScore"].Int(),
-                           entry["players"].Int(1)};
+  GameTerms terms = {entry["plays"].Int(5), entry["pointRatio"].Int(1), entry["goodScore"].Int(),
+                     entry["players"].Int(1)};
+  if (const Entry& trophy = entry["trophy"]) {
+    terms.trophy = kItems.Id(trophy["item"]);
+    terms.trophyScore = trophy["score"].Int();
+  }
   if (terms.pointRatio < 1) throw FormatError("a pointRatio is at least 1");
   if (terms.players < 1) throw FormatError("a game has at least one player");
   return terms;

@@ -26,6 +26,10 @@ struct GameTerms {
   int goodScore = 0;
   /// More than one share one instance, which starts when they are all there.
   int players = 1;
+  /// An item of the category "Trophy", given with the first paid play that scores at least `trophyScore` to a player
+  /// who holds none.
+  PlxOID trophy;
+  int trophyScore = 0;
 };
 
 enum class Repeats { Never, Daily, Always };

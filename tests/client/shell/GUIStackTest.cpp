@@ -118,6 +118,23 @@ TEST_F(GUIStack, APieceThatIsHiddenWhileSlidingInStaysHidden) {
   EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
 }
 
+// Shown again while it slides out, a piece lets that slide run on under the one that brings it back: for the first
+// frame it still rises, and then it comes to rest in its place.
+TEST_F(GUIStack, APieceShownWhileSlidingOutComesBackOverTheSlideOut) {
+  const auto piece =
+      UiRect::Of(Add("{rect: {size: 50, offset: [0, 100]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  RunSeconds(0.1f);
+  const float shownAt = piece->AnchoredPosition().y;
+  ASSERT_GT(shownAt, 100);
+  ASSERT_LT(shownAt, 250);
+  stack->RemovePermissions(set);
+  RunFrames(1);
+  EXPECT_GT(piece->AnchoredPosition().y, shownAt + 1);
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
+}
+
 TEST_F(GUIStack, AScreenHidesPiecesForAsLongAsItExists) {
   const auto dock = Add("GUIStackElement: ItemDock");
   const auto screen = Add("GUIStackElement: {SetPermissionsOnLoad: true, VisiblePermissions: [All]}");

@@ -5,6 +5,8 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/GUIStackController.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "client/shell/hud/Waiting.h"
 #include "core/diagnostics/Failure.h"
 #include "engine/ui/graphics/Label.h"
@@ -547,9 +549,8 @@ TEST_F(SharedQuests, OnlyWhatOthersShareInThisGameIsHeard) {
   EXPECT_EQ(owners, List<PlxOID>{kBen});
 }
 
-TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
-  const auto quest = Join<LFGGameQuestController>("Race");
-  const int alone = quest->JoinedPlayers().Count();
+/// The waiting panel of a group game that needs `minimum` players and waits for them 90 s.
+Weak<SceneObject> OpenWaitingPanel(const Weak<LFGGameQuestController>& quest, int minimum) {
   // The limits are unlock awards of ids that name no object.
   const auto limit = [](const char* expression, int amount) {
     const auto award = New<PlxRuleProperty>();
@@ -558,7 +559,7 @@ TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
   };
   const auto awards = New<PlxRuleProperty>();
   awards->childrenGroup.Set("5", {limit("Character.Player.Participant", 4), limit("Timeout.GroupReady", 90),
-                                  limit("Min.Participant.Play", alone + 1)});
+                                  limit("Min.Participant.Play", minimum)});
   const auto map = New<PlxRuleProperty>();
   map->childrenGroup.Set("3", {awards});
   Ref<PlxRuleProperty>& rules = quest->GetQuest()->ruleProperty;
@@ -567,6 +568,13 @@ TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
 
   const auto panel = LoadControl::Instantiate("UI/Controls/Multiplayer/GroupGameTimeout", false);
   panel->GetComponent<Waiting>()->Initialize(quest, false);
+  return panel;
+}
+
+TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
+  const auto quest = Join<LFGGameQuestController>("Race");
+  const int alone = quest->JoinedPlayers().Count();
+  const auto panel = OpenWaitingPanel(quest, alone + 1);
   driver.Advance(0.1f);
   ASSERT_TRUE(panel);
   const auto label = [&](const char* name) {
@@ -585,6 +593,37 @@ TEST_F(SharedQuests, TheWaitingPanelShowsTheLimitsAndWhoHasJoined) {
   shows(alone + 1, Color(0, 1, 0, 1));
   Notify(quest, Kinds::PLAYER_LEFT_QUEST, kBen);
   shows(alone, Color(1, 0, 0, 1));
+}
+
+// The panel hides the ride's button by a set of its own and takes only that set away as it goes. A screen that opened
+// over it keeps hiding what it hides, the button too, and once that screen has gone as well, the button is back.
+TEST_F(SharedQuests, TheWaitingPanelTakesAwayOnlyItsOwnHidingOfTheRideButton) {
+  const auto stack = BaseController::GetSessionContext()->Object()->AddComponent<GUIStackController>();
+  // Named before they register, which waits for their first activation.
+  const auto piece = [](const char* name, GUIElement element) {
+    const auto object = SceneObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<GUIStackElement>()->Name = element;
+    object->SetActive(true);
+    return object;
+  };
+  const auto button = piece("Ride", GUIElement::UsingVehicleButton);
+  const auto dock = piece("Dock", GUIElement::ItemDock);
+  const auto quest = Join<LFGGameQuestController>("Race");
+  const auto panel = OpenWaitingPanel(quest, 2);
+  driver.Advance(0.1f);
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(button->IsActive());
+  EXPECT_TRUE(dock->IsActive());
+
+  const auto screen = stack->AddPermissions({GUIElement::All});
+  Destroy(panel);
+  driver.Advance(0.1f);
+  EXPECT_FALSE(button->IsActive());
+  EXPECT_FALSE(dock->IsActive());
+  stack->RemovePermissions(screen);
+  EXPECT_TRUE(button->IsActive());
+  EXPECT_TRUE(dock->IsActive());
 }
 
 }  // namespace

@@ -39,6 +39,23 @@ const JourneyStep kSeeAtSize("see at its size", "TARGET", [](Driver& driver, Ste
     return "";
   });
 });
+// What is read is set large enough, also once it has shrunk to fit its box.
+const JourneyStep kTextSize("text size", "TARGET at least SIZE", [](Driver& driver, StepWords& words) {
+  Target target = Target::Read(words);
+  words.Expect("at least");
+  const float least = words.Number();
+  driver.WaitOut([&]() -> std::string {
+    std::vector<Target::Sighting> sightings = target.Sightings();
+    if (sightings.empty()) return target.ToString() + " does not show";
+    for (const Target::Sighting& sighting : sightings) {
+      const auto label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
+      if (!label) return target.ToString() + " is not a text";
+      if (label->Arranged().size < least - 0.01f)
+        return fmt::format("{} is set at {:.1f}, below {:.1f}", target.ToString(), label->Arranged().size, least);
+    }
+    return "";
+  });
+});
 const JourneyStep kSeeNo("see no", "TARGET", &OnTarget<&Player::SeeNo>);
 const JourneyStep kCannotTap("cannot tap", "TARGET", &OnTarget<&Player::SeeBlocked>);
 const JourneyStep kTap("tap", "TARGET", &OnTarget<&Player::Tap>);
