@@ -78,9 +78,8 @@ void BaseLoader::ShowLoadingScreen() {
   }
   const auto screen = Instantiate(Resources::Load<Template>("UI/Controls/LoadingCanvas"), Object());
   loadingComponent = screen->GetComponent<LoadingScreenManager>();
-  // Taking over from a screen that is up, as the way back from a failed load or from a game does, shows no plain frame
-  // between them.
-  if (earlier || showsScreenAtOnce) loadingComponent->SkipFadeIn();
+  // Taking over from a screen that is up, as the way back from a failed load does, shows no plain frame between them.
+  if (earlier) loadingComponent->SkipFadeIn();
   FadeOutSounds();
 
   const auto session = Session();

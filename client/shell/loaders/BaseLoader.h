@@ -32,9 +32,6 @@ class BaseLoader : public Component {
   /// Makes this load the way back from one that failed: should it fail too, the way leads to the login screen.
   void MarkAsWayBack() { isWayBack = true; }
   bool IsWayBack() const { return isWayBack; }
-  /// Shows the loading screen whole from its first frame, with no fade in: for a load that leaves a screen of its own,
-  /// as a game's end screen, which would otherwise give way to a plain frame.
-  void ShowScreenAtOnce() { showsScreenAtOnce = true; }
 
   void OnCreate() override;
 
@@ -82,7 +79,6 @@ class BaseLoader : public Component {
 
   /// A loader that is itself the way back has nowhere left to go but the login screen.
   bool isWayBack = false;
-  bool showsScreenAtOnce = false;
   bool isFinishing = false;
 };
 

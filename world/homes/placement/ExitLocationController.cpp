@@ -39,13 +39,10 @@ void ExitLocationController::ReturnToPosition(Vector3 position, Quaternion rotat
   returnRotation = rotation;
   mountingPoint = seat;
   isLocation = location;
-  // A game leaves from a screen of its own, such as its end screen, which the loading screen takes over at once.
-  Leave()->ShowScreenAtOnce();
+  OnExit();
 }
 
-void ExitLocationController::OnExit() { Leave(); }
-
-Weak<ZoneLoader> ExitLocationController::Leave() {
+void ExitLocationController::OnExit() {
   const auto loader = ZoneLoader::LoadZone(GetSession()->CurrentZoneTemplateId());
   if (landingData) loader->AddLandingAction(*landingData);
   if (const auto interior = FindInScene<InteriorBuildingController>())
@@ -56,7 +53,6 @@ Weak<ZoneLoader> ExitLocationController::Leave() {
   if (!isLocation) loader->landingSeat = mountingPoint;
   // The callback keeps this component, whose scene is gone by then.
   loader->toExecute = {this, &ExitLocationController::AfterLoad};
-  return loader;
 }
 
 /// Tells the client, as the sync server would, that the pet has arrived on its seat.

@@ -9,8 +9,6 @@
 
 namespace pelluna {
 
-class ZoneLoader;
-
 /// The way out of a building or a game, back into the zone. The player's pet takes it by walking into its trigger.
 class ExitLocationController : public BaseController, public ContactHandler {
  public:
@@ -27,8 +25,6 @@ class ExitLocationController : public BaseController, public ContactHandler {
   std::optional<LandingActionData> landingData;
 
  private:
-  /// Begins the load of the zone; the caller may still set the loader up.
-  Weak<ZoneLoader> Leave();
   void AfterLoad();
 
   Vector3 returnLocation;
