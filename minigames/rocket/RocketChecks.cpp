@@ -46,6 +46,25 @@ const GameCheck kReach(
       return {};
     });
 
+/// A rocket steered to a side stops at that edge of its reach and stays there while the player holds it, whatever
+/// it meets on its way up or down. Ready once it lies at either edge; a game that has ended meanwhile is the fault.
+const GameCheck kAtEdge(
+    "the rocket is held at an edge of its reach",
+    [] {
+      const auto game = FindInScene<GameMain>();
+      if (!game || !game->Rocket() || !game->isGameStarted()) return true;
+      const float left = -game->GetPlatformSpacingWidth(), right = game->GetGameBoardWidth() + left;
+      const float x = game->Rocket()->Object()->LocalPosition().x;
+      constexpr float kSlack = 1e-3f;
+      return x <= left + kSlack || x >= right - kSlack;
+    },
+    []() -> std::string {
+      const auto game = FindInScene<GameMain>();
+      if (!game || !game->Rocket() || !game->isGameStarted())
+        return "the game ended before the rocket reached the edge";
+      return {};
+    });
+
 }  // namespace
 
 }  // namespace pelluna::Zoomjet
