@@ -1,6 +1,8 @@
+#include <charconv>
 #include <cmath>
 
 #include "core/diagnostics/Failure.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/messages/MessageTables.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
@@ -9,6 +11,7 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "tools/driver/Target.h"
 
 namespace pelluna {
 namespace {
@@ -164,16 +167,36 @@ const JourneyStep kSeeds("sandbox seeds", "GAME SEED", [](Driver& driver, StepWo
   ServerOf(driver).Live<sandbox::FixedSeeds>().byQuest[quest] = words.Int();
 });
 
-const JourneyStep kReported("sandbox reported", "PLAYER QUEST ITEM COUNT", [](Driver& driver, StepWords& words) {
-  SandboxRun& run = SandboxRun::Of(driver);
-  const PlxOID player = run.PlayerId(words.Text());
-  const PlxOID quest = run.IdOf("quests", words.Text());
-  const PlxOID item = run.IdOf("items", words.Text());
-  WaitForCount(driver, words.Int(), [&] {
-    const auto attempt = ServerOf(driver).Saved().Of<sandbox::Journal>(player).OfQuest(quest);
-    return attempt ? attempt->Quantity(item) : 0;
-  });
-});
+const JourneyStep kReported(
+    "sandbox reported", "PLAYER QUEST ITEM COUNT | PLAYER QUEST ITEM shown in TARGET",
+    [](Driver& driver, StepWords& words) {
+      SandboxRun& run = SandboxRun::Of(driver);
+      const PlxOID player = run.PlayerId(words.Text());
+      const PlxOID quest = run.IdOf("quests", words.Text());
+      const PlxOID item = run.IdOf("items", words.Text());
+      const auto count = [&] {
+        const auto attempt = ServerOf(driver).Saved().Of<sandbox::Journal>(player).OfQuest(quest);
+        return attempt ? attempt->Quantity(item) : 0;
+      };
+      if (!words.Accept("shown in")) return WaitForCount(driver, words.Int(), count);
+      // The number that the player was shown, as a score whose dice came to rest where they happened to.
+      const Target shown = Target::Read(words);
+      driver.WaitOut([&]() -> std::string {
+        for (const Target::Sighting& sighting : shown.Sightings())
+          if (const auto label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr) {
+            const std::string text(label->PlainText().View());
+            int number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc() || end != text.data() + text.size())
+              return fmt::format("{} shows \"{}\", not a number", shown.ToString(), text);
+            return count() == number
+                       ? ""
+                       : fmt::format("{} shows {}, but the sandbox counts {}", shown.ToString(), number, count());
+          }
+        if (shown.Sightings().empty()) return fmt::format("{} does not show", shown.ToString());
+        return fmt::format("{} is no text", shown.ToString());
+      });
+    });
 
 /// Adds to the player's latest attempt of a quest, with its push, as a server's own grant does: a season's pass.
 const JourneyStep kCollects("sandbox collects", "PLAYER QUEST ITEM COUNT", [](Driver& driver, StepWords& words) {
