@@ -236,6 +236,7 @@ Weak<ChatBubble> PetController::CreateSpeechBubble() {
                                      : fmt::format("B - {}_SpeechBubble(Clone)", Object()->Name()));
   currentSpeechBubble = bubble->GetComponent<ChatBubble>();
   currentSpeechBubble->transformToFollow = GetHead();
+  currentSpeechBubble->speaker = Object();
   return currentSpeechBubble;
 }
 

@@ -1,7 +1,11 @@
 #include "world/social/chat/ChatBubble.h"
 
+#include <algorithm>
+
 #include "client/shell/hud/GUIStackController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/ClearPlace.h"
@@ -62,14 +66,68 @@ void ChatBubble::Place() {
     Object()->SetLocalPosition({0, -2 * size.y, 0});
     return;
   }
-  Object()->SetLocalPosition({point.x * size.x - size.x / 2, point.y * size.y - size.y / 2, 0});
+  const Vector2 followed(point.x * size.x - size.x / 2, point.y * size.y - size.y / 2);
+  Object()->SetLocalPosition({followed.x, followed.y, 0});
   // A pet off the screen has its line off the screen too.
-  KeepClear(*parent);
+  KeepClear(*parent, followed);
+  AimTail(followed);
+}
+
+/// Where the speaker shows between its feet and the point followed, in the parent's space: a bubble moved down onto
+/// it would hide whom it speaks for. What it draws above that point is where the bubble belongs.
+std::optional<Rect> ChatBubble::SpeakerBelow(const UiRect& parent, float followedY) const {
+  const Weak<Camera> camera = Camera::Main();
+  if (!speaker || !camera) return std::nullopt;
+  std::optional<Bounds> drawn;
+  for (const Weak<Renderer>& renderer : speaker->FindAllInChildren<Renderer>()) {
+    if (!renderer->IsEnabled() || dynamic_cast<const ParticleSystem*>(renderer.Get())) continue;
+    const Bounds box = renderer->WorldBounds();
+    if (drawn)
+      drawn->Encapsulate(box);
+    else
+      drawn = box;
+  }
+  if (!drawn) return std::nullopt;
+  const Vector2 size = parent.Size();
+  std::optional<Rect> area;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 at(corner & 1 ? drawn->Max().x : drawn->Min().x, corner & 2 ? drawn->Max().y : drawn->Min().y,
+                     corner & 4 ? drawn->Max().z : drawn->Min().z);
+    const Vector3 seen = camera->WorldToViewportPoint(at);
+    if (seen.z <= 0) return std::nullopt;
+    const Rect point(seen.x * size.x - size.x / 2, seen.y * size.y - size.y / 2, 0, 0);
+    area = area ? area->Union(point) : point;
+  }
+  if (area->y >= followedY) return std::nullopt;
+  return Rect(area->x, area->y, area->width, std::min(area->height, followedY - area->y));
+}
+
+/// The tail points at the speaker: it slides along the bubble's lower edge toward the point followed, as far as the
+/// rounded corners let it, and goes to the upper edge when the bubble had to go below that point.
+void ChatBubble::AimTail(Vector2 followed) {
+  const Weak<SceneObject> tail = Object()->FindChild("Tail");
+  const Weak<UiRect> own = Object()->GetComponent<UiRect>();
+  const Weak<UiRect> tailRect = tail ? tail->GetComponent<UiRect>() : nullptr;
+  if (!tailRect || !own) return;
+  if (!tailRest) tailRest = tailRect->LowerOffset();
+  // The body stands on a margin at the bubble's foot (Kit/Bubble), and the tail's tip reaches as far past the body's
+  // edge as the template sets it; at the top it stands as far above the body as it stands below it at the foot.
+  constexpr float kBodyFoot = 16, kCorner = 26 + 20;
+  const Vector2 foot(Object()->LocalPosition().x, Object()->LocalPosition().y);
+  const float width = own->Width(), height = own->Height();
+  const float mirror = Object()->LocalScale().x < 0 ? -1.0f : 1.0f;
+  const float reach = std::max(0.0f, width / 2 - kCorner);
+  const float x = std::clamp(followed.x - foot.x, -reach, reach) * mirror;
+  const Vector2 size = tailRect->Size();
+  const float rise = tailRest->y + size.y / 2 - kBodyFoot;
+  const bool below = foot.y + height <= followed.y;
+  const Vector2 lower(tailRest->x + x, below ? height - rise - size.y / 2 : tailRest->y);
+  tailRect->SetOffsets(lower, lower + size);
 }
 
 /// Moves the bubble as little as it must to keep it on the screen, off the pieces of the HUD and off the bubbles of
 /// those who spoke before, which keep their places: each line is to be read whole, wherever the pets stand.
-void ChatBubble::KeepClear(const UiRect& parent) {
+void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
   // Room for the shadows and outlines that are drawn beyond the boxes, and for a tail that reaches past its bubble.
   constexpr float kGap = 12;
   const Weak<UiRect> own = Object()->GetComponent<UiRect>();
@@ -101,6 +159,9 @@ void ChatBubble::KeepClear(const UiRect& parent) {
     if (other && other->transformToFollow && rect) taken.push_back(areaOf(*rect));
   }
   for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
+  // The speaker keeps the room around it too, but up to the point followed only, where the tail's tip rests.
+  if (const std::optional<Rect> below = SpeakerBelow(parent, followed.y))
+    taken.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
   std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds);
   // Where the HUD leaves no room for it, the line lies over the HUD, but whole on the screen still.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/math/Rect.h"
+#include "core/math/Vector2.h"
 #include "engine/scene/Routine.h"
 #include "world/social/chat/ChatBubbleBase.h"
 
@@ -17,14 +21,20 @@ class ChatBubble : public ChatBubbleBase {
 
   float bubbleLifetime = 3;
   Weak<SceneObject> transformToFollow;
+  /// The character whose line it is: a bubble that must move keeps off what it draws below the point followed.
+  Weak<SceneObject> speaker;
   bool IsBeingDestroyed = false;
 
  private:
   void Place();
-  void KeepClear(const UiRect& parent);
+  void KeepClear(const UiRect& parent, Vector2 followed);
+  std::optional<Rect> SpeakerBelow(const UiRect& parent, float followedY) const;
+  void AimTail(Vector2 followed);
   Routine Expire();
 
   RoutineHandle currentTimerCoroutine;
+  /// Where the template puts the tail, under the middle of the bubble.
+  std::optional<Vector2> tailRest;
 };
 
 }  // namespace pelluna
