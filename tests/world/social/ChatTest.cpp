@@ -10,7 +10,10 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/mail/PlxSendMessageSvc.h"
 #include "protocol/model/players/PlxDodirDataTO.h"
@@ -19,6 +22,7 @@
 #include "tests/client/online/OnlineFixture.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/sandbox/support/SmallWorld.h"
+#include "tools/content/TestContent.h"
 #include "world/social/chat/ChatBubble.h"
 #include "world/social/chat/ChatController.h"
 #include "world/social/chat/ChatLongPressScript.h"
@@ -300,4 +304,54 @@ TEST_F(ChatBubbleTest, AMirroredBubbleKeepsItsTextReadable) {
 }
 
 }  // namespace
+/// A pet near the top of the screen, with a long line said just before by another over the same spot: the pet's own
+/// line cannot go above, so it goes aside or below, keeps off the pet, and its tail turns toward the pet's head.
+TEST_F(ChatBubbleTest, ALineMovedOffAnotherKeepsOffItsPetAndPointsItsTailAtIt) {
+  TestContent content;
+  const auto eye = SceneObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>();
+  const Weak<SceneObject> canvas = content.Instantiate("{from: Kit/Screen}");
+  canvas->SetName("Canvas");
+  const Weak<SceneObject> pet = content.Instantiate("{position: [0, 1.6, 8]}");
+  pet->AddComponent<MeshRenderer>()->mesh = content.MakeAsset<Mesh>("{box: [1, 1.2, 1]}");
+  const Weak<SceneObject> head = SceneObject::Create("Head");
+  head->SetParent(pet);
+  head->SetLocalPosition({0, 0.6f, 0});
+
+  const auto say = [&](const char* line, bool withPet) {
+    const auto made =
+        Instantiate(Resources::Load<Template>("UI/Controls/SpeechBubble"), canvas)->GetComponent<ChatBubble>();
+    made->transformToFollow = head;
+    if (withPet) made->speaker = pet;
+    made->RenderChatMessage(String(line), false);
+    driver.WaitUntil([&] { return made->Object()->IsActive(); }, line);
+    return made;
+  };
+  const Weak<ChatBubble> earlier = say("This is a long line that was said first, over the very same spot", false);
+  driver.Step();
+  const Weak<ChatBubble> own = say("Hello there, how are you?", true);
+  // Laid out a frame after it shows, it makes way from the next one on.
+  driver.Advance(0.2f);
+
+  const auto area = [&](const Weak<SceneObject>& object) { return UiRect::Of(object)->ScreenArea(); };
+  const Camera& camera = *Camera::Main();
+  const Vector3 top = camera.WorldToScreenPoint(head->Position());
+  const Vector3 low = camera.WorldToScreenPoint(pet->Position() - Vector3{0.5f, 0.6f, 0});
+  const Vector3 high = camera.WorldToScreenPoint(pet->Position() + Vector3{0.5f, 0.6f, 0});
+  const Rect figure = Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, top.y)},
+                                       {std::max(low.x, high.x), std::max(low.y, top.y)});
+  const Rect line = area(own->Object());
+  EXPECT_FALSE(line.Overlaps(area(earlier->Object())));
+  EXPECT_FALSE(line.Overlaps(figure)) << "the line covers its pet";
+  // The tail leans toward the head: it lies on the side of the bubble's middle that the head lies on, or at its top
+  // when the bubble went below the head.
+  const Rect tail = area(own->Object()->FindChild("Tail"));
+  const float middle = line.x + line.width / 2;
+  if (std::abs(top.x - middle) > 1) EXPECT_EQ(tail.x + tail.width / 2 > middle, top.x > middle);
+  EXPECT_EQ(std::abs(tail.Center().y - line.y) > std::abs(tail.Center().y - line.YMax()),
+            std::abs(line.y - top.y) > std::abs(line.YMax() - top.y))
+      << "the tail is on the edge of the bubble nearer the head";
+}
+
 }  // namespace pelluna
