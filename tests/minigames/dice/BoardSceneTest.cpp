@@ -8,7 +8,9 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/dice/view/BoardGame.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 #include "tools/driver/Driver.h"
@@ -84,6 +86,26 @@ TEST_P(BoardFraming, TheWholeLawnShowsWithRoomAroundItAndClearOfThePoints) {
   const Rect area = badge[0].area;
   EXPECT_TRUE(Apart(
       Lawn(), {area.Min(), Vector2(area.Max().x, area.Min().y), area.Max(), Vector2(area.Min().x, area.Max().y)}, 8));
+}
+
+// The strip runs along the foot of every screen, 10 pixels in from each side and 35 up from the bottom, and it reads
+// the first piece's points alone.
+TEST_P(BoardFraming, TheFirstPiecesPointsReadInAStripAlongTheFootOfTheScreen) {
+  const Weak<Boardgame::BoardManager> manager = FindInScene<Boardgame::BoardManager>();
+  ASSERT_TRUE(manager);
+  ASSERT_GE(manager->board.players.size(), 2u);
+  manager->board.players[0].points = 7;
+  manager->board.players[1].points = 12;
+  RunFrames(1);
+  JourneyStep::Run(driver, "see \"Points: 7\"");
+  JourneyStep::Run(driver, "see no \"Points: 12\"");
+  const Vector2 screen = Screen::Size();
+  const auto strip = Target::Path("Immediate Interface/Box").Sightings();
+  ASSERT_EQ(strip.size(), 1u);
+  // Areas are measured up from the bottom of the screen.
+  EXPECT_NEAR(strip[0].area.x, 10, 1);
+  EXPECT_NEAR(strip[0].area.width, screen.x - 20, 1);
+  EXPECT_NEAR(strip[0].area.YMax(), 35, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFraming,

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/UiRect.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "protocol/model/PlxOID.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
@@ -85,6 +86,20 @@ TEST_F(FruzzleTest, ThreeLossesEndTheGame) {
   driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
   EXPECT_EQ(game->GetExit(), GameView::LOSE_GAME);
   EXPECT_EQ(game->GetLevel(), 10);
+}
+
+// A loss gives up the panel's foot for its own showing only: the goal of the level played again has its picture there.
+TEST_F(FruzzleTest, TheGoalAfterALossHasThePanelWhole) {
+  StartLevel(10);
+  const auto panel = UiRect::Of(SceneObject::Find("Info"));
+  const float whole = panel->Size().y;
+  AwaitInput();
+  game->puzzle.steps = 1;
+  Play(FindChain());
+  Do("see \"Out Of Moves\"");
+  EXPECT_LT(panel->Size().y, whole);
+  Do("patience 10\nsee \"Score * points in * moves\"\nscreenshot goal-again");
+  EXPECT_EQ(panel->Size().y, whole);
 }
 
 TEST_F(FruzzleTest, TheLastLevelLeadsToTheFinalScreen) {
