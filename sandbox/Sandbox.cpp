@@ -310,6 +310,9 @@ void Sandbox::Receive(Connection& connection) {
     Log::Warning("Sandbox: dropped a client that sent a bad frame: {}", failure.what());
     Drop(connection);
   }
+  // A peer that hangs up leaves unsent what others' calls queued for it earlier in the turn, as a dropped one does:
+  // that is kept for the re-login too.
+  if (ended && !connection.closed) KeepUnsentPushes(connection);
   connection.closed |= ended;
 }
 

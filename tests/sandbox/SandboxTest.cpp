@@ -316,15 +316,27 @@ TEST_F(SandboxTest, CallsLostTogetherTellTheirBalancesOnceAndInOrderAfterTheReLo
   EXPECT_EQ(Owned(sandbox, "ada", "Chair"), 1);
 }
 
-// Ben asks Ada to be friends in the very turn in which the sandbox drops her connection: for a bad frame, or for
-// falling silent. The push that his call queued for her had not left, and no answer of hers repeats it: she hears it
-// after the answer to her re-login.
+// Ben asks Ada to be friends in the very turn in which her connection goes: the sandbox drops it for a bad frame or for
+// falling silent, or her client hangs up. The push that his call queued for her had not left, and no answer of hers
+// repeats it: she hears it after the answer to her re-login.
 TEST_F(SandboxTest, APushThatAnotherQueuedForADroppedConnectionFollowsTheReLogin) {
   ManualClock clock(Clock::UtcNow());
   const Bytes kBadFrame = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+  const auto hangUp = [&](BareLink& link) {
+    link.socket.Close();
+    // The sandbox reads Ben's call and her end in the same turn.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto isOpen = [&] {
+      const auto sent = sandbox.SentToPeers();
+      return std::any_of(sent.begin(), sent.end(),
+                         [&](const auto& each) { return each.peerPort == link.socket.LocalPort(); });
+    };
+    while (isOpen()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+  };
   const std::pair<const char*, std::function<void(BareLink&)>> drops[] = {
       {"a bad frame", [&](BareLink& link) { link.socket.Send(kBadFrame); }},
       {"silence", [&](BareLink&) { clock.Advance(TimeSpan::FromMinutes(4)); }},
+      {"hanging up", hangUp},
   };
   for (const auto& [why, drop] : drops) {
     SCOPED_TRACE(why);
@@ -337,16 +349,19 @@ TEST_F(SandboxTest, APushThatAnotherQueuedForADroppedConnectionFollowsTheReLogin
     BareLink hers(sandbox);
     ASSERT_TRUE(ReLogin(sandbox, ada, "Ada", hers));
     bens.Send({FriendRequest(ada.Id(), PlxManageFriendRequestSvc::SEND_REQUEST)});
-    drop(hers);
     bens.AwaitArrived(bens.socket.MessagesSent());
-    hers.AwaitArrived(hers.socket.MessagesSent());
+    drop(hers);
+    const bool hungUp = std::string_view(why) == "hanging up";
+    if (!hungUp) hers.AwaitArrived(hers.socket.MessagesSent());
     sandbox.Poll();
-    hers.Until([&] {
-      hers.Read();
-      return hers.ended;
-    });
     const PlxOID pending = NotificationId(PlxNotificationTypes::FRIEND_REQUEST_PENDING);
-    EXPECT_FALSE(hers.notices.Contains(pending));
+    if (!hungUp) {
+      hers.Until([&] {
+        hers.Read();
+        return hers.ended;
+      });
+      EXPECT_FALSE(hers.notices.Contains(pending));
+    }
 
     BareLink back(sandbox);
     ASSERT_TRUE(ReLogin(sandbox, ada, "Ada", back));

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
+#include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
@@ -34,6 +35,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Journal.h"
+#include "sandbox/domains/quests/Matches.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tests/client/online/OnlineFixture.h"
 #include "world/quests/framework/ParentQuestController.h"
@@ -473,6 +475,55 @@ TEST_F(Quests, ASharedGameTakenUpAgainListsItsPlayersInTheOrderOfTheirSeats) {
     driver.WaitUntil([&] { return again->JoinedPlayers().Count() == 2; }, "the players");
     EXPECT_EQ(again->JoinedPlayers(), seats);
     EXPECT_EQ(again->IsStarted(), begun);
+  }
+}
+
+// Asking who plays a game taken up again accepts nothing anew: Ben hears of no new player, the sandbox keeps the
+// instance and the seats as they were, and Ben is listed once. A refused answer leaves the instance as it was, with Ada
+// alone among its players.
+TEST_F(Quests, ASharedGameTakenUpAgainChangesNothingOnTheServerAndARefusalChangesNothingHere) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  for (const auto& [game, begun] : {std::pair{"Trio", false}, std::pair{"Two-Player Race", true}}) {
+    SCOPED_TRACE(game);
+    ben.Call<PlxCreateQuestSvc>(IdOf(server, "quests", game), PlxOID(), std::nullopt, ben.Pet(), false,
+                                PlxCreateQuestSvc::DEFAULT_SORT_TYPE);
+    const auto list = Build(game);
+    const Weak<QuestController> joined = list->FindInChildren<QuestController>();
+    driver.WaitUntil([&] { return begun ? joined->IsStarted() : joined->IsAccepted(); }, "Ada to join");
+    const PlxOID instance = joined->GetInstanceId();
+    const auto attempt = server.Saved().Of<sandbox::Journal>(ada->oid).Find(instance);
+    const auto state = attempt->State();
+    const List<PlxOID> seats = sandbox::MatchOf(server, instance)->players.Clone();
+    const auto newPlayers = [&] {
+      ben.KeepAlive();
+      return ben.TakePushes<PlxNotificationNotify>()
+          .Where([](const auto& push) { return push->oid == sandbox::NotificationId(Kinds::NEW_PLAYER_JOINED); })
+          .Count();
+    };
+    ASSERT_EQ(newPlayers(), 1) << "Ben hears Ada join";
+
+    const int accepts = server.CallCount(ServiceClass::UserServer, PlxAcceptQuestSvc::kType);
+    server.Plan({.type = PlxAcceptQuestSvc::kType, .refusal = PlxAC::ERR});
+    const auto refused =
+        Await(QuestController::Instantiate(SceneObject::Create("Refused"), joined->GetPlayerQuest(), list, true, true));
+    ASSERT_TRUE(refused);
+    driver.WaitUntil([&] { return server.CallCount(ServiceClass::UserServer, PlxAcceptQuestSvc::kType) > accepts; },
+                     "the accept");
+    driver.Advance(0.5f);
+    EXPECT_EQ(refused->JoinedPlayers(), List<PlxOID>{ada->oid});
+    EXPECT_EQ(refused->IsStarted(), begun);
+    EXPECT_EQ(refused->IsAccepted(), !begun);
+
+    const auto again =
+        Await(QuestController::Instantiate(SceneObject::Create("Again"), joined->GetPlayerQuest(), list, true, true));
+    ASSERT_TRUE(again);
+    driver.WaitUntil([&] { return again->JoinedPlayers().Count() == 2; }, "the players");
+    driver.Advance(0.5f);
+    EXPECT_EQ(again->JoinedPlayers(), seats);
+    EXPECT_EQ(newPlayers(), 0) << "Ben hears of a new player";
+    EXPECT_EQ(attempt->State(), state);
+    EXPECT_EQ(sandbox::MatchOf(server, instance)->players, seats);
   }
 }
 
