@@ -175,6 +175,10 @@ constexpr std::array kMetresOfTheWay = {8.0f, 5.0f, 3.0f, 1.5f};
 constexpr float kAtTheSpot = 1.5f;
 /// The ground is tapped at least so many pixels inside the edge of the screen.
 constexpr float kEdge = 40;
+/// Where none of the way shows, the ground beside the pet is tapped so many metres off, and so many degrees round from
+/// where it is to go, the least first.
+constexpr std::array kMetresOfATurn = {8.0f, 5.0f, 3.0f};
+constexpr std::array kTurns = {30.0f, 60.0f, 90.0f, 120.0f, 150.0f};
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
 
@@ -341,6 +345,23 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
       continue;
     const Vector2 onScreen(point.x, point.y);
     if (Shows(onScreen, ground)) return onScreen;
+  }
+  // None of the way shows, as when the camera behind the pet looks the way it faces, away from the thing: the child
+  // taps the ground beside the pet, as little round from the thing as shows, and the pet turns, the camera with it.
+  const Vector3 wanted = (to - from).WithY(0).Normalized();
+  for (const float degrees : kTurns) {
+    for (const float side : {1.0f, -1.0f}) {
+      const float radians = side * degrees * Math::kDegToRad;
+      const Vector3 way(wanted.x * std::cos(radians) - wanted.z * std::sin(radians), 0,
+                        wanted.x * std::sin(radians) + wanted.z * std::cos(radians));
+      for (const float metres : kMetresOfATurn) {
+        const Vector3 ground = (from + way * metres).WithY(0);
+        const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
+        if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
+          continue;
+        if (Shows({point.x, point.y}, ground)) return Vector2(point.x, point.y);
+      }
+    }
   }
   return std::nullopt;
 }

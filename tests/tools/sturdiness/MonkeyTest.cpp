@@ -294,7 +294,9 @@ TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSol
 }
 
 // Once the stall has sold the player all that it sells them, the errand buys at the shop beside it, from wherever the
-// random taps left the pet: beside the stall or by the adoption centre, with the camera as it was or zoomed in close.
+// random taps left the pet: beside the stall or by the adoption centre, with the camera as it was, zoomed in close, or
+// behind the pet, as the options can have it, which turns with the pet and looks away from the shop as it leaves the
+// stall.
 TEST(MonkeyTest, BuysNextDoorFromWhereverThePetIs) {
   const struct {
     const char* from;
@@ -302,6 +304,8 @@ TEST(MonkeyTest, BuysNextDoorFromWhereverThePetIs) {
   } cases[] = {
       {"beside the stall", {}},
       {"by the adoption centre", {"walk to 21 23", "advance 1"}},
+      {"with the camera behind the pet, which leaves the stall facing away from the shop",
+       {"tap \"Options\"", "tap CameraMode", "tap Close in Options", "advance 2"}},
       {"zoomed in by the stall",
        {"tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton", "advance 2"}},
       {"zoomed in by the adoption centre",
