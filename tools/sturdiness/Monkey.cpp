@@ -7,6 +7,7 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "client/shell/camera/ZoomIn.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Failure.h"
@@ -26,6 +27,7 @@
 #include "protocol/messages/MessageTables.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/session/PlxAC.h"
 #include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
@@ -47,6 +49,7 @@
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
 #include "world/items/dock/HideShowDock.h"
+#include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemController.h"
 
 namespace pelluna {
@@ -64,6 +67,7 @@ constexpr float kSecondsAtLogin = 5;
 constexpr std::array kWords = {"hello", "Pip",  "12",  "",  "😀", "a very long name for a pet that does not fit",
                                " ",     "%s%n", "<b>", "\\"};
 constexpr std::array kAwards = {"Apple", "Prize Muffin", "Little Crown"};
+constexpr const char* kFoodTab = "tap Categories/Food/Food";
 /// The game's errands, as the steps of a journey that a child who knows the game would take. Each begins where it
 /// can: at home, in the town, or anywhere.
 struct Errand {
@@ -80,6 +84,10 @@ struct Errand {
   const char* startsAt = nullptr;
   /// The steps begin in whichever room the pet is in: the pet walks back to that thing only from outdoors.
   bool indoors = false;
+  /// The thing whose room the first step takes the pet into: a pet that is in that room already, as a random tap on
+  /// its floor leaves it, neither walks back nor takes that step, since the door in the wall that folds away for the
+  /// view of the room takes no tap.
+  const char* inRoomOf = nullptr;
 };
 const std::array kErrands = {
     Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
@@ -93,7 +101,7 @@ const std::array kErrands = {
     // The muffins that the player begins with go first, and then any food that sells.
     Errand{"sell",
            Errand::Where::Anywhere,
-           {"sell panel opens", "tap Categories/Food/Food", "offer some food", "tap \"Sell\"", "tap SellPanel/Close"}},
+           {"sell panel opens", kFoodTab, "offer some food", "tap \"Sell\"", "tap SellPanel/Close"}},
     Errand{"dress",
            Errand::Where::Home,
            {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
@@ -114,7 +122,9 @@ const std::array kErrands = {
            {"tap GenericDoor", "tap BallToss", "advance 1", "tap BallToss"},
            Errand::Leaves::Nothing,
            {},
-           "GenericDoor"},
+           "GenericDoor",
+           false,
+           "BallToss"},
 };
 /// At the stall while it sells, and at the shop beside it once the stall has sold the player all that it sells them.
 constexpr std::array kBuyAtTheStall = {"tap \"Buy\" in Canvas", "tap GardenStall/Close"};
@@ -165,6 +175,10 @@ constexpr std::array kMetresOfTheWay = {8.0f, 5.0f, 3.0f, 1.5f};
 constexpr float kAtTheSpot = 1.5f;
 /// The ground is tapped at least so many pixels inside the edge of the screen.
 constexpr float kEdge = 40;
+/// Where none of the way shows, the ground beside the pet is tapped so many metres off, and so many degrees round from
+/// where it is to go, the least first.
+constexpr std::array kMetresOfATurn = {8.0f, 5.0f, 3.0f};
+constexpr std::array kTurns = {30.0f, 60.0f, 90.0f, 120.0f, 150.0f};
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
 
@@ -265,6 +279,14 @@ bool IsLeft(Driver& driver, const std::string& userName, Errand::Leaves what) {
               .Any([](const auto&) { return true; });
 }
 
+/// Whether the item is filed under food, which the selling errand offers, and not the pet's hat or a tree.
+bool IsFood(const PlxItem& item) {
+  return item.itemCategories.Any([](const Ref<PlxItemCategory>& category) {
+    return category->oid == ItemCategoriesController::FoodItemCategory ||
+           category->parentId == ItemCategoriesController::FoodItemCategory;
+  });
+}
+
 /// Whether a press would get through to the thing of that name now.
 bool CanReach(const char* name) {
   for (const Target::Sighting& sighting : Target::Path(name).Sightings()) {
@@ -278,6 +300,24 @@ bool Reachable(const Weak<SceneObject>& object) {
   const std::vector<Target::Sighting> sightings = Target::Object(object).Sightings();
   return std::any_of(sightings.begin(), sightings.end(),
                      [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+}
+
+/// The food that the dock shows with a unit free to move, and that sells, by name: the muffins first.
+std::vector<std::string> FoodThatSells() {
+  std::vector<std::string> names;
+  for (const Weak<SceneObject>& dock : Target::Path("ItemDock").Objects()) {
+    if (!dock) continue;
+    for (const Weak<ItemController>& shown : dock->FindAllInChildren<ItemController>()) {
+      if (!shown || !shown->Object()->IsActive() || shown->Quantity() <= 0) continue;
+      const Ref<PlxPlayerItem> item = shown->GetItem(true);
+      if (!item || !item->item || !item->item->isUserSellable || !IsFood(*item->item) || !Reachable(shown->Object()))
+        continue;
+      const std::string name = shown->Object()->Name().Str();
+      if (std::find(names.begin(), names.end(), name) == names.end())
+        names.insert(name == kMuffin ? names.begin() : names.end(), name);
+    }
+  }
+  return names;
 }
 
 /// Whether a press at that point of the screen reaches that point of the ground, with no control, wall or furniture
@@ -306,6 +346,23 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
     const Vector2 onScreen(point.x, point.y);
     if (Shows(onScreen, ground)) return onScreen;
   }
+  // None of the way shows, as when the camera behind the pet looks the way it faces, away from the thing: the child
+  // taps the ground beside the pet, as little round from the thing as shows, and the pet turns, the camera with it.
+  const Vector3 wanted = (to - from).WithY(0).Normalized();
+  for (const float degrees : kTurns) {
+    for (const float side : {1.0f, -1.0f}) {
+      const float radians = side * degrees * Math::kDegToRad;
+      const Vector3 way(wanted.x * std::cos(radians) - wanted.z * std::sin(radians), 0,
+                        wanted.x * std::sin(radians) + wanted.z * std::cos(radians));
+      for (const float metres : kMetresOfATurn) {
+        const Vector3 ground = (from + way * metres).WithY(0);
+        const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
+        if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
+          continue;
+        if (Shows({point.x, point.y}, ground)) return Vector2(point.x, point.y);
+      }
+    }
+  }
   return std::nullopt;
 }
 
@@ -327,6 +384,22 @@ bool TapAFold(Player& player, bool hidden) {
 bool UnfoldADock(Player& player) { return TapAFold(player, true); }
 bool FoldADock(Player& player) { return TapAFold(player, false); }
 
+/// Zooms the camera out as far as it goes by the slider that the zoom button shows, and puts the slider away. A pinch
+/// would do as well, but its fingers come down on whatever stands under them, such as a door.
+void ZoomOut(Monkey& monkey, Driver& driver) {
+  if (!CanReach("ZoomButton")) return;
+  monkey.Note("  zoom out to see more of the way");
+  Player& player = Player::Of(driver);
+  player.Tap(Target::Path("ZoomButton"));
+  const std::vector<Target::Sighting> track = Target::Path("ZoomSlider/Travel").Sightings();
+  if (!track.empty() && CanReach("ZoomSlider/Travel/Handle")) {
+    const Rect area = track.front().area;
+    player.Drag(Target::Path("ZoomSlider/Travel/Handle"), PixelAt({area.x - kEdge, area.Center().y}));
+  }
+  if (CanReach("ZoomButton")) player.Tap(Target::Path("ZoomButton"));
+  driver.Advance(1);
+}
+
 /// Walks the pet back to where it began at home, from where the thing of that name shows, and from there towards the
 /// thing, while it is off the screen or under the controls: as a child taps the ground on the way, folding the dock
 /// away where it covers the ground, and unfolds it again. The camera shows the part of the home where the pet is. Gives
@@ -334,6 +407,11 @@ bool FoldADock(Player& player) { return TapAFold(player, false); }
 bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
   Player& player = Player::Of(driver);
   bool folded = false;
+  // A camera zoomed in close shows little of the way, and each tap takes the pet only a step: the child zooms out
+  // first.
+  if (const Weak<ZoomIn> zoom = ZoomIn::Current();
+      zoom && !CanReach(name) && zoom->Zoom() < (zoom->MinSize() + zoom->MaxSize()) / 2)
+    ZoomOut(monkey, driver);
   // Folding the dock, or waiting for the ground to show, is no walk.
   for (int walk = 0, round = 0; walk < kWalksBack && round < 2 * kWalksBack && !CanReach(name); ++round) {
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
@@ -384,6 +462,12 @@ Weak<Room> RoomAround(Vector3 position) {
     if (room && room->GetTile() && room->GetTile()->Contains(position)) return room;
   }
   return nullptr;
+}
+
+/// The room where the thing of that name stands, if it stands in one.
+Weak<Room> RoomOf(const char* name) {
+  const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
+  return !found.empty() && found.front() ? RoomAround(found.front()->Position()) : nullptr;
 }
 
 Weak<Room> RoomOfThePet() {
@@ -590,30 +674,23 @@ bool Monkey::Buy() {
 }
 
 bool Monkey::OfferSomeFood() {
-  // The dock fills its tab once the panel has opened.
-  std::vector<std::string> names;
-  for (const double until = Now() + kSecondsForAnAnswer; names.empty() && Now() < until;) {
-    for (const Weak<SceneObject>& dock : Target::Path("ItemDock").Objects()) {
-      if (!dock) continue;
-      for (const Weak<ItemController>& shown : dock->FindAllInChildren<ItemController>()) {
-        if (!shown || !shown->Object()->IsActive() || shown->Quantity() <= 0) continue;
-        // One with a unit free to move.
-        const Ref<PlxPlayerItem> item = shown->GetItem(true);
-        if (!item || !item->item || !item->item->isUserSellable || !Reachable(shown->Object())) continue;
-        const std::string name = shown->Object()->Name().Str();
-        if (std::find(names.begin(), names.end(), name) == names.end())
-          names.insert(name == kMuffin ? names.begin() : names.end(), name);
-      }
+  // The dock fills its tab once the panel has opened. The answer to a purchase or an award turns the dock to the new
+  // items a moment later, also over the food tab that the errand chose, before the drag or during it: the child
+  // chooses the food tab again, once.
+  for (int round = 0; round < 2; ++round) {
+    if (round > 0) {
+      Note("  the dock shows no food: choose the food tab again");
+      if (!RunStep(kFoodTab)) return false;
     }
-    if (names.empty()) Try([&] { driver.Advance(kWalkStep); });
+    std::vector<std::string> names = FoodThatSells();
+    for (const double until = Now() + kSecondsForAnAnswer; names.empty() && Now() < until; names = FoodThatSells())
+      Try([&] { driver.Advance(kWalkStep); });
+    if (names.empty()) continue;
+    if (names.front() != kMuffin) Note(fmt::format("  no muffin left: offer {}", names.front()));
+    if (RunStep(fmt::format("drag object \"{}\" in ItemDock to SellPanelSlot #1", names.front()))) return true;
   }
-  if (names.empty()) {
-    Note("  could not: the food tab shows nothing that sells");
-    return false;
-  }
-  if (names.front() != kMuffin) Note(fmt::format("  no muffin left: offer {}", names.front()));
-  const std::string line = fmt::format("drag object \"{}\" in ItemDock to SellPanelSlot #1", names.front());
-  return RunSteps(std::array{line.c_str()});
+  Note("  could not: the food tab shows nothing that sells");
+  return false;
 }
 
 bool Monkey::GoIndoors() {
@@ -902,9 +979,11 @@ bool Monkey::GoAbout(std::string_view name) {
   if (!startingTables) NoteStartingTables();
   // A pet on its way somewhere, as a random tap sent it, is where it stops.
   if (errand.indoors) WalksInto(nullptr, true);
+  const auto inTheRoom = [&] { return errand.inRoomOf && RoomOfThePet() && RoomOfThePet() == RoomOf(errand.inRoomOf); };
+  const bool wasInTheRoom = inTheRoom();
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door; in the town it
   // may have come in facing away from the stall.
-  if (errand.startsAt && !(errand.indoors && RoomOfThePet())) {
+  if (errand.startsAt && !wasInTheRoom && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
     const std::optional<Vector3> spot = errand.where == Errand::Where::Home ? homeSpot : std::nullopt;
     Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, spot); });
@@ -914,8 +993,12 @@ bool Monkey::GoAbout(std::string_view name) {
   }
   const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);
   if (goBack) Note("  the way back");
-  for (const char* line : goBack ? errand.back : errand.steps) {
-    if (!step(line)) return couldNot();
+  // The walk back may have ended with a tap on the door, which took the pet through it.
+  const bool skipsTheDoor = !goBack && inTheRoom();
+  if (skipsTheDoor) Note(fmt::format("  the pet is in {}, where {} stands", NameOf(RoomOfThePet()), errand.inRoomOf));
+  const std::vector<const char*>& lines = goBack ? errand.back : errand.steps;
+  for (auto line = lines.begin() + (skipsTheDoor ? 1 : 0); line != lines.end(); ++line) {
+    if (!step(*line)) return couldNot();
   }
   // What the way back does shows once the sandbox has answered, which it may hold up.
   if (errand.leaves != Errand::Leaves::Nothing) {

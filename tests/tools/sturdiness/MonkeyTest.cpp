@@ -16,13 +16,18 @@
 #include "core/system/TemporaryFolder.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
+#include "engine/scene/ComponentSearch.h"
 #include "protocol/components/BaseController.h"
+#include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
+#include "protocol/session/ServiceClass.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
+#include "tools/driver/Target.h"
+#include "world/items/dock/ItemCategoriesController.h"
 
 namespace pelluna {
 namespace {
@@ -288,6 +293,54 @@ TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSol
   driver.Finish();
 }
 
+// Once the stall has sold the player all that it sells them, the errand buys at the shop beside it, from wherever the
+// random taps left the pet: beside the stall or by the adoption centre, with the camera as it was, zoomed in close, or
+// behind the pet, as the options can have it, which turns with the pet and looks away from the shop as it leaves the
+// stall.
+TEST(MonkeyTest, BuysNextDoorFromWhereverThePetIs) {
+  const struct {
+    const char* from;
+    std::vector<const char*> before;
+  } cases[] = {
+      {"beside the stall", {}},
+      {"by the adoption centre", {"walk to 21 23", "advance 1"}},
+      {"with the camera behind the pet, which leaves the stall facing away from the shop",
+       {"tap \"Options\"", "tap CameraMode", "tap Close in Options", "advance 2"}},
+      {"zoomed in by the stall",
+       {"tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton", "advance 2"}},
+      {"zoomed in by the adoption centre",
+       {"walk to 21 23", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton",
+        "advance 2"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.from);
+    Driver driver({.name = "monkey-buys-next-door"});
+    for (const char* step : {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2",
+                             "tap GardenStall", "tap object \"Sunflower\" in Canvas"})
+      JourneyStep::Run(driver, step);
+    SandboxRun& run = SandboxRun::Of(driver);
+    const PlxOID ada = run.PlayerId("ada");
+    const PlxOID flower = run.IdOf("items", "Sunflower");
+    const PlxOID bear = run.IdOf("items", "Teddy Bear");
+    const int flowers = UnplacedInSandbox(run.Server(), ada, flower);
+    for (int bought = 1; bought <= 3; ++bought) {
+      JourneyStep::Run(driver, "tap \"Buy\" in Canvas");
+      driver.WaitUntil([&] { return UnplacedInSandbox(run.Server(), ada, flower) == flowers + bought; },
+                       "the sandbox to sell the flower");
+      JourneyStep::Run(driver, "advance 1");
+    }
+    for (const char* step : {"tap GardenStall/Close", "advance 3"}) JourneyStep::Run(driver, step);
+    for (const char* step : each.before) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
+    const int bears = UnplacedInSandbox(run.Server(), ada, bear);
+
+    EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 2");
+    EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
+}
+
 // Once the muffins that the player began with are sold or eaten, the errand sells other food, and none that does not
 // sell.
 TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
@@ -310,6 +363,67 @@ TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
   JourneyStep::Run(driver, "advance 2");
   EXPECT_LT(UnplacedInSandbox(run.Server(), ada, apple), 3);
   driver.Finish();
+}
+
+// The dock turns to the new items a moment after a purchase or an award is answered, also over the food tab that
+// selling has just chosen, and the new items can hold things that sell but are no food, such as a crown: the errand
+// chooses the food tab again and sells a muffin, and nothing else.
+TEST(MonkeyTest, SellsOnlyFoodWhenTheDockTurnsToTheNewItems) {
+  Driver driver({.name = "monkey-sells-food"});
+  for (const char* step : {"start as ada", "patience 30", "sandbox awards ada \"Little Crown\" 1", "advance 3"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {});
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  const PlxOID crown = run.IdOf("items", "Little Crown");
+  const int muffins = UnplacedInSandbox(run.Server(), ada, muffin);
+  ASSERT_EQ(UnplacedInSandbox(run.Server(), ada, crown), 1);
+  // Once the food tab shows, the dock turns away from it, as the answer to a purchase would turn it.
+  bool turned = false;
+  driver.OnFrame([&] {
+    if (turned || !SceneObject::Find("SellPanel(Clone)")) return;
+    const auto tiles = Target::Path("Berry Muffin").In("ItemDock").Objects();
+    if (tiles.empty() || !tiles.front() || !tiles.front()->IsActive()) return;
+    turned = true;
+    FindInScene<ItemCategoriesController>()->ShowNewItems();
+  });
+
+  EXPECT_TRUE(monkey.GoAbout("sell")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_TRUE(turned);
+  EXPECT_LT(UnplacedInSandbox(run.Server(), ada, muffin), muffins);
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, crown), 1);
+  driver.Finish();
+}
+
+// The ball toss is played by the door to its room from the garden, also from far off with the camera zoomed in so
+// close that each tap takes the pet only a step; and from the room itself, where a random tap on its floor or the end
+// of the walk back leaves the pet, and where the wall with the door folds away for the view and takes no tap.
+TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
+  const struct {
+    const char* from;
+    std::vector<const char*> before;
+  } cases[] = {
+      {"the garden", {}},
+      {"the back room", {"tap GenericDoor", "room 2 3 folds \"FrontLeft FrontRight\"", "advance 2"}},
+      {"the garden by the road, with the camera zoomed in close",
+       {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.from);
+    Driver driver({.name = "monkey-plays"});
+    for (const char* step : {"start as ada", "patience 30", "advance 2"}) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
+    for (const char* step : each.before) JourneyStep::Run(driver, step);
+    const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+    const int throws = server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::CHANGE_PLAYER_ITEM_STATE);
+
+    EXPECT_TRUE(monkey.GoAbout("play")) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 2");
+    EXPECT_GE(server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::CHANGE_PLAYER_ITEM_STATE), throws + 2);
+    driver.Finish();
+  }
 }
 
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
