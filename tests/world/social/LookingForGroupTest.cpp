@@ -265,6 +265,33 @@ TEST_F(LookingForGroup, AJoinedPlayerWaitsPlaysWithTheHudAndIsPaidAfterTheReveal
   AnswerMessage(false);
 }
 
+// A game under way that a list finds again, as the new client of a player whose device went does, is bound to details
+// before its controller has taken it up and counted her among its players: they start play once it has, and once.
+TEST_F(LookingForGroup, DetailsBoundToAGameFoundAgainUnderWayPlayOnWithOneHud) {
+  const auto offer = Meet("Otto");
+  sandbox::ScriptedPlayer ben(server);
+  const PlxOID instance = JoinWithBen(offer, ben);
+  driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+
+  // The character again, with a list of its own that finds the game.
+  const auto details = Meet("Otto")->GetComponent<CountingGroupGame>();
+  const auto found = Quest();
+  ASSERT_TRUE(found->IsStarted());
+  driver.WaitUntil([&] { return details->LocalUI() != nullptr; }, "the HUD");
+  const auto hud = details->LocalUI()->GetComponent<CountingGroupGameUI>();
+  ASSERT_TRUE(hud);
+  driver.WaitUntil([&] { return found->JoinedPlayers().Count() == 2; }, "the players");
+  // The players' answer tells of nobody new: besides the HUD of the details that saw the start, only this one.
+  driver.Advance(1);
+  EXPECT_EQ(FindAllInScene<CountingGroupGameUI>(Inactive::Include).size(), 2u);
+
+  // Her hop counts with Ben's.
+  hud->Send();
+  driver.WaitUntil([&] { return hud->Count() == 1; }, "her hop");
+  Hop(ben, instance, IdOf(server, "quests", "Hoop Hop"));
+  driver.WaitUntil([&] { return found->IsCompleted(); }, "the completion");
+}
+
 // Leaving by the HUD's button takes the player out of the game under way: the HUD goes, the offer shows again and
 // says that the event takes nobody more, and the one who stays finishes alone.
 TEST_F(LookingForGroup, TheHudsLeaveButtonLeavesTheGameWithoutClosingIt) {

@@ -151,7 +151,10 @@ void QuestController::CountSelfAmongJoined() {
   const auto session = GetSession();
   if (!session || !session->Player()) return;
   if (!joinedPlayers) joinedPlayers = List<PlxOID>::Create();
-  if (!joinedPlayers.Contains(session->Player()->oid)) joinedPlayers.Add(session->Player()->oid);
+  if (joinedPlayers.Contains(session->Player()->oid)) return;
+  joinedPlayers.Add(session->Player()->oid);
+  // What was bound to the instance before it was taken up, as a game's details, learns here that she plays it.
+  OnPlayerJoined.Raise(session->Player()->oid);
 }
 
 // Only the accept answer lists the players of a shared instance, in the order in which they joined, which is the order

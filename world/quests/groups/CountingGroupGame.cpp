@@ -24,10 +24,13 @@ Promise<> CountingGroupGame::UpdateObjectsState() {
 
 void CountingGroupGame::Controller_OnQuestStarted(List<Ref<PlxSpawnedItem>> items) {
   if (!IsParticipant()) return GroupGameDetails::Controller_OnQuestStarted(items);
+  // Play starts once: the start and the player's being counted in may both tell it.
+  if (playing) return;
   StartPlay(items);
 }
 
 Promise<> CountingGroupGame::StartPlay(List<Ref<PlxSpawnedItem>> items) {
+  playing = true;
   const Weak<CountingGroupGame> self = this;
   co_await FindAndDressPlayer();
   if (!self || !controller) co_return;
@@ -44,6 +47,7 @@ void CountingGroupGame::OnCancel() {
 void CountingGroupGame::CleanUp() {
   if (localUI) Destroy(localUI);
   localUI = nullptr;
+  playing = false;
   GroupGameDetails::CleanUp();
 }
 

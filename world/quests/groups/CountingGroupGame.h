@@ -19,6 +19,8 @@ class CountingGroupGame : public GroupGameDetails {
 
  private:
   Promise<> StartPlay(List<Ref<PlxSpawnedItem>> items);
+
+  bool playing = false;
 };
 
 }  // namespace pelluna

@@ -85,6 +85,7 @@ void GroupGameDetails::Initialize(const Weak<QuestController>& quest, bool) {
   controller->OnSpawnedItemCollected.Add(this, &Self::Controller_OnSpawnedItemCollected);
   controller->OnSpawnedItemAdded.Add(this, &Self::Controller_OnSpawnedItemAdded);
   controller->OnQuestAccepted.Add(this, &Self::Controller_OnQuestAccepted);
+  controller->OnPlayerJoined.Add(this, &Self::Controller_OnPlayerJoined);
 
   const Weak<GroupGameDetails> self = this;
   controller->GetQuestRuledObjects({"Event.Stage"}, true, kCompletionRule)
@@ -111,6 +112,7 @@ void GroupGameDetails::ResetListeners() {
   controller->OnSpawnedItemCollected.Remove(this, &Self::Controller_OnSpawnedItemCollected);
   controller->OnSpawnedItemAdded.Remove(this, &Self::Controller_OnSpawnedItemAdded);
   controller->OnQuestAccepted.Remove(this, &Self::Controller_OnQuestAccepted);
+  controller->OnPlayerJoined.Remove(this, &Self::Controller_OnPlayerJoined);
 }
 
 // Polling
@@ -160,6 +162,12 @@ void GroupGameDetails::Controller_OnQuestStarted(List<Ref<PlxSpawnedItem>>) {
   UpdateObjectsState();
   if (timeoutUI) Destroy(timeoutUI);
   timeoutUI = nullptr;
+}
+
+// A game under way that a list finds again, as for a player who signs in anew, is bound before its controller has
+// taken it up and counted her among its players: she plays on once it has.
+void GroupGameDetails::Controller_OnPlayerJoined(PlxOID playerId) {
+  if (controller && controller->IsStarted() && playerId == SignedInPlayer()) Controller_OnQuestStarted({});
 }
 
 Promise<> GroupGameDetails::FindAndDressPlayer() {

@@ -78,6 +78,7 @@ class GroupGameDetails : public NodeController, public IQuestView {
   virtual void Controller_OnQuestStarted(List<Ref<PlxSpawnedItem>> items);
   virtual Routine WaitForAnimation(bool participant);
   void Controller_OnPlayerLeft(PlxOID playerId);
+  void Controller_OnPlayerJoined(PlxOID playerId);
 
   Weak<GroupGameQuestController> Group() const;
   Ref<GroupGameSettings> Settings() const;
