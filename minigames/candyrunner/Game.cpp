@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/Pointers.h"
+#include "minigames/candyrunner/CandyDieEffect.h"
 #include "minigames/candyrunner/Constant.h"
 #include "minigames/frame/ArcadePet.h"
 #include "protocol/bus/NotificationService.h"
@@ -86,11 +87,15 @@ Game::Game() {
   run.onRemoved = [this](int id) { Forget(id); };
   run.onWord = [this](int word) { Tell(kWords[std::clamp(word, 0, 3)]); };
   run.onBanner = [this](const std::string& banner) { Tell(banner == "Dino" ? "Dino helmet!" : "Magnet!"); };
-  run.onBurst = [this](Vector2 at, int) {
+  run.onBurst = [this](Vector2 at, int index) {
     const Weak<SceneObject> effect = Instantiate(burst, container);
     effect->SetPosition({at.x, at.y, -0.2f});
     effect->SetName("burst");
-    Destroy(effect, 0.4f);
+    effect->SetActive(true);
+    if (const auto die = effect->GetComponent<CandyDieEffect>())
+      die->PlayAnimation(index);
+    else
+      Destroy(effect, 2);
   };
   run.onKickCloud = [this](Vector2 at) {
     const Weak<SceneObject> effect = Instantiate(burst, container);

@@ -213,7 +213,8 @@ void StageManager::OnDealt() {
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
   ShowBoard();
-  // The cards fly from the stock onto their places, 0.03 s apart; the first deal of the scene comes in silence.
+  // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
+  // of the scene comes in silence.
   if (!firstDeal) PlaySound("cards_fan_out");
   firstDeal = false;
   // The stock takes presses again, and the action buttons wait until the deal is laid out: 0.3 s, a card every
@@ -221,13 +222,15 @@ void StageManager::OnDealt() {
   if (const auto draw = stock->GetComponent<Control>()) draw->SetInteractable(true);
   for (const Weak<Control>& button : buttonsAction)
     if (button) button->SetInteractable(false);
-  dealLeft = 0.3f + 0.03f * static_cast<float>(logic.peaks.GetLayout().Count()) + 0.1f;
+  constexpr float kFirstCard = 0.3f, kEachCard = 0.03f;
+  dealLeft = kFirstCard + kEachCard * static_cast<float>(logic.peaks.GetLayout().Count()) + 0.1f;
   const float smoothTime = speeds.empty() ? 0.05f : speeds[0];
   for (int position = 0; position < logic.peaks.GetLayout().Count(); ++position) {
     const Weak<SceneObject> card = board->Child(position);
     if (!card || !stock) continue;
     if (const auto item = card->GetComponent<CardItem>())
-      item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()), 0.03f * position, smoothTime);
+      item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()),
+                     kFirstCard + kEachCard * static_cast<float>(position), smoothTime);
   }
 }
 

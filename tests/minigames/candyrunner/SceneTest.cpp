@@ -6,13 +6,16 @@
 #include <cmath>
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/candyrunner/CandyDieEffect.h"
 #include "minigames/candyrunner/Constant.h"
 #include "minigames/candyrunner/Game.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -293,6 +296,25 @@ TEST_F(CandyScene, PraiseComesUpThreeQuartersAcrossAndHalfWayUpAFewUnitsOff) {
   }
   EXPECT_EQ(praise->GetComponent<Label>()->Text(), "Sugar rush!");
   EXPECT_GT(places.size(), 1u);
+}
+
+// Where a candy was eaten its burst plays the burst number it was given and stays 2 s before it removes itself.
+TEST_F(CandyScene, ACandysBurstPlaysItsNumberAndGoesAfterTwoSeconds) {
+  game->Run().onBurst({3, 1}, 2);
+  const auto burst = [] { return SceneObject::Find("World/burst"); };
+  ASSERT_TRUE(burst());
+  const auto effect = burst()->GetComponent<CandyDieEffect>();
+  ASSERT_TRUE(effect && effect->animator);
+  EXPECT_EQ(effect->animator->GetInt("effectIndex"), 2);
+  RunSeconds(0.3f);
+  EXPECT_EQ(effect->animator->CurrentState(0).name, "Burst2");
+  const Color tint = burst()->GetComponent<SpriteRenderer>()->GetColor();
+  EXPECT_NEAR(tint.g, 0.8f, 0.01f);  // the second candy's blue, fading
+  EXPECT_LT(tint.a, 1);
+  RunSeconds(1.6f);
+  EXPECT_TRUE(burst()) << "the burst went before its 2 s";
+  RunSeconds(0.2f);
+  EXPECT_FALSE(burst());
 }
 
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {

@@ -229,6 +229,29 @@ TEST_F(SolitaireScene, TheButtonsWaitForTheDealAndABlockedDealStopsTheStock) {
   EXPECT_FALSE(usable("Stock"));
 }
 
+// A deal's cards stay on the stock for 0.3 s, then leave it one by one, 0.03 s apart, so that the last of the 28
+// lands as the buttons come back.
+TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
+  RunSeconds(1.5f);
+  const Weak<SceneObject> stock = SceneObject::Find("Table/Stock");
+  const Weak<SceneObject> board = SceneObject::Find("Table/Board");
+  const auto onStock = [&](int position) {
+    return (board->Child(position)->Position() - stock->Position()).Magnitude() < 0.01f;
+  };
+  const int last = game->logic.peaks.GetLayout().Count() - 1;
+  ASSERT_EQ(last, 27);
+  game->OnRestartPressed();
+  RunSeconds(0.25f);
+  EXPECT_TRUE(onStock(0)) << "the first card left before the pause was over";
+  RunSeconds(0.1f);
+  EXPECT_FALSE(onStock(0));
+  EXPECT_TRUE(onStock(5));
+  RunSeconds(0.7f);  // 1.05 s
+  EXPECT_TRUE(onStock(last));
+  RunSeconds(0.1f);
+  EXPECT_FALSE(onStock(last));
+}
+
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
   game->QuitGame();
   game->QuitGame();
