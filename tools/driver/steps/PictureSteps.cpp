@@ -2,13 +2,18 @@
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/graphics/GraphicEffect.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Target.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+
+#include <fmt/format.h>
 
 namespace pelluna {
 namespace {
@@ -129,6 +134,55 @@ const JourneyStep kDrawn("drawn", "TARGET", [](Driver& driver, StepWords& words)
       }
     }
     return target.ToString() + " looks all like what lies around it";
+  });
+});
+
+/// The least contrast, as a ratio of lightness, at which words are read without effort over what lies behind them.
+constexpr float kReadableContrast = 3;
+
+float Lightness(Color32 colour) {
+  const auto linear = [](uint8_t channel) {
+    const float value = channel / 255.0f;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float Contrast(Color32 one, Color32 other) {
+  const auto [dark, light] = std::minmax(Lightness(one), Lightness(other));
+  return (light + 0.05f) / (dark + 0.05f);
+}
+
+/// Words that stand out from what lies behind them: their colour against their outline's when they have a solid one,
+/// else against each point just around their box.
+const JourneyStep kReadable("readable", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  WaitForScreen(driver, [&](const Picture& screen) -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    const Weak<Label> label = seen.front().object ? seen.front().object->GetComponent<Label>() : nullptr;
+    if (!label) return target.ToString() + " is no text";
+    const Color32 ink = label->DrawnColor().WithAlpha(1).ToColor32();
+    const Weak<UiOutline> outline = seen.front().object->GetComponent<UiOutline>();
+    if (outline && outline->IsActiveAndEnabled() && outline->GetColor().a >= 1) {
+      const float contrast = Contrast(ink, outline->GetColor().ToColor32());
+      if (contrast < kReadableContrast)
+        return fmt::format("{} stands out from its outline by only {:.2f} to 1", target.ToString(), contrast);
+      return "";
+    }
+    const Rect area = seen.front().area;
+    float least = 21;
+    for (float t = 0; t <= 1; t += 0.05f) {
+      const float x = area.Min().x + t * area.width;
+      const float y = area.Min().y + t * area.height;
+      for (const Color32 around : {PixelAt(screen, x, area.Min().y - 3), PixelAt(screen, x, area.Max().y + 3),
+                                   PixelAt(screen, area.Min().x - 3, y), PixelAt(screen, area.Max().x + 3, y)}) {
+        least = std::min(least, Contrast(ink, around));
+      }
+    }
+    if (least < kReadableContrast)
+      return fmt::format("{} stands out from what lies around it by only {:.2f} to 1", target.ToString(), least);
+    return "";
   });
 });
 

@@ -20,6 +20,7 @@
 #include "protocol/model/quests/PlxPlayerQuest.h"
 #include "world/pets/breeding/BreedingUiController.h"
 #include "world/pets/breeding/PetBreedingPad.h"
+#include "world/pets/breeding/QAPreviewPanel.h"
 #include "world/pets/party/KindleGala.h"
 #include "world/pets/party/KindleGalaChat.h"
 #include "world/pets/party/KindleGalaCheer.h"
@@ -403,12 +404,17 @@ void BreedingUiController::PrepareChat(bool show) {
   if (show && queueingContext) {
     ShowChatMenu(spectatorMode || currentState == State::DisplayResult);
     if (chat) {
-      // A guest, who chooses no pets, has the chat where the owner has the list of pets.
+      // A guest, who chooses no pets, has the chat where the owner has the list of pets. The owner's sits in the
+      // middle of the details panel's party view, under its words and the toggle over its corner and above the dock;
+      // with no panel, under the close button and above the machine's sign.
+      const bool overPanel = previewPanel && previewPanel->Object()->IsActiveSelf();
       if (const auto rect = chat->GetComponent<UiRect>()) {
         const float side = spectatorMode ? 0.0f : 1.0f;
         rect->SetAnchors({side, 0.5f}, {side, 0.5f});
         rect->SetPivot({side, 0.5f});
-        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, spectatorMode ? -40.0f : 110.0f});
+        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, spectatorMode ? -40.0f
+                                                                   : overPanel   ? -22.0f
+                                                                                 : 84.0f});
         rect->SetHeight(spectatorMode ? 240 : 160);
       }
       chat->Object()->SetActive(true);
