@@ -8,8 +8,6 @@
 #include "minigames/dice/model/Faces.h"
 #include "minigames/frame/GameView.h"
 
-namespace pelluna {}
-
 namespace pelluna::Boardgame {
 
 class BoardManager;

@@ -15,6 +15,7 @@ class ArcadeBuildingGameListController : public PlayerQuestListController, publi
 
   /// Starts the list.
   void SetBuilding(const Ref<PlxBuilding>& game);
+  const Ref<PlxBuilding>& Building() const { return building; }
   void SetCollectionParent(const Weak<SceneObject>& parent) { collectionParent = parent; }
 
   PlxOID ParentId() const override { return building->oid; }

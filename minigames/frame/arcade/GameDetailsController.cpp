@@ -1,8 +1,10 @@
 #include "minigames/frame/arcade/GameDetailsController.h"
 
+#include "client/session/rules/RulePropertyParser.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/GameTokens.h"
+#include "minigames/frame/arcade/ArcadeBuildingGameListController.h"
 #include "minigames/frame/arcade/ArcadeUIGameInfoPanel.h"
 #include "protocol/model/quests/PlxQuest.h"
 #include "world/quests/framework/QuestController.h"
@@ -13,7 +15,10 @@ PELLUNA_COMPONENT(GameDetailsController);
 
 void GameDetailsController::Describe(Type<GameDetailsController>& type) {
   using Self = GameDetailsController;
-  type.Field("button", &Self::button).Field("tokenButton", &Self::tokenButton).Field("pvpButton", &Self::pvpButton);
+  type.Field("text", &Self::text)
+      .Field("button", &Self::button)
+      .Field("tokenButton", &Self::tokenButton)
+      .Field("pvpButton", &Self::pvpButton);
   type.Field("noMoneyPVP", &Self::noMoneyPVP)
       .Field("tokenAmount", &Self::tokenAmount)
       .Field("tokenButtonText", &Self::tokenButtonText);
@@ -23,7 +28,26 @@ void GameDetailsController::Describe(Type<GameDetailsController>& type) {
 void GameDetailsController::Initialize(const Weak<QuestController>& controller, bool) {
   buttonClicked = false;
   gameQuestController = controller.As<GameQuestController>();
-  (controller->GetQuest()->isMultiplayer ? pvpButton : button)->Object()->SetActive(true);
+  const auto quest = controller->GetQuest();
+  (quest->isMultiplayer ? pvpButton : button)->Object()->SetActive(true);
+  // Two ways to play for two players would otherwise show two alike buttons side by side.
+  if (!text) return;
+  const auto list = FindInParents<ArcadeBuildingGameListController>();
+  const String game = list && list->Building() ? RulePropertyParser::GetHierarchy(list->Building()) : String();
+  const String caption = WayToPlay(RulePropertyParser::GetHierarchy(quest).View(), game.View());
+  text->SetText(caption);
+  text->Object()->SetActive(!caption.IsEmpty());
+}
+
+String GameDetailsController::WayToPlay(std::string_view questName, std::string_view gameName) {
+  // A quest filed under its game's hierarchy is known by its last part.
+  if (const auto dot = questName.rfind('.'); dot != std::string_view::npos) questName.remove_prefix(dot + 1);
+  if (const auto dot = gameName.rfind('.'); dot != std::string_view::npos) gameName.remove_prefix(dot + 1);
+  if (questName == gameName) return {};
+  if (!gameName.empty() && questName.starts_with(gameName) && questName.size() > gameName.size() &&
+      questName[gameName.size()] == ' ')
+    questName.remove_prefix(gameName.size() + 1);
+  return String(questName);
 }
 
 Promise<> GameDetailsController::TokenMode() {

@@ -16,11 +16,16 @@ class GameDetailsController : public BaseController, public IQuestView {
   void Initialize(const Weak<QuestController>& controller, bool isNew) override;
   Weak<QuestController> GetQuestController() const override { return gameQuestController; }
 
+  /// What tells one way to play a game from another: the quest's name with the game's name taken off its front.
+  /// Empty for the game's own quest, which is named after the game.
+  static String WayToPlay(std::string_view questName, std::string_view gameName);
+
   /// From now on it offers a play for a token.
   Promise<> TokenMode();
   void OnClick();
 
  private:
+  Weak<Label> text;
   Weak<Button> button;
   Weak<Button> tokenButton;
   Weak<Button> pvpButton;

@@ -8,6 +8,7 @@
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameTokens.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
+#include "minigames/frame/arcade/GameDetailsController.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
@@ -229,6 +230,26 @@ tap "Get tokens"
 see scene Arcade
 arrive)");
   driver.Finish();
+}
+
+TEST(GameDetails, EachWayToPlayIsNamedByWhatItsQuestAddsToTheGamesName) {
+  struct Case {
+    const char* quest;
+    const char* game;
+    const char* way;
+  };
+  const Case cases[] = {
+      {"Button Smash", "Button Smash", ""},
+      {"Button Smash Duel", "Button Smash", "Duel"},
+      {"Button Smash Race", "Button Smash", "Race"},
+      {"Arcade.Button Smash Race", "Arcade.Button Smash", "Race"},
+      // Only a whole word of the game's name comes off, and a quest that does not start with it keeps its name.
+      {"Button Smashers", "Button Smash", "Button Smashers"},
+      {"Speed Round", "Button Smash", "Speed Round"},
+      {"Fruzzle", "", "Fruzzle"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GameDetailsController::WayToPlay(c.quest, c.game).View(), c.way) << c.quest << " of " << c.game;
 }
 
 }  // namespace
