@@ -17,7 +17,7 @@ float Gap(Vector2 one, Vector2 other) { return std::hypot(one.x - other.x, one.y
 std::optional<Vector2> Gestures::Tap() {
   if (Input::TouchCount() != 1) return std::nullopt;
   Touch touch = Input::GetTouch(0);
-  bool tapped = touch.phase == TouchPhase::Ended && touch.duration <= Touch::kLongestTapSeconds &&
+  bool tapped = touch.phase == TouchPhase::Ended && !touch.joined && touch.duration <= Touch::kLongestTapSeconds &&
                 Gap(touch.position, touch.startPosition) <= Touch::kWidestTapInches * Screen::Dpi();
   return tapped ? std::optional(touch.position) : std::nullopt;
 }

@@ -18,7 +18,8 @@ struct PinchStep {
 /// What this frame's touches amount to.
 class Gestures {
  public:
-  /// Where a lone finger was lifted this frame after a short touch that hardly moved.
+  /// Where a lone finger was lifted this frame after a short touch that hardly moved, with no other finger on the
+  /// screen meanwhile.
   static std::optional<Vector2> Tap();
   /// The mouse wheel counts too: turning it away from the player stretches.
   static std::optional<PinchStep> Pinch();

@@ -83,13 +83,16 @@ void UpdateTouch(int fingerId, Vector2 position, bool down) {
     Touch& began = state.touches.emplace_back();
     began.fingerId = fingerId;
     began.position = began.startPosition = position;
+    if (state.touches.size() > 1) {
+      for (Touch& other : state.touches) other.joined = true;
+    }
     if (state.clock - state.lastTap.endedAt <= Touch::kLongestTapSeconds && IsNear(position, state.lastTap.position))
       began.tapCount = state.lastTap.count + 1;
     return;
   }
   if (!down) {
     touch->phase = TouchPhase::Ended;
-    if (touch->duration <= Touch::kLongestTapSeconds && IsNear(position, touch->startPosition))
+    if (!touch->joined && touch->duration <= Touch::kLongestTapSeconds && IsNear(position, touch->startPosition))
       state.lastTap = {position, state.clock, touch->tapCount};
   } else if (position != touch->position) {
     touch->phase = TouchPhase::Moved;

@@ -24,6 +24,9 @@ struct Touch {
   /// The taps in a row at about this place, this touch included: 1 for a touch on its own, 2 for the second tap of a
   /// double tap.
   int tapCount = 1;
+  /// Whether another finger was on the screen at some time during this touch: it was then part of a gesture of
+  /// several fingers, such as a pinch, and is no tap.
+  bool joined = false;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

@@ -117,6 +117,12 @@ void PointerTracker::Release() {
   EndPress();
 }
 
+void PointerTracker::JoinGesture() {
+  if (!down || event->pressHit.isInterface) return;
+  event->canClick = false;
+  clickTarget = nullptr;
+}
+
 void PointerTracker::EndPress() {
   if (event->dragging) Pointers::Send(event->dragged, &PointerDragHandler::OnEndDrag, event);
   down = event->dragging = event->canClick = false;

@@ -41,6 +41,9 @@ class PointerTracker {
   void Press(ClickCounter& clicks);
   void Release();
   void TurnWheel(Vector2 notches);
+  /// Another finger has joined this one in a gesture, such as a pinch: a press on the world then ends without a click,
+  /// while a control on the interface still takes its click.
+  void JoinGesture();
   /// The pointer is gone: a press ends without a click or a drop.
   void Leave();
 

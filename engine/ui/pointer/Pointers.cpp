@@ -49,6 +49,7 @@ void TrackFinger(const Touch& touch) {
   State().current = tracker.Event();
   tracker.MoveTo(touch.position);
   if (touch.phase == TouchPhase::Began) tracker.Press(State().clicks);
+  if (touch.joined) tracker.JoinGesture();
   if (touch.phase == TouchPhase::Ended) tracker.Release();
   if (touch.IsOver()) tracker.Leave();
 }

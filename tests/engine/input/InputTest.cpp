@@ -122,6 +122,21 @@ TEST_F(InputTest, TwoFingersAndTheWheelPinch) {
   EXPECT_FALSE(Gestures::Pinch().value().IsStretch());
 }
 
+TEST_F(InputTest, AFingerThatSharedTheScreenIsNoTapNorOneInARow) {
+  Frame({FingerChanged{0, {100, 0}, true}, FingerChanged{1, {200, 0}, true}});
+  Frame({FingerChanged{0, {100, 0}, false}});
+  EXPECT_FALSE(Gestures::Tap());
+  Frame({FingerChanged{1, {200, 0}, false}});
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_TRUE(Input::GetTouch(0).joined);
+  EXPECT_FALSE(Gestures::Tap());
+  Frame({FingerChanged{2, {200, 0}, true}});
+  EXPECT_EQ(Input::GetTouch(0).tapCount, 1);
+  EXPECT_FALSE(Input::GetTouch(0).joined);
+  Frame({FingerChanged{2, {200, 0}, false}});
+  EXPECT_EQ(Gestures::Tap(), Vector2(200, 0));
+}
+
 /// The lean within the screen that a tilt game reads off the acceleration, in degrees.
 float TurnOf(Vector3 acceleration) { return std::atan2(acceleration.x, -acceleration.y) * Math::kRadToDeg; }
 

@@ -431,6 +431,39 @@ TEST_F(PointerTest, FingersAreSeparatePointersAndLeaveNoHoverBehind) {
   EXPECT_FALSE(Pointers::IsOverInterface());
 }
 
+// A pinch by a door: neither finger taps the world under it, whichever lifts first and however little they moved.
+TEST_F(PointerTest, FingersOfAGestureTapNothingInTheWorld) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  content.Instantiate("{name: Door, Wall: , Presses: }");
+  using input_event::FingerChanged;
+  Post(FingerChanged{0, {600, 360}, true});
+  Post(FingerChanged{1, {680, 360}, true});
+  RunFrames(2);
+  Post(FingerChanged{0, {598, 360}, true});
+  Post(FingerChanged{1, {682, 360}, true});
+  Post(FingerChanged{1, {682, 360}, false});
+  RunFrames(3);
+  Post(FingerChanged{0, {598, 360}, false});
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "Door.down Door.down Door.up Door.up ");
+
+  // A second finger that lands while the first is held takes the tap from it as well.
+  Post(FingerChanged{0, {600, 360}, true});
+  RunFrames(2);
+  Post(FingerChanged{1, {680, 360}, true});
+  Post(FingerChanged{1, {680, 360}, false});
+  Post(FingerChanged{0, {600, 360}, false});
+  RunFrames(3);
+  EXPECT_EQ(Heard(), "Door.down Door.down Door.up Door.up ");
+
+  // Alone again, a finger taps.
+  RunSeconds(0.5f);
+  Post(FingerChanged{2, {600, 360}, true});
+  Post(FingerChanged{2, {600, 360}, false});
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "Door.down Door.up Door.click ");
+}
+
 TEST_F(PointerTest, AHandlerMayDestroyItsObject) {
   Show("/Box: {Image: , Vanishes: , Presses: , Drags: }");
   PressAt({640, 360});

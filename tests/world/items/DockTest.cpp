@@ -569,6 +569,28 @@ TEST_F(DockFilters, ARefreshedSearchThatFindsNoCategoryStillRefillsTheNewItemsOn
   EXPECT_EQ(list->StackCount(), 0);
 }
 
+// A purchase turns the dock to the new items. Where the place's dock leaves the new ones out, as the town's leaves out
+// furniture, the tab would open empty, so the chosen one stays until something new shows there.
+TEST_F(DockFilters, APurchaseThatThePlacesDockLeavesOutKeepsTheChosenTab) {
+  TestContent content;
+  const auto panel = Panel(content);
+  const auto list = ListOf(*panel);
+  panel->AddCategoriesFilter(New<DefaultItemCategoriesFilter>(List<String>{"Food"}, true));
+  RunFrames(2);
+  ASSERT_EQ(Bar(*panel), "Food,Fruit,*");
+  dock->AddToInventory({Owned(5, "Blue Stool", Named("Seats"))}, true);
+  panel->ShowNewItems();
+  RunFrames(2);
+  EXPECT_EQ(Bar(*panel), "Food,Fruit,*");
+  EXPECT_EQ(list->StackCount(), 1) << "the plum stays on show";
+
+  dock->AddToInventory({Owned(6, "Red Plum", Named("Fruit"))}, true);
+  panel->ShowNewItems();
+  RunFrames(2);
+  EXPECT_EQ(Bar(*panel), "Food,Fruit,");
+  EXPECT_EQ(list->StackCount(), 1) << "the new plum alone";
+}
+
 TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {
   TestContent content;
   const auto panel = Panel(content);

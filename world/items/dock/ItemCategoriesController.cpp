@@ -342,8 +342,21 @@ void ItemCategoriesController::OnNewItem(Ref<PlxPlayerItem>, bool refresh) {
 }
 
 void ItemCategoriesController::ShowNewItems() {
-  if (!HoldsATile()) return SetActiveCategory(NewItemsItemcategory);
-  if (!newItemsWait) newItemsWait = StartRoutine(ShowNewItemsWhenLetGo());
+  if (HoldsATile()) {
+    if (!newItemsWait) newItemsWait = StartRoutine(ShowNewItemsWhenLetGo());
+    return;
+  }
+  // A place's dock leaves some things out, such as furniture in the town: when nothing new is on show there, the tab
+  // would open empty, so the one chosen stays.
+  if (currentCategoryId && !IsSpecial(currentCategoryId) && !ShowsANewItem()) return;
+  SetActiveCategory(NewItemsItemcategory);
+}
+
+bool ItemCategoriesController::ShowsANewItem() const {
+  const auto dock = GetSessionContext() ? GetSessionContext()->GetService<DockServices>() : nullptr;
+  if (!dock || !currentFilter) return true;
+  const ItemCategoriesFilter::ItemTest test = currentFilter->GetItemTest();
+  return std::ranges::any_of(dock->ViewNewItems(), [&](const Ref<PlxPlayerItem>& item) { return test(item); });
 }
 
 bool ItemCategoriesController::HoldsATile() const {

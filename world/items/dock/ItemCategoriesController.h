@@ -40,7 +40,8 @@ class ItemCategoriesController : public NodeController {
   void Refresh(bool refreshCategories = true);
 
   void SetActiveCategory(PlxOID categoryId);
-  /// Turns to the new items, once no tile is held: the drag of one would go with it.
+  /// Turns to the new items, once no tile is held: the drag of one would go with it. While a category is chosen and the
+  /// filter in force shows none of the new items, it stays.
   void ShowNewItems();
   void SetActiveCategoryClick(PlxOID categoryId);
 
@@ -76,6 +77,7 @@ class ItemCategoriesController : public NodeController {
   Promise<> RefreshWhenLoaded();
   void OnNewItem(Ref<PlxPlayerItem>, bool refresh);
   bool HoldsATile() const;
+  bool ShowsANewItem() const;
   Routine ShowNewItemsWhenLetGo();
 
   Weak<ItemCollectionController> itemController;
