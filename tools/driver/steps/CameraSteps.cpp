@@ -763,6 +763,22 @@ const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepW
   });
 });
 
+/// Checks that one thing lies between the left and right edges of another on the screen, as the word that hangs under
+/// a round button within the button's width.
+const JourneyStep kSidesWithin("sides of", "TARGET within TARGET", [](Driver& driver, StepWords& words) {
+  const Target inner = Target::Read(words);
+  words.Expect("within");
+  const Target outer = Target::Read(words);
+  WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
+    const Rect& a = first.area;
+    const Rect& b = second.area;
+    // Half a pixel for the rounding of edges that meet.
+    const float out = std::max(b.x - a.x, a.XMax() - b.XMax());
+    if (out <= 0.5f) return "";
+    return fmt::format("{} reaches {:.0f} pixels past the side of {}", inner.ToString(), out, outer.ToString());
+  });
+});
+
 /// Checks that a text is set on no more lines than it needs, so that its label is not squeezed by what lies beside it.
 const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
