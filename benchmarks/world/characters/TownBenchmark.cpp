@@ -55,11 +55,9 @@ void MakeDressedPlayer(SandboxRun& run, const std::string& name, int number) {
   });
 }
 
-/// A frame without its drawing. Each pet gets a new destination about twice a second.
-void Town35(benchmark::State& state) {
-  Driver driver({.name = "town35"});
+/// Brings 34 dressed players of the sandbox into the town square beside ours and returns the pets that came.
+List<Weak<PlayerAvatarController>> FillTheSquare(Driver& driver, Random& random) {
   SandboxRun& run = SandboxRun::Of(driver);
-  Random random(35);
   for (int number = 1; number < kPets; ++number) {
     const std::string name = fmt::format("walker{}", number);
     MakeDressedPlayer(run, name, number);
@@ -68,11 +66,11 @@ void Town35(benchmark::State& state) {
   JourneyStep::Run(driver, "start as ada");
   ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
   driver.Advance(10);
-  const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
-  if (pets.Count([](const auto& pet) { return pet->HasClothingInSlot(8); }) < kPets - 1) {
-    return state.SkipWithError("Not every pet has come dressed");
-  }
+  return FindAllInScene<PlayerAvatarController>();
+}
 
+/// Times frames while one pet after another is sent somewhere new, and counts the slowest hundredth.
+void WalkTheSquare(benchmark::State& state, const List<Weak<PlayerAvatarController>>& pets, Random& random) {
   std::vector<double> frames;
   for (auto _ : state) {
     const double start = ThreadMilliseconds();
@@ -84,26 +82,28 @@ void Town35(benchmark::State& state) {
     World::Step();
     frames.push_back(ThreadMilliseconds() - start);
   }
-  state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
   std::sort(frames.begin(), frames.end());
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
+/// A frame without its drawing. Each pet gets a new destination about twice a second.
+void Town35(benchmark::State& state) {
+  Driver driver({.name = "town35"});
+  Random random(35);
+  const List<Weak<PlayerAvatarController>> pets = FillTheSquare(driver, random);
+  if (pets.Count([](const auto& pet) { return pet->HasClothingInSlot(8); }) < kPets - 1) {
+    return state.SkipWithError("Not every pet has come dressed");
+  }
+  WalkTheSquare(state, pets, random);
+  state.counters["walking"] = pets.Count([](const auto& pet) { return pet->controller->Agent()->HasPath(); });
 }
 
 /// As Town35, with a name over each pet as the characters of the places carry, so that some thirty of them on the
 /// screen keep clear of the HUD and of the screen's edges every frame as the pets walk.
 void Town35Named(benchmark::State& state) {
   Driver driver({.name = "town35named"});
-  SandboxRun& run = SandboxRun::Of(driver);
   Random random(35);
-  for (int number = 1; number < kPets; ++number) {
-    const std::string name = fmt::format("walker{}", number);
-    MakeDressedPlayer(run, name, number);
-    run.Scripted(name).Enter(run.IdOf("zones", "Town"), SomewhereInTheSquare(random));
-  }
-  JourneyStep::Run(driver, "start as ada");
-  ZoneLoader::LoadZone(run.IdOf("zones", "Town"));
-  driver.Advance(10);
-  const List<Weak<PlayerAvatarController>> pets = FindAllInScene<PlayerAvatarController>();
+  const List<Weak<PlayerAvatarController>> pets = FillTheSquare(driver, random);
   if (pets.Count() < kPets) return state.SkipWithError("Not every pet has come");
   const Ref<Template> tag = Resources::Load<Template>("Kit/NameLabel");
   for (const Weak<PlayerAvatarController>& pet : pets) {
@@ -113,20 +113,7 @@ void Town35Named(benchmark::State& state) {
     name->FindInChildren<Label>()->SetText(String("Walker of the square"));
   }
   driver.Advance(1);
-
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const double start = ThreadMilliseconds();
-    if (const int turn = static_cast<int>(frames.size() % kPets); pets.HasIndex(turn)) {
-      const auto move =
-          New<PlxPlayerMoveNotify>(nullptr, pets[turn]->Id(), false, SomewhereInTheSquare(random), nullptr, 0, false);
-      NotificationService<Ref<PlxClientNotify>>::Notify(PlxPlayerMoveNotify::kChannel, move);
-    }
-    World::Step();
-    frames.push_back(ThreadMilliseconds() - start);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  WalkTheSquare(state, pets, random);
 }
 
 /// The sandbox's own players in the town, fifty pets with ours, over the real protocol: each frame one of them walks

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/text/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/graphics/Label.h"
@@ -23,38 +25,33 @@ Key KeyNamed(std::string_view name) {
 }
 
 const JourneyStep kSee("see", "TARGET", &OnTarget<&Player::See>);
-// A text that was shrunk to fit its box shows, but smaller than its screen asked for.
-const JourneyStep kSeeAtSize("see at its size", "TARGET", [](Driver& driver, StepWords& words) {
-  Target target = Target::Read(words);
+// Waits until the target shows and each of its texts is set no smaller than `least`, or than its own size when no
+// least is given: a text that was shrunk to fit its box is set smaller than its screen asked for.
+void WaitTextSet(Driver& driver, Target target, std::optional<float> least) {
   driver.WaitOut([&]() -> std::string {
     std::vector<Target::Sighting> sightings = target.Sightings();
     if (sightings.empty()) return target.ToString() + " does not show";
     for (const Target::Sighting& sighting : sightings) {
       const auto label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
       if (!label) return target.ToString() + " is not a text";
-      if (label->Arranged().size < label->Size() - 0.01f)
-        return fmt::format("{} is set at {:.1f}, not at its size {:.1f}", target.ToString(), label->Arranged().size,
-                           label->Size());
+      const float size = label->Arranged().size;
+      if (size >= least.value_or(label->Size()) - 0.01f) continue;
+      if (least) return fmt::format("{} is set at {:.1f}, below {:.1f}", target.ToString(), size, *least);
+      return fmt::format("{} is set at {:.1f}, not at its size {:.1f}", target.ToString(), size, label->Size());
     }
     return "";
   });
+}
+
+// A text that was shrunk to fit its box shows, but smaller than its screen asked for.
+const JourneyStep kSeeAtSize("see at its size", "TARGET", [](Driver& driver, StepWords& words) {
+  WaitTextSet(driver, Target::Read(words), std::nullopt);
 });
 // What is read is set large enough, also once it has shrunk to fit its box.
 const JourneyStep kTextSize("text size", "TARGET at least SIZE", [](Driver& driver, StepWords& words) {
   Target target = Target::Read(words);
   words.Expect("at least");
-  const float least = words.Number();
-  driver.WaitOut([&]() -> std::string {
-    std::vector<Target::Sighting> sightings = target.Sightings();
-    if (sightings.empty()) return target.ToString() + " does not show";
-    for (const Target::Sighting& sighting : sightings) {
-      const auto label = sighting.object ? sighting.object->GetComponent<Label>() : nullptr;
-      if (!label) return target.ToString() + " is not a text";
-      if (label->Arranged().size < least - 0.01f)
-        return fmt::format("{} is set at {:.1f}, below {:.1f}", target.ToString(), label->Arranged().size, least);
-    }
-    return "";
-  });
+  WaitTextSet(driver, std::move(target), words.Number());
 });
 const JourneyStep kSeeNo("see no", "TARGET", &OnTarget<&Player::SeeNo>);
 const JourneyStep kCannotTap("cannot tap", "TARGET", &OnTarget<&Player::SeeBlocked>);
