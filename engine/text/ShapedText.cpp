@@ -98,6 +98,21 @@ Vector2 ShapedText::Measure(const TextFormat& format, float width) const {
   return Extent(BreakLines(format.size, format.wrap ? width : kUnbounded), format.lineSpacing);
 }
 
+float ShapedText::WidestWord(float size) const {
+  float widest = 0;
+  float word = 0;
+  for (int glyph = 0; glyph < GlyphCount(); ++glyph) {
+    if (IsBlank(CharacterOf(glyph))) {
+      word = 0;
+      continue;
+    }
+    if (glyph > 0 && MayBreakBefore(glyph)) word = 0;
+    word += AdvanceOf(glyph, size);
+    widest = std::max(widest, word);
+  }
+  return widest;
+}
+
 float ShapedText::FittingSize(const TextFormat& format, const Rect& box) const {
   const auto fits = [&](float size) {
     const std::vector<Line> lines = BreakLines(size, format.wrap ? box.width : kUnbounded);

@@ -37,6 +37,8 @@ class ShapedText {
   /// The room that the text takes at the format's full size when lines may be `width` long.
   Vector2 Measure(const TextFormat& format, float width = kUnbounded) const;
   TextLayout Arrange(const TextFormat& format, const Rect& box) const;
+  /// The width of the widest piece that lines never break inside, at `size`.
+  float WidestWord(float size) const;
 
  private:
   struct Line {

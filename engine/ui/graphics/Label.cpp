@@ -5,6 +5,7 @@
 
 #include "core/text/Utf8.h"
 #include "engine/text/ShapedText.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/UiAtlas.h"
 
 namespace pelluna {
@@ -90,7 +91,11 @@ const ShapedText& Label::Shaped() const {
   return *shaped;
 }
 
-TextFormat Label::Format() const { return {size, minSize, lineSpacing, wrap, ellipsis, PointOf(alignment)}; }
+// A text shrinks to fit no further than a child reads it easily, whatever smaller minimum it names.
+TextFormat Label::Format() const {
+  const float smallest = minSize > 0 ? std::max(minSize, kReadableSize) : 0;
+  return {size, smallest, lineSpacing, wrap, ellipsis, PointOf(alignment)};
+}
 
 const TextLayout& Label::Arranged() const {
   const Rect area = GetRect().Area();
@@ -99,10 +104,23 @@ const TextLayout& Label::Arranged() const {
     // A rectangle without room is taken as a point to hang the text from.
     if (area.IsEmpty()) format.minSize = 0;
     if (area.width <= 0) format.wrap = format.ellipsis = false;
-    layout = Shaped().Arrange(format, area);
+    Rect box = area;
+    if (format.wrap && area.width > 0 && IsOnControl()) {
+      const float smallest = format.minSize > 0 ? std::min(format.minSize, format.size) : format.size;
+      const float widest = Shaped().WidestWord(smallest);
+      if (widest > box.width) box = {box.x - (widest - box.width) * format.alignment.x, box.y, widest, box.height};
+    }
+    layout = Shaped().Arrange(format, box);
     layoutArea = area;
   }
   return *layout;
+}
+
+// A word split in two on a button reads as two words, or none.
+bool Label::IsOnControl() const {
+  const SceneObject* own = Object().Get();
+  const SceneObject* above = own ? own->ParentPointer() : nullptr;
+  return (own && own->GetComponent<Control>()) || (above && above->GetComponent<Control>());
 }
 
 Rect Label::TextArea() const {

@@ -11,9 +11,13 @@ namespace pelluna {
 class ShapedText;
 struct TextFormat;
 
-/// Text, with emoji. It wraps, and shrinks as far as its minimum size to fit its rectangle.
+/// Text, with emoji. It wraps, and shrinks as far as its minimum size to fit its rectangle. On a control, a word
+/// that is wider than the rectangle even at that size reaches over the rectangle's sides rather than being split.
 class Label final : public Graphic {
  public:
+  /// The smallest size that a child reads easily on a screen of 1280 by 720, and how far a text shrinks unless told.
+  static constexpr float kReadableSize = 22;
+
   /// What an input field marks in its label, in characters.
   struct Marks {
     int anchor = 0;
@@ -39,7 +43,8 @@ class Label final : public Graphic {
 
   float Size() const { return size; }
   void SetSize(float value);
-  /// 0 keeps the text from shrinking.
+  /// 0 keeps the text from shrinking. Below kReadableSize it counts as kReadableSize, and a text whose own size is
+  /// no larger does not shrink.
   float MinSize() const { return minSize; }
   void SetMinSize(float value);
   Alignment GetAlignment() const { return alignment; }
@@ -66,13 +71,14 @@ class Label final : public Graphic {
   void AddGlyph(UiMesh& mesh, const TextLayout::Glyph& glyph) const;
   const ShapedText& Shaped() const;
   TextFormat Format() const;
+  bool IsOnControl() const;
   void Reshape();
   void Rearrange();
   void SlideToCaret();
 
   String text = "";
   float size = 28;
-  float minSize = 16;
+  float minSize = kReadableSize;
   Alignment alignment = Alignment::Center;
   bool bold = false;
   bool italic = false;

@@ -48,6 +48,20 @@ TEST(ShapedText, BreaksLinesAtBlanksHyphensAndInsideOverlongWords) {
   EXPECT_EQ(Lines("", ""), "");
 }
 
+TEST(ShapedText, TheWidestWordIsTheWidestPieceThatNoLineBreaksInside) {
+  const struct {
+    const char* text;
+    float widest;
+  } cases[] = {
+      {"one three two", WidthOf("three")},
+      {"merry-go-round", std::max(WidthOf("merry-"), WidthOf("round"))},
+      {"  Strawberry\n", WidthOf("Strawberry")},
+      {"", 0},
+  };
+  for (const auto& each : cases) EXPECT_NEAR(Shaped(each.text).WidestWord(28), each.widest, 0.01f) << each.text;
+  EXPECT_NEAR(Shaped("Strawberry").WidestWord(14), WidthOf("Strawberry") / 2, 0.01f);
+}
+
 TEST(ShapedText, AnEmojiSequenceIsOneGlyph) {
   for (const char* emoji : {"🐶", "❤️", "👍🏽", "👨‍👩‍👧", "🇨🇦", "1️⃣"}) {
     const TextLayout layout = Shaped(emoji).Arrange({}, Rect(0, 0, 500, 50));

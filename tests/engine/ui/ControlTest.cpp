@@ -115,6 +115,29 @@ TEST_F(ControlTest, ASliderFollowsThePointerWithinItsRange) {
   EXPECT_EQ(Get<Slider>("S")->Value(), 10);
 }
 
+// A label shrinks no further than the readable size unless told, and on a button a word that is wider even then stays
+// whole, reaching over its box about the label's alignment; off a control it still goes on to the next line.
+TEST_F(ControlTest, AWordTooWideForItsButtonStaysWholeAtTheReadableSize) {
+  Show(R"(
+/Go: {from: Kit/Button, size: [120, 80], text: Strawberries}
+/Plain: {rect: {at: Bottom, size: [84, 100]}, Label: {text: Strawberries, size: 32}}
+/Left: {from: Kit/Button, at: Top, size: [120, 80], text: Strawberries, /Text: {Label: {align: Left}}})");
+  const Weak<Label> word = Find("Go")->FindInChildren<Label>();
+  EXPECT_EQ(word->Arranged().size, Label::kReadableSize);
+  EXPECT_EQ(word->Arranged().lines.size(), 1u);
+  const Rect box = word->GetRect().Area();
+  const Rect set = word->TextArea();
+  EXPECT_GT(set.width, box.width);
+  EXPECT_NEAR(set.Center().x, box.Center().x, 0.5f);
+
+  EXPECT_EQ(Get<Label>("Plain")->Arranged().size, Label::kReadableSize);
+  EXPECT_EQ(Get<Label>("Plain")->Arranged().lines.size(), 2u);
+
+  const Weak<Label> left = Find("Left")->FindInChildren<Label>();
+  EXPECT_EQ(left->Arranged().lines.size(), 1u);
+  EXPECT_NEAR(left->TextArea().x, left->GetRect().Area().x, 0.5f);
+}
+
 TEST_F(ControlTest, ADropDownOpensWhereThereIsRoomAndClosesOnAnyClick) {
   Show("/Pick: {from: Kit/DropDown, at: Bottom, options: [Red, Green, Blue]}");
   const Weak<DropDown> pick = Get<DropDown>("Pick");
