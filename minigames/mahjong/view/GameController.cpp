@@ -267,6 +267,9 @@ void GameController::StopMusic() {
 
 void GameController::GameOver(const Variable&) {
   RestoreGravity();
+  // Points still rising are drawn after every canvas, the end screen's too: they end with play.
+  for (const Weak<PointsLabel>& label : FindAllInScene<PointsLabel>(Inactive::Include))
+    if (label) Destroy(label->Object());
   ShowGameOverScreen(this);
 }
 

@@ -265,11 +265,15 @@ TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   const int score = game->game.Record().score;
   EXPECT_GT(score, 0);
   EXPECT_GT(Physics::Gravity().z, 9);  // the parts of burst tiles fall into the table
+  // The pair's points are still rising when the child quits.
+  ASSERT_TRUE(FindInScene<PointsLabel>());
   game->QuitGame();
   game->QuitGame();
   EXPECT_EQ(Physics::Gravity().y, Physics::kDefaultGravity.y);
   EXPECT_EQ(Physics::Gravity().z, 0);
   RunFrames(2);
+  // They are drawn after every canvas: left alive, they would float over the end screen.
+  EXPECT_FALSE(FindInScene<PointsLabel>(Inactive::Include));
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{score, 1, 0, 0}));
   EXPECT_EQ(host->endScreens.size(), 1u);
