@@ -42,7 +42,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("candy", &Self::candy).Field("star", &Self::star).Field("spike", &Self::spike);
   type.Field("bird", &Self::bird).Field("mouse", &Self::mouse).Field("sand", &Self::sand);
   type.Field("springboard", &Self::springboard).Field("magnet", &Self::magnet).Field("dino", &Self::dino);
-  type.Field("sign", &Self::sign).Field("burst", &Self::burst);
+  type.Field("sign", &Self::sign).Field("burst", &Self::burst).Field("kickCloudPrefab", &Self::kickCloudPrefab);
   type.Field("hero", &Self::hero).Field("helmet", &Self::helmet).Field("magnetArms", &Self::magnetArms);
   type.Field("magnetGlow", &Self::magnetGlow).Field("help", &Self::help).Field("container", &Self::container);
   type.Field("camera", &Self::camera).Field("menu", &Self::menu).Field("hud", &Self::hud);
@@ -56,7 +56,7 @@ void Game::Describe(Type<Game>& type) {
   type.Field("background", &Self::background).Field("pictures", &Self::pictures);
   type.Operation("StartGame", &Self::StartGame).Operation("Quit", &Self::Quit);
   type.Required("ground", "change", "platform", "candy", "star", "spike", "bird", "mouse", "sand", "springboard",
-                "magnet", "dino", "sign", "burst", "hero", "container", "camera");
+                "magnet", "dino", "sign", "burst", "kickCloudPrefab", "hero", "container", "camera");
 }
 
 Game::Game() {
@@ -98,9 +98,10 @@ Game::Game() {
       Destroy(effect, 2);
   };
   run.onKickCloud = [this](Vector2 at) {
-    const Weak<SceneObject> effect = Instantiate(burst, container);
+    const Weak<SceneObject> effect = Instantiate(kickCloudPrefab, container);
     effect->SetPosition({at.x, at.y, -0.2f});
-    effect->SetLocalScale({2, 2, 1});
+    effect->SetName("kickCloud");
+    effect->SetActive(true);
     Destroy(effect, 1);
   };
   run.onPet = [this](int accent) {

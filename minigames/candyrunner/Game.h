@@ -67,6 +67,8 @@ class Game : public GameView, public IScoreData {
   std::unordered_map<int, Weak<SceneObject>> fonObjects;
   Ref<Template> ground, secondGround, change, platform, candy, star, spike, bird, mouse, sand, springboard, magnet,
       dino, sign, burst;
+  /// The dust that a trampled enemy leaves where it stood.
+  Ref<Template> kickCloudPrefab;
   Weak<SceneObject> hero, helmet, magnetArms, magnetGlow, help, container, camera, menu, hud;
   Weak<Label> distance, score, cash, lives, praise;
   Weak<Image> speedBar;

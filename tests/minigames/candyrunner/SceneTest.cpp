@@ -317,6 +317,29 @@ TEST_F(CandyScene, ACandysBurstPlaysItsNumberAndGoesAfterTwoSeconds) {
   EXPECT_FALSE(burst());
 }
 
+// A trampled enemy leaves a dust cloud of its own where it stood: shown at once, swelling and thinning, gone after 1 s.
+TEST_F(CandyScene, ATrampledEnemyLeavesItsDustCloudForOneSecond) {
+  game->Run().onKickCloud({3, 1});
+  const auto cloud = [] { return SceneObject::Find("World/kickCloud"); };
+  ASSERT_TRUE(cloud());
+  EXPECT_TRUE(cloud()->IsActive());
+  EXPECT_NEAR(cloud()->Position().x, 3, 1e-4f);
+  EXPECT_NEAR(cloud()->Position().y, 1, 1e-4f);
+  // Dust, not a candy's burst.
+  game->Run().onBurst({0, 0}, 1);
+  const Weak<SpriteRenderer> dust = cloud()->GetComponent<SpriteRenderer>();
+  const Weak<SceneObject> burst = SceneObject::Find("World/burst");
+  ASSERT_TRUE(dust && burst && dust->sprite);
+  EXPECT_NE(dust->sprite.Get(), burst->GetComponent<SpriteRenderer>()->sprite.Get());
+  RunSeconds(0.5f);
+  EXPECT_GT(cloud()->LocalScale().x, 1);
+  EXPECT_LT(dust->GetColor().a, 1);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(cloud()) << "the cloud went before its second";
+  RunSeconds(0.2f);
+  EXPECT_FALSE(cloud());
+}
+
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {
   sounds->PlayMusic("SoundBreathing");
   sounds->StopSound("SoundBreathing", false);
