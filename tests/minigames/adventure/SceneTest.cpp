@@ -292,6 +292,40 @@ TEST_F(AdventureScene, AFallCostsALifeRestartsOnTheLastPlatformAndTheFallAfterTh
   EXPECT_TRUE(SceneObject::Find("Hud/GameOver")->IsActiveSelf());
 }
 
+// How to play and the title open from the game, one screen at a time; a restart begun before goes on under them, and
+// play comes back with the level's counters.
+TEST_F(AdventureScene, HowToPlayAndTheTitleOpenOverPlayWhichARestartUnderThemStillReaches) {
+  Load(kTwoLevels);
+  const auto shown = [](std::string_view name) {
+    for (const Weak<SceneObject>& root : Scenes::AllRoots())
+      if (root->Name() == name) return root->IsActiveSelf();
+    ADD_FAILURE() << "no screen " << name;
+    return false;
+  };
+  ASSERT_TRUE(shown("Hud"));
+  EXPECT_FALSE(shown("Start") || shown("Instructions"));
+  ASSERT_TRUE(JumpTo(5, 0.5f));
+  JumpIntoTheWater(2.3f);
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase != Adventure::Phase::Playing; }, 5));
+  game->ui()->ShowInstructions();
+  RunFrames(1);
+  EXPECT_TRUE(shown("Instructions"));
+  EXPECT_FALSE(shown("Hud") || shown("Start"));
+  ASSERT_TRUE(RunUntil([&] { return game->Run().phase == Adventure::Phase::Playing; }, 6))
+      << "the restart's fade runs on under how to play";
+  EXPECT_FALSE(game->ui()->IsFading());
+  game->ui()->ShowStart();
+  RunFrames(1);
+  EXPECT_TRUE(shown("Start"));
+  EXPECT_FALSE(shown("Hud") || shown("Instructions"));
+  game->ui()->ShowInGame();
+  RunFrames(1);
+  EXPECT_TRUE(shown("Hud"));
+  EXPECT_FALSE(shown("Start") || shown("Instructions"));
+  EXPECT_EQ(SceneObject::Find("Hud/Panel/Lives/Text")->GetComponent<Label>()->Text(), "Lives 0");
+  EXPECT_EQ(game->Run().phase, Adventure::Phase::Playing);
+}
+
 TEST_F(AdventureScene, QuittingDuringARestartLeavesTheLevelAndIgnoresTheFadeThatComesLater) {
   // Quit while the restart still waits for its fade, and while the fade already covers the screen.
   for (const bool fading : {false, true}) {
