@@ -404,18 +404,28 @@ void BreedingUiController::PrepareChat(bool show) {
   if (show && queueingContext) {
     ShowChatMenu(spectatorMode || currentState == State::DisplayResult);
     if (chat) {
-      // A guest, who chooses no pets, has the chat where the owner has the list of pets. The owner's sits in the
-      // middle of the details panel's party view, under its words and the toggle over its corner and above the dock;
-      // with no panel, under the close button and above the machine's sign.
       const bool overPanel = previewPanel && previewPanel->Object()->IsActiveSelf();
       if (const auto rect = chat->GetComponent<UiRect>()) {
-        const float side = spectatorMode ? 0.0f : 1.0f;
-        rect->SetAnchors({side, 0.5f}, {side, 0.5f});
-        rect->SetPivot({side, 0.5f});
-        rect->SetAnchoredPosition({spectatorMode ? 24.0f : -48.0f, spectatorMode ? -40.0f
-                                                                   : overPanel   ? -22.0f
-                                                                                 : 84.0f});
-        rect->SetHeight(spectatorMode ? 240 : 160);
+        const auto place = [&rect](Vector2 corner, Vector2 at, Vector2 size) {
+          rect->SetAnchors(corner, corner);
+          rect->SetPivot(corner);
+          rect->SetAnchoredPosition(at);
+          rect->SetSize(size);
+        };
+        if (spectatorMode) {
+          // A guest, who chooses no pets, has it where the owner has the list of pets, above the dock.
+          place({0, 0.5f}, {24, -10}, {380, 240});
+        } else if (overPanel) {
+          // In the middle of the details panel's party view, as tall as the screen lets it: under the panel's words
+          // and above its note at the bottom.
+          rect->SetAnchors({1, 0}, {1, 1});
+          rect->SetPivot({1, 0.5f});
+          rect->SetOffsets({-428, kAboveChatDock + 94}, {-48, -(kPartyPanelTop + 170)});
+        } else {
+          // While the owner chooses pets, in the corner under the close button: clear of the machine's right side
+          // and above the second pad.
+          place({1, 1}, {-24, -204}, {300, 116});
+        }
       }
       chat->Object()->SetActive(true);
     }

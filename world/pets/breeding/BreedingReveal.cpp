@@ -9,6 +9,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
@@ -178,6 +179,7 @@ void BreedingUiController::DisplayPreviewPanel(bool show, int view, bool force) 
     go = show && (force || view != currentPreviewPanelState);
   }
   if (go) {
+    LayOutPreviewPanel(view);
     for (const auto& element : hidePreviewPanelContent) Show(element, view == 0);
     for (const auto& element : hidePreviewPanelPartyContent) Show(element, view == 1);
     if (togglePreviewText) togglePreviewText->SetText(String(view == 1 ? "Show" : "Hide") + " Details");
@@ -187,6 +189,25 @@ void BreedingUiController::DisplayPreviewPanel(bool show, int view, bool force) 
   }
   if (hidePreviewPanelContent.Count() > 3) Show(hidePreviewPanelContent[3], !kindleGala);
   currentPreviewPanelState = view;
+}
+
+void BreedingUiController::LayOutPreviewPanel(int view) {
+  const auto rect = previewPanel->GetComponent<UiRect>();
+  if (!rect) return;
+  if (!previewPanelLayout)
+    previewPanelLayout =
+        RectLayout{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->LowerOffset(), rect->UpperOffset()};
+  const RectLayout& laid = *previewPanelLayout;
+  if (view == 1) {
+    // Its sides as laid out; from the height of its top on a wide screen down to just above the dock.
+    rect->SetAnchors({laid.anchorMin.x, 0}, {laid.anchorMax.x, 1});
+    rect->SetPivot({laid.pivot.x, 0.5f});
+    rect->SetOffsets({laid.lower.x, kAboveChatDock}, {laid.upper.x, -kPartyPanelTop});
+  } else {
+    rect->SetAnchors(laid.anchorMin, laid.anchorMax);
+    rect->SetPivot(laid.pivot);
+    rect->SetOffsets(laid.lower, laid.upper);
+  }
 }
 
 void BreedingUiController::TogglePreviewPanel() {

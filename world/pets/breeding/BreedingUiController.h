@@ -97,6 +97,8 @@ class BreedingUiController : public CutsceneController, public IDestination {
   void FinalizeDisplay(bool useTokens);
   void DisplayResult();
   void DisplayPreviewPanel(bool show, int view, bool force);
+  /// The details view takes the panel's whole height; the party view ends above the chat dock that it opens.
+  void LayOutPreviewPanel(int view);
   void OnClose();
   /// Called when the player gets a pet while the screen is open.
   void NewBredAvatar(Ref<PlxPlayerAvatar> pet);
@@ -262,6 +264,16 @@ class BreedingUiController : public CutsceneController, public IDestination {
   Weak<SceneObject> popinTween;
   /// Where the chat dock was laid out.
   std::optional<std::pair<Vector2, Vector2>> dockOffsets;
+  /// The chat dock's emoji bar, up at a party, reaches 220 units above the bottom of the screen: what the party shows
+  /// in the dock's width ends a little higher.
+  static constexpr float kAboveChatDock = 232;
+  /// The top of the details panel on a wide screen; its party view keeps it on a squarer one.
+  static constexpr float kPartyPanelTop = 104;
+  struct RectLayout {
+    Vector2 anchorMin, anchorMax, pivot, lower, upper;
+  };
+  /// Where the details panel was laid out: its party view stands above the chat dock instead.
+  std::optional<RectLayout> previewPanelLayout;
 };
 
 }  // namespace pelluna
