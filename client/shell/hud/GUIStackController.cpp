@@ -29,12 +29,31 @@ Weak<GUIStackController> GUIStackController::Current() {
   return root ? root->GetComponent<GUIStackController>() : nullptr;
 }
 
+namespace {
+
+/// Destroyed at the end of the frame, with its object or one above it, or now.
+bool IsLeaving(const GUIStackElement& element) {
+  for (const SceneObject* at = element.Object().Get(); at; at = at->ParentPointer()) {
+    if (at->IsMarkedForDestruction() || at->IsBeingDestroyed()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void GUIStackController::Register(const Weak<GUIStackElement>& element) {
-  if (element && !uiElements.Get(element->GetName())) uiElements.Set(element->GetName(), element);
+  if (!element) return;
+  const Weak<GUIStackElement> holder = uiElements.Get(element->GetName());
+  if (holder && !IsLeaving(*holder)) return;
+  // A piece that replaces one of a place that is going, in the same frame, keeps the name once that one has gone.
+  std::erase_if(madeWay, [](const Weak<GUIStackElement>& gone) { return !gone; });
+  if (holder) madeWay.push_back(holder);
+  uiElements.Set(element->GetName(), element);
 }
 
 void GUIStackController::Unregister(const Weak<GUIStackElement>& element) {
-  if (element) uiElements.Remove(element->GetName());
+  if (!element || std::erase(madeWay, element)) return;
+  uiElements.Remove(element->GetName());
 }
 
 PermissionSet GUIStackController::AddPermissions(const List<GUIElement>& elements, bool negate) {
@@ -84,6 +103,7 @@ void GUIStackController::UpdateCurrentPermissions(const List<GUIElement>& elemen
 
 void GUIStackController::ClearUIStack() {
   uiElements.Clear();
+  madeWay.clear();
   uiHistory.clear();
 }
 

@@ -6,6 +6,8 @@
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Failure.h"
 #include "core/object/Resets.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace pelluna {
 namespace {
@@ -13,10 +15,22 @@ namespace {
 std::unordered_map<std::type_index, Weak<Counted>> instances;
 const Reset kReset(Reset::OnShutdown, [] { instances.clear(); });
 
+/// A component that is destroyed at the end of the frame, with its object or one above it, or now.
+bool IsLeaving(const Counted* instance) {
+  const auto* component = dynamic_cast<const Component*>(instance);
+  for (const SceneObject* at = component ? component->Object().Get() : nullptr; at; at = at->ParentPointer()) {
+    if (at->IsMarkedForDestruction() || at->IsBeingDestroyed()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SingletonRegistry::Register(const std::type_info& type, Counted* value) {
-  if (Lookup(type)) throw InvalidOperationError("Key '{}' already registered", ReadableTypeName(type));
+  // One that comes while the other leaves, as when a place is replaced, takes over: the other's leaving, which
+  // unregisters only itself, then leaves the newcomer registered.
+  if (const Counted* holder = Lookup(type); holder && !IsLeaving(holder))
+    throw InvalidOperationError("Key '{}' already registered", ReadableTypeName(type));
   instances[type] = value;
 }
 

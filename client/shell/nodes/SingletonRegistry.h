@@ -21,7 +21,7 @@ class ISingleton {
 ///     if (const auto zoom = SingletonRegistry::Lookup<ZoomIn>()) ...
 class SingletonRegistry {
  public:
-  /// Throws InvalidOperationError when the class has a live instance already.
+  /// Throws InvalidOperationError when the class has a live instance already that is not being destroyed.
   template <class T>
   static void Register(T* value) {
     Register(typeid(T), value);

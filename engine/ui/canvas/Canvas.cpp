@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/layout/Layouts.h"
+#include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/pointer/Pointers.h"
 
 namespace pelluna {
@@ -21,6 +22,45 @@ constexpr float kOverlayDepth = 10000;
 std::vector<Weak<Canvas>>& EnabledCanvases() {
   static std::vector<Weak<Canvas>> canvases;
   return canvases;
+}
+
+/// The parts of the screen where cameras that draw after this one wipe its picture by clearing colour: it shows
+/// nowhere there. A camera that draws into a picture of its own is wiped by nothing.
+std::vector<Rect> WipedAfter(const Camera& viewer) {
+  std::vector<Rect> wiped;
+  if (viewer.target) return wiped;
+  const std::vector<Weak<Camera>> cameras = Camera::All();
+  const auto after =
+      std::find_if(cameras.begin(), cameras.end(), [&](const Weak<Camera>& camera) { return camera.Get() == &viewer; });
+  if (after == cameras.end()) return wiped;
+  for (auto camera = after + 1; camera != cameras.end(); ++camera) {
+    const bool clearsColour = (*camera)->clear == CameraClear::Sky || (*camera)->clear == CameraClear::Color;
+    if (!(*camera)->target && clearsColour && !(*camera)->PixelRect().IsEmpty())
+      wiped.push_back((*camera)->PixelRect());
+  }
+  return wiped;
+}
+
+/// The box around what is left of an area once a part of it is taken away. It shrinks only where that part reaches
+/// across the whole area.
+Rect Uncovered(Rect area, const Rect& taken) {
+  const Rect overlap = area.Intersection(taken);
+  if (overlap.IsEmpty()) return area;
+  const bool acrossX = overlap.x <= area.x && overlap.XMax() >= area.XMax();
+  const bool acrossY = overlap.y <= area.y && overlap.YMax() >= area.YMax();
+  if (acrossX && acrossY) return {area.Min(), {}};
+  for (const int axis : {0, 1}) {
+    if (!(axis == 0 ? acrossY : acrossX)) continue;
+    const float low = area.Min()[axis], high = area.Max()[axis];
+    Vector2 min = area.Min(), max = area.Max();
+    if (overlap.Min()[axis] <= low) {
+      min[axis] = overlap.Max()[axis];
+    } else if (overlap.Max()[axis] >= high) {
+      max[axis] = overlap.Min()[axis];
+    }
+    area = Rect::FromMinMax(min, max);
+  }
+  return area;
 }
 
 }  // namespace
@@ -145,6 +185,13 @@ void Canvas::FitToScreen() {
     PlaceOnScreen(viewport, scale);
   } else if (!own.placesObject) {
     own.placesObject = true;
+    if (IsRoot()) {
+      // Set in the world at run time, it stays where it was seen, at the size it had there.
+      own.placedAt = own.ObjectPosition();
+      own.offset = own.placedAt - own.AnchorPoint(own.ParentArea());
+      own.Resolve(own.ParentArea());
+      return;
+    }
     own.fitted = {};
     Object()->SetLocalPose({}, {}, Vector3::One());
     own.SetAnchoredPosition({});
@@ -168,11 +215,26 @@ void Canvas::PlaceOnScreen(const Rect& viewport, float scale) {
 }
 
 Ray Canvas::ScreenRay(Vector2 screenPoint) const {
-  // A drag on a canvas in the world goes through the camera that a press there would hit it through.
-  const std::vector<Weak<Camera>> viewers = Mode() == CanvasMode::World ? ViewersAt(screenPoint) : Viewers();
-  if (const Weak<Camera> viewer = viewers.empty() ? GetCamera() : viewers.front())
-    return viewer->ScreenPointToRay(screenPoint);
+  // A drag on a canvas in the world goes through the camera that its press hit it through, also where the pointer has
+  // since come over the picture of another; any other point, through the camera that a press there would hit it
+  // through.
+  Weak<Camera> viewer = Mode() == CanvasMode::World ? PressedThrough(screenPoint) : nullptr;
+  if (!viewer) {
+    const std::vector<Weak<Camera>> viewers = Mode() == CanvasMode::World ? ViewersAt(screenPoint) : Viewers();
+    viewer = viewers.empty() ? GetCamera() : viewers.front();
+  }
+  if (viewer) return viewer->ScreenPointToRay(screenPoint);
   return {{screenPoint.x, screenPoint.y, -kOverlayDepth}, Vector3::Forward()};
+}
+
+Weak<Camera> Canvas::PressedThrough(Vector2 screenPoint) const {
+  for (const Ref<PointerEvent>& pointer : Pointers::Held()) {
+    const PointerHit& press = pointer->pressHit;
+    if (pointer->position != screenPoint || press.source.Get() != this || !press.camera) continue;
+    const std::vector<Weak<Camera>> viewers = Viewers();
+    if (std::find(viewers.begin(), viewers.end(), press.camera) != viewers.end()) return press.camera;
+  }
+  return nullptr;
 }
 
 Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const { return ScreenBox({&worldPoint, 1}).Min(); }
@@ -191,11 +253,13 @@ Rect Canvas::ScreenBox(std::span<const Vector3> worldPoints) const {
 Weak<Camera> Canvas::ShownThrough(std::span<const Vector3> outline) const {
   if (Mode() == CanvasMode::World) {
     if (const std::optional<Sight> sight = SeenThrough(outline)) return sight->viewer;
+    // Wiped wherever it is drawn by a camera that clears colour later, it is placed where the one beneath draws it.
+    if (const std::optional<Sight> sight = SeenThrough(outline, false)) return sight->viewer;
   }
   return GetCamera();
 }
 
-std::optional<Canvas::Sight> Canvas::SeenThrough(std::span<const Vector3> outline) const {
+std::optional<Canvas::Sight> Canvas::SeenThrough(std::span<const Vector3> outline, bool heedWipes) const {
   const std::vector<Weak<Camera>> viewers = Viewers();
   for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
     // Only what lies between the camera's near and far clip planes is drawn.
@@ -210,11 +274,19 @@ std::optional<Canvas::Sight> Canvas::SeenThrough(std::span<const Vector3> outlin
       onScreen = onScreen ? onScreen->Union(dot) : dot;
     }
     if (!onScreen) continue;
-    const Rect visible = onScreen->Intersection(view);
-    // A point or a line has no area: it is in view where it touches the picture.
-    const bool inView = onScreen->IsEmpty() ? onScreen->x <= view.XMax() && onScreen->XMax() >= view.x &&
-                                                  onScreen->y <= view.YMax() && onScreen->YMax() >= view.y
-                                            : !visible.IsEmpty();
+    // In the world, a camera that clears colour over the picture later hides what this one drew there.
+    const std::vector<Rect> wiped =
+        heedWipes && Mode() == CanvasMode::World ? WipedAfter(**viewer) : std::vector<Rect>();
+    Rect visible = onScreen->Intersection(view);
+    for (const Rect& part : wiped) visible = Uncovered(visible, part);
+    // A point or a line has no area: it is in view where it touches the picture and is not wiped.
+    const auto wipedAll = [&](const Rect& part) {
+      return part.Contains(onScreen->Min()) && part.Contains(onScreen->Max());
+    };
+    const bool inView = onScreen->IsEmpty()
+                            ? onScreen->x <= view.XMax() && onScreen->XMax() >= view.x && onScreen->y <= view.YMax() &&
+                                  onScreen->YMax() >= view.y && std::none_of(wiped.begin(), wiped.end(), wipedAll)
+                            : !visible.IsEmpty();
     if (inView) return Sight{*viewer, visible};
   }
   return std::nullopt;
@@ -271,7 +343,11 @@ void Canvas::CollectHits(Vector2 screenPoint, std::vector<PointerHit>& hits) {
 
 std::vector<Weak<Camera>> Canvas::ViewersAt(Vector2 screenPoint) const {
   std::vector<Weak<Camera>> viewers = Viewers();
-  std::erase_if(viewers, [&](const Weak<Camera>& viewer) { return !viewer->PixelRect().Contains(screenPoint); });
+  std::erase_if(viewers, [&](const Weak<Camera>& viewer) {
+    if (!viewer->PixelRect().Contains(screenPoint)) return true;
+    const std::vector<Rect> wiped = WipedAfter(*viewer);
+    return std::any_of(wiped.begin(), wiped.end(), [&](const Rect& part) { return part.Contains(screenPoint); });
+  });
   std::reverse(viewers.begin(), viewers.end());
   return viewers;
 }

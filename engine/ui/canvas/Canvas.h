@@ -124,8 +124,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
     Rect visible;
   };
   /// Of its viewers in the world, the last to draw that has some of a convex outline of the world in view: each draws
-  /// over the pictures of those before it, so that is where the outline shows.
-  std::optional<Sight> SeenThrough(std::span<const Vector3> outline) const;
+  /// over the pictures of those before it, so that is where the outline shows. Unless `heedWipes` is false, a viewer
+  /// has in view only what no camera that clears colour after it wipes.
+  std::optional<Sight> SeenThrough(std::span<const Vector3> outline, bool heedWipes = true) const;
   /// The camera through which the outline shows on the screen; none for an overlay.
   Weak<Camera> ShownThrough(std::span<const Vector3> outline) const;
   /// Where an area of the canvas shows on the screen, if it does.
@@ -135,9 +136,11 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   Matrix4 ToScreen() const;
   void Draw(DrawQueue& queue);
   void CollectHitsThrough(const Weak<Camera>& viewer, Vector2 screenPoint, std::vector<PointerHit>& hits);
-  /// Of its viewers, those whose part of the screen holds the point, the last to draw first: a press there goes through
-  /// the first of them that shows it there, and so does a drag.
+  /// Of its viewers, those whose part of the screen holds the point and that no camera drawing later wipes there, the
+  /// last to draw first: a press there goes through the first of them that shows it there.
   std::vector<Weak<Camera>> ViewersAt(Vector2 screenPoint) const;
+  /// The camera through which a pointer that is held at the point pressed on it, while that one still draws it.
+  Weak<Camera> PressedThrough(Vector2 screenPoint) const;
 
   int order = 0;
   bool hidesScreen = false;

@@ -35,6 +35,7 @@ class PointerTracker {
   PointerTracker(int pointerId, Vector2 position);
 
   const Ref<PointerEvent>& Event() const { return event; }
+  bool IsDown() const { return down; }
 
   /// Comes first in every frame, whether or not the pointer has moved.
   void MoveTo(Vector2 position);

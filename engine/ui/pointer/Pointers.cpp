@@ -129,6 +129,14 @@ bool Pointers::IsOverInterface(int pointerId) {
 }
 
 Ref<PointerEvent> Pointers::Current() { return State().current; }
+
+std::vector<Ref<PointerEvent>> Pointers::Held() {
+  std::vector<Ref<PointerEvent>> held;
+  for (const auto& [id, tracker] : State().trackers) {
+    if (tracker.IsDown()) held.push_back(tracker.Event());
+  }
+  return held;
+}
 void Pointers::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Pointers::IsEnabled() { return State().enabled; }
 float Pointers::DragThreshold() { return std::min(Screen::Size().x, Screen::Size().y) * kDragThreshold; }

@@ -21,6 +21,8 @@ class Pointers {
   static bool IsOverInterface(int pointerId);
   /// The pointer that was last pressed or moved. Never none.
   static Ref<PointerEvent> Current();
+  /// The pointers that are pressed, from the press until the release has been handled.
+  static std::vector<Ref<PointerEvent>> Held();
 
   /// While it is off, no handler is called. Turning it off ends the presses and drags that are under way.
   static void SetEnabled(bool enabled);

@@ -135,6 +135,49 @@ TEST_F(GUIStack, APieceShownWhileSlidingOutComesBackOverTheSlideOut) {
   EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
 }
 
+// A piece slides to the place that its direction gives, also where that is the middle of its anchors.
+TEST_F(GUIStack, APieceWhoseHiddenPlaceIsTheOriginSlidesThere) {
+  const auto piece =
+      UiRect::Of(Add("{rect: {size: 50, offset: [0, -150]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  RunSeconds(0.1f);
+  EXPECT_GT(piece->AnchoredPosition().y, -150);
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 0));
+  stack->RemovePermissions(set);
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, -150));
+}
+
+// The first piece of a name holds it while it lasts. A piece that comes in the frame in which the holder is destroyed,
+// by itself or with what it stands in, as when a HUD is built anew, takes the name, and keeps it once the other has
+// gone.
+TEST_F(GUIStack, APieceTakesTheNameOfOneOnItsWayOut) {
+  const auto first = Add("GUIStackElement: ChatMenu");
+  const auto twin = Add("GUIStackElement: ChatMenu");
+  stack->RemovePermissions(stack->HideAllRegisteredGuiStackElements());
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_TRUE(twin->IsActive());
+  stack->RemovePermissions(set);
+  DestroyNow(twin);
+
+  for (const bool withPlace : {false, true}) {
+    const auto place = Add("{rect: {}}");
+    const auto old = Add("GUIStackElement: ItemDock");
+    old->SetParent(place);
+    Destroy(withPlace ? place : old);
+    const auto fresh = Add("GUIStackElement: ItemDock");
+    RunFrames();
+    ASSERT_FALSE(old) << withPlace;
+    const auto hidden = stack->HideAllRegisteredGuiStackElements();
+    EXPECT_FALSE(fresh->IsActive()) << withPlace;
+    stack->RemovePermissions(hidden);
+    EXPECT_TRUE(fresh->IsActive()) << withPlace;
+    DestroyNow(fresh);
+  }
+}
+
 TEST_F(GUIStack, AScreenHidesPiecesForAsLongAsItExists) {
   const auto dock = Add("GUIStackElement: ItemDock");
   const auto screen = Add("GUIStackElement: {SetPermissionsOnLoad: true, VisiblePermissions: [All]}");

@@ -210,6 +210,84 @@ TEST_F(PointerTest, ADragOnACanvasInTheWorldGoesThroughTheCameraThatShowsItThere
   EXPECT_NEAR(shown->XMax(), at(1).x, 1);
 }
 
+// Pressed where the close-up shows it, the slider follows the pointer through the close-up also once the pointer has
+// come over the main camera's picture, which shows the slider elsewhere.
+TEST_F(PointerTest, ADragOnACanvasInTheWorldKeepsToTheCameraThatItsPressWentThrough) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  const auto bar = content.Instantiate(
+      "{name: Bar, Canvas: {mode: World}, rect: {size: [1, 0.2]}, position: [-0.6, 0, 2], Image: , Slider: }");
+  const auto closeUp =
+      content.Instantiate("{name: CloseUp, position: [0, 0, 1], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1]}}")
+          ->GetComponent<Camera>();
+  // The bar runs from x = -1.1 to -0.1, one metre in front of the close-up.
+  const auto through = [&](Vector2 point) { return closeUp->ScreenToWorldPoint({point.x, point.y, 1}).x + 1.1f; };
+  const Vector2 press = closeUp->WorldToScreenPoint({-0.4f, 0, 2}).XY();
+  ASSERT_GT(press.x, 640);
+  PressAt(press);
+  EXPECT_NEAR(bar->GetComponent<Slider>()->Value(), 0.7f, 0.01f);
+  const Vector2 over(600, 360);
+  MoveTo(over);
+  EXPECT_NEAR(bar->GetComponent<Slider>()->Value(), through(over), 0.01f);
+  Release();
+  EXPECT_NEAR(bar->GetComponent<Slider>()->Value(), through(over), 0.01f);
+}
+
+// A camera that draws later and clears colour over part of the screen hides there what an earlier one shows of a canvas
+// in the world, though it draws nothing of the canvas: a press there misses it, and it shows only beside that part. One
+// that clears only depth, or nothing, hides nothing.
+TEST_F(PointerTest, ACameraThatClearsColourLaterHidesACanvasInTheWorldWhereItDraws) {
+  const auto through = [](Vector2 point) {
+    std::string names;
+    for (const PointerHit& hit : Pointers::HitsAt(point))
+      names += hit.object->Name().Str() + "@" + (hit.camera ? hit.camera->Object()->Name().Str() : "") + " ";
+    return names;
+  };
+  const auto eye = content.Instantiate("{name: Eye, tag: MainCamera, Camera: }")->GetComponent<Camera>();
+  const auto mark =
+      content.Instantiate("{name: Mark, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: }");
+  const float left = eye->WorldToScreenPoint({-0.5f, 0, 2}).x, right = eye->WorldToScreenPoint({0.5f, 0, 2}).x;
+  const struct {
+    const char* clear;
+    bool hides;
+  } cases[] = {{"Sky", true}, {"Color", true}, {"Depth", false}, {"Nothing", false}};
+  for (const auto& c : cases) {
+    const auto cover = content.Instantiate(fmt::format(
+        "{{name: Cover, Camera: {{depth: 1, viewport: [0.5, 0, 0.5, 1], cullingMask: 0, clear: {}}}}}", c.clear));
+    EXPECT_EQ(through({700, 360}), c.hides ? "" : "Mark@Eye ") << c.clear;
+    EXPECT_EQ(through({560, 360}), "Mark@Eye ") << c.clear;
+    const std::optional<Rect> shown = Ui::VisibleArea(mark);
+    ASSERT_TRUE(shown) << c.clear;
+    EXPECT_NEAR(shown->x, left, 1) << c.clear;
+    EXPECT_NEAR(shown->XMax(), c.hides ? 640 : right, 1) << c.clear;
+    DestroyNow(cover);
+  }
+
+  content.Instantiate("{name: Cover, Camera: {depth: 1, cullingMask: 0}}");
+  EXPECT_EQ(through({560, 360}), "");
+  EXPECT_FALSE(Ui::VisibleArea(mark));
+}
+
+// Seen through a camera and then set in the world, a canvas stays where it was seen, at the size it had there.
+TEST_F(PointerTest, ACanvasSetInTheWorldAtRunTimeStaysWhereItWasSeen) {
+  content.Instantiate("{name: Eye, tag: MainCamera, position: [1, 2, -3], rotation: [10, 20, 0], Camera: }");
+  const auto sign = content.Instantiate(
+      "{name: Sign, Canvas: {mode: OnCamera, planeDistance: 5}, /Dot: {rect: {at: TopRight, size: 100, margin: 20}, "
+      "Image: }}");
+  const Rect seen = sign->FindChild("Dot")->GetComponent<UiRect>()->ScreenArea();
+  const Vector3 position = sign->Position(), scale = sign->LocalScale();
+  const Quaternion rotation = sign->Rotation();
+  sign->GetComponent<Canvas>()->SetMode(CanvasMode::World);
+  RunFrames();
+  EXPECT_LT(Vector3::Distance(sign->Position(), position), 1e-4f);
+  EXPECT_LT(Vector3::Distance(sign->Rotation() * Vector3::Forward(), rotation * Vector3::Forward()), 1e-4f);
+  EXPECT_LT(Vector3::Distance(sign->Rotation() * Vector3::Up(), rotation * Vector3::Up()), 1e-4f);
+  EXPECT_EQ(sign->LocalScale(), scale);
+  const Rect now = sign->FindChild("Dot")->GetComponent<UiRect>()->ScreenArea();
+  EXPECT_LT(Vector2::Distance(now.Min(), seen.Min()), 0.5f);
+  EXPECT_LT(Vector2::Distance(now.Max(), seen.Max()), 0.5f);
+  EXPECT_THAT(HitsAt(seen.Center()), ::testing::StartsWith("Dot"));
+}
+
 // What the game reckons of a canvas in the world on the screen goes through the camera that shows it there, as a press
 // does: the close-up while it has the mark in view, the main camera once the close-up looks away.
 TEST_F(PointerTest, ACanvasInTheWorldIsPlacedOnTheScreenThroughTheCameraThatShowsIt) {
@@ -227,8 +305,10 @@ TEST_F(PointerTest, ACanvasInTheWorldIsPlacedOnTheScreenThroughTheCameraThatShow
     EXPECT_TRUE(near(area.Min(), shows->WorldToScreenPoint({-0.5f, -0.5f, 2}).XY())) << at.x;
     EXPECT_TRUE(near(area.Max(), shows->WorldToScreenPoint({0.5f, 0.5f, 2}).XY())) << at.x;
     EXPECT_TRUE(near(canvas->WorldToScreen({0, 0, 2}), shows->WorldToScreenPoint({0, 0, 2}).XY())) << at.x;
-    EXPECT_EQ(Ui::VisibleArea(mark), area.Intersection(shows->PixelRect())) << at.x;
-    EXPECT_THAT(HitsAt(area.Center()), ::testing::StartsWith("Mark")) << at.x;
+    // Looking away, the close-up still clears the right half of the screen, which hides that half of the mark.
+    const Rect visible = area.Intersection(at.x == 0 ? shows->PixelRect() : Rect(0, 0, 640, 720));
+    EXPECT_EQ(Ui::VisibleArea(mark), visible) << at.x;
+    EXPECT_THAT(HitsAt(visible.Center()), ::testing::StartsWith("Mark")) << at.x;
   }
 }
 

@@ -67,6 +67,28 @@ TEST(SingletonRegistry, KeepsTheFirstInstanceUntilThatOneLeaves) {
   EXPECT_FALSE(SingletonRegistry::Lookup<NodeController>());
 }
 
+// A scene that replaces another in one frame brings its own instance while the old one waits to be destroyed.
+struct Single : Component {
+  void OnDestroy() override { SingletonRegistry::UnRegister(this); }
+};
+
+TEST(SingletonRegistry, AnInstanceOnItsWayOutMakesWayForANewOne) {
+  for (const bool withParent : {false, true}) {
+    const auto place = SceneObject::Create("Place");
+    const auto old = Spawn<Single>("Old", place);
+    SingletonRegistry::Register(old.Get());
+    Destroy(withParent ? place : old->Object());
+    const auto fresh = Spawn<Single>();
+    EXPECT_NO_THROW(SingletonRegistry::Register(fresh.Get())) << withParent;
+    RunFrames();
+    ASSERT_FALSE(old) << withParent;
+    EXPECT_TRUE(SingletonRegistry::Lookup<Single>() == fresh) << withParent;
+    DestroyNow(fresh->Object());
+    DestroyNow(place);
+    EXPECT_FALSE(SingletonRegistry::Lookup<Single>()) << withParent;
+  }
+}
+
 TEST(ServiceContainer, CleansEachServiceUpOnce) {
   struct Service : ServiceManager {
     void Cleanup() override { ++cleanups; }
