@@ -373,14 +373,6 @@ Promise<> RenderDisplayItem::ShowAvatar(Ref<PlxAvatar> avatar, Accents accents) 
   if (!model) co_return;
   model->SetLocalEulerAngles(kPetTurn);
   model->SetLocalPosition(Vector3::Zero());
-  // Fitted by what the pet measures, and drawn as large as the panel draws its furniture, as a pet that tries a
-  // garment on is: a pet stands taller than the box of its life stage, and one pet of a shop was a quarter the
-  // height of the next.
-  if (holder && rectT) {
-    const float fits =
-        UIHelperMethods::GetScalingFactor(rectT, InUnitsOf(holder, UIHelperMethods::Get3dObjectBounds(model)));
-    model->SetLocalScale(model->LocalScale() * std::min(1.0f, fits) * itemScale);
-  }
   if (const auto agent = model->GetComponent<NavAgent>()) agent->SetEnabled(false);
   if (const auto body = model->GetComponent<RigidBody>()) body->SetKinematic(true);
   model->SetActive(true);
