@@ -22,6 +22,7 @@
 #include "protocol/messages/queries/quests/PlxGetQuestItemsSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInstanceDataSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleInstanceInfoSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
@@ -811,7 +812,27 @@ TEST_F(MatchTest, OneWhoComesBackToAGroupGameThatTheOtherLeftMeetsItAlone) {
   EXPECT_EQ(OfKind(back.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);
 }
 
-// A shared quest without a game is met together: what each has done counts for all, the one who left too.
+/// The progress that the player reads of the instance's goal of that expression, -1 when it has none.
+int64_t ProgressRead(ScriptedPlayer& player, PlxOID instance, PlxOID quest, const char* expression) {
+  const std::function<int64_t(const Ref<PlxRuleProperty>&)> find = [&](const Ref<PlxRuleProperty>& node) -> int64_t {
+    if (!node) return -1;
+    if (node->properties.Get(PlxRuleProperty::EXPRESSION) == expression)
+      return std::stoll(std::string(node->properties.Get(PlxRuleProperty::CURRENT_COUNT).View()));
+    for (const auto& [key, children] : node->childrenGroup) {
+      for (const auto& child : children) {
+        if (const int64_t found = find(child); found >= 0) return found;
+      }
+    }
+    return -1;
+  };
+  return find(
+      player
+          .Call<PlxGetRuleInstanceInfoSvc>(instance, quest, PlxOID(), true, player.Id(), List<String>{expression}, 999)
+          ->property);
+}
+
+// A shared quest without a game is met together: what each has done counts for all, the one who left too, and each
+// reads that sum as the instance's progress.
 TEST_F(MatchTest, AGroupQuestCompletesForThoseStillInWhenTheirEventsTogetherMeetItsGoal) {
   race = IdOf(sandbox, "quests", "Pond Pops");
   const PlxOID instance = Join(ada);
@@ -822,8 +843,11 @@ TEST_F(MatchTest, AGroupQuestCompletesForThoseStillInWhenTheirEventsTogetherMeet
   for (ScriptedPlayer* player : {&ada, &ben}) player->TakePushes<PlxNotificationNotify>();
 
   for (int pop = 0; pop < 2; ++pop) Event(ben, instance, "Do.Pop");
+  EXPECT_EQ(ProgressRead(ada, instance, race, "Do.Pop"), 2);
+  EXPECT_EQ(ProgressRead(ben, instance, race, "Do.Pop"), 2);
   ben.Call<PlxAbandonQuestSvc>(instance, race, PlxOID(), false);
   for (int pop = 0; pop < 2; ++pop) Event(ada, instance, "Do.Pop");
+  EXPECT_EQ(ProgressRead(ada, instance, race, "Do.Pop"), 4);
   EXPECT_TRUE(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).IsEmpty());
   Event(ada, instance, "Do.Pop");
   EXPECT_EQ(OfKind(ada.TakePushes<PlxNotificationNotify>(), Kinds::QUEST_COMPLETED).Count(), 1);

@@ -79,18 +79,21 @@ void Complete(Sandbox& sandbox, Attempt& attempt) {
   sandbox.Push(record.playerId, push);
 }
 
+/// What each of a match's players has done towards a goal, those who left too.
+int64_t Together(Sandbox& sandbox, const Match& match, const Goal& goal) {
+  int64_t sum = 0;
+  for (const PlxOID player : match.everyone) {
+    const Journal& journal = sandbox.Saved().Of<Journal>(player);
+    if (const auto attempt = journal.Find(match.instance)) sum += journal.Progress(*attempt, goal);
+  }
+  return sum;
+}
+
 /// A quest that players share without a game of its own has goals that they meet together: what each of them has
 /// done, those who left too, counts for all. Those still in it complete it at once, and each is ranked by their share.
 void CheckSharedGoals(Sandbox& sandbox, Match& match, const List<Goal>& goals) {
   const auto attemptOf = [&](PlxOID player) { return sandbox.Saved().Of<Journal>(player).Find(match.instance); };
-  const auto together = [&](const Goal& goal) {
-    int64_t sum = 0;
-    for (const PlxOID player : match.everyone) {
-      if (const auto attempt = attemptOf(player)) sum += sandbox.Saved().Of<Journal>(player).Progress(*attempt, goal);
-    }
-    return sum;
-  };
-  if (!goals.All([&](const Goal& goal) { return together(goal) >= goal.count; })) return;
+  if (!goals.All([&](const Goal& goal) { return Together(sandbox, match, goal) >= goal.count; })) return;
   for (const PlxOID player : match.players) {
     const auto attempt = attemptOf(player);
     if (!attempt || attempt->State() != QuestState::STARTED) continue;
@@ -103,6 +106,11 @@ void CheckSharedGoals(Sandbox& sandbox, Match& match, const List<Goal>& goals) {
 }
 
 }  // namespace
+
+int64_t GoalProgress(Sandbox& sandbox, const Attempt& attempt, const Goal& goal) {
+  if (const auto match = MatchOf(sandbox, attempt.record->oid)) return Together(sandbox, *match, goal);
+  return sandbox.Saved().Of<Journal>(attempt.record->playerId).Progress(attempt, goal);
+}
 
 void CollectInto(Sandbox& sandbox, PlxOID player, Attempt& attempt, PlxOID item, int count) {
   const auto object = attempt.ObjectOf(sandbox, item);

@@ -57,6 +57,9 @@ Ref<Attempt> Begin(Call& call, const QuestType& quest);
 Granted Redeem(Sandbox& sandbox, PlxOID player, Attempt& attempt);
 /// Refuses the call when the world no longer has the quest.
 Ref<QuestType> TypeOf(Sandbox& sandbox, const Attempt& attempt);
+/// How far the instance has come towards the goal: for one that players share, what all of them have done together,
+/// by which it completes.
+int64_t GoalProgress(Sandbox& sandbox, const Attempt& attempt, const Goal& goal);
 /// Completes a started quest whose goals are all met, and tells the player.
 void CheckGoals(Sandbox& sandbox, Attempt& attempt);
 /// Adds to a count that the client chose the step of, without overflowing.

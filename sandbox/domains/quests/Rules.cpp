@@ -1,5 +1,7 @@
 #include "sandbox/domains/quests/Rules.h"
 
+#include <functional>
+
 #include "core/text/Text.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
@@ -61,7 +63,7 @@ Tree AwardNode(Catalogue& catalogue, const Award& award) {
                         {Key::TEMPLATE_EXRESSION, expression}});
 }
 
-Tree GoalNode(const Goal& goal, int progress) {
+Tree GoalNode(const Goal& goal, int64_t progress) {
   const Tree rule = Node("Rule", {{Key::EXPRESSION, goal.expression},
                                   {Key::IDS, ListOf(goal.object)},
                                   {Key::OPERATOR, ">="},
@@ -123,13 +125,14 @@ List<Tree> GatheringMaps(const QuestType& quest, const List<String>& expressions
   return {map};
 }
 
+using Progress = std::function<int64_t(const Goal&)>;
+
 /// Without an attempt, nothing has been reached.
 Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& journal, const Ref<Attempt>& attempt,
-               const List<String>& expressions) {
+               const List<String>& expressions, const Progress& progress) {
   auto rules = List<Tree>::Create();
   for (const Goal& goal : GoalsOf(catalogue, quest)) {
-    if (IsAskedFor(goal.expression, expressions))
-      rules.Add(GoalNode(goal, attempt ? journal.Progress(*attempt, goal) : 0));
+    if (IsAskedFor(goal.expression, expressions)) rules.Add(GoalNode(goal, attempt ? progress(goal) : 0));
   }
   List<Tree> maps = EventMaps(catalogue, quest.eventAwards);
   maps.Add(MapNode(catalogue, kCompletionOrder, rules, quest.awards));
@@ -163,7 +166,9 @@ Tree QuestTree(Catalogue& catalogue, const QuestType& quest, const Journal& jour
 Tree TreeOf(Call& call, PlxOID templateId, const Ref<Attempt>& attempt, const List<String>& expressions) {
   Catalogue& catalogue = call.GetCatalogue();
   if (const auto quest = catalogue.Find(kQuests, templateId)) {
-    const Tree tree = QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions);
+    // The goals of an instance that players share tell what they have done together, as they meet them together.
+    const Tree tree = QuestTree(catalogue, *quest, call.My<Journal>(), attempt, expressions,
+                                [&](const Goal& goal) { return GoalProgress(call.sandbox, *attempt, goal); });
     if (attempt) AddScoreLevels(call, *quest, *attempt, expressions, tree);
     return tree;
   }
@@ -284,7 +289,7 @@ const Handler<PlxGetRuleCountListSvc> kGetCounts([](Call& call, auto& request, a
 
 Ref<PlxQuest> DescribeQuest(Catalogue& catalogue, const Ref<QuestType>& quest, const Journal& journal) {
   const Ref<PlxQuest> described = Clone<PlxQuest>(quest);
-  described->ruleProperty = QuestTree(catalogue, *quest, journal, nullptr, {});
+  described->ruleProperty = QuestTree(catalogue, *quest, journal, nullptr, {}, nullptr);
   described->childrenIds = ChildrenOf(catalogue, quest->oid).Select([](const auto& step) { return step->oid; });
   described->locked = journal.IsLocked(*quest);
   return described;

@@ -14,6 +14,7 @@
 #include "protocol/messages/commands/quests/PlxAbandonQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAcceptQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxAddQuestItemSvc.h"
+#include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
@@ -165,6 +166,90 @@ TEST_F(Quests, AStartAnsweredAfterThePushThatFinishedTheQuestDoesNotStartItAgain
   EXPECT_EQ(Coins(server, "ada"), 125);
 }
 
+using Kinds = PlxNotificationTypes;
+using State = QuestController::State;
+
+// A quest that finished while nobody listened, as one called off while the player was elsewhere, comes back finished
+// in the next list, and the push that told its end waits for the controller that takes it up. That controller tells
+// the end once, as it starts, and closes the instance once.
+TEST_F(Quests, AQuestTakenUpFinishedTellsItsEndOnceThoughThePushOfItWaited) {
+  const auto list = Build("Picking");
+  const Weak<QuestController> before = list->FindInChildren<QuestController>();
+  const auto record = before->GetPlayerQuest();
+  DestroyNow(before->Object());
+  for (const auto [state, kind] :
+       {std::pair{State::COMPLETED, Kinds::QUEST_COMPLETED}, std::pair{State::FAILED, Kinds::QUEST_FAILED},
+        std::pair{State::ABORTED, Kinds::QUEST_ABORTED}}) {
+    SCOPED_TRACE(Kinds::NameOf(kind));
+    Change([&] {
+      server.Saved().Of<sandbox::Journal>(ada->oid).Find(record->oid)->SetState(state);
+      const auto push = sandbox::Notification(kind, ada->oid);
+      push->Body()->objectID = push->Body()->sendingObjectID = record->oid;
+      push->Body()->objectID2 = record->questID;
+      server.Push(ada->oid, push);
+    });
+    record->questState = static_cast<int>(state);
+    const int closes = server.CallCount(ServiceClass::UserServer, PlxCloseQuestSvc::kType);
+    int ends = 0;
+    const auto again = Await(QuestController::Instantiate(SceneObject::Create("Again"), record, list, true, true)
+                                 .Then(kNoOwner, [&](const Weak<QuestController>& made) {
+                                   made->OnQuestCompleted.Add(kNoOwner, [&] { ++ends; });
+                                   return made;
+                                 }));
+    driver.WaitUntil([&] { return again->IsClosed(); }, "the close");
+    driver.Advance(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxCloseQuestSvc::kType), closes + 1);
+    DestroyNow(again->Object());
+  }
+}
+
+// What pushes of the instance's end or start do, in turn on one controller, by the state that the instance is in: a
+// completion that it has is not told again, nor an end that the controller has told already, while another end, or
+// one that the service wrote as abandoning does, is told; a start comes only before the end, late or kept.
+TEST_F(Quests, PushesOfAnEndOrAStartChangeOnlyWhatTheyMay) {
+  const auto list = Build("Picking");
+  const Weak<QuestController> before = list->FindInChildren<QuestController>();
+  const auto record = before->GetPlayerQuest();
+  DestroyNow(before->Object());
+  const auto quest = Await(QuestController::Instantiate(SceneObject::Create("Watched"), record, list, false, false));
+  driver.Advance(0.1f);
+  int ends = 0, starts = 0;
+  quest->OnQuestCompleted.Add(kNoOwner, [&] { ++ends; });
+  quest->OnQuestStarted.Add(kNoOwner, [&] { ++starts; });
+
+  struct Case {
+    State state;
+    int kind;
+    State after;
+    int ends, starts;
+  };
+  for (const Case& each : {
+           Case{State::ACCEPTED, Kinds::QUEST_STARTED, State::STARTED, 0, 1},
+           Case{State::COMPLETED, Kinds::QUEST_COMPLETED, State::COMPLETED, 0, 0},
+           Case{State::COMPLETED, Kinds::QUEST_STARTED, State::COMPLETED, 0, 0},
+           Case{State::COMPLETED, Kinds::QUEST_FAILED, State::FAILED, 1, 0},
+           Case{State::FAILED, Kinds::QUEST_FAILED, State::FAILED, 0, 0},
+           Case{State::FAILED, Kinds::QUEST_ABORTED, State::ABORTED, 1, 0},
+           Case{State::ABORTED, Kinds::QUEST_STARTED, State::ABORTED, 0, 0},
+           Case{State::FAILED, Kinds::QUEST_FAILED, State::FAILED, 1, 0},
+           Case{State::CLOSED, Kinds::QUEST_FAILED, State::CLOSED, 0, 0},
+           Case{State::CLOSED_FAIL, Kinds::QUEST_STARTED, State::CLOSED_FAIL, 0, 0},
+       }) {
+    SCOPED_TRACE(fmt::format("{} in {}", Kinds::NameOf(each.kind), static_cast<int>(each.state)));
+    record->questState = static_cast<int>(each.state);
+    quest->UnSpawnItems();
+    ends = starts = 0;
+    const auto push = sandbox::Notification(each.kind, ada->oid);
+    push->Body()->objectID = push->Body()->sendingObjectID = record->oid;
+    NotificationService<Ref<PlxClientNotify>>::Notify(PlxNotificationNotify::ChannelOf(record->oid), push);
+    driver.Advance(0.1f);
+    EXPECT_EQ(quest->GetQuestStatus(), each.after);
+    EXPECT_EQ(ends, each.ends);
+    EXPECT_EQ(starts, each.starts);
+  }
+}
+
 TEST_F(Quests, AFailedPaymentIsNotPaid) {
   const auto quest = Take("Picking");
   bool paid = false;
@@ -304,8 +389,6 @@ TEST_F(Quests, AGamePaysForItsPlaysThenForTokens) {
   EXPECT_EQ(stat("Game.Play"), 1);
   EXPECT_EQ(stat("Game.TopScore"), 259);
 }
-
-using Kinds = PlxNotificationTypes;
 
 class SharedQuests : public Quests {
  protected:

@@ -266,12 +266,14 @@ TEST_F(LookingForGroup, AJoinedPlayerWaitsPlaysWithTheHudAndIsPaidAfterTheReveal
 }
 
 // A game under way that a list finds again, as the new client of a player whose device went does, is bound to details
-// before its controller has taken it up and counted her among its players: they start play once it has, and once.
+// before its controller has taken it up and counted her among its players: they start play once it has, and once, and
+// its HUD counts from what was done before.
 TEST_F(LookingForGroup, DetailsBoundToAGameFoundAgainUnderWayPlayOnWithOneHud) {
   const auto offer = Meet("Otto");
   sandbox::ScriptedPlayer ben(server);
   const PlxOID instance = JoinWithBen(offer, ben);
   driver.WaitUntil([&] { return Quest()->IsStarted(); }, "the start");
+  Hop(ben, instance, IdOf(server, "quests", "Hoop Hop"));
 
   // The character again, with a list of its own that finds the game.
   const auto details = Meet("Otto")->GetComponent<CountingGroupGame>();
@@ -285,11 +287,11 @@ TEST_F(LookingForGroup, DetailsBoundToAGameFoundAgainUnderWayPlayOnWithOneHud) {
   driver.Advance(1);
   EXPECT_EQ(FindAllInScene<CountingGroupGameUI>(Inactive::Include).size(), 2u);
 
-  // Her hop counts with Ben's.
+  // Ben's hop, made before, counts with hers.
+  driver.WaitUntil([&] { return hud->Goal() == 2 && hud->Count() == 1; }, "Ben's hop");
   hud->Send();
-  driver.WaitUntil([&] { return hud->Count() == 1; }, "her hop");
-  Hop(ben, instance, IdOf(server, "quests", "Hoop Hop"));
   driver.WaitUntil([&] { return found->IsCompleted(); }, "the completion");
+  driver.WaitUntil([&] { return hud->Count() == 2; }, "both hops");
 }
 
 // Leaving by the HUD's button takes the player out of the game under way: the HUD goes, the offer shows again and

@@ -139,10 +139,16 @@ void QuestController::TakeUpInstance() {
   } else if (IsAccepted()) {
     StartQuest();
   } else if (isFinished && redeemOnCompletion) {
-    OnQuestCompleted.Raise(playerQuest);
+    TellEnd();
   } else if (IsStarted() && CanSpawn()) {
     SpawnItems();
   }
+}
+
+void QuestController::TellEnd() {
+  endToldFor = playerQuest->oid;
+  endTold = GetQuestStatus();
+  OnQuestCompleted.Raise(playerQuest);
 }
 
 void QuestController::CountSelfAmongJoined() {

@@ -241,6 +241,8 @@ class QuestController : public BaseController, public Instance {
   void SubscibeToNotifications();
   void SubscribeToCompletion();
   void TakeUpInstance();
+  /// Raises OnQuestCompleted for the instance's end, and remembers that it was told.
+  void TellEnd();
   void CountSelfAmongJoined();
   Promise<> AskJoinedPlayers();
   void AnnounceStart();
@@ -277,6 +279,9 @@ class QuestController : public BaseController, public Instance {
   /// The instance that this controller has seen begin, by the start's answer or its notice. One bound when it was
   /// begun already has not: the game that it begins is loaded by whoever accepts it.
   PlxOID startTakenUpFor;
+  /// The end of an instance that OnQuestCompleted has told.
+  PlxOID endToldFor;
+  State endTold = State::NOT_AN_INSTANCE;
   bool useCaching = true;
   bool questItemCacheLoaded = false;
   /// The whole list of an instance's items while it is on its way, which whoever asks meanwhile waits for too.

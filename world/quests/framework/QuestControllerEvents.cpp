@@ -188,7 +188,7 @@ void QuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {
   if (!playerQuest || (notice->objectID != playerQuest->oid && notice->sendingObjectID != playerQuest->oid)) return;
 
   if (IsOfKind(notice, Kinds::QUEST_COMPLETED)) {
-    if (!IsCompleted()) OnFinishedNotice(State::COMPLETED);
+    OnFinishedNotice(State::COMPLETED);
   } else if (IsOfKind(notice, Kinds::QUEST_FAILED)) {
     OnFinishedNotice(State::FAILED);
   } else if (IsOfKind(notice, Kinds::QUEST_ABORTED)) {
@@ -216,9 +216,12 @@ void QuestController::HandleNotificationNotify(Ref<PlxClientNotify> push) {
 }
 
 void QuestController::OnFinishedNotice(State outcome) {
-  if (IsClosed()) return;
+  if (IsClosed() || (outcome == State::COMPLETED && IsCompleted())) return;
+  // A push of the end that this controller has told already, as one kept for the controller that takes up an instance
+  // found failed or aborted, tells nothing new. An end that the service wrote, as on abandoning, is told by its push.
+  if (endToldFor == playerQuest->oid && endTold == outcome) return;
   SetState(outcome);
-  OnQuestCompleted.Raise(playerQuest);
+  TellEnd();
 }
 
 void QuestController::OnAwardOffered(const Notice& notice) {
@@ -248,7 +251,9 @@ Promise<> QuestController::FetchOfferedItem(Notice notice) {
 }
 
 void QuestController::OnStartedNotice(const Notice& notice) {
-  if (IsStarted() || (notice->pid == GetSession()->Player()->oid && IsMultiplayer() && canPlay)) return;
+  // A start told after the end, as one that comes late or was kept for a controller that took the instance up
+  // finished, does not take the finished instance back to started.
+  if (IsStarted() || IsOver() || (notice->pid == GetSession()->Player()->oid && IsMultiplayer() && canPlay)) return;
   SetState(State::STARTED);
   startTakenUpFor = playerQuest->oid;
   canPlay = true;

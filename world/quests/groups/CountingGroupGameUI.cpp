@@ -1,5 +1,7 @@
 #include "world/quests/groups/CountingGroupGameUI.h"
 
+#include <utility>
+
 #include "client/session/rules/RuledObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
@@ -28,14 +30,33 @@ void CountingGroupGameUI::Initialize(const Weak<QuestController>& quest, bool) {
   Redraw();
   if (!controller) return;
   controller->OnQuestEventCollected.Add(this, &Self::OnEvent);
+  ReadProgress();
+}
+
+// The count is the server's: the events that others sent before this HUD was bound, as while its player was away, are
+// in it, and an event heard is read anew rather than added, since the answer to a reading may already hold one whose
+// push is told after it.
+Promise<> CountingGroupGameUI::ReadProgress() {
+  if (std::exchange(reading, true)) {
+    readAgain = true;
+    co_return;
+  }
   const Weak<CountingGroupGameUI> self = this;
-  controller->GetQuestRuledObjects({eventId}, true, kCompletionRule)
-      .Then(this, [this, self](const List<Ref<RuledObject>>& objectives) {
-        if (!self) return;
-        const auto objective = objectives.Find([&](const auto& each) { return each->expression == eventId; });
-        goal = objective ? static_cast<int>(objective->totalAmount) : 0;
-        Redraw();
-      });
+  do {
+    readAgain = false;
+    const Weak<QuestController> quest = controller;
+    if (!quest) break;
+    const auto read = quest->GetPlayerQuest() ? quest->GetPlayerQuestRuledObjects({eventId}, kCompletionRule)
+                                              : quest->GetQuestRuledObjects({eventId}, true, kCompletionRule);
+    const bool answered = co_await read.Succeeds();
+    if (!self) co_return;
+    if (!answered || quest != controller) continue;
+    const auto objective = read.Value().Find([&](const auto& each) { return each->expression == eventId; });
+    goal = objective ? static_cast<int>(objective->totalAmount) : 0;
+    count = objective ? static_cast<int>(objective->currentAmount) : 0;
+    Redraw();
+  } while (readAgain);
+  reading = false;
 }
 
 void CountingGroupGameUI::Send() {
@@ -53,8 +74,7 @@ void CountingGroupGameUI::Send() {
 
 void CountingGroupGameUI::OnEvent(QuestController::Notice notice) {
   if (!controller || !notice || notice->objectID2 != controller->GetQuest()->oid) return;
-  count += static_cast<int>(notice->quantity);
-  Redraw();
+  ReadProgress();
 }
 
 void CountingGroupGameUI::Redraw() {

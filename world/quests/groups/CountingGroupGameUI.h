@@ -10,7 +10,8 @@ class Button;
 class Label;
 
 /// The HUD of a group game whose players' events count together: its button sends the game's event, and its counter
-/// shows what all of them have sent against the quest's goal. Its close button leaves the game.
+/// shows what all of them have sent against the quest's goal, as the instance's progress tells it, so that a player who
+/// comes back to a game under way sees what was done meanwhile. Its close button leaves the game.
 class CountingGroupGameUI : public OkCancelUIScript, public IQuestView {
  public:
   static void Describe(Type<CountingGroupGameUI>& type);
@@ -27,6 +28,8 @@ class CountingGroupGameUI : public OkCancelUIScript, public IQuestView {
 
  private:
   void OnEvent(QuestController::Notice notice);
+  /// Reads the count and the goal, once more after the answer when an event was heard meanwhile.
+  Promise<> ReadProgress();
   void Redraw();
 
   String eventId;
@@ -36,6 +39,8 @@ class CountingGroupGameUI : public OkCancelUIScript, public IQuestView {
   int count = 0;
   int goal = 0;
   bool sending = false;
+  bool reading = false;
+  bool readAgain = false;
 };
 
 }  // namespace pelluna
