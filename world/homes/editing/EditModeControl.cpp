@@ -59,8 +59,7 @@ void EditModeControl::OnMapModeDisplay() {
   roomEditControl->SetActive(!onMap);
   mapEditControl->SetActive(onMap);
   textControl->SetText(onMap ? "Add Room" : "Edit");
-  // The map's word is longer, and smaller than "Edit", but no smaller than a child reads easily.
-  textControl->SetSize(onMap ? Label::kReadableSize : 24);
+  textControl->SetSize(onMap ? 14 : 24);
   tooltipControl->isPushed = onMap;
   if (onMap && EditMode()) MessageOnMaxSizeReached();
 }
