@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutItem.h"
 #include "tests/engine/ui/UiTest.h"
@@ -148,9 +149,28 @@ TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
   while (story.size() < 1200) story += "Once upon a time. ";
   const Weak<Label> text = Find("Body")->FindInChildren<Label>();
   text->SetText(story);
+  RunFrames();
   EXPECT_LE(AreaOf("Banner").YMax(), 720);
   EXPECT_GT(AreaOf("OK").y, AreaOf("Panel").y);
-  EXPECT_LE(text->TextArea().height, AreaOf("Body").height + 1);
+
+  // Nothing of it is cut: it keeps its size and scrolls within the body, and its end can be brought into view.
+  EXPECT_FALSE(text->Arranged().truncated);
+  EXPECT_EQ(text->Arranged().size, 32);
+  const Rect view = AreaOf("Viewport");
+  EXPECT_GT(text->TextArea().height, view.height);
+  EXPECT_LE(view.YMax(), AreaOf("Body").YMax() + 1);
+  EXPECT_TRUE(Find("Bar")->IsActive());
+  Get<ScrollView>("Scroll")->SetVerticalPosition(0);
+  const float bottom = AreaOf("Text").y + text->Arranged().lines.back().area.y - text->GetRect().Area().y;
+  EXPECT_GE(bottom, view.y - 1);
+  EXPECT_LE(bottom, view.YMax());
+}
+
+TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
+  Show(R"(/Dialog: {from: Kit/Dialog, text: "Would you like a snack?", /Panel/Buttons/OK: {from: Kit/Button}})");
+  RunFrames();
+  EXPECT_FALSE(Find("Bar")->IsActive());
+  EXPECT_NEAR(AreaOf("Viewport").height, Get<Label>("Text")->TextArea().height, 8);
 }
 
 TEST_F(LayoutTest, AGridReflowsWhenItsWidthChanges) {
