@@ -32,6 +32,8 @@ class UiComponent : public Component {
   /// The room that the component's content needs, if it has any.
   virtual std::optional<float> ContentWidth() const { return std::nullopt; }
   virtual std::optional<float> ContentHeight(float width) const { return std::nullopt; }
+  /// The least room along an axis that the content can be given without spilling out, if it has such a least.
+  virtual std::optional<float> LeastLength(int axis) const { return std::nullopt; }
   /// The two steps of laying out an object, which come after those of its parent.
   virtual void FitSelf() {}
   virtual void ArrangeChildren() {}

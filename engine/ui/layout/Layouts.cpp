@@ -138,6 +138,17 @@ float Layouts::PreferredHeight(const UiRect& rect, float width) {
   return Preferred(rect, 1, [&] { return ContentHeight(rect, width); });
 }
 
+float Layouts::LeastLength(const UiRect& rect, int axis) {
+  const auto* item = PartOf<LayoutItem>(rect);
+  float least = item ? item->MinSize()[axis] : 0.0f;
+  if (IsRigid(rect, axis)) {
+    const float own = axis == 0 ? PreferredWidth(rect) : PreferredHeight(rect, rect.Area().width);
+    return std::max(least, own);
+  }
+  for (const Ref<UiComponent>& part : rect.Parts()) least = std::max(least, part->LeastLength(axis).value_or(0));
+  return least;
+}
+
 bool Layouts::IsRigid(const UiRect& rect, int axis) {
   const auto* item = PartOf<LayoutItem>(rect);
   const auto* fitter = PartOf<SizeFitter>(rect);

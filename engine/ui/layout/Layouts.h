@@ -24,6 +24,10 @@ class Layouts {
   /// The room that its text, picture or arranged children need.
   static float ContentWidth(const UiRect& rect);
   static float ContentHeight(const UiRect& rect, float width);
+  /// The least that a layout may shrink the object to along an axis: the minimum of its LayoutItem, and for a layout of
+  /// its own the room that those of its children which cannot shrink take, so that they never spill over its
+  /// neighbours.
+  static float LeastLength(const UiRect& rect, int axis);
   /// Whether the object has a size of its own on the axis, which a layout neither stretches nor shrinks.
   static bool IsRigid(const UiRect& rect, int axis);
   /// Whether its parent's layout places it.

@@ -69,7 +69,9 @@ LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<Ui
   Sizes shares;
   for (size_t i = 0; i < items.size(); ++i) {
     const UiRect& item = *items[i];
-    shares.push_back(spare >= 0 ? GrowthOf(item) : Layouts::IsRigid(item, axis) ? 0 : sizes[i] - MinSizeOf(item, axis));
+    // A child shrinks no further than its own rigid children allow, or they would spill over its neighbours.
+    const float give = Layouts::IsRigid(item, axis) ? 0 : std::max(sizes[i] - Layouts::LeastLength(item, axis), 0.0f);
+    shares.push_back(spare >= 0 ? GrowthOf(item) : give);
   }
   const float total = Sum(shares);
   if (total <= 0) return sizes;
@@ -86,6 +88,23 @@ std::optional<float> LineLayout::ContentHeight(float width) const {
   const std::vector<UiRect*> items = Items();
   const Sizes widths = FitInto(width - Padding().Total().x, 0, items, PreferredWidths(items));
   return Extent(items, PreferredHeights(items, widths), 1) + Padding().Total().y;
+}
+
+std::optional<float> LineLayout::LeastLength(int axis) const {
+  const std::vector<UiRect*> items = Items();
+  if (items.empty()) return std::nullopt;
+  const Sizes preferred = PreferredWidths(items);
+  float least = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const float length = Layouts::LeastLength(*items[i], axis);
+    least = axis == lineAxis ? least + length : std::max(least, length);
+    // The gaps stay where the children that take them do.
+    if (axis == lineAxis && i + 1 < items.size()) {
+      const float size = lineAxis == 0 ? preferred[i] : Layouts::PreferredHeight(*items[i], preferred[i]);
+      least += GapAfter(*items[i], size);
+    }
+  }
+  return least + Padding().Total()[axis];
 }
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {

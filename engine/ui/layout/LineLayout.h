@@ -15,6 +15,7 @@ class LineLayout : public Layout {
 
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
+  std::optional<float> LeastLength(int axis) const override;
 
  protected:
   LineLayout(int lineAxis, Alignment alignment) : Layout(alignment), lineAxis(lineAxis) {}

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -59,7 +60,7 @@ void ArcadeUIGameInfoPanel::SetData(const ArcadeListItem& arcadeItem) {
   tokenBlocked = arcadeItem.Settings().tokenBlocked == 1;
   const auto list = Object()->AddComponent<ArcadeBuildingGameListController>();
   list->OnGameDataLoaded.Add(this, &ArcadeUIGameInfoPanel::OnGameDataLoaded);
-  list->SetCollectionParent(buttons);
+  list->SetCollectionParent(buttons->Content()->Object());
   list->SetBuilding(building);
 
   description->SetText(arcadeItem.Settings().description);

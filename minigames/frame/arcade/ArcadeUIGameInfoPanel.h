@@ -10,6 +10,7 @@ class ArcadeListItem;
 class GameStartUpData;
 class Label;
 class RawPicture;
+class ScrollView;
 
 /// Tells about one game, and starts it.
 class ArcadeUIGameInfoPanel : public OkCancelUIScript, public IDestination {
@@ -38,8 +39,8 @@ class ArcadeUIGameInfoPanel : public OkCancelUIScript, public IDestination {
   Weak<Label> description;
   Weak<Label> instructionsDetails;
   Weak<Label> playsLeft;
-  /// Where the play buttons go.
-  Weak<SceneObject> buttons;
+  /// Holds the play buttons in its content.
+  Weak<ScrollView> buttons;
   Weak<SceneObject> gameOfTheDay;
   Weak<Label> gotdAmount;
 

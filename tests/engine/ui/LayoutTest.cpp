@@ -143,6 +143,33 @@ TEST_F(LayoutTest, ALongerTextPushesItsWayUpThroughNestedLayouts) {
   EXPECT_EQ(AreaOf("Sheet").height, 10 + 48 + 5 + 50 + 10);
 }
 
+// A row of buttons inside a row, as a game's ways to play are, keeps its buttons whole when the outer row is short of
+// room, also when one of them is switched on later: what can shrink gives way, and with nothing left to give the row
+// runs over rather than piling the buttons on one another.
+TEST_F(LayoutTest, ANestedRowIsNeverShrunkBelowItsFixedChildren) {
+  for (const float width : {600.0f, 300.0f}) {
+    Show(fmt::format(R"(
+/Outer:
+  rect: {{size: [{}, 100]}}
+  RowLayout: {{spacing: 20}}
+  /Pair:
+    RowLayout: {{spacing: 10, padding: [5, 0]}}
+    /A: {{rect: {{size: [200, 50]}}}}
+    /B: {{active: false, rect: {{size: [200, 50]}}}}
+  /Words: {{Label: {{text: "Words that can shrink to fit", size: 20}}}})",
+                     width));
+    Find("B")->SetActive(true);
+    const std::string label = std::to_string(width);
+    EXPECT_EQ(AreaOf("Pair").width, 5 + 200 + 10 + 200 + 5) << label;
+    EXPECT_EQ(AreaOf("A").x, AreaOf("Pair").x + 5) << label;
+    EXPECT_EQ(AreaOf("B").XMax(), AreaOf("Pair").XMax() - 5) << label;
+    EXPECT_EQ(AreaOf("A").XMax() + 10, AreaOf("B").x) << label;
+    EXPECT_EQ(AreaOf("Pair").XMax() + 20, AreaOf("Words").x) << label;
+    EXPECT_EQ(AreaOf("Words").width, std::max(width - 20 - 420, 0.0f)) << label;
+    DestroyNow(canvas);
+  }
+}
+
 TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
   Show("/Dialog: {from: Kit/Dialog, /Panel/Buttons/OK: {from: Kit/Button}}");
   std::string story;
