@@ -5,8 +5,13 @@
 #include <limits>
 #include <vector>
 
+#include "engine/scene/World.h"
+
 namespace pelluna {
 namespace {
+
+std::vector<Rect> floating;
+const bool kResets = World::AddReset([] { floating.clear(); });
 
 /// Less than this of an overlap is a rounding of edges that meet.
 constexpr float kTouch = 0.01f;
@@ -61,5 +66,11 @@ std::optional<Rect> ClearPlace::Nearest(const Rect& wanted, std::span<const Rect
   }
   return best;
 }
+
+void ClearPlace::Begin() { floating.clear(); }
+
+void ClearPlace::Take(const Rect& area) { floating.push_back(area); }
+
+std::span<const Rect> ClearPlace::Taken() { return floating; }
 
 }  // namespace pelluna

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/ClearPlace.h"
+#include "engine/ui/layout/Layouts.h"
 
 namespace pelluna {
 namespace {
@@ -40,8 +41,10 @@ void ChatBubble::Describe(Type<ChatBubble>& type) {
 }
 
 void ChatBubble::FinalizeChatMessage() {
-  Place();
+  // Placed at the size of its new line, not that of the one before, which the layout would only change before drawing.
   Object()->SetActive(true);
+  Layouts::Flush();
+  Place();
   if (currentTimerCoroutine) StopRoutine(currentTimerCoroutine);
   currentTimerCoroutine = StartRoutine(Expire());
 }
@@ -146,6 +149,16 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
   const Rect screen = parent.Area();
   if (!wanted.Overlaps(screen)) return;
   std::vector<Rect> taken = HudAreas(space);
+  // The names and signs in the world, where they were placed last: a line of speech does not hide whom it is over.
+  if (const Weak<Camera> camera = Camera::Main()) {
+    const Rect pixels = camera->PixelRect();
+    const Vector2 size = parent.Size();
+    const Vector2 scale(size.x / pixels.width, size.y / pixels.height);
+    for (const Rect& words : ClearPlace::Taken()) {
+      const Vector2 low = Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2;
+      taken.emplace_back(low, Vector2::Scale(words.Size(), scale));
+    }
+  }
   // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
   bool earlier = false;
   for (const Ref<SceneObject>& sibling : space->ChildList()) {
