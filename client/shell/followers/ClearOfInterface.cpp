@@ -103,33 +103,15 @@ Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std
                       whole ? reach.y : std::min(reach.y, 2 * seen.height));
   const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
 
-  // The ways worth trying along each axis: none, into the screen, and past either side of each area within reach.
+  // The nearest place within its reach, whole within the screen and off every area, if there is one.
   std::vector<Rect> near;
   const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
   for (const Rect& area : areas) {
     if (area.Overlaps(within)) near.push_back(Grown(area, gap));
   }
-  std::vector<float> xs{0, into.x}, ys{0, into.y};
-  for (const Rect& area : near) {
-    xs.insert(xs.end(), {area.x - label.XMax(), area.XMax() - label.x});
-    ys.insert(ys.end(), {area.y - label.YMax(), area.YMax() - label.y});
-  }
-  std::optional<Vector2> best;
-  for (const float x : xs) {
-    if (std::abs(x) > limit.x) continue;
-    for (const float y : ys) {
-      if (std::abs(y) > limit.y) continue;
-      const Vector2 way(x, y);
-      if (best && way.SqrMagnitude() >= best->SqrMagnitude()) continue;
-      const Rect moved(label.Min() + way, label.Size());
-      if (IntoRange(moved.x, moved.XMax(), inside.x, inside.XMax()) != 0 ||
-          IntoRange(moved.y, moved.YMax(), inside.y, inside.YMax()) != 0) {
-        continue;
-      }
-      if (std::none_of(near.begin(), near.end(), [&](const Rect& area) { return area.Overlaps(moved); })) best = way;
-    }
-  }
-  return best ? *best : toScreen;
+  const Rect reachable = Rect(label.Min() - limit, label.Size() + limit * 2).Intersection(inside);
+  const std::optional<Rect> place = ClearPlace::Nearest(label, near, reachable);
+  return place ? place->Min() - label.Min() : toScreen;
 }
 
 void ClearOfInterface::Start() {
@@ -178,9 +160,17 @@ void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std
   const std::optional<Rect> words = LaidOutOnScreen(camera, homeInWorld - Object()->Position());
   Vector2 target;
   if (words) {
-    std::vector<Rect> areas = interface;
-    for (const Rect& other : ClearPlace::Taken()) areas.push_back(Grown(other, kApart - gap));
-    target = Slide(*words, screen, areas, Vector2(1, 1) * reach * screen.height, gap);
+    // Only what lies within its reach can be in its way.
+    const float most = reach * screen.height;
+    const Rect within = Grown(*words, most + gap);
+    std::vector<Rect> areas;
+    for (const Rect& area : interface) {
+      if (area.Overlaps(within)) areas.push_back(area);
+    }
+    for (const Rect& other : ClearPlace::Taken()) {
+      if (other.Overlaps(within)) areas.push_back(Grown(other, kApart - gap));
+    }
+    target = Slide(*words, screen, areas, Vector2(most, most), gap);
   }
   // It takes its first place at once, and eases to each later one.
   slid = eased ? slid + (target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : target;
