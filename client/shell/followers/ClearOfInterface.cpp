@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
 
@@ -20,17 +20,20 @@ namespace {
 /// that a jump from one side of a button to the other reads as a slide.
 constexpr float kEase = 0.12f;
 
-/// Counts every frame, also one that takes no time, so that what lies over the world is looked for once in each.
-int frames = 0;
-const bool kCountsFrames = World::AddSystem(Phase::Input, "labels clear of the interface", [] { ++frames; });
+/// What a label keeps between its words and those of another, in screen pixels: a little more than the 8 that reads
+/// as apart, for the outlines round the words.
+constexpr float kApart = 10;
 
-/// Where the interface takes the pointer over the screen, in screen pixels: found once a frame for all the labels,
-/// since it is the same for each and walking every canvas for every label cost more than the rest of their frame.
-const std::vector<Rect>& InterfaceAreas() {
-  static int foundIn = -1;
-  static std::vector<Rect> areas;
-  if (std::exchange(foundIn, frames) == frames) return areas;
-  areas.clear();
+/// The labels that slide, in the order in which they came, which is the order in which they make room.
+std::vector<Weak<ClearOfInterface>>& Placing() {
+  static std::vector<Weak<ClearOfInterface>> all;
+  return all;
+}
+const bool kResets = World::AddReset([] { Placing().clear(); });
+
+/// Where the interface takes the pointer over the screen, in screen pixels: the same for every label of a frame.
+std::vector<Rect> InterfaceAreas() {
+  std::vector<Rect> areas;
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     // The labels' own canvases stand in the world and take no room over it.
     if (!canvas || canvas->Mode() == CanvasMode::World) continue;
@@ -39,6 +42,35 @@ const std::vector<Rect>& InterfaceAreas() {
   }
   return areas;
 }
+
+/// Where the words of a label show on the screen, if they are in front of the camera.
+std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 shift) {
+  const Rect text = label.TextArea();
+  std::optional<Rect> onScreen;
+  for (const Vector2 corner : {text.Min(), Vector2(text.XMax(), text.y), text.Max(), Vector2(text.x, text.YMax())}) {
+    const Vector3 point = camera.WorldToScreenPoint(label.Object()->TransformPoint({corner.x, corner.y, 0}) + shift);
+    if (point.z <= 0) return std::nullopt;
+    const Rect dot(point.XY(), {});
+    onScreen = onScreen ? onScreen->Union(dot) : dot;
+  }
+  return onScreen;
+}
+
+/// Words that stand where they are, as those on a house's front or a board that is not to slide: every label that
+/// slides keeps off them.
+void TakeStillWords(const Camera& camera, const Rect& screen) {
+  for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
+    if (!canvas || canvas->Mode() != CanvasMode::World) continue;
+    const Weak<Label> label = canvas->Object()->GetComponent<Label>();
+    if (!label || !label->IsActiveAndEnabled() || label->Text().IsEmpty()) continue;
+    if (canvas->Object()->FindInParents<ClearOfInterface>()) continue;
+    const std::optional<Rect> area = OnScreen(camera, *label, {});
+    if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
+  }
+}
+
+const bool kPlaces =
+    World::AddSystem(Phase::LateUpdate, "labels clear of the interface", &ClearOfInterface::PlaceAll, -5);
 
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
 
@@ -71,79 +103,89 @@ Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std
                       whole ? reach.y : std::min(reach.y, 2 * seen.height));
   const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
 
-  // The ways worth trying along each axis: none, into the screen, and past either side of each area within reach.
+  // The nearest place within its reach, whole within the screen and off every area, if there is one.
   std::vector<Rect> near;
   const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
   for (const Rect& area : areas) {
     if (area.Overlaps(within)) near.push_back(Grown(area, gap));
   }
-  std::vector<float> xs{0, into.x}, ys{0, into.y};
-  for (const Rect& area : near) {
-    xs.insert(xs.end(), {area.x - label.XMax(), area.XMax() - label.x});
-    ys.insert(ys.end(), {area.y - label.YMax(), area.YMax() - label.y});
-  }
-  std::optional<Vector2> best;
-  for (const float x : xs) {
-    if (std::abs(x) > limit.x) continue;
-    for (const float y : ys) {
-      if (std::abs(y) > limit.y) continue;
-      const Vector2 way(x, y);
-      if (best && way.SqrMagnitude() >= best->SqrMagnitude()) continue;
-      const Rect moved(label.Min() + way, label.Size());
-      if (IntoRange(moved.x, moved.XMax(), inside.x, inside.XMax()) != 0 ||
-          IntoRange(moved.y, moved.YMax(), inside.y, inside.YMax()) != 0) {
-        continue;
-      }
-      if (std::none_of(near.begin(), near.end(), [&](const Rect& area) { return area.Overlaps(moved); })) best = way;
-    }
-  }
-  return best ? *best : toScreen;
+  const Rect reachable = Rect(label.Min() - limit, label.Size() + limit * 2).Intersection(inside);
+  const std::optional<Rect> place = ClearPlace::Nearest(label, near, reachable);
+  return place ? place->Min() - label.Min() : toScreen;
 }
 
 void ClearOfInterface::Start() {
   home = Object()->LocalPosition();
   placed = true;
+  Placing().push_back(this);
+}
+
+void ClearOfInterface::OnEnable() {
+  if (placed) Placing().push_back(this);
 }
 
 void ClearOfInterface::OnDisable() {
+  std::erase_if(Placing(), [this](const Weak<ClearOfInterface>& each) { return !each || each.Get() == this; });
   if (!placed) return;
   Object()->SetLocalPosition(home);
   slid = {};
   eased = false;
 }
 
-std::optional<Rect> ClearOfInterface::LaidOutOnScreen() const {
+void ClearOfInterface::PlaceAll() {
+  ClearPlace::Begin();
   const Weak<Camera> camera = Camera::Main();
-  const Weak<Label> label = Object()->FindInChildren<Label>();
-  if (!camera || !label || label->Text().IsEmpty()) return std::nullopt;
-  const Rect text = label->TextArea();
-  std::optional<Rect> onScreen;
-  for (const Vector2 corner : {text.Min(), Vector2(text.XMax(), text.y), text.Max(), Vector2(text.x, text.YMax())}) {
-    const Vector3 point = camera->WorldToScreenPoint(label->Object()->TransformPoint({corner.x, corner.y, 0}));
-    if (point.z <= 0) return std::nullopt;
-    const Rect dot(point.XY(), {});
-    onScreen = onScreen ? onScreen->Union(dot) : dot;
+  if (!camera) return;
+  const Rect screen = camera->PixelRect();
+  TakeStillWords(*camera, screen);
+  const std::vector<Rect> interface = InterfaceAreas();
+  // A label that a hook of another destroys or switches off meanwhile leaves the list, so it is walked by copy.
+  const std::vector<Weak<ClearOfInterface>> all = Placing();
+  for (const Weak<ClearOfInterface>& each : all) {
+    if (each && each->IsActiveAndEnabled()) each->Place(*camera, screen, interface);
   }
-  return onScreen;
 }
 
-void ClearOfInterface::LateUpdate() {
-  const Weak<Camera> camera = Camera::Main();
-  if (!placed || !camera) return;
-  Object()->SetLocalPosition(home);
-  const std::optional<Rect> label = LaidOutOnScreen();
+std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 shift) {
+  if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
+  if (!label || label->Text().IsEmpty()) return std::nullopt;
+  return OnScreen(camera, *label, shift);
+}
+
+void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface) {
+  // Worked out from where it stands at home, without moving it there and back, which would mark it and all of its
+  // words as changed in every frame.
+  const Weak<SceneObject> parent = Object()->Parent();
+  const Vector3 homeInWorld = parent ? parent->TransformPoint(home) : home;
+  const std::optional<Rect> words = LaidOutOnScreen(camera, homeInWorld - Object()->Position());
   Vector2 target;
-  if (label) {
-    const Rect screen = camera->PixelRect();
-    target = Slide(*label, screen, InterfaceAreas(), Vector2(1, 1) * reach * screen.height, gap);
+  if (words) {
+    // Only what lies within its reach can be in its way.
+    const float most = reach * screen.height;
+    const Rect within = Grown(*words, most + gap);
+    std::vector<Rect> areas;
+    for (const Rect& area : interface) {
+      if (area.Overlaps(within)) areas.push_back(area);
+    }
+    for (const Rect& other : ClearPlace::Taken()) {
+      if (other.Overlaps(within)) areas.push_back(Grown(other, kApart - gap));
+    }
+    target = Slide(*words, screen, areas, Vector2(most, most), gap);
   }
   // It takes its first place at once, and eases to each later one.
   slid = eased ? slid + (target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : target;
   if ((target - slid).SqrMagnitude() < 0.25f) slid = target;
   eased = true;
-  if (slid.SqrMagnitude() < 0.01f) return;
-  const Vector3 at = camera->WorldToScreenPoint(Object()->Position());
-  Object()->SetPosition(camera->ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, at.z}));
+  if (words) {
+    const Rect shown(words->Min() + slid, words->Size());
+    if (shown.Overlaps(screen)) ClearPlace::Take(shown);
+  }
+  if (slid.SqrMagnitude() < 0.01f) {
+    Object()->SetLocalPosition(home);
+    return;
+  }
+  const Vector3 at = camera.WorldToScreenPoint(homeInWorld);
+  Object()->SetPosition(camera.ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, at.z}));
 }
 
 }  // namespace pelluna

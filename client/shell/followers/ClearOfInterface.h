@@ -10,11 +10,15 @@
 
 namespace pelluna {
 
-/// A label that floats in the world, such as a name over a character, the sign over a gate or a board that hangs over a
-/// cart with its words. As the camera sees it, it slides a little, so that its words show whole on the screen and clear
-/// of the buttons and panels that lie over the world, rather than run off an edge or under the HUD. Where it cannot
-/// within its reach, it keeps only to the screen. Words painted on a board that stands on posts stay there and have
-/// none.
+class Camera;
+class Label;
+
+/// A label that floats in the world, such as a name over a character, the sign over a gate, or the words of a board
+/// that hangs over a cart or stands on posts. As the camera sees it, it slides a little, so that its words show whole
+/// on the screen, clear of the buttons and panels that lie over the world and of the other words in it, rather than run
+/// off an edge, under the HUD or over another name. Words that stand still, as those on a house's front, keep their
+/// place, and so does each label before those that came after it; a later one makes way. Where it cannot within its
+/// reach, it keeps only to the screen. All of them are placed together once a frame, after the cameras have moved.
 class ClearOfInterface : public Component {
  public:
   static void Describe(Type<ClearOfInterface>& type);
@@ -24,8 +28,11 @@ class ClearOfInterface : public Component {
   /// reach allows.
   static Vector2 Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas, Vector2 reach, float gap);
 
+  /// Places every label that slides; the frame does it once the cameras have moved.
+  static void PlaceAll();
+
   void Start() override;
-  void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
   /// How far it may slide each way, as a share of the screen's height.
@@ -35,8 +42,12 @@ class ClearOfInterface : public Component {
   float gap = 14;
 
  private:
-  /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera.
-  std::optional<Rect> LaidOutOnScreen() const;
+  void Place(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface);
+  /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera:
+  /// as they would at home, `shift` away in the world from where they are.
+  std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 shift);
+
+  Weak<Label> label;
 
   Vector3 home;
   Vector2 slid;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "client/shell/followers/ClearOfInterface.h"
 #include "client/shell/hud/GUIStackElement.h"
 #include "engine/render/Camera.h"
@@ -99,6 +103,71 @@ TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCan
   column->GetComponent<UiRect>()->SetWidth(600);
   bearer->SetPosition({0, 0, 10});
   still("between two columns");
+}
+
+/// Where the words of a label show on the screen.
+Rect ShownOnScreen(const Weak<SceneObject>& label) {
+  const Weak<Camera> camera = Camera::Main();
+  const Weak<Label> words = label->FindInChildren<Label>();
+  const Rect text = words->TextArea();
+  const Vector3 low = camera->WorldToScreenPoint(words->Object()->TransformPoint({text.x, text.y, 0}));
+  const Vector3 high = camera->WorldToScreenPoint(words->Object()->TransformPoint({text.XMax(), text.YMax(), 0}));
+  return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()), Vector2::Max(low.XY(), high.XY()));
+}
+
+bool Apart(const Rect& a, const Rect& b, float by) {
+  return a.XMax() + by <= b.x || b.XMax() + by <= a.x || a.YMax() + by <= b.y || b.YMax() + by <= a.y;
+}
+
+// Words that stand still keep their place, and of the names over three bearers who crowd round them, each makes way
+// for the words there before it, and then stays where it is, frame after frame.
+TEST_F(ClearOfInterfaceTest, NamesMakeWayForTheWordsBeforeThemAndThenStandStill) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto sign = content.Instantiate("{from: Kit/WorldLabel, text: Postcards, position: [0, 0.6, 10]}");
+  std::vector<Weak<SceneObject>> names;
+  for (const char* name : {"Finn McGold", "Crumbles", "Moozette"}) {
+    const auto bearer = SceneObject::Create("Bearer");
+    bearer->SetPosition({0.3f * static_cast<float>(names.size()), 0, 10});
+    names.push_back(
+        content.Instantiate(fmt::format("{{from: Kit/NameLabel, text: {}, position: [0, 0.6, 0]}}", name), bearer));
+  }
+  RunSeconds(1);
+  EXPECT_EQ(sign->Position(), Vector3(0, 0.6f, 10)) << "the sign stays on its board";
+  std::vector<Weak<SceneObject>> all{sign};
+  all.insert(all.end(), names.begin(), names.end());
+  for (size_t one = 0; one < all.size(); ++one) {
+    for (size_t other = one + 1; other < all.size(); ++other) {
+      EXPECT_TRUE(Apart(ShownOnScreen(all[one]), ShownOnScreen(all[other]), 8)) << one << " and " << other;
+    }
+  }
+  std::vector<Vector3> settled;
+  for (const auto& name : names) settled.push_back(name->Position());
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    for (size_t each = 0; each < names.size(); ++each) EXPECT_EQ(names[each]->Position(), settled[each]) << frame;
+  }
+
+  // The first of them gone, the next takes the room it leaves as far as the sign lets it.
+  names[0]->Parent()->SetActive(false);
+  RunSeconds(1);
+  EXPECT_TRUE(Apart(ShownOnScreen(sign), ShownOnScreen(names[1]), 8));
+  EXPECT_LT((names[1]->Position() - names[1]->Parent()->Position() - Vector3(0, 0.6f, 0)).Magnitude(),
+            (settled[1] - names[1]->Parent()->Position() - Vector3(0, 0.6f, 0)).Magnitude());
+}
+
+// A name that has slid out from under a button and stays there leaves its object alone: nothing in the world that
+// watches it sees a change in a frame where neither its bearer nor the camera moves.
+TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  RunSeconds(1);
+  ASSERT_NE(name->Position(), Vector3(-3, 0, 10)) << "it has slid";
+  name->SetHasChanged(false);
+  RunFrames(3);
+  EXPECT_FALSE(name->HasChanged());
 }
 
 }  // namespace

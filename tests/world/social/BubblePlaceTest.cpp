@@ -82,5 +82,39 @@ TEST_F(BubblePlaceTest, ABubbleStaysOnTheScreenWhereNoRoomIsLeftAndOffItForAPetB
   EXPECT_FALSE(Shown().Overlaps(Screen())) << Shown().x << " " << Shown().y;
 }
 
+// A line said beside a name in the world keeps off it, as it keeps off the HUD.
+TEST_F(BubblePlaceTest, ABubbleKeepsOffTheNamesInTheWorld) {
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({0.3f, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Finn McGold, position: [0, 0.4, 0]}", bearer);
+  Say({0, 0, 10});
+  const Weak<Camera> camera = Camera::Main();
+  const Rect pixels = camera->PixelRect();
+  const Vector2 size = Screen().Size();
+  const Rect text = name->GetComponent<Label>()->TextArea();
+  std::optional<Rect> words;
+  for (const Vector2 corner : {text.Min(), text.Max()}) {
+    const Vector3 at = camera->WorldToViewportPoint(name->TransformPoint({corner.x, corner.y, 0}));
+    const Rect point(at.x * size.x - size.x / 2, at.y * size.y - size.y / 2, 0, 0);
+    words = words ? words->Union(point) : point;
+  }
+  ASSERT_GT(pixels.width, 0);
+  const Rect bubbleArea = Shown();
+  EXPECT_TRUE(bubbleArea.XMax() + 8 <= words->x || words->XMax() + 8 <= bubbleArea.x ||
+              bubbleArea.YMax() + 8 <= words->y || words->YMax() + 8 <= bubbleArea.y)
+      << "bubble " << bubbleArea.x << " " << bubbleArea.y << " " << bubbleArea.width << " " << bubbleArea.height
+      << ", name " << words->x << " " << words->y << " " << words->width << " " << words->height;
+}
+
+// A longer line in the same bubble is placed at its own size as it shows, not at the size of the line before.
+TEST_F(BubblePlaceTest, ANewLineIsPlacedAtItsOwnSizeFromItsFirstFrame) {
+  bubble->FindInChildren<Label>(Inactive::Include)->SetText(String("Hi"));
+  Say({9.8f, 0, 10});
+  bubble->FindInChildren<Label>(Inactive::Include)->SetText(String("Who wants to come and play by the fountain?"));
+  bubble->FinalizeChatMessage();
+  Ui::Settle();
+  EXPECT_LE(Shown().XMax(), Screen().XMax()) << "in from the right edge at once";
+}
+
 }  // namespace
 }  // namespace pelluna

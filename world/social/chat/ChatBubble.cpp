@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/ClearPlace.h"
+#include "engine/ui/layout/Layouts.h"
 
 namespace pelluna {
 namespace {
@@ -40,8 +41,10 @@ void ChatBubble::Describe(Type<ChatBubble>& type) {
 }
 
 void ChatBubble::FinalizeChatMessage() {
-  Place();
+  // Placed at the size of its new line, not that of the one before, which the layout would only change before drawing.
   Object()->SetActive(true);
+  Layouts::Flush();
+  Place();
   if (currentTimerCoroutine) StopRoutine(currentTimerCoroutine);
   currentTimerCoroutine = StartRoutine(Expire());
 }
@@ -146,6 +149,21 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
   const Rect screen = parent.Area();
   if (!wanted.Overlaps(screen)) return;
   std::vector<Rect> taken = HudAreas(space);
+  // The names and signs in the world, where they were placed last: a line of speech does not hide whom it is over.
+  // Only those within half a bubble's height of where it is wanted, which are all that a bubble moved off them meets
+  // but where the HUD sends it further; each other one would multiply the places that the search must try.
+  if (const Weak<Camera> camera = Camera::Main()) {
+    const Rect pixels = camera->PixelRect();
+    const Vector2 size = parent.Size();
+    const Vector2 scale(size.x / pixels.width, size.y / pixels.height);
+    const Vector2 margin(wanted.height / 2, wanted.height / 2);
+    const Rect around(wanted.Min() - margin, wanted.Size() + margin * 2);
+    for (const Rect& words : ClearPlace::Taken()) {
+      const Rect area(Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2,
+                      Vector2::Scale(words.Size(), scale));
+      if (area.Overlaps(around)) taken.push_back(area);
+    }
+  }
   // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
   bool earlier = false;
   for (const Ref<SceneObject>& sibling : space->ChildList()) {
