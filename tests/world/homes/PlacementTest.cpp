@@ -284,12 +284,14 @@ TEST_F(PlacementTest, ALampChangesOnlyWithTheServersAnswerAndOnlyForItsOwner) {
 }
 
 // Each ends where it began, on the item, as a tap does; but the press was dragged, or was one finger of a pinch, so it
-// is no tap: the lamp stays lit, the chest stays shut and the pet stays put. Then a tap works each of them.
+// is no tap: the lamp stays lit, the chest stays shut, the gift box stays wrapped and the pet stays put. Then a tap
+// works each of them.
 TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes) {
+  Place("Gift Box", {-2, 0, 1});
   const auto pet = PlayerInstancesController::CurrentPlayerAvatar();
   const Vector3 standing = pet->GetPosition();
-  for (const std::string item : {"FloorLamp/Shade", "ToyChest"}) {
-    Run({"grab " + item, "move to 640,180", "move to " + item, "release", "advance 0.5"});
+  for (const std::string item : {"FloorLamp/Shade", "ToyChest", "Furniture/GiftBox"}) {
+    Run({"grab " + item, "move to 640,180 for 0.1", "move to " + item + " for 0.1", "release", "advance 0.5"});
     EXPECT_LT(Vector3::Distance(pet->GetPosition(), standing), 0.1f) << "dragged over " << item;
     Run({"use touch", "grab " + item});
     const Vector2 held = Input::GetTouch(0).position;
@@ -300,9 +302,11 @@ TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes)
     Run({"release", "use mouse", "advance 0.5"});
     EXPECT_LT(Vector3::Distance(pet->GetPosition(), standing), 0.1f) << "pinched beside " << item;
   }
-  Run({"sandbox received ChangePlayerItemState 0", "see FloorLamp/Glow", "advance 2", "see no 2X3-0-Container"});
+  Run({"sandbox received ChangePlayerItemState 0", "see FloorLamp/Glow", "advance 4", "see no 2X3-0-Container",
+       "see Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 1"});
 
-  Run({"tap FloorLamp/Shade", "see no FloorLamp/Glow", "tap ToyChest", "see 2X3-0-Container"});
+  Run({"tap FloorLamp/Shade", "see no FloorLamp/Glow", "tap ToyChest", "see 2X3-0-Container",
+       "tap Close in 2X3-0-Container", "advance 2", "tap Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 0"});
 }
 
 TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {
