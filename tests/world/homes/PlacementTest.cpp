@@ -3,6 +3,7 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,10 @@
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/Player.h"
 #include "tools/driver/Target.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/games/SkeeBallController.h"
+#include "world/homes/placement/ContainerItem.h"
 #include "world/homes/placement/PlacedInventoryDragHandler.h"
 #include "world/homes/placement/PlacedItemController.h"
 #include "world/homes/placement/PresentablesController.h"
@@ -277,6 +281,32 @@ TEST_F(PlacementTest, ALampChangesOnlyWithTheServersAnswerAndOnlyForItsOwner) {
        "see FloorLamp/Glow", "tap FloorLamp/Shade", "see no FloorLamp/Glow"});
   Placed("Floor Lamp")->GetPlayerItem()->playerId = nullptr;
   Run({"tap FloorLamp/Shade", "advance 1", "sandbox received ChangePlayerItemState 2"});
+}
+
+// Each ends where it began, on the item, as a tap does; but the press was dragged, or was one finger of a pinch, so it
+// is no tap: the lamp stays lit, the chest stays shut, the gift box stays wrapped and the pet stays put. Then a tap
+// works each of them.
+TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes) {
+  Place("Gift Box", {-2, 0, 1});
+  const auto pet = PlayerInstancesController::CurrentPlayerAvatar();
+  const Vector3 standing = pet->GetPosition();
+  for (const std::string item : {"FloorLamp/Shade", "ToyChest", "Furniture/GiftBox"}) {
+    Run({"grab " + item, "move to 640,180 for 0.1", "move to " + item + " for 0.1", "release", "advance 0.5"});
+    EXPECT_LT(Vector3::Distance(pet->GetPosition(), standing), 0.1f) << "dragged over " << item;
+    Run({"use touch", "grab " + item});
+    const Vector2 held = Input::GetTouch(0).position;
+    for (int step = 0; step <= 8; ++step) {
+      Input::Post(input_event::FingerChanged{1, held + Vector2(260 - 20.0f * step, 40), step < 8});
+      driver.Step();
+    }
+    Run({"release", "use mouse", "advance 0.5"});
+    EXPECT_LT(Vector3::Distance(pet->GetPosition(), standing), 0.1f) << "pinched beside " << item;
+  }
+  Run({"sandbox received ChangePlayerItemState 0", "see FloorLamp/Glow", "advance 4", "see no 2X3-0-Container",
+       "see Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 1"});
+
+  Run({"tap FloorLamp/Shade", "see no FloorLamp/Glow", "tap ToyChest", "see 2X3-0-Container",
+       "tap Close in 2X3-0-Container", "advance 2", "tap Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 0"});
 }
 
 TEST_F(PlacementTest, BallTossCountsThreeScoringBalls) {

@@ -44,8 +44,17 @@ void InteractiveObject::OnDestroy() {
   SetTarget::OnDestroy();
 }
 
+Ref<PointerEvent> InteractiveObject::CodeClick() {
+  const auto event = New<PointerEvent>();
+  event->canClick = true;
+  event->clickCount = 1;
+  return event;
+}
+
+void InteractiveObject::Click() { OnPointerUp(CodeClick()); }
+
 void InteractiveObject::OnPointerUp(const Ref<PointerEvent>& event) {
-  if (targetReached || IsReleaseTaken(event)) return;
+  if (!IsClick(*event) || targetReached || IsReleaseTaken(event)) return;
   OnClicked.Raise();
   for (const auto& interactive : FindAllInScene<InteractiveObject>()) interactive->CancelInteraction();
   if (const auto box = GetComponent<BoxCollider>(); box && disableCollider) box->SetEnabled(true);

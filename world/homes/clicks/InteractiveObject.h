@@ -25,6 +25,9 @@ class InteractiveObject : public SetTarget, public ContactHandler {
   virtual void OnExit();
   /// Whether a visit hides the HUD until it ends.
   void SetHideUI(bool value) { hideUI = value; }
+  /// Clicks the object as a tap of the player's would, for code that starts a visit itself: a character's bubble, a
+  /// landing action.
+  void Click();
 
   void Start() override;
   void OnDestroy() override;
@@ -37,6 +40,11 @@ class InteractiveObject : public SetTarget, public ContactHandler {
 
  protected:
   bool HasArrived() const { return static_cast<bool>(targetReached); }
+  /// What code clicks with: a release that counts as a click and that no one has used.
+  static Ref<PointerEvent> CodeClick();
+  /// Whether a release is a click: the press that went down here was neither dragged away nor one finger of a pinch.
+  /// Any other release only ends what the press began.
+  static bool IsClick(const PointerEvent& event) { return event.canClick; }
 
  private:
   void HideInterface();

@@ -40,7 +40,8 @@ void GiftboxController::OnPointerDown(const Ref<PointerEvent>&) {
 
 void GiftboxController::OnPointerUp(const Ref<PointerEvent>& event) {
   if (lastClickTime && Time::Now() - *lastClickTime < kSecondsBetweenTaps) return;
-  if (Time::Now() - startTime > kLongestTap || event->used || EditModeControl::EditMode()) return;
+  // A press that was dragged, or was one finger of a pinch, is no tap either, however short.
+  if (Time::Now() - startTime > kLongestTap || !event->canClick || event->used || EditModeControl::EditMode()) return;
   lastClickTime = Time::Now();
   if (const auto opening = GetComponent<PlayTriggerOnClick>()) opening->OnPointerClick(nullptr);
   event->Use();

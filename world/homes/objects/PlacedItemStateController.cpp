@@ -33,7 +33,8 @@ bool PlacedItemStateController::MayChange() const {
 }
 
 void PlacedItemStateController::OnPointerUp(const Ref<PointerEvent>& event) {
-  if (!MayChange()) return;
+  // A drag or a pinch that began on the item ends here too, and switches nothing.
+  if (!event->canClick || !MayChange()) return;
   OnPointerUp();
   event->Use();
 }

@@ -26,6 +26,7 @@ void ContainerItem::Describe(Type<ContainerItem>& type) {
 }
 
 void ContainerItem::OnPointerUp(const Ref<PointerEvent>& event) {
+  if (!IsClick(*event)) return;
   timeExpired = false;
   InteractiveObject::OnPointerUp(event);
   if (!IsTimed() || EditModeControl::EditMode()) return;

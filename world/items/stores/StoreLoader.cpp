@@ -30,7 +30,7 @@ void StoreLoader::Initialize(const Ref<PlxStore>& value, const String& name, con
 
 void StoreLoader::OnClick() {
   if (store && allowIcon) {
-    CameraSwingInteractiveObject::OnPointerUp(New<PointerEvent>());
+    CameraSwingInteractiveObject::OnPointerUp(CodeClick());
   } else {
     TargetReached(GetComponent<Collider>());
   }

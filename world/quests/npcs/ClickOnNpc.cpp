@@ -1,6 +1,5 @@
 #include "world/quests/npcs/ClickOnNpc.h"
 
-#include "engine/ui/pointer/PointerEvent.h"
 #include "world/homes/clicks/launchers/LoadUIOnTarget.h"
 #include "world/quests/framework/QuestController.h"
 
@@ -23,7 +22,7 @@ void ClickOnNpc::Initialize(const Weak<QuestController>& quest, PlxOID npc) {
 void ClickOnNpc::OnQuestCompleted(Ref<PlxPlayerQuest>) { Destroy(Object()); }
 
 void ClickOnNpc::OnClick() {
-  if (const auto character = FindInParents<CameraSwingInteractiveObject>()) character->OnPointerUp(New<PointerEvent>());
+  if (const auto character = FindInParents<CameraSwingInteractiveObject>()) character->Click();
 }
 
 void ClickOnNpc::OnDestroy() {

@@ -93,7 +93,7 @@ void NPCInteractiveAward::OnZoomInReached(bool reached) {
 }
 
 void NPCInteractiveAward::StartInteraction() {
-  if (interactiveObject) interactiveObject->OnPointerUp(New<PointerEvent>());
+  if (interactiveObject) interactiveObject->Click();
 }
 
 void NPCInteractiveAward::EndInteraction() {

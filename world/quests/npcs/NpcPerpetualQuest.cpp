@@ -1,7 +1,6 @@
 #include "world/quests/npcs/NpcPerpetualQuest.h"
 
 #include "core/diagnostics/Failure.h"
-#include "engine/ui/pointer/PointerEvent.h"
 #include "world/homes/clicks/CameraSwingInteractiveObject.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/games/GameQuestController.h"
@@ -44,7 +43,7 @@ Weak<QuestController> NpcPerpetualQuest::GetQuestController() const {
 }
 
 void NpcPerpetualQuest::OnClick() {
-  if (interactiveObject) interactiveObject->OnPointerUp(New<PointerEvent>());
+  if (interactiveObject) interactiveObject->Click();
 }
 
 }  // namespace pelluna

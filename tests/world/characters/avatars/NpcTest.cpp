@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
@@ -62,7 +61,7 @@ class Npcs : public WorldTest {
     if (!sent.figure) return sent;
     sent.interactive = sent.figure->FindInChildren<InteractiveObject>();
     sent.tapped = sent.figure->Position();
-    sent.interactive->OnPointerUp(New<PointerEvent>());
+    sent.interactive->Click();
     return sent;
   }
 

@@ -17,6 +17,7 @@ void AnimatedUILauncher::Describe(Type<AnimatedUILauncher>& type) {
 }
 
 void AnimatedUILauncher::OnPointerUp(const Ref<PointerEvent>& event) {
+  if (!IsClick(*event)) return;
   timeExpired = false;
   InteractiveObject::OnPointerUp(event);
   CancelCall(&AnimatedUILauncher::OnDelayOver);
