@@ -111,7 +111,7 @@ TEST(PayToWin, WritesThePriceAndTheNameOfWhatIsBought) {
     price->SetPrice(value);
     EXPECT_EQ(shown->Text(), std::to_string(value));
   }
-  const auto message = dialog->FindDescendant("Body")->FindChild("Text")->GetComponent<Label>();
+  const auto message = dialog->FindDescendant("Viewport")->FindChild("Text")->GetComponent<Label>();
   message->SetText("[ITEM] or [ITEM]?");
   price->ReplaceTokenInMessage("[ITEM]", "Red Lamp");
   EXPECT_EQ(message->Text(), "Red Lamp or Red Lamp?");
