@@ -56,7 +56,10 @@ void RuledAsset::SetPrefab(const Ref<PlxAssetContainer>& container, int index) {
 }
 
 void RuledAsset::SetJSon(const Ref<PlxAssetContainer>& container, int index) {
-  Take(json, AssetsOf(container, AssetKinds::kJson), index);
+  // A statistic has no name of its own to show either: a prize of coins is called what its currency is.
+  auto texts = AssetsOf(container, AssetKinds::kJson);
+  if (texts.IsEmpty()) texts = AssetsOf(PicturedBy(container), AssetKinds::kJson);
+  Take(json, texts, index);
 }
 
 void RuledAsset::SetAssets(const Ref<PlxAssetContainer>& container) {

@@ -270,6 +270,20 @@ TEST_F(Exchange, AClaimLightsThePrizesThenClosesThePanelAndShowsTheAward) {
   EXPECT_FALSE(panel) << "the panel closes when the light has stopped";
 }
 
+// A second press while the first claim is on its way or its light runs claims nothing: the panel shows one prize won.
+TEST_F(Exchange, APressWhileAClaimIsUnderWayClaimsNoMore) {
+  Gather(7);
+  const auto panel = Open();
+  const auto first = panel->OnRedeemPrize(0);
+  const auto second = panel->OnRedeemPrize(1);
+  Await(first);
+  Await(second);
+  Await(panel->OnRedeemPrize(1));
+  EXPECT_EQ(Held("Redeemable"), 5) << "only the first price is paid";
+  driver.Advance(6);
+  EXPECT_FALSE(panel);
+}
+
 TEST_F(Exchange, AClaimThatWinsNothingLeavesThePanelOpen) {
   const auto panel = Open();
   Await(panel->OnRedeemPrize(0));

@@ -208,9 +208,20 @@ void PrizeExchange::HideTrading() {
 
 Promise<> PrizeExchange::OnRedeemPrize(int) {
   const Weak<QuestController> quest = controller;
-  if (!quest || exchange.IsRunning()) co_return;
-  const auto awards = co_await quest->SendEvent(kClaimEvent, {}, {}, 1, false);
-  if (!awards || awards.IsEmpty() || !Object()) co_return;
+  if (!quest || claiming || exchange.IsRunning()) co_return;
+  claiming = true;
+  List<Ref<PlxQuestAwardElement>> awards;
+  try {
+    awards = co_await quest->SendEvent(kClaimEvent, {}, {}, 1, false);
+  } catch (...) {
+    claiming = false;
+    throw;
+  }
+  if (!Object()) co_return;
+  if (!awards || awards.IsEmpty()) {
+    claiming = false;
+    co_return;
+  }
   itemsWon = awards;
   int winner = 0;
   if (!awardsContent.IsEmpty() && awardsContent[0]) {

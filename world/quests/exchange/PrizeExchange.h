@@ -82,6 +82,9 @@ class PrizeExchange : public BaseController, public IQuestView {
   List<Ref<PlxQuestAwardElement>> itemsWon;
   PermissionSet permissions;
   RoutineHandle exchange;
+  /// From the press to the end of the light: one claim at a time, so that a quick second press pays no second price
+  /// for a prize that the first one's light would never show.
+  bool claiming = false;
 };
 
 }  // namespace pelluna
