@@ -305,6 +305,8 @@ TEST_F(Runner, TheMagnetPullsNearCandiesToTheMouth) {
 }
 
 TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
+  std::vector<Vector2> clouds;
+  run.onKickCloud = [&](Vector2 at) { clouds.push_back(at); };
   run.Press();
   Item& spike = *run.Place("Spike", run.hero.x, 1, false);
   Item& second = *run.Place("Spike", run.hero.x, 1, false);
@@ -315,6 +317,7 @@ TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
   run.Hit(spike);
   run.Hit(second);
   EXPECT_NEAR(run.speed.x, before - 1.65f, 1e-4f);
+  EXPECT_TRUE(clouds.empty()) << "only a trampled enemy leaves a cloud";
   run.EnableBonus(CandyRun::DINO);
   const int points = run.GetPoints();
   Item& third = *run.Place("Spike", run.hero.x, 1, false);
@@ -331,6 +334,17 @@ TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
   run.Hit(mouse);
   EXPECT_EQ(sounds.back(), "SoundRatKick");
   EXPECT_EQ(run.GetPoints(), points + 30 + 20);
+  // Each trampled enemy leaves one cloud, somewhere within half a unit of it each way.
+  const Item* trampled[] = {&third, &bird, &mouse};
+  ASSERT_EQ(clouds.size(), 3u);
+  bool shifted = false;
+  for (size_t i = 0; i < clouds.size(); ++i) {
+    const Vector2 off = clouds[i] - trampled[i]->position;
+    EXPECT_LE(std::abs(off.x), 0.5f);
+    EXPECT_LE(std::abs(off.y), 0.5f);
+    shifted = shifted || off.x != 0 || off.y != 0;
+  }
+  EXPECT_TRUE(shifted) << "the clouds stand where the enemies did, unshifted";
   const float birdAt = bird.position.x, mouseAt = mouse.position.x;
   run.Frame(0.5f);
   EXPECT_NEAR(bird.position.x, birdAt - 2.25f, 1e-4f);
