@@ -106,6 +106,10 @@ void DestinationController::HandOver(const Ref<Destination>& destination, const 
 }
 
 void DestinationController::LoadDestination(const Ref<Destination>& destination) {
+  // Until something claims the step there is nothing to point at, and it may never come, as on a map whose places the
+  // server refused: the overlay would hold every press for good. It lets the screen be used until then, so that the
+  // player can close the map and open it again.
+  if (tutScreen) tutScreen->Object()->SetActive(false);
   if (destination->type != Destination::TYPE_ZONE) {
     StartRoutine(AwaitClaimer(destination));
     return;
@@ -132,6 +136,7 @@ Weak<Image> DestinationController::TargetImageOf(const Destination& destination,
 
 void DestinationController::LoadTutorialButton(const Ref<Destination>& next, const Weak<IDestination>& claimer) {
   if (tutScreen) {
+    tutScreen->Object()->SetActive(true);
     tutScreen->Object()->SetAsLastSibling();
   } else {
     // A canvas of its own, over the HUD and the dialogs alike: the HUD's canvas is drawn by a camera, below every
