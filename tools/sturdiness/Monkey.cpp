@@ -6,7 +6,9 @@
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
+#include "client/services/pets/StatsService.h"
 #include "client/session/SessionContext.h"
+#include "client/session/SessionManager.h"
 #include "client/shell/camera/ZoomIn.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
@@ -26,6 +28,8 @@
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/players/PlxPlayer.h"
+#include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "protocol/session/PlxAC.h"
@@ -88,9 +92,11 @@ struct Errand {
   /// its floor leaves it, neither walks back nor takes that step, since the door in the wall that folds away for the
   /// view of the room takes no tap.
   const char* inRoomOf = nullptr;
+  /// Gone about only on the way to another errand, as buying food before selling some, and not in turn.
+  bool onTheWay = false;
 };
 const std::array kErrands = {
-    Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap \"Town Square\"", "arrive"}},
+    Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap the town square", "arrive"}},
     // The stall sells each player three things and then thanks them instead: the child buys at the shop beside it.
     Errand{"buy",
            Errand::Where::Town,
@@ -125,13 +131,31 @@ const std::array kErrands = {
            "GenericDoor",
            false,
            "BallToss"},
+    // Food to sell, when none is left: a muffin from the general store at the kiosk, whose seat opens it.
+    Errand{"stock up",
+           Errand::Where::Town,
+           {"tap Kiosk/Seat", "tap \"Food\" in ZMart", "tap object \"Berry Muffin\" in ZMart", "tap \"Buy\" in ZMart",
+            "tap ZMart/Close"},
+           Errand::Leaves::Nothing,
+           {},
+           "Kiosk",
+           false,
+           nullptr,
+           true},
 };
+/// What buying costs at the stall, and at the shop beside it, and a muffin at the general store, in coins.
+constexpr int kStallPrice = 35;
+constexpr int kNextDoorPrice = 70;
+constexpr int kMuffinPrice = 15;
 /// At the stall while it sells, and at the shop beside it once the stall has sold the player all that it sells them.
 constexpr std::array kBuyAtTheStall = {"tap \"Buy\" in Canvas", "tap GardenStall/Close"};
 constexpr const char* kLeaveTheStall = "tap GardenStall/Close";
 constexpr const char* kNextDoor = "OddmentShop";
 constexpr std::array kBuyNextDoor = {"tap OddmentShop", "tap object \"Teddy Bear\" in Canvas", "tap \"Buy\" in Canvas",
                                      "tap OddmentShop/Close"};
+/// The map's place that the town's errands travel to, and the way to ask the map for its places again.
+constexpr const char* kTownSquare = "\"Town Square\" in WorldMap";
+constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""};
 /// The food that the selling errand offers first, of which the player begins with a few.
 constexpr const char* kMuffin = "Berry Muffin";
 /// The piece of furniture that the home's errand places and puts away again.
@@ -181,6 +205,8 @@ constexpr std::array kMetresOfATurn = {8.0f, 5.0f, 3.0f};
 constexpr std::array kTurns = {30.0f, 60.0f, 90.0f, 120.0f, 150.0f};
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
+/// So many sales of food at most before a purchase that the coins do not cover yet.
+constexpr int kSalesBeforeBuying = 3;
 
 constexpr std::array kKeys = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left,
                               Key::Up,     Key::W,      Key::A,   Key::S,         Key::D};
@@ -318,6 +344,32 @@ std::vector<std::string> FoodThatSells() {
     }
   }
   return names;
+}
+
+/// The coins that the game shows the player, unless it has not loaded them.
+std::optional<int> CoinsShown(Driver& driver, const std::string& userName) {
+  const auto context = BaseController::GetSessionContext();
+  if (!context || !context->SessionMgr()) return std::nullopt;
+  const Ref<PlxPlayer> player = context->SessionMgr()->Player();
+  if (!player || !player->GetStatsService()) return std::nullopt;
+  SandboxRun& run = SandboxRun::Of(driver);
+  const Ref<PlxPlayerStats> coins =
+      player->GetStatsService()->GetStat(run.PlayerId(userName), run.IdOf("stats", "Coins"));
+  if (!coins || !coins->oid) return std::nullopt;
+  return coins->level;
+}
+
+/// Whether the player holds food that sells, in the dock or not: what the selling errand needs.
+bool HoldsFoodThatSells() {
+  const auto context = BaseController::GetSessionContext();
+  const auto dock = context ? context->GetService<DockServices>() : nullptr;
+  if (!dock) return false;
+  return dock
+      ->GetInventoryByPredicate([](const Ref<PlxPlayerItem>& item) {
+        return !item->IsItemPlaced() && item->quantity > 0 && item->item && item->item->isUserSellable &&
+               IsFood(*item->item);
+      })
+      .Any([](const auto&) { return true; });
 }
 
 /// Whether a press at that point of the screen reaches that point of the ground, with no control, wall or furniture
@@ -592,6 +644,8 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
     done = Buy();
   } else if (line == "offer some food") {
     done = OfferSomeFood();
+  } else if (line == "tap the town square") {
+    done = TapTheTownSquare();
   } else if (line == "go indoors") {
     done = GoIndoors();
   } else if (line == "furnish") {
@@ -663,6 +717,7 @@ bool Monkey::Buy() {
   const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
   while (!soldOut() && !canBuy() && Now() < until) Try([&] { driver.Advance(kWalkStep); });
   if (!soldOut()) return RunSteps(kBuyAtTheStall);
+  stallSoldOut = true;
   Note("  the stall has sold all that it sells the player: buy at the shop beside it");
   if (!RunSteps(std::array{kLeaveTheStall})) return false;
   // The camera comes back from the stall, and may look past the shop, as after a drag that turned it.
@@ -671,6 +726,28 @@ bool Monkey::Buy() {
   Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt); });
   if (!near) Note(fmt::format("  could not: walk to {}", kNextDoor));
   return RunSteps(kBuyNextDoor);
+}
+
+bool Monkey::TapTheTownSquare() {
+  const auto shows = [] {
+    StepWords words(kTownSquare);
+    const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+  };
+  // The map lays out its places once the server has listed them, which it may hold up or refuse: a map that shows
+  // none is closed and opened again, which asks anew.
+  for (int round = 0; round < 2; ++round) {
+    if (round > 0) {
+      Note("  the map shows no town square: open it again");
+      if (!RunSteps(kOpenTheMapAgain)) return false;
+    }
+    for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer; !shows() && Now() < until;)
+      Try([&] { driver.Advance(kWalkStep); });
+    if (shows()) return RunStep(fmt::format("tap {}", kTownSquare));
+  }
+  Note("  could not: the map shows no town square");
+  return false;
 }
 
 bool Monkey::OfferSomeFood() {
@@ -919,8 +996,42 @@ void Monkey::Act() {
 
 void Monkey::RunErrand() {
   // In turn, from where the seed says, so that every run goes about each of them.
-  if (errandTurn < 0) errandTurn = random.Range(0, static_cast<int>(kErrands.size()));
-  GoAbout(kErrands[static_cast<size_t>(errandTurn++) % kErrands.size()].name);
+  std::vector<const char*> inTurn;
+  for (const Errand& each : kErrands) {
+    if (!each.onTheWay) inTurn.push_back(each.name);
+  }
+  if (errandTurn < 0) errandTurn = random.Range(0, static_cast<int>(inTurn.size()));
+  Serve(inTurn[static_cast<size_t>(errandTurn++) % inTurn.size()]);
+}
+
+bool Monkey::Serve(std::string_view wanted) {
+  const auto putOff = [&](const std::string& why) {
+    Note(fmt::format("put off {}: {}", wanted, why));
+    ++errandsPutOff[std::string(wanted)];
+    return false;
+  };
+  if (wanted == "buy") {
+    const auto price = [&] { return stallSoldOut ? kNextDoorPrice : kStallPrice; };
+    for (int sale = 0;; ++sale) {
+      const std::optional<int> coins = CoinsShown(driver, options.userName);
+      if (!coins || *coins >= price()) break;
+      if (sale == kSalesBeforeBuying || !HoldsFoodThatSells())
+        return putOff(fmt::format("{} coins, fewer than the {} that it costs, and no food to sell", *coins, price()));
+      Note(fmt::format("plan: {} coins, fewer than the {} that buying costs: sell some food first", *coins, price()));
+      if (!GoAbout("sell")) return false;
+      // The coins show once the sandbox has answered, which it may hold up.
+      for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+           CoinsShown(driver, options.userName) == coins && Now() < until;)
+        Try([&] { driver.Advance(kWalkStep); });
+    }
+  } else if (wanted == "sell" && !HoldsFoodThatSells()) {
+    const std::optional<int> coins = CoinsShown(driver, options.userName);
+    if (coins && *coins < kMuffinPrice)
+      return putOff(fmt::format("no food that sells, and {} coins, fewer than a muffin's {}", *coins, kMuffinPrice));
+    Note("plan: no food that sells: buy a muffin first");
+    if (!GoAbout("stock up")) return false;
+  }
+  return GoAbout(wanted);
 }
 
 bool Monkey::GoAbout(std::string_view name) {
@@ -956,7 +1067,7 @@ bool Monkey::GoAbout(std::string_view name) {
   const std::vector<std::string> way =
       errand.where == Errand::Where::Home
           ? std::vector<std::string>{"tap \"Home\"", "arrive", "advance 2"}
-          : std::vector<std::string>{"tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"};
+          : std::vector<std::string>{"tap \"Map\"", "tap the town square", "arrive", "advance 2"};
   // A way that the sandbox refused leads back to where it began, under a message: the errand closes that and goes
   // again.
   for (int tries = 0; !isThere(); ++tries) {
@@ -1105,7 +1216,8 @@ void Monkey::NoteWhatIsUp() {
 }
 
 Monkey::Coverage Monkey::Reached() const {
-  Coverage coverage{.screens = screensSeen, .errands = errandsBegun, .errandsDone = errandsEnded};
+  Coverage coverage{
+      .screens = screensSeen, .errands = errandsBegun, .errandsDone = errandsEnded, .errandsPutOff = errandsPutOff};
   const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
   for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
                                             std::pair(ServiceClass::UserServer, MessageTables::Queries()),
@@ -1136,7 +1248,8 @@ std::string Monkey::Coverage::ToString() const {
     finished += fmt::format("{}{} {} of {}", finished.empty() ? "" : ", ", name,
                             done == errandsDone.end() ? 0 : done->second, count);
   }
-  return fmt::format("screens: {}\ncalls: {}\nerrands finished: {}", list(screens), list(calls), finished);
+  return fmt::format("screens: {}\ncalls: {}\nerrands finished: {}\nerrands put off: {}", list(screens), list(calls),
+                     finished, list(errandsPutOff));
 }
 
 void Monkey::Mishap() {

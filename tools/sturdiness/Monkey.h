@@ -46,9 +46,14 @@ class Monkey {
   /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
   void Settle();
 
-  /// Goes about the errand of that name ("travel", "buy", "sell", "dress", "place", "play") from wherever the game
-  /// is, or its way back where its steps cannot be taken again. Gives whether it got to its end.
+  /// Goes about the errand of that name ("travel", "buy", "sell", "dress", "place", "play", "stock up") from wherever
+  /// the game is, or its way back where its steps cannot be taken again. Gives whether it got to its end.
   bool GoAbout(std::string_view name);
+
+  /// Goes about that errand as a child who knows the game plans it: with too few coins for buying it sells some food
+  /// first, and with no food to sell it buys a muffin first. It puts off what the world cannot serve, such as buying
+  /// with neither the coins nor food to sell. Gives whether the errand got to its end.
+  bool Serve(std::string_view wanted);
 
   /// What the monkey did, one line each, for finding a fault again.
   const std::vector<std::string>& Diary() const { return diary; }
@@ -64,6 +69,8 @@ class Monkey {
     std::map<std::string, int> calls;
     std::map<std::string, int> errands;
     std::map<std::string, int> errandsDone;
+    /// Those that the world could not serve when their turn came, such as buying with too few coins.
+    std::map<std::string, int> errandsPutOff;
     std::string ToString() const;
   };
   Coverage Reached() const;
@@ -71,7 +78,8 @@ class Monkey {
  private:
   void Act();
   /// Goes about one of the game's errands by its controls, as a child who knows the game would: buys, sells, dresses
-  /// the pet, furnishes, travels or plays. It stops at the first control that does not come.
+  /// the pet, furnishes, travels or plays, each in turn, planned as `Serve` plans it. It stops at the first control
+  /// that does not come.
   void RunErrand();
   /// Signs in, waits for the place to load and closes what covers it, as the start of an errand. Gives whether the
   /// game got there.
@@ -95,6 +103,8 @@ class Monkey {
   bool RunSteps(std::span<const char* const> lines);
   /// Buys at the open stall, or at the shop beside it once the stall has sold the player all that it sells them.
   bool Buy();
+  /// Taps the town square on the map once the map shows it, and opens the map again when it shows no places.
+  bool TapTheTownSquare();
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.
@@ -124,6 +134,10 @@ class Monkey {
   int errandTurn = -1;
   std::map<std::string, int> errandsBegun;
   std::map<std::string, int> errandsEnded;
+  std::map<std::string, int> errandsPutOff;
+  /// Whether the stall has said that it sold the player all that it sells them, so that buying costs what the shop
+  /// beside it asks.
+  bool stallSoldOut = false;
   double nextMishap = 0;
   /// Where the pet stood at home when the monkey began, from where the home's errands can begin.
   std::optional<Vector3> homeSpot;

@@ -17,6 +17,7 @@
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Scenes.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -365,6 +366,54 @@ TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
   driver.Finish();
 }
 
+// An errand that the world cannot serve as things stand is planned as a child would: with too few coins for buying,
+// some food is sold first, and with no food to sell, a muffin is bought first; with neither, it is put off and
+// nothing is bought or sold.
+TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
+  const struct {
+    const char* errand;
+    int coins;
+    bool muffins;
+    bool served;
+    int purchases;
+    int sales;
+  } cases[] = {
+      {"buy", 20, true, true, 1, 2},  // two muffins for the 35 that a sunflower costs
+      {"buy", 20, false, false, 0, 0},
+      {"sell", 100, false, true, 1, 1},
+      {"sell", 10, false, false, 0, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} with {} coins{}", each.errand, each.coins, each.muffins ? " and muffins" : ""));
+    Driver driver({.name = "monkey-plans"});
+    JourneyStep::Run(driver, "start");
+    SandboxRun& run = SandboxRun::Of(driver);
+    sandbox::Sandbox& server = run.Server();
+    const PlxOID ada = run.PlayerId("ada");
+    const PlxOID coins = run.IdOf("stats", "Coins");
+    const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+    server.Transact([&] {
+      sandbox::AddToStat(server, ada, coins, each.coins - sandbox::StatLevel(server, ada, coins));
+      if (!each.muffins) {
+        server.Saved().Of<sandbox::Inventory>(ada).items.RemoveAll(
+            [&](const Ref<PlxPlayerItem>& item) { return item->itemID == muffin; });
+      }
+    });
+    for (const char* step : {"start as ada", "patience 30"}) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
+    const auto calls = [&](int type) { return server.CallCount(ServiceClass::UserServer, type); };
+    const int purchases = calls(PlxUserMessageTypes::PURCHASE_ITEMS);
+    const int sales = calls(PlxUserMessageTypes::SELL_ITEM);
+
+    EXPECT_EQ(monkey.Serve(each.errand), each.served) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 2");
+    EXPECT_EQ(calls(PlxUserMessageTypes::PURCHASE_ITEMS) - purchases, each.purchases);
+    EXPECT_EQ(calls(PlxUserMessageTypes::SELL_ITEM) - sales, each.sales);
+    EXPECT_EQ(monkey.Reached().errandsPutOff.count(each.errand), each.served ? 0u : 1u);
+    driver.Finish();
+  }
+}
+
 // The dock turns to the new items a moment after a purchase or an award is answered, also over the food tab that
 // selling has just chosen, and the new items can hold things that sell but are no food, such as a crown: the errand
 // chooses the food tab again and sells a muffin, and nothing else.
@@ -424,6 +473,17 @@ TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
     EXPECT_GE(server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::CHANGE_PLAYER_ITEM_STATE), throws + 2);
     driver.Finish();
   }
+}
+
+// A map whose places the server refused shows none: the errand closes it and opens it again, which asks anew.
+TEST(MonkeyTest, TravelsWhenTheMapShowedNoPlaces) {
+  Driver driver({.name = "monkey-travels"});
+  for (const char* step : {"start as ada", "patience 30", "sandbox refuses GetPortals"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {});
+
+  EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+  EXPECT_TRUE(Scenes::Find("Town"));
+  driver.Finish();
 }
 
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an
