@@ -138,7 +138,7 @@ const std::array kErrands = {
             "tap ZMart/Close"},
            Errand::Leaves::Nothing,
            {},
-           "Kiosk",
+           "Kiosk/Seat",
            false,
            nullptr,
            true},
