@@ -28,6 +28,12 @@ class Presses : public Listener, public PointerDownHandler, public PointerUpHand
   }
 };
 
+/// What acts on a release alone, as a thing in the world does, and so asks whether the release counts as a click.
+class Releases : public Listener, public PointerUpHandler {
+ public:
+  void OnPointerUp(const Ref<PointerEvent>& event) override { Hear(event->canClick ? "tap" : "letGo"); }
+};
+
 class Hovers : public Listener, public PointerEnterHandler, public PointerExitHandler {
  public:
   void OnPointerEnter(const Ref<PointerEvent>&) override { Hear("enter"); }
@@ -74,6 +80,7 @@ class Wall : public Component, public PointerHitSource {
 };
 
 PELLUNA_COMPONENT(Presses);
+PELLUNA_COMPONENT(Releases);
 PELLUNA_COMPONENT(Hovers);
 PELLUNA_COMPONENT(Drags);
 PELLUNA_COMPONENT(Vanishes);
@@ -512,6 +519,21 @@ TEST_F(PointerTest, FingersAreSeparatePointersAndLeaveNoHoverBehind) {
 }
 
 // A pinch by a door: neither finger taps the world under it, whichever lifts first and however little they moved.
+// A press that wobbles a hair before it is let go is still a tap; one that went further and came back is not.
+TEST_F(PointerTest, AReleaseCountsAsAClickAfterAWobbleButNotAfterAMove) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  content.Instantiate("{name: Door, Wall: , Releases: }");
+  PressAt({600, 360});
+  MoveTo({603, 362});
+  MoveTo({598, 359});
+  Release();
+  PressAt({600, 360});
+  MoveTo({640, 360});
+  MoveTo({600, 360});
+  Release();
+  EXPECT_EQ(Heard(), "Door.tap Door.letGo ");
+}
+
 TEST_F(PointerTest, FingersOfAGestureTapNothingInTheWorld) {
   content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
   content.Instantiate("{name: Door, Wall: , Presses: }");

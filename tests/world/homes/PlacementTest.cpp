@@ -3,6 +3,7 @@
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -288,6 +289,14 @@ TEST_F(PlacementTest, ALampChangesOnlyWithTheServersAnswerAndOnlyForItsOwner) {
 // works each of them.
 TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes) {
   Place("Gift Box", {-2, 0, 1});
+  // The chest is the only container with a lid to lift.
+  const auto lid = [] {
+    for (const auto& chest : FindAllInScene<ContainerItem>()) {
+      if (const auto animator = chest->GetComponent<Animator>())
+        return std::string(animator->CurrentState().name.View());
+    }
+    return std::string("no lid");
+  };
   const auto pet = PlayerInstancesController::CurrentPlayerAvatar();
   const Vector3 standing = pet->GetPosition();
   for (const std::string item : {"FloorLamp/Shade", "ToyChest", "Furniture/GiftBox"}) {
@@ -301,6 +310,7 @@ TEST_F(PlacementTest, ADragOrAPinchThatEndsOnAnItemWorksNothingAndATapStillDoes)
     }
     Run({"release", "use mouse", "advance 0.5"});
     EXPECT_LT(Vector3::Distance(pet->GetPosition(), standing), 0.1f) << "pinched beside " << item;
+    EXPECT_EQ(lid(), "Shut") << "after " << item;
   }
   Run({"sandbox received ChangePlayerItemState 0", "see FloorLamp/Glow", "advance 4", "see no 2X3-0-Container",
        "see Furniture/GiftBox", "sandbox holds ada \"Gift Box\" 1"});

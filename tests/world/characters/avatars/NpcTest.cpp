@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/geometry/PlxPoint.h"
 #include "protocol/model/templates/AssetKinds.h"
 #include "protocol/model/templates/PlxAsset.h"
@@ -166,6 +167,38 @@ TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
   driver.Advance(0.1f);
   EXPECT_FALSE(interactive->IsTarget());
   Do("see \"Map\"");
+}
+
+// The release that ends a drag or a pinch over a character is no tap: the pet stays and so does the HUD. A tap sends
+// it.
+TEST_F(Npcs, OnlyAReleaseThatCountsAsAClickSendsThePetToACharacter) {
+  const auto beach = Beach();
+  const auto finn = Twin("Finn McGold", 1);
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time();
+  script->actions = {Stop(0, 1, 60)};
+  finn->SetCurrentScript(script);
+  beach->AddNPC(finn, nullptr);
+  driver.Advance(1);
+  const auto figure = beach->GetNPC(finn->oid);
+  ASSERT_TRUE(figure);
+  const auto interactive = figure->FindInChildren<InteractiveObject>();
+  const auto release = New<PointerEvent>();
+  release->hit.object = interactive->Object();
+  release->hit.worldPosition = interactive->Object()->Position();
+  release->pressHit = release->hit;
+  release->clickCount = 1;
+
+  interactive->OnPointerUp(release);
+  driver.Advance(0.1f);
+  EXPECT_FALSE(interactive->IsTarget());
+  Do("see \"Map\"");
+
+  release->canClick = true;
+  interactive->OnPointerUp(release);
+  EXPECT_TRUE(interactive->IsTarget());
+  driver.Advance(0.1f);
+  Do("see no \"Map\"");
 }
 
 // A tap on a character sends the pet to where it stood; once the character is elsewhere the walk is called off, so
