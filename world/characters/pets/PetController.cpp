@@ -1,6 +1,7 @@
 #include "world/characters/pets/PetController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/shell/followers/BusyCharacter.h"
 #include "core/math/Random.h"
@@ -122,8 +123,16 @@ void PetController::SetBaseOffset(float offset) {
 }
 
 Promise<> PetController::Move(Vector3 position) {
+  // A tap while the pet jumps off a seat, as when a store that it sat at has just closed, is where it goes on landing.
+  if (leavingSeatFor) {
+    leavingSeatFor = position;
+    co_return;
+  }
   if (state == ControllerState::OffMesh) co_return;
+  const bool seated = !IsOnMeshState();
+  if (seated) leavingSeatFor = position;
   co_await UnmountIfNecessary(position);
+  if (seated) position = *std::exchange(leavingSeatFor, std::nullopt);
   if (state == ControllerState::OffMesh || !agent || !agent->IsOnMesh()) co_return;
   agent->SetDestination(position);
   if (SyncController()) SyncController()->SyncMove(position);

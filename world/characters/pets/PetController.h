@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/characters/pets/PetBaseController.h"
 
 namespace pelluna {
@@ -96,6 +98,8 @@ class PetController : public PetBaseController {
 
   ControllerState state = ControllerState::Idle;
   Vector3 startMountPosition;
+  /// Where the pet goes once it has jumped off its seat: the last place that it was sent to meanwhile.
+  std::optional<Vector3> leavingSeatFor;
   Weak<SceneObject> itemMountedOn;
   Weak<SceneObject> saveParent;
   Weak<HeadLookController> headLookAtController;
