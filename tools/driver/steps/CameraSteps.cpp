@@ -803,9 +803,10 @@ std::optional<Rect> DrawnArea(const Target& target, const Target::Sighting& seen
 }
 
 /// Checks that a thing takes at least so many pixels each way on the screen as it is drawn, so that a picture is not
-/// shrunk within its box.
-const JourneyStep kSize("size", "TARGET at least PIXELS", [](Driver& driver, StepWords& words) {
+/// shrunk within its box; or, with "tall", that many from top to bottom, as a pet that stands narrower than it is high.
+const JourneyStep kSize("size", "TARGET [tall] at least PIXELS", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
+  const bool tall = words.Accept("tall");
   words.Expect("at least");
   const int least = words.Int();
   driver.WaitOut([&]() -> std::string {
@@ -813,7 +814,7 @@ const JourneyStep kSize("size", "TARGET at least PIXELS", [](Driver& driver, Ste
     const std::optional<Rect> drawn = seen.empty() ? std::nullopt : DrawnArea(target, seen.front());
     if (!drawn) return target.ToString() + " does not show";
     const Rect& area = *drawn;
-    if (area.width >= least && area.height >= least) return "";
+    if ((tall || area.width >= least) && area.height >= least) return "";
     return fmt::format("{} takes {:.0f} by {:.0f} pixels", target.ToString(), area.width, area.height);
   });
 });
