@@ -63,6 +63,14 @@ Rect Uncovered(Rect area, const Rect& taken) {
   return area;
 }
 
+/// Whether an eye sees a canvas in the world from the side where its words read, as a sign is read from in front: from
+/// behind they would read backwards, so they are neither drawn nor seen from there. A canvas mirrored by a negative
+/// scale turns its readable side with it.
+bool ReadsFrom(const SceneObject& canvas, Vector3 eye, Vector3 looking, bool orthographic) {
+  const Vector3 face = Vector3::Cross(canvas.TransformVector(Vector3::Right()), canvas.TransformVector(Vector3::Up()));
+  return orthographic ? Vector3::Dot(looking, face) > 0 : Vector3::Dot(eye - canvas.Position(), face) < 0;
+}
+
 }  // namespace
 
 PELLUNA_COMPONENT(Canvas);
@@ -148,10 +156,17 @@ std::vector<Weak<Camera>> Canvas::Viewers() const {
   // it. One of its own is the only one that it is hit through, as long as that one draws its layer.
   const int layer = Object()->GetLayer();
   const auto drawsIt = [&](const Weak<Camera>& camera) { return Layer::InMask(layer, camera->cullingMask); };
-  if (root.camera) return drawsIt(root.camera) ? std::vector{root.camera} : std::vector<Weak<Camera>>{};
+  if (root.camera) {
+    return drawsIt(root.camera) && SeesFront(*root.camera) ? std::vector{root.camera} : std::vector<Weak<Camera>>{};
+  }
   std::vector<Weak<Camera>> viewers = Camera::All();
-  std::erase_if(viewers, [&](const Weak<Camera>& camera) { return camera->target || !drawsIt(camera); });
+  std::erase_if(viewers,
+                [&](const Weak<Camera>& camera) { return camera->target || !drawsIt(camera) || !SeesFront(*camera); });
   return viewers;
+}
+
+bool Canvas::SeesFront(const Camera& viewer) const {
+  return ReadsFrom(*Root().Object(), viewer.Object()->Position(), viewer.Object()->Forward(), viewer.orthographic);
 }
 
 Rect Canvas::Viewport() const {
@@ -397,9 +412,12 @@ void Canvas::Collect(DrawQueue& queue) {
   // In the world, every camera that takes its layer draws it, unless it has a camera of its own: then that one alone
   // does, as that one alone is where it is hit.
   const Weak<Camera>& own = Root().camera;
-  const bool seen = Mode() == CanvasMode::World
-                        ? queue.Sees(Object()->GetLayer()) && (!own || own.Get() == queue.GetView().camera)
-                        : GetCamera() && GetCamera().Get() == queue.GetView().camera;
+  const View& view = queue.GetView();
+  const bool seen =
+      Mode() == CanvasMode::World
+          ? queue.Sees(Object()->GetLayer()) && (!own || own.Get() == view.camera) &&
+                ReadsFrom(*Root().Object(), view.position, view.rotation * Vector3::Forward(), view.orthographic)
+          : GetCamera() && GetCamera().Get() == view.camera;
   if (seen) Draw(queue);
 }
 

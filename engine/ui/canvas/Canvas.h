@@ -52,8 +52,11 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   Weak<Camera> GetCamera() const;
   /// The cameras that show it on the screen, in the order in which they draw: its own, or in the world every enabled
   /// one that draws its layer there. One of its own in the world is the only one that draws it, and only while it
-  /// takes its layer.
+  /// takes its layer. In the world, a camera that sees it from behind, where its words would read backwards, does not
+  /// draw it.
   std::vector<Weak<Camera>> Viewers() const;
+  /// Whether a camera sees a canvas in the world from the side where its words read.
+  bool SeesFront(const Camera& viewer) const;
   void SetCamera(const Weak<Camera>& value) { camera = value; }
   float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float value) { planeDistance = value; }

@@ -290,4 +290,32 @@ TEST_F(DrawingTest, ACanvasInTheWorldWithACameraOfItsOwnIsDrawnByThatOneAlone) {
 }
 
 }  // namespace
+// A sign's words read backwards from behind, so a canvas in the world shows only to a camera in front of it: turned
+// away, it is neither drawn, nor seen, nor hit, nor are its words among the texts on screen; one mirrored by a negative
+// scale reads from the other side, and of two set back to back only the one that faces the camera shows.
+TEST_F(DrawingTest, ACanvasInTheWorldShowsOnlyFromTheSideWhereItsWordsRead) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  const auto front = content.Instantiate(
+      "{name: Front, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 2], Image: {color: ff0000}}");
+  const auto back = content.Instantiate(
+      "{name: Back, Canvas: {mode: World}, rect: {size: [3, 1]}, position: [0, 0, 2.01], rotation: [0, 180, 0],"
+      " Label: {text: Shop, size: 0.3}}");
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}}), "R");
+  EXPECT_TRUE(Ui::VisibleArea(front));
+  EXPECT_FALSE(Ui::VisibleArea(back));
+  EXPECT_TRUE(Ui::VisibleTexts().empty());
+  ASSERT_EQ(Pointers::HitsAt({640, 360}).size(), 1u);
+  EXPECT_EQ(Pointers::HitsAt({640, 360})[0].object->Name(), "Front");
+  front->SetLocalEulerAngles({0, 180, 0});
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}}), "-");
+  EXPECT_FALSE(Ui::VisibleArea(front));
+  EXPECT_TRUE(Pointers::HitsAt({640, 360}).empty());
+  front->SetLocalScale({-1, 1, 1});
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}}), "R");
+  EXPECT_TRUE(Ui::VisibleArea(front));
+}
+
 }  // namespace pelluna

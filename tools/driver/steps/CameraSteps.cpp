@@ -819,6 +819,25 @@ const JourneyStep kSize("size", "TARGET [tall] at least PIXELS", [](Driver& driv
   });
 });
 
+/// Checks that a text shows and that its words run from left to right on the screen, as a sign's words do when it is
+/// seen from in front, and not from behind, where they would read backwards. Text on the screen's own canvases always
+/// does.
+const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words) {
+  const Target target = Target::Read(words);
+  driver.WaitOut([&]() -> std::string {
+    const auto seen = target.Sightings();
+    if (seen.empty()) return target.ToString() + " does not show";
+    for (const Target::Sighting& one : seen) {
+      const Weak<Canvas> canvas = one.object ? one.object->FindInParents<Canvas>() : nullptr;
+      if (!canvas || canvas->Mode() != CanvasMode::World) continue;
+      const Vector2 start = canvas->WorldToScreen(one.object->Position());
+      const Vector2 end = canvas->WorldToScreen(one.object->TransformPoint(Vector3::Right()));
+      if (end.x <= start.x) return fmt::format("{} reads backwards, from right to left", target.ToString());
+    }
+    return "";
+  });
+});
+
 /// Checks that one thing lies wholly inside another as both are drawn at the moment, as what a panel that pops in
 /// must hide from its first frame, while it is still smaller than it is laid out.
 const JourneyStep kDrawnWithin("drawn within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
