@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/math/Polygon.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -84,35 +84,22 @@ std::optional<Rect> AreaOfCorners(const Bounds& extent, const Rect& within,
 /// The corners of each face of a box, whose corners are numbered by their bits: 1 for the far x, 2 for y, 4 for z.
 constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
 
-/// The pixels that a camera draws of a box: the part of it between the near and the far clip planes, cut in clip
-/// space as the renderer cuts what it draws, so that a thing beyond the far plane or nearer than the near one shows
-/// nothing and a large one is judged by what is left of it.
-std::optional<Rect> AreaSeenBy(const Camera& camera, const Bounds& extent) {
-  const Matrix4 toClip = camera.Projection() * camera.WorldToView();
-  Vector4 corners[8];
-  for (int corner = 0; corner < 8; ++corner) {
-    corners[corner] =
-        toClip * Vector4({(corner & 1 ? extent.Max() : extent.Min()).x, (corner & 2 ? extent.Max() : extent.Min()).y,
-                          (corner & 4 ? extent.Max() : extent.Min()).z},
-                         1);
-  }
-  const Rect view = camera.PixelRect();
-  std::optional<Rect> area;
+std::vector<std::vector<Vector3>> FacesOf(const Bounds& extent) {
+  std::vector<std::vector<Vector3>> faces;
   for (const auto& face : kBoxFaces) {
-    for (const Vector4 point :
-         BetweenClipPlanes({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]})) {
-      const Vector2 onScreen = view.PointAt((Vector2(point.x, point.y) / point.w + Vector2::One()) / 2);
-      const Rect dot(onScreen.x - 0.5f, onScreen.y - 0.5f, 1, 1);
-      area = area ? area->Union(dot) : dot;
+    std::vector<Vector3>& outline = faces.emplace_back();
+    for (const int corner : face) {
+      outline.push_back({(corner & 1 ? extent.Max() : extent.Min()).x, (corner & 2 ? extent.Max() : extent.Min()).y,
+                         (corner & 4 ? extent.Max() : extent.Min()).z});
     }
   }
-  if (!area || !area->Overlaps(view)) return std::nullopt;
-  return area->Intersection(view);
+  return faces;
 }
 
-/// The camera that shows a box of an object, and where: of the cameras that draw the object to the screen, the last
-/// to draw that has some of the box in view, since each draws over the pictures of those before it. A control or a
-/// text on a canvas in the world is drawn by the cameras that the canvas names.
+/// The camera that shows a box of an object, and where, by the engine's own rule: of the cameras that draw the object
+/// to the screen, the last to draw that has some of the box in view between its clip planes, where no camera that
+/// clears colour after it wipes its picture. A control or a text on a canvas in the world is drawn by the cameras that
+/// the canvas names. Each corner takes a whole pixel, so that a point is found where it falls.
 std::optional<std::pair<Weak<Camera>, Rect>> SeenThrough(const SceneObject& object, const Bounds& box) {
   const Weak<Canvas> canvas = object.GetComponent<UiRect>() ? object.FindInParents<Canvas>() : nullptr;
   std::vector<Weak<Camera>> cameras = canvas ? canvas->Viewers() : Camera::All();
@@ -121,10 +108,11 @@ std::optional<std::pair<Weak<Camera>, Rect>> SeenThrough(const SceneObject& obje
       return camera->target || !Layer::InMask(object.GetLayer(), camera->cullingMask);
     });
   }
-  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-    if (const std::optional<Rect> area = AreaSeenBy(**camera, box)) return std::pair(*camera, *area);
-  }
-  return std::nullopt;
+  const std::optional<CameraSight> sight = LastToShow(cameras, FacesOf(box));
+  if (!sight) return std::nullopt;
+  const Rect& seen = sight->visible;
+  const Rect area = Rect(seen.x - 0.5f, seen.y - 0.5f, seen.width + 1, seen.height + 1);
+  return std::pair(sight->viewer, area.Intersection(sight->viewer->PixelRect()));
 }
 
 /// A model shown on an overlay, such as a pet in a preview window, lies in screen pixels.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/math/Polygon.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/CanvasPainter.h"
@@ -22,45 +22,6 @@ constexpr float kOverlayDepth = 10000;
 std::vector<Weak<Canvas>>& EnabledCanvases() {
   static std::vector<Weak<Canvas>> canvases;
   return canvases;
-}
-
-/// The parts of the screen where cameras that draw after this one wipe its picture by clearing colour: it shows
-/// nowhere there. A camera that draws into a picture of its own is wiped by nothing.
-std::vector<Rect> WipedAfter(const Camera& viewer) {
-  std::vector<Rect> wiped;
-  if (viewer.target) return wiped;
-  const std::vector<Weak<Camera>> cameras = Camera::All();
-  const auto after =
-      std::find_if(cameras.begin(), cameras.end(), [&](const Weak<Camera>& camera) { return camera.Get() == &viewer; });
-  if (after == cameras.end()) return wiped;
-  for (auto camera = after + 1; camera != cameras.end(); ++camera) {
-    const bool clearsColour = (*camera)->clear == CameraClear::Sky || (*camera)->clear == CameraClear::Color;
-    if (!(*camera)->target && clearsColour && !(*camera)->PixelRect().IsEmpty())
-      wiped.push_back((*camera)->PixelRect());
-  }
-  return wiped;
-}
-
-/// The box around what is left of an area once a part of it is taken away. It shrinks only where that part reaches
-/// across the whole area.
-Rect Uncovered(Rect area, const Rect& taken) {
-  const Rect overlap = area.Intersection(taken);
-  if (overlap.IsEmpty()) return area;
-  const bool acrossX = overlap.x <= area.x && overlap.XMax() >= area.XMax();
-  const bool acrossY = overlap.y <= area.y && overlap.YMax() >= area.YMax();
-  if (acrossX && acrossY) return {area.Min(), {}};
-  for (const int axis : {0, 1}) {
-    if (!(axis == 0 ? acrossY : acrossX)) continue;
-    const float low = area.Min()[axis], high = area.Max()[axis];
-    Vector2 min = area.Min(), max = area.Max();
-    if (overlap.Min()[axis] <= low) {
-      min[axis] = overlap.Max()[axis];
-    } else if (overlap.Max()[axis] >= high) {
-      max[axis] = overlap.Min()[axis];
-    }
-    area = Rect::FromMinMax(min, max);
-  }
-  return area;
 }
 
 /// Whether an eye sees a canvas in the world from the side where its words read, as a sign is read from in front: from
@@ -267,44 +228,17 @@ Rect Canvas::ScreenBox(std::span<const Vector3> worldPoints) const {
 
 Weak<Camera> Canvas::ShownThrough(std::span<const Vector3> outline) const {
   if (Mode() == CanvasMode::World) {
-    if (const std::optional<Sight> sight = SeenThrough(outline)) return sight->viewer;
+    if (const std::optional<CameraSight> sight = SeenThrough(outline)) return sight->viewer;
     // Wiped wherever it is drawn by a camera that clears colour later, it is placed where the one beneath draws it.
-    if (const std::optional<Sight> sight = SeenThrough(outline, false)) return sight->viewer;
+    if (const std::optional<CameraSight> sight = SeenThrough(outline, false)) return sight->viewer;
   }
   return GetCamera();
 }
 
-std::optional<Canvas::Sight> Canvas::SeenThrough(std::span<const Vector3> outline, bool heedWipes) const {
+std::optional<CameraSight> Canvas::SeenThrough(std::span<const Vector3> outline, bool heedWipes) const {
   const std::vector<Weak<Camera>> viewers = Viewers();
-  for (auto viewer = viewers.rbegin(); viewer != viewers.rend(); ++viewer) {
-    // Only what lies between the camera's near and far clip planes is drawn.
-    const Matrix4 toClip = (*viewer)->Projection() * (*viewer)->WorldToView();
-    std::vector<Vector4> corners;
-    for (const Vector3& point : outline) corners.push_back(toClip * Vector4(point, 1));
-    corners = BetweenClipPlanes(std::move(corners));
-    const Rect view = (*viewer)->PixelRect();
-    std::optional<Rect> onScreen;
-    for (const Vector4 corner : corners) {
-      const Rect dot(view.PointAt((Vector2(corner.x, corner.y) / corner.w + Vector2::One()) / 2), {});
-      onScreen = onScreen ? onScreen->Union(dot) : dot;
-    }
-    if (!onScreen) continue;
-    // In the world, a camera that clears colour over the picture later hides what this one drew there.
-    const std::vector<Rect> wiped =
-        heedWipes && Mode() == CanvasMode::World ? WipedAfter(**viewer) : std::vector<Rect>();
-    Rect visible = onScreen->Intersection(view);
-    for (const Rect& part : wiped) visible = Uncovered(visible, part);
-    // A point or a line has no area: it is in view where it touches the picture and is not wiped.
-    const auto wipedAll = [&](const Rect& part) {
-      return part.Contains(onScreen->Min()) && part.Contains(onScreen->Max());
-    };
-    const bool inView = onScreen->IsEmpty()
-                            ? onScreen->x <= view.XMax() && onScreen->XMax() >= view.x && onScreen->y <= view.YMax() &&
-                                  onScreen->YMax() >= view.y && std::none_of(wiped.begin(), wiped.end(), wipedAll)
-                            : !visible.IsEmpty();
-    if (inView) return Sight{*viewer, visible};
-  }
-  return std::nullopt;
+  const std::vector<Vector3> shape(outline.begin(), outline.end());
+  return LastToShow(viewers, {&shape, 1}, heedWipes && Mode() == CanvasMode::World);
 }
 
 const CanvasTree& Canvas::Tree() {
@@ -333,7 +267,7 @@ std::optional<Rect> Canvas::OnScreen(const CanvasTree::Node& node, const Rect& a
   // Seen through cameras, it shows only between their clip planes; in the world, only while a camera that draws to the
   // screen draws it.
   if (Mode() == CanvasMode::World || GetCamera()) {
-    const std::optional<Sight> sight = SeenThrough(outline);
+    const std::optional<CameraSight> sight = SeenThrough(outline);
     return sight && !sight->visible.IsEmpty() ? std::optional(sight->visible) : std::nullopt;
   }
   const Rect visible = ScreenBox(outline).Intersection(Viewport());

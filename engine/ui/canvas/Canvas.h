@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/math/Ray.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/DrawSource.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/canvas/CanvasTree.h"
@@ -121,15 +122,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
  private:
   const Canvas& Root() const;
   Rect Viewport() const;
-  struct Sight {
-    Weak<Camera> viewer;
-    /// The part of the viewer's picture that holds the outline.
-    Rect visible;
-  };
-  /// Of its viewers in the world, the last to draw that has some of a convex outline of the world in view: each draws
-  /// over the pictures of those before it, so that is where the outline shows. Unless `heedWipes` is false, a viewer
-  /// has in view only what no camera that clears colour after it wipes.
-  std::optional<Sight> SeenThrough(std::span<const Vector3> outline, bool heedWipes = true) const;
+  /// Of its viewers, the last to draw that has some of a convex outline of the world in view (`LastToShow`); in the
+  /// world, unless `heedWipes` is false, only what no camera that clears colour after it wipes.
+  std::optional<CameraSight> SeenThrough(std::span<const Vector3> outline, bool heedWipes = true) const;
   /// The camera through which the outline shows on the screen; none for an overlay.
   Weak<Camera> ShownThrough(std::span<const Vector3> outline) const;
   /// Where an area of the canvas shows on the screen, if it does.
