@@ -97,10 +97,12 @@ Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std
   const Vector2 into(IntoRange(label.x, label.XMax(), inside.x, inside.XMax()),
                      IntoRange(label.y, label.YMax(), inside.y, inside.YMax()));
   // A label that is partly off the screen comes in no more than twice as far as it shows, so that it does not jump in
-  // as its edge crosses into the view.
-  const bool whole = seen == label;
-  const Vector2 limit(whole ? reach.x : std::min(reach.x, 2 * seen.width),
-                      whole ? reach.y : std::min(reach.y, 2 * seen.height));
+  // as its edge crosses into the view; only across the edge that cuts it, since one cut off at the side shows its
+  // whole height and may still slide up or down its full reach.
+  const bool wholeAcross = seen.width == label.width;
+  const bool wholeDown = seen.height == label.height;
+  const Vector2 limit(wholeAcross ? reach.x : std::min(reach.x, 2 * seen.width),
+                      wholeDown ? reach.y : std::min(reach.y, 2 * seen.height));
   const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
 
   // The nearest place within its reach, whole within the screen and off every area, if there is one.

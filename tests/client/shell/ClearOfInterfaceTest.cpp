@@ -30,6 +30,8 @@ TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWi
       {"cut at the left edge", {-60, 300, 200, 40}, {}, {68, 0}},
       {"cut at the top edge", {500, 690, 200, 40}, {}, {0, -18}},
       {"more off than on comes in twice as far as it shows", {-150, 300, 200, 40}, {}, {100, 0}},
+      // Cut at the side, it shows its whole height, and may slide past a button above or below its full reach.
+      {"cut at the side under a button", {-20, 300, 200, 40}, {{0, 200, 300, 180}}, {28, 88}},
       {"wholly off", {-300, 300, 200, 40}, {}, {0, 0}},
       // Under the menu at the top right, it steps down past it rather than the longer way left.
       {"under the menu", {1000, 600, 200, 40}, {{1080, 640, 200, 80}}, {0, -8}},
