@@ -259,6 +259,10 @@ void MyPetsController::ShowInWorldPet(const Ref<PlxPlayerAvatar>& pet) {
   view->SetVisible(true);
   view->CreateAvatar();
   podiumController->AddPetToPodium(podiumPet);
+  ShowSwitchPetButton(pet);
+}
+
+void MyPetsController::ShowSwitchPetButton(const Ref<PlxPlayerAvatar>& pet) {
   if (switchPetButton)
     switchPetButton->Object()->SetActive(!IsActivePet(*pet) && !pet->InDaycare() &&
                                          pet->state != PlxAvatar::STATE_BABY);
@@ -583,7 +587,10 @@ void MyPetsController::ShowPetCert() {
 }
 
 void MyPetsController::PetStateChanged(Ref<PlxPlayerAvatar> pet) {
-  if (pet && pet->oid == GetPlayerAvatarId()) ShowSideButtons(pet);
+  if (!pet || pet->oid != GetPlayerAvatarId()) return;
+  ShowSideButtons(pet);
+  // A pet just sent to daycare may no longer be made the active pet from the podium.
+  ShowSwitchPetButton(pet);
 }
 
 void MyPetsController::PetWasChangedWeAreClosing(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet) {

@@ -86,6 +86,7 @@ class MyPetsController : public NodeController, public IPlayerController {
   void HideSideButtons();
   void SetLeftSide(const Ref<PlxPlayerAvatar>& pet);
   void ShowInWorldPet(const Ref<PlxPlayerAvatar>& pet);
+  void ShowSwitchPetButton(const Ref<PlxPlayerAvatar>& pet);
   Promise<> DoGrowPet(Ref<PlxPlayerAvatar> pet);
   Promise<> SendPet(Ref<PlxPlayerAvatar> pet);
   Promise<> CheckHolder(Ref<PlxPlayerAvatar> pet);
