@@ -352,6 +352,24 @@ TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
   EXPECT_EQ(inbox->GetMessageCount(), 0);
 }
 
+TEST_F(Social, DoneWithAMailClosesItsWindowWithTheEntry) {
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
+  const auto inbox = root->AddService<MessageServices>();
+  Await(inbox->RefreshMessages());
+  const auto window = Open("UI/Controls/FriendCenter/MessageCenter");
+  const auto centre = window->GetComponent<MessageCenterController>();
+  ASSERT_EQ(centre->GetObjectsCount(), 1);
+  const Weak<SceneObject> detailsWindow = Open(InboxMessage::kDetails);
+  const auto details = detailsWindow->GetComponent<InboxMessageDetails>();
+  details->SetData(inbox->GetMessages().Values()[0]->data.As<PlxPlayerEmailMessage>(), {});
+
+  details->OnMessageRead();
+  driver.WaitUntil([&] { return !detailsWindow; }, "the mail's window to close");
+  EXPECT_EQ(centre->GetObjectsCount(), 0);
+  EXPECT_EQ(Calls(PlxMarkInboxMessageSvc::kType), 1);
+}
+
 TEST_F(Social, AcceptingTheInvitationOfAFriendWhoIsNowhereSaysSo) {
   sandbox::ScriptedPlayer ben(server);
   ben.SignIn("ben", sandbox::kTestPassword);

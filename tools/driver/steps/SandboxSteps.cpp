@@ -7,6 +7,7 @@
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Matches.h"
+#include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/things/Harvests.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
@@ -227,6 +228,15 @@ const JourneyStep kComesBack("sandbox comes back", "",
 
 const JourneyStep kAnnounces("sandbox announces", "TEXT",
                              [](Driver& driver, StepWords& words) { SandboxRun::Of(driver).Announce(words.Text()); });
+
+/// A mail from the game's staff to the player, with its push, as the game's servers send news.
+const JourneyStep kMails("sandbox mails", "PLAYER SUBJECT TEXT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID player = run.PlayerId(words.Text());
+  const std::string subject = words.Text();
+  const std::string text = words.Text();
+  run.Change([&] { sandbox::SendMail(ServerOf(driver), {}, player, subject, text); });
+});
 
 const JourneyStep kCountsDownloads("sandbox counts downloads", "", [](Driver& driver, StepWords&) {
   driver.Extension<DownloadMark>().count = ServerOf(driver).Assets().RequestCount();

@@ -113,7 +113,15 @@ void InboxMessageDetails::OnGo() {
   Browser::Open(linkPrefix + *address);
 }
 
-void InboxMessageDetails::OnMessageRead() { Inbox()->MarkMessageRead(message->messageID); }
+// The window goes with the mail: left open, it would show a mail that is no longer there, whose Done the server
+// refuses.
+void InboxMessageDetails::OnMessageRead() {
+  const Weak<SceneObject> window = Object();
+  Inbox()->MarkMessageRead(message->messageID).Done(this, [window] {
+    if (!window) return;
+    if (const auto panel = window->GetComponent<OkCancelUIScript>()) panel->OnCancel();
+  });
+}
 
 void InboxMessageDetails::OnReply() {
   if (content) {
