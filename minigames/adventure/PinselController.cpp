@@ -115,7 +115,8 @@ void PinselController::Jump() { Jump(model.jumpAngle, model.jumpStrength); }
 void PinselController::SmallJump() { Jump(45, 0); }
 
 void PinselController::Jump(float angle, float forceNormalized) {
-  if (!model.CanJump() || !model.IsPreparingJump()) return;
+  // Refused, the rules still note a release during a landing, to launch once Pinsel stands.
+  if (!model.CanJump() || !model.IsPreparingJump()) return (void)model.Jump(Time::SinceSceneLoad());
   model.jumpAngle = angle;
   model.jumpStrength = forceNormalized;
   const std::optional<Pinsel::Launch> launch = model.Jump(Time::SinceSceneLoad());
@@ -172,7 +173,13 @@ void PinselController::OnGrounded(AbsPlatform& platform) {
   CallAfter(0.2f, &PinselController::LandFinish);
 }
 
-void PinselController::LandFinish() { SetState(PinselStateEnum::Idle); }
+void PinselController::LandFinish() {
+  switch (model.LandFinish(Time::SinceSceneLoad())) {
+    case Pinsel::Held::Press: PrepJump(); break;
+    case Pinsel::Held::Release: Jump(); break;
+    case Pinsel::Held::None: break;
+  }
+}
 
 void PinselController::InWater() {
   if (m_rb) m_rb->SetKinematic(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace pelluna::PinselAdventure {
 
@@ -14,11 +15,15 @@ void Pinsel::SetState(PinselStateEnum value, float now) {
 }
 
 void Pinsel::Reset(float now) {
+  held = Held::None;
   SetState(PinselStateEnum::Idle, now);
   idleTime = now;
 }
 
 bool Pinsel::PrepJump(float now) {
+  // Pinsel may stand on a platform by its probes a moment before it settles onto it and lands: a press then is kept
+  // for the end of the landing rather than lost, which would leave the child pressing and nothing happening.
+  if (isGrounded && state == PinselStateEnum::Landing && !preparing) held = Held::Press;
   if (!CanJump() || preparing) return false;
   preparing = true;
   dir = 1;
@@ -66,12 +71,19 @@ Pinsel::Launch Pinsel::LaunchAt(float angle, float forceNormalized) const {
 }
 
 std::optional<Pinsel::Launch> Pinsel::Jump(float now) {
+  if (state == PinselStateEnum::Landing && isGrounded)
+    held = preparing ? Held::Release : Held::None;  // a press and release within the landing are a tap of nothing
   if (!CanJump() || !preparing) return std::nullopt;
   const Launch launch = LaunchAt(jumpAngle, jumpStrength);
   isGrounded = false;
   preparing = false;
   SetState(PinselStateEnum::Jumping, now);
   return launch;
+}
+
+Pinsel::Held Pinsel::LandFinish(float now) {
+  SetState(PinselStateEnum::Idle, now);
+  return std::exchange(held, Held::None);
 }
 
 void Pinsel::EndPreparation(float now) {

@@ -44,6 +44,10 @@ class Pinsel {
     bool super = false;
   };
   std::optional<Launch> Jump(float now);
+  /// What the player did while the character was landing, which it does once it stands.
+  enum class Held { None, Press, Release };
+  /// Ends the landing: `Idle`, and hands over the press or release that came during it.
+  Held LandFinish(float now);
   /// The drowned character's preparation ends at its next step.
   void EndPreparation(float now);
   /// A launch at `angle` degrees from straight up with a strength of 0 to 1.
@@ -63,6 +67,7 @@ class Pinsel {
  private:
   PinselStateEnum state = PinselStateEnum::Idle;
   bool preparing = false;
+  Held held = Held::None;
   int dir = 1;
 };
 

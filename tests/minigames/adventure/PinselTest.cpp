@@ -33,6 +33,34 @@ TEST(PinselTest, AJumpIsPreparedAndLaunchedOnlyOnTheGroundAndNotWhileLanding) {
   EXPECT_EQ(told, (std::vector<S>{S::Landing, S::Idle, S::JumpPrep, S::Jumping}));
 }
 
+TEST(PinselTest, WhatThePlayerDidWhileLandingIsHandedOverWhenTheLandingEnds) {
+  using H = Pinsel::Held;
+  struct Case {
+    const char* what;
+    bool preparing, press, release, reset;
+    H handed;
+  } const cases[] = {
+      {"a press", false, true, false, false, H::Press},
+      {"a press and its release", false, true, true, false, H::None},
+      {"a release of a charge", true, false, true, false, H::Release},
+      {"a press before a new try", false, true, false, true, H::None},
+      {"nothing", false, false, false, false, H::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pinsel pinsel;
+    pinsel.isGrounded = true;
+    if (c.preparing) ASSERT_TRUE(pinsel.PrepJump(0));
+    pinsel.SetState(S::Landing, 0);
+    if (c.press) EXPECT_FALSE(pinsel.PrepJump(0)) << "no preparation while landing";
+    if (c.release) EXPECT_FALSE(pinsel.Jump(0)) << "no launch while landing";
+    if (c.reset) pinsel.Reset(0);
+    EXPECT_EQ(pinsel.LandFinish(1), c.handed);
+    EXPECT_EQ(pinsel.State(), S::Idle);
+    EXPECT_EQ(pinsel.LandFinish(1), H::None) << "handed over once";
+  }
+}
+
 TEST(PinselTest, TheStrengthSwingsUpHoldsAtTheTopAndFallsBackWithTheRiserSound) {
   Pinsel pinsel;
   pinsel.isGrounded = true;

@@ -68,7 +68,7 @@ std::string OneLevel(const std::string& platforms, float rainEvery = 0, float be
 
 class AdventureScene : public testing::Test {
  protected:
-  void Load(std::optional<std::string> configuration) {
+  void Load(std::optional<std::string> configuration, int frames = 3) {
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/adventure/Adventure}"));
     RunFrames(1);
     game = FindInScene<GameController>();
@@ -76,7 +76,7 @@ class AdventureScene : public testing::Test {
     host->configuration = std::move(configuration);
     host->Start(*game);
     game->LoadDone(true);
-    RunFrames(3);
+    RunFrames(frames);
   }
 
   Weak<PinselController> Character() const { return game->player(); }
@@ -465,4 +465,32 @@ TEST_F(AdventureScene, ThePanelShowsPlayTimeAndTheFinishTextItsBonus) {
 }
 
 }  // namespace
+// Back on the rock for a try, Pinsel stands on it by the ground probes a moment before it settles onto it and lands:
+// a press that comes at the landing, and a release during it, are kept until it stands.
+TEST_F(AdventureScene, APressOrAReleaseWhilePinselSettlesOnTheRockIsKeptUntilItStands) {
+  for (const bool releaseDuringTheLanding : {false, true}) {
+    SCOPED_TRACE(releaseDuringTheLanding ? "released while landing" : "pressed while landing");
+    Load(ShippedLevels(), 1);
+    if (releaseDuringTheLanding) {
+      ASSERT_TRUE(Character()->canJump()) << "stands by the probes";
+      ASSERT_LT(Character()->rigidbody()->Velocity().y, 0) << "still settling";
+      Character()->PrepJump();
+      ASSERT_TRUE(Character()->isPreparingJump());
+    }
+    ASSERT_TRUE(RunUntil([&] { return Character()->state() == PinselStateEnum::Landing; }, 1));
+    if (releaseDuringTheLanding)
+      Character()->Jump();
+    else
+      Character()->PrepJump();
+    RunSeconds(0.3f);
+    if (!releaseDuringTheLanding) {
+      EXPECT_TRUE(Character()->isPreparingJump()) << "the held press charges once Pinsel stands";
+      EXPECT_EQ(Character()->state(), PinselStateEnum::JumpPrep);
+      Character()->Jump();
+    }
+    EXPECT_FALSE(Character()->isPreparingJump());
+    EXPECT_FALSE(Character()->isGrounded()) << "launched";
+  }
+}
+
 }  // namespace pelluna::PinselAdventure
