@@ -151,8 +151,12 @@ constexpr int kMuffinPrice = 15;
 constexpr std::array kBuyAtTheStall = {"tap \"Buy\" in Canvas", "tap GardenStall/Close"};
 constexpr const char* kLeaveTheStall = "tap GardenStall/Close";
 constexpr const char* kNextDoor = "OddmentShop";
-constexpr std::array kBuyNextDoor = {"tap OddmentShop", "tap object \"Teddy Bear\" in Canvas", "tap \"Buy\" in Canvas",
-                                     "tap OddmentShop/Close"};
+constexpr const char* kOpenNextDoor = "tap OddmentShop";
+constexpr const char* kTeddyBear = "object \"Teddy Bear\" in Canvas";
+constexpr std::array kBuyTheBear = {"tap \"Buy\" in Canvas", "tap OddmentShop/Close"};
+constexpr const char* kCloseNextDoor = "tap OddmentShop/Close";
+/// The notice that a shop shows in place of its offers when the server refused to list them.
+constexpr const char* kOffersRefused = "OddmentShop/Shop/Offers/Refused";
 /// The map's place that the town's errands travel to, and the way to ask the map for its places again.
 constexpr const char* kTownSquare = "\"Town Square\" in WorldMap";
 constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""};
@@ -725,7 +729,37 @@ bool Monkey::Buy() {
   bool near = false;
   Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt); });
   if (!near) Note(fmt::format("  could not: walk to {}", kNextDoor));
-  return RunSteps(kBuyNextDoor);
+  return BuyNextDoor();
+}
+
+bool Monkey::BuyNextDoor() {
+  const auto shows = [] {
+    StepWords words(kTeddyBear);
+    const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
+  };
+  const auto refused = [] {
+    const std::vector<Weak<SceneObject>> notices = Target::Path(kOffersRefused).Objects();
+    return std::any_of(notices.begin(), notices.end(),
+                       [](const Weak<SceneObject>& each) { return each && each->IsActive(); });
+  };
+  // The shop asks the server for its offers as it opens, which it may hold up or refuse: a shop that says so in
+  // place of its offers is closed and opened again, which asks anew.
+  if (!RunStep(kOpenNextDoor)) return false;
+  for (int round = 0; round < 2; ++round) {
+    if (round > 0) {
+      Note("  the shop could not list its offers: open it again");
+      if (!RunSteps(std::array{kCloseNextDoor, kOpenNextDoor})) return false;
+    }
+    for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
+         !shows() && !refused() && Now() < until;)
+      Try([&] { driver.Advance(kWalkStep); });
+    if (shows()) return RunStep(fmt::format("tap {}", kTeddyBear)) && RunSteps(kBuyTheBear);
+    if (!refused()) break;
+  }
+  Note("  could not: the shop shows no teddy bear");
+  return false;
 }
 
 bool Monkey::TapTheTownSquare() {

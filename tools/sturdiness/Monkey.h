@@ -105,6 +105,7 @@ class Monkey {
   bool Buy();
   /// Taps the town square on the map once the map shows it, and opens the map again when it shows no places.
   bool TapTheTownSquare();
+  bool BuyNextDoor();
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.

@@ -286,8 +286,11 @@ TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSol
   const int flowers = UnplacedInSandbox(run.Server(), ada, flower);
   const int bears = UnplacedInSandbox(run.Server(), ada, bear);
 
-  for (int purchase = 1; purchase <= 4; ++purchase)
+  for (int purchase = 1; purchase <= 4; ++purchase) {
+    // The shop beside the stall, whose list of offers the server refuses, says so: the errand opens it again.
+    if (purchase == 4) JourneyStep::Run(driver, "sandbox refuses GetStoreItems");
     EXPECT_TRUE(monkey.GoAbout("buy")) << purchase << "\n" << Text::Join("\n", monkey.Diary());
+  }
   JourneyStep::Run(driver, "advance 2");
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 3);
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1);
