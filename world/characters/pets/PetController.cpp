@@ -131,7 +131,13 @@ Promise<> PetController::Move(Vector3 position) {
   if (state == ControllerState::OffMesh) co_return;
   const bool seated = !IsOnMeshState();
   if (seated) leavingSeatFor = position;
-  co_await UnmountIfNecessary(position);
+  try {
+    co_await UnmountIfNecessary(position);
+  } catch (...) {
+    // A jump cut short, as by a pet put away in mid-air, must not keep every later move for a landing that never comes.
+    leavingSeatFor.reset();
+    throw;
+  }
   if (seated) position = *std::exchange(leavingSeatFor, std::nullopt);
   if (state == ControllerState::OffMesh || !agent || !agent->IsOnMesh()) co_return;
   agent->SetDestination(position);

@@ -121,6 +121,48 @@ TEST_F(PetMovementTest, HopsOntoASeatAndGetsDownBeforeItWalksAway) {
   EXPECT_FALSE(Await(pet->Unmount({}, {}, AnimationAccent::None, 1)));
 }
 
+TEST_F(PetMovementTest, GoesWhereItWasLastSentWhileItJumpedOffASeatOnceItHasLanded) {
+  const auto log = New<SyncLog>();
+  pet->SetSyncController(log);
+  pet->MountImmediately(seat, {1, 0, 0}, true, AnimationState::Sit);
+  pet->Move({-5, 0, 0});
+  RunSeconds(0.5f);
+  ASSERT_EQ(pet->GetState(), State::OffMesh);
+  const Promise<> meanwhile = pet->Move({-3, 0, 0});
+  RunFrames(1);
+  EXPECT_TRUE(meanwhile.IsResolved());
+  pet->Move({4, 0, 5});
+  ASSERT_TRUE(Reaches(State::Unmounted));
+  EXPECT_EQ(log->text, "");
+  RunSeconds(3);
+  EXPECT_LT(DistanceTo({4, 0, 5}), 0.01f);
+  EXPECT_EQ(log->text, "move 4 ");
+
+  // A jump that nothing sent it on, as when a ride throws it off, still takes no move.
+  pet->MountImmediately(seat, {1, 0, 0}, true, AnimationState::Sit);
+  pet->Unmount({}, {}, AnimationAccent::None, 1);
+  RunSeconds(0.5f);
+  pet->Move({-5, 0, 0});
+  RunSeconds(3);
+  EXPECT_LE(DistanceTo({1, 0, 0}), 0.05f);
+  EXPECT_EQ(log->text, "move 4 ");
+}
+
+TEST_F(PetMovementTest, APetPutAwayInItsJumpOffASeatWalksAgainOnceItStands) {
+  pet->MountImmediately(seat, {1, 0, 0}, true, AnimationState::Sit);
+  pet->Move({-5, 0, 0});
+  RunSeconds(0.5f);
+  body->SetActive(false);
+  RunFrames(2);
+  body->SetActive(true);
+  pet->TeleportImmediately({1, 0, 0}, {});
+  pet->Idle();
+  RunFrames(2);
+  pet->Move({-5, 0, 0});
+  RunSeconds(3);
+  EXPECT_LT(DistanceTo({-5, 0, 0}), 0.01f);
+}
+
 TEST_F(PetMovementTest, ASlideThatIsCutShortNeverSeatsThePet) {
   const Promise<bool> seated = SitDown();
   RunSeconds(0.3f);
