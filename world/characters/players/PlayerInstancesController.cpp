@@ -1,8 +1,11 @@
 #include "world/characters/players/PlayerInstancesController.h"
 
+#include <algorithm>
+
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "engine/scene/Time.h"
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
@@ -28,6 +31,14 @@ Weak<PlayerInstancesController> instance;
 
 /// Enough for the moves of a pet that is built a little late; the oldest give way beyond them.
 constexpr size_t kMostEarlyMoves = 16;
+
+/// Across a pet, seen from above: closer than this, two pets stand inside each other and only one takes taps.
+constexpr float kPetWidth = 1;
+
+/// How far a newcomer steps aside: a pet's width, with room for where the walk ends.
+constexpr float kStepAside = 1.25f * kPetWidth;
+
+float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 bool IsSignedIn(PlxOID playerId) { return BaseController::GetSession()->Player()->oid == playerId; }
 
@@ -172,7 +183,40 @@ Promise<> PlayerInstancesController::AddPlayer(Ref<PlxAddPlayerNotify::PlxReques
     co_return;
   }
   co_await player->InstantiatePlayerAvatars(player->GetPlayer(), arrival->playerVillagers).Succeeds();
-  if (Object()) StopLoadingScreenWaitingFor(LoadingScreenManager::kMainCharacter);
+  if (!Object()) co_return;
+  StopLoadingScreenWaitingFor(LoadingScreenManager::kMainCharacter);
+  if (fromInterestList) StepOffOthers();
+}
+
+// A landing point is drawn without knowing who stands there, and those who were here first are only told of after
+// landing. So the newcomer walks a pet's width aside, where the others can tap it; those already here stay put.
+void PlayerInstancesController::StepOffOthers() {
+  const auto own = CurrentPlayerAvatar();
+  const auto walker = own ? own->GetPetController() : nullptr;
+  if (!walker || !walker->IsOnMeshState() || !own->HasAvatar()) return;
+  std::vector<Vector3> others;
+  for (const auto& object : GetObjects()) {
+    const auto player =
+        object && !IsSignedIn(GetIdByObject(object)) ? object->GetComponent<PlayerController>() : nullptr;
+    const auto pet = player ? player->GetCurrentAvatar() : nullptr;
+    if (pet && pet->HasAvatar()) others.push_back(pet->GetPosition());
+  }
+  const Vector3 here = own->GetPosition();
+  const auto clear = [&](Vector3 spot) {
+    return std::ranges::all_of(others, [&](Vector3 other) { return FlatDistance(spot, other) >= kPetWidth; });
+  };
+  if (clear(here)) return;
+  // Sideways first, as the camera looks along +z, so that both pets stay in view.
+  constexpr Vector3 kAsides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+  for (const float reach : {kStepAside, 2 * kStepAside}) {
+    for (const Vector3 aside : kAsides) {
+      const Vector3 spot = here + aside * reach;
+      if (clear(spot)) {
+        walker->Move(spot);
+        return;
+      }
+    }
+  }
 }
 
 Promise<Weak<PlayerController>> PlayerInstancesController::CreatePlayer(PlxOID playerId, int64_t version) {

@@ -65,6 +65,8 @@ class PlayerInstancesController : public NodeController {
   void HoldEarly(PlxOID owner, PlxOID petId, const Ref<PlxClientNotify>& push);
   void ForgetEarlyMoves(PlxOID playerId);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
+  /// Walks the player's pet off any other that it landed on.
+  void StepOffOthers();
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 
   EarlyChatLines earlyChatLines;
