@@ -132,9 +132,11 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
     return ClearPlace::Nearest(label, near, Rect(label.Min() - most, label.Size() + most * 2).Intersection(reachable));
   };
   // Its middle stays over or beside where it stands: within half its width of it going up or down, within half its
-  // height going sideways.
-  const std::optional<Rect> column = inLine({label.width / 2, limit.y});
-  const std::optional<Rect> row = inLine({limit.x, label.height / 2});
+  // height going sideways. One that is cut at an edge of the screen has to leave its place to show at all, and may
+  // take the whole of its reach.
+  const bool whole = wholeAcross && wholeDown;
+  const std::optional<Rect> column = inLine({whole ? label.width / 2 : limit.x, limit.y});
+  const std::optional<Rect> row = inLine({limit.x, whole ? label.height / 2 : limit.y});
   const auto cost = [&](const std::optional<Rect>& each) { return (each->Min() - label.Min()).SqrMagnitude(); };
   const std::optional<Rect> place = !column ? row : !row || cost(column) <= cost(row) ? column : row;
   const Vector2 way = place ? place->Min() - label.Min() : toScreen;
