@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/ClearPlace.h"
 
@@ -43,12 +45,11 @@ std::vector<Rect> InterfaceAreas() {
   return areas;
 }
 
-/// Where the words of a label show on the screen, if they are in front of the camera.
-std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 shift) {
-  const Rect text = label.TextArea();
+/// Where `area` of an object's own rectangle shows on the screen, if it is in front of the camera.
+std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, const Rect& area, Vector3 shift) {
   std::optional<Rect> onScreen;
-  for (const Vector2 corner : {text.Min(), Vector2(text.XMax(), text.y), text.Max(), Vector2(text.x, text.YMax())}) {
-    const Vector3 point = camera.WorldToScreenPoint(label.Object()->TransformPoint({corner.x, corner.y, 0}) + shift);
+  for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())}) {
+    const Vector3 point = camera.WorldToScreenPoint(object.TransformPoint({corner.x, corner.y, 0}) + shift);
     if (point.z <= 0) return std::nullopt;
     const Rect dot(point.XY(), {});
     onScreen = onScreen ? onScreen->Union(dot) : dot;
@@ -56,16 +57,28 @@ std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 s
   return onScreen;
 }
 
-/// Words that stand where they are, as those on a house's front or a board that is not to slide: every label that
-/// slides keeps off them.
+/// Where the words of a label show on the screen, if they are in front of the camera.
+std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 shift) {
+  return OnScreen(camera, *label.Object(), label.TextArea(), shift);
+}
+
+/// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag
+/// over a shop: every label that slides keeps off them, since what stands nearer the camera hides it.
 void TakeStillWords(const Camera& camera, const Rect& screen) {
+  const auto take = [&](const std::optional<Rect>& area) {
+    if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
+  };
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     if (!canvas || canvas->Mode() != CanvasMode::World) continue;
-    const Weak<Label> label = canvas->Object()->GetComponent<Label>();
-    if (!label || !label->IsActiveAndEnabled() || label->Text().IsEmpty()) continue;
     if (canvas->Object()->FindInParents<ClearOfInterface>()) continue;
-    const std::optional<Rect> area = OnScreen(camera, *label, {});
-    if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
+    const Weak<Label> label = canvas->Object()->GetComponent<Label>();
+    if (label && label->IsActiveAndEnabled() && !label->Text().IsEmpty()) take(OnScreen(camera, *label, {}));
+    // A picture of its own, such as an icon, not a panel that words stand on.
+    for (const Weak<Image>& image : canvas->Object()->FindAllInChildren<Image>()) {
+      if (!image || !image->IsActiveAndEnabled() || image->IsClear() || image->Icon().IsEmpty()) continue;
+      const Weak<UiRect> rect = image->Object()->GetComponent<UiRect>();
+      if (rect) take(OnScreen(camera, *image->Object(), rect->Area(), {}));
+    }
   }
 }
 
@@ -89,10 +102,10 @@ void ClearOfInterface::Describe(Type<ClearOfInterface>& type) {
   type.Field("reach", &Self::reach).Field("gap", &Self::gap);
 }
 
-Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas, Vector2 reach,
-                                float gap) {
+std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas,
+                                               Vector2 reach, float gap) {
   const Rect seen = label.Intersection(screen);
-  if (seen.IsEmpty()) return {};
+  if (seen.IsEmpty()) return std::nullopt;
   const Rect inside = Grown(screen, -gap);
   const Vector2 into(IntoRange(label.x, label.XMax(), inside.x, inside.XMax()),
                      IntoRange(label.y, label.YMax(), inside.y, inside.YMax()));
@@ -105,15 +118,32 @@ Vector2 ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std
                       wholeDown ? reach.y : std::min(reach.y, 2 * seen.height));
   const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
 
-  // The nearest place within its reach, whole within the screen and off every area, if there is one.
+  // The nearest place within its reach, whole within the screen and off every area, if there is one. It stays in line
+  // with where it stands, above, below or beside it: words that went off both ways would no longer read as those of
+  // their board or bearer.
   std::vector<Rect> near;
   const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
   for (const Rect& area : areas) {
     if (area.Overlaps(within)) near.push_back(Grown(area, gap));
   }
   const Rect reachable = Rect(label.Min() - limit, label.Size() + limit * 2).Intersection(inside);
-  const std::optional<Rect> place = ClearPlace::Nearest(label, near, reachable);
-  return place ? place->Min() - label.Min() : toScreen;
+  const auto inLine = [&](Vector2 across) {
+    const Vector2 most = Vector2::Min(limit, across);
+    return ClearPlace::Nearest(label, near, Rect(label.Min() - most, label.Size() + most * 2).Intersection(reachable));
+  };
+  // Its middle stays over or beside where it stands: within half its width of it going up or down, within half its
+  // height going sideways. One that is cut at an edge of the screen has to leave its place to show at all, and may
+  // take the whole of its reach.
+  const bool whole = wholeAcross && wholeDown;
+  const std::optional<Rect> column = inLine({whole ? label.width / 2 : limit.x, limit.y});
+  const std::optional<Rect> row = inLine({limit.x, whole ? label.height / 2 : limit.y});
+  const auto cost = [&](const std::optional<Rect>& each) { return (each->Min() - label.Min()).SqrMagnitude(); };
+  const std::optional<Rect> place = !column ? row : !row || cost(column) <= cost(row) ? column : row;
+  const Vector2 way = place ? place->Min() - label.Min() : toScreen;
+  // What cannot come whole onto the screen while what it names is out of sight is not shown cut at the edge.
+  const Rect slid(label.Min() + way, label.Size());
+  if (slid.Intersection(screen) != slid && !screen.Contains(label.Center())) return std::nullopt;
+  return way;
 }
 
 void ClearOfInterface::Start() {
@@ -128,6 +158,7 @@ void ClearOfInterface::OnEnable() {
 
 void ClearOfInterface::OnDisable() {
   std::erase_if(Placing(), [this](const Weak<ClearOfInterface>& each) { return !each || each.Get() == this; });
+  Show(true);
   if (!placed) return;
   Object()->SetLocalPosition(home);
   slid = {};
@@ -148,6 +179,20 @@ void ClearOfInterface::PlaceAll() {
   }
 }
 
+void ClearOfInterface::Show(bool shown) {
+  if (shown) {
+    if (hidden) hidden->SetEnabled(true);
+    hidden = nullptr;
+    return;
+  }
+  if (hidden || !label) return;
+  // Only a canvas that it switched off itself is switched on again.
+  const Weak<Canvas> canvas = label->Object()->FindInParents<Canvas>();
+  if (!canvas || !canvas->IsEnabled()) return;
+  canvas->SetEnabled(false);
+  hidden = canvas;
+}
+
 std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 shift) {
   if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
   if (!label || label->Text().IsEmpty()) return std::nullopt;
@@ -160,7 +205,7 @@ void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std
   const Weak<SceneObject> parent = Object()->Parent();
   const Vector3 homeInWorld = parent ? parent->TransformPoint(home) : home;
   const std::optional<Rect> words = LaidOutOnScreen(camera, homeInWorld - Object()->Position());
-  Vector2 target;
+  std::optional<Vector2> target = Vector2();
   if (words) {
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
@@ -174,9 +219,17 @@ void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std
     }
     target = Slide(*words, screen, areas, Vector2(most, most), gap);
   }
+  Show(target.has_value());
+  if (!target) {
+    // Out of sight, it takes its next place at once.
+    slid = {};
+    eased = false;
+    Object()->SetLocalPosition(home);
+    return;
+  }
   // It takes its first place at once, and eases to each later one.
-  slid = eased ? slid + (target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : target;
-  if ((target - slid).SqrMagnitude() < 0.25f) slid = target;
+  slid = eased ? slid + (*target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : *target;
+  if ((*target - slid).SqrMagnitude() < 0.25f) slid = *target;
   eased = true;
   if (words) {
     const Rect shown(words->Min() + slid, words->Size());

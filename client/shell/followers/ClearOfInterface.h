@@ -11,6 +11,7 @@
 namespace pelluna {
 
 class Camera;
+class Canvas;
 class Label;
 
 /// A label that floats in the world, such as a name over a character, the sign over a gate, or the words of a board
@@ -23,10 +24,13 @@ class ClearOfInterface : public Component {
  public:
   static void Describe(Type<ClearOfInterface>& type);
 
-  /// The least way, in screen pixels, that takes `label`, within `reach` each way, whole into `screen` and off every
-  /// one of `areas`, each kept `gap` away from; without one, the least that takes it into the screen as far as the
-  /// reach allows.
-  static Vector2 Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas, Vector2 reach, float gap);
+  /// The least way, in screen pixels, that takes `label`, within `reach` each way and in line with where it stands
+  /// (its middle within half its width of there going up or down, within half its height going sideways), whole into
+  /// `screen` and off every one of `areas`, each kept `gap` away from; without one, the least that takes it into the
+  /// screen as far as the reach allows. Nothing when it is to be hidden: when it does not show, or cannot come whole
+  /// onto the screen while its middle is off it.
+  static std::optional<Vector2> Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas,
+                                      Vector2 reach, float gap);
 
   /// Places every label that slides; the frame does it once the cameras have moved.
   static void PlaceAll();
@@ -42,12 +46,16 @@ class ClearOfInterface : public Component {
   float gap = 14;
 
  private:
+  /// Shows or hides its words, by the canvas that they stand on.
+  void Show(bool shown);
   void Place(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface);
   /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera:
   /// as they would at home, `shift` away in the world from where they are.
   std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 shift);
 
   Weak<Label> label;
+  /// The canvas that it switched off while its words are hidden.
+  Weak<Canvas> hidden;
 
   Vector3 home;
   Vector2 slid;

@@ -23,24 +23,29 @@ TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWi
     const char* what;
     Rect label;
     std::vector<Rect> buttons;
-    Vector2 way;
+    std::optional<Vector2> way;
   };
   const Case cases[] = {
-      {"whole and clear", {500, 300, 200, 40}, {{0, 0, 100, 720}}, {0, 0}},
-      {"cut at the left edge", {-60, 300, 200, 40}, {}, {68, 0}},
-      {"cut at the top edge", {500, 690, 200, 40}, {}, {0, -18}},
-      {"more off than on comes in twice as far as it shows", {-150, 300, 200, 40}, {}, {100, 0}},
+      {"whole and clear", {500, 300, 200, 40}, {{0, 0, 100, 720}}, Vector2(0, 0)},
+      {"cut at the left edge", {-60, 300, 200, 40}, {}, Vector2(68, 0)},
+      {"cut at the top edge", {500, 690, 200, 40}, {}, Vector2(0, -18)},
+      {"a third on comes in whole, twice as far as it shows", {-132, 300, 200, 40}, {}, Vector2(136, 0)},
+      // What it names is out of sight, and it cannot come whole: it is hidden rather than cut at the edge.
+      {"more off than that", {-150, 300, 200, 40}, {}, std::nullopt},
       // Cut at the side, it shows its whole height, and may slide past a button above or below its full reach.
-      {"cut at the side under a button", {-20, 300, 200, 40}, {{0, 200, 300, 180}}, {28, 88}},
-      {"wholly off", {-300, 300, 200, 40}, {}, {0, 0}},
+      {"cut at the side under a button", {-20, 300, 200, 40}, {{0, 200, 300, 180}}, Vector2(28, 88)},
+      {"wholly off", {-300, 300, 200, 40}, {}, std::nullopt},
       // Under the menu at the top right, it steps down past it rather than the longer way left.
-      {"under the menu", {1000, 600, 200, 40}, {{1080, 640, 200, 80}}, {0, -8}},
-      {"under a column", {1000, 300, 200, 40}, {{1150, 0, 130, 720}}, {-58, 0}},
+      {"under the menu", {1000, 600, 200, 40}, {{1080, 640, 200, 80}}, Vector2(0, -8)},
+      {"under a column", {1000, 300, 200, 40}, {{1150, 0, 130, 720}}, Vector2(-58, 0)},
       // Between two buttons it finds the gap that it fits in.
-      {"between buttons", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 400, 100, 300}}, {0, 18}},
-      {"where no gap fits it", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 360, 100, 300}}, {88, 0}},
+      {"between buttons", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 400, 100, 300}}, Vector2(0, 18)},
+      {"where no gap fits it", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 360, 100, 300}}, Vector2(88, 0)},
       // What it cannot clear within its reach, it lies under, kept only to the screen.
-      {"beyond its reach", {-20, 300, 200, 40}, {{0, 0, 400, 720}}, {28, 0}},
+      {"beyond its reach", {-20, 300, 200, 40}, {{0, 0, 400, 720}}, Vector2(28, 0)},
+      // The only clear place within its reach lies off to the side and above it: it stays where it names its board.
+      {"off both ways", {20, 300, 100, 25}, {{0, 0, 140, 720}, {140, 260, 300, 80}}, Vector2(0, 0)},
+      {"straight above", {20, 300, 100, 25}, {{0, 280, 300, 40}}, Vector2(0, 28)},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(ClearOfInterface::Slide(each.label, screen, each.buttons, reach, 8), each.way) << each.what;
