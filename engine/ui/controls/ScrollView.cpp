@@ -39,6 +39,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("content", &ScrollView::content).Field("horizontal", &ScrollView::horizontal);
   type.Field("vertical", &ScrollView::vertical).Field("ends", &ScrollView::ends).Field("inertia", &ScrollView::inertia);
   type.Property("fitsContent", &ScrollView::FitsContent, &ScrollView::SetFitsContent);
+  type.Property("leastSize", &ScrollView::LeastSize, &ScrollView::SetLeastSize);
   type.Field("glide", &ScrollView::glide).Field("wheelStep", &ScrollView::wheelStep);
   type.Field("horizontalBar", &ScrollView::horizontalBar).Field("verticalBar", &ScrollView::verticalBar);
   type.Field("onScrolled", &ScrollView::onScrolled);
@@ -219,6 +220,16 @@ void ScrollView::Coast(float seconds) {
 
 void ScrollView::SetFitsContent(bool value) {
   if (Change(fitsContent, value)) InvalidateLayout();
+}
+
+void ScrollView::SetLeastSize(Vector2 value) {
+  if (Change(leastSize, value)) InvalidateLayout();
+}
+
+std::optional<float> ScrollView::LeastLength(int axis) const {
+  if (!fitsContent || !Scrolls(axis) || !Viewport() || leastSize[axis] <= 0) return std::nullopt;
+  const std::optional<float> wanted = axis == 0 ? ContentWidth() : ContentHeight(GetRect().Area().width);
+  return std::min(wanted.value_or(0), leastSize[axis]);
 }
 
 std::optional<float> ScrollView::ContentWidth() const {

@@ -33,6 +33,10 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   /// so scrolls only where the layout has less room to give, as a window at its height limit has.
   bool FitsContent() const { return fitsContent; }
   void SetFitsContent(bool value);
+  /// The least room that a layout may squeeze a view that fits its content into, along each way it scrolls: a few
+  /// lines of a text, say. Content that takes less is never squeezed below its own size.
+  Vector2 LeastSize() const { return leastSize; }
+  void SetLeastSize(Vector2 value);
 
   /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end. A position set while the
   /// content cannot be laid out, its window being hidden or only now being shown, is taken up once it has been.
@@ -53,6 +57,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
 
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
+  std::optional<float> LeastLength(int axis) const override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -86,6 +91,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   bool vertical = true;
   ScrollEnds ends = ScrollEnds::Elastic;
   bool fitsContent = false;
+  Vector2 leastSize;
   bool inertia = true;
   /// The share of its speed that the content keeps over a second.
   float glide = 0.135f;

@@ -27,6 +27,7 @@ PELLUNA_COMPONENT(ColumnLayout);
 
 void LineLayout::Describe(Type<LineLayout>& type) {
   type.Field("spacing", &LineLayout::spacing).Field("reverse", &LineLayout::reverse);
+  type.Field("leastSpacing", &LineLayout::leastSpacing);
 }
 
 void LineLayout::SetSpacing(float value) {
@@ -98,10 +99,10 @@ std::optional<float> LineLayout::LeastLength(int axis) const {
   for (size_t i = 0; i < items.size(); ++i) {
     const float length = Layouts::LeastLength(*items[i], axis);
     least = axis == lineAxis ? least + length : std::max(least, length);
-    // The gaps stay where the children that take them do.
+    // The gaps stay where the children that take them do, as narrow as they may close up.
     if (axis == lineAxis && i + 1 < items.size()) {
       const float size = lineAxis == 0 ? preferred[i] : Layouts::PreferredHeight(*items[i], preferred[i]);
-      least += GapAfter(*items[i], size);
+      least += GapAfter(*items[i], size) > 0 ? LeastSpacing() : 0;
     }
   }
   return least + Padding().Total()[axis];
@@ -111,7 +112,21 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
   const Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
   const Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
   const Vector2 alignment = PointOf(GetAlignment());
-  const float length = Extent(items, lineAxis == 0 ? widths : heights, lineAxis);
+  const Sizes& along = lineAxis == 0 ? widths : heights;
+  float length = Extent(items, along, lineAxis);
+
+  // Where the children are squeezed as far as they go and still overrun the room, the gaps close up as far as they
+  // may before anything spills out.
+  float gap = spacing;
+  const float overrun = length - room.Size()[lineAxis];
+  if (overrun > 0 && LeastSpacing() < spacing) {
+    int gaps = 0;
+    for (size_t i = 0; i + 1 < items.size(); ++i) gaps += GapAfter(*items[i], along[i]) > 0 ? 1 : 0;
+    if (gaps > 0) {
+      gap = std::max(spacing - overrun / gaps, LeastSpacing());
+      length -= (spacing - gap) * gaps;
+    }
+  }
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;
@@ -122,7 +137,7 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
     Vector2 corner = room.PointAt(alignment) - Vector2::Scale(size, alignment);
     corner[lineAxis] = next;
     items[i]->Place({corner, size});
-    next += size[lineAxis] + GapAfter(*items[i], size[lineAxis]);
+    next += size[lineAxis] + (GapAfter(*items[i], size[lineAxis]) > 0 ? gap : 0);
   }
 }
 

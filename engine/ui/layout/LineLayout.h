@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/ui/layout/Layout.h"
 
 namespace pelluna {
@@ -12,6 +14,8 @@ class LineLayout : public Layout {
 
   float Spacing() const { return spacing; }
   void SetSpacing(float value);
+  /// How far the gaps may close up once the children can be squeezed no further; by default they keep their spacing.
+  float LeastSpacing() const { return leastSpacing < 0 ? spacing : std::min(leastSpacing, spacing); }
 
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
@@ -34,6 +38,7 @@ class LineLayout : public Layout {
 
   const int lineAxis;
   float spacing = 0;
+  float leastSpacing = -1;
   /// The last child comes first.
   bool reverse = false;
 };

@@ -193,6 +193,36 @@ TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
   EXPECT_LE(bottom, view.YMax());
 }
 
+// A dialog whose other contents already fill its sheet to the cap keeps its text readable: the text scrolls in a
+// view at least three lines tall, or as tall as the text where it is shorter, and the sheet's gaps close up instead.
+TEST_F(LayoutTest, ADialogFilledToItsCapStillShowsItsText) {
+  std::string story;
+  while (story.size() < 600) story += "Once upon a time. ";
+  const std::pair<std::string, int> cases[] = {{story, 3}, {"A short word.", 1}};
+  for (const auto& [words, lines] : cases) {
+    Show(R"(
+/Dialog:
+  from: Kit/Dialog
+  /Panel/Body/Picture: {rect: {height: 345}}
+  /Panel/Buttons/OK: {from: Kit/Button})");
+    const Weak<Label> text = Get<Label>("Text");
+    text->SetText(words);
+    RunFrames();
+    ASSERT_GE(text->Arranged().lines.size(), size_t(lines)) << words;
+    const Rect view = AreaOf("Viewport");
+    const Rect first = text->Arranged().lines.front().area;
+    const float shown = first.YMax() - text->Arranged().lines[lines - 1].area.y;
+    EXPECT_GE(view.height + 1, shown) << words;
+    EXPECT_EQ(text->Arranged().size, 32) << words;
+    // Nothing spills out of the sheet, and nothing lies on anything else.
+    EXPECT_LE(AreaOf("Panel").height, 650 + 1) << words;
+    EXPECT_GE(AreaOf("OK").y, AreaOf("Panel").y) << words;
+    EXPECT_LE(AreaOf("Picture").YMax(), AreaOf("Scroll").y + 1) << words;
+    EXPECT_LE(AreaOf("Buttons").YMax(), AreaOf("Picture").y + 1) << words;
+    DestroyNow(canvas);
+  }
+}
+
 TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
   Show(R"(/Dialog: {from: Kit/Dialog, text: "Would you like a snack?", /Panel/Buttons/OK: {from: Kit/Button}})");
   RunFrames();
