@@ -289,7 +289,6 @@ TEST_F(DrawingTest, ACanvasInTheWorldWithACameraOfItsOwnIsDrawnByThatOneAlone) {
   EXPECT_FALSE(Ui::VisibleArea(sign));
 }
 
-}  // namespace
 // A sign's words read backwards from behind, so a canvas in the world shows only to a camera in front of it: turned
 // away, it is neither drawn, nor seen, nor hit, nor are its words among the texts on screen; one mirrored by a negative
 // scale reads from the other side, and of two set back to back only the one that faces the camera shows.
@@ -318,4 +317,5 @@ TEST_F(DrawingTest, ACanvasInTheWorldShowsOnlyFromTheSideWhereItsWordsRead) {
   EXPECT_TRUE(Ui::VisibleArea(front));
 }
 
+}  // namespace
 }  // namespace pelluna
