@@ -171,11 +171,14 @@ void ClearOfInterface::PlaceAll() {
   if (!camera) return;
   const Rect screen = camera->PixelRect();
   TakeStillWords(*camera, screen);
-  const std::vector<Rect> interface = InterfaceAreas();
   // A label that a hook of another destroys or switches off meanwhile leaves the list, so it is walked by copy.
   const std::vector<Weak<ClearOfInterface>> all = Placing();
+  // The interface's areas cost a walk of every canvas, which a screen with no label to place, as a game's, is spared.
+  std::optional<std::vector<Rect>> interface;
   for (const Weak<ClearOfInterface>& each : all) {
-    if (each && each->IsActiveAndEnabled()) each->Place(*camera, screen, interface);
+    if (!each || !each->IsActiveAndEnabled()) continue;
+    if (!interface) interface = InterfaceAreas();
+    each->Place(*camera, screen, *interface);
   }
 }
 
