@@ -616,6 +616,54 @@ TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlac
   }
 }
 
+// Two screens whose open and close overlap: each takes its own filter off, wherever it is, and leaves the other's.
+struct CountedFilter : DefaultItemCategoriesFilter {
+  using DefaultItemCategoriesFilter::DefaultItemCategoriesFilter;
+  void OnRemoved() override {
+    ++removed;
+    DefaultItemCategoriesFilter::OnRemoved();
+  }
+  int removed = 0;
+};
+
+TEST_F(DockFilters, AScreenThatClosesTakesOffItsOwnFilterAndLeavesTheOthers) {
+  TestContent content;
+  const auto panel = Panel(content);
+  const auto whole = New<DefaultItemCategoriesFilter>(List<String>{}, true);
+  panel->AddCategoriesFilter(whole);
+  for (const bool firstClosesFirst : {true, false}) {
+    SCOPED_TRACE(firstClosesFirst);
+    const auto food = New<CountedFilter>(List<String>{"Food"}, true);
+    const auto seats = New<DefaultItemCategoriesFilter>(List<String>{"Furniture"}, true);
+    panel->AddCategoriesFilter(food);
+    panel->AddCategoriesFilter(seats);
+    RunFrames(2);
+    ASSERT_EQ(Bar(*panel), "Furniture,Seats,*");
+
+    const auto first = firstClosesFirst ? food : seats;
+    const auto second = firstClosesFirst ? seats : food;
+    panel->RemoveCategoriesFilter(first);
+    RunFrames(2);
+    EXPECT_FALSE(panel->ContainsFilter(first));
+    EXPECT_EQ(panel->StackPeek(), second) << "the other screen's filter stays in force";
+    EXPECT_EQ(Bar(*panel), firstClosesFirst ? "Furniture,Seats,*" : "Food,Fruit,*");
+    EXPECT_EQ(food->removed, firstClosesFirst ? 1 : 0);
+
+    panel->RemoveCategoriesFilter(second);
+    panel->RemoveCategoriesFilter(first);
+    EXPECT_EQ(panel->StackPeek(), whole) << "a filter taken off already is not taken again";
+    EXPECT_EQ(food->removed, 1);
+  }
+
+  // Under the search that narrows it, it goes with the search, as a screen's close did before.
+  const auto food = New<DefaultItemCategoriesFilter>(List<String>{"Food"}, true);
+  panel->AddCategoriesFilter(food);
+  panel->AddCategoriesFilter(New<ItemNameFilter>("plum", food));
+  panel->RemoveCategoriesFilter(food);
+  EXPECT_EQ(panel->StackPeek(), whole);
+  DestroyNow(panel->Object());
+}
+
 TEST_F(DockFilters, NewItemsAreShownNewestFirstWhetherTakenAtOnceOrOverFrames) {
   for (const int count : {40, 6'000}) {
     SCOPED_TRACE(count);

@@ -32,7 +32,7 @@ void DressYourPetController::OnEnable() {
 
 void DressYourPetController::OnDisable() {
   const auto dock = FindInScene<ItemCategoriesController>();
-  if (std::exchange(filter, nullptr) && dock) dock->RestorePreviousFilter(true);
+  if (const auto own = std::exchange(filter, nullptr); own && dock) dock->RemoveCategoriesFilter(own);
   // Whoever let the world have its taps back meanwhile keeps it so.
   const auto context = GetSessionContext();
   if (const auto was = std::exchange(wasBlockingClicks, std::nullopt);

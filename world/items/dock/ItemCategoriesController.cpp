@@ -121,6 +121,18 @@ void ItemCategoriesController::RestorePreviousFilter(bool skipOverridden) {
   ApplyTopFilter();
 }
 
+void ItemCategoriesController::RemoveCategoriesFilter(const Filter& filter) {
+  if (!filter) return;
+  const Filter top = StackPeek();
+  const auto overrider = top.As<OverriderFilter>();
+  if (top == filter || (overrider && overrider->BaseFilter() == filter)) return RestorePreviousFilter(true);
+  // Below the top: the filter in force stays, and so do its buttons and list. One that a search dropped is gone
+  // already.
+  if (!filterStack.Contains(filter)) return;
+  filterStack.Remove(filter);
+  filter->OnRemoved();
+}
+
 bool ItemCategoriesController::CheckFilter(const std::type_info& filterType) const {
   const ItemCategoriesFilter* filter = currentFilter.Get();
   return filter && typeid(*filter) == filterType;

@@ -34,6 +34,10 @@ class ItemCategoriesController : public NodeController {
   void AddCategoriesFilter(Filter filter);
   /// With a search on top, `skipOverridden` removes the filter that it narrows as well.
   void RestorePreviousFilter(bool skipOverridden);
+  /// Takes off the filter that a screen pushed, wherever it is: a screen that closes while another one's filter is on
+  /// top leaves that one in force. On top, or under the search that narrows it, it goes as
+  /// `RestorePreviousFilter(true)`.
+  void RemoveCategoriesFilter(const Filter& filter);
   bool ContainsFilter(const Filter& filter) const { return filterStack.Contains(filter); }
   /// Whether the filter in force is of exactly this class.
   bool CheckFilter(const std::type_info& filterType) const;

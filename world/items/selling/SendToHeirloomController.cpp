@@ -33,9 +33,9 @@ void SendToHeirloomController::OnFilterDock(bool isOn) {
   const auto dock = FindInScene<ItemCategoriesController>();
   if (!dock || std::exchange(filtersDock, isOn) == isOn) return;
   if (isOn) {
-    dock->AddCategoriesFilter(New<HeirloomItemsFilter>());
+    dock->AddCategoriesFilter(filter = New<HeirloomItemsFilter>());
   } else {
-    dock->RestorePreviousFilter(true);
+    dock->RemoveCategoriesFilter(std::exchange(filter, nullptr));
   }
 }
 

@@ -4,6 +4,7 @@
 
 namespace pelluna {
 
+class ItemCategoriesFilter;
 class Toggle;
 
 /// The dialog that sends an item to the player's account in the older edition, or copies it there for a price.
@@ -32,6 +33,7 @@ class SendToHeirloomController : public SellPanelController {
   Weak<SceneObject> copyText;
   bool keepItems = false;
   bool filtersDock = false;
+  Ref<ItemCategoriesFilter> filter;
 };
 
 }  // namespace pelluna

@@ -46,7 +46,8 @@ Promise<SellPanelExtension::Slots> TobinSellPanelExtension::InitSellList(Slots o
   for (int index = 0; index < count; ++index) slots[index].As<TobinSellPanelSlot>()->SetStoreItem(offers[index]);
   const auto dock = FindInScene<ItemCategoriesController>();
   if (dock && !std::exchange(initialized, true)) {
-    dock->AddCategoriesFilter(New<RecipeFilter>(offers.Select([](const auto& offer) { return offer->item; })));
+    filter = New<RecipeFilter>(offers.Select([](const auto& offer) { return offer->item; }));
+    dock->AddCategoriesFilter(filter);
   }
   co_return slots;
 }
@@ -69,7 +70,7 @@ int TobinSellPanelExtension::GetLimit() { return extension->GetLimit(); }
 
 void TobinSellPanelExtension::OnDestroy() {
   const auto dock = FindInScene<ItemCategoriesController>();
-  if (dock && initialized) dock->RestorePreviousFilter(true);
+  if (dock && initialized) dock->RemoveCategoriesFilter(std::exchange(filter, nullptr));
 }
 
 }  // namespace pelluna

@@ -5,6 +5,7 @@
 
 namespace pelluna {
 
+class ItemCategoriesFilter;
 class LimitedBuyStoreEvents;
 
 /// The farmer's panel: a slot for each of the store's buy-back offers, and only their items in the dock.
@@ -25,6 +26,7 @@ class TobinSellPanelExtension : public SellPanelExtension {
   PlxOID storeId;
   /// Its filter is on the dock's stack.
   bool initialized = false;
+  Ref<ItemCategoriesFilter> filter;
 };
 
 }  // namespace pelluna

@@ -46,7 +46,7 @@ void SkillsUI::Start() {
   }
   if (petImage) petImage->SetTexture(petRenderTexture);
   dockCategories = FindInScene<ItemCategoriesController>();
-  if (dockCategories) dockCategories->AddCategoriesFilter(New<SkillItemsFilter>());
+  if (dockCategories) dockCategories->AddCategoriesFilter(dockFilter = New<SkillItemsFilter>());
   dockItems = FindInScene<ItemCollectionController>();
   if (dockItems) {
     dockItems->OnClickItem.Add(this, &Self::SkillsUI_OnHoverOverItem);
@@ -63,7 +63,9 @@ void SkillsUI::Start() {
 
 void SkillsUI::OnDestroy() {
   PetPresentationArea::OnDestroy();
-  if (dockCategories) dockCategories->RestorePreviousFilter(true);
+  if (const auto own = std::exchange(dockFilter, nullptr); own && dockCategories) {
+    dockCategories->RemoveCategoriesFilter(own);
+  }
   if (dockItems) {
     dockItems->OnClickItem.Remove(this, &Self::SkillsUI_OnHoverOverItem);
     dockItems->OnHoverOverItem.Remove(this, &Self::SkillsUI_OnHoverOverItem);

@@ -13,6 +13,7 @@ class PlxPlayerAvatar;
 class PlxPlayerItem;
 class RawPicture;
 class SkillDescriptionCardItemController;
+class SkillItemsFilter;
 class SkillSlot;
 
 /// The skills window: the player chooses a pet and teaches it skills with the skill cards of the dock, which are
@@ -55,6 +56,8 @@ class SkillsUI : public PetPresentationArea {
   List<String> skillUpgradedAudioList;
   bool isUpgradePurchased = false;
   Weak<ItemCategoriesController> dockCategories;
+  /// The filter this panel put on the dock, which it takes off again when it closes.
+  Ref<SkillItemsFilter> dockFilter;
   Weak<ItemCollectionController> dockItems;
 };
 

@@ -27,14 +27,14 @@ void ContestPanelExtension::Describe(Type<ContestPanelExtension>& type) {
 void ContestPanelExtension::OnCreate() {
   SellPanelExtension::OnCreate();
   if (const auto dock = FindInScene<ItemCategoriesController>()) {
-    dock->AddCategoriesFilter(New<CompetitionFoodFilter>());
+    dock->AddCategoriesFilter(filter = New<CompetitionFoodFilter>());
     filtered = true;
   }
 }
 
 void ContestPanelExtension::OnDestroy() {
   const auto dock = FindInScene<ItemCategoriesController>();
-  if (dock && filtered) dock->RestorePreviousFilter(true);
+  if (dock && filtered) dock->RemoveCategoriesFilter(std::exchange(filter, nullptr));
   SellPanelExtension::OnDestroy();
 }
 

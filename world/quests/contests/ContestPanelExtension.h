@@ -7,6 +7,7 @@
 namespace pelluna {
 
 class Button;
+class ItemCategoriesFilter;
 
 /// Turns a sell panel into a contest's entry panel: its slots show the entries submitted before, and its action
 /// submits the chosen instances to the contest's quest. While it is open the dock shows competition food only.
@@ -31,6 +32,7 @@ class ContestPanelExtension : public SellPanelExtension, public IQuestView {
   Weak<QuestController> controller;
   Weak<Button> submitButton;
   bool filtered = false;
+  Ref<ItemCategoriesFilter> filter;
 };
 
 }  // namespace pelluna
