@@ -412,15 +412,15 @@ void BreedingUiController::PrepareChat(bool show) {
           rect->SetAnchoredPosition(at);
           rect->SetSize(size);
         };
-        if (spectatorMode) {
-          // A guest, who chooses no pets, has it where the owner has the list of pets, above the dock.
-          place({0, 0.5f}, {24, -10}, {380, 240});
-        } else if (overPanel) {
-          // In the middle of the details panel's party view, as tall as the screen lets it: under the panel's words
-          // and above its note at the bottom.
+        if (overPanel) {
+          // In the middle of the details panel's party view, for the owner and the guests alike, as tall as the
+          // screen lets it: under the panel's words and above its note at the bottom.
           rect->SetAnchors({1, 0}, {1, 1});
           rect->SetPivot({1, 0.5f});
           rect->SetOffsets({-428, kAboveChatDock + 94}, {-48, -(kPartyPanelTop + 170)});
+        } else if (spectatorMode) {
+          // A guest, who chooses no pets, has it where the owner has the list of pets, above the dock.
+          place({0, 0.5f}, {24, -10}, {380, 240});
         } else {
           // While the owner chooses pets, in the corner under the close button: clear of the machine's right side
           // and above the second pad.

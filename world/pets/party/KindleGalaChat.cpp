@@ -3,6 +3,7 @@
 #include "client/services/players/OtherPlayerServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/shell/scrolling/UIScrollKeepAtBottom.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
@@ -33,6 +34,9 @@ void KindleGalaChat::Describe(Type<KindleGalaChat>& type) {
 void KindleGalaChat::OnCreate() {
   BaseController::OnCreate();
   chatBubbleTemplate->SetActive(false);
+  // However few lines the box has room for, each new one is scrolled into view, unless the player has scrolled up.
+  if (const auto keep = Object()->FindInChildren<UIScrollKeepAtBottom>(Inactive::Include))
+    onMessageCreated.Add(keep, &UIScrollKeepAtBottom::Execute);
 }
 
 void KindleGalaChat::OnChatNotify(PlxOID senderID, const String& message) {
