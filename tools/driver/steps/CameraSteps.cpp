@@ -24,7 +24,6 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
-#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -717,22 +716,6 @@ void WaitOutBoth(Driver& driver, const Target& one, const Target& other,
   });
 }
 
-/// What a text draws on the screen: the box around its letters, and around that the outline that it has, which two
-/// words whose boxes stand apart can still bring together.
-Target::Sighting Inked(const Target::Sighting& seen) {
-  const Weak<Label> label = seen.object ? seen.object->GetComponent<Label>() : nullptr;
-  const Weak<UiOutline> outline = label ? seen.object->GetComponent<UiOutline>() : nullptr;
-  if (!outline || !outline->IsActiveAndEnabled() || outline->GetColor().a <= 0) return seen;
-  const Weak<Canvas> canvas = seen.object->FindInParents<Canvas>();
-  // On a canvas in the world, the outline is drawn at a slant and its size on the screen varies across the text.
-  if (!canvas || canvas->Mode() == CanvasMode::World) return seen;
-  const float width = outline->Width() * canvas->ScaleFactor();
-  Target::Sighting inked = seen;
-  inked.area =
-      Rect(seen.area.x - width, seen.area.y - width, seen.area.width + 2 * width, seen.area.height + 2 * width);
-  return inked;
-}
-
 /// Checks that two things on the screen lie apart, with a gap between what they draw, so that neither covers or
 /// crowds the other. A thing in the world is measured by the outline of each of its drawn parts, not by one box
 /// around them all, which for a tilted piece of scenery takes in much that it does not draw.
@@ -741,7 +724,7 @@ const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepW
   words.Expect("from");
   const Target other = Target::Read(words);
   WaitOutBoth(driver, one, other, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    const Drawn a = DrawnBy(Inked(first)), b = DrawnBy(Inked(second));
+    const Drawn a = DrawnBy(first), b = DrawnBy(second);
     // A thing that the camera sees only by the box around it has no outline of its parts; that box, as sighted and
     // cut to the view, stands for it.
     const std::vector<Outline> partsA = a.parts.empty() ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
