@@ -184,6 +184,14 @@ class Social : public OnlineFixture {
     driver.Step();
     return window;
   }
+  Ref<MessageServices> Inbox() { return root->AddService<MessageServices>(); }
+  /// Has the game send the player a mail, and opens the inbox that lists it.
+  auto OpenInboxWithAMail() {
+    const PlxOID me = root->SessionMgr()->Player()->oid;
+    server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
+    Await(Inbox()->RefreshMessages());
+    return Open("UI/Controls/FriendCenter/MessageCenter")->GetComponent<MessageCenterController>();
+  }
 };
 
 TEST_F(Social, TheFinderAsksNoOneWhenTheRequestsThatWaitAreAtTheLimit) {
@@ -334,12 +342,8 @@ TEST_F(Social, TheOwnersTradingFlagDoesNotOfferATradeWhereThePlaceForbidsIt) {
 }
 
 TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
-  const PlxOID me = root->SessionMgr()->Player()->oid;
-  server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
-  const auto inbox = root->AddService<MessageServices>();
-  Await(inbox->RefreshMessages());
-  const auto window = Open("UI/Controls/FriendCenter/MessageCenter");
-  const auto centre = window->GetComponent<MessageCenterController>();
+  const auto inbox = Inbox();
+  const auto centre = OpenInboxWithAMail();
   ASSERT_EQ(centre->GetObjectsCount(), 1);
   const auto entry = centre->GetObjects()[0]->GetComponent<InboxMessage>();
   EXPECT_EQ(entry->Object()->FindDescendant("Text")->GetComponent<Label>()->Text(), "Welcome");
@@ -353,12 +357,8 @@ TEST_F(Social, TheGamesMailIsListedAndDeletedOnTheServer) {
 }
 
 TEST_F(Social, DoneWithAMailClosesItsWindowWithTheEntry) {
-  const PlxOID me = root->SessionMgr()->Player()->oid;
-  server.Transact([&] { sandbox::SendMail(server, {}, me, "Welcome", "Have fun!"); });
-  const auto inbox = root->AddService<MessageServices>();
-  Await(inbox->RefreshMessages());
-  const auto window = Open("UI/Controls/FriendCenter/MessageCenter");
-  const auto centre = window->GetComponent<MessageCenterController>();
+  const auto inbox = Inbox();
+  const auto centre = OpenInboxWithAMail();
   ASSERT_EQ(centre->GetObjectsCount(), 1);
   const Weak<SceneObject> detailsWindow = Open(InboxMessage::kDetails);
   const auto details = detailsWindow->GetComponent<InboxMessageDetails>();
