@@ -10,6 +10,7 @@ namespace {
 constexpr float kSecondsUntilSleep = 0.4f;
 constexpr float kBounceThreshold = 2;
 constexpr float kWakeMargin = 0.05f;
+constexpr int kPerturbations = 3;
 
 const CollisionFilter* currentRules = nullptr;
 
@@ -58,6 +59,12 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
   gDeactivationTime = kSecondsUntilSleep;
   getPairCache()->setOverlapFilterCallback(this);
   getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  onTriangles.m_numPerturbationIterations = kPerturbations;
+  onTriangles.m_minimumPointsPerturbationThreshold = kPerturbations;
+  for (const int shape : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+    dispatcher.registerCollisionCreateFunc(shape, TRIANGLE_SHAPE_PROXYTYPE, &onTriangles);
+    dispatcher.registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, shape, &onTriangles);
+  }
   // Each body is given its own gravity, as a force.
   setGravity({0, 0, 0});
 }

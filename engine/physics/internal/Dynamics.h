@@ -1,5 +1,8 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
 #include "engine/physics/internal/Fixture.h"
 #include "engine/scene/CollisionFilter.h"
 
@@ -9,6 +12,10 @@ namespace pelluna::physics {
 struct DynamicsParts {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
+  btGjkEpaPenetrationDepthSolver depthSolver;
+  /// Finds several points of a box or hull against a triangle at once, so that one that lands flat on a mesh stays
+  /// flat.
+  btConvexConvexAlgorithm::CreateFunc onTriangles{&depthSolver};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
 };

@@ -157,6 +157,33 @@ TEST_F(PhysicsTest, ABallFallsThroughATriggerLandsSleepsAndWakesWhenTheFloorGoes
   EXPECT_EQ(Log(floor)->events.size(), 3u);
 }
 
+// A box that lands flat on a mesh meets it with several points at once, as on a box, so that it neither tips nor hops,
+// and comes to rest on the surface.
+TEST_F(PhysicsTest, ABoxDroppedOnTheGroundLandsFlatAndRestsOnIt) {
+  for (const char* floor : {"BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}",
+                            "position: [0, -0.5, 0], scale: [20, 0.5, 20], model: {box: 2}, MeshCollider: {}"}) {
+    for (const float drop : {0.5f, 3.0f}) {
+      SCOPED_TRACE(fmt::format("{} from {}", floor, drop));
+      World::Reset();
+      Make(floor);
+      const auto box = Make(fmt::format("position: [3, {}, -5], BoxCollider: 1, RigidBody: 1", 0.5f + drop));
+      bool landed = false;
+      float highestAfterwards = -1, leastUp = 1;
+      for (int step = 0; step < 150; ++step) {
+        RunSteps(1);
+        const float bottom = box->Position().y - 0.5f;
+        landed = landed || bottom < 0;
+        if (landed) highestAfterwards = std::max(highestAfterwards, bottom);
+        leastUp = std::min(leastUp, box->Up().y);
+      }
+      EXPECT_LT(highestAfterwards, 0.005f);
+      EXPECT_GT(leastUp, 0.9999f);
+      EXPECT_TRUE(Body(box)->IsSleeping());
+      EXPECT_NEAR(box->Position().y, 0.5f, 0.0005f);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, TriggersMeetWhatIsMovedByItsTransformButNotScenery) {
   Floor();
   const auto zone = Make("BoxCollider: {trigger: true}");
