@@ -9,6 +9,7 @@
 #include "client/shell/hud/TravelHome.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Error.h"
+#include "engine/scene/Leaving.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -29,31 +30,16 @@ Weak<GUIStackController> GUIStackController::Current() {
   return root ? root->GetComponent<GUIStackController>() : nullptr;
 }
 
-namespace {
-
-/// Destroyed at the end of the frame, with its object or one above it, or now.
-bool IsLeaving(const GUIStackElement& element) {
-  for (const SceneObject* at = element.Object().Get(); at; at = at->ParentPointer()) {
-    if (at->IsMarkedForDestruction() || at->IsBeingDestroyed()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void GUIStackController::Register(const Weak<GUIStackElement>& element) {
   if (!element) return;
-  const Weak<GUIStackElement> holder = uiElements.Get(element->GetName());
-  if (holder && !IsLeaving(*holder)) return;
-  // A piece that replaces one of a place that is going, in the same frame, keeps the name once that one has gone.
-  std::erase_if(madeWay, [](const Weak<GUIStackElement>& gone) { return !gone; });
-  if (holder) madeWay.push_back(holder);
+  // A piece that replaces one of a place that is going, in the same frame, takes the name over.
+  if (const Weak<GUIStackElement> holder = uiElements.Get(element->GetName()); holder && !IsLeaving(*holder)) return;
   uiElements.Set(element->GetName(), element);
 }
 
 void GUIStackController::Unregister(const Weak<GUIStackElement>& element) {
-  if (!element || std::erase(madeWay, element)) return;
-  uiElements.Remove(element->GetName());
+  // A piece that was refused, or that made way for another, leaves the name to the one that holds it.
+  if (element && uiElements.Get(element->GetName()) == element) uiElements.Remove(element->GetName());
 }
 
 PermissionSet GUIStackController::AddPermissions(const List<GUIElement>& elements, bool negate) {
@@ -103,7 +89,6 @@ void GUIStackController::UpdateCurrentPermissions(const List<GUIElement>& elemen
 
 void GUIStackController::ClearUIStack() {
   uiElements.Clear();
-  madeWay.clear();
   uiHistory.clear();
 }
 

@@ -21,9 +21,9 @@ class GUIStackController : public BaseController, public IDestination {
   /// The session root's. None before login.
   static Weak<GUIStackController> Current();
 
-  /// The first element of a name wins, while it lasts: one that is gone, or on its way out with its object, makes way.
+  /// The first element of a name wins, while it lasts: one that is gone, or on its way out, makes way.
   void Register(const Weak<GUIStackElement>& element);
-  /// Frees the element's name, whoever holds it, unless the element has made way for another.
+  /// Frees the element's name if the element holds it.
   void Unregister(const Weak<GUIStackElement>& element);
 
   PermissionSet AddPermissions(const List<GUIElement>& elements, bool negate = false);
@@ -58,8 +58,6 @@ class GUIStackController : public BaseController, public IDestination {
   OrderedMap<GUIElement, Weak<GUIStackElement>> uiElements;
   std::vector<PermissionSet> uiHistory;
   std::vector<Weak<SceneObject>> canvasStack;
-  /// Elements on their way out that made way for another of their name: their leaving leaves it registered.
-  std::vector<Weak<GUIStackElement>> madeWay;
 };
 
 }  // namespace pelluna

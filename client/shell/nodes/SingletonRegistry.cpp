@@ -7,7 +7,7 @@
 #include "core/diagnostics/Failure.h"
 #include "core/object/Resets.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Leaving.h"
 
 namespace pelluna {
 namespace {
@@ -15,13 +15,9 @@ namespace {
 std::unordered_map<std::type_index, Weak<Counted>> instances;
 const Reset kReset(Reset::OnShutdown, [] { instances.clear(); });
 
-/// A component that is destroyed at the end of the frame, with its object or one above it, or now.
 bool IsLeaving(const Counted* instance) {
   const auto* component = dynamic_cast<const Component*>(instance);
-  for (const SceneObject* at = component ? component->Object().Get() : nullptr; at; at = at->ParentPointer()) {
-    if (at->IsMarkedForDestruction() || at->IsBeingDestroyed()) return true;
-  }
-  return false;
+  return component && IsLeaving(*component);
 }
 
 }  // namespace

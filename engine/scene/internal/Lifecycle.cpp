@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/diagnostics/Failure.h"
+#include "engine/scene/Leaving.h"
 #include "engine/scene/Scene.h"
 
 namespace pelluna {
@@ -188,6 +189,20 @@ void Lifecycle::FlushDestruction() {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) DestroyNow(*component);
     DestroyNow(std::exchange(doomedObjects, {}));
   }
+}
+
+bool Lifecycle::IsDoomed(const Component& component) {
+  return component.dying || std::ranges::any_of(doomedComponents, [&](const Ref<Component>& doomed) {
+           return doomed.Get() == &component;
+         });
+}
+
+bool IsLeaving(const Component& component) {
+  if (Lifecycle::IsDoomed(component)) return true;
+  for (const SceneObject* at = component.Object().Get(); at; at = at->ParentPointer()) {
+    if (at->IsMarkedForDestruction() || at->IsBeingDestroyed()) return true;
+  }
+  return false;
 }
 
 void Lifecycle::DestroyNow(std::vector<Ref<SceneObject>> objects) {

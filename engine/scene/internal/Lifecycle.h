@@ -27,6 +27,8 @@ class Lifecycle {
   static void DestroyNow(Component& component);
   /// Destroys what is due.
   static void FlushDestruction();
+  /// Due to be destroyed at the end of the frame by itself, or being destroyed now.
+  static bool IsDoomed(const Component& component);
   /// Ends a tree on which no hook has ever run.
   static void Discard(SceneObject& root);
   /// Frees what was destroyed. Until then the raw pointers of a walk in progress stay good.

@@ -152,6 +152,8 @@ TEST_F(GUIStack, APieceWhoseHiddenPlaceIsTheOriginSlidesThere) {
 // The first piece of a name holds it while it lasts. A piece that comes in the frame in which the holder is destroyed,
 // by itself or with what it stands in, as when a HUD is built anew, takes the name, and keeps it once the other has
 // gone.
+// The first piece of a name holds it, also once a refused twin has gone; one that comes while the holder leaves, with
+// its place, its object or by itself, takes the name over and keeps it once the other has gone.
 TEST_F(GUIStack, APieceTakesTheNameOfOneOnItsWayOut) {
   const auto first = Add("GUIStackElement: ChatMenu");
   const auto twin = Add("GUIStackElement: ChatMenu");
@@ -161,20 +163,30 @@ TEST_F(GUIStack, APieceTakesTheNameOfOneOnItsWayOut) {
   EXPECT_TRUE(twin->IsActive());
   stack->RemovePermissions(set);
   DestroyNow(twin);
+  stack->RemovePermissions(stack->HideAllRegisteredGuiStackElements());
+  const auto again = stack->HideAllRegisteredGuiStackElements();
+  EXPECT_FALSE(first->IsActive());
+  stack->RemovePermissions(again);
+  EXPECT_TRUE(first->IsActive());
 
-  for (const bool withPlace : {false, true}) {
+  enum class Going { Place, Object, ComponentAlone };
+  for (const Going going : {Going::Place, Going::Object, Going::ComponentAlone}) {
+    SCOPED_TRACE(static_cast<int>(going));
     const auto place = Add("{rect: {}}");
     const auto old = Add("GUIStackElement: ItemDock");
     old->SetParent(place);
-    Destroy(withPlace ? place : old);
+    if (going == Going::Place) Destroy(place);
+    if (going == Going::Object) Destroy(old);
+    if (going == Going::ComponentAlone) Destroy(Weak<Component>(old->GetComponent<GUIStackElement>()));
     const auto fresh = Add("GUIStackElement: ItemDock");
     RunFrames();
-    ASSERT_FALSE(old) << withPlace;
+    ASSERT_FALSE(old && old->GetComponent<GUIStackElement>());
     const auto hidden = stack->HideAllRegisteredGuiStackElements();
-    EXPECT_FALSE(fresh->IsActive()) << withPlace;
+    EXPECT_FALSE(fresh->IsActive());
     stack->RemovePermissions(hidden);
-    EXPECT_TRUE(fresh->IsActive()) << withPlace;
+    EXPECT_TRUE(fresh->IsActive());
     DestroyNow(fresh);
+    DestroyNow(place);
   }
 }
 

@@ -73,19 +73,23 @@ struct Single : Component {
 };
 
 TEST(SingletonRegistry, AnInstanceOnItsWayOutMakesWayForANewOne) {
-  for (const bool withParent : {false, true}) {
+  enum class Going { Place, Object, ComponentAlone };
+  for (const Going going : {Going::Place, Going::Object, Going::ComponentAlone}) {
+    SCOPED_TRACE(static_cast<int>(going));
     const auto place = SceneObject::Create("Place");
     const auto old = Spawn<Single>("Old", place);
     SingletonRegistry::Register(old.Get());
-    Destroy(withParent ? place : old->Object());
+    if (going == Going::Place) Destroy(place);
+    if (going == Going::Object) Destroy(old->Object());
+    if (going == Going::ComponentAlone) Destroy(Weak<Component>(old));
     const auto fresh = Spawn<Single>();
-    EXPECT_NO_THROW(SingletonRegistry::Register(fresh.Get())) << withParent;
+    EXPECT_NO_THROW(SingletonRegistry::Register(fresh.Get()));
     RunFrames();
-    ASSERT_FALSE(old) << withParent;
-    EXPECT_TRUE(SingletonRegistry::Lookup<Single>() == fresh) << withParent;
+    ASSERT_FALSE(old);
+    EXPECT_TRUE(SingletonRegistry::Lookup<Single>() == fresh);
     DestroyNow(fresh->Object());
     DestroyNow(place);
-    EXPECT_FALSE(SingletonRegistry::Lookup<Single>()) << withParent;
+    EXPECT_FALSE(SingletonRegistry::Lookup<Single>());
   }
 }
 
