@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
@@ -338,6 +340,26 @@ TEST_F(CandyScene, ATrampledEnemyLeavesItsDustCloudForOneSecond) {
   EXPECT_TRUE(cloud()) << "the cloud went before its second";
   RunSeconds(0.2f);
   EXPECT_FALSE(cloud());
+}
+
+// The cloud is drawn where it stands, over the sky behind it, in the colours of its dust.
+TEST_F(CandyScene, ATrampledEnemysDustCloudIsDrawnWhereItStands) {
+  RunFrames(2);
+  const Weak<Camera> camera = Camera::Main();
+  ASSERT_TRUE(camera);
+  const Vector3 eye = camera->Object()->Position();
+  const Vector2 at{eye.x + 2, eye.y - 1};
+  const Vector3 point = camera->WorldToScreenPoint({at.x, at.y, -0.2f});
+  const auto pixel = [&] { return Graphics::CaptureScreen().At(static_cast<int>(point.x), static_cast<int>(point.y)); };
+  const Color32 before = pixel();
+  game->Run().onKickCloud(at);
+  RunFrames(2);
+  const Color32 after = pixel();
+  EXPECT_NE(Color(before).ToHex(), Color(after).ToHex());
+  // The dust's warm cream and brown, barely thinned yet.
+  EXPECT_GT(after.r, after.g);
+  EXPECT_GT(after.g, after.b) << Color(after).ToHex();
+  EXPECT_GT(after.r, after.b + 40) << Color(after).ToHex();
 }
 
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {
