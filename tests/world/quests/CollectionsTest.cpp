@@ -137,29 +137,30 @@ TEST_F(Collections, AnAwardOfWhatACollectionUnderWayWaitsForFillsItAndOtherwiseG
   EXPECT_EQ(Owned(server, "ada", "Collectable.Berry"), 4);
 }
 
-// Both a window that sees the collection fill and one opened on it once full offer only the redeeming.
+// Both a window that sees the collection fill and one opened on it once full offer only the redeeming: no price to
+// finish it and no friends to ask.
 TEST_F(Collections, AFullCollectionOffersItsRedeemAndNoLongerAPriceToFinish) {
   const auto basket = Take("Basket");
   const auto open = [&] {
     const auto window = content.Instantiate(R"({
       CollectionDetailsController: {gauge: Bar, progressText: Text, skip: Skip, skipPrice: Skip/Price,
-                                    redeemButton: Redeem, prizes: [], prizeNames: []},
+                                    redeemButton: Redeem, askFriends: Ask, prizes: [], prizeNames: []},
       /Bar: {Image: {}}, /Text: {Label: {}}, /Skip: {Button: {}, /Price: {Label: {}}},
-      /Redeem: {active: false, Button: {}, /Caption: {Label: {}}}})");
+      /Redeem: {active: false, Button: {}, /Caption: {Label: {}}}, /Ask: {Button: {}}})");
     window->GetComponent<Details>()->Initialize(basket, nullptr);
     driver.Advance(0.2f);
     return window;
   };
   const auto offers = [](const Weak<SceneObject>& window) {
     std::vector<String> shown;
-    for (const char* name : {"Skip", "Redeem"})
+    for (const char* name : {"Skip", "Ask", "Redeem"})
       if (window->FindChild(name)->IsActive()) shown.push_back(name);
     if (window->FindChild("Redeem")->IsActive())
       shown.push_back(window->FindChild("Redeem/Caption")->GetComponent<Label>()->Text());
     return shown;
   };
   const auto filling = open();
-  EXPECT_EQ(offers(filling), std::vector<String>{"Skip"});
+  EXPECT_EQ(offers(filling), (std::vector<String>{"Skip", "Ask"}));
   EXPECT_EQ(filling->FindChild("Skip/Price")->GetComponent<Label>()->Text(), "2");
 
   Await(basket->AddQuestItem(Item("Collectable.Berry"), 10));

@@ -19,5 +19,16 @@ const JourneyStep kSilences("sandbox silences", "PLAYER for SECONDS", [](Driver&
   });
 });
 
+// A warning that has run out, which the player reads once on signing in, until it is acknowledged.
+const JourneyStep kWarns("sandbox warns", "PLAYER TEXT", [](Driver& driver, StepWords& words) {
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID player = run.PlayerId(words.Text());
+  const std::string message = words.Text();
+  run.Change([&] {
+    sandbox::Moderate(run.Server(), player, sandbox::ModerationCode::Warn, message,
+                      Clock::UtcNow() - TimeSpan::FromHours(1));
+  });
+});
+
 }  // namespace
 }  // namespace pelluna

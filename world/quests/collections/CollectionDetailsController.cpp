@@ -64,7 +64,7 @@ void CollectionDetailsController::Describe(Type<CollectionDetailsController>& ty
   type.Field("prizeNames", &Self::prizeNames).Field("gauge", &Self::gauge).Field("progressText", &Self::progressText);
   type.Field("collectible", &Self::collectible).Field("skip", &Self::skip).Field("skipPrice", &Self::skipPrice);
   type.Field("contribute", &Self::contribute).Field("collectibleImage", &Self::collectibleImage);
-  type.Field("status", &Self::status).Field("redeemButton", &Self::redeemButton);
+  type.Field("status", &Self::status).Field("redeemButton", &Self::redeemButton).Field("askFriends", &Self::askFriends);
   type.Operation("OnSkip", &Self::OnSkip).Operation("OnContribute", &Self::OnContribute);
   type.Operation("AskFriendsForHelp", &Self::AskFriendsForHelp).Operation("OnCloseQuest", &Self::OnCloseQuest);
 }
@@ -317,9 +317,11 @@ void CollectionDetailsController::QuestCompleted(bool update) {
 
 void CollectionDetailsController::HideWaysToFill() {
   if (contribute) contribute->Object()->SetActive(false);
-  // A full collection takes no more, so paying to finish it would only cost the player.
+  // A full collection takes no more, so paying to finish it would only cost the player, and friends have nothing
+  // left to help with.
   if (skip) skip->Object()->SetActive(false);
   if (skipPrice) skipPrice->Object()->SetActive(false);
+  if (askFriends) askFriends->Object()->SetActive(false);
 }
 
 void CollectionDetailsController::QuestController_OnQuestCompleted(Ref<PlxPlayerQuest>) { QuestCompleted(true); }

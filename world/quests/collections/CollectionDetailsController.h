@@ -110,6 +110,8 @@ class CollectionDetailsController : public BaseController {
   Weak<RawPicture> collectibleImage;
   List<Weak<SceneObject>> status = List<Weak<SceneObject>>::Create();
   Weak<Button> redeemButton;
+  /// The button that asks friends for help, which a full collection no longer needs.
+  Weak<Button> askFriends;
 
   Weak<CollectionQuestController> questController;
   Weak<Collection> parent;
