@@ -22,21 +22,28 @@ class ObjectHandlers {
   /// Calls each that is still there. A failure is logged and ends only its own call.
   template <class Argument>
   void Call(void (Handler::*hook)(const Argument&), const Argument& argument) const {
-    for (const Weak<Component>& handler : handlers) {
-      if (const Ref<Component> alive = handler) {
-        Guarded(alive->GetType().Name(), [&] { (alive.As<Handler>().Get()->*hook)(argument); });
+    for (const Entry& entry : handlers) {
+      if (const Ref<Component> alive = entry.component) {
+        Guarded(alive->GetType().Name(), [&] { (entry.handler->*hook)(argument); });
       }
     }
   }
 
  private:
+  /// The handler is found once, as the list is made: a world tells every pair that touches at every step, and looking
+  /// for the interface again at each call was half the work of telling.
+  struct Entry {
+    Weak<Component> component;
+    Handler* handler;
+  };
+
   void Add(const SceneObject& object) {
     for (const Ref<Component>& component : object.ComponentList()) {
-      if (component.Is<Handler>()) handlers.push_back(component);
+      if (Handler* handler = dynamic_cast<Handler*>(component.Get())) handlers.push_back({component, handler});
     }
   }
 
-  std::vector<Weak<Component>> handlers;
+  std::vector<Entry> handlers;
 };
 
 }  // namespace pelluna

@@ -53,7 +53,8 @@ void CommandExecutor::Execute(const CommandPtr& command, bool canUndo) {
 void CommandExecutor::Unexecute() {
   if (history.empty()) throw InvalidOperationError("no commands found");
   const CommandPtr command = history.back();
-  Log::Info("executedCommands {}", command->Describe());
+  // Every move that is taken back, also by a search that tries moves, so it is for a developer who asks for it.
+  Log::Debug("executedCommands {}", command->Describe());
   command->Unexecute();
   history.pop_back();
 }

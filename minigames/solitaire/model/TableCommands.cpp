@@ -130,7 +130,7 @@ std::vector<CommandPtr> CommandBuilder::Convert(const std::vector<ContractComman
     switch (step.action) {
       case State::Nothing: break;
       case State::Move:
-        Log::Info("{}", moveNote);
+        Log::Debug("{}", moveNote);
         commands.push_back(CreateUnitarMoveCommand(step.idFrom, step.idTo, parentOf(step.idFrom), true));
         break;
       case State::TurnCard: commands.push_back(CreateUnitarTurnCardCommand(step.idFrom)); break;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 #include "minigames/common/CardDeal.h"
 
 namespace pelluna {
@@ -49,14 +53,22 @@ TEST(CommandsTest, CompositesUndoTheirPartsLastFirst) {
 
 TEST(CommandsTest, TheExecutorRecordsOnlyWhatMayBeTakenBack) {
   std::string log;
+  std::vector<std::pair<Log::Level, std::string>> lines;
+  const Log::Listener listener([&](Log::Level level, std::string_view line) { lines.emplace_back(level, line); });
   CommandExecutor executor;
   executor.Execute(Step(log, 'a'), true);
   executor.Execute(Step(log, 'b'), false);
-  executor.Execute(Step(log, 'c'), true);
+  executor.Execute(std::make_shared<ActionCommand>([&] { log += 'c'; }, [&] { log += 'C'; }, "Third"), true);
   executor.Unexecute();
   executor.Unexecute();
   EXPECT_FALSE(executor.HasCommands());
   EXPECT_EQ(log, "abcCA");
+  // Each undo is named, at the level of a move's chatter, which a game's log leaves out unless asked for.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].first, Log::Level::Debug);
+  EXPECT_TRUE(lines[0].second.ends_with("executedCommands Third")) << lines[0].second;
+  EXPECT_EQ(lines[1].first, Log::Level::Debug);
+  EXPECT_TRUE(lines[1].second.ends_with("executedCommands ActionCommand")) << lines[1].second;
   try {
     executor.Unexecute();
     FAIL();
