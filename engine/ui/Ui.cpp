@@ -47,10 +47,10 @@ std::vector<Ui::VisibleText> Ui::VisibleTexts() {
   return texts;
 }
 
-std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object) {
+std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object, std::optional<Rect> localArea) {
   Weak<Canvas> canvas;
   const CanvasTree::Node* node = NodeOf(object, canvas);
-  return node ? canvas->VisibleArea(*node, node->rect->Area()) : std::nullopt;
+  return node ? canvas->VisibleArea(*node, localArea.value_or(node->rect->Area())) : std::nullopt;
 }
 
 std::optional<Rect> Ui::DrawnArea(const Weak<SceneObject>& object, std::optional<Rect> localArea) {

@@ -34,8 +34,9 @@ class Ui {
 
   /// Every text that is on screen and neither masked nor faded out, though something may cover it.
   static std::vector<VisibleText> VisibleTexts();
-  /// The part of the screen where an interface object shows; nothing if it does not.
-  static std::optional<Rect> VisibleArea(const Weak<SceneObject>& object);
+  /// The part of the screen where an interface object shows, or `localArea` of it, in its own space, if given; nothing
+  /// if it does not.
+  static std::optional<Rect> VisibleArea(const Weak<SceneObject>& object, std::optional<Rect> localArea = {});
   /// The same as it is drawn, which differs while it or what holds it is drawn larger or smaller than it is laid out,
   /// as a panel that pops in is; of `localArea`, in its own space, such as the glyphs of its text, if given.
   static std::optional<Rect> DrawnArea(const Weak<SceneObject>& object, std::optional<Rect> localArea = {});

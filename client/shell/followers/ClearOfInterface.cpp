@@ -22,8 +22,8 @@ namespace {
 /// that a jump from one side of a button to the other reads as a slide.
 constexpr float kEase = 0.12f;
 
-/// What a label keeps between its words and those of another, in screen pixels: a little more than the 8 that reads
-/// as apart, for the outlines round the words.
+/// What a label keeps between what its words draw and what another's do, outlines included, in screen pixels: a little
+/// more than the 8 that reads as apart, for a label that is still easing into its place.
 constexpr float kApart = 10;
 
 /// The labels that slide, in the order in which they came, which is the order in which they make room.
@@ -57,9 +57,9 @@ std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, co
   return onScreen;
 }
 
-/// Where the words of a label show on the screen, if they are in front of the camera.
+/// Where the words of a label show on the screen, outline and all, if they are in front of the camera.
 std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 shift) {
-  return OnScreen(camera, *label.Object(), label.TextArea(), shift);
+  return OnScreen(camera, *label.Object(), label.InkArea(), shift);
 }
 
 /// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag

@@ -41,8 +41,8 @@ class ClearOfInterface : public Component {
 
   /// How far it may slide each way, as a share of the screen's height.
   float reach = 0.2f;
-  /// What it keeps between its words and an edge or a button, in screen pixels: more than the 8 that reads as apart,
-  /// since the outline round the words and the shadow under a button reach past what takes a press.
+  /// What it keeps between its words, outline and all, and an edge or a button, in screen pixels: more than the 8 that
+  /// reads as apart, since the shadow under a button reaches past what takes a press.
   float gap = 14;
 
  private:

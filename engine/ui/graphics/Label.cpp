@@ -6,6 +6,7 @@
 #include "core/text/Utf8.h"
 #include "engine/text/ShapedText.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/UiAtlas.h"
 
 namespace pelluna {
@@ -127,6 +128,19 @@ Rect Label::TextArea() const {
   Rect box = Arranged().lines.front().area;
   for (const TextLayout::Line& line : Arranged().lines) box = box.Union(line.area);
   return {box.Min() + slide, box.Size()};
+}
+
+Rect Label::InkArea() const {
+  Rect ink = TextArea();
+  const Weak<UiOutline> outline = GetComponent<UiOutline>();
+  if (outline && outline->IsActiveAndEnabled()) {
+    const Vector2 width(outline->Width(), outline->Width());
+    ink = Rect(ink.Min() - width, ink.Size() + width * 2);
+  }
+  // The shadow is cast by the outlined letters.
+  const Weak<UiShadow> shadow = GetComponent<UiShadow>();
+  if (shadow && shadow->IsActiveAndEnabled()) ink = ink.Union(Rect(ink.Min() + shadow->Offset(), ink.Size()));
+  return ink;
 }
 
 std::optional<float> Label::ContentWidth() const { return Shaped().Measure(Format()).x; }

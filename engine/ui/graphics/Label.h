@@ -58,6 +58,9 @@ class Label final : public Graphic {
   const TextLayout& Arranged() const;
   /// The box around its lines.
   Rect TextArea() const;
+  /// What its words draw: the box around its lines, with the outline round them and the shadow under them that the
+  /// effects of its object add, which reach past that box.
+  Rect InkArea() const;
 
   /// Also slides a text that is too long, so that the caret stays inside the rectangle.
   void SetMarks(std::optional<Marks> value);

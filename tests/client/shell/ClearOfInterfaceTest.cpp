@@ -59,7 +59,7 @@ TEST_F(ClearOfInterfaceTest, ALabelByTheEdgeSlidesOutFromUnderTheButtonsThereAnd
       "{from: Kit/WorldLabel, text: To the town, textSize: 72, rect: {size: [700, 100]}, position: [-7, 0, 10], "
       "ClearOfInterface: {}}");
   const auto shown = [&] {
-    const Rect text = sign->GetComponent<Label>()->TextArea();
+    const Rect text = sign->GetComponent<Label>()->InkArea();
     const Vector3 low = camera->WorldToScreenPoint(sign->TransformPoint({text.x, text.y, 0}));
     const Vector3 high = camera->WorldToScreenPoint(sign->TransformPoint({text.XMax(), text.YMax(), 0}));
     return Rect::FromMinMax(low.XY(), high.XY());
@@ -112,11 +112,11 @@ TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCan
   still("between two columns");
 }
 
-/// Where the words of a label show on the screen.
+/// Where the words of a label are drawn on the screen, outline and all.
 Rect ShownOnScreen(const Weak<SceneObject>& label) {
   const Weak<Camera> camera = Camera::Main();
   const Weak<Label> words = label->FindInChildren<Label>();
-  const Rect text = words->TextArea();
+  const Rect text = words->InkArea();
   const Vector3 low = camera->WorldToScreenPoint(words->Object()->TransformPoint({text.x, text.y, 0}));
   const Vector3 high = camera->WorldToScreenPoint(words->Object()->TransformPoint({text.XMax(), text.YMax(), 0}));
   return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()), Vector2::Max(low.XY(), high.XY()));

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
@@ -71,6 +72,28 @@ TEST_F(DrawingTest, WhatIsDrawnSmallerReadsBackWhereItIsDrawn) {
   EXPECT_EQ(rounded(Ui::DrawnArea(Find("Panel"))), Rect(480, 200, 320, 320));
   EXPECT_EQ(rounded(Ui::DrawnArea(Find("Wide"))), Rect(480, 320, 320, 80));
   EXPECT_EQ(rounded(Ui::DrawnArea(Find("Wide"), Rect(-50, -50, 100, 100))), Rect(600, 320, 80, 80));
+}
+
+// What a text draws reaches past the box of its letters by its outline each way and by its shadow, cast by the outlined
+// letters, below; switched off, they draw nothing there.
+TEST_F(DrawingTest, AWordDrawsItsOutlineAndItsShadowRoundTheBoxOfItsLetters) {
+  Show(R"(
+/Word:
+  rect: {size: [400, 80]}
+  Label: {text: Hello, size: 40}
+  UiOutline: {width: 5}
+  UiShadow: {offset: [0, -4]})");
+  const Weak<Label> word = Get<Label>("Word");
+  const Rect letters = word->TextArea();
+  EXPECT_EQ(word->InkArea(), Rect(letters.x - 5, letters.y - 9, letters.width + 10, letters.height + 14));
+  Get<UiShadow>("Word")->SetEnabled(false);
+  EXPECT_EQ(word->InkArea(), Rect(letters.x - 5, letters.y - 5, letters.width + 10, letters.height + 10));
+  Get<UiOutline>("Word")->SetEnabled(false);
+  EXPECT_EQ(word->InkArea(), letters);
+  // On the screen, through the canvas, as the box of the letters is read.
+  Get<UiOutline>("Word")->SetEnabled(true);
+  EXPECT_NEAR(Ui::VisibleArea(Find("Word"), word->InkArea())->width, Ui::VisibleArea(Find("Word"), letters)->width + 10,
+              0.01f);
 }
 
 TEST_F(DrawingTest, AFillShowsItsShareOfTheImage) {

@@ -716,32 +716,43 @@ void WaitOutBoth(Driver& driver, const Target& one, const Target& other,
   });
 }
 
+/// A text as it is drawn, outline and shadow and all; anything else as it was sighted.
+Target::Sighting Inked(const Target& target, const Target::Sighting& seen) {
+  const Weak<Label> label = target.IsText() && seen.object ? seen.object->GetComponent<Label>() : nullptr;
+  if (!label) return seen;
+  const std::optional<Rect> area = Ui::VisibleArea(seen.object, label->InkArea());
+  return area ? Target::Sighting{seen.object, *area} : seen;
+}
+
 /// Checks that two things on the screen lie apart, with a gap between what they draw, so that neither covers or
-/// crowds the other. A thing in the world is measured by the outline of each of its drawn parts, not by one box
-/// around them all, which for a tilted piece of scenery takes in much that it does not draw.
+/// crowds the other. A text is measured with its outline and its shadow. A thing in the world is measured by the
+/// outline of each of its drawn parts, not by one box around them all, which for a tilted piece of scenery takes in
+/// much that it does not draw.
 const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepWords& words) {
   const Target one = Target::Read(words);
   words.Expect("from");
   const Target other = Target::Read(words);
-  WaitOutBoth(driver, one, other, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    const Drawn a = DrawnBy(first), b = DrawnBy(second);
-    // A thing that the camera sees only by the box around it has no outline of its parts; that box, as sighted and
-    // cut to the view, stands for it.
-    const std::vector<Outline> partsA = a.parts.empty() ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
-    const std::vector<Outline> partsB = b.parts.empty() ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
-    float gap = std::numeric_limits<float>::max();
-    for (const Outline& partA : partsA) {
-      const Outline shownA = OnScreen(partA);
-      if (shownA.empty()) continue;
-      for (const Outline& partB : partsB) {
-        const Outline shownB = OnScreen(partB);
-        if (!shownB.empty()) gap = std::min(gap, Gap(shownA, shownB));
-      }
-    }
-    if (gap >= kApartGap) return "";
-    return fmt::format("{} comes within {:.0f} pixels of {}: what they draw lies {:.0f} pixels apart", one.ToString(),
-                       kApartGap, other.ToString(), gap);
-  });
+  WaitOutBoth(
+      driver, one, other, [&](const Target::Sighting& seenFirst, const Target::Sighting& seenSecond) -> std::string {
+        const Target::Sighting first = Inked(one, seenFirst), second = Inked(other, seenSecond);
+        const Drawn a = DrawnBy(first), b = DrawnBy(second);
+        // A thing that the camera sees only by the box around it has no outline of its parts; that box, as sighted and
+        // cut to the view, stands for it.
+        const std::vector<Outline> partsA = a.parts.empty() ? std::vector<Outline>{OutlineOf(first.area)} : a.parts;
+        const std::vector<Outline> partsB = b.parts.empty() ? std::vector<Outline>{OutlineOf(second.area)} : b.parts;
+        float gap = std::numeric_limits<float>::max();
+        for (const Outline& partA : partsA) {
+          const Outline shownA = OnScreen(partA);
+          if (shownA.empty()) continue;
+          for (const Outline& partB : partsB) {
+            const Outline shownB = OnScreen(partB);
+            if (!shownB.empty()) gap = std::min(gap, Gap(shownA, shownB));
+          }
+        }
+        if (gap >= kApartGap) return "";
+        return fmt::format("{} comes within {:.0f} pixels of {}: what they draw lies {:.1f} pixels apart",
+                           one.ToString(), kApartGap, other.ToString(), gap);
+      });
 });
 
 /// Says how far the area a reaches out of b, or nothing when it lies inside.
