@@ -34,6 +34,9 @@ class UiComponent : public Component {
   virtual std::optional<float> ContentHeight(float width) const { return std::nullopt; }
   /// The least room along an axis that the content can be given without spilling out, if it has such a least.
   virtual std::optional<float> LeastLength(int axis) const { return std::nullopt; }
+  /// How far it may give way past that once nothing around it can any more: content that scrolls still shows the rest
+  /// when it is brought into view, so it may show less of itself.
+  virtual std::optional<float> SmallestLength(int axis) const { return LeastLength(axis); }
   /// The two steps of laying out an object, which come after those of its parent.
   virtual void FitSelf() {}
   virtual void ArrangeChildren() {}

@@ -40,6 +40,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("vertical", &ScrollView::vertical).Field("ends", &ScrollView::ends).Field("inertia", &ScrollView::inertia);
   type.Property("fitsContent", &ScrollView::FitsContent, &ScrollView::SetFitsContent);
   type.Property("leastSize", &ScrollView::LeastSize, &ScrollView::SetLeastSize);
+  type.Property("smallestSize", &ScrollView::SmallestSize, &ScrollView::SetSmallestSize);
   type.Field("glide", &ScrollView::glide).Field("wheelStep", &ScrollView::wheelStep);
   type.Field("horizontalBar", &ScrollView::horizontalBar).Field("verticalBar", &ScrollView::verticalBar);
   type.Field("onScrolled", &ScrollView::onScrolled);
@@ -230,6 +231,16 @@ std::optional<float> ScrollView::LeastLength(int axis) const {
   if (!fitsContent || !Scrolls(axis) || !Viewport() || leastSize[axis] <= 0) return std::nullopt;
   const std::optional<float> wanted = axis == 0 ? ContentWidth() : ContentHeight(GetRect().Area().width);
   return std::min(wanted.value_or(0), leastSize[axis]);
+}
+
+void ScrollView::SetSmallestSize(Vector2 value) {
+  if (Change(smallestSize, value)) InvalidateLayout();
+}
+
+std::optional<float> ScrollView::SmallestLength(int axis) const {
+  const std::optional<float> least = LeastLength(axis);
+  if (!least || smallestSize[axis] <= 0) return least;
+  return std::min(*least, smallestSize[axis]);
 }
 
 std::optional<float> ScrollView::ContentWidth() const {

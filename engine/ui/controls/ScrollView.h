@@ -37,6 +37,10 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   /// lines of a text, say. Content that takes less is never squeezed below its own size.
   Vector2 LeastSize() const { return leastSize; }
   void SetLeastSize(Vector2 value);
+  /// How far it gives way past that once nothing around it can any more, as a line of a text that scrolls; by default
+  /// it keeps its least size.
+  Vector2 SmallestSize() const { return smallestSize; }
+  void SetSmallestSize(Vector2 value);
 
   /// These run pending layouts first. Beyond 0..1 while the content is pulled past an end. A position set while the
   /// content cannot be laid out, its window being hidden or only now being shown, is taken up once it has been.
@@ -58,6 +62,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
   std::optional<float> LeastLength(int axis) const override;
+  std::optional<float> SmallestLength(int axis) const override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -92,6 +97,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   ScrollEnds ends = ScrollEnds::Elastic;
   bool fitsContent = false;
   Vector2 leastSize;
+  Vector2 smallestSize;
   bool inertia = true;
   /// The share of its speed that the content keeps over a second.
   float glide = 0.135f;

@@ -150,6 +150,15 @@ std::optional<float> Label::ContentHeight(float width) const {
   return Shaped().Measure(Format(), width > 0 ? width : ShapedText::kUnbounded).y;
 }
 
+std::optional<float> Label::LeastLength(int axis) const {
+  if (axis != 1 || text.IsEmpty()) return std::nullopt;
+  TextFormat format = Format();
+  if (format.minSize > 0) format.size = std::min(format.minSize, format.size);
+  const float width = GetRect().Area().width;
+  if (format.ellipsis) format.wrap = false;
+  return Shaped().Measure(format, width > 0 ? width : ShapedText::kUnbounded).y;
+}
+
 void Label::SetMarks(std::optional<Marks> value) {
   marks = value;
   if (marks) {

@@ -68,6 +68,9 @@ class Label final : public Graphic {
 
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
+  /// Along the height, the room that its text takes at the smallest size it may shrink to, at its width: a line at
+  /// least, so that a layout never squeezes it past reading. A label that cuts what does not fit keeps one line.
+  std::optional<float> LeastLength(int axis) const override;
 
  private:
   void Build(UiMesh& mesh, const Rect& area) const override;

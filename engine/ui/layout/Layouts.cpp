@@ -138,16 +138,26 @@ float Layouts::PreferredHeight(const UiRect& rect, float width) {
   return Preferred(rect, 1, [&] { return ContentHeight(rect, width); });
 }
 
-float Layouts::LeastLength(const UiRect& rect, int axis) {
+namespace {
+
+float Least(const UiRect& rect, int axis, bool smallest) {
   const auto* item = PartOf<LayoutItem>(rect);
   float least = item ? item->MinSize()[axis] : 0.0f;
-  if (IsRigid(rect, axis)) {
-    const float own = axis == 0 ? PreferredWidth(rect) : PreferredHeight(rect, rect.Area().width);
+  if (Layouts::IsRigid(rect, axis)) {
+    const float own = axis == 0 ? Layouts::PreferredWidth(rect) : Layouts::PreferredHeight(rect, rect.Area().width);
     return std::max(least, own);
   }
-  for (const Ref<UiComponent>& part : rect.Parts()) least = std::max(least, part->LeastLength(axis).value_or(0));
+  for (const Ref<UiComponent>& part : rect.Parts()) {
+    least = std::max(least, (smallest ? part->SmallestLength(axis) : part->LeastLength(axis)).value_or(0));
+  }
   return least;
 }
+
+}  // namespace
+
+float Layouts::LeastLength(const UiRect& rect, int axis) { return Least(rect, axis, false); }
+
+float Layouts::SmallestLength(const UiRect& rect, int axis) { return Least(rect, axis, true); }
 
 bool Layouts::IsRigid(const UiRect& rect, int axis) {
   const auto* item = PartOf<LayoutItem>(rect);

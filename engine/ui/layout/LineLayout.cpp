@@ -91,13 +91,17 @@ std::optional<float> LineLayout::ContentHeight(float width) const {
   return Extent(items, PreferredHeights(items, widths), 1) + Padding().Total().y;
 }
 
-std::optional<float> LineLayout::LeastLength(int axis) const {
+std::optional<float> LineLayout::LeastLength(int axis) const { return Least(axis, false); }
+
+std::optional<float> LineLayout::SmallestLength(int axis) const { return Least(axis, true); }
+
+std::optional<float> LineLayout::Least(int axis, bool smallest) const {
   const std::vector<UiRect*> items = Items();
   if (items.empty()) return std::nullopt;
   const Sizes preferred = PreferredWidths(items);
   float least = 0;
   for (size_t i = 0; i < items.size(); ++i) {
-    const float length = Layouts::LeastLength(*items[i], axis);
+    const float length = smallest ? Layouts::SmallestLength(*items[i], axis) : Layouts::LeastLength(*items[i], axis);
     least = axis == lineAxis ? least + length : std::max(least, length);
     // The gaps stay where the children that take them do, as narrow as they may close up.
     if (axis == lineAxis && i + 1 < items.size()) {
@@ -109,22 +113,39 @@ std::optional<float> LineLayout::LeastLength(int axis) const {
 }
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
-  const Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
-  const Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
+  Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
+  Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
   const Vector2 alignment = PointOf(GetAlignment());
-  const Sizes& along = lineAxis == 0 ? widths : heights;
+  Sizes& along = lineAxis == 0 ? widths : heights;
   float length = Extent(items, along, lineAxis);
 
   // Where the children are squeezed as far as they go and still overrun the room, the gaps close up as far as they
   // may before anything spills out.
   float gap = spacing;
-  const float overrun = length - room.Size()[lineAxis];
+  float overrun = length - room.Size()[lineAxis];
   if (overrun > 0 && LeastSpacing() < spacing) {
     int gaps = 0;
     for (size_t i = 0; i + 1 < items.size(); ++i) gaps += GapAfter(*items[i], along[i]) > 0 ? 1 : 0;
     if (gaps > 0) {
       gap = std::max(spacing - overrun / gaps, LeastSpacing());
       length -= (spacing - gap) * gaps;
+      overrun = length - room.Size()[lineAxis];
+    }
+  }
+
+  // Then what scrolls gives way past its least, in proportion to what each can give, since what it no longer shows
+  // can still be brought into view.
+  if (overrun > 0) {
+    Sizes shares;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const bool rigid = Layouts::IsRigid(*items[i], lineAxis);
+      shares.push_back(rigid ? 0 : std::max(along[i] - Layouts::SmallestLength(*items[i], lineAxis), 0.0f));
+    }
+    const float total = Sum(shares);
+    if (total > 0) {
+      const float taken = std::min(overrun, total);
+      for (size_t i = 0; i < items.size(); ++i) along[i] -= taken * shares[i] / total;
+      length -= taken;
     }
   }
 

@@ -20,6 +20,7 @@ class LineLayout : public Layout {
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
   std::optional<float> LeastLength(int axis) const override;
+  std::optional<float> SmallestLength(int axis) const override;
 
  protected:
   LineLayout(int lineAxis, Alignment alignment) : Layout(alignment), lineAxis(lineAxis) {}
@@ -35,6 +36,7 @@ class LineLayout : public Layout {
   float GapAfter(const UiRect& item, float size) const;
   float Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const;
   Sizes FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const;
+  std::optional<float> Least(int axis, bool smallest) const;
 
   const int lineAxis;
   float spacing = 0;

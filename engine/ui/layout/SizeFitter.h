@@ -19,6 +19,8 @@ class SizeFitter final : public UiComponent {
   void FitSelf() override;
 
  private:
+  float Capped(int axis, float content) const;
+
   FitAxes axes = FitAxes::Both;
   Vector2 minSize;
   /// 0 is no limit.

@@ -170,6 +170,41 @@ TEST_F(LayoutTest, ANestedRowIsNeverShrunkBelowItsFixedChildren) {
   }
 }
 
+// A label that its neighbours press on keeps room for its text at the smallest size that it shrinks to: a line at
+// least, and every line where it wraps, or one where it cuts what does not fit. What takes no room keeps none.
+TEST_F(LayoutTest, ALabelInAFullColumnKeepsRoomToBeRead) {
+  const std::pair<const char*, size_t> cases[] = {
+      {"{text: Hello, size: 28}", 1},
+      {"{text: Words that wrap onto a second line, size: 28}", 2},
+      {"{text: Words that would wrap onto a second line but are cut short, size: 28, ellipsis: true}", 1},
+      {"{text: \"\", size: 28}", 0},
+  };
+  for (const auto& [label, lines] : cases) {
+    Show(fmt::format(R"(
+/Column:
+  rect: {{at: Top, size: [300, 160]}}
+  ColumnLayout: {{spacing: 10}}
+  /Top: {{rect: {{height: 140}}}}
+  /Words: {{Label: {}}}
+  /Bottom: {{Label: {{text: Below, size: 22}}}})",
+                     label));
+    const Weak<Label> words = Get<Label>("Words");
+    if (lines == 0) {
+      EXPECT_EQ(AreaOf("Words").height, 0) << label;
+      DestroyNow(canvas);
+      continue;
+    }
+    EXPECT_EQ(words->Arranged().lines.size(), lines) << label;
+    EXPECT_GE(words->Arranged().size, Label::kReadableSize) << label;
+    EXPECT_GE(AreaOf("Words").height + 1, words->TextArea().height) << label;
+    // Nothing lies on anything else.
+    EXPECT_LE(AreaOf("Words").YMax(), AreaOf("Top").y) << label;
+    EXPECT_LE(AreaOf("Bottom").YMax(), AreaOf("Words").y) << label;
+    EXPECT_GE(AreaOf("Bottom").height + 1, Get<Label>("Bottom")->TextArea().height) << label;
+    DestroyNow(canvas);
+  }
+}
+
 TEST_F(LayoutTest, ADialogWithTooMuchTextStaysOnScreen) {
   Show("/Dialog: {from: Kit/Dialog, /Panel/Buttons/OK: {from: Kit/Button}}");
   std::string story;
@@ -203,7 +238,7 @@ TEST_F(LayoutTest, ADialogFilledToItsCapStillShowsItsText) {
     Show(R"(
 /Dialog:
   from: Kit/Dialog
-  /Panel/Body/Picture: {rect: {height: 345}}
+  /Panel/Body/Picture: {rect: {height: 320}}
   /Panel/Buttons/OK: {from: Kit/Button})");
     const Weak<Label> text = Get<Label>("Text");
     text->SetText(words);
@@ -219,6 +254,43 @@ TEST_F(LayoutTest, ADialogFilledToItsCapStillShowsItsText) {
     EXPECT_GE(AreaOf("OK").y, AreaOf("Panel").y) << words;
     EXPECT_LE(AreaOf("Picture").YMax(), AreaOf("Scroll").y + 1) << words;
     EXPECT_LE(AreaOf("Buttons").YMax(), AreaOf("Picture").y + 1) << words;
+    DestroyNow(canvas);
+  }
+}
+
+// Where even three lines of the text leave no room for the rest, the text gives way down to one line, through which
+// every word still scrolls into view; where even that is too much, the sheet passes its cap, as far as the screen
+// goes. The buttons stay on the sheet and on the screen.
+TEST_F(LayoutTest, ADialogFilledPastItsCapStillReachesEveryWord) {
+  std::string story;
+  while (story.size() < 600) story += "Once upon a time. ";
+  for (const int picture : {380, 460}) {
+    Show(fmt::format(R"(
+/Dialog:
+  from: Kit/Dialog
+  /Panel/Body/Picture: {{rect: {{height: {}}}}}
+  /Panel/Buttons/OK: {{from: Kit/Button}})",
+                     picture));
+    const Weak<Label> text = Get<Label>("Text");
+    text->SetText(story);
+    RunFrames();
+    const Rect panel = AreaOf("Panel");
+    EXPECT_LE(panel.height, picture < 400 ? 650 + 1 : 720) << picture;
+    EXPECT_GE(AreaOf("OK").y, std::max(panel.y, 0.0f)) << picture;
+    EXPECT_LE(AreaOf("Picture").YMax(), AreaOf("Scroll").y + 1) << picture;
+    EXPECT_LE(AreaOf("Buttons").YMax(), AreaOf("Picture").y + 1) << picture;
+    EXPECT_LE(AreaOf("Scroll").YMax(), std::min(panel.YMax(), 720.0f)) << picture;
+
+    const Rect view = AreaOf("Viewport");
+    EXPECT_GE(view.height + 1, text->Arranged().lines.front().area.height) << picture;
+    EXPECT_EQ(text->Arranged().size, 32) << picture;
+    EXPECT_TRUE(Find("Bar")->IsActive()) << picture;
+    // Its last line comes into view at the end of the scroll.
+    Get<ScrollView>("Scroll")->SetVerticalPosition(0);
+    const TextLayout::Line& last = text->Arranged().lines.back();
+    const float bottom = AreaOf("Text").y + last.area.y - text->GetRect().Area().y;
+    EXPECT_GE(bottom, view.y - 1) << picture;
+    EXPECT_LE(bottom + last.area.height, view.YMax() + 1) << picture;
     DestroyNow(canvas);
   }
 }

@@ -413,11 +413,12 @@ void BreedingUiController::PrepareChat(bool show) {
           rect->SetSize(size);
         };
         if (overPanel) {
-          // In the middle of the details panel's party view, for the owner and the guests alike, as tall as the
-          // screen lets it: under the panel's words and above its note at the bottom.
+          // In the middle of the details panel's party view, for the owner and the guests alike: under the panel's
+          // words and above its note at the bottom, as tall as the owner's chat is, the screen's height less 560.
+          // A guest's would be taller, but the view has no more room between them.
           rect->SetAnchors({1, 0}, {1, 1});
           rect->SetPivot({1, 0.5f});
-          rect->SetOffsets({-428, kAboveChatDock + 94}, {-48, -(kPartyPanelTop + 170)});
+          rect->SetOffsets({-428, kAboveChatDock + 77}, {-48, -(kPartyPanelTop + 147)});
         } else if (spectatorMode) {
           // A guest, who chooses no pets, has it where the owner has the list of pets, above the dock.
           place({0, 0.5f}, {24, -10}, {380, 240});
