@@ -1,7 +1,10 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layouts.h"
 
@@ -51,6 +54,28 @@ std::optional<Rect> Ui::VisibleArea(const Weak<SceneObject>& object, std::option
   Weak<Canvas> canvas;
   const CanvasTree::Node* node = NodeOf(object, canvas);
   return node ? canvas->VisibleArea(*node, localArea.value_or(node->rect->Area())) : std::nullopt;
+}
+
+std::vector<Rect> Ui::VisibleGraphicAreas(const Weak<SceneObject>& object, float leastAlpha) {
+  std::vector<Rect> areas;
+  Weak<Canvas> canvas;
+  const CanvasTree::Node* top = NodeOf(object, canvas);
+  if (!top) return areas;
+  const auto& nodes = canvas->Tree().Nodes();
+  const auto under = [&](const CanvasTree::Node& node) {
+    for (const CanvasTree::Node* at = &node; at; at = at->parent < 0 ? nullptr : &nodes[at->parent]) {
+      if (at == top) return true;
+    }
+    return false;
+  };
+  for (const CanvasTree::Node& node : nodes) {
+    const bool draws = std::ranges::any_of(node.graphics, [&](const Graphic* graphic) {
+      return graphic->IsActiveAndEnabled() && !graphic->IsClear() && graphic->DrawnColor().a >= leastAlpha;
+    });
+    if (!draws || !under(node)) continue;
+    if (const auto area = canvas->VisibleArea(node, node.rect->Area())) areas.push_back(*area);
+  }
+  return areas;
 }
 
 std::optional<Rect> Ui::DrawnArea(const Weak<SceneObject>& object, std::optional<Rect> localArea) {

@@ -5,6 +5,7 @@
 
 #include "client/session/SessionContext.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/hud/GUIStackController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
@@ -75,6 +76,15 @@ void GUIDialogController::Update() {
   // Destroyed without a word, which would otherwise keep the world deaf for good.
   if (dialogOpen && !currentDialog) CloseCurrent();
   ProcessModalQueue();
+  // A window on the HUD's own canvas, as a store is, lies among its pieces: those that it covers make way for it
+  // rather than show cut off at its edge, and, looked at in every frame, so do those that it comes to cover later.
+  if (const auto stack = GUIStackController::Current(); stack && currentDialog)
+    stack->MakeWayFor(currentDialog, hudMadeWay);
+}
+
+void GUIDialogController::GiveHudBack() {
+  const PermissionSet held = std::exchange(hudMadeWay, {});
+  if (const auto stack = GUIStackController::Current(); stack && held) stack->RemovePermissions(held);
 }
 
 void GUIDialogController::OnDestroy() {
@@ -82,6 +92,7 @@ void GUIDialogController::OnDestroy() {
   currentDestroyed = nullptr;
   Destroy(std::exchange(currentDialog, nullptr));
   dialogOpen = false;
+  GiveHudBack();
 }
 
 void GUIDialogController::ProcessModalQueue() {
@@ -111,6 +122,7 @@ void GUIDialogController::Show(const Entry& entry) {
 }
 
 void GUIDialogController::CloseCurrent() {
+  GiveHudBack();
   const Weak<SceneObject> dialog = std::exchange(currentDialog, nullptr);
   std::exchange(currentDestroyed, nullptr).InvokeGuarded(dialog);
   const Weak<OkCancelUIScript> panel = dialog ? dialog->GetComponent<OkCancelUIScript>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "client/shell/hud/GUIElement.h"
 #include "core/object/CallbackDelegate.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/scene/Component.h"
@@ -44,11 +45,14 @@ class GUIDialogController : public Component {
   void ProcessModalQueue();
   void Show(const Entry& entry);
   void CloseCurrent();
+  void GiveHudBack();
 
   std::deque<Entry> dialogQueue;
   Weak<SceneObject> currentDialog;
   DialogCallback currentDestroyed;
   bool dialogOpen = false;
+  /// What the pieces of the HUD that the dialog on screen covers make way with, while it lies among them.
+  PermissionSet hudMadeWay;
 };
 
 }  // namespace pelluna

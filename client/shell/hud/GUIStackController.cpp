@@ -10,6 +10,7 @@
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Error.h"
 #include "engine/scene/Leaving.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -29,6 +30,17 @@ Weak<GUIStackController> GUIStackController::Current() {
   const Weak<SessionContext> root = GetSessionContext();
   return root ? root->GetComponent<GUIStackController>() : nullptr;
 }
+
+namespace {
+
+bool IsWithin(const SceneObject& object, const SceneObject& above) {
+  for (const SceneObject* at = &object; at; at = at->ParentPointer()) {
+    if (at == &above) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void GUIStackController::Register(const Weak<GUIStackElement>& element) {
   if (!element) return;
@@ -137,6 +149,56 @@ std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within
     if (box && !box->IsEmpty()) areas.push_back(*box);
   }
   return areas;
+}
+
+void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held) {
+  // Edges that only touch, as a store's card and the top of the dock, cover nothing.
+  constexpr float kTouch = 1;
+  const Weak<UiRect> rect = window && window->IsActive() ? window->GetComponent<UiRect>() : nullptr;
+  const Weak<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas) return;
+  // Box by box, as laid out and masked: a close button that stands out at a corner covers only that corner, and the
+  // rows of a list that its mask hides cover nothing.
+  const std::vector<Rect> covered = Ui::VisibleGraphicAreas(window);
+  if (covered.empty()) return;
+  const auto overlaps = [&](const Rect& area) {
+    return std::ranges::any_of(covered, [&](const Rect& box) {
+      const Rect both = area.Intersection(box);
+      return both.width > kTouch && both.height > kTouch;
+    });
+  };
+  const PermissionSet* beneath = nullptr;
+  for (auto at = uiHistory.rbegin(); at != uiHistory.rend() && !beneath; ++at) {
+    if (*at != held) beneath = &*at;
+  }
+  auto making = List<GUIElement>::Create();
+  for (const auto& [name, element] : uiElements) {
+    if (!element || !element->Object()->IsActive() || IsWithin(*element->Object(), *window)) continue;
+    // A window of its own canvas, as the kit's dialog is, says by its permissions what it hides.
+    const Weak<UiRect> piece = element->Object()->GetComponent<UiRect>();
+    if (!piece || piece->RootCanvas() != canvas) continue;
+    if ((held && held.Hides(name)) || (beneath && beneath->Hides(name))) continue;
+    if (std::ranges::any_of(Ui::VisibleGraphicAreas(element->Object()), overlaps)) making.Add(name);
+  }
+  if (making.IsEmpty()) return;
+  if (!held) {
+    // Over what the screen beneath hides, as a shop that the camera swings to hides the whole HUD.
+    held = {beneath && beneath->negate, List<GUIElement>::Create()};
+    if (beneath) {
+      for (const GUIElement element : beneath->elements) held.elements.Add(element);
+    }
+    uiHistory.push_back(held);
+  } else if (std::ranges::find(uiHistory, held) == uiHistory.end()) {
+    return;
+  }
+  for (const GUIElement element : making) {
+    if (held.negate) {
+      held.elements.Remove(element);
+    } else if (!held.elements.Contains(element)) {
+      held.elements.Add(element);
+    }
+  }
+  SetCurrentPermissions();
 }
 
 bool GUIStackController::DestinationFound(const Ref<Destination>& destination) {

@@ -48,6 +48,12 @@ class GUIStackController : public BaseController, public IDestination {
   /// the speech bubbles over the pets. Only pieces on the canvas that holds `within` count.
   std::vector<Rect> ShownAreas(const Weak<SceneObject>& within) const;
 
+  /// Makes the pieces that show and that `window` covers on the HUD's own canvas make way for it, over what the stack
+  /// hides now, so that none shows half under a window that lies among them. `held` is the set that this pushed for
+  /// the window, which later calls widen in place as the window grows into view; `RemovePermissions` with it gives
+  /// the pieces back.
+  void MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held);
+
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;
   Routine Tutorial(List<Ref<Destination>> path, Ref<Destination> destination, Ref<PointerEvent> press) override;

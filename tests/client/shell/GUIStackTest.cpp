@@ -97,6 +97,54 @@ TEST_F(GUIStack, ThePiecesThatShowTakeTheRoomThatTheyDraw) {
   EXPECT_EQ(areas[1], Rect(-640, -360, 1280, 100));
 }
 
+// A window on the HUD's own canvas, as a store's card is, lies among its pieces: while it is open, those that it
+// covers make way for it, also one under no more than the close button that stands out at its corner, over what the
+// screen beneath hides. One that its edge only touches, or that only rows of its list that a mask hides reach, stays,
+// and all come back as it closes.
+TEST_F(GUIStack, ThePiecesThatAWindowAmongThemCoversMakeWayWhileItIsOpen) {
+  const auto bar = Add("{rect: {at: Top, size: [400, 60]}, GUIStackElement: TopBar, Panel: {color: white}}");
+  const auto inbox = Add("{rect: {at: TopRight, size: 80}, GUIStackElement: FriendsButton, Panel: {color: white}}");
+  const auto travel =
+      Add("{rect: {at: Right, size: [80, 300]}, GUIStackElement: TravelButtons, Panel: {color: white}}");
+  const auto dock = Add("{rect: {at: Bottom, height: 100}, GUIStackElement: ItemDock, Panel: {color: white}}");
+  const auto portrait = Add("{rect: {at: TopLeft, size: 100}, GUIStackElement: PetPortrait, Panel: {color: white}}");
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}{:d}{:d}", bar->IsActive(), inbox->IsActive(), travel->IsActive(), dock->IsActive(),
+                       portrait->IsActive());
+  };
+  const auto screen = stack->AddPermissions({GUIElement::PetPortrait});
+  const auto window = Add(R"(
+rect: {at: Top, size: [1000, 620]}
+Panel: {color: white}
+/Close: {rect: {at: TopRight, size: 60, offset: [110, 0]}, Panel: {color: white}}
+/List:
+  rect: {at: Bottom, size: [200, 100]}
+  Mask:
+  /Row: {rect: {size: [200, 100], offset: [0, -150]}, Panel: {color: white}}
+)");
+  window->SetActive(false);
+  EXPECT_EQ(shown(), "11110");
+
+  queue->QueueDialog(window);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "00110");
+  queue->UnLoadDialog(window);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "11110");
+  stack->RemovePermissions(screen);
+  EXPECT_EQ(shown(), "11111");
+
+  // Over a screen that hides the whole HUD, as a shop that the camera swings to does, nothing shows.
+  const auto all = stack->HideAllRegisteredGuiStackElements();
+  const auto again = Add("{rect: {at: Top, size: [400, 100]}, Panel: {color: white}}");
+  queue->QueueDialog(again);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "00000");
+  queue->UnLoadDialog(again);
+  stack->RemovePermissions(all);
+  EXPECT_EQ(shown(), "11111");
+}
+
 TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {
   const auto dock = Add("GUIStackElement: ItemDock");
   const auto party = Add("GUIStackElement: KindleGalaButtons");

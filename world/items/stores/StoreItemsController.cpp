@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "protocol/bus/NotificationService.h"
@@ -259,6 +260,8 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
   }
   currentStoreItemId = item->oid;
   if (const auto tile = CurrentTile()) tile->SetSelected();
+  // The chosen offer shows in its grid: one that the spotlight or a guide chose may lie below the rows in view.
+  if (IsActiveAndEnabled()) StartRoutine(RevealCurrentTile());
 
   if (item->item) {
     DisplayDetails(item->item);
@@ -287,6 +290,14 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
   if (itemPanelDisplay) itemPanelDisplay->DisplayStoreItem(item, renderItemAsNew, this);
   if (favouritesController) favouritesController->Initialize(item);
   if (storeEventScript) storeEventScript->ItemViewed(item);
+}
+
+// A frame later, once the tiles of the category before, which go at the end of the frame, have left the grid to the
+// new ones.
+Routine StoreItemsController::RevealCurrentTile() {
+  co_await NextFrame();
+  const Weak<SceneObject> tile = GetObject(currentStoreItemId);
+  if (const auto scroll = FindInParents<ScrollView>(); scroll && tile) scroll->Reveal(*UiRect::Of(tile));
 }
 
 void StoreItemsController::DisplayDetails(const Ref<PlxAssetContainer>& container) {

@@ -68,6 +68,7 @@ class StoreItemsController : public NodeController {
   void FilterTile(const Weak<SceneObject>& tile, std::string_view wanted);
   void FlyToDock(int count);
   Routine HandOverPet(Ref<PlxPlayerAvatar> pet);
+  Routine RevealCurrentTile();
 
   bool disableStore = false;
   String storeItemControlPath = "UI/Controls/StoreItem";
