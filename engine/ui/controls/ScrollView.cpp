@@ -156,6 +156,7 @@ void ScrollView::OnBeginDrag(const Ref<PointerEvent>& event) {
   const std::optional<Vector2> point = Viewport() ? Viewport()->ScreenToLocal(event->position) : std::nullopt;
   if (!point || !IsActiveAndEnabled()) return;
   dragging = true;
+  ++playerMoves;
   pointerStart = *point;
   contentStart = lastOffset = content->AnchoredPosition();
 }
@@ -175,6 +176,7 @@ void ScrollView::OnDrag(const Ref<PointerEvent>& event) {
 
 void ScrollView::OnWheel(const Ref<PointerEvent>& event) {
   if (!Viewport()) return;
+  ++playerMoves;
   // Most mice have one wheel, which also serves a list that scrolls sideways only.
   const Vector2 notches = vertical ? -event->wheel : Vector2(event->wheel.y - event->wheel.x, 0);
   const Vector2 shift(horizontal ? notches.x * wheelStep : 0, notches.y * wheelStep);

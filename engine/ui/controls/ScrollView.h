@@ -58,6 +58,9 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void SetVelocity(Vector2 value) { velocity = value; }
   void StopMovement() { velocity = {}; }
   bool IsDragging() const { return dragging; }
+  /// How many times the player has dragged or wheeled it: what scrolls for them later, as a reveal a frame on, leaves a
+  /// view they have moved since as they left it.
+  int PlayerMoves() const { return playerMoves; }
 
   std::optional<float> ContentWidth() const override;
   std::optional<float> ContentHeight(float width) const override;
@@ -109,6 +112,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   std::array<std::optional<float>, 2> wanted;
   Vector2 velocity;
   bool dragging = false;
+  int playerMoves = 0;
   Vector2 pointerStart;
   Vector2 contentStart;
   Vector2 lastOffset;

@@ -294,10 +294,13 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
 
 // A frame later, once the tiles of the category before, which go at the end of the frame, have left the grid to the
 // new ones.
+// The player's own scroll in between wins.
 Routine StoreItemsController::RevealCurrentTile() {
+  const Weak<ScrollView> scroll = FindInParents<ScrollView>();
+  const int moves = scroll ? scroll->PlayerMoves() : 0;
   co_await NextFrame();
   const Weak<SceneObject> tile = GetObject(currentStoreItemId);
-  if (const auto scroll = FindInParents<ScrollView>(); scroll && tile) scroll->Reveal(*UiRect::Of(tile));
+  if (scroll && tile && scroll->PlayerMoves() == moves) scroll->Reveal(*UiRect::Of(tile));
 }
 
 void StoreItemsController::DisplayDetails(const Ref<PlxAssetContainer>& container) {
