@@ -196,6 +196,11 @@ constexpr float kErrandShare = 0.12f;
 /// So many times the pet is walked towards the thing that an errand begins at, and the seconds each walk is given.
 constexpr int kWalksBack = 4;
 constexpr float kSecondsAWalk = 3;
+/// A walk back that brings the pet so many metres nearer does not count among those: where little of the way shows,
+/// as towards the camera with the dock below, each tap takes the pet a metre or two, and a child taps on. It stops
+/// after so many walks in all.
+constexpr float kNearer = 0.5f;
+constexpr int kMostWalksBack = 16;
 /// How far along the way the ground is tapped, in metres from the pet, the furthest first, where that shows; the
 /// whole way is tried before these.
 constexpr std::array kMetresOfTheWay = {8.0f, 5.0f, 3.0f, 1.5f};
@@ -469,7 +474,8 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
       zoom && !CanReach(name) && zoom->Zoom() < (zoom->MinSize() + zoom->MaxSize()) / 2)
     ZoomOut(monkey, driver);
   // Folding the dock, or waiting for the ground to show, is no walk.
-  for (int walk = 0, round = 0; walk < kWalksBack && round < 2 * kWalksBack && !CanReach(name); ++round) {
+  for (int stalled = 0, walks = 0, round = 0;
+       stalled < kWalksBack && walks < kMostWalksBack && round < 2 * kMostWalksBack && !CanReach(name); ++round) {
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
@@ -480,7 +486,8 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
     }
     const Vector3 at = pet->GetPosition();
     const bool atTheSpot = !spot || Vector3::Distance(at, *spot) < kAtTheSpot;
-    const std::optional<Vector2> tap = GroundTowards(at, atTheSpot ? found.front()->Position() : *spot);
+    const Vector3 goal = atTheSpot ? found.front()->Position() : *spot;
+    const std::optional<Vector2> tap = GroundTowards(at, goal);
     if (!tap) {
       if (!folded && FoldADock(player)) {
         folded = true;
@@ -493,7 +500,8 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
     monkey.Note(fmt::format("  walk towards {} by {:.0f},{:.0f}", name, tap->x, Screen::Size().y - tap->y));
     player.Tap(PixelAt(*tap));
     driver.Advance(kSecondsAWalk);
-    ++walk;
+    ++walks;
+    if (!pet || Vector3::Distance(at, goal) - Vector3::Distance(pet->GetPosition(), goal) < kNearer) ++stalled;
   }
   if (!folded) return CanReach(name);
   // What the dock covered may show only while it is folded: the child taps it then, which walks the pet there and

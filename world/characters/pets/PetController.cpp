@@ -17,6 +17,7 @@
 #include "world/characters/pets/LinkStep.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/placement/PlacementContainer.h"
 #include "world/social/chat/ChatBubble.h"
 
@@ -206,6 +207,7 @@ Promise<> PetController::Teleport(Vector3 position, Quaternion rotation) {
   if (!Object()) co_return;
   SetAnimationState(AnimationState::Idle);
   TeleportImmediately(position, rotation);
+  PlayerInstancesController::StepOffOthers(this);
 }
 
 void PetController::TeleportImmediately(Vector3 position, Quaternion rotation) {

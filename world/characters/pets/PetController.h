@@ -100,6 +100,8 @@ class PetController : public PetBaseController {
   Vector3 startMountPosition;
   /// Where the pet goes once it has jumped off its seat: the last place that it was sent to meanwhile.
   std::optional<Vector3> leavingSeatFor;
+  /// The jump off the seat that is under way is on the way to a walk or a teleport.
+  bool landingGoesOn = false;
   Weak<SceneObject> itemMountedOn;
   Weak<SceneObject> saveParent;
   Weak<HeadLookController> headLookAtController;

@@ -5,6 +5,7 @@
 #include "world/characters/mounts/MountPlayer.h"
 #include "world/characters/pets/PetBaseController.h"
 #include "world/characters/pets/PetController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/characters/vehicles/Stroller.h"
 
 namespace pelluna {
@@ -140,7 +141,9 @@ Promise<bool> PetController::UnmountIfNecessary(Vector3 finalPosition) {
     const Vector3 landing = mount->CheckBoundaries(finalPosition, Navigation::kAgentRadius * 0.5f, finalPosition);
     if (landing != Vector3::Zero()) startMountPosition = landing;
   }
-  return Unmount(startMountPosition, FacingTowards(startMountPosition), AnimationAccent::Jump, 2);
+  auto landed = Unmount(startMountPosition, FacingTowards(startMountPosition), AnimationAccent::Jump, 2);
+  landingGoesOn = true;
+  return landed;
 }
 
 Promise<bool> PetController::Unmount(std::optional<Vector3> endPosition, Quaternion endRotation,
@@ -153,6 +156,7 @@ Promise<bool> PetController::Unmount(std::optional<Vector3> endPosition, Quatern
     endRotation = FacingTowards(startMountPosition);
   }
   if (saveParent) Object()->SetParent(std::exchange(saveParent, nullptr));
+  landingGoesOn = false;
   SetControllerState(ControllerState::UnMounting);
   if (itemMountedOn) itemMountedOn->SendUp("OnUnMounted", itemMountedOn);
   itemMountedOn = nullptr;
@@ -182,6 +186,8 @@ Routine PetController::SlideOut(Vector3 position, Quaternion rotation, Animation
   co_await Seconds(kUnmountPauseSeconds);
   Idle();
   landed.Resolve(true);
+  // One that walks or is put somewhere else from here stands clear there, if at all.
+  if (!landingGoesOn) PlayerInstancesController::StepOffOthers(this);
 }
 
 Quaternion PetController::FacingTowards(Vector3 point) const {

@@ -185,38 +185,38 @@ Promise<> PlayerInstancesController::AddPlayer(Ref<PlxAddPlayerNotify::PlxReques
   co_await player->InstantiatePlayerAvatars(player->GetPlayer(), arrival->playerVillagers).Succeeds();
   if (!Object()) co_return;
   StopLoadingScreenWaitingFor(LoadingScreenManager::kMainCharacter);
-  if (fromInterestList) StepOffOthers();
+  const auto own = fromInterestList ? CurrentPlayerAvatar() : nullptr;
+  if (own) StepOffOthers(own->GetPetController());
 }
 
-// A landing point is drawn without knowing who stands there, and those who were here first are only told of after
-// landing. So the newcomer walks a pet's width aside, where the others can tap it; those already here stay put.
-void PlayerInstancesController::StepOffOthers() {
+// Those who were here first are only told of after the pet has been placed, so it is the newcomer that moves.
+void PlayerInstancesController::StepOffOthers(const Weak<IPetBehaviour>& placed) {
   const auto own = CurrentPlayerAvatar();
   const auto walker = own ? own->GetPetController() : nullptr;
-  if (!walker || !walker->IsOnMeshState() || !own->HasAvatar()) return;
+  if (!instance || !walker || walker != placed || !walker->IsOnMeshState() || !own->HasAvatar()) return;
   std::vector<Vector3> others;
-  for (const auto& object : GetObjects()) {
+  for (const auto& object : instance->GetObjects()) {
     const auto player =
-        object && !IsSignedIn(GetIdByObject(object)) ? object->GetComponent<PlayerController>() : nullptr;
+        object && !IsSignedIn(instance->GetIdByObject(object)) ? object->GetComponent<PlayerController>() : nullptr;
     const auto pet = player ? player->GetCurrentAvatar() : nullptr;
     if (pet && pet->HasAvatar()) others.push_back(pet->GetPosition());
   }
-  const Vector3 here = own->GetPosition();
+  if (const auto spot = StepAsideFrom(own->GetPosition(), others)) walker->Move(*spot);
+}
+
+std::optional<Vector3> PlayerInstancesController::StepAsideFrom(Vector3 here, const std::vector<Vector3>& others) {
   const auto clear = [&](Vector3 spot) {
     return std::ranges::all_of(others, [&](Vector3 other) { return FlatDistance(spot, other) >= kPetWidth; });
   };
-  if (clear(here)) return;
-  // Sideways first, as the camera looks along +z, so that both pets stay in view.
+  if (clear(here)) return std::nullopt;
+  // Sideways first, as the camera looks along z, so that both pets stay in view.
   constexpr Vector3 kAsides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
   for (const float reach : {kStepAside, 2 * kStepAside}) {
     for (const Vector3 aside : kAsides) {
-      const Vector3 spot = here + aside * reach;
-      if (clear(spot)) {
-        walker->Move(spot);
-        return;
-      }
+      if (clear(here + aside * reach)) return here + aside * reach;
     }
   }
+  return std::nullopt;
 }
 
 Promise<Weak<PlayerController>> PlayerInstancesController::CreatePlayer(PlxOID playerId, int64_t version) {

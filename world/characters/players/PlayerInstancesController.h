@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "client/shell/nodes/NodeController.h"
@@ -9,6 +10,7 @@
 
 namespace pelluna {
 
+class IPetBehaviour;
 class OtherPlayerServices;
 class PlayerAvatarController;
 class PlayerController;
@@ -30,6 +32,14 @@ class PlayerInstancesController : public NodeController {
   /// The signed-in player's active pet.
   static Weak<PlayerAvatarController> CurrentPlayerAvatar();
   static Weak<PlayerAvatarController> GetOtherPlayerCurrentAvatar(PlxOID playerId);
+
+  /// Walks the player's current pet a pet's width aside when `placed`, its behaviour, has been put inside another
+  /// player's pet: where it lands, where it is put at once, or where it gets off a seat. The place is drawn without
+  /// regard to who stands there, so the others could not tap it; those who stood there first stay put.
+  static void StepOffOthers(const Weak<IPetBehaviour>& placed);
+  /// Where a pet that stands at `here` walks to so as to stand clear of the pets at `others`: none when it stands
+  /// clear already, or when no spot near enough is.
+  static std::optional<Vector3> StepAsideFrom(Vector3 here, const std::vector<Vector3>& others);
 
   /// Stores where the active pet stands, if the player is at home. Otherwise yields none.
   static Promise<Ref<PlxPlayerAvatar>> SaveCurrentAvatarPosition(bool save);
@@ -65,8 +75,6 @@ class PlayerInstancesController : public NodeController {
   void HoldEarly(PlxOID owner, PlxOID petId, const Ref<PlxClientNotify>& push);
   void ForgetEarlyMoves(PlxOID playerId);
   void RemoveIfHere(const Ref<PlxRemovePlayerNotifyRequest>& departure);
-  /// Walks the player's pet off any other that it landed on.
-  void StepOffOthers();
   void OtherPlayer_OnCurrentAvatarChanged(Ref<PlxPlayerAvatar> oldPet, Ref<PlxPlayerAvatar> newPet);
 
   EarlyChatLines earlyChatLines;

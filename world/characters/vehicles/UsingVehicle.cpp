@@ -44,7 +44,8 @@ void UsingVehicle::SetUnmountedState(bool unmounted) {
 }
 
 void UsingVehicle::OnClick() {
-  if (GetSessionContext()->isPlayingGroupGame) return;
+  // The control can outlast its rider, who may have left as it was tapped: then there is no pet to act on.
+  if (GetSessionContext()->isPlayingGroupGame || !controller || !controller->controller) return;
   if (!restore->IsActiveSelf()) {
     controller->ActOnPetClicked(nullptr);
   } else if (controller->controller->IsOnMeshState()) {

@@ -3,6 +3,7 @@
 #include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/vehicles/MobileObject.h"
+#include "world/characters/vehicles/UsingVehicle.h"
 
 namespace pelluna {
 namespace {
@@ -47,6 +48,29 @@ TEST_F(VehicleTest, ThePetIsStillInItsCarTheNextDay) {
   Do("room 1 3 folds \"FrontLeft FrontRight\"");
   Do("walk to 33 18");
   Do("pet of ada stands at 33 18");
+  driver.Finish();
+}
+
+// The riding control, which taps the pet without a pointer, can outlast its rider, who may leave as it is tapped:
+// whichever face it shows, the tap does nothing.
+TEST_F(VehicleTest, ATapOnTheRidingControlOfAPetThatHasLeftDoesNothing) {
+  Do("start");
+  Do("sandbox places ada \"Toy Car\" at -2 -1");
+  Do("start as ada");
+  Do("tap ToyCar");
+  Do("seat of ada is ToyCar");
+  Do("see UsingVehicle");
+  const Weak<UsingVehicle> control = FindInScene<UsingVehicle>();
+  const Weak<PlayerAvatarController> rider = MyPet();
+  Destroy(rider->avatar);
+  driver.Step();
+  ASSERT_FALSE(rider);
+  for (const bool putAway : {false, true}) {
+    ASSERT_TRUE(control);
+    control->SetUnmountedState(putAway);
+    Do("tap UsingVehicle");
+    driver.Advance(6);
+  }
   driver.Finish();
 }
 

@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "client/shell/pets/IPetBehaviour.h"
+#include "protocol/model/world/PlxPlayerVillager.h"
+#include "sandbox/domains/places/Presence.h"
+#include "tests/world/characters/avatars/WorldTest.h"
+#include "world/characters/pets/PetController.h"
+
+namespace pelluna {
+namespace {
+
+float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0), b.WithY(0)); }
+
+std::string At(Vector3 spot) { return fmt::format("at {} {}", spot.x, spot.z); }
+
+TEST(StepAside, GoesSidewaysFirstThenBackOrForthThenTwiceAsFar) {
+  const Vector3 here(30, 0, 18);
+  const Vector3 right = here + Vector3(1.25f, 0, 0);
+  const Vector3 left = here - Vector3(1.25f, 0, 0);
+  const Vector3 back = here - Vector3(0, 0, 1.25f);
+  const Vector3 front = here + Vector3(0, 0, 1.25f);
+  const struct {
+    const char* what;
+    std::vector<Vector3> others;
+    std::optional<Vector3> spot;
+  } cases[] = {
+      {"alone", {}, std::nullopt},
+      {"a pet's width away", {here + Vector3(1, 0, 0)}, std::nullopt},
+      {"just inside a pet's width", {here + Vector3(0.99f, 0, 0)}, left},
+      {"on the same spot", {here}, right},
+      {"above, as height does not count", {here + Vector3(0, 2, 0)}, right},
+      {"with the right taken", {here, right}, left},
+      {"with both sides taken", {here, right, left}, back},
+      {"with three sides taken", {here, right, left, back}, front},
+      {"with all four taken", {here, right, left, back, front}, here + Vector3(2.5f, 0, 0)},
+  };
+  for (const auto& [what, others, spot] : cases) {
+    EXPECT_EQ(PlayerInstancesController::StepAsideFrom(here, others), spot) << what;
+  }
+  std::vector<Vector3> crowd;
+  for (const float x : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) {
+    for (const float z : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) crowd.push_back(here + Vector3(x, 0, z));
+  }
+  EXPECT_EQ(PlayerInstancesController::StepAsideFrom(here, crowd), std::nullopt) << "in a crowd it stays";
+}
+
+/// Ada's pet is put, at once, where Ben's stands, as a teleport or the end of a jump off a seat puts it.
+class StandingClear : public WorldTest {
+ protected:
+  void SetUp() override {
+    Do("start as ada");
+    GoToTown();
+  }
+
+  void BenStandsAt(Vector3 spot) {
+    Do(fmt::format("player ben enters Town at {} 0 {}", spot.x, spot.z));
+    Do(fmt::format("pet of ben stands at {} {}", spot.x, spot.z));
+    driver.Advance(1);
+  }
+
+  /// Where her pet ends up, once it has stood still for a while.
+  Vector3 WhereAdaEnds() {
+    driver.Advance(3);
+    Do("pet of ada is Idle");
+    return MyPet()->GetPosition();
+  }
+};
+
+TEST_F(StandingClear, APetTeleportedOntoAnotherWalksAsideAndOneOnClearGroundStays) {
+  const Vector3 ben(30, 0, 18);
+  BenStandsAt(ben);
+  MyPet()->GetPetController()->Teleport(ben, Quaternion::Identity());
+  const Vector3 aside = WhereAdaEnds();
+  EXPECT_GE(FlatDistance(aside, ben), 1) << At(aside);
+  EXPECT_LT(FlatDistance(aside, ben), 1.5f) << At(aside);
+  EXPECT_LT(FlatDistance(PetOf("ben")->GetPosition(), ben), 0.1f) << "who was there first stays";
+  // Where the others see it.
+  const auto told = sandbox::VillagerOf(Sandbox().Server(), Sandbox().PlayerId("ada"), MyPet()->Id())->currentPosition;
+  EXPECT_NEAR(told->x, aside.x * 100, 1);
+  EXPECT_NEAR(told->z, aside.z * 100, 1);
+
+  const Vector3 clear(26, 0, 18);
+  MyPet()->GetPetController()->Teleport(clear, Quaternion::Identity());
+  EXPECT_LT(FlatDistance(WhereAdaEnds(), clear), 0.1f);
+}
+
+TEST_F(StandingClear, APetThatGetsOffASeatOntoAnotherWalksAside) {
+  Do("walk to 35 15");
+  Do("tap Bench2");
+  Do("seat of ada is Bench2");
+  driver.Advance(1);
+  const Vector3 landing = MyPet()->GetPetController()->GetStartMountPosition();
+  BenStandsAt(landing);
+  MyPet()->GetPetController()->Unmount(std::nullopt, Quaternion::Identity(), AnimationAccent::None, 1);
+  const Vector3 aside = WhereAdaEnds();
+  EXPECT_GE(FlatDistance(aside, PetOf("ben")->GetPosition()), 1) << At(aside);
+  EXPECT_LT(FlatDistance(aside, landing), 1.5f) << At(aside);
+}
+
+// A pet that jumps off on its way somewhere goes there, not aside.
+TEST_F(StandingClear, APetThatLeavesASeatForAWalkGoesWhereItWasSent) {
+  Do("walk to 35 15");
+  Do("tap Bench2");
+  Do("seat of ada is Bench2");
+  driver.Advance(1);
+  const Vector3 landing = MyPet()->GetPetController()->GetStartMountPosition();
+  BenStandsAt(landing);
+  // Straight away from the seat, so that the jump lands by Ben, as a jump off for a walk lands where the way leaves.
+  const Vector3 there = landing + (landing - MyPet()->GetPosition()).WithY(0).Normalized() * 3;
+  MyPet()->GetPetController()->Move(there);
+  EXPECT_LT(FlatDistance(WhereAdaEnds(), there), 0.75f);
+}
+
+}  // namespace
+}  // namespace pelluna
