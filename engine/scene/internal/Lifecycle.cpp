@@ -35,6 +35,8 @@ std::array<HookList, kFrameHookCount> hookLists = {{{"PhysicsStep", &Component::
 std::vector<Ref<Component>> awaitingStart;
 std::vector<Ref<SceneObject>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
+/// Those of `doomedComponents` that are being destroyed now, one after another.
+const std::vector<Ref<Component>>* goingComponents = nullptr;
 std::vector<TimedDestruction> timedDestructions;
 std::vector<Ref<Counted>> graveyard;
 
@@ -186,15 +188,19 @@ void Lifecycle::FlushDestruction() {
     return true;
   });
   while (!doomedComponents.empty() || !doomedObjects.empty()) {
-    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) DestroyNow(*component);
+    // Those that wait for their turn are still leaving for whoever asks from the last hooks of the others.
+    const std::vector<Ref<Component>> going = std::exchange(doomedComponents, {});
+    const auto* earlier = std::exchange(goingComponents, &going);
+    for (const Ref<Component>& component : going) DestroyNow(*component);
+    goingComponents = earlier;
     DestroyNow(std::exchange(doomedObjects, {}));
   }
 }
 
 bool Lifecycle::IsDoomed(const Component& component) {
-  return component.dying || std::ranges::any_of(doomedComponents, [&](const Ref<Component>& doomed) {
-           return doomed.Get() == &component;
-         });
+  const auto isIt = [&](const Ref<Component>& doomed) { return doomed.Get() == &component; };
+  return component.dying || std::ranges::any_of(doomedComponents, isIt) ||
+         (goingComponents && std::ranges::any_of(*goingComponents, isIt));
 }
 
 bool IsLeaving(const Component& component) {

@@ -197,9 +197,6 @@ TEST_F(GUIStack, APieceWhoseHiddenPlaceIsTheOriginSlidesThere) {
   EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, -150));
 }
 
-// The first piece of a name holds it while it lasts. A piece that comes in the frame in which the holder is destroyed,
-// by itself or with what it stands in, as when a HUD is built anew, takes the name, and keeps it once the other has
-// gone.
 // The first piece of a name holds it, also once a refused twin has gone; one that comes while the holder leaves, with
 // its place, its object or by itself, takes the name over and keeps it once the other has gone.
 TEST_F(GUIStack, APieceTakesTheNameOfOneOnItsWayOut) {

@@ -217,6 +217,32 @@ TEST_F(PhysicsTest, AHandlerMayTakeItsObjectAway) {
   EXPECT_FALSE(coin);
 }
 
+// The handlers of an object are those it had when the news came: one taken away by another is not told, and one added
+// then hears only what comes after.
+TEST_F(PhysicsTest, AHandlerMayTakeAnotherAwayOrAddOne) {
+  const auto coin = Make("SphereCollider: {trigger: true}");
+  const Weak<TouchLog> later = coin->AddComponent<TouchLog>();
+  bool laterTold = false;
+  later->onEnter = [&] { laterTold = true; };
+  Weak<TouchLog> added;
+  Log(coin)->onEnter = [&] {
+    DestroyNow(Weak<Component>(later));
+    added = coin->AddComponent<TouchLog>();
+  };
+  const auto ball = Ball({0.6f, 0, 0});
+  RunSteps(1);
+  EXPECT_THAT(Log(coin)->events, ElementsAre("enter"));
+  EXPECT_FALSE(later);
+  EXPECT_FALSE(laterTold);
+  ASSERT_TRUE(added);
+  EXPECT_THAT(added->events, IsEmpty());
+  RunSteps(1);
+  EXPECT_EQ(added->stays, 1);
+  ball->SetPosition({5, 0, 0});
+  RunSteps(1);
+  EXPECT_THAT(added->events, ElementsAre("exit"));
+}
+
 TEST_F(PhysicsTest, ForcesDragLocksAndTheSpinCap) {
   Physics::SetGravity({});
   const std::pair<ForceKind, float> speeds[] = {{ForceKind::Force, 0.1f},

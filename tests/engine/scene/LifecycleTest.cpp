@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "core/diagnostics/Error.h"
+#include "engine/scene/Leaving.h"
 #include "tests/engine/scene/Probe.h"
 
 namespace pelluna {
@@ -118,6 +121,33 @@ TEST_F(LifecycleTest, OneComponentOrADelayedObjectCanBeDestroyed) {
   EXPECT_FALSE(object->GetComponent<Component>());
   RunFrames();
   EXPECT_FALSE(object);
+}
+
+// A registry of one a kind asks whether its holder is on its way out, also from the last hooks of another that goes in
+// the same frame.
+TEST_F(LifecycleTest, AComponentIsLeavingFromItsDestructionUntilItHasGone) {
+  const auto place = Started("place");
+  const auto stays = Started("stays");
+  const auto alone = Started("alone", place->Object());
+  const auto withObject = Started("withObject", place->Object());
+  EXPECT_FALSE(IsLeaving(*alone));
+  Destroy(alone);
+  Destroy(withObject->Object());
+  EXPECT_TRUE(IsLeaving(*alone));
+  EXPECT_TRUE(IsLeaving(*withObject));
+  EXPECT_FALSE(IsLeaving(*place));
+  EXPECT_FALSE(IsLeaving(*stays));
+
+  // Two that go by themselves in one frame: the first to go still sees the second leave.
+  const auto second = Started("second");
+  const auto first = Started("first");
+  std::vector<bool> seen;
+  first->on["destroy"] = [&] { seen = {IsLeaving(*first), IsLeaving(*second), IsLeaving(*stays)}; };
+  Destroy(first);
+  Destroy(second);
+  RunFrames();
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+  Journal::Take();
 }
 
 TEST_F(LifecycleTest, AnyHookMayDestroyItsWholeTreeAtOnce) {
