@@ -114,35 +114,47 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
   // whole height and may still slide up or down its full reach.
   const bool wholeAcross = seen.width == label.width;
   const bool wholeDown = seen.height == label.height;
-  const Vector2 limit(wholeAcross ? reach.x : std::min(reach.x, 2 * seen.width),
-                      wholeDown ? reach.y : std::min(reach.y, 2 * seen.height));
-  const Vector2 toScreen(std::clamp(into.x, -limit.x, limit.x), std::clamp(into.y, -limit.y, limit.y));
+  const Vector2 edgeLimit(wholeAcross ? reach.x : std::min(reach.x, 2 * seen.width),
+                          wholeDown ? reach.y : std::min(reach.y, 2 * seen.height));
+  const Vector2 toScreen(std::clamp(into.x, -edgeLimit.x, edgeLimit.x), std::clamp(into.y, -edgeLimit.y, edgeLimit.y));
 
-  // The nearest place within its reach, whole within the screen and off every area, if there is one. It stays in line
+  // The nearest place within a reach, whole within the screen and off every area, if there is one. It stays in line
   // with where it stands, above, below or beside it: words that went off both ways would no longer read as those of
   // their board or bearer.
-  std::vector<Rect> near;
-  const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
-  for (const Rect& area : areas) {
-    if (area.Overlaps(within)) near.push_back(Grown(area, gap));
-  }
-  const Rect reachable = Rect(label.Min() - limit, label.Size() + limit * 2).Intersection(inside);
-  const auto inLine = [&](Vector2 across) {
-    const Vector2 most = Vector2::Min(limit, across);
-    return ClearPlace::Nearest(label, near, Rect(label.Min() - most, label.Size() + most * 2).Intersection(reachable));
+  const auto nearest = [&](Vector2 limit) -> std::optional<Rect> {
+    std::vector<Rect> near;
+    const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
+    for (const Rect& area : areas) {
+      if (area.Overlaps(within)) near.push_back(Grown(area, gap));
+    }
+    const Rect reachable = Rect(label.Min() - limit, label.Size() + limit * 2).Intersection(inside);
+    const auto inLine = [&](Vector2 across) {
+      const Vector2 most = Vector2::Min(limit, across);
+      return ClearPlace::Nearest(label, near,
+                                 Rect(label.Min() - most, label.Size() + most * 2).Intersection(reachable));
+    };
+    // Its middle stays over or beside where it stands: within half its width of it going up or down, within half its
+    // height going sideways. One that is cut at an edge of the screen has to leave its place to show at all, and may
+    // take the whole of its reach.
+    const bool whole = wholeAcross && wholeDown;
+    const std::optional<Rect> column = inLine({whole ? label.width / 2 : limit.x, limit.y});
+    const std::optional<Rect> row = inLine({limit.x, whole ? label.height / 2 : limit.y});
+    const auto cost = [&](const std::optional<Rect>& each) { return (each->Min() - label.Min()).SqrMagnitude(); };
+    return !column ? row : !row || cost(column) <= cost(row) ? column : row;
   };
-  // Its middle stays over or beside where it stands: within half its width of it going up or down, within half its
-  // height going sideways. One that is cut at an edge of the screen has to leave its place to show at all, and may
-  // take the whole of its reach.
-  const bool whole = wholeAcross && wholeDown;
-  const std::optional<Rect> column = inLine({whole ? label.width / 2 : limit.x, limit.y});
-  const std::optional<Rect> row = inLine({limit.x, whole ? label.height / 2 : limit.y});
-  const auto cost = [&](const std::optional<Rect>& each) { return (each->Min() - label.Min()).SqrMagnitude(); };
-  const std::optional<Rect> place = !column ? row : !row || cost(column) <= cost(row) ? column : row;
-  const Vector2 way = place ? place->Min() - label.Min() : toScreen;
+  const std::optional<Rect> place = nearest(edgeLimit);
+  Vector2 way = place ? place->Min() - label.Min() : toScreen;
   // What cannot come whole onto the screen while what it names is out of sight is not shown cut at the edge.
   const Rect slid(label.Min() + way, label.Size());
   if (slid.Intersection(screen) != slid && !screen.Contains(label.Center())) return std::nullopt;
+  // Cut at an edge under the interface, as a gate's name that floats past the top of the screen under the counters
+  // there, it would stay under them until it came whole into view. Until half of it shows, it stays hidden; from then
+  // on, it takes its whole reach to come out from under them.
+  const auto under = [&](const Rect& area) { return Grown(area, gap).Overlaps(slid); };
+  if (!place && edgeLimit != reach && std::any_of(areas.begin(), areas.end(), under)) {
+    if (!screen.Contains(label.Center())) return std::nullopt;
+    if (const std::optional<Rect> clear = nearest(reach)) way = clear->Min() - label.Min();
+  }
   return way;
 }
 

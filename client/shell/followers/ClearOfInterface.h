@@ -27,8 +27,10 @@ class ClearOfInterface : public Component {
   /// The least way, in screen pixels, that takes `label`, within `reach` each way and in line with where it stands
   /// (its middle within half its width of there going up or down, within half its height going sideways), whole into
   /// `screen` and off every one of `areas`, each kept `gap` away from; without one, the least that takes it into the
-  /// screen as far as the reach allows. Nothing when it is to be hidden: when it does not show, or cannot come whole
-  /// onto the screen while its middle is off it.
+  /// screen as far as the reach allows. One cut at an edge of the screen comes in no more than twice as far as it
+  /// shows, unless that leaves it on one of `areas`: then it takes its whole reach. Nothing when it is to be hidden:
+  /// when it does not show, or cannot come whole onto the screen, or only onto one of `areas`, while its middle is off
+  /// it.
   static std::optional<Vector2> Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas,
                                       Vector2 reach, float gap);
 

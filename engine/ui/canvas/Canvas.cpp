@@ -126,8 +126,10 @@ std::vector<Weak<Camera>> Canvas::Viewers() const {
   return viewers;
 }
 
-bool Canvas::SeesFront(const Camera& viewer) const {
-  return ReadsFrom(*Root().Object(), viewer.Object()->Position(), viewer.Object()->Forward(), viewer.orthographic);
+bool Canvas::SeesFront(const Camera& viewer) const { return SeesFront(*Root().Object(), viewer); }
+
+bool Canvas::SeesFront(const SceneObject& flat, const Camera& viewer) {
+  return ReadsFrom(flat, viewer.Object()->Position(), viewer.Object()->Forward(), viewer.orthographic);
 }
 
 Rect Canvas::Viewport() const {

@@ -58,6 +58,9 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   std::vector<Weak<Camera>> Viewers() const;
   /// Whether a camera sees a canvas in the world from the side where its words read.
   bool SeesFront(const Camera& viewer) const;
+  /// The same for one flat object in the world, such as words turned or mirrored on their canvas: the one rule by
+  /// which a canvas is drawn and seen only from in front.
+  static bool SeesFront(const SceneObject& flat, const Camera& viewer);
   void SetCamera(const Weak<Camera>& value) { camera = value; }
   float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float value) { planeDistance = value; }

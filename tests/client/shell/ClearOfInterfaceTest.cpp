@@ -41,6 +41,11 @@ TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWi
       // Between two buttons it finds the gap that it fits in.
       {"between buttons", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 400, 100, 300}}, Vector2(0, 18)},
       {"where no gap fits it", {20, 300, 200, 40}, {{0, 250, 100, 60}, {0, 360, 100, 300}}, Vector2(88, 0)},
+      // Cut at the top under a counter, it comes out from under it once half of it shows, and until then stays hidden,
+      // rather than lie under it until it comes whole into view.
+      {"cut at the top under a counter", {323, 691, 250, 46}, {{379, 638, 190, 56}}, Vector2(0, -107)},
+      {"less than half of it under a counter", {323, 700, 250, 46}, {{379, 638, 190, 56}}, std::nullopt},
+      {"less than half of it beside a counter", {323, 700, 250, 46}, {{600, 638, 190, 56}}, Vector2(0, -34)},
       // What it cannot clear within its reach, it lies under, kept only to the screen.
       {"beyond its reach", {-20, 300, 200, 40}, {{0, 0, 400, 720}}, Vector2(28, 0)},
       // The only clear place within its reach lies off to the side and above it: it stays where it names its board.

@@ -303,6 +303,45 @@ TEST_F(DriverTest, TheCameraShowsAllOfWordsInTheWorldOnlyWhenNothingSolidHidesTh
   EXPECT_EQ(Run({"camera shows all of \"Way out\""}), "");
 }
 
+// Words in the world read as they are drawn: from in front, where the camera that shows them stands by the rule that
+// draws them. Seen from just in front of their board, far to the side and from above, they are drawn as a sliver whose
+// line runs down the screen, which reads neither way; from just behind it they are not drawn at all. Turned round or
+// over on a board that faces the camera, they read backwards or upside down.
+TEST_F(DriverTest, WordsInTheWorldReadOnlyFromInFrontAndAcrossTheScreen) {
+  content.Add("scenes/Yard.yaml", R"yaml(
+    /Camera: {tag: MainCamera, Camera: }
+    /Board:
+      Canvas: {mode: World}
+      rect: {size: [150, 150]}
+      scale: 0.01
+      /Words: {rect: {size: [150, 60]}, Label: {text: Shop, size: 40}}
+  )yaml");
+  ASSERT_EQ(Run({"open Yard"}), "");
+  struct Case {
+    const char* what;
+    Vector3 eye, turn, words;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"in front", {0, 0, -5}, {}, {}, ""},
+      {"just in front, to the side", {6, 0.5, -0.06}, {22.5, -112.9, 0}, {}, "\"Shop\" runs down the screen"},
+      {"just behind, to the side", {6, 0.5, 0.06}, {22.5, -112.9, 0}, {}, "\"Shop\" does not show"},
+      {"turned round on the board", {0, 0, -5}, {}, {0, 180, 0}, "\"Shop\" reads backwards"},
+      {"turned over on the board", {0, 0, -5}, {}, {0, 0, 180}, "\"Shop\" is upside down"},
+  };
+  for (const Case& each : cases) {
+    SceneObject::Find("Camera")->SetPosition(each.eye);
+    SceneObject::Find("Camera")->SetEulerAngles(each.turn);
+    SceneObject::Find("Words")->SetLocalEulerAngles(each.words);
+    const std::string fault = Run({"reads \"Shop\""});
+    if (*each.fault) {
+      EXPECT_THAT(fault, HasSubstr(each.fault)) << each.what;
+    } else {
+      EXPECT_EQ(fault, "") << each.what;
+    }
+  }
+}
+
 // A sign in the world that leans back is drawn narrower at its far edge than at its near one: the corners of the box
 // around it that it does not reach are no part of it, and the interface need not take a tap there. A gap between its
 // two halves still lets a tap through to nothing.

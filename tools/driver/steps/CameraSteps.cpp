@@ -10,6 +10,7 @@
 #include "core/text/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -831,8 +832,10 @@ const JourneyStep kSize("size", "TARGET [tall] at least PIXELS", [](Driver& driv
 });
 
 /// Checks that a text shows and that its words run from left to right on the screen, as a sign's words do when it is
-/// seen from in front, and not from behind, where they would read backwards. Text on the screen's own canvases always
-/// does.
+/// seen from in front, and not from behind, where they would read backwards. Which side the camera that shows them
+/// sees is judged by the rule by which they are drawn; seen from in front but so nearly edge on that their line runs
+/// more up or down the screen than across it, or turned over, they do not read either. Text on the screen's own
+/// canvases always does.
 const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words) {
   const Target target = Target::Read(words);
   driver.WaitOut([&]() -> std::string {
@@ -841,9 +844,21 @@ const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words)
     for (const Target::Sighting& one : seen) {
       const Weak<Canvas> canvas = one.object ? one.object->FindInParents<Canvas>() : nullptr;
       if (!canvas || canvas->Mode() != CanvasMode::World) continue;
-      const Vector2 start = canvas->WorldToScreen(one.object->Position());
-      const Vector2 end = canvas->WorldToScreen(one.object->TransformPoint(Vector3::Right()));
-      if (end.x <= start.x) return fmt::format("{} reads backwards, from right to left", target.ToString());
+      const Vector3 at = one.object->Position();
+      const std::vector<Weak<Camera>> viewers = canvas->Viewers();
+      const std::vector<Vector3> point{at};
+      // Through the camera that shows where they begin, or, with that out of the picture, the last to draw them.
+      const std::optional<CameraSight> sight = LastToShow(viewers, {&point, 1});
+      if (!sight && viewers.empty()) continue;
+      const Camera& viewer = sight ? *sight->viewer : *viewers.back();
+      if (!Canvas::SeesFront(*one.object, viewer))
+        return fmt::format("{} reads backwards, from right to left", target.ToString());
+      const Vector3 run =
+          viewer.WorldToScreenPoint(one.object->TransformPoint(Vector3::Right())) - viewer.WorldToScreenPoint(at);
+      if (std::abs(run.y) >= std::abs(run.x)) {
+        return fmt::format("{} runs {} the screen, seen nearly edge on", target.ToString(), run.y < 0 ? "down" : "up");
+      }
+      if (run.x < 0) return fmt::format("{} is upside down, from right to left", target.ToString());
     }
     return "";
   });
