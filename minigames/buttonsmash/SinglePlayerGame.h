@@ -5,7 +5,8 @@
 
 namespace pelluna {
 class Label;
-}
+class SoundSheduler;
+}  // namespace pelluna
 
 namespace pelluna::ButtonSmash {
 
@@ -41,6 +42,8 @@ class SinglePlayerGame : public GameView, public IScoreData {
   Weak<Label> clicksField, scoreField, levelField;
   Weak<SceneObject> gameScreen, scoreBar;
   Weak<ButtonGameController> gameController;
+  /// Sounds a level reached and the game complete.
+  Weak<SoundSheduler> sounds;
   SoloRun run;
   int endFlag = 0;
 };
