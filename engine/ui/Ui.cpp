@@ -62,18 +62,18 @@ std::vector<Rect> Ui::VisibleGraphicAreas(const Weak<SceneObject>& object, float
   const CanvasTree::Node* top = NodeOf(object, canvas);
   if (!top) return areas;
   const auto& nodes = canvas->Tree().Nodes();
-  const auto under = [&](const CanvasTree::Node& node) {
-    for (const CanvasTree::Node* at = &node; at; at = at->parent < 0 ? nullptr : &nodes[at->parent]) {
-      if (at == top) return true;
-    }
-    return false;
-  };
-  for (const CanvasTree::Node& node : nodes) {
-    const bool draws = std::ranges::any_of(node.graphics, [&](const Graphic* graphic) {
-      return graphic->IsActiveAndEnabled() && !graphic->IsClear() && graphic->DrawnColor().a >= leastAlpha;
-    });
-    if (!draws || !under(node)) continue;
-    if (const auto area = canvas->VisibleArea(node, node.rect->Area())) areas.push_back(*area);
+  // The tree lists each object before those under it, which follow it until one whose parent comes before it.
+  const auto first = static_cast<int>(top - nodes.data());
+  for (int at = first; at < static_cast<int>(nodes.size()) && (at == first || nodes[at].parent >= first); ++at) {
+    const CanvasTree::Node& node = nodes[at];
+    const bool draws =
+        node.appearance.alpha > 0 && std::ranges::any_of(node.graphics, [&](const Graphic* graphic) {
+          return graphic->IsActiveAndEnabled() && !graphic->IsClear() && graphic->DrawnColor().a >= leastAlpha;
+        });
+    if (!draws) continue;
+    Rect area = CanvasTree::BoxAround(node.toCanvas, node.rect->Area());
+    if (node.clip) area = area.Intersection(*node.clip);
+    if (!area.IsEmpty()) areas.push_back(area);
   }
   return areas;
 }

@@ -37,8 +37,9 @@ class Ui {
   /// The part of the screen where an interface object shows, or `localArea` of it, in its own space, if given; nothing
   /// if it does not.
   static std::optional<Rect> VisibleArea(const Weak<SceneObject>& object, std::optional<Rect> localArea = {});
-  /// Where the graphics of an interface object and of those under it show, a box for each object that draws one, as
-  /// `VisibleArea` gives it: what a mask hides takes no room, nor does what is clear or fainter than `leastAlpha`.
+  /// Where the graphics of an interface object and of those under it lie on their canvas, a box for each object that
+  /// draws one, in the canvas's own space: what a mask hides takes no room, nor does what is clear or fainter than
+  /// `leastAlpha`. Cheap enough to ask each frame for many objects, as it leaves out where the screen shows them.
   static std::vector<Rect> VisibleGraphicAreas(const Weak<SceneObject>& object, float leastAlpha = 0.1f);
   /// The same as it is drawn, which differs while it or what holds it is drawn larger or smaller than it is laid out,
   /// as a panel that pops in is; of `localArea`, in its own space, such as the glyphs of its text, if given.

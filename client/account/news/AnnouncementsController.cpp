@@ -57,6 +57,15 @@ void AnnouncementsController::Start() {
     AddObject(announcement->oid, item);
   }
   GetObjects().First()->GetComponent<IAnnouncementView>()->Select();
+  carouselStarted = true;
+  StartRoutine(RunCarousel());
+}
+
+void AnnouncementsController::OnEnable() {
+  // Hiding the panel, as a store does with its spotlight when another category is chosen, ends the carousel with the
+  // object; shown again, it goes on turning from the next announcement, unless the player stopped it.
+  if (!carouselStarted || stopProgress) return;
+  if (carouselTurning) currentAnnouncement = (currentAnnouncement + 1) % GetObjects().Count();
   StartRoutine(RunCarousel());
 }
 
@@ -64,6 +73,7 @@ Routine AnnouncementsController::RunCarousel() {
   co_await Seconds(kTurnSeconds);
   const List<Weak<SceneObject>> items = GetObjects();
   while (!stopProgress) {
+    carouselTurning = true;
     if (lastAnnouncement) lastAnnouncement->Deselect();
     items[currentAnnouncement]->GetComponent<IAnnouncementView>()->Select();
     co_await Seconds(kTurnSeconds);

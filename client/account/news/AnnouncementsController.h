@@ -27,6 +27,7 @@ class AnnouncementsController : public NodeController {
   Promise<> MarkSurveyAnswered(PlxOID surveyId, int16_t surveyAnswer = -1);
 
   void Start() override;
+  void OnEnable() override;
 
  private:
   Routine RunCarousel();
@@ -54,6 +55,9 @@ class AnnouncementsController : public NodeController {
   Weak<AnnouncementController> lastAnnouncement;
   int currentAnnouncement = 0;
   bool stopProgress = false;
+  /// The carousel has started, and has turned to `currentAnnouncement` once it is past its first wait.
+  bool carouselStarted = false;
+  bool carouselTurning = false;
 };
 
 }  // namespace pelluna

@@ -152,14 +152,22 @@ std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within
 }
 
 void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held) {
-  // Edges that only touch, as a store's card and the top of the dock, cover nothing.
+  // Edges that only touch, as a store's card and the top of the dock, cover nothing. In units of the canvas, where
+  // the window and the pieces are compared.
   constexpr float kTouch = 1;
   const Weak<UiRect> rect = window && window->IsActive() ? window->GetComponent<UiRect>() : nullptr;
   const Weak<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
   if (!canvas) return;
   // Box by box, as laid out and masked: a close button that stands out at a corner covers only that corner, and the
   // rows of a list that its mask hides cover nothing.
-  const std::vector<Rect> covered = Ui::VisibleGraphicAreas(window);
+  // What lies wholly within a box already kept, as most of what a card holds lies within the card, adds nothing.
+  std::vector<Rect> covered;
+  for (const Rect& box : Ui::VisibleGraphicAreas(window)) {
+    const auto holds = [&](const Rect& kept) {
+      return kept.x <= box.x && kept.y <= box.y && kept.XMax() >= box.XMax() && kept.YMax() >= box.YMax();
+    };
+    if (!std::ranges::any_of(covered, holds)) covered.push_back(box);
+  }
   if (covered.empty()) return;
   const auto overlaps = [&](const Rect& area) {
     return std::ranges::any_of(covered, [&](const Rect& box) {
