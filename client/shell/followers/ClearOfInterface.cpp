@@ -183,14 +183,52 @@ void ClearOfInterface::PlaceAll() {
   if (!camera) return;
   const Rect screen = camera->PixelRect();
   TakeStillWords(*camera, screen);
-  // A label that a hook of another destroys or switches off meanwhile leaves the list, so it is walked by copy.
-  const std::vector<Weak<ClearOfInterface>> all = Placing();
+  std::vector<Weak<ClearOfInterface>> order;
+  for (const Weak<ClearOfInterface>& each : Placing()) {
+    if (each && each->IsActiveAndEnabled()) order.push_back(each);
+  }
   // The interface's areas cost a walk of every canvas, which a screen with no label to place, as a game's, is spared.
-  std::optional<std::vector<Rect>> interface;
-  for (const Weak<ClearOfInterface>& each : all) {
-    if (!each || !each->IsActiveAndEnabled()) continue;
-    if (!interface) interface = InterfaceAreas();
-    each->Place(*camera, screen, *interface);
+  if (order.empty()) return;
+  const std::vector<Rect> interface = InterfaceAreas();
+  const std::vector<Rect> still(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
+  const auto take = [&](const std::vector<Plan>& plans) {
+    ClearPlace::Begin();
+    for (const Rect& each : still) ClearPlace::Take(each);
+    for (const Plan& plan : plans) {
+      if (plan.shown) ClearPlace::Take(*plan.shown);
+    }
+  };
+  const auto plan = [&](const std::vector<Weak<ClearOfInterface>>& labels) {
+    std::vector<Plan> plans;
+    take(plans);
+    for (const Weak<ClearOfInterface>& each : labels) {
+      plans.push_back(each->Planned(*camera, screen, interface));
+      if (plans.back().shown) ClearPlace::Take(*plans.back().shown);
+    }
+    return plans;
+  };
+  const auto boxed = [](const std::vector<Plan>& plans) {
+    return std::ranges::count_if(plans, [](const Plan& each) { return !each.clear; });
+  };
+  // Each makes way for those placed before it, so a label placed early may close the only way out of one that has
+  // less room. Those left without a clear place are placed again first, and that order is kept if it leaves fewer
+  // of them so; otherwise they stay in the order in which they came.
+  std::vector<Plan> plans = plan(order);
+  if (const auto left = boxed(plans); left > 0) {
+    std::vector<Weak<ClearOfInterface>> first, then;
+    for (size_t each = 0; each < order.size(); ++each) (plans[each].clear ? then : first).push_back(order[each]);
+    first.insert(first.end(), then.begin(), then.end());
+    std::vector<Plan> again = plan(first);
+    if (boxed(again) < left) {
+      order = std::move(first);
+      plans = std::move(again);
+    } else {
+      take(plans);
+    }
+  }
+  // A label that a hook of another destroys or switches off meanwhile is passed over.
+  for (size_t each = 0; each < order.size(); ++each) {
+    if (order[each] && order[each]->IsActiveAndEnabled()) order[each]->Follow(*camera, plans[each]);
   }
 }
 
@@ -214,13 +252,15 @@ std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vect
   return OnScreen(camera, *label, shift);
 }
 
-void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface) {
+ClearOfInterface::Plan ClearOfInterface::Planned(const Camera& camera, const Rect& screen,
+                                                 const std::vector<Rect>& interface) {
   // Worked out from where it stands at home, without moving it there and back, which would mark it and all of its
   // words as changed in every frame.
   const Weak<SceneObject> parent = Object()->Parent();
-  const Vector3 homeInWorld = parent ? parent->TransformPoint(home) : home;
-  const std::optional<Rect> words = LaidOutOnScreen(camera, homeInWorld - Object()->Position());
-  std::optional<Vector2> target = Vector2();
+  Plan plan;
+  plan.home = parent ? parent->TransformPoint(home) : home;
+  const std::optional<Rect> words = LaidOutOnScreen(camera, plan.home - Object()->Position());
+  plan.target = Vector2();
   if (words) {
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
@@ -232,29 +272,40 @@ void ClearOfInterface::Place(const Camera& camera, const Rect& screen, const std
     for (const Rect& other : ClearPlace::Taken()) {
       if (other.Overlaps(within)) areas.push_back(Grown(other, kApart - gap));
     }
-    target = Slide(*words, screen, areas, Vector2(most, most), gap);
+    plan.target = Slide(*words, screen, areas, Vector2(most, most), gap);
+    if (plan.target) {
+      // Edges that only meet are clear.
+      const Rect there = Grown(Rect(words->Min() + *plan.target, words->Size()), -0.5f);
+      plan.clear = std::ranges::none_of(areas, [&](const Rect& area) { return Grown(area, gap).Overlaps(there); });
+    }
   }
-  Show(target.has_value());
-  if (!target) {
+  if (!plan.target) return plan;
+  // It takes its first place at once, and eases to each later one.
+  plan.slid = eased ? slid + (*plan.target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : *plan.target;
+  if ((*plan.target - plan.slid).SqrMagnitude() < 0.25f) plan.slid = *plan.target;
+  if (words) {
+    const Rect shown(words->Min() + plan.slid, words->Size());
+    if (shown.Overlaps(screen)) plan.shown = shown;
+  }
+  return plan;
+}
+
+void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {
+  Show(plan.target.has_value());
+  if (!plan.target) {
     // Out of sight, it takes its next place at once.
     slid = {};
     eased = false;
     Object()->SetLocalPosition(home);
     return;
   }
-  // It takes its first place at once, and eases to each later one.
-  slid = eased ? slid + (*target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : *target;
-  if ((*target - slid).SqrMagnitude() < 0.25f) slid = *target;
+  slid = plan.slid;
   eased = true;
-  if (words) {
-    const Rect shown(words->Min() + slid, words->Size());
-    if (shown.Overlaps(screen)) ClearPlace::Take(shown);
-  }
   if (slid.SqrMagnitude() < 0.01f) {
     Object()->SetLocalPosition(home);
     return;
   }
-  const Vector3 at = camera.WorldToScreenPoint(homeInWorld);
+  const Vector3 at = camera.WorldToScreenPoint(plan.home);
   Object()->SetPosition(camera.ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, at.z}));
 }
 

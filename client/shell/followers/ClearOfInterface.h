@@ -18,7 +18,8 @@ class Label;
 /// that hangs over a cart or stands on posts. As the camera sees it, it slides a little, so that its words show whole
 /// on the screen, clear of the buttons and panels that lie over the world and of the other words in it, rather than run
 /// off an edge, under the HUD or over another name. Words that stand still, as those on a house's front, keep their
-/// place, and so does each label before those that came after it; a later one makes way. Where it cannot within its
+/// place, and so does each label before those that came after it; a later one makes way, unless one before closes its
+/// only way out: those left with no clear place then go first, where that leaves fewer so. Where it cannot within its
 /// reach, it keeps only to the screen. All of them are placed together once a frame, after the cameras have moved.
 class ClearOfInterface : public Component {
  public:
@@ -50,7 +51,22 @@ class ClearOfInterface : public Component {
  private:
   /// Shows or hides its words, by the canvas that they stand on.
   void Show(bool shown);
-  void Place(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface);
+  /// Where it is to go in this frame, worked out without moving it.
+  struct Plan {
+    /// Where it stands at home, in the world.
+    Vector3 home;
+    /// The way to its place on the screen; nothing while it is hidden.
+    std::optional<Vector2> target;
+    /// The way it has come towards there by the end of the frame, and where its words then show on the screen.
+    Vector2 slid;
+    std::optional<Rect> shown;
+    /// Whether that place is clear of the interface and of the words placed before it.
+    bool clear = true;
+  };
+  /// Its plan, kept clear of the interface and of what `ClearPlace` holds as taken.
+  Plan Planned(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface);
+  /// Shows or hides it and moves it as planned.
+  void Follow(const Camera& camera, const Plan& plan);
   /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera:
   /// as they would at home, `shift` away in the world from where they are.
   std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 shift);

@@ -167,6 +167,35 @@ TEST_F(ClearOfInterfaceTest, NamesMakeWayForTheWordsBeforeThemAndThenStandStill)
             (settled[1] - names[1]->Parent()->Position() - Vector3(0, 0.6f, 0)).Magnitude());
 }
 
+// A name placed before another may close the only way out from under a button: the one boxed in is placed first, and
+// the other, which has room to spare, makes way for it along the same gap; then both stand still.
+TEST_F(ClearOfInterfaceTest, ANameWhoseOnlyWayOutAnotherTakesIsPlacedFirst) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  // A column down the left, and beside it a way out between two blocks, a little higher than a name.
+  Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
+  Add("{rect: {at: BottomRight, size: [880, 280], margin: 0}, Panel: {}, Button: {}}");
+  Add("{rect: {at: TopRight, size: [880, 370], margin: 0}, Panel: {}, Button: {}}");
+  // The first to come stands in that way, just beside the column; the second under the column.
+  const auto open = SceneObject::Create("Open");
+  open->SetPosition({-1.6f, 0, 10});
+  const auto free = content.Instantiate("{from: Kit/NameLabel, text: Moozette Moo}", open);
+  const auto under = SceneObject::Create("Under");
+  under->SetPosition({-3, 0, 10});
+  const auto boxed = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", under);
+  RunSeconds(1);
+  const Rect first = ShownOnScreen(free), second = ShownOnScreen(boxed);
+  EXPECT_GE(second.x, 400 + 8) << "clear of the column";
+  EXPECT_GE(first.y, 280 + 8) << "clear of the block below";
+  EXPECT_LE(second.YMax(), 350 - 8) << "clear of the block above";
+  EXPECT_TRUE(Apart(first, second, 8));
+  const Vector3 settled[] = {free->Position(), boxed->Position()};
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    EXPECT_EQ(free->Position(), settled[0]) << frame;
+    EXPECT_EQ(boxed->Position(), settled[1]) << frame;
+  }
+}
+
 // A name that has slid out from under a button and stays there leaves its object alone: nothing in the world that
 // watches it sees a change in a frame where neither its bearer nor the camera moves.
 TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
