@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/shell/hud/GUIStackController.h"
+#include "client/shell/hud/GUIStackElement.h"
 #include "core/async/Arrivals.h"
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
@@ -38,6 +40,12 @@ constexpr size_t kModelCacheBudget = size_t{256} << 20;
 constexpr size_t kDecodedPicturesBudget = size_t{128} << 20;
 
 std::string BuildFolder() { return Files::FolderOf(Files::ProgramFolder()); }
+
+/// A piece of the HUD that is on its way out or back in, if any.
+Weak<GUIStackElement> SlidingHudPiece() {
+  const Weak<GUIStackController> stack = GUIStackController::Current();
+  return stack ? stack->SlidingPiece() : nullptr;
+}
 
 }  // namespace
 
@@ -147,6 +155,13 @@ void Driver::Advance(float seconds) {
 void Driver::WaitOut(const std::function<std::string()>& obstacle) {
   for (int framesLeft = FramesIn(patience);; --framesLeft) {
     std::string problem = obstacle();
+    if (problem.empty() && holdsOutForHudAtRest && SlidingHudPiece()) {
+      // What held while a piece moved may not hold once it stands still: look again then. The wait for the rest
+      // has its own bound and uses up none of the patience.
+      AwaitHudAtRest();
+      ++framesLeft;
+      continue;
+    }
     if (problem.empty()) return;
     if (framesLeft <= 0) throw JourneyError("after {} s, {}", patience, problem);
     Step();
@@ -155,6 +170,16 @@ void Driver::WaitOut(const std::function<std::string()>& obstacle) {
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
   WaitOut([&] { return condition() ? "" : fmt::format("still waiting until {}", what); });
+}
+
+void Driver::AwaitHudAtRest() {
+  for (int framesLeft = FramesIn(kHudRestWait);; --framesLeft) {
+    const Weak<GUIStackElement> sliding = SlidingHudPiece();
+    if (!sliding) return;
+    if (framesLeft <= 0)
+      throw JourneyError("after {} s, the HUD's {} is still sliding", kHudRestWait, sliding->Object()->Path().View());
+    Step();
+  }
 }
 
 std::string Driver::Screenshot(const std::string& name) {

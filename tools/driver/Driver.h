@@ -59,6 +59,10 @@ class Driver {
   /// as a call made a frame or two later, so comes at the same moment whether or not other work was still pending.
   static constexpr int kQuietFrames = 8;
 
+  /// How long a picture or a measure of places waits for the HUD to come to rest, in simulated seconds: well over the
+  /// longest slide of its pieces, which is the 0.75 s of one coming back in.
+  static constexpr float kHudRestWait = 3;
+
   /// What one look at the work clock counts for, unless the options ask for real time: a sixteenth of the time that the
   /// dock's lists may take of a frame, so that a large dock still fills over several frames, as it does for a player.
   static constexpr std::chrono::microseconds kWorkPerLook{250};
@@ -78,9 +82,17 @@ class Driver {
   void Advance(float seconds);
   /// Whole frames in `seconds`.
   int FramesIn(float seconds) const;
-  /// Steps until `obstacle` gives an empty text. When patience runs out, its last text is the error.
+  /// Steps until `obstacle` gives an empty text, also while the HUD slides if so held out for. When patience runs out,
+  /// its last text is the error.
   void WaitOut(const std::function<std::string()>& obstacle);
   void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+  /// Steps until no piece of the HUD is sliding out or back in, for up to kHudRestWait whatever the patience; fails
+  /// naming the piece that is still on its way.
+  void AwaitHudAtRest();
+  /// For a step that measures where things show, until it ends: WaitOut then finds its obstacle gone only while the
+  /// HUD is at rest, and when it is gone during a slide, waits for the rest and looks again, so that the step measures
+  /// what a player sees and not a piece half way.
+  void HoldOutForHudAtRest(bool hold = true) { holdsOutForHudAtRest = hold; }
   /// In simulated seconds; 10 at first.
   void SetPatience(float seconds) { patience = seconds; }
 
@@ -147,6 +159,7 @@ class Driver {
   std::function<bool()> standsStill;
 
   float patience = 10;
+  bool holdsOutForHudAtRest = false;
   /// So much pending work outlasted its wait, and no longer holds the clock up.
   int overdueWork = 0;
   /// What stood the clock still outlasted the wait, and holds it no more until it has ended.

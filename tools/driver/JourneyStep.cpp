@@ -27,7 +27,14 @@ void JourneyStep::Run(Driver& driver, std::string_view line) {
   // Backwards, a name comes before those that it begins with.
   for (auto step = Registry().rbegin(); step != Registry().rend(); ++step) {
     if (!words.Accept(step->first)) continue;
-    step->second.action(driver, words);
+    {
+      // A step that measures where things show holds out for the HUD at rest for itself alone.
+      const struct Hold {
+        Driver& driver;
+        ~Hold() { driver.HoldOutForHudAtRest(false); }
+      } hold{driver};
+      step->second.action(driver, words);
+    }
     words.ExpectEnd();
     return driver.CheckFailures();
   }

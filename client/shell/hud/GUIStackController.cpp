@@ -126,6 +126,13 @@ Weak<SceneObject> GUIStackController::TopmostCanvas() {
   return canvasStack.empty() ? SceneObject::Find("Canvas") : canvasStack.back();
 }
 
+Weak<GUIStackElement> GUIStackController::SlidingPiece() const {
+  for (const auto& [name, element] : uiElements) {
+    if (element && !element->Object()->IsBeingDestroyed() && element->IsSliding()) return element;
+  }
+  return nullptr;
+}
+
 std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within) const {
   // What is barely seen, as the catcher of taps around the letter keys, takes no room.
   constexpr float kFaint = 0.1f;

@@ -47,6 +47,8 @@ class GUIStackController : public BaseController, public IDestination {
   /// Where the pieces that show draw, a box each in the space of `within`, for what floats over the view to keep off:
   /// the speech bubbles over the pets. Only pieces on the canvas that holds `within` count.
   std::vector<Rect> ShownAreas(const Weak<SceneObject>& within) const;
+  /// A registered piece that is sliding out or back in, or none when every piece is at rest.
+  Weak<GUIStackElement> SlidingPiece() const;
 
   /// Makes the pieces that show and that `window` covers on the HUD's own canvas make way for it, over what the stack
   /// hides now, so that none shows half under a window that lies among them. `held` is the set that this pushed for

@@ -60,11 +60,14 @@ void GUIStackElement::SetShown(bool shown) {
   } else if (shown) {
     // A slide out that still runs is left to end under this one, which is made later and so sets the place last in
     // every frame; it is the shorter of the two, so the piece comes to rest in its place.
+    slideMoves = slideOut.IsActive() || UiRect::Of(Object())->AnchoredPosition() != restorePosition;
     currentTween = SlideTo(restorePosition, moveInTime, Ease::OutBounce);
   } else {
     // An earlier slide that ran on would outlast a quick hide and bring the piece back.
     currentTween.Cancel();
-    currentTween = SlideTo(restorePosition + HideOffset(), moveOutTime, Ease::OutCubic);
+    const Vector2 hidden = restorePosition + HideOffset();
+    slideMoves = UiRect::Of(Object())->AnchoredPosition() != hidden;
+    currentTween = slideOut = SlideTo(hidden, moveOutTime, Ease::OutCubic);
   }
   Object()->Send(shown ? "ShowGUI" : "HideGUI");
   OnShow.Raise(shown);

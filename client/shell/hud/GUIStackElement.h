@@ -23,6 +23,8 @@ class GUIStackElement : public BaseController {
   static void Describe(Type<GUIStackElement>& type);
 
   GUIElement GetName() const { return Name; }
+  /// Whether it is sliding out or back in, so that where it shows is not yet where it comes to rest.
+  bool IsSliding() const { return slideMoves && (currentTween.IsActive() || slideOut.IsActive()); }
   void Hide();
   void Show();
   /// Puts its own set on top of the stack.
@@ -55,6 +57,11 @@ class GUIStackElement : public BaseController {
   Weak<GUIStackController> controller;
   PermissionSet permissionsSet;
   Tween currentTween;
+  /// The latest slide out, which a slide back in leaves to run on.
+  Tween slideOut;
+  /// Whether the latest slide set off from elsewhere than where it ends: every change of the stack slides each piece
+  /// anew, also one that rests where it is sent.
+  bool slideMoves = false;
 };
 
 }  // namespace pelluna

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/JourneyError.h"
 #include "tools/driver/JourneyStep.h"
 
 namespace pelluna {
@@ -181,6 +182,63 @@ TEST_F(GUIStack, APieceShownWhileSlidingOutComesBackOverTheSlideOut) {
   EXPECT_GT(piece->AnchoredPosition().y, shownAt + 1);
   RunSeconds(1);
   EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
+}
+
+// A piece is sliding from the moment that it is hidden or shown until it has come to rest; one that only switches off
+// never slides.
+TEST_F(GUIStack, APieceSlidesUntilItComesToRest) {
+  const auto piece = Add("{rect: {size: 50, offset: [0, 100]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}");
+  const auto sliding = piece->GetComponent<GUIStackElement>();
+  Add("GUIStackElement: ChatMenu");
+  EXPECT_EQ(stack->SlidingPiece(), nullptr);
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  EXPECT_EQ(stack->SlidingPiece(), sliding);
+  RunSeconds(0.2f);
+  EXPECT_EQ(stack->SlidingPiece(), sliding);
+  RunSeconds(0.1f);
+  EXPECT_EQ(stack->SlidingPiece(), nullptr);
+  stack->RemovePermissions(set);
+  RunSeconds(0.7f);
+  EXPECT_EQ(stack->SlidingPiece(), sliding);
+  RunSeconds(0.1f);
+  EXPECT_EQ(stack->SlidingPiece(), nullptr);
+  EXPECT_EQ(UiRect::Of(piece)->AnchoredPosition(), Vector2(0, 100));
+  // Sent again to where it rests, as by a change of the stack that leaves it shown, it does not move.
+  stack->AddPermissions({GUIElement::ChatMenu});
+  EXPECT_EQ(stack->SlidingPiece(), nullptr);
+}
+
+// A picture, and a measure of where things show, see the HUD at rest: a check that holds only while a piece passes
+// through a place does not pass then, and a slide that never ends fails naming the piece.
+TEST_F(GUIStack, JourneyStepsThatLookAtTheScreenWaitForTheHudToComeToRest) {
+  Driver driver{{.name = "hud-at-rest"}};
+  const auto bar = UiRect::Of(
+      Add("{rect: {size: 50, offset: [0, 100]}, Image: {}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  bar->Object()->SetName("Bar");
+  // Around the middle of the bar's way, clear of both its places at rest.
+  Add("{rect: {size: [80, 100], offset: [0, 175]}, Image: {color: white 1%}}")->SetName("Passage");
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  JourneyStep::Run(driver, "screenshot hidden");
+  EXPECT_EQ(bar->AnchoredPosition(), Vector2(0, 250));
+  driver.Advance(1);  // up there, whatever the picture waited for
+  stack->RemovePermissions(set);
+  JourneyStep::Run(driver, "patience 2");
+  try {
+    JourneyStep::Run(driver, "within Bar of Passage");
+    ADD_FAILURE() << "the bar was measured on its way back in";
+  } catch (const JourneyError& error) {
+    EXPECT_NE(std::string(error.what()).find("reaches"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(bar->AnchoredPosition(), Vector2(0, 100));
+
+  bar->Object()->GetComponent<GUIStackElement>()->moveOutTime = 100;
+  stack->HideAllRegisteredGuiStackElements();
+  try {
+    JourneyStep::Run(driver, "screenshot never");
+    ADD_FAILURE() << "a picture was taken while the bar slid";
+  } catch (const JourneyError& error) {
+    EXPECT_NE(std::string(error.what()).find("Bar is still sliding"), std::string::npos) << error.what();
+  }
 }
 
 // A piece slides to the place that its direction gives, also where that is the middle of its anchors.

@@ -648,9 +648,11 @@ std::optional<Rect> AreaTaken(const Weak<SceneObject>& piece, std::optional<Outl
 /// Checks that a tap anywhere on a piece of the interface, on its controls or between them, is taken by the interface
 /// and so can never reach the world behind it.
 const JourneyStep kInterfaceCovers("interface covers", "TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   driver.WaitOut([&] { return target.Sightings().empty() ? target.ToString() + " does not show" : ""; });
   driver.Advance(kCoverSettle);
+  driver.AwaitHudAtRest();
   const auto seen = target.Sightings();
   if (seen.empty()) throw JourneyError(target.ToString() + " does not show");
   std::optional<Outline> slanted;
@@ -730,6 +732,7 @@ Target::Sighting Inked(const Target& target, const Target::Sighting& seen) {
 /// outline of each of its drawn parts, not by one box around them all, which for a tilted piece of scenery takes in
 /// much that it does not draw.
 const JourneyStep kApart("apart", "TARGET from TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target one = Target::Read(words);
   words.Expect("from");
   const Target other = Target::Read(words);
@@ -767,6 +770,7 @@ std::string OutOf(const Rect& a, const Rect& b, const Target& inner, const Targe
 /// Checks that one thing lies wholly inside another on the screen, as the buttons of a row inside the panel that holds
 /// them, which a row too wide for it leaves at its sides.
 const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target inner = Target::Read(words);
   words.Expect("of");
   const Target outer = Target::Read(words);
@@ -778,6 +782,7 @@ const JourneyStep kWithin("within", "TARGET of TARGET", [](Driver& driver, StepW
 /// Checks that one thing lies between the left and right edges of another on the screen, as the word that hangs under
 /// a round button within the button's width.
 const JourneyStep kSidesWithin("sides of", "TARGET within TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target inner = Target::Read(words);
   words.Expect("within");
   const Target outer = Target::Read(words);
@@ -817,6 +822,7 @@ std::optional<Rect> DrawnArea(const Target& target, const Target::Sighting& seen
 /// Checks that a thing takes at least so many pixels each way on the screen as it is drawn, so that a picture is not
 /// shrunk within its box; or, with "tall", that many from top to bottom, as a pet that stands narrower than it is high.
 const JourneyStep kSize("size", "TARGET [tall] at least PIXELS", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   const bool tall = words.Accept("tall");
   words.Expect("at least");
@@ -867,6 +873,7 @@ const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words)
 /// Checks that one thing lies wholly inside another as both are drawn at the moment, as what a panel that pops in
 /// must hide from its first frame, while it is still smaller than it is laid out.
 const JourneyStep kDrawnWithin("drawn within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target inner = Target::Read(words);
   words.Expect("of");
   const Target outer = Target::Read(words);

@@ -70,6 +70,7 @@ Color32 PixelAt(const Picture& screen, float x, float y) {
 
 /// A dot or a badge whose corners show what lies behind it, rather than a square of its colour.
 const JourneyStep kRound("round", "TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   WaitForScreen(driver, [&](const Picture& screen) -> std::string {
     const auto seen = target.Sightings();
@@ -92,6 +93,7 @@ const JourneyStep kRound("round", "TARGET", [](Driver& driver, StepWords& words)
 /// the colour is one, its panel's border colour if it has a panel, and it differs from the middle and from what lies
 /// just outside.
 const JourneyStep kRing("ring", "TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   WaitForScreen(driver, [&](const Picture& screen) -> std::string {
     const auto seen = target.Sightings();
@@ -122,6 +124,7 @@ const JourneyStep kRing("ring", "TARGET", [](Driver& driver, StepWords& words) {
 /// Something of the target is drawn: its area does not look all like what lies just around it, as a bar at 0 does when
 /// it has no track.
 const JourneyStep kDrawn("drawn", "TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   WaitForScreen(driver, [&](const Picture& screen) -> std::string {
     const auto seen = target.Sightings();
@@ -156,6 +159,7 @@ float Contrast(Color32 one, Color32 other) {
 /// Words that stand out from what lies behind them: their colour against their outline's when they have a solid one,
 /// else against each point just around their box.
 const JourneyStep kReadable("readable", "TARGET", [](Driver& driver, StepWords& words) {
+  driver.HoldOutForHudAtRest();
   const Target target = Target::Read(words);
   WaitForScreen(driver, [&](const Picture& screen) -> std::string {
     const auto seen = target.Sightings();

@@ -60,7 +60,9 @@ const JourneyStep kResize("resize", "WIDTH HEIGHT", [](Driver& driver, StepWords
   driver.Resize(width, words.Int());
 });
 
+// A picture shows the HUD as the player sees it, not half way through a slide.
 const JourneyStep kScreenshot("screenshot", "NAME", [](Driver& driver, StepWords& words) {
+  driver.AwaitHudAtRest();
   fmt::print("{}\n", driver.Screenshot(words.Text()));
 });
 
