@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/buttonsmash/ButtonGameController.h"
 #include "minigames/buttonsmash/MultiPlayerEnd.h"
-#include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "protocol/model/PlxOID.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -24,7 +23,7 @@ void MultiPlayerGame::Describe(Type<MultiPlayerGame>& type) {
   type.Field("blueYou", &MultiPlayerGame::blueYou).Field("gameTopScreen", &MultiPlayerGame::gameTopScreen);
   type.Field("gameScreen", &MultiPlayerGame::gameScreen).Field("endScreen", &MultiPlayerGame::endScreen);
   type.Field("gameController", &MultiPlayerGame::gameController);
-  type.Field("countdownSeconds", &MultiPlayerGame::countdownSeconds).Field("sounds", &MultiPlayerGame::sounds);
+  type.Field("countdownSeconds", &MultiPlayerGame::countdownSeconds);
   type.Operation("RedButtonClick", &MultiPlayerGame::RedButtonClick);
   type.Operation("BlueButtonClick", &MultiPlayerGame::BlueButtonClick);
 }
@@ -63,11 +62,7 @@ void MultiPlayerGame::OnDestroy() {
 void MultiPlayerGame::Update() {
   if (isOver || hasLeft || countdown.Advance(Time::Delta()) == 0) return;
   if (TimeLeft) TimeLeft->SetText(countdown.Counter());
-  if (countdown.IsOver()) {
-    GameOver();
-  } else if (sounds && countdown.Counter() <= kTickingSeconds) {
-    sounds->PlaySound("tick");
-  }
+  if (countdown.IsOver()) GameOver();
 }
 
 void MultiPlayerGame::SetInteractable(const Weak<SceneObject>& button, bool on) {
@@ -136,7 +131,6 @@ void MultiPlayerGame::GameOver() {
     end->ShowCounts(race.Clicks(Race::Side::Red), race.Clicks(Race::Side::Blue));
   }
   gameController->GameFinished(record);
-  if (sounds) sounds->PlaySound("finish");
   ShowEnd();
 }
 

@@ -7,7 +7,6 @@
 
 namespace pelluna {
 class Label;
-class SoundSheduler;
 class PlxPlayerQuest;
 class PlxPlayerQuestObject;
 }  // namespace pelluna
@@ -50,8 +49,6 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   int GetDifficulty() const override { return 0; }
 
  protected:
-  /// The seconds at the end of the race that tick.
-  static constexpr int kTickingSeconds = 10;
   /// How long a race lasts.
   int countdownSeconds = 1000;
 
@@ -66,8 +63,6 @@ class MultiPlayerGame : public BaseController, public IScoreData {
   Weak<SceneObject> redButton, redYou, blueButton, blueYou;
   Weak<SceneObject> gameTopScreen, gameScreen, endScreen;
   Weak<ButtonGameController> gameController;
-  /// Ticks through the last seconds of the race and sounds its end.
-  Weak<SoundSheduler> sounds;
   Race race;
   Countdown countdown;
   bool isOver = false;

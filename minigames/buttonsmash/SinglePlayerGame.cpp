@@ -2,7 +2,6 @@
 
 #include "engine/ui/graphics/Label.h"
 #include "minigames/buttonsmash/ButtonGameController.h"
-#include "minigames/common/SoundSheduler.h"
 #include "protocol/model/PlxOID.h"
 #include "world/quests/games/GameStartUpData.h"
 
@@ -27,7 +26,6 @@ void SinglePlayerGame::Describe(Type<SinglePlayerGame>& type) {
   type.Field("clicksField", &SinglePlayerGame::clicksField).Field("scoreField", &SinglePlayerGame::scoreField);
   type.Field("levelField", &SinglePlayerGame::levelField).Field("gameScreen", &SinglePlayerGame::gameScreen);
   type.Field("scoreBar", &SinglePlayerGame::scoreBar).Field("gameController", &SinglePlayerGame::gameController);
-  type.Field("sounds", &SinglePlayerGame::sounds);
   type.Operation("ButtonClicked", &SinglePlayerGame::ButtonClicked)
       .Operation("NextLevel", &SinglePlayerGame::NextLevel);
   type.Operation("GameLost", &SinglePlayerGame::GameLost).Operation("GameQuit", &SinglePlayerGame::GameQuit);
@@ -53,12 +51,7 @@ void SinglePlayerGame::UpdateTopBar() {
 }
 
 void SinglePlayerGame::ButtonClicked() {
-  const int level = run.Level();
-  if (const auto finalScore = run.Press()) {
-    GameComplete(*finalScore);
-  } else if (sounds && run.Level() != level) {
-    sounds->PlaySound("level");
-  }
+  if (const auto finalScore = run.Press()) GameComplete(*finalScore);
   UpdateTopBar();
 }
 
@@ -71,7 +64,6 @@ void SinglePlayerGame::GameComplete(int finalScore) {
   if (scoreBar) scoreBar->SetActive(false);
   // The controller is the game's one view, which reports the play and shows the end screen; that screen counts
   // the play off the replays.
-  if (sounds) sounds->PlaySound("finish");
   if (gameController) gameController->ShowGameOverScreen(New<FinalScore>(finalScore));
   endFlag = 1;
 }

@@ -5,8 +5,7 @@
 
 namespace pelluna {
 class Label;
-class SoundSheduler;
-}  // namespace pelluna
+}
 
 namespace pelluna::ButtonSmash {
 
@@ -42,8 +41,6 @@ class SinglePlayerGame : public GameView, public IScoreData {
   Weak<Label> clicksField, scoreField, levelField;
   Weak<SceneObject> gameScreen, scoreBar;
   Weak<ButtonGameController> gameController;
-  /// Sounds a level reached and the game complete.
-  Weak<SoundSheduler> sounds;
   SoloRun run;
   int endFlag = 0;
 };
