@@ -241,6 +241,26 @@ TEST_F(GUIStack, JourneyStepsThatLookAtTheScreenWaitForTheHudToComeToRest) {
   }
 }
 
+// A check that looks at the screen's pixels, as whether something is drawn, looks afresh once the HUD is at rest: what
+// it saw while a piece passed over does not count.
+TEST_F(GUIStack, AJourneyCheckOfPixelsLooksAgainOnceTheHudIsAtRest) {
+  Driver driver{{.name = "hud-pixels-at-rest"}};
+  const auto bar = UiRect::Of(
+      Add("{rect: {size: 50, offset: [0, 100]}, Image: {}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  // Around the middle of the bar's way, clear of both its places at rest, and drawn only while the bar crosses it.
+  Add("{rect: {size: [80, 100], offset: [0, 175]}, Image: {color: white 1%}}")->SetName("Passage");
+  stack->HideAllRegisteredGuiStackElements();
+  JourneyStep::Run(driver, "patience 0.5");
+  driver.Advance(0.1f);  // half way up, over the passage
+  try {
+    JourneyStep::Run(driver, "drawn Passage");
+    ADD_FAILURE() << "the passage counted as drawn by the bar on its way out";
+  } catch (const JourneyError& error) {
+    EXPECT_NE(std::string(error.what()).find("looks all like"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(bar->AnchoredPosition(), Vector2(0, 250));
+}
+
 // A piece slides to the place that its direction gives, also where that is the middle of its anchors.
 TEST_F(GUIStack, APieceWhoseHiddenPlaceIsTheOriginSlidesThere) {
   const auto piece =

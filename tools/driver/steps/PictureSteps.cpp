@@ -53,7 +53,8 @@ void WaitForScreen(Driver& driver, const std::function<std::string(const Picture
   int frames = 0;
   std::string last;
   driver.WaitOut([&]() -> std::string {
-    if (frames++ % kFramesBetweenLooks == 0) last = look(Graphics::CaptureScreen());
+    // What passed is looked at again before it counts: the wait for the HUD's rest may have stepped on since.
+    if (frames++ % kFramesBetweenLooks == 0 || last.empty()) last = look(Graphics::CaptureScreen());
     return last;
   });
 }
