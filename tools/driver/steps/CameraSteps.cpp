@@ -21,6 +21,7 @@
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -225,9 +226,12 @@ std::vector<Part> GlyphPartsOf(const SceneObject& object) {
     const AtlasEntry& entry = UiAtlas::Find(glyph.id);
     if (entry.page < 0) continue;
     const Vector2 pen = glyph.position + slide;
-    const float left = std::max(pen.x, pen.x + entry.area.x * glyph.size);
-    const float right = std::min(pen.x + glyph.advance, pen.x + entry.area.XMax() * glyph.size);
-    const float bottom = pen.y + entry.area.y * glyph.size, top = pen.y + entry.area.YMax() * glyph.size;
+    // A letter's picture holds the spread of its distance field around what it inks.
+    const float spread = entry.colored ? 0 : 0.5f / Fonts::kDistancePerEm;
+    const float left = std::max(pen.x, pen.x + (entry.area.x + spread) * glyph.size);
+    const float right = std::min(pen.x + glyph.advance, pen.x + (entry.area.XMax() - spread) * glyph.size);
+    const float bottom = pen.y + (entry.area.y + spread) * glyph.size;
+    const float top = pen.y + (entry.area.YMax() - spread) * glyph.size;
     if (right <= left || top <= bottom) continue;
     Part part;
     for (const Vector2 corner :
