@@ -17,7 +17,9 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Label.h"
 #include "tests/support/Failures.h"
 #include "tools/content/TestContent.h"
 #include "tools/driver/Journey.h"
@@ -289,18 +291,35 @@ TEST_F(DriverTest, AThingInTheWorldShowsThroughTheLastCameraThatHasItInView) {
   EXPECT_EQ(Run({R"(see "Far left")"}), "");
 }
 
-// Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and the board
-// that they stand on does not.
+// Words on a canvas in the world are drawn among the world's things: a wall in front of them hides them, and so does a
+// bar of the arch that they hang on, however near in front of them it passes, while the board that they stand on does
+// not; words that read must show whole. Only their letters count: a post before the gap between two words hides none.
 TEST_F(DriverTest, TheCameraShowsAllOfWordsInTheWorldOnlyWhenNothingSolidHidesThem) {
   content.Add("scenes/Yard.yaml", R"yaml(
     /Camera: {tag: MainCamera, position: [0, 0, -10], Camera: }
     /Board: {position: [0, 0, 0.1], model: {box: [4, 1, 0.1]}}
     /Words: {Canvas: {mode: World}, rect: {size: [400, 60]}, scale: 0.01, Label: {text: Way out, size: 40}}
     /Wall: {position: [-0.3, 0, -4], model: {box: [0.3, 2, 0.2]}}
+    /Bar: {position: [-1, 0.2, 20], model: {box: [2, 0.2, 0.04]}}
+    /Post: {position: [0, 0, 20], model: {box: [0.04, 2, 0.1]}}
   )yaml");
   EXPECT_THAT(Run({"open Yard", "camera shows all of \"Way out\""}), HasSubstr("Words behind Wall at"));
+  EXPECT_THAT(Run({"reads \"Way out\""}), HasSubstr("\"Way out\" does not read whole: part of it is hidden"));
   SceneObject::Find("Wall")->SetActive(false);
-  EXPECT_EQ(Run({"camera shows all of \"Way out\""}), "");
+  EXPECT_EQ(Run({"camera shows all of \"Way out\"", "reads \"Way out\""}), "");
+  SceneObject::Find("Bar")->SetPosition({-1, 0.2f, -0.06f});
+  EXPECT_THAT(Run({"camera shows all of \"Way out\""}), HasSubstr("Words behind Bar at"));
+  EXPECT_THAT(Run({"reads \"Way out\""}), HasSubstr("Words behind Bar at"));
+  SceneObject::Find("Bar")->SetActive(false);
+  const Weak<Label> words = SceneObject::Find("Words")->GetComponent<Label>();
+  const TextLayout& laid = words->Arranged();
+  ASSERT_GE(laid.glyphs.size(), 4u);
+  // Half way between the pen after "Way" and the start of "out", in the words' own units.
+  const Vector2 gap = (laid.glyphs[3].position + Vector2(laid.glyphs[3].advance / 2, 0));
+  const Vector3 at =
+      SceneObject::Find("Words")->TransformPoint({gap.x + (words->TextArea().x - laid.lines.front().area.x), 0, 0});
+  SceneObject::Find("Post")->SetPosition({at.x, 0, -1});
+  EXPECT_EQ(Run({"camera shows all of \"Way out\"", "reads \"Way out\""}), "");
 }
 
 // Words in the world read as they are drawn: from in front, where the camera that shows them stands by the rule that

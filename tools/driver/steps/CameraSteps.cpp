@@ -21,11 +21,14 @@
 #include "engine/render/cameras/CameraBlender.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "tools/driver/Driver.h"
@@ -190,6 +193,8 @@ struct Drawn {
   bool clipped = false;
   Weak<Camera> seer;
   std::vector<Part> shapes;
+  /// Words or a control on a canvas in the world, which sink into nothing: whatever stands in front of them hides them.
+  bool flat = false;
 };
 
 /// What a text or a control on a canvas in the world draws, in world space: the rectangle around its words, or the
@@ -204,6 +209,41 @@ Part FlatPartOf(const SceneObject& object) {
   return WithBox(std::move(part));
 }
 
+/// What words on a canvas in the world draw, in world space: a flat part for each letter, as wide as its pen moves and
+/// as high as its picture reaches, so that the gaps between words and the space over short letters are no part of
+/// them. A control that is no text draws the whole of its rectangle.
+std::vector<Part> GlyphPartsOf(const SceneObject& object) {
+  const Weak<Label> label = object.GetComponent<Label>();
+  if (!label) return {FlatPartOf(object)};
+  const Vector2 slide = label->TextArea().Min() - [&] {
+    Rect box = label->Arranged().lines.front().area;
+    for (const TextLayout::Line& line : label->Arranged().lines) box = box.Union(line.area);
+    return box.Min();
+  }();
+  std::vector<Part> parts;
+  for (const TextLayout::Glyph& glyph : label->Arranged().glyphs) {
+    if (glyph.blank || glyph.size <= 0) continue;
+    const AtlasEntry& entry = UiAtlas::Find(glyph.id);
+    if (entry.page < 0) continue;
+    const Vector2 pen = glyph.position + slide;
+    // A letter's picture holds the spread of its distance field around what it inks.
+    const float spread = entry.colored ? 0 : 0.5f / Fonts::kDistancePerEm;
+    const float left = std::max(pen.x, pen.x + (entry.area.x + spread) * glyph.size);
+    const float right = std::min(pen.x + glyph.advance, pen.x + (entry.area.XMax() - spread) * glyph.size);
+    const float bottom = pen.y + (entry.area.y + spread) * glyph.size;
+    const float top = pen.y + (entry.area.YMax() - spread) * glyph.size;
+    if (right <= left || top <= bottom) continue;
+    Part part;
+    for (const Vector2 corner :
+         {Vector2(left, bottom), Vector2(right, bottom), Vector2(right, top), Vector2(left, top)})
+      part.points.push_back(object.TransformPoint({corner.x, corner.y, 0}));
+    part.triangles = {0, 1, 2, 0, 2, 3};
+    parts.push_back(WithBox(std::move(part)));
+  }
+  if (parts.empty()) parts.push_back(FlatPartOf(object));
+  return parts;
+}
+
 Drawn DrawnBy(const Target::Sighting& seen) {
   const Weak<SceneObject>& object = seen.object;
   if (!object) return {{OutlineOf(seen.area)}};
@@ -212,9 +252,9 @@ Drawn DrawnBy(const Target::Sighting& seen) {
     Drawn drawn{{OutlineOf(seen.area)}};
     const Weak<Canvas> canvas = rect->RootCanvas();
     if (canvas && canvas->Mode() == CanvasMode::World) {
-      Part flat = FlatPartOf(*object);
-      drawn.seer = Target::SeerOf(object, flat.box);
-      drawn.shapes.push_back(std::move(flat));
+      drawn.seer = Target::SeerOf(object, FlatPartOf(*object).box);
+      drawn.shapes = GlyphPartsOf(*object);
+      drawn.flat = true;
     }
     return drawn;
   }
@@ -338,6 +378,9 @@ constexpr double kHiddenTries = 4 * kHiddenSamples;
 /// What lies less than this share of the target's size in front of a point of it touches it, as the floor that a
 /// pet's feet sink into a little or the cushion that it sits in, rather than hiding it.
 constexpr float kTouching = 0.1f;
+/// Words lie flat on their canvas: only what lies within this share of their width in front of them, as a board that
+/// they are printed on, touches them.
+constexpr float kFlatTouching = 0.002f;
 
 /// Why some of a thing in the world is hidden from the camera that shows it by something solid in front of it, or
 /// nothing. The pixels of a grid over what its parts show on the screen are looked at, and at each one that shows the
@@ -355,7 +398,7 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
   }
   if (!extent) return "";
   const Vector3 size = extent->Size();
-  const float touching = kTouching * std::max({size.x, size.y, size.z});
+  const float touching = (drawn.flat ? kFlatTouching : kTouching) * std::max({size.x, size.y, size.z});
 
   // What it shows of each part, within the camera's part of the screen, and the box around that.
   std::vector<Outline> shown;
@@ -865,6 +908,8 @@ const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words)
         return fmt::format("{} runs {} the screen, seen nearly edge on", target.ToString(), run.y < 0 ? "down" : "up");
       }
       if (run.x < 0) return fmt::format("{} is upside down, from right to left", target.ToString());
+      if (const std::string hidden = HiddenBy(one.object, DrawnBy(one)); !hidden.empty())
+        return fmt::format("{} does not read whole: {}", target.ToString(), hidden);
     }
     return "";
   });
