@@ -194,25 +194,34 @@ void PlayerInstancesController::StepOffOthers(const Weak<IPetBehaviour>& placed)
   const auto own = CurrentPlayerAvatar();
   const auto walker = own ? own->GetPetController() : nullptr;
   if (!instance || !walker || walker != placed || !walker->IsOnMeshState() || !own->HasAvatar()) return;
-  std::vector<Vector3> others;
+  std::vector<StandingPet> others;
   for (const auto& object : instance->GetObjects()) {
-    const auto player =
-        object && !IsSignedIn(instance->GetIdByObject(object)) ? object->GetComponent<PlayerController>() : nullptr;
+    const PlxOID owner = object ? instance->GetIdByObject(object) : PlxOID();
+    const auto player = object && !IsSignedIn(owner) ? object->GetComponent<PlayerController>() : nullptr;
     const auto pet = player ? player->GetCurrentAvatar() : nullptr;
-    if (pet && pet->HasAvatar()) others.push_back(pet->GetPosition());
+    if (pet && pet->HasAvatar()) others.push_back({owner, pet->GetPosition()});
   }
-  if (const auto spot = StepAsideFrom(own->GetPosition(), others)) walker->Move(*spot);
+  const PlxOID self = BaseController::GetSession()->Player()->oid;
+  if (const auto spot = StepAsideFrom(self, own->GetPosition(), others)) walker->Move(*spot);
 }
 
-std::optional<Vector3> PlayerInstancesController::StepAsideFrom(Vector3 here, const std::vector<Vector3>& others) {
+std::optional<Vector3> PlayerInstancesController::StepAsideFrom(PlxOID self, Vector3 here,
+                                                                const std::vector<StandingPet>& others) {
   const auto clear = [&](Vector3 spot) {
-    return std::ranges::all_of(others, [&](Vector3 other) { return FlatDistance(spot, other) >= kPetWidth; });
+    return std::ranges::all_of(
+        others, [&](const StandingPet& other) { return FlatDistance(spot, other.position) >= kPetWidth; });
   };
   if (clear(here)) return std::nullopt;
+  // Two put down at once on one spot each take the other for the one that was there first, and both step. So the
+  // lower owner id tries the other side first, and the two part instead of standing inside each other again.
+  const bool lowest = std::ranges::all_of(others, [&](const StandingPet& other) {
+    return FlatDistance(here, other.position) >= kPetWidth || self < other.owner;
+  });
+  const float side = lowest ? -1.0f : 1.0f;
   // Sideways first, as the camera looks along z, so that both pets stay in view.
-  constexpr Vector3 kAsides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+  const Vector3 asides[] = {{side, 0, 0}, {-side, 0, 0}, {0, 0, -1}, {0, 0, 1}};
   for (const float reach : {kStepAside, 2 * kStepAside}) {
-    for (const Vector3 aside : kAsides) {
+    for (const Vector3 aside : asides) {
       if (clear(here + aside * reach)) return here + aside * reach;
     }
   }

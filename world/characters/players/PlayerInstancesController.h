@@ -37,9 +37,14 @@ class PlayerInstancesController : public NodeController {
   /// player's pet: where it lands, where it is put at once, or where it gets off a seat. The place is drawn without
   /// regard to who stands there, so the others could not tap it; those who stood there first stay put.
   static void StepOffOthers(const Weak<IPetBehaviour>& placed);
-  /// Where a pet that stands at `here` walks to so as to stand clear of the pets at `others`: none when it stands
-  /// clear already, or when no spot near enough is.
-  static std::optional<Vector3> StepAsideFrom(Vector3 here, const std::vector<Vector3>& others);
+  /// Another player's pet, by its owner.
+  struct StandingPet {
+    PlxOID owner;
+    Vector3 position;
+  };
+  /// Where the pet of `self` that stands at `here` walks to so as to stand clear of `others`: none when it stands
+  /// clear already, or when no spot near enough is. Of those on one spot, the lowest owner id steps the other way.
+  static std::optional<Vector3> StepAsideFrom(PlxOID self, Vector3 here, const std::vector<StandingPet>& others);
 
   /// Stores where the active pet stands, if the player is at home. Otherwise yields none.
   static Promise<Ref<PlxPlayerAvatar>> SaveCurrentAvatarPosition(bool save);

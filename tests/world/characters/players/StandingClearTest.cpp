@@ -13,6 +13,18 @@ float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(a.WithY(0), 
 
 std::string At(Vector3 spot) { return fmt::format("at {} {}", spot.x, spot.z); }
 
+using StandingPet = PlayerInstancesController::StandingPet;
+
+constexpr PlxOID kAda(4, 6, 0, 101);
+constexpr PlxOID kBen(4, 6, 0, 102);
+
+/// Ada's pets, standing at `spots`, among which Ben's lands: his id comes after hers.
+std::vector<StandingPet> OfAda(const std::vector<Vector3>& spots) {
+  std::vector<StandingPet> pets;
+  for (const Vector3 spot : spots) pets.push_back({kAda, spot});
+  return pets;
+}
+
 TEST(StepAside, GoesSidewaysFirstThenBackOrForthThenTwiceAsFar) {
   const Vector3 here(30, 0, 18);
   const Vector3 right = here + Vector3(1.25f, 0, 0);
@@ -35,13 +47,28 @@ TEST(StepAside, GoesSidewaysFirstThenBackOrForthThenTwiceAsFar) {
       {"with all four taken", {here, right, left, back, front}, here + Vector3(2.5f, 0, 0)},
   };
   for (const auto& [what, others, spot] : cases) {
-    EXPECT_EQ(PlayerInstancesController::StepAsideFrom(here, others), spot) << what;
+    EXPECT_EQ(PlayerInstancesController::StepAsideFrom(kBen, here, OfAda(others)), spot) << what;
   }
   std::vector<Vector3> crowd;
   for (const float x : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) {
     for (const float z : {-2.5f, -1.25f, 0.0f, 1.25f, 2.5f}) crowd.push_back(here + Vector3(x, 0, z));
   }
-  EXPECT_EQ(PlayerInstancesController::StepAsideFrom(here, crowd), std::nullopt) << "in a crowd it stays";
+  EXPECT_EQ(PlayerInstancesController::StepAsideFrom(kBen, here, OfAda(crowd)), std::nullopt) << "in a crowd it stays";
+}
+
+// Two pets put down on one spot at the same moment: each client sees the other's pet there first, so both step.
+TEST(StepAside, TwoPutDownTogetherStepApart) {
+  const Vector3 here(30, 0, 18);
+  for (const Vector3 beside : {here, here + Vector3(0.5f, 0, 0), here + Vector3(0, 0, 0.5f)}) {
+    const auto ada = PlayerInstancesController::StepAsideFrom(kAda, here, {{kBen, beside}});
+    const auto ben = PlayerInstancesController::StepAsideFrom(kBen, beside, {{kAda, here}});
+    ASSERT_TRUE(ada && ben) << At(beside);
+    EXPECT_GE(FlatDistance(*ada, *ben), 1) << At(beside) << ": " << At(*ada) << ", " << At(*ben);
+    EXPECT_LT(FlatDistance(*ada, here), 1.5f) << At(beside);
+  }
+  // The one with the lower id takes the other side even where that side is all it finds.
+  EXPECT_EQ(PlayerInstancesController::StepAsideFrom(kAda, here, {{kBen, here}, {kBen, here - Vector3(1.25f, 0, 0)}}),
+            here + Vector3(1.25f, 0, 0));
 }
 
 /// Ada's pet is put, at once, where Ben's stands, as a teleport or the end of a jump off a seat puts it.
