@@ -1,6 +1,9 @@
 #include "sandbox/domains/places/Presence.h"
 
+#include <set>
+
 #include "core/crypto/SecureRandom.h"
+#include "protocol/messages/commands/inventory/PlxManageHomeInvitationsSvc.h"
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
 #include "protocol/messages/commands/session/PlxKickOutFromLocationSvc.h"
@@ -45,6 +48,9 @@ struct Whereabouts {
 };
 
 using Everybody = std::map<PlxOID, Whereabouts>;
+
+/// Whom each owner has asked into a home that is shut to other visitors, for as long as the sandbox runs.
+using HomeGuests = std::map<PlxOID, std::set<PlxOID>>;
 
 Whereabouts& WhereaboutsOf(Sandbox& sandbox, PlxOID player) { return sandbox.Live<Everybody>()[player]; }
 
@@ -117,10 +123,25 @@ const OnDisconnect kOnDisconnect([](Sandbox& sandbox, Connection& connection) {
   WhereaboutsOf(sandbox, login->player).disconnected = true;
 });
 
+// An owner asks players into the home, or takes the asking back; only an owner's own home can be meant.
+const Handler<PlxManageHomeInvitationsSvc> kHomeInvitations([](Call& call, auto& request, auto&) {
+  Require(request.isHost, PlxAC::INPUT);
+  std::set<PlxOID>& guests = call.sandbox.Live<HomeGuests>()[call.player];
+  for (const PlxOID player : request.playerIDs) {
+    if (request.isInviteOrAccept) {
+      guests.insert(player);
+    } else {
+      guests.erase(player);
+    }
+  }
+});
+
 const Handler<PlxInitLocationSvc> kEnterPlace([](Call& call, auto& request, auto& answer) {
   if (request.locID.ObjectType() == PlxZqObjectTypes::PLAYER) {
     answer.home = DescribeHome(call.sandbox, request.locID, call.player);
-    Require(request.locID == call.player || answer.home->acceptVisitors, PlxUserAC::LOCKED);
+    Require(request.locID == call.player || answer.home->acceptVisitors ||
+                call.sandbox.Live<HomeGuests>()[request.locID].contains(call.player),
+            PlxUserAC::LOCKED);
   } else {
     answer.zoneInstance = Require(InstanceOf(call.GetCatalogue(), request.locID), PlxUserAC::ZONE_INVALID);
     Require(!answer.zoneInstance->zone->locked, PlxUserAC::LOCKED);

@@ -126,8 +126,8 @@ void FriendPreviewPanelController::UpdateFriendSelectedDisplay(const Ref<IPlayer
 }
 
 void FriendPreviewPanelController::ShowFriendButtons() {
-  if (!currentFriend) return Show(visitButton, false);
-  if (currentFriend->acceptVisitors) Show(visitButton, true);
+  // A friend who shuts the home while the panel is open takes the visit away at once.
+  Show(visitButton, currentFriend && currentFriend->acceptVisitors);
 }
 
 void FriendPreviewPanelController::AddSubscriptions() {
