@@ -46,5 +46,31 @@ TEST(CounterTest, ASolidCounterHidesWhatPassesUnderItAndTheSeeThroughOneDoesNot)
   EXPECT_GT(ShowThrough("Counter"), 40);
 }
 
+// Counters side by side in a row, as along the top of a game: each icon keeps to its own counter's width, so that it
+// stands the row's spacing clear of the counter before it rather than on its end.
+TEST(CounterTest, AnIconStaysWithinItsCounterSoThatItKeepsClearOfTheOneBefore) {
+  TestContent content;
+  const Weak<SceneObject> canvas = content.Instantiate(R"(
+Canvas:
+/Row:
+  rect: {size: [820, 90]}
+  RowLayout: {align: Left, spacing: 10}
+  /Level: {from: Kit/Counter, icon: ⛰️, text: "Level: 1", rect: {size: [190, 56]}}
+  /Time: {from: Kit/Counter, icon: ⏰, text: "02:00", rect: {size: [170, 56]}}
+  /Score: {from: Kit/SolidCounter, icon: ⭐, text: "Score:0", rect: {size: [240, 56]}})");
+  RunFrames();
+  const auto area = [&](const std::string& path) {
+    return canvas->FindDescendant("Row")->FindChild(path)->GetComponent<UiRect>()->ScreenArea();
+  };
+  for (const char* counter : {"Level", "Time", "Score"}) {
+    const Rect whole = area(counter), icon = area(std::string(counter) + "/Icon");
+    EXPECT_GE(icon.x, whole.x - 0.5f) << counter;
+    EXPECT_LE(icon.XMax(), whole.XMax() + 0.5f) << counter;
+    EXPECT_GE(area(std::string(counter) + "/Text").x - icon.XMax(), 8.f) << counter;
+  }
+  EXPECT_GE(area("Time/Icon").x - area("Level").XMax(), 8.f);
+  EXPECT_GE(area("Score/Icon").x - area("Time").XMax(), 8.f);
+}
+
 }  // namespace
 }  // namespace pelluna
