@@ -7,6 +7,8 @@
 #include "core/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/dice/model/Faces.h"
 #include "minigames/dice/view/CafeRollManager.h"
@@ -105,6 +107,33 @@ TEST_F(DinerScene, RollKeepTwoRollAgainAndServeElevenSlotsToTheReport) {
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{diner().Points(), 0, 1, 0}));
   EXPECT_EQ(game->GetScore({}), diner().Points());
   JourneyStep::Run(driver, "see \"Points: " + std::to_string(diner().Points()) + "\"");
+}
+
+// The longest name of a dish rolled shows at its size with room inside its chip's round ends, and the scores of the
+// menu stand as far inside their rows' round right ends.
+TEST_F(DinerScene, NamesAndScoresKeepClearOfTheRoundEndsOfWhatHoldsThem) {
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  const auto area = [](const Weak<SceneObject>& object) { return object->GetComponent<UiRect>()->ScreenArea(); };
+  const auto ink = [](const Weak<Label>& label) { return *Ui::VisibleArea(label->Object(), label->InkArea()); };
+  for (int n = 1; n <= 5; ++n) {
+    const Weak<SceneObject> chip = SceneObject::Find("Dishes/D" + std::to_string(n));
+    ASSERT_TRUE(chip);
+    const Weak<Label> name = chip->FindInChildren<Label>();
+    name->SetText("🍝 Spaghetti");
+    Ui::Settle();
+    EXPECT_EQ(name->Arranged().size, name->Size()) << "chip " << n << " shrinks its name";
+    EXPECT_GE(ink(name).x - area(chip).x, 10.f) << "chip " << n;
+    EXPECT_GE(area(chip).XMax() - ink(name).XMax(), 10.f) << "chip " << n;
+  }
+  for (const char* slot : {"Coffee", "Spaghetti", "Smorgasbord", "Special"}) {
+    const Weak<SceneObject> row = SceneObject::Find(std::string("Sheet/") + slot);
+    ASSERT_TRUE(row);
+    const Weak<Label> score = row->FindChild("Score")->GetComponent<Label>();
+    score->SetText(88);
+    Ui::Settle();
+    EXPECT_GE(area(row).XMax() - ink(score).XMax(), 14.f) << slot;
+  }
 }
 
 TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
