@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Bug.h"
 #include "minigames/fruzzle/levels/LevelConstructor.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
+#include "tools/driver/Player.h"
 
 namespace pelluna::Fruzzle {
 namespace {
@@ -38,6 +40,37 @@ TEST_F(FruzzleTest, RotUnderAChainIsCleared) {
   EXPECT_EQ(game->puzzle.scores, 3 * 11);
   EXPECT_FALSE((game->DirtAt({3, 6})));
   EXPECT_TRUE((game->DirtAt({3, 5})));
+}
+
+// The berries that drop in after a pop start above the board; they come into sight under the frame's top edge, and
+// show wherever they lie inside it.
+TEST_F(FruzzleTest, BerriesDroppingInShowOnlyInsideTheFrame) {
+  StartLevel(kOpenLevel);
+  // A column of three, so that three berries drop in one above another, the highest from well above the board.
+  Lay({"rgbgbgb", "rbgbgbg", "rgbgbgb"});
+  Draw({{0, 0}, {0, 1}, {0, 2}});
+  Player::Of(driver).Release();
+  // The inside of the frame reaches this high above the middle of the board.
+  constexpr float kTop = 8.98f;
+  int above = 0, inside = 0;
+  for (int frame = 0; frame < 200 && !(above && game->AcceptsInput()); ++frame) {
+    driver.Step();
+    for (const Weak<Berry>& berry : constructor->FindAllInChildren<Berry>()) {
+      const Weak<SceneObject> face = berry->Object()->FindChild("Unselected");
+      if (!face->IsActive()) continue;
+      const Vector3 middle = face->Position();
+      const bool shows = face->GetComponent<SpriteRenderer>()->IsShownAt(middle);
+      if (middle.y > kTop + 0.1f) {
+        if (!above++) Do("screenshot dropping-in");
+        EXPECT_FALSE(shows) << "a berry shows above the frame at " << middle.y;
+      } else if (middle.y < kTop - 1) {
+        ++inside;
+        EXPECT_TRUE(shows) << "a berry is hidden inside the frame at " << middle.y;
+      }
+    }
+  }
+  EXPECT_GT(above, 0) << "no berry dropped in from above the board";
+  EXPECT_GT(inside, 0);
 }
 
 class FruzzleBot : public FruzzleTest, public testing::WithParamInterface<int> {};
