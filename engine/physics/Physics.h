@@ -11,7 +11,8 @@ enum class Triggers { Include, Ignore };
 
 /// What a query may find. A layer mask converts to one.
 struct QueryFilter {
-  static constexpr int kRayLayers = ~Layer::Mask(Layer::kIgnoreRays);
+  /// Camera colliders stand in the way of cameras only, not of a tap or of what looks for a thing under a point.
+  static constexpr int kRayLayers = ~(Layer::Mask(Layer::kIgnoreRays) | Layer::Mask(Layer::kCameraCollider));
 
   QueryFilter(int layers = kRayLayers, Triggers triggers = Triggers::Include) : layers(layers), triggers(triggers) {}
 

@@ -8,6 +8,7 @@ namespace pelluna {
 namespace {
 
 std::vector<Weak<VirtualCamera>> enabledCameras;
+VirtualCamera::SightCheck sightCheck = nullptr;
 
 /// The part of the lag that goes in this step, if a hundredth of it is to be left after `damping` seconds.
 float CatchUp(float damping, float deltaTime) { return damping > 0 ? 1 - std::pow(0.01f, deltaTime / damping) : 1; }
@@ -39,9 +40,12 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
       .Field("lookAtOffset", &Self::lookAtOffset)
       .Field("aims", &Self::aims)
       .Field("watchesFollow", &Self::watchesFollow)
-      .Field("aimDamping", &Self::aimDamping);
+      .Field("aimDamping", &Self::aimDamping)
+      .Field("clearance", &Self::clearance);
   type.Operation("Prioritize", &Self::Prioritize);
 }
+
+void VirtualCamera::SetSightCheck(SightCheck check) { sightCheck = check; }
 
 std::vector<Weak<VirtualCamera>> VirtualCamera::All() { return enabledCameras; }
 
@@ -59,7 +63,9 @@ void VirtualCamera::Track(float deltaTime) {
   SceneObject& object = *Object();
   if (follow && followOffset) {
     const Vector3 wanted = follow->Position() + AxesOf(*follow, followAxes) * *followOffset;
-    object.SetPosition(Vector3::Lerp(object.Position(), wanted, CatchUp(settled ? followDamping : 0, deltaTime)));
+    const Vector3 from = settled && unobstructed ? *unobstructed : object.Position();
+    object.SetPosition(
+        ClearOfScenery(Vector3::Lerp(from, wanted, CatchUp(settled ? followDamping : 0, deltaTime)), deltaTime));
   }
   const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
   const Vector3 sight = watched && aims ? watched->Position() + lookAtOffset - object.Position() : Vector3();
@@ -67,6 +73,28 @@ void VirtualCamera::Track(float deltaTime) {
     object.SetRotation(Quaternion::Slerp(object.Rotation(), Quaternion::LookRotation(sight),
                                          CatchUp(settled ? aimDamping : 0, deltaTime)));
   settled = true;
+}
+
+Vector3 VirtualCamera::ClearOfScenery(Vector3 place, float deltaTime) {
+  const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
+  if (clearance <= 0 || !sightCheck || !watched) {
+    unobstructed.reset();
+    return place;
+  }
+  const Vector3 eye = watched->Position() + lookAtOffset;
+  const float length = Vector3::Distance(eye, place);
+  float reach = 1;
+  if (length > clearance) {
+    if (const std::optional<float> met = sightCheck(eye, place, clearance))
+      reach = std::clamp(*met / length, 0.0f, 1.0f);
+  }
+  const bool tracking = unobstructed.has_value() && settled;
+  unobstructed = place;
+  // In at once, so that it never stands inside a thing; back out at the pace at which it follows.
+  shownReach =
+      tracking && reach > shownReach ? Math::Lerp(shownReach, reach, CatchUp(followDamping, deltaTime)) : reach;
+  if (reach - shownReach < 1e-3f) shownReach = reach;
+  return Vector3::Lerp(eye, place, shownReach);
 }
 
 void VirtualCamera::OnEnable() {

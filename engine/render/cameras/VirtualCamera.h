@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/text/Enum.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +26,11 @@ PELLUNA_ENUM(FollowAxes, World, Heading, Target);
 class VirtualCamera : public Component {
  public:
   static void Describe(Type<VirtualCamera>& type);
+
+  /// How far a ball of `radius` goes from `from` towards `to` before it meets a collider on the layer CameraCollider,
+  /// if it meets one. The physics module answers it; without it, nothing is in the way.
+  using SightCheck = std::optional<float> (*)(Vector3 from, Vector3 to, float radius);
+  static void SetSightCheck(SightCheck check);
 
   /// The enabled ones, in the order in which they were enabled.
   static std::vector<Weak<VirtualCamera>> All();
@@ -56,9 +63,20 @@ class VirtualCamera : public Component {
   /// Seconds in which it makes up nearly all of its lag; 0 is rigid.
   float followDamping = 0;
   float aimDamping = 0;
+  /// Above 0, a camera that follows stops that far short of the camera colliders (the layer CameraCollider) that
+  /// stand between the point that it watches and its place, so that it never shows a tree or a wall from inside, nor
+  /// looks through one at what it watches. It comes in at once, and goes back out as it follows.
+  float clearance = 0;
 
  private:
+  /// Where it stops, on the way from the point that it watches to `place`.
+  Vector3 ClearOfScenery(Vector3 place, float deltaTime);
+
   bool settled = false;
+  /// Where it would stand with nothing in the way, which is what it follows from, when it comes in short of it.
+  std::optional<Vector3> unobstructed;
+  /// The share of the way out to there that it has gone back out to.
+  float shownReach = 1;
 };
 
 }  // namespace pelluna

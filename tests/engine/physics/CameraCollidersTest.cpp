@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "tests/engine/scene/support/Frames.h"
+#include "tools/content/TestContent.h"
+
+namespace pelluna {
+namespace {
+
+// A camera that trails a pet six units back, at the height of the point that it watches, so that it looks along -z.
+constexpr const char* kRig = R"(
+/Pet: {}
+/Shot:
+  VirtualCamera: {follow: Pet, lookAt: Pet, followOffset: [0, 1, -6], lookAtOffset: [0, 1, 0], followDamping: 1,
+                  clearance: 0.3}
+)";
+
+class CameraColliders : public testing::Test {
+ protected:
+  Weak<SceneObject> Rig() {
+    const Weak<SceneObject> rig = content.Instantiate(kRig);
+    shot = rig->FindChild("Shot");
+    RunFrames();
+    return rig;
+  }
+  float Z() const { return shot->Position().z; }
+
+  TestContent content;
+  Weak<SceneObject> shot;
+};
+
+TEST_F(CameraColliders, TheCameraStopsShortOfACameraColliderBetweenItAndWhatItWatches) {
+  Rig();
+  EXPECT_NEAR(Z(), -6, 1e-4) << "nothing in the way";
+  // A wall 2.5 units behind the pet: the camera stands its clearance in front of it, and still looks at the pet.
+  const auto wall =
+      content.Instantiate("{layer: CameraCollider, position: [0, 1, -3], BoxCollider: {size: [4, 4, 1]}}");
+  RunFrames();
+  EXPECT_NEAR(Z(), -2.2, 0.02);
+  EXPECT_NEAR(shot->Position().y, 1, 1e-3);
+  EXPECT_LT(Vector3::Angle(shot->Forward(), Vector3::Forward()), 0.01);
+
+  // Once the wall is gone, it goes back out as it follows, not in one jump.
+  DestroyNow(wall);
+  RunFrames();
+  EXPECT_GT(Z(), -3);
+  EXPECT_LT(Z(), -2.2);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(Z(), -6, 0.01);
+}
+
+TEST_F(CameraColliders, OnlyCameraCollidersBetweenItAndWhatItWatchesStandInTheWay) {
+  struct Case {
+    const char* what;
+    const char* layer;
+    float at;
+    bool trigger;
+    float z;
+  };
+  const Case cases[] = {
+      {"a camera collider", "CameraCollider", -3, false, -2.2f},
+      {"a trigger", "CameraCollider", -3, true, -2.2f},
+      {"a wall on another layer", "Walls", -3, false, -6},
+      {"a trigger on another layer", "IgnoreRays", -3, true, -6},
+      {"one beyond the camera", "CameraCollider", -7, false, -6},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto rig = Rig();
+    const auto thing = content.Instantiate(
+        fmt::format("{{layer: {}, position: [0, 1, {}], BoxCollider: {{size: [4, 4, 1], trigger: {}}}}}", each.layer,
+                    each.at, each.trigger));
+    RunFrames();
+    EXPECT_NEAR(Z(), each.z, 0.02);
+    DestroyNow(thing);
+    DestroyNow(rig);
+  }
+}
+
+TEST_F(CameraColliders, ATapLooksPastThem) {
+  const auto block = content.Instantiate("{layer: CameraCollider, BoxCollider: {size: 2, trigger: true}}");
+  const Ray down({0, 9, 0}, Vector3::Down());
+  EXPECT_FALSE(Physics::Raycast(down));
+  ASSERT_TRUE(Physics::Raycast(down, 99, Layer::Mask(Layer::kCameraCollider)));
+  EXPECT_EQ(Physics::Raycast(down, 99, Layer::Mask(Layer::kCameraCollider))->object, block);
+}
+
+TEST_F(CameraColliders, WithoutClearanceItGoesWhereItIsSent) {
+  const auto rig = Rig();
+  shot->GetComponent<VirtualCamera>()->clearance = 0;
+  content.Instantiate("{layer: CameraCollider, position: [0, 1, -3], BoxCollider: {size: [4, 4, 1]}}");
+  RunFrames();
+  EXPECT_NEAR(Z(), -6, 1e-4);
+}
+
+}  // namespace
+}  // namespace pelluna
