@@ -145,6 +145,13 @@ Picture Graphics::CaptureScreen() {
   return gl::Device::Get().Read(ScreenTarget());
 }
 
+Ref<RenderTarget> Graphics::CopyScreen() {
+  DrawFrame();
+  const auto copy = New<RenderTarget>(ScreenTarget().Width(), ScreenTarget().Height(), false);
+  Blit(screen, copy);
+  return copy;
+}
+
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination, const Ref<Material>& material) {
   gl::Device& device = gl::Device::Get();
   device.Begin(*destination, false, PixelView(*destination));

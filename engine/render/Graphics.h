@@ -33,6 +33,9 @@ class Graphics {
   static void Present();
   /// Draws the frame as things stand now and reads it back.
   static Picture CaptureScreen();
+  /// Draws the frame as things stand now into a picture that stays on the graphics card: for showing it again, which
+  /// reading it back would only slow down.
+  static Ref<RenderTarget> CopyScreen();
 
   /// Covers `destination` with `source`, or with what the material makes of it as "_MainTex".
   static void Blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination,

@@ -12,9 +12,12 @@
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/SceneController.h"
 #include "client/shell/sound/MusicController.h"
+#include "core/diagnostics/Failure.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -76,10 +79,17 @@ void BaseLoader::ShowLoadingScreen() {
     }
     Destroy(earlier->Object());
   }
+  // The screen fades in over the place that is being left, so that no plain frame comes between them. The picture is
+  // taken before the screen is there, since it hides the place as soon as it is.
+  Ref<Texture> placeLeft;
+  if (!earlier) {
+    Guarded("BaseLoader::ShowLoadingScreen", [&] { placeLeft = Graphics::CopyScreen(); });
+  }
   const auto screen = Instantiate(Resources::Load<Template>("UI/Controls/LoadingCanvas"), Object());
   loadingComponent = screen->GetComponent<LoadingScreenManager>();
   // Taking over from a screen that is up, as the way back from a failed load does, shows no plain frame between them.
   if (earlier) loadingComponent->SkipFadeIn();
+  if (placeLeft) loadingComponent->FadeInFrom(placeLeft);
   FadeOutSounds();
 
   const auto session = Session();

@@ -31,7 +31,8 @@ void LoadingScreenManager::Describe(Type<LoadingScreenManager>& type) {
   type.Field("waitOnLoadEnd", &Self::waitOnLoadEnd).Field("fadeDuration", &Self::fadeDuration);
   type.Field("loadingIcon", &Self::loadingIcon).Field("loadingDoneIcon", &Self::loadingDoneIcon);
   type.Field("loadingText", &Self::loadingText).Field("progressBar", &Self::progressBar);
-  type.Field("fadeOverlay", &Self::fadeOverlay).Field("loadingTips", &Self::loadingTips);
+  type.Field("fadeOverlay", &Self::fadeOverlay).Field("placeLeft", &Self::placeLeft);
+  type.Field("loadingTips", &Self::loadingTips);
   type.Field("dynamicImage", &Self::dynamicImage);
 }
 
@@ -170,7 +171,20 @@ Routine LoadingScreenManager::FollowProgress() {
 
 void LoadingScreenManager::FadeIn() {
   if (!fadesIn) return fadeOverlay->SetColor(fadeOverlay->GetColor().WithAlpha(0));
-  Tween::Fade(fadeOverlay, 0, fadeDuration).Unscaled();
+  if (!lastFrame || !placeLeft) {
+    Tween::Fade(fadeOverlay, 0, fadeDuration).Unscaled();
+    return;
+  }
+  // The picture of the place takes the overlay's part, and goes with its fade.
+  fadeOverlay->SetColor(fadeOverlay->GetColor().WithAlpha(0));
+  placeLeft->SetTexture(lastFrame);
+  placeLeft->SetAlpha(1);
+  placeLeft->Object()->SetActive(true);
+  Tween::Fade(placeLeft, 0, fadeDuration).Unscaled().OnComplete(this, [this] {
+    placeLeft->Object()->SetActive(false);
+    placeLeft->SetTexture(nullptr);
+    lastFrame = nullptr;
+  });
 }
 
 void LoadingScreenManager::FadeOut() { Tween::Fade(fadeOverlay, 1, fadeDuration).Unscaled(); }

@@ -11,6 +11,7 @@ class Image;
 class Label;
 class PlxAssetContainer;
 class RawPicture;
+class Texture;
 
 /// Covers the display while a place loads. It has an entry for each scene (pre-load) and for each thing that is built
 /// afterwards (post-load), and fades out and destroys itself when all are done. Reports for other names are ignored.
@@ -50,6 +51,9 @@ class LoadingScreenManager final : public BaseController {
   /// Shows the screen at once instead of fading it in: for a load that takes over from another one, whose screen was
   /// up already.
   void SkipFadeIn() { fadesIn = false; }
+  /// Fades in over this picture of the place that is being left rather than from the overlay's colour, so that no
+  /// plain frame comes between the place and the screen.
+  void FadeInFrom(const Ref<Texture>& placeLeft) { lastFrame = placeLeft; }
   void ShowLoadingVisuals();
   void ShowCompletionVisuals();
 
@@ -83,6 +87,8 @@ class LoadingScreenManager final : public BaseController {
   Weak<Label> loadingText;
   Weak<Image> progressBar;
   Weak<Image> fadeOverlay;
+  /// Shows the place that is being left while the screen fades in over it.
+  Weak<RawPicture> placeLeft;
   Weak<Label> loadingTips;
   Weak<RawPicture> dynamicImage;
 
@@ -92,6 +98,7 @@ class LoadingScreenManager final : public BaseController {
   float shownAt = 0;
   bool isSlow = false;
   bool fadesIn = true;
+  Ref<Texture> lastFrame;
   std::vector<Progress> progressCounter;
   List<String> progressEndBlocker;
 };

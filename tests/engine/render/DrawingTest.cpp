@@ -21,6 +21,18 @@ Ref<Texture> TwoRows() {
   return New<Texture>(picture, TextureOptions{.mipmaps = false, .filter = TextureFilter::Nearest});
 }
 
+TEST_F(Drawing, ACopyOfTheScreenHoldsWhatItShowsTheRightWayUp) {
+  Square("color: ff0000", "position: [0, 1, 0]");
+  Square("color: 0000ff", "position: [0, -1, 0]");
+  const Picture shown = Graphics::CaptureScreen();
+  const Picture copied = Graphics::CopyScreen()->ReadPixels();
+  ASSERT_EQ(copied.Width(), shown.Width());
+  ASSERT_EQ(copied.Height(), shown.Height());
+  EXPECT_TRUE(std::ranges::equal(copied.Pixels(), shown.Pixels()));
+  EXPECT_EQ(Hex(copied.At(20, 30)), "FF0000");
+  EXPECT_EQ(Hex(copied.At(20, 10)), "0000FF");
+}
+
 TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {
   const auto near = Square("color: ff0000, blend: alpha")->GetComponent<Renderer>();
   const auto far = Square("color: 0000ff, blend: alpha", "position: [0, 0, 5]")->GetComponent<Renderer>();

@@ -16,8 +16,10 @@
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsFile.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Label.h"
@@ -147,6 +149,33 @@ TEST_F(Places, WithoutTipsTheLoadingScreenKeepsItsOwn) {
   const auto screen = content.Instantiate("from: UI/Controls/LoadingCanvas");
   Settle();
   EXPECT_FALSE(screen->FindDescendant("Words")->GetComponent<Label>()->Text().IsEmpty());
+}
+
+// Puts its loading screen up and goes no further, as a load does while the server has not yet let the player move.
+class WaitingLoader final : public BaseLoader {
+ public:
+  void Start() override { ShowLoadingScreen(); }
+};
+
+// The screen fades in over the place that is being left: no frame shows the plain colour of the overlay instead.
+TEST_F(Places, TheLoadingScreenFadesInOverThePlaceThatIsLeft) {
+  content.Instantiate("{tag: MainCamera, position: [0, 0, -10], Camera: {backgroundColor: ff0000}}");
+  const auto middle = [] { return Graphics::CaptureScreen().At(Screen::Width() / 2, Screen::Height() / 2); };
+  const auto near = [](Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+  };
+  const Color32 place = middle(), overlay = Color::Hex(0xbde8fb).ToColor32();
+  ASSERT_TRUE(near(place, {255, 0, 0, 255}));
+  const auto loader = BaseLoader::Add<WaitingLoader>();
+  RunFrames();
+  ASSERT_TRUE(FindInScene<LoadingScreenManager>());
+  EXPECT_TRUE(near(middle(), place));
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames();
+    EXPECT_FALSE(near(middle(), overlay)) << "frame " << frame;
+  }
+  EXPECT_FALSE(near(middle(), place));
+  Destroy(loader);
 }
 
 TEST_F(Places, ARefusedSpotIsTriedFourMoreTimesAndLastAtAFixedOne) {
