@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -26,6 +27,9 @@ constexpr float kEase = 0.12f;
 /// more than the 8 that reads as apart, for a label that is still easing into its place.
 constexpr float kApart = 10;
 
+/// How far in front of its bearer a label that slides over it stands, in world units.
+constexpr float kInFront = 0.05f;
+
 /// The labels that slide, in the order in which they came, which is the order in which they make room.
 std::vector<Weak<ClearOfInterface>>& Placing() {
   static std::vector<Weak<ClearOfInterface>> all;
@@ -45,11 +49,20 @@ std::vector<Rect> InterfaceAreas() {
   return areas;
 }
 
+/// Takes a point of the world where a label now draws to where it would draw at home: about `to` in place of `from`,
+/// at `size` times the size that it has now. The default leaves it where it is.
+struct ToHome {
+  Vector3 from;
+  Vector3 to;
+  float size = 1;
+  Vector3 operator()(Vector3 point) const { return to + (point - from) * size; }
+};
+
 /// Where `area` of an object's own rectangle shows on the screen, if it is in front of the camera.
-std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, const Rect& area, Vector3 shift) {
+std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, const Rect& area, const ToHome& home) {
   std::optional<Rect> onScreen;
   for (const Vector2 corner : {area.Min(), Vector2(area.XMax(), area.y), area.Max(), Vector2(area.x, area.YMax())}) {
-    const Vector3 point = camera.WorldToScreenPoint(object.TransformPoint({corner.x, corner.y, 0}) + shift);
+    const Vector3 point = camera.WorldToScreenPoint(home(object.TransformPoint({corner.x, corner.y, 0})));
     if (point.z <= 0) return std::nullopt;
     const Rect dot(point.XY(), {});
     onScreen = onScreen ? onScreen->Union(dot) : dot;
@@ -58,8 +71,8 @@ std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, co
 }
 
 /// Where the words of a label show on the screen, outline and all, if they are in front of the camera.
-std::optional<Rect> OnScreen(const Camera& camera, const Label& label, Vector3 shift) {
-  return OnScreen(camera, *label.Object(), label.InkArea(), shift);
+std::optional<Rect> OnScreen(const Camera& camera, const Label& label, const ToHome& home) {
+  return OnScreen(camera, *label.Object(), label.InkArea(), home);
 }
 
 /// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag
@@ -160,6 +173,7 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
 
 void ClearOfInterface::Start() {
   home = Object()->LocalPosition();
+  homeScale = Object()->LocalScale();
   placed = true;
   Placing().push_back(this);
 }
@@ -172,7 +186,7 @@ void ClearOfInterface::OnDisable() {
   std::erase_if(Placing(), [this](const Weak<ClearOfInterface>& each) { return !each || each.Get() == this; });
   Show(true);
   if (!placed) return;
-  Object()->SetLocalPosition(home);
+  GoHome();
   slid = {};
   eased = false;
 }
@@ -246,10 +260,35 @@ void ClearOfInterface::Show(bool shown) {
   hidden = canvas;
 }
 
-std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 shift) {
+std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 at) {
   if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
   if (!label || label->Text().IsEmpty()) return std::nullopt;
-  return OnScreen(camera, *label, shift);
+  return OnScreen(camera, *label, {Object()->Position(), at, 1 / nearer});
+}
+
+float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const {
+  const Weak<SceneObject> bearer = Object()->Parent();
+  if (!bearer) return depth;
+  float nearest = depth;
+  for (const Weak<Renderer>& part : bearer->FindAllInChildren<Renderer>()) {
+    if (!part || !part->IsActiveAndEnabled()) continue;
+    const Bounds box = part->WorldBounds();
+    std::optional<Rect> drawn;
+    float front = depth;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 point(box.center.x + (corner & 1 ? box.extents.x : -box.extents.x),
+                          box.center.y + (corner & 2 ? box.extents.y : -box.extents.y),
+                          box.center.z + (corner & 4 ? box.extents.z : -box.extents.z));
+      const Vector3 seen = camera.WorldToScreenPoint(point);
+      front = std::min(front, seen.z);
+      const Rect dot(seen.XY(), {});
+      drawn = drawn ? drawn->Union(dot) : dot;
+    }
+    // Only what lies behind its words on the screen can hide them.
+    if (drawn && drawn->Overlaps(shown)) nearest = std::min(nearest, front);
+  }
+  if (nearest >= depth) return depth;
+  return std::clamp(nearest - kInFront, camera.nearClip + kInFront, depth);
 }
 
 ClearOfInterface::Plan ClearOfInterface::Planned(const Camera& camera, const Rect& screen,
@@ -259,7 +298,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Camera& camera, const Rec
   const Weak<SceneObject> parent = Object()->Parent();
   Plan plan;
   plan.home = parent ? parent->TransformPoint(home) : home;
-  const std::optional<Rect> words = LaidOutOnScreen(camera, plan.home - Object()->Position());
+  const std::optional<Rect> words = LaidOutOnScreen(camera, plan.home);
   plan.target = Vector2();
   if (words) {
     // Only what lies within its reach can be in its way.
@@ -296,17 +335,29 @@ void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {
     // Out of sight, it takes its next place at once.
     slid = {};
     eased = false;
-    Object()->SetLocalPosition(home);
+    GoHome();
     return;
   }
   slid = plan.slid;
   eased = true;
-  if (slid.SqrMagnitude() < 0.01f) {
-    Object()->SetLocalPosition(home);
-    return;
-  }
+  if (slid.SqrMagnitude() < 0.01f) return GoHome();
+  // Slid down over its bearer, as a name pushed under a panel above it is, it would stand behind the bearer's head:
+  // it comes in front of what it shows over, and grows smaller as it comes, so that it shows as large as at home.
   const Vector3 at = camera.WorldToScreenPoint(plan.home);
-  Object()->SetPosition(camera.ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, at.z}));
+  const float depth = plan.shown ? InFrontOfBearer(camera, *plan.shown, at.z) : at.z;
+  const float scale = camera.orthographic || at.z <= 0 ? 1 : depth / at.z;
+  if (scale != nearer) {
+    nearer = scale;
+    Object()->SetLocalScale(homeScale * scale);
+  }
+  Object()->SetPosition(camera.ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, depth}));
+}
+
+void ClearOfInterface::GoHome() {
+  Object()->SetLocalPosition(home);
+  if (nearer == 1) return;
+  nearer = 1;
+  Object()->SetLocalScale(homeScale);
 }
 
 }  // namespace pelluna

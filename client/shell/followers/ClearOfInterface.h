@@ -68,14 +68,22 @@ class ClearOfInterface : public Component {
   /// Shows or hides it and moves it as planned.
   void Follow(const Camera& camera, const Plan& plan);
   /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera:
-  /// as they would at home, `shift` away in the world from where they are.
-  std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 shift);
+  /// as they would at home, where it stands at `at` in the world, at its own size.
+  std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 at);
+  /// How far in front of the camera its words are to stand where they show at `shown`, seen from `depth` at home: in
+  /// front of each part of its bearer that draws behind them there, so that the bearer's head does not hide them.
+  float InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const;
+  /// Back where its bearer carries it, at its own size.
+  void GoHome();
 
   Weak<Label> label;
   /// The canvas that it switched off while its words are hidden.
   Weak<Canvas> hidden;
 
   Vector3 home;
+  Vector3 homeScale = Vector3::One();
+  /// Its size now against its own, smaller while it stands nearer the camera than at home.
+  float nearer = 1;
   Vector2 slid;
   bool placed = false;
   bool eased = false;

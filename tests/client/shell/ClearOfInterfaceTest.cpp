@@ -196,6 +196,34 @@ TEST_F(ClearOfInterfaceTest, ANameWhoseOnlyWayOutAnotherTakesIsPlacedFirst) {
   }
 }
 
+// A name that a panel above pushes down onto its bearer's head comes in front of the head, which would hide it, and
+// shows as large as at home; once the panel goes, it is back where its bearer carries it, at its own size.
+TEST_F(ClearOfInterfaceTest, ANamePushedDownOverItsBearerStandsInFrontOfItAtTheSameSize) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate("{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}}");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const auto clearOf = name->GetComponent<ClearOfInterface>();
+  clearOf->SetEnabled(false);
+  RunFrames(1);
+  const Rect atHome = ShownOnScreen(name);
+  const Vector3 scale = name->LocalScale();
+  const auto panel = Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  clearOf->SetEnabled(true);
+  RunSeconds(1);
+  const Rect shown = ShownOnScreen(name);
+  ASSERT_LE(shown.YMax(), 500 - clearOf->gap + 0.5f) << "clear of the panel";
+  ASSERT_LT(shown.y, Camera::Main()->WorldToScreenPoint({0, 2, 10}).y) << "over the head";
+  EXPECT_LT(name->Position().z, 9) << "in front of the head";
+  EXPECT_NEAR(shown.width, atHome.width, 0.5f);
+  EXPECT_NEAR(shown.height, atHome.height, 0.5f);
+  EXPECT_NEAR(shown.x, atHome.x, 0.5f) << "straight down";
+
+  Destroy(panel);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), Vector3(0, 2.6f, 10));
+  EXPECT_EQ(name->LocalScale(), scale);
+}
+
 // A name that has slid out from under a button and stays there leaves its object alone: nothing in the world that
 // watches it sees a change in a frame where neither its bearer nor the camera moves.
 TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
