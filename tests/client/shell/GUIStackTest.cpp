@@ -372,6 +372,28 @@ TEST_F(GUIStack, ATooltipComesLateAndGoesByItselfUnlessItIsKilledFirst) {
   EXPECT_FALSE(bubble->IsActive());
 }
 
+// A hint is for a button not yet pressed: a press takes it away, and a tap gives it no time to come, so that it does
+// not stay up over the buttons beside. It comes again once the pointer has left and come back.
+TEST_F(GUIStack, ATooltipGoesWithAPressAndComesBackWhenThePointerDoes) {
+  Driver driver{{.name = "tooltip-press"}};
+  const auto tips = content.Instantiate("from: UI/Controls/ToolTip")->GetComponent<ToolTipController>();
+  const auto bubble = tips->Object()->FindChild("Bubble");
+  Add("{rect: {at: Center, size: 100}, Panel: {}, Button: {}, Tooltip: {tooltipText: Add a room}}");
+  const auto shownAfter = [&](const char* step) {
+    JourneyStep::Run(driver, step);
+    driver.Advance(0.5f);
+    return bubble->IsActive();
+  };
+  EXPECT_TRUE(shownAfter("move to 640,360")) << "resting on the button";
+  EXPECT_FALSE(shownAfter("tap 640,360")) << "pressed while it showed";
+  driver.Advance(3);
+  EXPECT_FALSE(bubble->IsActive()) << "still on the button after the press";
+  EXPECT_FALSE(shownAfter("move to 100,100"));
+  EXPECT_TRUE(shownAfter("move to 640,360")) << "back on the button";
+  EXPECT_FALSE(shownAfter("move to 100,100"));
+  EXPECT_FALSE(shownAfter("tap 640,360")) << "tapped on the way in";
+}
+
 // The bubble hangs from the pointer up and to the right, and turns to the pointer's other side near the top or the
 // right edge of the screen; below the pointer it also steps aside, out from under the cursor.
 TEST_F(GUIStack, ATooltipStaysOnTheScreenBesideThePointer) {
