@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -9,6 +14,7 @@
 #include "protocol/model/templates/PlxAvatar.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tests/world/pets/SetField.h"
+#include "tools/content/TestContent.h"
 #include "world/pets/panels/FillingMeter.h"
 #include "world/pets/panels/HEHAwardController.h"
 #include "world/pets/panels/UIAvatarPanel.h"
@@ -48,6 +54,30 @@ TEST(RarityTest, AccentCardHelpersKnowOnlyThreeRarities) {
   EXPECT_EQ(UIAvatarPanel::GetRarityIconPath(2), "UI/Skins/Rarity/rarityUncommon");
   EXPECT_EQ(UIAvatarPanel::GetTextColorForRarity(5), Color::White());
   EXPECT_EQ(UIAvatarPanel::GetTextColorForRarity(4), (Color{1, 0.31f, 1, 1}));
+}
+
+/// Lightness as the eye weighs it, from 0 for black to 1 for white.
+float Lightness(Color32 colour) {
+  const auto linear = [](uint8_t channel) {
+    const float value = channel / 255.0f;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+// Each rarity's mark sits on a white card or row: its edge stands out from white by at least 3 to 1, as large shapes
+// must to be seen without effort, the common one's too, whose colour is white itself.
+TEST(RarityTest, EveryMarkStandsOutFromTheWhiteThatItSitsOn) {
+  TestContent content;
+  for (const char* mark : {"rarityCommon", "rarityUncommon", "rarityRare", "rarityRarePlush", "raritySuperRare",
+                           "rarityUltraRare", "rarityLEPlush"}) {
+    const Picture picture = content.MakeAsset<Texture>(std::string("UI/Skins/Rarity/") + mark)->ReadPixels();
+    float darkest = 1;
+    for (const Color32 pixel : picture.Pixels()) {
+      if (pixel.a == 255) darkest = std::min(darkest, Lightness(pixel));
+    }
+    EXPECT_GE(1.05f / (darkest + 0.05f), 3) << mark;
+  }
 }
 
 TEST(RarityTest, MissingTargetsAreSkipped) {
