@@ -111,32 +111,41 @@ TEST_F(StandingClear, APetTeleportedOntoAnotherWalksAsideAndOneOnClearGroundStay
   EXPECT_LT(FlatDistance(WhereAdaEnds(), clear), 0.1f);
 }
 
-TEST_F(StandingClear, APetThatGetsOffASeatOntoAnotherWalksAside) {
+/// How Ada's pet leaves its seat when the jump off lands where Ben's stands.
+struct OffASeat {
+  const char* what;
+  /// How far it is sent on a walk straight away from the seat, so that the jump lands by Ben, as a jump off for a walk
+  /// lands where the way leaves; 0 when it only gets off.
+  float walk;
+  /// How near where it was to go, or to where it landed, it ends.
+  float within;
+};
+
+class StandingClearOffASeat : public StandingClear, public testing::WithParamInterface<OffASeat> {};
+
+// A pet that only gets off walks aside from the one on its landing; one that jumps off on its way somewhere goes there,
+// not aside. Neither ends on Ben's pet.
+TEST_P(StandingClearOffASeat, APetThatGetsOffOntoAnotherWalksAsideOrGoesWhereItWasSent) {
   Do("walk to 35 15");
   Do("tap Bench2");
   Do("seat of ada is Bench2");
   driver.Advance(1);
   const Vector3 landing = MyPet()->GetPetController()->GetStartMountPosition();
   BenStandsAt(landing);
-  MyPet()->GetPetController()->Unmount(std::nullopt, Quaternion::Identity(), AnimationAccent::None, 1);
-  const Vector3 aside = WhereAdaEnds();
-  EXPECT_GE(FlatDistance(aside, PetOf("ben")->GetPosition()), 1) << At(aside);
-  EXPECT_LT(FlatDistance(aside, landing), 1.5f) << At(aside);
+  const Vector3 there = landing + (landing - MyPet()->GetPosition()).WithY(0).Normalized() * GetParam().walk;
+  if (GetParam().walk > 0) {
+    MyPet()->GetPetController()->Move(there);
+  } else {
+    MyPet()->GetPetController()->Unmount(std::nullopt, Quaternion::Identity(), AnimationAccent::None, 1);
+  }
+  const Vector3 end = WhereAdaEnds();
+  EXPECT_GE(FlatDistance(end, PetOf("ben")->GetPosition()), 1) << At(end);
+  EXPECT_LT(FlatDistance(end, there), GetParam().within) << At(end);
 }
 
-// A pet that jumps off on its way somewhere goes there, not aside.
-TEST_F(StandingClear, APetThatLeavesASeatForAWalkGoesWhereItWasSent) {
-  Do("walk to 35 15");
-  Do("tap Bench2");
-  Do("seat of ada is Bench2");
-  driver.Advance(1);
-  const Vector3 landing = MyPet()->GetPetController()->GetStartMountPosition();
-  BenStandsAt(landing);
-  // Straight away from the seat, so that the jump lands by Ben, as a jump off for a walk lands where the way leaves.
-  const Vector3 there = landing + (landing - MyPet()->GetPosition()).WithY(0).Normalized() * 3;
-  MyPet()->GetPetController()->Move(there);
-  EXPECT_LT(FlatDistance(WhereAdaEnds(), there), 0.75f);
-}
+INSTANTIATE_TEST_SUITE_P(Seats, StandingClearOffASeat,
+                         testing::Values(OffASeat{"GetsOff", 0, 1.5f}, OffASeat{"LeavesForAWalk", 3, 0.75f}),
+                         [](const testing::TestParamInfo<OffASeat>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace pelluna
