@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "client/session/SessionContext.h"
@@ -50,8 +52,17 @@ class Downloads : public testing::Test {
     Files::WriteBytes(server.PathOf(id), BundleFormat::Pack({{"delivered/Chair.yaml", chair}}));
     return Named(id);
   }
+  /// Runs frames until `done` holds, each once every download begun before it has had its answer, as in a journey:
+  /// the frames run on a simulated clock, which a loopback answer that takes long under load would otherwise leave
+  /// far behind, past the limit.
+  static bool RunAnswered(const std::function<bool()>& done) {
+    return RunUntil([&] {
+      HttpRequest::FinishTransfers(std::chrono::seconds(20));
+      return done();
+    });
+  }
   static bool Loads(const PromiseBase& load) {
-    EXPECT_TRUE(RunUntil([&] { return !load.IsPending(); }));
+    EXPECT_TRUE(RunAnswered([&] { return !load.IsPending(); }));
     return load.IsResolved();
   }
 
@@ -166,7 +177,7 @@ TEST_F(Downloads, TheBundleDiagnosticCopiesOnlyDeliveredBundles) {
   ServeChair("Chair-1f2e.bundle");
   ServeChair("Chair-3a4b.bundle");
   const Weak<WWWFileLoad> loader = make("Chair-1f2e.bundle", "Chair-3a4b.bundle");
-  ASSERT_TRUE(RunUntil([&] { return loader->IsLoaded(); }));
+  ASSERT_TRUE(RunAnswered([&] { return loader->IsLoaded(); }));
   loader->GetSecoundObj();
   EXPECT_EQ(copies(), 20);
 
