@@ -216,14 +216,15 @@ TEST_F(HudLayout, TheMenuKeepsItsButtonsInPlaceAsItsPiecesHide) {
   driver.Finish();
 }
 
-// An invitation slides down from above the top edge and rests just under it, left of the middle and so clear of the
-// buttons at the top right, with its own buttons in reach, on every screen: where the HUD's slot puts it, although its
-// canvas stands alone to lie over the windows that may be open. Areas are from the lower left corner of the screen.
-TEST_F(HudLayout, APopInRestsUnderTheTopEdgeLeftOfTheMiddle) {
+// An invitation slides down from above the top edge and rests under the money and the hearts, right of the middle and
+// so clear of them, of the buttons at the top right and of the places to go, with its own buttons in reach, on every
+// screen: where the HUD's slot puts it, although its canvas stands alone to lie over the windows that may be open.
+// Areas are from the lower left corner of the screen.
+TEST_F(HudLayout, APopInRestsUnderTheCountersRightOfTheMiddle) {
   const std::tuple<std::string_view, Rect, Rect> screens[] = {
-      {"1280 720", Rect(320, 525, 480, 190), Rect(344, 542, 136, 64)},
-      {"1024 768", Rect(256, 612, 384, 152), Rect(275.2f, 625.6f, 108.8f, 51.2f)},
-      {"1920 1080", Rect(480, 787.5f, 720, 285), Rect(516, 813, 204, 96)},
+      {"1280 720", Rect(672, 364, 480, 190), Rect(696, 381, 136, 64)},
+      {"1024 768", Rect(537.6f, 483.2f, 384, 152), Rect(556.8f, 496.8f, 108.8f, 51.2f)},
+      {"1920 1080", Rect(1008, 546, 720, 285), Rect(1044, 571.5f, 204, 96)},
   };
   const auto near = [](const Rect& a, const Rect& b) {
     return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1 &&
