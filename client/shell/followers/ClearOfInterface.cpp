@@ -75,17 +75,66 @@ std::optional<Rect> OnScreen(const Camera& camera, const Label& label, const ToH
   return OnScreen(camera, *label.Object(), label.InkArea(), home);
 }
 
+/// The still words that an interface panel lies over in part, which are switched off while it does: cut at its edge,
+/// as a shop's name that pokes out above the top of its card, they would read as a scrap of something broken.
+std::vector<Weak<Canvas>>& CoveredStill() {
+  static std::vector<Weak<Canvas>> all;
+  return all;
+}
+const bool kResetsCovered = World::AddReset([] { CoveredStill().clear(); });
+
+/// Whether a panel of the interface, larger than `words`, lies over a good part of them and leaves the rest in
+/// view, as a shop's card or a chat dock may. One that hides a corner of a letter or two leaves them to be read, and so
+/// do the buttons of the HUD, which words slip between.
+bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
+  constexpr float kTouch = 1;
+  constexpr float kLeastCut = 0.2f;
+  const Rect seen = words.Intersection(screen);
+  if (seen.width <= kTouch || seen.height <= kTouch) return false;
+  float covered = 0;
+  for (const Rect& area : interface) {
+    const Rect both = area.Intersection(seen);
+    if (both.width <= kTouch || both.height <= kTouch || area.width * area.height < seen.width * seen.height) continue;
+    // Wholly under one panel, as under a dialog's dimmed backdrop, nothing of them shows to be cut.
+    if (both.width >= seen.width - kTouch && both.height >= seen.height - kTouch) return false;
+    covered += both.width * both.height;
+  }
+  return covered >= kLeastCut * seen.width * seen.height;
+}
+
 /// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag
-/// over a shop: every label that slides keeps off them, since what stands nearer the camera hides it.
-void TakeStillWords(const Camera& camera, const Rect& screen) {
+/// over a shop: every label that slides keeps off them, since what stands nearer the camera hides it. Words that the
+/// interface cuts are switched off until it no longer does, and take no room meanwhile.
+void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface) {
   const auto take = [&](const std::optional<Rect>& area) {
     if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
   };
+  std::vector<Weak<Canvas>>& covered = CoveredStill();
+  // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays switched off
+  // until it is looked at again.
+  std::erase_if(covered, [](const Weak<Canvas>& canvas) { return !canvas; });
+  std::vector<Weak<Canvas>> canvases = covered;
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
-    if (!canvas || canvas->Mode() != CanvasMode::World) continue;
+    if (canvas && std::ranges::find(covered, canvas) == covered.end()) canvases.push_back(canvas);
+  }
+  for (const Weak<Canvas>& canvas : canvases) {
+    if (!canvas || canvas->Mode() != CanvasMode::World || !canvas->Object()->IsActive()) continue;
     if (canvas->Object()->FindInParents<ClearOfInterface>()) continue;
     const Weak<Label> label = canvas->Object()->GetComponent<Label>();
-    if (label && label->IsActiveAndEnabled() && !label->Text().IsEmpty()) take(OnScreen(camera, *label, {}));
+    const std::optional<Rect> words =
+        label && label->IsActiveAndEnabled() && !label->Text().IsEmpty() ? OnScreen(camera, *label, {}) : std::nullopt;
+    const bool wasCut = std::ranges::find(covered, canvas) != covered.end();
+    const bool cut = words && CutByInterface(*words, screen, interface);
+    if (cut != wasCut) {
+      canvas->SetEnabled(!cut);
+      if (cut) {
+        covered.push_back(canvas);
+      } else {
+        std::erase(covered, canvas);
+      }
+    }
+    if (cut) continue;
+    take(words);
     // A picture of its own, such as an icon, not a panel that words stand on.
     for (const Weak<Image>& image : canvas->Object()->FindAllInChildren<Image>()) {
       if (!image || !image->IsActiveAndEnabled() || image->IsClear() || image->Icon().IsEmpty()) continue;
@@ -196,14 +245,19 @@ void ClearOfInterface::PlaceAll() {
   const Weak<Camera> camera = Camera::Main();
   if (!camera) return;
   const Rect screen = camera->PixelRect();
-  TakeStillWords(*camera, screen);
   std::vector<Weak<ClearOfInterface>> order;
   for (const Weak<ClearOfInterface>& each : Placing()) {
     if (each && each->IsActiveAndEnabled()) order.push_back(each);
   }
-  // The interface's areas cost a walk of every canvas, which a screen with no label to place, as a game's, is spared.
-  if (order.empty()) return;
+  // The interface's areas cost a walk of every canvas, which a screen with no words in the world, as a game's, is
+  // spared.
+  const bool stillWords = !CoveredStill().empty() || std::ranges::any_of(Canvas::AllEnabled(), [](const auto& canvas) {
+    return canvas && canvas->Mode() == CanvasMode::World;
+  });
+  if (order.empty() && !stillWords) return;
   const std::vector<Rect> interface = InterfaceAreas();
+  TakeStillWords(*camera, screen, interface);
+  if (order.empty()) return;
   const std::vector<Rect> still(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
   const auto take = [&](const std::vector<Plan>& plans) {
     ClearPlace::Begin();
