@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -42,9 +43,15 @@ class PlayerInstancesController : public NodeController {
     PlxOID owner;
     Vector3 position;
   };
+  /// Where a pet that stands at `from` can go for a step towards `to`: `to`, the walkable spot nearest to it, or none.
+  using StepTo = std::function<std::optional<Vector3>(Vector3 from, Vector3 to)>;
   /// Where the pet of `self` that stands at `here` walks to so as to stand clear of `others`: none when it stands
-  /// clear already, or when no spot near enough is. Of those on one spot, the lowest owner id steps the other way.
-  static std::optional<Vector3> StepAsideFrom(PlxOID self, Vector3 here, const std::vector<StandingPet>& others);
+  /// clear already, or when no spot near enough is that `walkable` gives. Of those on one spot, each owner's id gives
+  /// the side that its pet tries first, so that those put down there together part.
+  static std::optional<Vector3> StepAsideFrom(PlxOID self, Vector3 here, const std::vector<StandingPet>& others,
+                                              const StepTo& walkable);
+  /// On the navigation mesh, by a way not much longer than the step.
+  static std::optional<Vector3> WalkableStep(Vector3 from, Vector3 to);
 
   /// Stores where the active pet stands, if the player is at home. Otherwise yields none.
   static Promise<Ref<PlxPlayerAvatar>> SaveCurrentAvatarPosition(bool save);
