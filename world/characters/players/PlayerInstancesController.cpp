@@ -45,6 +45,9 @@ constexpr float kLongestStep = 2;
 /// Nearer than this, the end of a way is the spot it was asked for.
 constexpr float kOnTheSpot = 0.05f;
 
+/// Steps aside that each end inside another pet again, before the pet stays where it is.
+constexpr int kMostStepsAsideInARow = 3;
+
 float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 bool IsSignedIn(PlxOID playerId) { return BaseController::GetSession()->Player()->oid == playerId; }
@@ -209,7 +212,16 @@ void PlayerInstancesController::StepOffOthers(const Weak<IPetBehaviour>& placed)
     if (pet && pet->HasAvatar()) others.push_back({owner, pet->GetPosition()});
   }
   const PlxOID self = BaseController::GetSession()->Player()->oid;
-  if (const auto spot = StepAsideFrom(self, own->GetPosition(), others, WalkableStep)) walker->Move(*spot);
+  const Vector3 here = own->GetPosition();
+  const auto spot = StepAsideFrom(self, here, others, WalkableStep);
+  if (!spot) return;
+  // Two that were put down together and stepped to one spot step again when they get there, but not for ever.
+  const auto& last = instance->lastStepAside;
+  const bool onFromAStep = last && FlatDistance(here, *last) < kPetWidth / 2;
+  instance->stepsAsideInARow = onFromAStep ? instance->stepsAsideInARow + 1 : 1;
+  if (instance->stepsAsideInARow > kMostStepsAsideInARow) return;
+  instance->lastStepAside = spot;
+  walker->Move(*spot);
 }
 
 std::optional<Vector3> PlayerInstancesController::WalkableStep(Vector3 from, Vector3 to) {

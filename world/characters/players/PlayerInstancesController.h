@@ -35,8 +35,9 @@ class PlayerInstancesController : public NodeController {
   static Weak<PlayerAvatarController> GetOtherPlayerCurrentAvatar(PlxOID playerId);
 
   /// Walks the player's current pet a pet's width aside when `placed`, its behaviour, has been put inside another
-  /// player's pet: where it lands, where it is put at once, or where it gets off a seat. The place is drawn without
-  /// regard to who stands there, so the others could not tap it; those who stood there first stay put.
+  /// player's pet: where it lands, where it is put at once, where it gets off a seat, or where a walk ends. The place
+  /// is chosen without regard to who stands there, so the others could not tap it; those who stood there first stay
+  /// put.
   static void StepOffOthers(const Weak<IPetBehaviour>& placed);
   /// Another player's pet, by its owner.
   struct StandingPet {
@@ -96,6 +97,10 @@ class PlayerInstancesController : public NodeController {
   };
   /// By pet: each is sent once, so those that came before the pet stood are what it has still to do.
   std::map<PlxOID, EarlyMoves> earlyMoves;
+  /// Where the player's pet last stepped aside to, and how many steps it has taken in a row, each from where the one
+  /// before ended, inside another pet again.
+  std::optional<Vector3> lastStepAside;
+  int stepsAsideInARow = 0;
 };
 
 }  // namespace pelluna

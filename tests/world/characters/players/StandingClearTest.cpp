@@ -202,6 +202,21 @@ TEST_F(StandingClear, APetThatGetsOffASeatOntoAnotherWalksAside) {
   EXPECT_LT(FlatDistance(aside, landing), 1.5f) << At(aside);
 }
 
+TEST_F(StandingClear, AWalkThatEndsPartlyInsideAnotherGoesOnAsideAndOneThatEndsClearStays) {
+  const Vector3 ben(30, 0, 18);
+  BenStandsAt(ben);
+  const Vector3 partly = ben + Vector3(0.5f, 0, 0.3f);
+  MyPet()->GetPetController()->Move(partly);
+  const Vector3 aside = WhereAdaEnds();
+  EXPECT_GE(FlatDistance(aside, ben), 1) << At(aside);
+  EXPECT_LT(FlatDistance(aside, partly), 1.5f) << At(aside);
+  EXPECT_LT(FlatDistance(PetOf("ben")->GetPosition(), ben), 0.1f) << "who was there first stays";
+
+  const Vector3 clear = ben + Vector3(0, 0, 1.1f);
+  MyPet()->GetPetController()->Move(clear);
+  EXPECT_LT(FlatDistance(WhereAdaEnds(), clear), 0.1f);
+}
+
 // East of the fountain the ground ends at its rim, and Ada, whose id is the lower, would step to the left, into it.
 TEST_F(StandingClear, APetByTheFountainStepsWhereItCanWalk) {
   const Vector3 fountain(32, 0, 21);
