@@ -179,7 +179,8 @@ Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
   const bool arrived = IsMoving() && navAgent && navAgent->IsEnabled() && navAgent->RemainingDistance() <= 0;
   if (!disableAI && IsMoving()) Idle();
   ShowSpeed(0);
-  if (!arrived) co_return;
+  // One that walked up to a seat sits down there, whoever sits beside it.
+  if (!arrived || CurrentTarget()) co_return;
   // The walk may have ended inside another player's pet. This monitor is done, so a step aside needs one of its own.
   movementRoutine = nullptr;
   PlayerInstancesController::StepOffOthers(this);
