@@ -176,8 +176,14 @@ Routine PetController::MonitorMovement(Weak<NavAgent> navAgent) {
     }
     ShowSpeed(navAgent->IsOnLink() ? navAgent->speed : navAgent->Velocity().Magnitude());
   }
+  const bool arrived = IsMoving() && navAgent && navAgent->IsEnabled() && navAgent->RemainingDistance() <= 0;
   if (!disableAI && IsMoving()) Idle();
   ShowSpeed(0);
+  // One that walked up to a seat sits down there, whoever sits beside it.
+  if (!arrived || CurrentTarget()) co_return;
+  // The walk may have ended inside another player's pet. This monitor is done, so a step aside needs one of its own.
+  movementRoutine = nullptr;
+  PlayerInstancesController::StepOffOthers(this);
 }
 
 Routine PetController::HandleLinks() {

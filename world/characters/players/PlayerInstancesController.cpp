@@ -6,6 +6,7 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/pets/IPetBehaviour.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Time.h"
 #include "protocol/messages/world/pushes/PlxAddPlayerNotify.h"
 #include "protocol/messages/world/pushes/PlxChatNotify.h"
@@ -37,6 +38,15 @@ constexpr float kPetWidth = 1;
 
 /// How far a newcomer steps aside: a pet's width, with room for where the walk ends.
 constexpr float kStepAside = 1.25f * kPetWidth;
+
+/// A step aside that has to go round something is still one, until its way is this many times as long as it is.
+constexpr float kLongestStep = 2;
+
+/// Nearer than this, the end of a way is the spot it was asked for.
+constexpr float kOnTheSpot = 0.05f;
+
+/// Steps aside that each end inside another pet again, before the pet stays where it is.
+constexpr int kMostStepsAsideInARow = 3;
 
 float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
@@ -202,28 +212,56 @@ void PlayerInstancesController::StepOffOthers(const Weak<IPetBehaviour>& placed)
     if (pet && pet->HasAvatar()) others.push_back({owner, pet->GetPosition()});
   }
   const PlxOID self = BaseController::GetSession()->Player()->oid;
-  if (const auto spot = StepAsideFrom(self, own->GetPosition(), others)) walker->Move(*spot);
+  const Vector3 here = own->GetPosition();
+  const auto spot = StepAsideFrom(self, here, others, WalkableStep);
+  if (!spot) return;
+  // Two that were put down together and stepped to one spot step again when they get there, but not for ever.
+  const auto& last = instance->lastStepAside;
+  const bool onFromAStep = last && FlatDistance(here, *last) < kPetWidth / 2;
+  instance->stepsAsideInARow = onFromAStep ? instance->stepsAsideInARow + 1 : 1;
+  if (instance->stepsAsideInARow > kMostStepsAsideInARow) return;
+  instance->lastStepAside = spot;
+  walker->Move(*spot);
+}
+
+std::optional<Vector3> PlayerInstancesController::WalkableStep(Vector3 from, Vector3 to) {
+  const float reach = FlatDistance(from, to);
+  const auto spot = Navigation::NearestPoint(to, reach);
+  if (!spot) return std::nullopt;
+  // Across water or a wall the nearest ground may lie close by, but the way to it is no step.
+  const NavPath path = Navigation::FindPath(from, *spot);
+  if (!path.IsComplete() || FlatDistance(path.corners.back(), *spot) > kOnTheSpot) return std::nullopt;
+  if (path.Length() > kLongestStep * reach) return std::nullopt;
+  return spot;
 }
 
 std::optional<Vector3> PlayerInstancesController::StepAsideFrom(PlxOID self, Vector3 here,
-                                                                const std::vector<StandingPet>& others) {
+                                                                const std::vector<StandingPet>& others,
+                                                                const StepTo& walkable) {
+  const auto inside = [](Vector3 a, Vector3 b) { return FlatDistance(a, b) < kPetWidth; };
   const auto clear = [&](Vector3 spot) {
-    return std::ranges::all_of(
-        others, [&](const StandingPet& other) { return FlatDistance(spot, other.position) >= kPetWidth; });
+    return std::ranges::none_of(others, [&](const StandingPet& other) { return inside(spot, other.position); });
   };
   if (clear(here)) return std::nullopt;
-  // Two put down at once on one spot each take the other for the one that was there first, and both step. So the
-  // lower owner id tries the other side first, and the two part instead of standing inside each other again.
-  const bool lowest = std::ranges::all_of(others, [&](const StandingPet& other) {
-    return FlatDistance(here, other.position) >= kPetWidth || self < other.owner;
-  });
-  const float side = lowest ? -1.0f : 1.0f;
+  // Those put down on one spot at the same moment each take the others for those that were there first, and all of
+  // them step. So each tries first a side of its own, by its owner's id among them: the lowest the left, the next the
+  // right, the next back, and so on, and they part instead of standing inside each other again.
+  const auto rank = static_cast<size_t>(std::ranges::count_if(
+      others, [&](const StandingPet& other) { return inside(here, other.position) && other.owner < self; }));
+  const float side = rank == 0 ? -1.0f : 1.0f;
   // Sideways first, as the camera looks along z, so that both pets stay in view.
   const Vector3 asides[] = {{side, 0, 0}, {-side, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+  std::vector<Vector3> steps;
   for (const float reach : {kStepAside, 2 * kStepAside}) {
-    for (const Vector3 aside : asides) {
-      if (clear(here + aside * reach)) return here + aside * reach;
-    }
+    for (const Vector3 aside : asides) steps.push_back(aside * reach);
+  }
+  if (rank >= 2) {
+    const auto ownSide = steps.begin() + static_cast<std::ptrdiff_t>(rank % steps.size());
+    std::rotate(steps.begin(), ownSide, ownSide + 1);
+  }
+  for (const Vector3 step : steps) {
+    const auto spot = walkable(here, here + step);
+    if (spot && clear(*spot)) return spot;
   }
   return std::nullopt;
 }

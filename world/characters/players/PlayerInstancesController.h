@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,17 +35,24 @@ class PlayerInstancesController : public NodeController {
   static Weak<PlayerAvatarController> GetOtherPlayerCurrentAvatar(PlxOID playerId);
 
   /// Walks the player's current pet a pet's width aside when `placed`, its behaviour, has been put inside another
-  /// player's pet: where it lands, where it is put at once, or where it gets off a seat. The place is drawn without
-  /// regard to who stands there, so the others could not tap it; those who stood there first stay put.
+  /// player's pet: where it lands, where it is put at once, where it gets off a seat, or where a walk ends. The place
+  /// is chosen without regard to who stands there, so the others could not tap it; those who stood there first stay
+  /// put.
   static void StepOffOthers(const Weak<IPetBehaviour>& placed);
   /// Another player's pet, by its owner.
   struct StandingPet {
     PlxOID owner;
     Vector3 position;
   };
+  /// Where a pet that stands at `from` can go for a step towards `to`: `to`, the walkable spot nearest to it, or none.
+  using StepTo = std::function<std::optional<Vector3>(Vector3 from, Vector3 to)>;
   /// Where the pet of `self` that stands at `here` walks to so as to stand clear of `others`: none when it stands
-  /// clear already, or when no spot near enough is. Of those on one spot, the lowest owner id steps the other way.
-  static std::optional<Vector3> StepAsideFrom(PlxOID self, Vector3 here, const std::vector<StandingPet>& others);
+  /// clear already, or when no spot near enough is that `walkable` gives. Of those on one spot, each owner's id gives
+  /// the side that its pet tries first, so that those put down there together part.
+  static std::optional<Vector3> StepAsideFrom(PlxOID self, Vector3 here, const std::vector<StandingPet>& others,
+                                              const StepTo& walkable);
+  /// On the navigation mesh, by a way not much longer than the step.
+  static std::optional<Vector3> WalkableStep(Vector3 from, Vector3 to);
 
   /// Stores where the active pet stands, if the player is at home. Otherwise yields none.
   static Promise<Ref<PlxPlayerAvatar>> SaveCurrentAvatarPosition(bool save);
@@ -89,6 +97,10 @@ class PlayerInstancesController : public NodeController {
   };
   /// By pet: each is sent once, so those that came before the pet stood are what it has still to do.
   std::map<PlxOID, EarlyMoves> earlyMoves;
+  /// Where the player's pet last stepped aside to, and how many steps it has taken in a row, each from where the one
+  /// before ended, inside another pet again.
+  std::optional<Vector3> lastStepAside;
+  int stepsAsideInARow = 0;
 };
 
 }  // namespace pelluna
