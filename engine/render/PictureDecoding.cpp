@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -71,6 +72,13 @@ class Worker {
     return job.done;
   }
 
+  void Await(const Job& job) {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return job.done; });
+  }
+
+  std::atomic<bool> awaitEach = false;
+
   std::optional<Picture> Take(std::span<const uint8_t> file) {
     const std::lock_guard lock(mutex);
     const auto found = std::ranges::find_if(kept, [&](const std::shared_ptr<Job>& job) {
@@ -99,6 +107,7 @@ class Worker {
       job->done = true;
       job->pending.reset();
       lock.unlock();
+      finished.notify_all();
       Arrivals::Note();
       lock.lock();
     }
@@ -106,6 +115,7 @@ class Worker {
 
   std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable finished;
   std::deque<std::shared_ptr<Job>> queue;
   std::list<std::shared_ptr<Job>> kept;
 };
@@ -120,6 +130,7 @@ Worker& TheWorker() {
 PictureDecoding::PictureDecoding(Bytes file) : job(std::make_shared<Job>(std::move(file))) {
   if (IsPictureFile(job->file)) {
     TheWorker().Add(job);
+    if (TheWorker().awaitEach) TheWorker().Await(*job);
   } else {
     job->done = true;
     job->pending.reset();
@@ -129,6 +140,8 @@ PictureDecoding::PictureDecoding(Bytes file) : job(std::make_shared<Job>(std::mo
 PictureDecoding::~PictureDecoding() { TheWorker().Drop(job); }
 
 bool PictureDecoding::IsDone() const { return TheWorker().IsDone(*job); }
+
+void PictureDecoding::SetAwaitEach(bool value) { TheWorker().awaitEach = value; }
 
 std::optional<Picture> PictureDecoding::TakeDecoded(std::span<const uint8_t> file) { return TheWorker().Take(file); }
 

@@ -22,6 +22,10 @@ class PictureDecoding : public Counted {
 
   bool IsDone() const;
 
+  /// Makes each new decoding return only once it is done, still off the calling thread: for a driver whose frames must
+  /// find each picture where it found it when the main thread decoded it.
+  static void SetAwaitEach(bool value);
+
   /// The picture decoded from these bytes by a decoding that is done, which it gives up; none when there is none, or
   /// when that decoding failed.
   static std::optional<Picture> TakeDecoded(std::span<const uint8_t> file);

@@ -96,7 +96,7 @@ Routine DownloadAgent::DecodePicture() {
   }
   if (!file) co_return;
   decoding = New<PictureDecoding>(*file);
-  co_await Until([this] { return decoding->IsDone(); });
+  if (!decoding->IsDone()) co_await Until([this] { return decoding->IsDone(); });
 }
 
 void DownloadAgent::Deliver() {

@@ -36,6 +36,12 @@ TEST(PictureDecodings, DecodeAheadAndGiveTheResultOnceToTheSameBytes) {
   EXPECT_EQ(taken->At(39, 29), (Color32{10, 20, 30, 255}));
   EXPECT_FALSE(PictureDecoding::TakeDecoded(png)) << "given up once";
   EXPECT_EQ(Picture::Decode(png).At(0, 0), (Color32{10, 20, 30, 255})) << "decoded anew";
+
+  PictureDecoding::SetAwaitEach(true);
+  const auto awaited = New<PictureDecoding>(other);
+  PictureDecoding::SetAwaitEach(false);
+  EXPECT_TRUE(awaited->IsDone()) << "done as it returns, for a driver";
+  EXPECT_TRUE(PictureDecoding::TakeDecoded(other));
 }
 
 TEST(PictureDecodings, ThoseThatFailOrAreDroppedLeaveTheDecodingToTheCaller) {
