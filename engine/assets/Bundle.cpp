@@ -45,16 +45,19 @@ Ref<Bundle> Bundle::Open(ByteView bytes) {
 }
 
 Ref<Asset> Bundle::Load(std::string_view name, std::type_index type) {
+  File* file = FindAsset(name, type);
+  return file ? AssetLoader(*this).LoadFile(*file, *AssetKind::Of(type)) : nullptr;
+}
+
+Bundle::File* Bundle::FindAsset(std::string_view name, std::type_index type) {
   const AssetKind* kind = AssetKind::Of(type);
   std::string folded = ContentPath::Fold(name);
   auto suits = [&](const File& file) { return HasName(file, folded) && kind->Reads(file.Path()); };
   if (!kind) return nullptr;
 
-  if (File* main = Find(mainPath); main && suits(*main)) {
-    return AssetLoader(*this).LoadFile(*main, *kind);
-  }
+  if (File* main = Find(mainPath); main && suits(*main)) return main;
   for (File* file : Files()) {
-    if (suits(*file)) return AssetLoader(*this).LoadFile(*file, *kind);
+    if (suits(*file)) return file;
   }
   return nullptr;
 }

@@ -56,6 +56,8 @@ class Bundle : public Asset {
     return Load(name, typeid(T)).template As<T>();
   }
   Ref<Asset> Load(std::string_view name, std::type_index type);
+  /// The file that Load reads for that name and class; null when there is none.
+  File* FindAsset(std::string_view name, std::type_index type);
 
   /// The asset that the bundle was made for; none when it is of another class.
   template <class T>

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "core/diagnostics/Error.h"
+#include "engine/render/PictureDecoding.h"
 
 namespace pelluna {
 namespace {
@@ -123,9 +124,10 @@ Picture::Picture(int width, int height, Color32 fill) : width(width), height(hei
 
 Picture Picture::Decode(std::span<const uint8_t> file) {
   if (std::optional<Picture> kept = TheDecoded().Find(file)) return std::move(*kept);
-  Picture picture = DecodeAnew(file);
-  TheDecoded().Add(file, picture);
-  return picture;
+  std::optional<Picture> picture = PictureDecoding::TakeDecoded(file);
+  if (!picture) picture = DecodeAnew(file);
+  TheDecoded().Add(file, *picture);
+  return std::move(*picture);
 }
 
 void Picture::KeepDecoded(size_t bytes) { TheDecoded().SetBudget(bytes); }

@@ -18,7 +18,7 @@ class Picture {
   /// Throws ArgumentError for a side below 0 or above kMaxSide.
   Picture(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-  /// Reads PNG or JPEG. Throws FormatError.
+  /// Reads PNG or JPEG. Throws FormatError. A `PictureDecoding` of the same bytes that is done saves the work.
   static Picture Decode(std::span<const uint8_t> file);
 
   struct DecodeCounts {
@@ -49,6 +49,8 @@ class Picture {
   void BleedEdges();
 
  private:
+  friend class PictureDecoding;
+
   size_t IndexOf(int x, int y) const;
   static Picture DecodeAnew(std::span<const uint8_t> file);
 

@@ -19,6 +19,7 @@
 #include "engine/platform/Profile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/modelling/ModelCache.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -58,6 +59,8 @@ Driver::Driver(Options given) : options(std::move(given)) {
   // Each journey of a program loads the same places again.
   modelling::ModelCache::SetBudget(kModelCacheBudget);
   Picture::KeepDecoded(kDecodedPicturesBudget);
+  // A picture is shown in the frame in which it came, however quick the machine.
+  PictureDecoding::SetAwaitEach(true);
   if (options.show) window = std::make_unique<Window>(Window::Options{"Pelluna: " + options.name});
   Profile::UseFolder(privateFolder.PathOf("profile"));
   trace = std::make_unique<CallTrace>(

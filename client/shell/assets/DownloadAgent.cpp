@@ -44,6 +44,7 @@ Routine DownloadAgent::LoadAssetFromWeb() {
     ReportTiming("LoadAssetCacheOrDownload");
     ReportProgress(1);
     if (!www) throw Rejected(errorMessage.Str());
+    co_await DecodePicture();
     Deliver();
   } catch (const Error& error) {
     if (www) Log::Error("{}: {}", request.asset->cdnId, error.what());
@@ -83,6 +84,19 @@ String DownloadAgent::Receive() {
   if (bundle || request.type.kind == Kind::None)
     DownloadManager::Cache()->AddToCache(request.asset->cdnId, www->Body());
   return "";
+}
+
+Routine DownloadAgent::DecodePicture() {
+  const Bytes* file = nullptr;
+  if (request.type.kind == Kind::Texture) {
+    file = &www->Body();
+  } else if (request.type.kind == Kind::TextureBundle) {
+    Bundle::File* inside = bundle->FindAsset(request.asset->resName.View(), typeid(Texture));
+    file = inside ? &inside->Contents() : nullptr;
+  }
+  if (!file) co_return;
+  decoding = New<PictureDecoding>(*file);
+  if (!decoding->IsDone()) co_await Until([this] { return decoding->IsDone(); });
 }
 
 void DownloadAgent::Deliver() {

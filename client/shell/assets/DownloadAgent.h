@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/assets/DownloadManager.h"
+#include "engine/render/PictureDecoding.h"
 
 namespace pelluna {
 
@@ -20,6 +21,8 @@ class DownloadAgent final : public Component {
   Routine Fetch();
   /// The error of the attempt that has just ended; empty when it brought what was wanted.
   String Receive();
+  /// Lets a picture be decoded off the main thread before it is delivered, so that the frames go on meanwhile.
+  Routine DecodePicture();
   void Deliver();
   Ref<Counted> GetAssetFromWWW() const;
   void ReportProgress(float fraction) const;
@@ -29,6 +32,7 @@ class DownloadAgent final : public Component {
   DownloadManager::DownloadStruct request;
   Ref<HttpRequest> www;
   Ref<Bundle> bundle;
+  Ref<PictureDecoding> decoding;
   float startTime = 0;
   String errorMessage;
 };

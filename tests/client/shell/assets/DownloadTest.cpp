@@ -12,6 +12,7 @@
 #include "client/shell/assets/LxpTimeReleaseCache.h"
 #include "client/shell/assets/RequestQueue.h"
 #include "client/shell/assets/StandaloneCache.h"
+#include "client/shell/assets/TextureBundle.h"
 #include "client/shell/assets/WebPlayerCache.h"
 #include "client/shell/utilities/WWWFileLoad.h"
 #include "core/system/Files.h"
@@ -20,6 +21,8 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Profile.h"
+#include "engine/render/PictureDecoding.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "protocol/components/BaseController.h"
@@ -84,6 +87,28 @@ TEST_F(Downloads, ATemplateIsSharedAndCountedAndThenComesFromTheDisk) {
 
   Files::Delete(server.PathOf("chair"));
   EXPECT_TRUE(Loads(DownloadManager::LoadAsset<Template>(chair)));
+}
+
+// Pictures are decoded while the frames go on; what is delivered is as the bundle or the file holds it.
+TEST_F(Downloads, PicturesComeWholeFromABundleAndFromAFile) {
+  Spawn<DownloadManager>();
+  const Bytes png = Picture(30, 20, {200, 100, 50, 255}).EncodePng();
+  Files::WriteBytes(server.PathOf("picture"), BundleFormat::Pack({{"delivered/Chair.png", png}}));
+  Files::WriteBytes(server.PathOf("file"), Picture(7, 5, {1, 2, 3, 255}).EncodePng());
+  const auto fromBundle = DownloadManager::LoadAsset<TextureBundle>(Named("picture"));
+  const auto fromFile = DownloadManager::LoadAsset<Texture>(Named("file"));
+  ASSERT_TRUE(Loads(fromBundle) && Loads(fromFile));
+
+  const Ref<Texture> texture = fromBundle.Value()->GetTexture();
+  EXPECT_EQ(texture->Name(), "Chair");
+  EXPECT_EQ(texture->ReadPixels().At(29, 19), (Color32{200, 100, 50, 255}));
+  EXPECT_EQ(fromFile.Value()->Width(), 7);
+  EXPECT_EQ(fromFile.Value()->ReadPixels().At(0, 4), (Color32{1, 2, 3, 255}));
+  EXPECT_FALSE(PictureDecoding::TakeDecoded(png)) << "the delivery took what was decoded for it";
+
+  // A damaged picture fails its request as before.
+  Files::WriteBytes(server.PathOf("damaged"), Bytes(png.begin(), png.begin() + 40));
+  EXPECT_FALSE(Loads(DownloadManager::LoadAsset<Texture>(Named("damaged"))));
 }
 
 TEST_F(Downloads, ADamagedCopyIsFetchedAgain) {
