@@ -163,6 +163,8 @@ TEST_F(NpcQuests, TheActionButtonOfAQuestUnderWayOnlyEndsTheVisit) {
   Answer(view, &OkCancelUIScript::OnAction);
   EXPECT_TRUE(quest->IsStarted());
   EXPECT_EQ(Coins(server, "ada"), 120);
+  // The bubble goes with the visit.
+  EXPECT_FALSE(view->Object()->FindInChildren<NPCSpeechBubble>(Inactive::Include));
 }
 
 TEST_F(NpcQuests, AFailedQuestClosesAndItsElementGoes) {

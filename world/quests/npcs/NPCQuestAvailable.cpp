@@ -86,10 +86,13 @@ void NPCQuestAvailable::ShowBubble() {
   if (!buttons) return;
   buttons->OnOKCallback({this, [this] { Accept(); }});
   buttons->OnCancelCallback({this, &NPCQuestAvailable::EndInteraction});
-  buttons->OnActionCallback({this, [this] {
+  // Handing in keeps the bubble until the close has answered; while the quest is under way the button only ends the
+  // visit, and the bubble goes with it rather than hang over the character's head.
+  buttons->OnActionCallback({this, [this, buttons] {
                                if (controller && controller->IsCompleted()) {
                                  HandIn();
                                } else {
+                                 if (buttons) buttons->Unload();
                                  EndInteraction();
                                }
                              }});
