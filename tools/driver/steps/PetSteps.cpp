@@ -5,6 +5,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/shell/dragging/IDropTarget.h"
+#include "core/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/ui/graphics/Label.h"
@@ -29,9 +30,15 @@ constexpr float kNear = 0.5f;
 
 using Avatar = Weak<PlayerAvatarController>;
 
-bool Wears(const Avatar& pet, PlxOID item) {
+/// Whether a slot of the pet holds that item: by its id where this client owns the sandbox, else by the name of its
+/// template, since another client cannot look the id up.
+bool Wears(const Avatar& pet, PlxOID item, const std::string& name) {
   const List<Weak<SlotController>> slots = pet->avatar->FindAllInChildren<SlotController>();
-  return slots.Any([&](const auto& slot) { return slot->ActivePlayerItem && slot->ActivePlayerItem->itemID == item; });
+  return slots.Any([&](const auto& slot) {
+    const auto& worn = slot->ActivePlayerItem;
+    if (!worn) return false;
+    return item ? worn->itemID == item : worn->item && Text::EqualsIgnoreCase(worn->item->name.Str(), name);
+  });
 }
 
 /// The bubble that shows over the pet's head, if any.
@@ -104,8 +111,9 @@ const JourneyStep kPetOf(
         });
       } else if (words.Accept("wears")) {
         const bool wanted = !words.Accept("no");
-        const PlxOID item = SandboxRun::Of(driver).IdOf("items", words.Text());
-        driver.WaitUntil([&] { return find() && Wears(find(), item) == wanted; }, "the pet's clothes");
+        const std::string name = words.Text();
+        const PlxOID item = driver.IsGuest() ? PlxOID() : SandboxRun::Of(driver).IdOf("items", name);
+        driver.WaitUntil([&] { return find() && Wears(find(), item, name) == wanted; }, "the pet's clothes");
       } else if (words.Accept("says")) {
         const std::string wanted = words.Accept("an emoji")  ? "an emoji"
                                    : words.Accept("nothing") ? "nothing"
