@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
@@ -19,8 +20,9 @@ PELLUNA_COMPONENT(ClearOfInterface);
 
 namespace {
 
-/// How quickly a label follows a new place, in seconds: quick enough that it seems to move with the view, slow enough
-/// that a jump from one side of a button to the other reads as a slide.
+/// How quickly a label slides to a new place, in seconds: quick enough that it seems to move with the view, slow enough
+/// that a jump from one side of a button to the other reads as a slide. Where its place only moves with the view, as
+/// along the edge of a button that its bearer walks behind, it keeps to it from frame to frame.
 constexpr float kEase = 0.12f;
 
 /// What a label keeps between what its words draw and what another's do, outlines included, in screen pixels: a little
@@ -120,6 +122,8 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
   for (const Weak<Canvas>& canvas : canvases) {
     if (!canvas || canvas->Mode() != CanvasMode::World || !canvas->Object()->IsActive()) continue;
     if (canvas->Object()->FindInParents<ClearOfInterface>()) continue;
+    // Seen from behind, it draws nothing, as the far side of a name that reads from both sides.
+    if (!canvas->SeesFront(camera)) continue;
     const Weak<Label> label = canvas->Object()->GetComponent<Label>();
     const std::optional<Rect> words =
         label && label->IsActiveAndEnabled() && !label->Text().IsEmpty() ? OnScreen(camera, *label, {}) : std::nullopt;
@@ -148,6 +152,12 @@ const bool kPlaces =
     World::AddSystem(Phase::LateUpdate, "labels clear of the interface", &ClearOfInterface::PlaceAll, -5);
 
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
+
+/// Whether any of `areas`, grown by `by`, overlaps `place` by more than the rounding of edges that only meet.
+bool Covers(const std::vector<Rect>& areas, const Rect& place, float by) {
+  const Rect there = Grown(place, -0.5f);
+  return std::ranges::any_of(areas, [&](const Rect& area) { return Grown(area, by).Overlaps(there); });
+}
 
 /// The way along one axis that takes [low, high] inside [from, to], or none when it is wider than that.
 float IntoRange(float low, float high, float from, float to) {
@@ -237,6 +247,7 @@ void ClearOfInterface::OnDisable() {
   if (!placed) return;
   GoHome();
   slid = {};
+  lag = {};
   eased = false;
 }
 
@@ -258,6 +269,11 @@ void ClearOfInterface::PlaceAll() {
   const std::vector<Rect> interface = InterfaceAreas();
   TakeStillWords(*camera, screen, interface);
   if (order.empty()) return;
+  // Where each shows from where it stands is the same in both rounds below.
+  for (const Weak<ClearOfInterface>& each : order) each->Measure(*camera);
+  // A sign of pictures alone, as the bag over a shop, slides only a little and hides where it cannot: the words go
+  // round it, in both rounds, as round the pictures that stand still.
+  std::ranges::stable_partition(order, [](const Weak<ClearOfInterface>& each) { return !each->HasWords(); });
   const std::vector<Rect> still(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
   const auto take = [&](const std::vector<Plan>& plans) {
     ClearPlace::Begin();
@@ -270,7 +286,7 @@ void ClearOfInterface::PlaceAll() {
     std::vector<Plan> plans;
     take(plans);
     for (const Weak<ClearOfInterface>& each : labels) {
-      plans.push_back(each->Planned(*camera, screen, interface));
+      plans.push_back(each->Planned(screen, interface));
       if (plans.back().shown) ClearPlace::Take(*plans.back().shown);
     }
     return plans;
@@ -286,6 +302,7 @@ void ClearOfInterface::PlaceAll() {
     std::vector<Weak<ClearOfInterface>> first, then;
     for (size_t each = 0; each < order.size(); ++each) (plans[each].clear ? then : first).push_back(order[each]);
     first.insert(first.end(), then.begin(), then.end());
+    std::ranges::stable_partition(first, [](const Weak<ClearOfInterface>& each) { return !each->HasWords(); });
     std::vector<Plan> again = plan(first);
     if (boxed(again) < left) {
       order = std::move(first);
@@ -306,18 +323,12 @@ void ClearOfInterface::Show(bool shown) {
     hidden = nullptr;
     return;
   }
-  if (hidden || !label) return;
+  if (hidden) return;
   // Only a canvas that it switched off itself is switched on again.
-  const Weak<Canvas> canvas = label->Object()->FindInParents<Canvas>();
+  const Weak<Canvas> canvas = OwnCanvas();
   if (!canvas || !canvas->IsEnabled()) return;
   canvas->SetEnabled(false);
   hidden = canvas;
-}
-
-std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 at) {
-  if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
-  if (!label || label->Text().IsEmpty()) return std::nullopt;
-  return OnScreen(camera, *label, {Object()->Position(), at, 1 / nearer});
 }
 
 float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const {
@@ -345,39 +356,87 @@ float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown,
   return std::clamp(nearest - kInFront, camera.nearClip + kInFront, depth);
 }
 
-ClearOfInterface::Plan ClearOfInterface::Planned(const Camera& camera, const Rect& screen,
-                                                 const std::vector<Rect>& interface) {
+bool ClearOfInterface::HasWords() const { return label && !label->Text().IsEmpty(); }
+
+Weak<Canvas> ClearOfInterface::OwnCanvas() const {
+  return label ? label->Object()->FindInParents<Canvas>() : Object()->FindInChildren<Canvas>();
+}
+
+std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 at) {
+  if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
+  // Seen from behind, its canvas draws nothing.
+  const Weak<Canvas> canvas = OwnCanvas();
+  if (!canvas || !canvas->SeesFront(camera)) return std::nullopt;
+  const ToHome toHome{Object()->Position(), at, 1 / nearer};
+  if (label && !label->Text().IsEmpty()) return OnScreen(camera, *label, toHome);
+  // A sign of pictures alone, as the bag over a shop, by what those show.
+  std::optional<Rect> shown;
+  const auto add = [&](const Graphic& picture) {
+    const Weak<UiRect> rect = picture.Object()->GetComponent<UiRect>();
+    if (!rect || !picture.IsActiveAndEnabled() || picture.IsClear()) return;
+    if (const std::optional<Rect> area = OnScreen(camera, *picture.Object(), rect->Area(), toHome))
+      shown = shown ? shown->Union(*area) : *area;
+  };
+  for (const Weak<Image>& image : Object()->FindAllInChildren<Image>()) {
+    if (image && !image->Icon().IsEmpty()) add(*image);
+  }
+  for (const Weak<RawPicture>& picture : Object()->FindAllInChildren<RawPicture>()) {
+    if (picture) add(*picture);
+  }
+  return shown;
+}
+
+void ClearOfInterface::Measure(const Camera& camera) {
   // Worked out from where it stands at home, without moving it there and back, which would mark it and all of its
   // words as changed in every frame.
   const Weak<SceneObject> parent = Object()->Parent();
+  homeAt = parent ? parent->TransformPoint(home) : home;
+  seen = LaidOutOnScreen(camera, homeAt);
+}
+
+ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::vector<Rect>& interface) {
   Plan plan;
-  plan.home = parent ? parent->TransformPoint(home) : home;
-  const std::optional<Rect> words = LaidOutOnScreen(camera, plan.home);
+  plan.home = homeAt;
   plan.target = Vector2();
-  if (words) {
+  if (seen) {
+    plan.at = seen->Min();
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
-    const Rect within = Grown(*words, most + gap);
-    std::vector<Rect> areas;
+    const Rect within = Grown(*seen, most + gap);
+    std::vector<Rect> hud;
     for (const Rect& area : interface) {
-      if (area.Overlaps(within)) areas.push_back(area);
+      if (area.Overlaps(within)) hud.push_back(area);
     }
+    std::vector<Rect> areas = hud;
     for (const Rect& other : ClearPlace::Taken()) {
       if (other.Overlaps(within)) areas.push_back(Grown(other, kApart - gap));
     }
-    plan.target = Slide(*words, screen, areas, Vector2(most, most), gap);
+    plan.target = Slide(*seen, screen, areas, Vector2(most, most), gap);
     if (plan.target) {
-      // Edges that only meet are clear.
-      const Rect there = Grown(Rect(words->Min() + *plan.target, words->Size()), -0.5f);
-      plan.clear = std::ranges::none_of(areas, [&](const Rect& area) { return Grown(area, gap).Overlaps(there); });
+      const Rect there(seen->Min() + *plan.target, seen->Size());
+      plan.clear = !Covers(areas, there, gap);
+      // With no way out from under the interface, it hides rather than show cut off under a button or a panel; so
+      // does a sign of pictures alone that words leave no room.
+      if (!plan.clear && (Covers(hud, there, 0) || !HasWords())) plan.target.reset();
     }
   }
   if (!plan.target) return plan;
-  // It takes its first place at once, and eases to each later one.
-  plan.slid = eased ? slid + (*plan.target - slid) * (1 - std::exp(-Time::UnscaledDelta() / kEase)) : *plan.target;
-  if ((*plan.target - plan.slid).SqrMagnitude() < 0.25f) plan.slid = *plan.target;
-  if (words) {
-    const Rect shown(words->Min() + plan.slid, words->Size());
+  if (!eased) {
+    // It takes its first place at once.
+    plan.slid = *plan.target;
+  } else {
+    // As far as its place moves with its bearer on the screen, as along the edge of a button that the view passes,
+    // it keeps to it; only what jumps further, as to the other side of a button, eases in.
+    const Vector2 step = *plan.target - target;
+    const float moved = seen ? (plan.at - at).Magnitude() + 1 : 1;
+    const float length = step.Magnitude();
+    const Vector2 kept = length <= moved ? step : step * (moved / length);
+    plan.lag = (lag + step - kept) * std::exp(-Time::UnscaledDelta() / kEase);
+    if (plan.lag.SqrMagnitude() < 0.25f) plan.lag = {};
+    plan.slid = *plan.target - plan.lag;
+  }
+  if (seen) {
+    const Rect shown(seen->Min() + plan.slid, seen->Size());
     if (shown.Overlaps(screen)) plan.shown = shown;
   }
   return plan;
@@ -388,23 +447,27 @@ void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {
   if (!plan.target) {
     // Out of sight, it takes its next place at once.
     slid = {};
+    lag = {};
     eased = false;
     GoHome();
     return;
   }
   slid = plan.slid;
+  lag = plan.lag;
+  target = *plan.target;
+  at = plan.at;
   eased = true;
   if (slid.SqrMagnitude() < 0.01f) return GoHome();
   // Slid down over its bearer, as a name pushed under a panel above it is, it would stand behind the bearer's head:
   // it comes in front of what it shows over, and grows smaller as it comes, so that it shows as large as at home.
-  const Vector3 at = camera.WorldToScreenPoint(plan.home);
-  const float depth = plan.shown ? InFrontOfBearer(camera, *plan.shown, at.z) : at.z;
-  const float scale = camera.orthographic || at.z <= 0 ? 1 : depth / at.z;
+  const Vector3 homeOnScreen = camera.WorldToScreenPoint(plan.home);
+  const float depth = plan.shown ? InFrontOfBearer(camera, *plan.shown, homeOnScreen.z) : homeOnScreen.z;
+  const float scale = camera.orthographic || homeOnScreen.z <= 0 ? 1 : depth / homeOnScreen.z;
   if (scale != nearer) {
     nearer = scale;
     Object()->SetLocalScale(homeScale * scale);
   }
-  Object()->SetPosition(camera.ScreenToWorldPoint({at.x + slid.x, at.y + slid.y, depth}));
+  Object()->SetPosition(camera.ScreenToWorldPoint({homeOnScreen.x + slid.x, homeOnScreen.y + slid.y, depth}));
 }
 
 void ClearOfInterface::GoHome() {

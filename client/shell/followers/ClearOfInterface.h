@@ -19,8 +19,12 @@ class Label;
 /// on the screen, clear of the buttons and panels that lie over the world and of the other words in it, rather than run
 /// off an edge, under the HUD or over another name. Words that stand still, as those on a house's front, keep their
 /// place, and so does each label before those that came after it; a later one makes way, unless one before closes its
-/// only way out: those left with no clear place then go first, where that leaves fewer so. Where it cannot within its
-/// reach, it keeps only to the screen. All of them are placed together once a frame, after the cameras have moved.
+/// only way out: those left with no clear place then go first, where that leaves fewer so. Where it cannot come out
+/// from under the interface within its reach, it hides rather than show cut off under it. One of pictures alone, as the
+/// bag over a shop, is measured by what they show; it goes before the words, which make way for it as for a still
+/// picture, and hides wherever it is not clear. Words seen from behind draw nothing and take no room. All of them are
+/// placed together once a frame, after the cameras have moved; it slides in a short ease when its place jumps, and
+/// keeps to a place that only moves with the view.
 class ClearOfInterface : public Component {
  public:
   static void Describe(Type<ClearOfInterface>& type);
@@ -55,26 +59,38 @@ class ClearOfInterface : public Component {
   struct Plan {
     /// Where it stands at home, in the world.
     Vector3 home;
+    /// The corner of its words on the screen at home.
+    Vector2 at;
     /// The way to its place on the screen; nothing while it is hidden.
     std::optional<Vector2> target;
-    /// The way it has come towards there by the end of the frame, and where its words then show on the screen.
+    /// The way it has come towards there by the end of the frame, what is left of that way to ease in, and where its
+    /// words then show on the screen.
     Vector2 slid;
+    Vector2 lag;
     std::optional<Rect> shown;
     /// Whether that place is clear of the interface and of the words placed before it.
     bool clear = true;
   };
-  /// Its plan, kept clear of the interface and of what `ClearPlace` holds as taken.
-  Plan Planned(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface);
+  /// Where it stands at home in this frame, and where its words show on the screen from there: once a frame, for
+  /// every round of placing.
+  void Measure(const Camera& camera);
+  /// Its plan from what `Measure` found, kept clear of the interface and of what `ClearPlace` holds as taken.
+  Plan Planned(const Rect& screen, const std::vector<Rect>& interface);
   /// Shows or hides it and moves it as planned.
   void Follow(const Camera& camera, const Plan& plan);
-  /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera:
-  /// as they would at home, where it stands at `at` in the world, at its own size.
+  /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera
+  /// and seen from the side where they read: as they would at home, where it stands at `at` in the world, at its own
+  /// size. Without words, what its pictures show.
   std::optional<Rect> LaidOutOnScreen(const Camera& camera, Vector3 at);
   /// How far in front of the camera its words are to stand where they show at `shown`, seen from `depth` at home: in
   /// front of each part of its bearer that draws behind them there, so that the bearer's head does not hide them.
   float InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const;
   /// Back where its bearer carries it, at its own size.
   void GoHome();
+  /// Whether it shows words, rather than pictures alone.
+  bool HasWords() const;
+  /// The canvas that its words stand on.
+  Weak<Canvas> OwnCanvas() const;
 
   Weak<Label> label;
   /// The canvas that it switched off while its words are hidden.
@@ -84,7 +100,15 @@ class ClearOfInterface : public Component {
   Vector3 homeScale = Vector3::One();
   /// Its size now against its own, smaller while it stands nearer the camera than at home.
   float nearer = 1;
+  /// What `Measure` found in this frame.
+  Vector3 homeAt;
+  std::optional<Rect> seen;
+  /// Where it was last placed: the way it had come, what was left to ease in, the way to its place then, and the
+  /// corner of its words at home.
   Vector2 slid;
+  Vector2 lag;
+  Vector2 target;
+  Vector2 at;
   bool placed = false;
   bool eased = false;
 };

@@ -8,6 +8,7 @@
 #include "client/shell/hud/GUIStackElement.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(ClearOfInterfaceTest, ALabelByTheEdgeSlidesOutFromUnderTheButtonsThereAnd
 }
 
 // A name that the HUD does not cover stays where its bearer carries it, frame after frame: under a piece that the HUD
-// has put away, behind the camera, and between two buttons that it cannot clear, where it settles and does not swing.
+// has put away, behind the camera, and between two buttons that it cannot clear, where it hides and does not swing.
 TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCannotGetClear) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   const auto column =
@@ -110,7 +111,7 @@ TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCan
   bearer->SetPosition({-3, 0, -10});
   EXPECT_EQ(still("behind the camera"), Vector3(-3, 0, -10));
 
-  // A column on each side, too close for the name to pass between: it keeps to the screen alone.
+  // A column on each side, too close for the name to pass between.
   Add("{rect: {at: Right, size: [600, 720], margin: 0}, Panel: {}, Button: {}}");
   column->GetComponent<UiRect>()->SetWidth(600);
   bearer->SetPosition({0, 0, 10});
@@ -129,6 +130,88 @@ Rect ShownOnScreen(const Weak<SceneObject>& label) {
 
 bool Apart(const Rect& a, const Rect& b, float by) {
   return a.XMax() + by <= b.x || b.XMax() + by <= a.x || a.YMax() + by <= b.y || b.YMax() + by <= a.y;
+}
+
+/// Where a picture is drawn on the screen.
+Rect PictureOnScreen(const Weak<SceneObject>& picture) {
+  const Weak<Camera> camera = Camera::Main();
+  const Rect area = picture->GetComponent<UiRect>()->Area();
+  const Vector3 low = camera->WorldToScreenPoint(picture->TransformPoint({area.x, area.y, 0}));
+  const Vector3 high = camera->WorldToScreenPoint(picture->TransformPoint({area.XMax(), area.YMax(), 0}));
+  return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()), Vector2::Max(low.XY(), high.XY()));
+}
+
+// A name under a panel whose nearest clear place lies beyond its reach, as a board's words under the challenges' tile,
+// hides rather than show cut off under its edge, and comes back, clear of it, once the panel leaves it a way out.
+TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItHasOne) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto column = Add("{rect: {at: Left, size: [640, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  RunSeconds(1);
+  EXPECT_FALSE(name->GetComponent<Canvas>()->IsEnabled());
+
+  column->GetComponent<UiRect>()->SetWidth(400);
+  RunSeconds(1);
+  EXPECT_TRUE(name->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_GE(ShownOnScreen(name).x, 400 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// As the view pans, a name that it carries in under a column keeps to the column's edge in every frame, rather than
+// trail the view under it; where its place jumps, as when a panel comes over it, it still slides there in a short ease.
+TEST_F(ClearOfInterfaceTest, ANameKeepsToAPlaceThatMovesWithTheViewAndEasesWhereItJumps) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}");
+  Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-1, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const float edge = 400 + name->GetComponent<ClearOfInterface>()->gap;
+  RunSeconds(1);
+  ASSERT_GE(ShownOnScreen(name).x, edge) << "it starts clear of the column";
+  for (int frame = 0; frame < 30; ++frame) {
+    camera->SetPosition(camera->Position() + Vector3(0.1f, 0, 0));
+    RunFrames(1);
+    EXPECT_GE(ShownOnScreen(name).x, edge - 1) << "frame " << frame;
+  }
+  EXPECT_NEAR(ShownOnScreen(name).x, edge, 1) << "it was carried in under the column";
+
+  // Back where it began, a panel comes over it from below, and it steps up out from under it.
+  camera->SetPosition({});
+  RunSeconds(1);
+  Add("{rect: {at: BottomRight, size: [880, 380], margin: 0}, Panel: {}, Button: {}}");
+  RunFrames(2);
+  EXPECT_LT(ShownOnScreen(name).y, 380) << "on its way";
+  RunSeconds(1);
+  EXPECT_GE(ShownOnScreen(name).y, 380 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.
+TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, rect: {size: 160}, position: [-3, 0, 10], ClearOfInterface: {}, "
+      "/Bag: {rect: {size: 150}, Image: {icon: \"\U0001F6CD\"}}}");
+  const auto bag = sign->FindChild("Bag");
+  RunSeconds(1);
+  EXPECT_GE(PictureOnScreen(bag).x, 400 + sign->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// Words seen from behind draw nothing: a name keeps its place over them, as over the far side of a sign that reads
+// from both sides, and makes way once they are turned to the camera.
+TEST_F(ClearOfInterfaceTest, WordsSeenFromBehindTakeNoRoom) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto sign =
+      content.Instantiate("{from: Kit/WorldLabel, text: Postcards, position: [0, 0.6, 10], rotation: [0, 180, 0]}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({0, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles, position: [0, 0.6, 0]}", bearer);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), Vector3(0, 0.6f, 10));
+  sign->SetRotation(Quaternion::Identity());
+  RunSeconds(1);
+  EXPECT_TRUE(Apart(ShownOnScreen(sign), ShownOnScreen(name), 8));
 }
 
 // Words that stand still keep their place, and of the names over three bearers who crowd round them, each makes way

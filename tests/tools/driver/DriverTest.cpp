@@ -405,6 +405,25 @@ TEST_F(DriverTest, AThingIsWithinAnotherOnlyWhenNoneOfItReachesOut) {
   EXPECT_THAT(Run({"within Panel of One"}), HasSubstr("Panel reaches"));
 }
 
+// Words lie within their board by all that they draw: an outline that reaches past the board's edge takes them off it,
+// though the box of their letters fits.
+TEST_F(DriverTest, WordsAreDrawnWithinABoardOnlyWithTheirOutline) {
+  content.Add("scenes/Boards.yaml", R"yaml(
+    /Canvas:
+      Canvas:
+      /Board:
+        rect: {size: [300, 100], offset: [0, 150]}
+        Image:
+        /Word: {rect: {size: [300, 100]}, Label: {text: Sale, size: 36}, UiOutline: {width: 4}}
+      /Narrow:
+        rect: {size: [300, 100], offset: [0, -150]}
+        Image:
+        /Word: {rect: {size: [300, 100]}, Label: {text: Sold, size: 36}, UiOutline: {width: 40}}
+  )yaml");
+  EXPECT_EQ(Run({"open Boards", R"(drawn within "Sale" of Board)"}), "");
+  EXPECT_THAT(Run({R"(drawn within "Sold" of Narrow)"}), HasSubstr(R"("Sold" reaches)"));
+}
+
 // A panel that pops in is laid out at its full size from the first frame, but is drawn at four fifths of it at first:
 // it, and the text that it holds, take on the screen only what is drawn, until it has grown.
 TEST_F(DriverTest, AThingTakesTheSizeThatItIsDrawnAt) {

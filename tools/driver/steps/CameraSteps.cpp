@@ -855,11 +855,13 @@ const JourneyStep kLines("lines", "TARGET at most COUNT", [](Driver& driver, Ste
 });
 
 /// Where a sighting is drawn on the screen: a control or a text as large as it is drawn at the moment, such as smaller
-/// while its panel pops in, though it is laid out and takes taps at its full size from the first frame.
-std::optional<Rect> DrawnArea(const Target& target, const Target::Sighting& seen) {
+/// while its panel pops in, though it is laid out and takes taps at its full size from the first frame. A text is
+/// measured by the box of its letters, or with `inked` by all that it draws, outline and shadow too, as `apart` does.
+std::optional<Rect> DrawnArea(const Target& target, const Target::Sighting& seen, bool inked = false) {
   if (!seen.object || !seen.object->GetComponent<UiRect>()) return seen.area;
   const Weak<Label> label = target.IsText() ? seen.object->GetComponent<Label>() : nullptr;
-  return Ui::DrawnArea(seen.object, label ? std::optional(label->TextArea()) : std::nullopt);
+  if (!label) return Ui::DrawnArea(seen.object);
+  return Ui::DrawnArea(seen.object, inked ? label->InkArea() : label->TextArea());
 }
 
 /// Checks that a thing takes at least so many pixels each way on the screen as it is drawn, so that a picture is not
@@ -916,14 +918,15 @@ const JourneyStep kReads("reads", "TARGET", [](Driver& driver, StepWords& words)
 });
 
 /// Checks that one thing lies wholly inside another as both are drawn at the moment, as what a panel that pops in
-/// must hide from its first frame, while it is still smaller than it is laid out.
+/// must hide from its first frame, while it is still smaller than it is laid out. Words take what they draw, their
+/// outline and shadow too, as for `apart`: a sign's words whose outline reaches past its board do not lie on it.
 const JourneyStep kDrawnWithin("drawn within", "TARGET of TARGET", [](Driver& driver, StepWords& words) {
   driver.HoldOutForHudAtRest();
   const Target inner = Target::Read(words);
   words.Expect("of");
   const Target outer = Target::Read(words);
   WaitOutBoth(driver, inner, outer, [&](const Target::Sighting& first, const Target::Sighting& second) -> std::string {
-    const std::optional<Rect> a = DrawnArea(inner, first), b = DrawnArea(outer, second);
+    const std::optional<Rect> a = DrawnArea(inner, first, true), b = DrawnArea(outer, second, true);
     if (!a) return inner.ToString() + " does not show";
     if (!b) return outer.ToString() + " does not show";
     return OutOf(*a, *b, inner, outer);
