@@ -286,7 +286,7 @@ void ClearOfInterface::PlaceAll() {
     std::vector<Plan> plans;
     take(plans);
     for (const Weak<ClearOfInterface>& each : labels) {
-      plans.push_back(each->Planned(screen, interface));
+      plans.push_back(each->Planned(screen, interface, still.size()));
       if (plans.back().shown) ClearPlace::Take(*plans.back().shown);
     }
     return plans;
@@ -303,12 +303,18 @@ void ClearOfInterface::PlaceAll() {
     for (size_t each = 0; each < order.size(); ++each) (plans[each].clear ? then : first).push_back(order[each]);
     first.insert(first.end(), then.begin(), then.end());
     std::ranges::stable_partition(first, [](const Weak<ClearOfInterface>& each) { return !each->HasWords(); });
-    std::vector<Plan> again = plan(first);
-    if (boxed(again) < left) {
-      order = std::move(first);
-      plans = std::move(again);
-    } else {
-      take(plans);
+    // Placed again, they would come out just as they did when those left so are hidden and had no other label in
+    // their way, as the bag over a shop that the HUD covers: they take no room, and nothing that the others take
+    // can give them any.
+    const bool same = std::ranges::all_of(plans, [](const Plan& each) { return each.clear || each.alone; });
+    if (first != order && !same) {
+      std::vector<Plan> again = plan(first);
+      if (boxed(again) < left) {
+        order = std::move(first);
+        plans = std::move(again);
+      } else {
+        take(plans);
+      }
     }
   }
   // A label that a hook of another destroys or switches off meanwhile is passed over.
@@ -394,7 +400,7 @@ void ClearOfInterface::Measure(const Camera& camera) {
   seen = LaidOutOnScreen(camera, homeAt);
 }
 
-ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::vector<Rect>& interface) {
+ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::vector<Rect>& interface, size_t still) {
   Plan plan;
   plan.home = homeAt;
   plan.target = Vector2();
@@ -408,8 +414,12 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       if (area.Overlaps(within)) hud.push_back(area);
     }
     std::vector<Rect> areas = hud;
-    for (const Rect& other : ClearPlace::Taken()) {
-      if (other.Overlaps(within)) areas.push_back(Grown(other, kApart - gap));
+    bool others = false;
+    const std::span<const Rect> taken = ClearPlace::Taken();
+    for (size_t each = 0; each < taken.size(); ++each) {
+      if (!taken[each].Overlaps(within)) continue;
+      areas.push_back(Grown(taken[each], kApart - gap));
+      others = others || each >= still;
     }
     plan.target = Slide(*seen, screen, areas, Vector2(most, most), gap);
     if (plan.target) {
@@ -419,6 +429,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       // does a sign of pictures alone that words leave no room.
       if (!plan.clear && (Covers(hud, there, 0) || !HasWords())) plan.target.reset();
     }
+    plan.alone = !plan.target && !others;
   }
   if (!plan.target) return plan;
   if (!eased) {

@@ -70,12 +70,16 @@ class ClearOfInterface : public Component {
     std::optional<Rect> shown;
     /// Whether that place is clear of the interface and of the words placed before it.
     bool clear = true;
+    /// Whether it is hidden with no other label's words within its reach, which placing it before them would not
+    /// change.
+    bool alone = false;
   };
   /// Where it stands at home in this frame, and where its words show on the screen from there: once a frame, for
   /// every round of placing.
   void Measure(const Camera& camera);
-  /// Its plan from what `Measure` found, kept clear of the interface and of what `ClearPlace` holds as taken.
-  Plan Planned(const Rect& screen, const std::vector<Rect>& interface);
+  /// Its plan from what `Measure` found, kept clear of the interface and of what `ClearPlace` holds as taken, of which
+  /// the first `still` stand still.
+  Plan Planned(const Rect& screen, const std::vector<Rect>& interface, size_t still);
   /// Shows or hides it and moves it as planned.
   void Follow(const Camera& camera, const Plan& plan);
   /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera
