@@ -51,6 +51,20 @@ std::vector<Rect> InterfaceAreas() {
   return areas;
 }
 
+/// The areas that a label can slide off. One that takes the whole screen, as the backdrop of a window that keeps the
+/// taps around it, leaves it nowhere to go, and it would stay where it stands, over the HUD's counters that a clear
+/// backdrop leaves in view: it keeps off the panels over and under the backdrop instead.
+std::vector<Rect> ShortOfTheScreen(const std::vector<Rect>& areas, const Rect& screen) {
+  constexpr float kEdge = 1;
+  std::vector<Rect> shorter;
+  for (const Rect& area : areas) {
+    const bool all = area.x <= screen.x + kEdge && area.y <= screen.y + kEdge && area.XMax() >= screen.XMax() - kEdge &&
+                     area.YMax() >= screen.YMax() - kEdge;
+    if (!all) shorter.push_back(area);
+  }
+  return shorter;
+}
+
 /// Takes a point of the world where a label now draws to where it would draw at home: about `to` in place of `from`,
 /// at `size` times the size that it has now. The default leaves it where it is.
 struct ToHome {
@@ -266,9 +280,10 @@ void ClearOfInterface::PlaceAll() {
     return canvas && canvas->Mode() == CanvasMode::World;
   });
   if (order.empty() && !stillWords) return;
-  const std::vector<Rect> interface = InterfaceAreas();
-  TakeStillWords(*camera, screen, interface);
+  const std::vector<Rect> areas = InterfaceAreas();
+  TakeStillWords(*camera, screen, areas);
   if (order.empty()) return;
+  const std::vector<Rect> interface = ShortOfTheScreen(areas, screen);
   // Where each shows from where it stands is the same in both rounds below.
   for (const Weak<ClearOfInterface>& each : order) each->Measure(*camera);
   // A sign of pictures alone, as the bag over a shop, slides only a little and hides where it cannot: the words go

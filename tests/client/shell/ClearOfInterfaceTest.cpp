@@ -214,6 +214,18 @@ TEST_F(ClearOfInterfaceTest, WordsSeenFromBehindTakeNoRoom) {
   EXPECT_TRUE(Apart(ShownOnScreen(sign), ShownOnScreen(name), 8));
 }
 
+// A window whose clear backdrop takes every tap around it leaves the HUD in view: a sign still slides out from under
+// the HUD's buttons, rather than stay over them for want of a place clear of the backdrop.
+TEST_F(ClearOfInterfaceTest, ALabelKeepsOffTheButtonsUnderAWindowsClearBackdrop) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  Add("{rect: {at: Left, size: [120, 720], margin: 0}, Panel: {}, Button: {}}");
+  content.Instantiate("{from: Kit/Screen, order: 120, /Dim: {rect: {margin: 0}, Image: {color: night 0%}}}");
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: To the town, textSize: 72, rect: {size: [700, 100]}, position: [-7, 0, 10], "
+      "ClearOfInterface: {}}");
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(sign).x, 120 + sign->GetComponent<ClearOfInterface>()->gap, 0.5f);
+}
 // Words that stand still keep their place, and of the names over three bearers who crowd round them, each makes way
 // for the words there before it, and then stays where it is, frame after frame.
 TEST_F(ClearOfInterfaceTest, NamesMakeWayForTheWordsBeforeThemAndThenStandStill) {

@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
@@ -734,6 +735,23 @@ TEST_F(GeneralStore, TheBarShowsItsCategoriesAgainWhenItShowsAgain) {
   panel->GetObject(IdOf(ObjectTypes::STORE_THEME, 1))->FindInChildren<Button>()->Click();
   Settle();
   EXPECT_EQ(Buttons(), "Home Lamps Chairs Food");
+}
+
+TEST_F(GeneralStore, AnotherOfferIsReadFromTheTopOfItsWords) {
+  const auto description = dialog->FindDescendant("Description")->GetComponent<Label>();
+  const auto words = description->FindInParents<ScrollView>();
+  ASSERT_TRUE(words);
+  std::string longer;
+  for (int line = 0; line < 30; ++line) longer += "A lamp that glows softly all night long, in any room of the home. ";
+  description->SetText(longer);
+  Settle();
+  words->SetVerticalPosition(0);
+  ASSERT_LT(words->VerticalPosition(), 0.01f);
+  // The next offer's words, as long, arrive before the view is laid out again.
+  grid->SetCurrentStoreItem(offers[2][1]);
+  description->SetText(longer + "It has a star on top.");
+  Settle();
+  EXPECT_GT(words->VerticalPosition(), 0.99f);
 }
 
 }  // namespace

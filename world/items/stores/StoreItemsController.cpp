@@ -262,6 +262,8 @@ void StoreItemsController::SetCurrentStoreItem(const Ref<PlxStoreItem>& item) {
   if (const auto tile = CurrentTile()) tile->SetSelected();
   // The chosen offer shows in its grid: one that the spotlight or a guide chose may lie below the rows in view.
   if (IsActiveAndEnabled()) StartRoutine(RevealCurrentTile());
+  // What another offer says is read from its first line, not from where the last one's was scrolled to.
+  ShowDetailsFromTheTop();
 
   if (item->item) {
     DisplayDetails(item->item);
@@ -301,6 +303,16 @@ Routine StoreItemsController::RevealCurrentTile() {
   co_await NextFrame();
   const Weak<SceneObject> tile = GetObject(currentStoreItemId);
   if (scroll && tile && scroll->PlayerMoves() == moves) scroll->Reveal(*UiRect::Of(tile));
+}
+
+void StoreItemsController::ShowDetailsFromTheTop() {
+  if (!ItemPanelDescription) return;
+  const Weak<ScrollView> words = ItemPanelDescription->FindInParents<ScrollView>(Inactive::Include);
+  if (!words || !words->Content()) return;
+  // Only a view that holds the words, not one that the whole card may stand in.
+  for (Weak<SceneObject> at = ItemPanelDescription->Object(); at && at != words->Object(); at = at->Parent()) {
+    if (at == words->Content()->Object()) return words->SetVerticalPosition(1);
+  }
 }
 
 void StoreItemsController::DisplayDetails(const Ref<PlxAssetContainer>& container) {

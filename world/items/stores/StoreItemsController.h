@@ -69,6 +69,8 @@ class StoreItemsController : public NodeController {
   void FlyToDock(int count);
   Routine HandOverPet(Ref<PlxPlayerAvatar> pet);
   Routine RevealCurrentTile();
+  /// Scrolls the view that the chosen offer's words stand in, when they stand in one, back to its top.
+  void ShowDetailsFromTheTop();
 
   bool disableStore = false;
   String storeItemControlPath = "UI/Controls/StoreItem";
