@@ -1,7 +1,11 @@
 #include "client/shell/assets/WebPlayerCache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
@@ -46,6 +50,70 @@ bool TryOnDisk(Work work) {
 
 }  // namespace
 
+/// Writes the copies one after another, each whole under a draft's name and then renamed, so that a crash leaves no
+/// torn copy. A copy stays in the queue while it is written.
+class WebPlayerCache::Writer {
+ public:
+  Writer() : thread([this] { Run(); }) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  /// Writes what is left first.
+  ~Writer() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  void Add(std::string path, Bytes bytes) {
+    {
+      const std::lock_guard lock(mutex);
+      queue.push_back({std::move(path), std::move(bytes)});
+    }
+    changed.notify_all();
+  }
+
+  bool IsWriting(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(queue, [&](const Copy& copy) { return copy.path == path; });
+  }
+
+  void Await() const {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return queue.empty(); });
+  }
+
+ private:
+  struct Copy {
+    std::string path;
+    Bytes bytes;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (queue.empty()) return;
+      // Those added meanwhile go to the back, which leaves this one where it is.
+      const Copy& copy = queue.front();
+      lock.unlock();
+      TryOnDisk([&] { Files::WriteBytes(copy.path, copy.bytes); });
+      lock.lock();
+      queue.pop_front();
+      changed.notify_all();
+    }
+  }
+
+  mutable std::mutex mutex;
+  mutable std::condition_variable changed;
+  std::deque<Copy> queue;
+  bool stopping = false;
+  std::thread thread;
+};
+
 WebPlayerCache::WebPlayerCache(bool useCaching, int64_t maximumSpace)
     : useCaching(useCaching), maximumSpace(maximumSpace) {
   TryOnDisk([] {
@@ -62,6 +130,7 @@ WebPlayerCache::WebPlayerCache(bool useCaching, int64_t maximumSpace)
     this->useCaching = false;
     return;
   }
+  writer = std::make_unique<Writer>();
   Log::Info("cache path = {}", folder);
   Log::Info("Cache max size = {}", maximumSpace);
   Log::Info("Cache expiration delay = {}", kExpiryDays * 24 * 3600);
@@ -69,14 +138,22 @@ WebPlayerCache::WebPlayerCache(bool useCaching, int64_t maximumSpace)
   Log::Info("Cache spaceOccupied = {}", spaceOccupied);
 }
 
+WebPlayerCache::~WebPlayerCache() = default;
+
 Ref<HttpRequest> WebPlayerCache::LoadFromCacheOrDownload(const String& fileName, AssetType type, int64_t, bool) {
   if (!type.IsBundled() || !IsVersionCached(fileName)) return Download(fileName);
-  MarkUsed(PathOf(fileName));
-  return HttpRequest::Get(HttpRequest::FileAddress(PathOf(fileName)));
+  const std::string path = PathOf(fileName);
+  if (writer->IsWriting(path)) AwaitWrites();
+  // Its writing may have failed.
+  if (!Files::Exists(path)) return Download(fileName);
+  MarkUsed(path);
+  return HttpRequest::Get(HttpRequest::FileAddress(path));
 }
 
 bool WebPlayerCache::IsVersionCached(const String& fileName) const {
-  return useCaching && Files::Exists(PathOf(fileName));
+  if (!useCaching) return false;
+  const std::string path = PathOf(fileName);
+  return writer->IsWriting(path) || Files::Exists(path);
 }
 
 void WebPlayerCache::AddToCache(const String& fileName, ByteView bytes) {
@@ -84,12 +161,13 @@ void WebPlayerCache::AddToCache(const String& fileName, ByteView bytes) {
   if (!useCaching || size > maximumSpace || IsVersionCached(fileName)) return;
   TryOnDisk([&] {
     if (spaceOccupied + size > maximumSpace) MakeRoom(size);
-    Files::WriteBytes(PathOf(fileName), bytes);
+    writer->Add(PathOf(fileName), Bytes(bytes.begin(), bytes.end()));
     spaceOccupied += size;
   });
 }
 
 void WebPlayerCache::RemoveFromCache(const String& fileName) {
+  if (useCaching && writer->IsWriting(PathOf(fileName))) AwaitWrites();
   const bool removed = IsVersionCached(fileName) && TryOnDisk([&] { Files::Delete(PathOf(fileName)); });
   Log::Info("Removing {} = {}", fileName, removed ? "True" : "False");
 }
@@ -101,10 +179,15 @@ void WebPlayerCache::Release() {
 
 void WebPlayerCache::ClearCache() {
   if (!useCaching) return;
+  AwaitWrites();
   TryOnDisk([this] {
     for (const std::string& path : Files::FilesIn(folder)) Files::Delete(path);
     spaceOccupied = 0;
   });
+}
+
+void WebPlayerCache::AwaitWrites() const {
+  if (writer) writer->Await();
 }
 
 std::string WebPlayerCache::PathOf(const String& fileName) const { return Files::Join(folder, CopyName(fileName)); }
@@ -116,6 +199,8 @@ void WebPlayerCache::MakeRoom(int64_t needed) {
     int64_t size;
     auto operator<=>(const Copy&) const = default;
   };
+  // Counts and orders the copies still being written as well.
+  AwaitWrites();
   const FileTime expired = FileTime::clock::now() - std::chrono::days(kExpiryDays);
   std::vector<Copy> copies;
   spaceOccupied = 0;

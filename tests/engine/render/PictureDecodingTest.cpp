@@ -64,6 +64,15 @@ TEST(PictureDecodings, ThoseThatFailOrAreDroppedLeaveTheDecodingToTheCaller) {
   dropped = nullptr;
   EXPECT_FALSE(PictureDecoding::TakeDecoded(png)) << "a result that nobody took goes with its decoding";
   EXPECT_EQ(PendingWork::Count(), pendingBefore);
+
+  // Dropped before its turn, as when a scene goes with its downloads: nothing is kept, and no clock waits for it.
+  const Bytes large = Picture(512, 512, {5, 6, 7, 255}).EncodePng();
+  for (int each = 0; each < 8; ++each) New<PictureDecoding>(large);
+  const auto after = New<PictureDecoding>(png);
+  ASSERT_TRUE(Finishes(*after)) << "decoded in the order asked, so the dropped ones are behind it";
+  EXPECT_EQ(PendingWork::Count(), pendingBefore);
+  EXPECT_FALSE(PictureDecoding::TakeDecoded(large));
+  EXPECT_TRUE(PictureDecoding::TakeDecoded(png));
 }
 
 }  // namespace

@@ -229,6 +229,37 @@ TEST_F(Downloads, AFullCacheDropsItsOldestCopy) {
   EXPECT_TRUE(cache->IsVersionCached("b") && cache->IsVersionCached("c"));
 }
 
+// Copies go to the disk off the frame that gives them, yet each counts as held at once: the next request reads it, and
+// a removal or a clearing is not undone by a writing that comes after it.
+TEST_F(Downloads, ACopyIsHeldFromTheMomentItIsGiven) {
+  Ref<WebPlayerCache> cache = New<WebPlayerCache>(true);
+  const std::string folder = Profile::DataFolder() + "/AppCache";
+  const auto copy = [](int number) { return Bytes(size_t{1} << 20, static_cast<uint8_t>(number)); };
+  for (int number = 0; number < 16; ++number) cache->AddToCache(fmt::format("copy{}", number), copy(number));
+  for (int number = 1; number < 16; number += 2) cache->RemoveFromCache(fmt::format("copy{}", number));
+  for (int number = 0; number < 16; ++number) {
+    const std::string id = fmt::format("copy{}", number);
+    EXPECT_EQ(cache->IsVersionCached(id), number % 2 == 0) << id;
+    if (number % 2 != 0) continue;
+    const Ref<HttpRequest> read = cache->LoadFromCacheOrDownload(id, AssetType::Of<Bundle>(), 0, false);
+    EXPECT_TRUE(read->Address().View().starts_with("file://")) << id;
+    EXPECT_EQ(Files::ReadBytes(Files::Join(folder, id)), copy(number)) << id;
+  }
+  cache->AwaitWrites();
+  for (int number = 1; number < 16; number += 2) EXPECT_FALSE(cache->IsVersionCached(fmt::format("copy{}", number)));
+  EXPECT_EQ(Files::FilesIn(folder).size(), 8u) << "no draft is left behind";
+
+  for (int number = 16; number < 24; ++number) cache->AddToCache(fmt::format("copy{}", number), copy(number));
+  cache->ClearCache();
+  cache->AwaitWrites();
+  EXPECT_TRUE(Files::FilesIn(folder).empty());
+
+  // A cache that goes finishes its writing first.
+  cache->AddToCache("last", copy(1));
+  cache = nullptr;
+  EXPECT_EQ(Files::ReadBytes(Files::Join(folder, "last")), copy(1));
+}
+
 // Another window on the profile writes each copy under a draft's name first, and a busy machine may keep it there for a
 // while: making room takes away neither it nor room for it. A draft that a killed window left expires as a copy does.
 TEST_F(Downloads, AFullCacheLeavesTheDraftOfAnotherWindowAlone) {
