@@ -5,6 +5,7 @@
 #include "sandbox/domains/places/Presence.h"
 #include "tests/world/characters/avatars/WorldTest.h"
 #include "world/characters/pets/PetController.h"
+#include "world/homes/clicks/SetTarget.h"
 
 namespace pelluna {
 namespace {
@@ -224,6 +225,25 @@ TEST_P(StandingClearOffASeat, APetThatGetsOffOntoAnotherWalksAsideOrGoesWhereItW
 INSTANTIATE_TEST_SUITE_P(Seats, StandingClearOffASeat,
                          testing::Values(OffASeat{"GetsOff", 0, 1.5f}, OffASeat{"LeavesForAWalk", 3, 0.75f}),
                          [](const testing::TestParamInfo<OffASeat>& info) { return std::string(info.param.what); });
+
+// The walk to a seat ends at its edge, here where Ben's pet stands, and the pet sits rather than step aside.
+TEST_F(StandingClear, APetThatWalksUpToASeatBesideAnotherSitsThere) {
+  Do("walk to 35 15");
+  Do("tap Bench2");
+  Do("seat of ada is Bench2");
+  const Vector3 edge = MyPet()->GetPetController()->GetStartMountPosition();
+  MyPet()->GetPetController()->Move(Vector3(35, 0, 15));
+  Do("seat of ada is none");
+  WhereAdaEnds();
+  BenStandsAt(edge);
+  // As a tap on it does, wherever the camera has gone.
+  ASSERT_TRUE(SceneObject::Find("Bench2")->GetComponent<SetTarget>()->OnSetTarget());
+  Do("seat of ada is Bench2");
+  const Vector3 from = MyPet()->GetPetController()->GetStartMountPosition();
+  EXPECT_LT(FlatDistance(from, edge), 0.5f) << "it jumped on from " << At(from) << ", not from the edge";
+  driver.Advance(3);
+  Do("seat of ada is Bench2");
+}
 
 TEST_F(StandingClear, AWalkThatEndsPartlyInsideAnotherGoesOnAsideAndOneThatEndsClearStays) {
   const Vector3 ben(30, 0, 18);
