@@ -235,9 +235,10 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
   if (slid.Intersection(screen) != slid && !screen.Contains(label.Center())) return std::nullopt;
   // Cut at an edge under the interface, as a gate's name that floats past the top of the screen under the counters
   // there, it would stay under them until it came whole into view. Until half of it shows, it stays hidden; from then
-  // on, it takes its whole reach to come out from under them.
+  // on, it takes its whole reach to come out from under them. That holds however much of it shows, as for a wide sign
+  // at the side of the screen under a column of buttons there, which shows enough to come in its whole reach.
   const auto under = [&](const Rect& area) { return Grown(area, gap).Overlaps(slid); };
-  if (!place && edgeLimit != reach && std::any_of(areas.begin(), areas.end(), under)) {
+  if (!place && !(wholeAcross && wholeDown) && std::any_of(areas.begin(), areas.end(), under)) {
     if (!screen.Contains(label.Center())) return std::nullopt;
     if (const std::optional<Rect> clear = nearest(reach)) way = clear->Min() - label.Min();
   }

@@ -47,6 +47,9 @@ TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWi
       {"cut at the top under a counter", {323, 691, 250, 46}, {{379, 638, 190, 56}}, Vector2(0, -107)},
       {"less than half of it under a counter", {323, 700, 250, 46}, {{379, 638, 190, 56}}, std::nullopt},
       {"less than half of it beside a counter", {323, 700, 250, 46}, {{600, 638, 190, 56}}, Vector2(0, -34)},
+      // A wide one, less than half of which shows at the side, shows enough to come in its whole reach, but would
+      // then lie under the column there.
+      {"less than half of a wide one under a column", {1160, 400, 262, 42}, {{1176, 100, 88, 420}}, std::nullopt},
       // What it cannot clear within its reach, it lies under, kept only to the screen.
       {"beyond its reach", {-20, 300, 200, 40}, {{0, 0, 400, 720}}, Vector2(28, 0)},
       // The only clear place within its reach lies off to the side and above it: it stays where it names its board.
