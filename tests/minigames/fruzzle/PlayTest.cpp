@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "minigames/fruzzle/board/Bug.h"
@@ -71,6 +72,27 @@ TEST_F(FruzzleTest, BerriesDroppingInShowOnlyInsideTheFrame) {
   }
   EXPECT_GT(above, 0) << "no berry dropped in from above the board";
   EXPECT_GT(inside, 0);
+}
+
+// The inside of the frame has the frame's rounded corners, so that a berry dropping in at a corner column does not
+// show over the wood there.
+TEST_F(FruzzleTest, TheInsideOfTheFrameIsRoundedAsTheFrameIs) {
+  StartLevel(kOpenLevel);
+  // The middle of the frame, half its inside each way, and the radius that its border leaves of its corners.
+  constexpr float kX = 0, kY = 0, kHalfWidth = 7.03f, kHalfHeight = 8.98f, kRadius = 0.38f;
+  const auto covered = [](float x, float y) { return SpriteMask::AnyCovers({x, y, 0}); };
+  for (const float sx : {-1.0f, 1.0f}) {
+    for (const float sy : {-1.0f, 1.0f}) {
+      const float cornerX = kX + sx * (kHalfWidth - 0.03f), cornerY = kY + sy * (kHalfHeight - 0.03f);
+      EXPECT_FALSE(covered(cornerX, cornerY)) << "berries show over the corner at " << sx << ", " << sy;
+      // Along the edges and just inside the rounding they still show.
+      EXPECT_TRUE(covered(kX + sx * (kHalfWidth - 0.05f), kY + sy * (kHalfHeight - kRadius - 0.05f)));
+      EXPECT_TRUE(covered(kX + sx * (kHalfWidth - kRadius - 0.05f), kY + sy * (kHalfHeight - 0.05f)));
+      EXPECT_TRUE(covered(kX + sx * (kHalfWidth - kRadius), kY + sy * (kHalfHeight - kRadius)));
+    }
+  }
+  EXPECT_FALSE(covered(kX + kHalfWidth + 0.05f, kY));
+  EXPECT_FALSE(covered(kX, kY + kHalfHeight + 0.05f));
 }
 
 class FruzzleBot : public FruzzleTest, public testing::WithParamInterface<int> {};
