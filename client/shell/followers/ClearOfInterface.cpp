@@ -185,7 +185,7 @@ float IntoRange(float low, float high, float from, float to) {
 
 void ClearOfInterface::Describe(Type<ClearOfInterface>& type) {
   using Self = ClearOfInterface;
-  type.Field("reach", &Self::reach).Field("gap", &Self::gap);
+  type.Field("reach", &Self::reach).Field("gap", &Self::gap).Field("largest", &Self::largest);
 }
 
 std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& screen, const std::vector<Rect>& areas,
@@ -353,12 +353,21 @@ void ClearOfInterface::Show(bool shown) {
   hidden = canvas;
 }
 
+Weak<SceneObject> ClearOfInterface::Bearer() const {
+  for (Weak<SceneObject> above = Object()->Parent(); above; above = above->Parent()) {
+    for (const Weak<Renderer>& part : above->FindAllInChildren<Renderer>()) {
+      if (part && part->IsActiveAndEnabled() && !part->Object()->IsInside(Object())) return above;
+    }
+  }
+  return Object()->Parent();
+}
+
 float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const {
-  const Weak<SceneObject> bearer = Object()->Parent();
+  const Weak<SceneObject> bearer = Bearer();
   if (!bearer) return depth;
   float nearest = depth;
   for (const Weak<Renderer>& part : bearer->FindAllInChildren<Renderer>()) {
-    if (!part || !part->IsActiveAndEnabled()) continue;
+    if (!part || !part->IsActiveAndEnabled() || part->Object()->IsInside(Object())) continue;
     const Bounds box = part->WorldBounds();
     std::optional<Rect> drawn;
     float front = depth;
@@ -399,8 +408,9 @@ std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vect
     if (const std::optional<Rect> area = OnScreen(camera, *picture.Object(), rect->Area(), toHome))
       shown = shown ? shown->Union(*area) : *area;
   };
+  // With no label at all, as a mark over a character, its drawn pictures count too; under a label, only its icons do.
   for (const Weak<Image>& image : Object()->FindAllInChildren<Image>()) {
-    if (image && !image->Icon().IsEmpty()) add(*image);
+    if (image && (!image->Icon().IsEmpty() || (!label && image->GetSprite()))) add(*image);
   }
   for (const Weak<RawPicture>& picture : Object()->FindAllInChildren<RawPicture>()) {
     if (picture) add(*picture);
@@ -420,6 +430,12 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
   Plan plan;
   plan.home = homeAt;
   plan.target = Vector2();
+  if (seen && !HasWords() && largest > 0 && seen->height > largest * screen.height) {
+    // So near the camera that it would fill a corner of the screen, it is no mark over its bearer any more.
+    plan.target.reset();
+    plan.alone = true;
+    return plan;
+  }
   if (seen) {
     plan.at = seen->Min();
     // Only what lies within its reach can be in its way.

@@ -51,6 +51,9 @@ class ClearOfInterface : public Component {
   /// What it keeps between its words, outline and all, and an edge or a button, in screen pixels: more than the 8 that
   /// reads as apart, since the shadow under a button reaches past what takes a press.
   float gap = 14;
+  /// For a sign of pictures alone, as the mark over a character, the most of the screen's height that it may take: one
+  /// that would take more, as when the camera passes close by its bearer, hides. None at 0.
+  float largest = 0;
 
  private:
   /// Shows or hides its words, by the canvas that they stand on.
@@ -89,6 +92,9 @@ class ClearOfInterface : public Component {
   /// How far in front of the camera its words are to stand where they show at `shown`, seen from `depth` at home: in
   /// front of each part of its bearer that draws behind them there, so that the bearer's head does not hide them.
   float InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const;
+  /// What carries it: the first object above it that draws something of its own, past a point such as a character's
+  /// anchor, which only holds it.
+  Weak<SceneObject> Bearer() const;
   /// Back where its bearer carries it, at its own size.
   void GoHome();
   /// Whether it shows words, rather than pictures alone.

@@ -201,6 +201,43 @@ TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
   EXPECT_GE(PictureOnScreen(bag).x, 400 + sign->GetComponent<ClearOfInterface>()->gap - 0.5f);
 }
 
+// The mark over a character hangs at an anchor, which draws nothing: pushed down by a panel above, its drawn picture
+// slides clear of the panel by what it shows, and stands in front of the character's head rather than behind it.
+TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsBearer) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate(
+      "{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}, /anchor: {position: [0, 2.6, 0]}}");
+  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                                        bearer->FindChild("anchor"));
+  const auto clearOf = mark->GetComponent<ClearOfInterface>();
+  Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  RunSeconds(1);
+  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsEnabled());
+  const Rect shown = PictureOnScreen(mark->FindChild("Mark"));
+  EXPECT_GE(shown.y, 220 + clearOf->gap - 0.5f) << "clear of the panel";
+  EXPECT_LT(mark->Position().z, 9) << "in front of the head";
+}
+
+// A mark so near the camera that it would take more of the screen than it may, as when the camera passes close by its
+// bearer, hides, and shows again once the camera stands off.
+TEST_F(ClearOfInterfaceTest, AMarkTooNearTheCameraHides) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto anchor = SceneObject::Create("anchor");
+  anchor->SetPosition({0, 0, 10});
+  const auto mark =
+      content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}", anchor);
+  const float largest = mark->GetComponent<ClearOfInterface>()->largest * 720;
+  const auto shows = [&](float distance) {
+    anchor->SetPosition({0, 0, distance});
+    RunSeconds(0.5f);
+    return mark->GetComponent<Canvas>()->IsEnabled();
+  };
+  ASSERT_TRUE(shows(10));
+  ASSERT_LT(PictureOnScreen(mark->FindChild("Mark")).height, largest) << "from afar it takes less";
+  EXPECT_FALSE(shows(2)) << "close by";
+  EXPECT_TRUE(shows(10)) << "stood off again";
+}
+
 // Words seen from behind draw nothing: a name keeps its place over them, as over the far side of a sign that reads
 // from both sides, and makes way once they are turned to the camera.
 TEST_F(ClearOfInterfaceTest, WordsSeenFromBehindTakeNoRoom) {
