@@ -207,7 +207,14 @@ TEST_F(SandboxTest, ARequestThatIsSentAgainIsCarriedOutOnceAndItsPushesComeOnceM
 struct BareLink {
   explicit BareLink(Sandbox& sandbox)
       : sandbox(sandbox), socket("127.0.0.1", sandbox.Port(), "/" + sandbox.ConnectionProof()) {
-    Until([&] { return socket.IsOpen(); });
+    // The sandbox takes a connection in on a poll, and the handshake may finish after the last poll before the end
+    // opens: wait until it lists this one too, since some checks then read it without a poll.
+    Until([&] {
+      if (!socket.IsOpen()) return false;
+      const auto sent = sandbox.SentToPeers();
+      return std::any_of(sent.begin(), sent.end(),
+                         [&](const auto& each) { return each.peerPort == socket.LocalPort(); });
+    });
   }
 
   /// False when the sandbox dropped the connection before it answered them all.
