@@ -12,10 +12,12 @@
 #include "client/shell/camera/ZoomIn.h"
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "client/shell/map/MapController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentSearch.h"
@@ -55,6 +57,7 @@
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemController.h"
+#include "world/social/groups/GroupGameProximityDetection.h"
 
 namespace pelluna {
 namespace {
@@ -96,7 +99,7 @@ struct Errand {
   bool onTheWay = false;
 };
 const std::array kErrands = {
-    Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap the town square", "arrive"}},
+    Errand{"travel", Errand::Where::Home, {"tap \"Map\"", "tap the town square", "arrive in the town"}},
     // The stall sells each player three things and then thanks them instead: the child buys at the shop beside it.
     Errand{"buy",
            Errand::Where::Town,
@@ -160,6 +163,8 @@ constexpr const char* kOffersRefused = "OddmentShop/Shop/Offers/Refused";
 /// The map's place that the town's errands travel to, and the way to ask the map for its places again.
 constexpr const char* kTownSquare = "\"Town Square\" in WorldMap";
 constexpr std::array kOpenTheMapAgain = {"tap Close in WorldMap", "tap \"Map\""};
+/// How long the places of a map that has its answer take at most to show.
+constexpr float kSecondsToShowPlaces = 2;
 /// The food that the selling errand offers first, of which the player begins with a few.
 constexpr const char* kMuffin = "Berry Muffin";
 /// The piece of furniture that the home's errand places and puts away again.
@@ -212,6 +217,11 @@ constexpr float kEdge = 40;
 /// where it is to go, the least first.
 constexpr std::array kMetresOfATurn = {8.0f, 5.0f, 3.0f};
 constexpr std::array kTurns = {30.0f, 60.0f, 90.0f, 120.0f, 150.0f};
+/// A walk is kept so many metres clear of the ground of a group game, and looked along in steps of so many metres.
+constexpr float kPadMargin = 0.75f;
+constexpr float kPadLook = 0.2f;
+/// A way round that ground goes by its corners, so many metres further out.
+constexpr float kPadCorner = 1;
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
 /// So many sales of food at most before a purchase that the coins do not cover yet.
@@ -389,8 +399,59 @@ bool Shows(Vector2 onScreen, Vector3 ground) {
          Vector3::Distance(hit.worldPosition, ground) < kSeen;
 }
 
+/// Whether the pet, walking from one point to another by the way that it would take, would set foot on the ground of a
+/// group game, or come within `kPadMargin` of it: a pet that walks in joins the game there, and walking out again
+/// while it is on asks whether to leave it. A child on an errand goes round. The ground that the pet stands on already
+/// does not count, since it cannot be helped.
+bool CrossesAPad(Vector3 from, Vector3 to) {
+  const NavPath path = Navigation::FindPath(from, to);
+  std::vector<Vector3> way = path.IsComplete() && !path.corners.empty() ? path.corners : std::vector<Vector3>{};
+  way.insert(way.begin(), from);
+  way.push_back(to);
+  for (const Weak<GroupGameProximityDetection>& pad : FindAllInScene<GroupGameProximityDetection>()) {
+    if (!pad || !pad->Object()->IsActive()) continue;
+    const GroupGameProximityDetection::Bounds area = pad->Area();
+    if (area.Contains(from.x, from.z)) continue;
+    const GroupGameProximityDetection::Bounds wide = {area.north + kPadMargin, area.south - kPadMargin,
+                                                      area.east + kPadMargin, area.west - kPadMargin};
+    // Beside it already, the pet only keeps off it.
+    const GroupGameProximityDetection::Bounds& kept = wide.Contains(from.x, from.z) ? area : wide;
+    for (size_t leg = 1; leg < way.size(); ++leg) {
+      const float length = Vector3::Distance(way[leg - 1].WithY(0), way[leg].WithY(0));
+      const int steps = std::max(1, static_cast<int>(std::ceil(length / kPadLook)));
+      for (int step = 0; step <= steps; ++step) {
+        const Vector3 at = Vector3::Lerp(way[leg - 1], way[leg], static_cast<float>(step) / steps);
+        if (kept.Contains(at.x, at.z)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Where the pet goes first on its way to a point: straight there, or where the way crosses the ground of a group game,
+/// to the corner of that ground, well clear of it, that makes the way round the shortest.
+Vector3 WayRound(Vector3 from, Vector3 to) {
+  if (!CrossesAPad(from, to)) return to;
+  // A corner from where the rest of the way is clear comes before one from where it is not, then the shorter way.
+  std::optional<std::pair<std::pair<bool, float>, Vector3>> best;
+  for (const Weak<GroupGameProximityDetection>& pad : FindAllInScene<GroupGameProximityDetection>()) {
+    if (!pad || !pad->Object()->IsActive()) continue;
+    const GroupGameProximityDetection::Bounds area = pad->Area();
+    const float clear = kPadMargin + kPadCorner;
+    for (const float x : {area.west - clear, area.east + clear}) {
+      for (const float z : {area.south - clear, area.north + clear}) {
+        const Vector3 corner(x, from.y, z);
+        if (CrossesAPad(from, corner)) continue;
+        const std::pair rank(CrossesAPad(corner, to), Vector3::Distance(from, corner) + Vector3::Distance(corner, to));
+        if (!best || rank < best->first) best.emplace(rank, corner);
+      }
+    }
+  }
+  return best ? best->second : to;
+}
+
 /// Where on the screen a tap would walk the pet towards a point: on the ground between the two, as near the point as
-/// shows and is not under a control.
+/// shows and is not under a control, by a way that keeps off the ground of a group game.
 std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
   const Vector2 size = Screen::Size();
   const float whole = Vector3::Distance(from, to);
@@ -405,7 +466,7 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
     if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
       continue;
     const Vector2 onScreen(point.x, point.y);
-    if (Shows(onScreen, ground)) return onScreen;
+    if (Shows(onScreen, ground) && !CrossesAPad(from, ground)) return onScreen;
   }
   // None of the way shows, as when the camera behind the pet looks the way it faces, away from the thing: the child
   // taps the ground beside the pet, as little round from the thing as shows, and the pet turns, the camera with it.
@@ -420,7 +481,7 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
         const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
         if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
           continue;
-        if (Shows({point.x, point.y}, ground)) return Vector2(point.x, point.y);
+        if (Shows({point.x, point.y}, ground) && !CrossesAPad(from, ground)) return Vector2(point.x, point.y);
       }
     }
   }
@@ -476,6 +537,13 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
   // Folding the dock, or waiting for the ground to show, is no walk.
   for (int stalled = 0, walks = 0, round = 0;
        stalled < kWalksBack && walks < kMostWalksBack && round < 2 * kMostWalksBack && !CanReach(name); ++round) {
+    // A pet that a random tap took onto the ground of a group game joined it, and walking off asks whether to leave
+    // the game: the child, on its way elsewhere, leaves it.
+    if (CloseAMessage(player)) {
+      monkey.Note("  answer the message that came up on the way");
+      driver.Advance(1);
+      continue;
+    }
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
@@ -486,7 +554,7 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
     }
     const Vector3 at = pet->GetPosition();
     const bool atTheSpot = !spot || Vector3::Distance(at, *spot) < kAtTheSpot;
-    const Vector3 goal = atTheSpot ? found.front()->Position() : *spot;
+    const Vector3 goal = WayRound(at, atTheSpot ? found.front()->Position() : *spot);
     const std::optional<Vector2> tap = GroundTowards(at, goal);
     if (!tap) {
       if (!folded && FoldADock(player)) {
@@ -658,6 +726,8 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
     done = OfferSomeFood();
   } else if (line == "tap the town square") {
     done = TapTheTownSquare();
+  } else if (line == "arrive in the town") {
+    done = ArriveInTheTown();
   } else if (line == "go indoors") {
     done = GoIndoors();
   } else if (line == "furnish") {
@@ -778,17 +848,38 @@ bool Monkey::TapTheTownSquare() {
                        [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
   };
   // The map lays out its places once the server has listed them, which it may hold up or refuse: a map that shows
-  // none is closed and opened again, which asks anew.
+  // none once it has its answer is closed and opened again, which asks anew.
+  const auto asking = [] {
+    const std::vector<Weak<MapController>> maps = FindAllInScene<MapController>();
+    return maps.empty() || std::any_of(maps.begin(), maps.end(),
+                                       [](const Weak<MapController>& map) { return map && map->IsLoading(); });
+  };
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
       Note("  the map shows no town square: open it again");
       if (!RunSteps(kOpenTheMapAgain)) return false;
     }
-    for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer; !shows() && Now() < until;)
+    // Its places pop in with the panel a moment after they are placed.
+    for (double until = Now() + options.longestDelay + kSecondsForAnAnswer; !shows() && Now() < until;) {
+      if (!asking()) until = std::min(until, Now() + kSecondsToShowPlaces);
       Try([&] { driver.Advance(kWalkStep); });
+    }
     if (shows()) return RunStep(fmt::format("tap {}", kTownSquare));
   }
   Note("  could not: the map shows no town square");
+  return false;
+}
+
+bool Monkey::ArriveInTheTown() {
+  // A move that the server refused leaves the pet where it was, under a message: the child closes it and goes again.
+  for (int tries = 1;; ++tries) {
+    if (!RunStep("arrive")) return false;
+    if (IsUp("ZoneRoot") && Scenes::Find(kTownScene)) return true;
+    if (tries == kTriesToGetThere) break;
+    Note("  the move was refused: the way again");
+    if (!GetReady() || !RunStep("tap \"Map\"") || !TapTheTownSquare()) return false;
+  }
+  Note("  could not: get to the town");
   return false;
 }
 

@@ -105,6 +105,8 @@ class Monkey {
   bool Buy();
   /// Taps the town square on the map once the map shows it, and opens the map again when it shows no places.
   bool TapTheTownSquare();
+  /// Waits for the pet to arrive in the town, and goes the way again while the server refuses the move.
+  bool ArriveInTheTown();
   bool BuyNextDoor();
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();

@@ -54,6 +54,19 @@ Ref<PlxAsset> MapController::GetImageAsset(const PlxPoi& point, const String& na
 }
 
 Promise<> MapController::Open() {
+  loading = true;
+  if (co_await ShowPicture().Succeeds() && !IsDestroyed()) {
+    // A map whose places did not all come takes no clicks.
+    if (co_await LoadPOIs().Succeeds()) {
+      dataLoaded = true;
+    } else {
+      Log::Error("Failed to load assets for POI ");
+    }
+  }
+  loading = false;
+}
+
+Promise<> MapController::ShowPicture() {
   const auto zoneController = FindInScene<ZoneController>();
   myZone = co_await GetZoneWithMap(zoneController ? zoneController->ZoneInstance()->zone : nullptr);
   const auto asset = DownloadManager::FirstAsset(myZone, AssetKinds::kBundledPicture);
@@ -65,8 +78,6 @@ Promise<> MapController::Open() {
   mapImage->SetTexture(picture->GetTexture());
   mapImage->GetComponent<AspectFitter>()->SetRatio(size.x / size.y);
   Layouts::Flush();
-  if (!co_await LoadPOIs().Succeeds()) Log::Error("Failed to load assets for POI ");
-  dataLoaded = true;
 }
 
 Promise<> MapController::LoadPOIs() {

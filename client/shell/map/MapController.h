@@ -27,6 +27,9 @@ class MapController final : public NodeController, public PointerClickHandler {
   /// The point's bundled picture of that name, if any.
   static Ref<PlxAsset> GetImageAsset(const PlxPoi& point, const String& name);
 
+  /// Whether the map is still waiting for its picture or its places, as opposed to showing what it got.
+  bool IsLoading() const { return loading; }
+
   void OnPointerClick(const Ref<PointerEvent>& event) override;
   void OnCreate() override;
   void OnEnable() override { Open(); }
@@ -34,6 +37,7 @@ class MapController final : public NodeController, public PointerClickHandler {
 
  private:
   Promise<> Open();
+  Promise<> ShowPicture();
   /// Resolves when every point is placed or has failed.
   Promise<> LoadPOIs();
   void PlacePoint(const Ref<PlxPortal>& portal, const POISettings& settings);
@@ -50,6 +54,7 @@ class MapController final : public NodeController, public PointerClickHandler {
   Ref<PlxZone> myZone;
   String mapCdnId;
   bool dataLoaded = false;
+  bool loading = false;
 };
 
 }  // namespace pelluna

@@ -16,6 +16,7 @@
 #include "core/system/TemporaryFolder.h"
 #include "core/text/Parse.h"
 #include "core/text/Text.h"
+#include "core/time/Clock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "protocol/components/BaseController.h"
@@ -478,15 +479,59 @@ TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
   }
 }
 
-// A map whose places the server refused shows none: the errand closes it and opens it again, which asks anew.
-TEST(MonkeyTest, TravelsWhenTheMapShowedNoPlaces) {
-  Driver driver({.name = "monkey-travels"});
-  for (const char* step : {"start as ada", "patience 30", "sandbox refuses GetPortals"}) JourneyStep::Run(driver, step);
-  Monkey monkey(driver, {});
+// A pet that walks onto the bubble ring joins the game there, and walking off again while it waits for players asks
+// whether to leave it. A muffin is bought at the kiosk in front of the ring from the shop beyond it, whose way there
+// goes round the ring, and from on the ring, which the errand leaves, game and all.
+TEST(MonkeyTest, StocksUpFromBeyondTheBubbleRingAndFromOnIt) {
+  const struct {
+    const char* from;
+    std::vector<const char*> before;
+    bool joins;
+  } cases[] = {
+      {"the shop beyond the ring", {"tap OddmentShop", "advance 2", "tap OddmentShop/Close", "advance 2"}, false},
+      {"the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.from);
+    Driver driver({.name = "monkey-stocks-up"});
+    for (const char* step :
+         {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"})
+      JourneyStep::Run(driver, step);
+    for (const char* step : each.before) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, {});
+    const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+    const auto calls = [&](int type) { return server.CallCount(ServiceClass::UserServer, type); };
+    const int purchases = calls(PlxUserMessageTypes::PURCHASE_ITEMS);
+    const int games = calls(PlxUserMessageTypes::CREATE_QUEST);
+    const int left = calls(PlxUserMessageTypes::ABANDON_QUEST);
 
-  EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
-  EXPECT_TRUE(Scenes::Find("Town"));
-  driver.Finish();
+    EXPECT_TRUE(monkey.GoAbout("stock up")) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 2");
+    EXPECT_EQ(calls(PlxUserMessageTypes::PURCHASE_ITEMS), purchases + 1);
+    EXPECT_EQ(calls(PlxUserMessageTypes::CREATE_QUEST), games) << "the pet walked onto the ring";
+    EXPECT_EQ(calls(PlxUserMessageTypes::ABANDON_QUEST), left + (each.joins ? 1 : 0));
+    driver.Finish();
+  }
+}
+
+// A map whose places the server refused shows none: the errand closes it and opens it again, which asks anew, as
+// soon as the map has its answer rather than after the longest that the sandbox holds a call up. A move that the
+// server refused leaves the pet at home under a message: the errand closes it and goes again.
+TEST(MonkeyTest, TravelsWhenTheMapShowedNoPlacesOrTheMoveWasRefused) {
+  for (const char* refused : {"GetPortals", "InitLocation"}) {
+    SCOPED_TRACE(refused);
+    Driver driver({.name = "monkey-travels"});
+    for (const char* step : {"start as ada", "patience 30"}) JourneyStep::Run(driver, step);
+    JourneyStep::Run(driver, fmt::format("sandbox refuses {}", refused));
+    const Monkey::Options options;
+    Monkey monkey(driver, options);
+    const double began = Clock::Monotonic().TotalSeconds();
+
+    EXPECT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(Scenes::Find("Town"));
+    EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, options.longestDelay) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
 }
 
 // A change of place is under way before its loading screen goes up, once the server has said where the place is; an

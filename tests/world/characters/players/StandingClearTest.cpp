@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Seats, StandingClearOffASeat,
                          testing::Values(OffASeat{"GetsOff", 0, 1.5f}, OffASeat{"LeavesForAWalk", 3, 0.75f}),
                          [](const testing::TestParamInfo<OffASeat>& info) { return std::string(info.param.what); });
 
-// The walk to a seat ends at its edge, here where Ben's pet stands, and the pet sits rather than step aside.
+// The walk to a seat ends at its edge, here where Ben's pet stands, and the pet sits rather than step aside. The seat
+// is sat on once the server has booked it, which a busy server holds up until after the walk has ended.
 TEST_F(StandingClear, APetThatWalksUpToASeatBesideAnotherSitsThere) {
   Do("walk to 35 15");
   Do("tap Bench2");
@@ -236,6 +237,7 @@ TEST_F(StandingClear, APetThatWalksUpToASeatBesideAnotherSitsThere) {
   Do("seat of ada is none");
   WhereAdaEnds();
   BenStandsAt(edge);
+  Do("sandbox delays ReserveObject for 2");
   // As a tap on it does, wherever the camera has gone.
   ASSERT_TRUE(SceneObject::Find("Bench2")->GetComponent<SetTarget>()->OnSetTarget());
   Do("seat of ada is Bench2");
