@@ -136,6 +136,18 @@ TEST_F(PlacementTest, AMoveIsSentWhenDoneAndABadOneGoesBack) {
   EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 270, 0.1f);
 }
 
+TEST_F(PlacementTest, AMoveThatTheServerRefusesGoesBackToWhereItIsKept) {
+  Place("Armchair", {2, 0, 0});
+  Run({"tap \"Edit\"", "drag Furniture/Armchair to " + Pixel(InRoom(-2.2f, 0, 0.1f)), "tap TurnRight",
+       "sandbox refuses PlaceMazeItem", "tap Done in EditMenu", "advance 1"});
+  EXPECT_TRUE(IsAt("Armchair", InRoom(2, 0, 0)));
+  EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 0, 0.1f);
+  // It is where the server keeps it, as the next visit shows it.
+  Run({"log out", "start as ada"});
+  EXPECT_TRUE(IsAt("Armchair", InRoom(2, 0, 0)));
+  EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 0, 0.1f);
+}
+
 TEST_F(PlacementTest, ThePetWalksRoundWhatIsPlacedInItsWay) {
   const auto walk = [&](Vector3 to) { Run({fmt::format("walk to {} {}", to.x, to.z)}); };
   // Across the room, in front of the pet, so that neither it nor the table hides a tapped point.
@@ -217,6 +229,18 @@ TEST_F(PlacementTest, OrnamentsMoveOntoATableAndGoBackToTheDockWithIt) {
   EXPECT_FALSE(vase);
   EXPECT_TRUE(Loose("Flower Vase"));
   EXPECT_TRUE(Loose("Side Table"));
+}
+
+TEST_F(PlacementTest, AnOrnamentThatTheServerKeepsOffATableGoesBackToTheFloor) {
+  Place("Side Table", {-2, 0, 0});
+  Place("Flower Vase", {2, 0, 0});
+  Run({"tap \"Edit\"", "drag Furniture/FlowerVase to " + Pixel(InRoom(-2, 0.77f, 0)),
+       "sandbox refuses ChangePlayerItemParent", "tap Done in EditMenu", "advance 1"});
+  EXPECT_TRUE(IsAt("Flower Vase", InRoom(2, 0, 0)));
+  EXPECT_FALSE(Placed("Flower Vase")->FindInParents<PresentablesController>());
+  // It is picked up from there again, and goes onto the table once the server takes it.
+  Run({"drag Furniture/FlowerVase to " + Pixel(InRoom(-2, 0.77f, 0)), "tap Done in EditMenu", "advance 1"});
+  EXPECT_TRUE(Placed("Flower Vase")->FindInParents<PresentablesController>());
 }
 
 TEST_F(PlacementTest, AnOrnamentMovesFromTableToTableAndStaysThere) {

@@ -326,17 +326,32 @@ Promise<> PlacedItemController::MoveToOtherSurface() {
   const auto surface = inTransitParent;
   const auto position =
       CorvantaConversion::ToCorvantaInventoryPosition(surface->GetDropObjectLocalPosition(), Object()->Rotation());
+  const Vector3 kept = previousPosition;
+  const Quaternion keptTurn = previousRotation;
   surface->OnDropCancel(nullptr);
-  co_await surface->ContainerChangeParent(playerItem, nullptr, position, Object());
+  const auto moving = surface->ContainerChangeParent(playerItem, nullptr, position, Object());
+  const bool moved = co_await moving.Succeeds() && moving.Value();
   if (!Object()) co_return;
-  currentParent = surface;
+  if (moved) {
+    currentParent = surface;
+  } else if (!editMode) {
+    // Refused, it stays on the surface that it stood on, and is shown there.
+    Object()->SetPositionAndRotation(kept, keptTurn);
+  }
   UpdateRiders();
 }
 
 Promise<> PlacedItemController::DropInPlace() {
+  const Vector3 kept = previousPosition;
+  const Quaternion keptTurn = previousRotation;
   const auto dropping = currentParent->OnDrop({playerItem}, 0, Object()->Position(), Object()->Rotation());
   UpdateRiders();
-  co_await dropping;
+  const bool placed = co_await dropping;
+  // A move that the server refused would otherwise stay on show until the next visit, which finds the item where it
+  // was: it goes back there at once, unless it has been picked up again meanwhile.
+  if (placed || !Object() || editMode) co_return;
+  Object()->SetPositionAndRotation(kept, keptTurn);
+  UpdateRiders();
 }
 
 void PlacedItemController::UpdateRiders() const {
