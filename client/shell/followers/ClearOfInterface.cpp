@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -91,8 +92,9 @@ std::optional<Rect> OnScreen(const Camera& camera, const Label& label, const ToH
   return OnScreen(camera, *label.Object(), label.InkArea(), home);
 }
 
-/// The still words that an interface panel lies over in part, which are switched off while it does: cut at its edge,
-/// as a shop's name that pokes out above the top of its card, they would read as a scrap of something broken.
+/// The still words that an interface panel lies over in part, which are held off while it does: cut at its edge, as a
+/// shop's name that pokes out above the top of its card, they would read as a scrap of something broken. Held apart
+/// from their own switch, they come back only if the rest of the game has not switched them off meanwhile.
 std::vector<Weak<Canvas>>& CoveredStill() {
   static std::vector<Weak<Canvas>> all;
   return all;
@@ -126,9 +128,12 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
   };
   std::vector<Weak<Canvas>>& covered = CoveredStill();
-  // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays switched off
-  // until it is looked at again.
-  std::erase_if(covered, [](const Weak<Canvas>& canvas) { return !canvas; });
+  // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays held off until
+  // it is looked at again. One that the game switches off meanwhile is let go: it stays off by its own switch.
+  std::erase_if(covered, [](const Weak<Canvas>& canvas) {
+    if (canvas && !canvas->IsEnabled()) HoldOff(*canvas, false);
+    return !canvas || !canvas->IsEnabled();
+  });
   std::vector<Weak<Canvas>> canvases = covered;
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     if (canvas && std::ranges::find(covered, canvas) == covered.end()) canvases.push_back(canvas);
@@ -144,7 +149,7 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     const bool wasCut = std::ranges::find(covered, canvas) != covered.end();
     const bool cut = words && CutByInterface(*words, screen, interface);
     if (cut != wasCut) {
-      canvas->SetEnabled(!cut);
+      HoldOff(*canvas, cut);
       if (cut) {
         covered.push_back(canvas);
       } else {
@@ -341,15 +346,15 @@ void ClearOfInterface::PlaceAll() {
 
 void ClearOfInterface::Show(bool shown) {
   if (shown) {
-    if (hidden) hidden->SetEnabled(true);
+    if (hidden) HoldOff(*hidden, false);
     hidden = nullptr;
     return;
   }
   if (hidden) return;
-  // Only a canvas that it switched off itself is switched on again.
+  // Held off apart from its own switch, it comes back as the rest of the game left it meanwhile.
   const Weak<Canvas> canvas = OwnCanvas();
   if (!canvas || !canvas->IsEnabled()) return;
-  canvas->SetEnabled(false);
+  HoldOff(*canvas, true);
   hidden = canvas;
 }
 

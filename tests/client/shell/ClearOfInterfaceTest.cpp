@@ -153,12 +153,40 @@ TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItH
   bearer->SetPosition({-3, 0, 10});
   const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
   RunSeconds(1);
-  EXPECT_FALSE(name->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_FALSE(name->GetComponent<Canvas>()->IsActiveAndEnabled());
 
   column->GetComponent<UiRect>()->SetWidth(400);
   RunSeconds(1);
-  EXPECT_TRUE(name->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_TRUE(name->GetComponent<Canvas>()->IsActiveAndEnabled());
   EXPECT_GE(ShownOnScreen(name).x, 400 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// Words hidden under the interface, still or sliding, come back as it leaves them only if the rest of the game has not
+// switched them off meanwhile, as a sign that goes once its quest is done; switched on again, they show.
+TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanwhile) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto panel = Add("{rect: {at: Left, size: [640, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  // Half under the panel, which is larger than it: cut at its edge.
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, -2, 10]}");
+  const std::pair<const char*, Weak<Canvas>> all[] = {{"the name", name->GetComponent<Canvas>()},
+                                                      {"the still sign", sign->GetComponent<Canvas>()}};
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) {
+    ASSERT_FALSE(canvas->IsActiveAndEnabled()) << what;
+    canvas->SetEnabled(false);
+  }
+  panel->GetComponent<UiRect>()->SetWidth(100);
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) {
+    EXPECT_FALSE(canvas->IsActiveAndEnabled()) << what << " stays switched off";
+    canvas->SetEnabled(true);
+  }
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) EXPECT_TRUE(canvas->IsActiveAndEnabled()) << what;
 }
 
 // As the view pans, a name that it carries in under a column keeps to the column's edge in every frame, rather than
