@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -173,7 +174,7 @@ const bool kPlaces =
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
 
 /// Whether any of `areas`, grown by `by`, overlaps `place` by more than the rounding of edges that only meet.
-bool Covers(const std::vector<Rect>& areas, const Rect& place, float by) {
+bool Covers(std::span<const Rect> areas, const Rect& place, float by) {
   const Rect there = Grown(place, -0.5f);
   return std::ranges::any_of(areas, [&](const Rect& area) { return Grown(area, by).Overlaps(there); });
 }
@@ -213,7 +214,9 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
   // with where it stands, above, below or beside it: words that went off both ways would no longer read as those of
   // their board or bearer.
   const auto nearest = [&](Vector2 limit) -> std::optional<Rect> {
-    std::vector<Rect> near;
+    // Kept from one call to the next, as the areas that the caller passes are.
+    static std::vector<Rect> near;
+    near.clear();
     const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
     for (const Rect& area : areas) {
       if (area.Overlaps(within)) near.push_back(Grown(area, gap));
@@ -446,11 +449,14 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
     const Rect within = Grown(*seen, most + gap);
-    std::vector<Rect> hud;
+    // What is in its way, the interface's first: kept from one label and one frame to the next, so that placing them
+    // allocates nothing once it has room for the most crowded.
+    static std::vector<Rect> areas;
+    areas.clear();
     for (const Rect& area : interface) {
-      if (area.Overlaps(within)) hud.push_back(area);
+      if (area.Overlaps(within)) areas.push_back(area);
     }
-    std::vector<Rect> areas = hud;
+    const size_t hud = areas.size();
     bool others = false;
     const std::span<const Rect> taken = ClearPlace::Taken();
     for (size_t each = 0; each < taken.size(); ++each) {
@@ -464,7 +470,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       plan.clear = !Covers(areas, there, gap);
       // With no way out from under the interface, it hides rather than show cut off under a button or a panel; so
       // does a sign of pictures alone that words leave no room.
-      if (!plan.clear && (Covers(hud, there, 0) || !HasWords())) plan.target.reset();
+      if (!plan.clear && (Covers(std::span(areas).first(hud), there, 0) || !HasWords())) plan.target.reset();
     }
     plan.alone = !plan.target && !others;
   }
