@@ -102,9 +102,9 @@ std::vector<Weak<Canvas>>& CoveredStill() {
 }
 const bool kResetsCovered = World::AddReset([] { CoveredStill().clear(); });
 
-/// Whether a panel of the interface, larger than `words`, lies over a good part of them and leaves the rest in
-/// view, as a shop's card or a chat dock may. One that hides a corner of a letter or two leaves them to be read, and so
-/// do the buttons of the HUD, which words slip between.
+/// Whether the interface lies over a good part of `words` and leaves the rest in view, as a shop's card or a chat dock
+/// may, or a button of the HUD that half of a sign lies under. One that hides a corner of a letter or two, as a button
+/// that words slip past, leaves them to be read.
 bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
   constexpr float kTouch = 1;
   constexpr float kLeastCut = 0.2f;
@@ -113,7 +113,7 @@ bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rec
   float covered = 0;
   for (const Rect& area : interface) {
     const Rect both = area.Intersection(seen);
-    if (both.width <= kTouch || both.height <= kTouch || area.width * area.height < seen.width * seen.height) continue;
+    if (both.width <= kTouch || both.height <= kTouch) continue;
     // Wholly under one panel, as under a dialog's dimmed backdrop, nothing of them shows to be cut.
     if (both.width >= seen.width - kTouch && both.height >= seen.height - kTouch) return false;
     covered += both.width * both.height;

@@ -161,6 +161,33 @@ TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItH
   EXPECT_GE(ShownOnScreen(name).x, 400 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
 }
 
+// A still sign that a button of the HUD lies over in good part, though the button is smaller than its words, is
+// switched off rather than show cut off under it; one that only slips past a button's corner still reads.
+TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastItStays) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, 0, 10]}");
+  const auto button = Add("{rect: {size: [60, 80]}, Panel: {}, Button: {}}");
+  RunFrames(1);
+  const Rect words = [&] {
+    const Rect ink = sign->GetComponent<Label>()->InkArea();
+    const Vector3 low = camera->WorldToScreenPoint(sign->TransformPoint({ink.x, ink.y, 0}));
+    const Vector3 high = camera->WorldToScreenPoint(sign->TransformPoint({ink.XMax(), ink.YMax(), 0}));
+    return Rect::FromMinMax(low.XY(), high.XY());
+  }();
+  ASSERT_GT(words.width * words.height, 60 * 80) << "the button is smaller than the words";
+  ASSERT_LT(words.height, 80);
+  ASSERT_GT(words.width, 3 * 60);
+  const auto buttonAt = [&](float left) {
+    button->GetComponent<UiRect>()->SetAnchoredPosition({left + 30 - 640, 0});
+    RunFrames(2);
+    return sign->GetComponent<Canvas>()->IsActiveAndEnabled();
+  };
+  EXPECT_FALSE(buttonAt(words.x + 10)) << "a fifth of it under the button";
+  EXPECT_TRUE(buttonAt(words.x - 55)) << "past the button's edge by a few pixels";
+  EXPECT_TRUE(buttonAt(words.x - 150)) << "clear of it";
+}
+
 // Words hidden under the interface, still or sliding, come back as it leaves them only if the rest of the game has not
 // switched them off meanwhile, as a sign that goes once its quest is done; switched on again, they show.
 TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanwhile) {
