@@ -23,8 +23,9 @@ PELLUNA_COMPONENT(ClearOfInterface);
 namespace {
 
 /// How quickly a label slides to a new place, in seconds: quick enough that it seems to move with the view, slow enough
-/// that a jump from one side of a button to the other reads as a slide. Where its place only moves with the view, as
-/// along the edge of a button that its bearer walks behind, it keeps to it from frame to frame.
+/// that a jump reads as a slide. Where its place only moves with the view, as along the edge of a button that its
+/// bearer walks behind, it keeps to it from frame to frame; one that would pass under the interface on its way, as from
+/// one side of a counter to the other, goes there at once.
 constexpr float kEase = 0.12f;
 
 /// What a label keeps between what its words draw and what another's do, outlines included, in screen pixels: a little
@@ -170,6 +171,13 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
 
 const bool kPlaces =
     World::AddSystem(Phase::LateUpdate, "labels clear of the interface", &ClearOfInterface::PlaceAll, -5);
+
+/// What stands in the way of the label being placed, the interface first: kept from one label and one frame to the
+/// next, so that placing them allocates nothing once it has room for the most crowded.
+std::vector<Rect>& InTheWay() {
+  static std::vector<Rect> areas;
+  return areas;
+}
 
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
 
@@ -444,19 +452,18 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     plan.alone = true;
     return plan;
   }
+  size_t hud = 0;
   if (seen) {
     plan.at = seen->Min();
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
     const Rect within = Grown(*seen, most + gap);
-    // What is in its way, the interface's first: kept from one label and one frame to the next, so that placing them
-    // allocates nothing once it has room for the most crowded.
-    static std::vector<Rect> areas;
+    std::vector<Rect>& areas = InTheWay();
     areas.clear();
     for (const Rect& area : interface) {
       if (area.Overlaps(within)) areas.push_back(area);
     }
-    const size_t hud = areas.size();
+    hud = areas.size();
     bool others = false;
     const std::span<const Rect> taken = ClearPlace::Taken();
     for (size_t each = 0; each < taken.size(); ++each) {
@@ -490,6 +497,15 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     plan.slid = *plan.target - plan.lag;
   }
   if (seen) {
+    // The interface within its reach, in the lists of what is in its way that were kept from above.
+    const std::span<const Rect> interfaceNear = std::span(InTheWay()).first(hud);
+    // Where it stood before, clear of the interface, it does not pass under it on its way to its new place, as from
+    // one side of a counter to the other: it goes there at once. Out from under a panel that came over it, it eases.
+    const auto under = [&](Vector2 way) { return Covers(interfaceNear, Rect(seen->Min() + way, seen->Size()), 0); };
+    if (plan.lag != Vector2() && !under(slid) && under(plan.slid)) {
+      plan.lag = {};
+      plan.slid = *plan.target;
+    }
     const Rect shown(seen->Min() + plan.slid, seen->Size());
     if (shown.Overlaps(screen)) plan.shown = shown;
   }

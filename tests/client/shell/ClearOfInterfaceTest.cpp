@@ -244,6 +244,30 @@ TEST_F(ClearOfInterfaceTest, ANameKeepsToAPlaceThatMovesWithTheViewAndEasesWhere
   EXPECT_GE(ShownOnScreen(name).y, 380 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
 }
 
+// A name that its bearer carries past a button keeps to the button's near edge and then goes to its far one at once,
+// rather than pass under it on the way.
+TEST_F(ClearOfInterfaceTest, ANameCarriedPastAButtonDoesNotPassUnderIt) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  Add("{rect: {size: [80, 400]}, Panel: {}, Button: {}}");
+  const Rect button(600, 160, 80, 400);
+  const auto bearer = SceneObject::Create("Bearer");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto carry = [&](float x) { bearer->SetPosition(camera->ScreenToWorldPoint({x, 360, 10})); };
+  carry(300);
+  RunSeconds(1);
+  bool jumped = false;
+  for (float x = 300; x <= 980; x += 8) {
+    carry(x);
+    RunFrames(1);
+    const Rect shown = ShownOnScreen(name);
+    if (!name->GetComponent<Canvas>()->IsActiveAndEnabled()) continue;
+    EXPECT_FALSE(Rect(shown.Min() + Vector2(1, 1), shown.Size() - Vector2(2, 2)).Overlaps(button))
+        << "under the button with its bearer at " << x;
+    jumped = jumped || shown.x >= button.XMax();
+  }
+  EXPECT_TRUE(jumped) << "it came out on the far side";
+}
+
 // A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.
 TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
