@@ -291,7 +291,7 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
   const auto clearOf = mark->GetComponent<ClearOfInterface>();
   Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
   RunSeconds(1);
-  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsEnabled());
+  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
   const Rect shown = PictureOnScreen(mark->FindChild("Mark"));
   EXPECT_GE(shown.y, 220 + clearOf->gap - 0.5f) << "clear of the panel";
   EXPECT_LT(mark->Position().z, 9) << "in front of the head";
@@ -309,7 +309,7 @@ TEST_F(ClearOfInterfaceTest, AMarkTooNearTheCameraHides) {
   const auto shows = [&](float distance) {
     anchor->SetPosition({0, 0, distance});
     RunSeconds(0.5f);
-    return mark->GetComponent<Canvas>()->IsEnabled();
+    return mark->GetComponent<Canvas>()->IsActiveAndEnabled();
   };
   ASSERT_TRUE(shows(10));
   ASSERT_LT(PictureOnScreen(mark->FindChild("Mark")).height, largest) << "from afar it takes less";
