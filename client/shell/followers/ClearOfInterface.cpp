@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -21,8 +23,9 @@ PELLUNA_COMPONENT(ClearOfInterface);
 namespace {
 
 /// How quickly a label slides to a new place, in seconds: quick enough that it seems to move with the view, slow enough
-/// that a jump from one side of a button to the other reads as a slide. Where its place only moves with the view, as
-/// along the edge of a button that its bearer walks behind, it keeps to it from frame to frame.
+/// that a jump reads as a slide. Where its place only moves with the view, as along the edge of a button that its
+/// bearer walks behind, it keeps to it from frame to frame; one that would pass under the interface on its way, as from
+/// one side of a counter to the other, goes there at once.
 constexpr float kEase = 0.12f;
 
 /// What a label keeps between what its words draw and what another's do, outlines included, in screen pixels: a little
@@ -91,17 +94,18 @@ std::optional<Rect> OnScreen(const Camera& camera, const Label& label, const ToH
   return OnScreen(camera, *label.Object(), label.InkArea(), home);
 }
 
-/// The still words that an interface panel lies over in part, which are switched off while it does: cut at its edge,
-/// as a shop's name that pokes out above the top of its card, they would read as a scrap of something broken.
+/// The still words that an interface panel lies over in part, which are held off while it does: cut at its edge, as a
+/// shop's name that pokes out above the top of its card, they would read as a scrap of something broken. Held apart
+/// from their own switch, they come back only if the rest of the game has not switched them off meanwhile.
 std::vector<Weak<Canvas>>& CoveredStill() {
   static std::vector<Weak<Canvas>> all;
   return all;
 }
 const bool kResetsCovered = World::AddReset([] { CoveredStill().clear(); });
 
-/// Whether a panel of the interface, larger than `words`, lies over a good part of them and leaves the rest in
-/// view, as a shop's card or a chat dock may. One that hides a corner of a letter or two leaves them to be read, and so
-/// do the buttons of the HUD, which words slip between.
+/// Whether the interface lies over a good part of `words` and leaves the rest in view, as a shop's card or a chat dock
+/// may, or a button of the HUD that half of a sign lies under. One that hides a corner of a letter or two, as a button
+/// that words slip past, leaves them to be read.
 bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
   constexpr float kTouch = 1;
   constexpr float kLeastCut = 0.2f;
@@ -110,7 +114,7 @@ bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rec
   float covered = 0;
   for (const Rect& area : interface) {
     const Rect both = area.Intersection(seen);
-    if (both.width <= kTouch || both.height <= kTouch || area.width * area.height < seen.width * seen.height) continue;
+    if (both.width <= kTouch || both.height <= kTouch) continue;
     // Wholly under one panel, as under a dialog's dimmed backdrop, nothing of them shows to be cut.
     if (both.width >= seen.width - kTouch && both.height >= seen.height - kTouch) return false;
     covered += both.width * both.height;
@@ -126,9 +130,12 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
   };
   std::vector<Weak<Canvas>>& covered = CoveredStill();
-  // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays switched off
-  // until it is looked at again.
-  std::erase_if(covered, [](const Weak<Canvas>& canvas) { return !canvas; });
+  // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays held off until
+  // it is looked at again. One that the game switches off meanwhile is let go: it stays off by its own switch.
+  std::erase_if(covered, [](const Weak<Canvas>& canvas) {
+    if (canvas && !canvas->IsEnabled()) HoldOff(*canvas, false);
+    return !canvas || !canvas->IsEnabled();
+  });
   std::vector<Weak<Canvas>> canvases = covered;
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     if (canvas && std::ranges::find(covered, canvas) == covered.end()) canvases.push_back(canvas);
@@ -144,7 +151,7 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     const bool wasCut = std::ranges::find(covered, canvas) != covered.end();
     const bool cut = words && CutByInterface(*words, screen, interface);
     if (cut != wasCut) {
-      canvas->SetEnabled(!cut);
+      HoldOff(*canvas, cut);
       if (cut) {
         covered.push_back(canvas);
       } else {
@@ -165,10 +172,17 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
 const bool kPlaces =
     World::AddSystem(Phase::LateUpdate, "labels clear of the interface", &ClearOfInterface::PlaceAll, -5);
 
+/// What stands in the way of the label being placed, the interface first: kept from one label and one frame to the
+/// next, so that placing them allocates nothing once it has room for the most crowded.
+std::vector<Rect>& InTheWay() {
+  static std::vector<Rect> areas;
+  return areas;
+}
+
 Rect Grown(const Rect& area, float by) { return {area.Min() - Vector2(by, by), area.Size() + Vector2(by, by) * 2}; }
 
 /// Whether any of `areas`, grown by `by`, overlaps `place` by more than the rounding of edges that only meet.
-bool Covers(const std::vector<Rect>& areas, const Rect& place, float by) {
+bool Covers(std::span<const Rect> areas, const Rect& place, float by) {
   const Rect there = Grown(place, -0.5f);
   return std::ranges::any_of(areas, [&](const Rect& area) { return Grown(area, by).Overlaps(there); });
 }
@@ -208,7 +222,9 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
   // with where it stands, above, below or beside it: words that went off both ways would no longer read as those of
   // their board or bearer.
   const auto nearest = [&](Vector2 limit) -> std::optional<Rect> {
-    std::vector<Rect> near;
+    // Kept from one call to the next, as the areas that the caller passes are.
+    static std::vector<Rect> near;
+    near.clear();
     const Rect within = Grown(label, std::max(limit.x, limit.y) + gap);
     for (const Rect& area : areas) {
       if (area.Overlaps(within)) near.push_back(Grown(area, gap));
@@ -341,15 +357,15 @@ void ClearOfInterface::PlaceAll() {
 
 void ClearOfInterface::Show(bool shown) {
   if (shown) {
-    if (hidden) hidden->SetEnabled(true);
+    if (hidden) HoldOff(*hidden, false);
     hidden = nullptr;
     return;
   }
   if (hidden) return;
-  // Only a canvas that it switched off itself is switched on again.
+  // Held off apart from its own switch, it comes back as the rest of the game left it meanwhile.
   const Weak<Canvas> canvas = OwnCanvas();
   if (!canvas || !canvas->IsEnabled()) return;
-  canvas->SetEnabled(false);
+  HoldOff(*canvas, true);
   hidden = canvas;
 }
 
@@ -436,16 +452,18 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     plan.alone = true;
     return plan;
   }
+  size_t hud = 0;
   if (seen) {
     plan.at = seen->Min();
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
     const Rect within = Grown(*seen, most + gap);
-    std::vector<Rect> hud;
+    std::vector<Rect>& areas = InTheWay();
+    areas.clear();
     for (const Rect& area : interface) {
-      if (area.Overlaps(within)) hud.push_back(area);
+      if (area.Overlaps(within)) areas.push_back(area);
     }
-    std::vector<Rect> areas = hud;
+    hud = areas.size();
     bool others = false;
     const std::span<const Rect> taken = ClearPlace::Taken();
     for (size_t each = 0; each < taken.size(); ++each) {
@@ -459,7 +477,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       plan.clear = !Covers(areas, there, gap);
       // With no way out from under the interface, it hides rather than show cut off under a button or a panel; so
       // does a sign of pictures alone that words leave no room.
-      if (!plan.clear && (Covers(hud, there, 0) || !HasWords())) plan.target.reset();
+      if (!plan.clear && (Covers(std::span(areas).first(hud), there, 0) || !HasWords())) plan.target.reset();
     }
     plan.alone = !plan.target && !others;
   }
@@ -479,6 +497,15 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     plan.slid = *plan.target - plan.lag;
   }
   if (seen) {
+    // The interface within its reach, in the lists of what is in its way that were kept from above.
+    const std::span<const Rect> interfaceNear = std::span(InTheWay()).first(hud);
+    // Where it stood before, clear of the interface, it does not pass under it on its way to its new place, as from
+    // one side of a counter to the other: it goes there at once. Out from under a panel that came over it, it eases.
+    const auto under = [&](Vector2 way) { return Covers(interfaceNear, Rect(seen->Min() + way, seen->Size()), 0); };
+    if (plan.lag != Vector2() && !under(slid) && under(plan.slid)) {
+      plan.lag = {};
+      plan.slid = *plan.target;
+    }
     const Rect shown(seen->Min() + plan.slid, seen->Size());
     if (shown.Overlaps(screen)) plan.shown = shown;
   }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/diagnostics/Failure.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/scene/Leaving.h"
 #include "engine/scene/Scene.h"
 
@@ -20,6 +21,9 @@ struct HookList {
   std::vector<Component*> members = {};
   bool hasHoles = false;
 };
+
+/// The components that something switched off for a while, apart from their own switch; few at a time.
+std::vector<Weak<Component>> heldOff;
 
 struct TimedDestruction {
   double dueTime;
@@ -91,7 +95,7 @@ void Lifecycle::Synchronize(Component& component) {
     if (component.dying) return;
   }
   if (!object->active) component.StopAllRoutines();
-  const bool shouldRun = object->active && component.enabled;
+  const bool shouldRun = object->active && component.enabled && !IsHeldOff(component);
   if (shouldRun && !component.running) {
     Enable(component);
   } else if (!shouldRun && component.running) {
@@ -287,7 +291,24 @@ void Lifecycle::ReleaseDestroyed() {
   while (!graveyard.empty()) Remains().swap(graveyard);
 }
 
+void HoldOff(Component& component, bool held) {
+  std::erase_if(heldOff, [](const Weak<Component>& each) { return !each; });
+  const auto at = std::ranges::find_if(heldOff, [&](const Weak<Component>& each) { return each.Get() == &component; });
+  if (held == (at != heldOff.end())) return;
+  if (held) {
+    heldOff.emplace_back(&component);
+  } else {
+    heldOff.erase(at);
+  }
+  Lifecycle::Synchronize(component);
+}
+
+bool IsHeldOff(const Component& component) {
+  return std::ranges::any_of(heldOff, [&](const Weak<Component>& each) { return each.Get() == &component; });
+}
+
 void Lifecycle::Reset() {
+  heldOff.clear();
   for (HookList& list : hookLists) list.members.clear();
   awaitingStart.clear();
   doomedObjects.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/scene/HeldOff.h"
 #include "engine/scene/PoseChanges.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Mask.h"
@@ -71,7 +72,8 @@ void CanvasTree::Refresh(SceneObject& root) {
 void CanvasTree::Gather(SceneObject& object, int parent) {
   const Weak<UiRect> rect = object.GetComponent<UiRect>();
   const Weak<Canvas> canvas = object.GetComponent<Canvas>();
-  if (!object.IsActive() || !rect || (canvas && !canvas->IsEnabled())) return;
+  // One that is held off for a while, as words under the interface, draws nothing until it is let go.
+  if (!object.IsActive() || !rect || (canvas && (!canvas->IsEnabled() || IsHeldOff(*canvas)))) return;
   // One that stands alone draws itself.
   if (parent >= 0 && canvas && canvas->StandsAlone()) return;
 

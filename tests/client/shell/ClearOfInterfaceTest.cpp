@@ -153,12 +153,67 @@ TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItH
   bearer->SetPosition({-3, 0, 10});
   const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
   RunSeconds(1);
-  EXPECT_FALSE(name->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_FALSE(name->GetComponent<Canvas>()->IsActiveAndEnabled());
 
   column->GetComponent<UiRect>()->SetWidth(400);
   RunSeconds(1);
-  EXPECT_TRUE(name->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_TRUE(name->GetComponent<Canvas>()->IsActiveAndEnabled());
   EXPECT_GE(ShownOnScreen(name).x, 400 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// A still sign that a button of the HUD lies over in good part, though the button is smaller than its words, is
+// switched off rather than show cut off under it; one that only slips past a button's corner still reads.
+TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastItStays) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, 0, 10]}");
+  const auto button = Add("{rect: {size: [60, 80]}, Panel: {}, Button: {}}");
+  RunFrames(1);
+  const Rect words = [&] {
+    const Rect ink = sign->GetComponent<Label>()->InkArea();
+    const Vector3 low = camera->WorldToScreenPoint(sign->TransformPoint({ink.x, ink.y, 0}));
+    const Vector3 high = camera->WorldToScreenPoint(sign->TransformPoint({ink.XMax(), ink.YMax(), 0}));
+    return Rect::FromMinMax(low.XY(), high.XY());
+  }();
+  ASSERT_GT(words.width * words.height, 60 * 80) << "the button is smaller than the words";
+  ASSERT_LT(words.height, 80);
+  ASSERT_GT(words.width, 3 * 60);
+  const auto buttonAt = [&](float left) {
+    button->GetComponent<UiRect>()->SetAnchoredPosition({left + 30 - 640, 0});
+    RunFrames(2);
+    return sign->GetComponent<Canvas>()->IsActiveAndEnabled();
+  };
+  EXPECT_FALSE(buttonAt(words.x + 10)) << "a fifth of it under the button";
+  EXPECT_TRUE(buttonAt(words.x - 55)) << "past the button's edge by a few pixels";
+  EXPECT_TRUE(buttonAt(words.x - 150)) << "clear of it";
+}
+
+// Words hidden under the interface, still or sliding, come back as it leaves them only if the rest of the game has not
+// switched them off meanwhile, as a sign that goes once its quest is done; switched on again, they show.
+TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanwhile) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto panel = Add("{rect: {at: Left, size: [640, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  // Half under the panel, which is larger than it: cut at its edge.
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, -2, 10]}");
+  const std::pair<const char*, Weak<Canvas>> all[] = {{"the name", name->GetComponent<Canvas>()},
+                                                      {"the still sign", sign->GetComponent<Canvas>()}};
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) {
+    ASSERT_FALSE(canvas->IsActiveAndEnabled()) << what;
+    canvas->SetEnabled(false);
+  }
+  panel->GetComponent<UiRect>()->SetWidth(100);
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) {
+    EXPECT_FALSE(canvas->IsActiveAndEnabled()) << what << " stays switched off";
+    canvas->SetEnabled(true);
+  }
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) EXPECT_TRUE(canvas->IsActiveAndEnabled()) << what;
 }
 
 // As the view pans, a name that it carries in under a column keeps to the column's edge in every frame, rather than
@@ -189,6 +244,30 @@ TEST_F(ClearOfInterfaceTest, ANameKeepsToAPlaceThatMovesWithTheViewAndEasesWhere
   EXPECT_GE(ShownOnScreen(name).y, 380 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
 }
 
+// A name that its bearer carries past a button keeps to the button's near edge and then goes to its far one at once,
+// rather than pass under it on the way.
+TEST_F(ClearOfInterfaceTest, ANameCarriedPastAButtonDoesNotPassUnderIt) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  Add("{rect: {size: [80, 400]}, Panel: {}, Button: {}}");
+  const Rect button(600, 160, 80, 400);
+  const auto bearer = SceneObject::Create("Bearer");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto carry = [&](float x) { bearer->SetPosition(camera->ScreenToWorldPoint({x, 360, 10})); };
+  carry(300);
+  RunSeconds(1);
+  bool jumped = false;
+  for (float x = 300; x <= 980; x += 8) {
+    carry(x);
+    RunFrames(1);
+    const Rect shown = ShownOnScreen(name);
+    if (!name->GetComponent<Canvas>()->IsActiveAndEnabled()) continue;
+    EXPECT_FALSE(Rect(shown.Min() + Vector2(1, 1), shown.Size() - Vector2(2, 2)).Overlaps(button))
+        << "under the button with its bearer at " << x;
+    jumped = jumped || shown.x >= button.XMax();
+  }
+  EXPECT_TRUE(jumped) << "it came out on the far side";
+}
+
 // A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.
 TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
@@ -212,7 +291,7 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
   const auto clearOf = mark->GetComponent<ClearOfInterface>();
   Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
   RunSeconds(1);
-  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsEnabled());
+  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
   const Rect shown = PictureOnScreen(mark->FindChild("Mark"));
   EXPECT_GE(shown.y, 220 + clearOf->gap - 0.5f) << "clear of the panel";
   EXPECT_LT(mark->Position().z, 9) << "in front of the head";
@@ -230,7 +309,7 @@ TEST_F(ClearOfInterfaceTest, AMarkTooNearTheCameraHides) {
   const auto shows = [&](float distance) {
     anchor->SetPosition({0, 0, distance});
     RunSeconds(0.5f);
-    return mark->GetComponent<Canvas>()->IsEnabled();
+    return mark->GetComponent<Canvas>()->IsActiveAndEnabled();
   };
   ASSERT_TRUE(shows(10));
   ASSERT_LT(PictureOnScreen(mark->FindChild("Mark")).height, largest) << "from afar it takes less";

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/diagnostics/Error.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/scene/Leaving.h"
 #include "tests/engine/scene/Probe.h"
 
@@ -52,6 +53,32 @@ TEST_F(LifecycleTest, CreationWaitsForActivationAndStartForEnabling) {
 
   DestroyNow(SpawnInactive<Probe>("never")->Object());
   EXPECT_EQ(Journal::Take(), "");
+}
+
+// Held off, a component keeps the switch that the rest of the game sets meanwhile, and follows it once let go.
+TEST_F(LifecycleTest, AComponentHeldOffKeepsItsOwnSwitchForWhenItIsLetGo) {
+  const auto probe = Started("a");
+  HoldOff(*probe, true);
+  HoldOff(*probe, true);
+  EXPECT_EQ(Journal::Take(), "a.disable");
+  EXPECT_TRUE(probe->IsEnabled());
+  EXPECT_FALSE(probe->IsActiveAndEnabled());
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  probe->SetEnabled(false);
+  EXPECT_EQ(Journal::Take(), "");
+  HoldOff(*probe, false);
+  EXPECT_EQ(Journal::Take(), "");
+  EXPECT_FALSE(probe->IsActiveAndEnabled());
+  probe->SetEnabled(true);
+  EXPECT_EQ(Journal::Take(), "a.enable");
+
+  HoldOff(*probe, true);
+  probe->Object()->SetActive(false);
+  probe->Object()->SetActive(true);
+  EXPECT_EQ(Journal::Take(), "a.disable");
+  HoldOff(*probe, false);
+  EXPECT_EQ(Journal::Take(), "a.enable");
 }
 
 TEST_F(LifecycleTest, ATreeIsCreatedDepthFirstUnlessAnOrderIsFixed) {

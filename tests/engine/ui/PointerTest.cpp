@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -385,6 +386,26 @@ Image:
   slot->SetStandsAlone(false);
   slot->SetEnabled(true);
   EXPECT_EQ(HitsAt({600, 620}), "Sheet Note Hud ");
+}
+
+// An inner canvas held off for a while, as words hidden under the interface, is left out by the one around it until it
+// is let go, as if it were switched off.
+TEST_F(PointerTest, AnInnerCanvasHeldOffIsLeftOutUntilLetGo) {
+  content.Instantiate("{from: Kit/UiCamera, tag: MainCamera}");
+  canvas = content.Instantiate(R"(
+name: Hud
+layer: UI
+Canvas: {mode: OnCamera}
+Image:
+/Note: {rect: {size: 200}, Image: , /Inner: {rect: {size: 20}, Canvas: , Image: }})");
+  RunFrames();
+  EXPECT_EQ(HitsAt({640, 360}), "Inner Note Hud ");
+  HoldOff(*Get<Canvas>("Inner"), true);
+  RunFrames();
+  EXPECT_EQ(HitsAt({640, 360}), "Note Hud ");
+  HoldOff(*Get<Canvas>("Inner"), false);
+  RunFrames();
+  EXPECT_EQ(HitsAt({640, 360}), "Inner Note Hud ");
 }
 
 TEST_F(PointerTest, ALayoutTakesThePointerBetweenAndAroundWhatItPlacesButNoFurther) {
