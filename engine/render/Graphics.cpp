@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kDefaultQuality = 3;
 constexpr float kOverlayDepthRange = 10000;
+/// Of each frame, for sending the pixels of textures that nothing has drawn yet.
+constexpr std::chrono::microseconds kUploadBudget(2000);
 
 int qualityLevel = kDefaultQuality;
 Ref<RenderTarget> screen;
@@ -89,6 +91,7 @@ void Graphics::ReleaseContext() { gl::Device::ReleaseContext(); }
 
 void Graphics::DrawFrame() {
   gl::Device& device = gl::Device::Get();
+  device.UploadAhead(kUploadBudget);
   gl::Device::statistics = {};
   const std::vector<Weak<Camera>> cameras = Camera::All();
   // Targets come first, because the screen may show them.

@@ -14,6 +14,10 @@ class Texture;
 struct DrawStatistics {
   int drawCalls = 0;
   int triangles = 0;
+  /// Textures whose pixels were sent to the graphics processor because something drawn needed them, and the time
+  /// that took; those sent ahead of the frame's drawing are not counted.
+  int uploads = 0;
+  float uploadMilliseconds = 0;
 };
 
 /// Makes pictures. Nothing touches the graphics driver until one is asked for. If no window has offered its context

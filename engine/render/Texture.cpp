@@ -33,6 +33,7 @@ Texture::Texture(WithoutPixels, int width, int height, TextureOptions options)
 
 Texture::~Texture() {
   if (onlyOnDevice) gl::Device::Forget(*this);
+  gl::Device::Unqueue(*this);
 }
 
 Ref<Texture> Texture::Decode(std::span<const uint8_t> file, TextureOptions options) {
@@ -59,6 +60,7 @@ void Texture::SetPixels(Picture value) {
   height = picture.Height();
   firstChangedRow = 0;
   endChangedRow = height;
+  gl::Device::QueueUpload(*this);
 }
 
 void Texture::SetPixels(const Picture& part, int x, int y) {
@@ -92,6 +94,7 @@ void Texture::MarkRowsChanged(int first, int end) {
   const bool unchanged = firstChangedRow >= endChangedRow;
   firstChangedRow = std::max(0, unchanged ? first : std::min(first, firstChangedRow));
   endChangedRow = std::min(height, unchanged ? end : std::max(end, endChangedRow));
+  gl::Device::QueueUpload(*this);
 }
 
 }  // namespace pelluna

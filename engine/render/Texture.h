@@ -19,7 +19,8 @@ struct TextureOptions {
   bool operator==(const TextureOptions&) const = default;
 };
 
-/// A picture that can be drawn. Changes reach the graphics processor when it is next used; nothing needs applying.
+/// A picture that can be drawn. Changes reach the graphics processor when it is next used, or sooner, within a share of
+/// a frame; nothing needs applying.
 /// Once there, the pixels leave main memory, and reading them asks the graphics driver. Before a context goes, the
 /// device takes them back, so that the next one receives them again.
 class Texture : public Asset {

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include "benchmarks/world/support/DrawnFrames.h"
 #include "benchmarks/world/support/ThreadClock.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "protocol/model/geometry/PlxInventoryPosition.h"
 #include "sandbox/domains/places/Homes.h"
@@ -98,9 +101,85 @@ void HomeEditing(benchmark::State& state) {
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
 
+/// The frames of a hop home from the beach to a home of 500 items, without their drawing, from the tap on "Home"
+/// until the home has shown for two seconds, each timed on its own in the main thread's processor time: the home and
+/// its rooms are made behind the loading screen. The three longest are given, and the three longest in real time, which
+/// takes in the work that the frames hand to other threads and wait for.
+void HopHome(benchmark::State& state) {
+  Driver driver({.name = "hophome"});
+  FillHome(SandboxRun::Of(driver));
+  for (const char* line :
+       {"patience 60", "start as ada", "tap \"Map\"", "tap \"Seashell Beach\"", "see \"Off we go!\"", "arrive"})
+    JourneyStep::Run(driver, line);
+  std::vector<double> frames, realFrames;
+  double last = 0;
+  std::chrono::steady_clock::time_point lastReal;
+  driver.OnFrame([&] {
+    const double now = ThreadMilliseconds();
+    const auto realNow = std::chrono::steady_clock::now();
+    if (last > 0) {
+      frames.push_back(now - last);
+      realFrames.push_back(std::chrono::duration<double, std::milli>(realNow - lastReal).count());
+    }
+    last = now;
+    lastReal = realNow;
+  });
+  for (auto _ : state) {
+    for (const char* line : {"tap \"Home\"", "see \"Off we go!\"", "patience 20", "see no \"Off we go!\"", "advance 2"})
+      JourneyStep::Run(driver, line);
+  }
+  std::sort(frames.begin(), frames.end(), std::greater<>());
+  std::sort(realFrames.begin(), realFrames.end(), std::greater<>());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  for (size_t i = 0; i < 3 && i < frames.size(); ++i) {
+    state.counters[fmt::format("worst{}_ms", i + 1)] = frames[i];
+    state.counters[fmt::format("worst{}_real_ms", i + 1)] = realFrames[i];
+  }
+  state.counters["p99_ms"] = frames[frames.size() / 100];
+}
+
+/// A hop home from the beach with every frame drawn at 1280 by 720, from the tap on "Home" until the home has shown
+/// for two seconds: the home is made behind the loading screen, and its first frames show it. The worst frame is timed
+/// with its drawing and read back; upload_ms is the time that the frames' draws spent sending the pixels of textures
+/// that they were the first to draw, worst_upload_ms the most that one frame spent so.
+void HopHomeDrawn(benchmark::State& state) {
+  Driver driver({.name = "hophomedrawn"});
+  FillHome(SandboxRun::Of(driver));
+  for (const char* line :
+       {"patience 60", "start as ada", "tap \"Map\"", "tap \"Seashell Beach\"", "see \"Off we go!\"", "arrive"})
+    JourneyStep::Run(driver, line);
+  Graphics::CaptureScreen();
+  std::vector<double> frames;
+  double worst = 0, worstUpload = 0, upload = 0;
+  int uploads = 0;
+  driver.OnFrame([&] {
+    const auto start = std::chrono::steady_clock::now();
+    Graphics::CaptureScreen();
+    const DrawStatistics drawn = Graphics::Statistics();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst = std::max(worst, frames.back());
+    worstUpload = std::max(worstUpload, static_cast<double>(drawn.uploadMilliseconds));
+    upload += drawn.uploadMilliseconds;
+    uploads += drawn.uploads;
+  });
+  for (auto _ : state) {
+    for (const char* line : {"tap \"Home\"", "see \"Off we go!\"", "patience 20", "see no \"Off we go!\"", "advance 2"})
+      JourneyStep::Run(driver, line);
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["worst_ms"] = worst;
+  state.counters["upload_ms"] = upload;
+  state.counters["worst_upload_ms"] = worstUpload;
+  state.counters["uploads"] = uploads;
+}
+
 BENCHMARK(Home500)->Name("Frame/Home500")->Iterations(1800)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeEditing)->Name("Frame/HomeEditing")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Home500Drawn)->Name("Frame/Home500Drawn")->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HopHome)->Name("Frame/HopHome")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HopHomeDrawn)->Name("Frame/HopHomeDrawn")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelluna

@@ -1,6 +1,7 @@
 #include "client/shell/assets/WebPlayerCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -76,6 +77,9 @@ class WebPlayerCache::Writer {
     changed.notify_all();
   }
 
+  /// The bytes of the copies that failed to reach the disk since this was last asked, which no longer take up room.
+  int64_t TakeLost() { return lost.exchange(0); }
+
   bool IsWriting(const std::string& path) const {
     const std::lock_guard lock(mutex);
     return std::ranges::any_of(queue, [&](const Copy& copy) { return copy.path == path; });
@@ -100,7 +104,8 @@ class WebPlayerCache::Writer {
       // Those added meanwhile go to the back, which leaves this one where it is.
       const Copy& copy = queue.front();
       lock.unlock();
-      TryOnDisk([&] { Files::WriteBytes(copy.path, copy.bytes); });
+      if (!TryOnDisk([&] { Files::WriteBytes(copy.path, copy.bytes); }))
+        lost += static_cast<int64_t>(copy.bytes.size());
       lock.lock();
       queue.pop_front();
       changed.notify_all();
@@ -110,6 +115,7 @@ class WebPlayerCache::Writer {
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
   std::deque<Copy> queue;
+  std::atomic<int64_t> lost = 0;
   bool stopping = false;
   std::thread thread;
 };
@@ -160,7 +166,7 @@ void WebPlayerCache::AddToCache(const String& fileName, ByteView bytes) {
   const auto size = static_cast<int64_t>(bytes.size());
   if (!useCaching || size > maximumSpace || IsVersionCached(fileName)) return;
   TryOnDisk([&] {
-    if (spaceOccupied + size > maximumSpace) MakeRoom(size);
+    if (SpaceOccupied() + size > maximumSpace) MakeRoom(size);
     writer->Add(PathOf(fileName), Bytes(bytes.begin(), bytes.end()));
     spaceOccupied += size;
   });
@@ -168,7 +174,10 @@ void WebPlayerCache::AddToCache(const String& fileName, ByteView bytes) {
 
 void WebPlayerCache::RemoveFromCache(const String& fileName) {
   if (useCaching && writer->IsWriting(PathOf(fileName))) AwaitWrites();
-  const bool removed = IsVersionCached(fileName) && TryOnDisk([&] { Files::Delete(PathOf(fileName)); });
+  const std::string path = PathOf(fileName);
+  const int64_t size = useCaching ? SizeOf(path) : 0;
+  const bool removed = IsVersionCached(fileName) && TryOnDisk([&] { Files::Delete(path); });
+  if (removed) spaceOccupied -= size;
   Log::Info("Removing {} = {}", fileName, removed ? "True" : "False");
 }
 
@@ -182,8 +191,14 @@ void WebPlayerCache::ClearCache() {
   AwaitWrites();
   TryOnDisk([this] {
     for (const std::string& path : Files::FilesIn(folder)) Files::Delete(path);
+    writer->TakeLost();
     spaceOccupied = 0;
   });
+}
+
+int64_t WebPlayerCache::SpaceOccupied() {
+  if (writer) spaceOccupied -= writer->TakeLost();
+  return spaceOccupied;
 }
 
 void WebPlayerCache::AwaitWrites() const {
@@ -199,8 +214,9 @@ void WebPlayerCache::MakeRoom(int64_t needed) {
     int64_t size;
     auto operator<=>(const Copy&) const = default;
   };
-  // Counts and orders the copies still being written as well.
+  // Counts and orders the copies still being written as well, and none that failed.
   AwaitWrites();
+  if (writer) writer->TakeLost();
   const FileTime expired = FileTime::clock::now() - std::chrono::days(kExpiryDays);
   std::vector<Copy> copies;
   spaceOccupied = 0;

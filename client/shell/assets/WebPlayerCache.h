@@ -28,6 +28,10 @@ class WebPlayerCache final : public ICaching {
   void Release() override;
   void ClearCache() override;
 
+  /// The bytes that the copies take up, those still being written included; a copy that failed to reach the disk
+  /// takes up none.
+  int64_t SpaceOccupied();
+
   /// Returns once every copy given so far is on the disk, or has failed to get there.
   void AwaitWrites() const;
 

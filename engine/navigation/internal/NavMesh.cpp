@@ -126,6 +126,9 @@ void NavMesh::Refresh() {
   for (const auto& obstacle : obstacles) {
     if (!obstacle.shape->carving) looseBlocks.push_back(*obstacle.shape);
   }
+  std::vector<Tile*> waiting;
+  for (const TilePlace place : staleTiles) waiting.push_back(&tiles.at(place));
+  Tile::MakeLayersOf(waiting);
   for (const TilePlace place : std::exchange(staleTiles, {})) Publish(place);
 }
 

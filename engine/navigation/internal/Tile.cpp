@@ -5,7 +5,9 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
@@ -124,6 +126,7 @@ bool Tile::SetTriangles(std::vector<Triangle> value) {
   if (value == triangles) return false;
   triangles = std::move(value);
   layers.clear();
+  layerFailure = nullptr;
   return true;
 }
 
@@ -183,11 +186,37 @@ void Tile::MakeLayers() {
 void Tile::Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages) {
   for (const dtTileRef tile : std::exchange(published, {})) mesh.removeTile(tile, nullptr, nullptr);
   try {
+    if (const std::exception_ptr failure = std::exchange(layerFailure, nullptr)) std::rethrow_exception(failure);
     if (layers.empty() && !triangles.empty()) MakeLayers();
     for (int index = 0; index < std::ssize(layers); ++index) PublishLayer(mesh, index, blocks, passages);
   } catch (const Error& error) {
     Log::Error("{}, at x {} and z {}", error.what(), place.x * kSize, place.z * kSize);
   }
+}
+
+void Tile::MakeLayersOf(std::span<Tile* const> tiles) {
+  std::vector<Tile*> lacking;
+  std::ranges::copy_if(tiles, std::back_inserter(lacking), &Tile::LacksLayers);
+  if (lacking.size() < 2) return;
+  // Each tile's layers depend on its own triangles only, so the order in which they are made changes nothing.
+  constexpr size_t kMostHelpers = 3;
+  const size_t helpers =
+      std::min({kMostHelpers, lacking.size() - 1, static_cast<size_t>(std::thread::hardware_concurrency())});
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t index; (index = next++) < lacking.size();) {
+      Tile& tile = *lacking[index];
+      try {
+        tile.MakeLayers();
+      } catch (...) {
+        tile.layers.clear();
+        tile.layerFailure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::jthread> threads;
+  for (size_t count = 0; count < helpers; ++count) threads.emplace_back(work);
+  work();
 }
 
 void Tile::PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages) {

@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <compare>
+#include <exception>
 #include <span>
 
 #include "engine/navigation/internal/Scenery.h"
@@ -39,6 +40,10 @@ class Tile {
   std::optional<float> HeightAt(int layer, Vector3 point) const;
   /// Replaces what the mesh has at this place.
   void Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages);
+  /// Makes the layers that these tiles lack, which is the slow part of publishing them, on threads of their own where
+  /// there are several, so that a frame in which a whole home's ground is noted does not wait for each in turn.
+  /// Publishing then uses them, and reports what went wrong as before.
+  static void MakeLayersOf(std::span<Tile* const> tiles);
 
  private:
   struct Layer {
@@ -49,6 +54,7 @@ class Tile {
     std::vector<unsigned char> connections;
   };
 
+  bool LacksLayers() const { return layers.empty() && !triangles.empty() && !layerFailure; }
   void MakeLayers();
   void PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages);
 
@@ -56,6 +62,8 @@ class Tile {
   std::vector<Triangle> triangles;
   std::vector<Layer> layers;
   std::vector<dtTileRef> published;
+  /// What stopped MakeLayersOf, for Publish to report.
+  std::exception_ptr layerFailure;
 };
 
 }  // namespace pelluna::navigation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 
@@ -73,6 +74,13 @@ class Device {
   void Write(Texture& texture, int x, int y, int width, int height, const void* rgba, int rowLength);
   /// Stops tracking a texture whose pixels are back in memory, or that is going.
   static void Forget(Texture& texture);
+  /// Notes a texture whose pixels have changed, so that they can be sent before it is first drawn.
+  static void QueueUpload(Texture& texture);
+  /// For a texture that is going.
+  static void Unqueue(Texture& texture);
+  /// Sends the pixels of noted textures, oldest first, until `budget` has passed, so that the frame in which a window
+  /// or a room first shows does not send them all at once. Returns how many it sent.
+  int UploadAhead(std::chrono::microseconds budget);
   void Present(RenderTarget& source);
   std::string Check(Shader& shader);
 

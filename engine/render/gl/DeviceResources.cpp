@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstddef>
+#include <deque>
 #include <unordered_set>
 
 #include "core/diagnostics/Log.h"
@@ -18,6 +20,19 @@ using Kind = Handle::Kind;
 std::unordered_set<Texture*>& OnlyOnDevice() {
   static auto* const textures = new std::unordered_set<Texture*>;
   return *textures;
+}
+
+/// The textures whose pixels have changes that the graphics processor has not had yet, in the order in which they
+/// first changed. A texture is in the queue only while it is in the set; one that went and came back under the same
+/// address is found twice in the queue, and sent once. Never freed, like the set above.
+struct UploadQueue {
+  std::unordered_set<Texture*> waiting;
+  std::deque<Texture*> order;
+};
+
+UploadQueue& Uploads() {
+  static auto* const queue = new UploadQueue;
+  return *queue;
 }
 
 /// The locations that the vertex shader gives its inputs.
@@ -126,15 +141,22 @@ void Device::Prepare(Texture& texture) {
     texture.uploadedOptions.reset();
     texture.MarkRowsChanged(0, texture.height);
   }
+  Uploads().waiting.erase(&texture);
   glBindTexture(GL_TEXTURE_2D, texture.storage.Id());
 
   const int rows = texture.endChangedRow - texture.firstChangedRow;
   if (rows <= 0 && texture.uploadedOptions == texture.options) return;
+  const auto start = std::chrono::steady_clock::now();
   if (rows > 0)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstChangedRow, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.picture.At(0, texture.firstChangedRow));
   SetSampling(texture.options);
   if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (rows > 0) {
+    ++statistics.uploads;
+    statistics.uploadMilliseconds +=
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
   texture.uploadedOptions = texture.options;
   texture.firstChangedRow = texture.endChangedRow = 0;
   if (!surface && !texture.onlyOnDevice) {
@@ -153,6 +175,30 @@ void Device::TakeBackPixels() {
 }
 
 void Device::Forget(Texture& texture) { OnlyOnDevice().erase(&texture); }
+
+void Device::QueueUpload(Texture& texture) {
+  if (Uploads().waiting.insert(&texture).second) Uploads().order.push_back(&texture);
+}
+
+void Device::Unqueue(Texture& texture) { Uploads().waiting.erase(&texture); }
+
+int Device::UploadAhead(std::chrono::microseconds budget) {
+  using Clock = std::chrono::steady_clock;
+  UploadQueue& queue = Uploads();
+  const Clock::time_point start = Clock::now();
+  int sent = 0;
+  while (!queue.order.empty() && Clock::now() - start < budget) {
+    Texture* texture = queue.order.front();
+    queue.order.pop_front();
+    // A target is drawn into, not sent.
+    if (!queue.waiting.contains(texture) || dynamic_cast<RenderTarget*>(texture)) continue;
+    glActiveTexture(GL_TEXTURE0);
+    Prepare(*texture);
+    ++sent;
+  }
+  if (queue.waiting.empty()) queue.order.clear();
+  return sent;
+}
 
 void Device::Prepare(RenderTarget& surface) {
   if (surface.framebuffer && surface.storage) return;

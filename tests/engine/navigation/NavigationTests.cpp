@@ -64,6 +64,18 @@ TEST_F(NavigationTest, PathsSnapTheirEndsAndSayHowFarTheyGet) {
   EXPECT_TRUE(Navigation::NearestPoint({5, 0, 15}, Math::kInfinity));
 }
 
+// The lawns reach into fifteen tiles, whose ground is made on several threads at once: none may be left out.
+TEST_F(NavigationTest, GroundNotedOverManyTilesAtOnceIsWalkableOnEachOfThem) {
+  for (float x = -19; x <= 19; x += Navigation::kAgentRadius + 1) {
+    if (std::abs(x) < 1 + Navigation::kAgentRadius) continue;
+    for (float z = -9; z <= 9; z += 1.5f) {
+      const std::optional<Vector3> found = Navigation::NearestPoint({x, 0, z}, 0.5f);
+      ASSERT_TRUE(found) << x << ", " << z;
+      EXPECT_NEAR(found->y, 0, 0.1f) << x << ", " << z;
+    }
+  }
+}
+
 TEST_F(NavigationTest, OnlyMarkedSolidSceneryIsBuilt) {
   const std::pair<const char*, bool> blocks[] = {
       {"NavModifier: false, BoxCollider: [2, 1, 2]", true},

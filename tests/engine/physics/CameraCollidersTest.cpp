@@ -78,6 +78,32 @@ TEST_F(CameraColliders, OnlyCameraCollidersBetweenItAndWhatItWatchesStandInTheWa
   }
 }
 
+// A house's block takes in the mat before its door, so a pet on the mat stands inside it, half a unit from its face.
+// Facing away from the house, the camera behind it would go through the walls; facing the door, it leaves the block by
+// the mat and passes nothing.
+TEST_F(CameraColliders, ABlockThatThePetStandsInStandsInTheWayOnlyOfTheCameraThatGoesDeeperIntoIt) {
+  struct Case {
+    const char* what;
+    float blockAt;
+    float z;
+  };
+  const Case cases[] = {
+      {"the house behind the pet", -3.75f, 0},
+      {"the house before the pet", 3.75f, -6},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto rig = Rig();
+    const auto block = content.Instantiate(fmt::format(
+        "{{layer: CameraCollider, position: [0, 1, {}], BoxCollider: {{size: [4, 4, 8.5], trigger: true}}}}",
+        each.blockAt));
+    RunFrames();
+    EXPECT_NEAR(Z(), each.z, 0.02);
+    DestroyNow(block);
+    DestroyNow(rig);
+  }
+}
+
 TEST_F(CameraColliders, ATapLooksPastThem) {
   const auto block = content.Instantiate("{layer: CameraCollider, BoxCollider: {size: 2, trigger: true}}");
   const Ray down({0, 9, 0}, Vector3::Down());

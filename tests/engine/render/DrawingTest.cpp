@@ -450,6 +450,25 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverAndReadsThemBackAlike) {
   EXPECT_FALSE(texture->HoldsPixels());
 }
 
+// A frame sends the pixels of textures that nothing has drawn yet, so that the frame in which a window or a room first
+// shows them does not wait for them all; one that went before its turn came is left alone.
+TEST_F(Drawing, ATextureIsSentAheadOfTheFrameThatFirstDrawsIt) {
+  Ref<Texture> gone = New<Texture>(Picture(8, 8, kBlue));
+  const auto texture = New<Texture>(Picture(8, 8, kRed), TextureOptions{.mipmaps = false});
+  gone = nullptr;
+  ColorAt(0, 0);
+  ColorAt(0, 0);
+  EXPECT_FALSE(texture->HoldsPixels());
+
+  Square("")->GetComponent<Renderer>()->GetMaterial()->SetTexture(texture);
+  EXPECT_EQ(ColorAt(0, 0), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().uploads, 0);
+
+  texture->SetPixels(Picture(8, 8, kBlue));
+  EXPECT_EQ(ColorAt(0, 0), "0000FF");
+  EXPECT_EQ(Graphics::Statistics().uploads, 0) << "a change is sent ahead too";
+}
+
 TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
   constexpr int kSide = 64;
   const auto rows = [](int count, Color32 color) {

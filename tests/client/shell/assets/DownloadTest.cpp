@@ -260,6 +260,29 @@ TEST_F(Downloads, ACopyIsHeldFromTheMomentItIsGiven) {
   EXPECT_EQ(Files::ReadBytes(Files::Join(folder, "last")), copy(1));
 }
 
+// The room that a copy takes is given back when its writing fails or when it is removed, so that the cache does not
+// make room, and wait for the disk to do it, before it is full.
+TEST_F(Downloads, ACopyThatIsNotOnTheDiskTakesUpNoRoom) {
+  const auto cache = New<WebPlayerCache>(true, 25);
+  const std::string folder = Profile::DataFolder() + "/AppCache";
+  Files::DeleteFolder(folder);
+  Files::WriteBytes(folder, kTenBytes);
+  cache->AddToCache("lost", kTenBytes);
+  cache->AwaitWrites();
+  EXPECT_FALSE(cache->IsVersionCached("lost"));
+  EXPECT_EQ(cache->SpaceOccupied(), 0);
+
+  Files::Delete(folder);
+  Files::CreateFolder(folder);
+  for (const char* id : {"a", "b"}) cache->AddToCache(id, kTenBytes);
+  EXPECT_EQ(cache->SpaceOccupied(), 20);
+  cache->RemoveFromCache("a");
+  EXPECT_EQ(cache->SpaceOccupied(), 10);
+  cache->AddToCache("c", kTenBytes);
+  EXPECT_EQ(cache->SpaceOccupied(), 20);
+  EXPECT_TRUE(cache->IsVersionCached("b") && cache->IsVersionCached("c"));
+}
+
 // Another window on the profile writes each copy under a draft's name first, and a busy machine may keep it there for a
 // while: making room takes away neither it nor room for it. A draft that a killed window left expires as a copy does.
 TEST_F(Downloads, AFullCacheLeavesTheDraftOfAnotherWindowAlone) {
