@@ -138,8 +138,11 @@ TEST_F(PlacementTest, AMoveIsSentWhenDoneAndABadOneGoesBack) {
 
 TEST_F(PlacementTest, AMoveThatTheServerRefusesGoesBackToWhereItIsKept) {
   Place("Armchair", {2, 0, 0});
-  Run({"tap \"Edit\"", "drag Furniture/Armchair to " + Pixel(InRoom(-2.2f, 0, 0.1f)), "tap TurnRight",
-       "sandbox refuses PlaceMazeItem", "tap Done in EditMenu", "advance 1"});
+  // The first drag picks it up; the second takes it across the room.
+  Run({"tap \"Edit\"", "drag Furniture/Armchair to " + Pixel(InRoom(-2.5f, 0, 4)),
+       "drag " + Pixel(InRoom(2, 0.3f, 0)) + " to " + Pixel(InRoom(-2.2f, 0, 0.1f)), "tap TurnRight"});
+  ASSERT_LT(Vector3::Distance(Placed("Armchair")->Object()->Position(), InRoom(-2, 0, 0)), 0.11f);
+  Run({"sandbox refuses PlaceMazeItem", "tap Done in EditMenu", "advance 1"});
   EXPECT_TRUE(IsAt("Armchair", InRoom(2, 0, 0)));
   EXPECT_NEAR(Placed("Armchair")->Object()->EulerAngles().y, 0, 0.1f);
   // It is where the server keeps it, as the next visit shows it.
