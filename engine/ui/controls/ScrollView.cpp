@@ -245,6 +245,10 @@ std::optional<float> ScrollView::SmallestLength(int axis) const {
   return std::min(*least, smallestSize[axis]);
 }
 
+std::optional<float> ScrollView::BarestLength(int axis) const {
+  return LeastLength(axis) ? std::optional<float>(0) : std::nullopt;
+}
+
 std::optional<float> ScrollView::ContentWidth() const {
   if (!fitsContent || !horizontal || !Viewport()) return std::nullopt;
   // Whatever the viewport leaves at the sides of the view is wanted as well.

@@ -66,6 +66,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   std::optional<float> ContentHeight(float width) const override;
   std::optional<float> LeastLength(int axis) const override;
   std::optional<float> SmallestLength(int axis) const override;
+  std::optional<float> BarestLength(int axis) const override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
