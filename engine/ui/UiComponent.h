@@ -37,6 +37,9 @@ class UiComponent : public Component {
   /// How far it may give way past that once nothing around it can any more: content that scrolls still shows the rest
   /// when it is brought into view, so it may show less of itself.
   virtual std::optional<float> SmallestLength(int axis) const { return LeastLength(axis); }
+  /// How far it may give way past that where even then what holds it would spill out of the screen: a view that
+  /// scrolls gives way entirely, so that the buttons beside it stay on the screen.
+  virtual std::optional<float> BarestLength(int axis) const { return SmallestLength(axis); }
   /// The two steps of laying out an object, which come after those of its parent.
   virtual void FitSelf() {}
   virtual void ArrangeChildren() {}

@@ -24,6 +24,10 @@ void Tooltip::OnPointerEnter(const Ref<PointerEvent>&) {
   if (shownBy) shownBy->DisplayToolTip(text);
 }
 
+void Tooltip::OnPointerDown(const Ref<PointerEvent>& event) {
+  if (event->pointerId == PointerEvent::kMouse) Withdraw();
+}
+
 void Tooltip::Withdraw() {
   if (const auto bubble = std::exchange(shownBy, nullptr)) bubble->CancelToolTip();
 }

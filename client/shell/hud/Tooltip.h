@@ -8,8 +8,9 @@ namespace pelluna {
 class ToolTipController;
 struct PointerEvent;
 
-/// Shows a hint while the pointer rests on its object. A press takes it away until the pointer comes back: the hint is
-/// for what has not been pressed yet, and would stay up over the buttons beside it.
+/// Shows a hint while the pointer rests on its object. A press of the mouse takes it away until the pointer comes back:
+/// the hint is for what has not been pressed yet, and would stay up over the buttons beside it. A finger rests on the
+/// object only while it presses it, so there a press held past the bubble's delay shows the hint, until it lifts.
 class Tooltip : public Component, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler {
  public:
   static void Describe(Type<Tooltip>& type);
@@ -18,7 +19,7 @@ class Tooltip : public Component, public PointerEnterHandler, public PointerExit
 
   void OnPointerEnter(const Ref<PointerEvent>& event) override;
   void OnPointerExit(const Ref<PointerEvent>&) override { Withdraw(); }
-  void OnPointerDown(const Ref<PointerEvent>&) override { Withdraw(); }
+  void OnPointerDown(const Ref<PointerEvent>& event) override;
   void OnDisable() override { Withdraw(); }
 
   String tooltipText;

@@ -39,10 +39,12 @@ void CameraBlender::Step(float deltaTime) {
   const Weak<VirtualCamera> winner = Winner();
   if (!winner) {
     active = nullptr;
+    activeCuts = false;
     outgoing.clear();
     duration = 0;
     return;
   }
+  if (active) activeCuts = active->cuts;
   const bool changed = winner != active;
   if (changed) BlendTo(winner);
 
@@ -67,6 +69,7 @@ void CameraBlender::OnDisable() {
   std::erase_if(enabledBlenders,
                 [this](const Weak<CameraBlender>& blender) { return !blender || blender.Get() == this; });
   active = nullptr;
+  activeCuts = false;
   outgoing.clear();
   shown.reset();
   duration = 0;
@@ -98,7 +101,10 @@ Weak<VirtualCamera> CameraBlender::Winner() const {
 void CameraBlender::BlendTo(const Weak<VirtualCamera>& winner) {
   outgoing.push_back(std::exchange(active, winner));
   elapsed = 0;
-  duration = shown ? blendSeconds : 0;
+  // The camera being left may be gone already, as with the window that held it.
+  const bool cut = !shown || winner->cuts || activeCuts;
+  activeCuts = winner->cuts;
+  duration = cut ? 0 : blendSeconds;
   start = shown.value_or(Shot());
 }
 

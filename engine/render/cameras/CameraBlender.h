@@ -41,6 +41,8 @@ class CameraBlender : public Component {
   void Show(const Shot& shot);
 
   Weak<VirtualCamera> active;
+  /// Whether `active` cuts, kept for when it is gone.
+  bool activeCuts = false;
   /// Those being left: more than one after a blend was interrupted.
   std::vector<Weak<VirtualCamera>> outgoing;
   std::optional<Shot> shown;

@@ -31,7 +31,7 @@ void Lens::Describe(Type<Lens>& type) {
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
   using Self = VirtualCamera;
-  type.Field("priority", &Self::priority).Field("lens", &Self::lens);
+  type.Field("priority", &Self::priority).Field("cuts", &Self::cuts).Field("lens", &Self::lens);
   type.Field("follow", &Self::follow)
       .Field("followOffset", &Self::followOffset)
       .Field("followAxes", &Self::followAxes)

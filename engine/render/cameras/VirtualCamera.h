@@ -48,6 +48,10 @@ class VirtualCamera : public Component {
   void OnDisable() override;
 
   int priority = 10;
+  /// Blenders cut to it and away from it rather than ease: for a standpoint in another part of the world, as a stage
+  /// far above a place, the way between shows nothing but the world sweeping by, and the place would be moving still
+  /// as the player turns back to it.
+  bool cuts = false;
   Lens lens;
   Weak<SceneObject> follow;
   /// Without one, the camera stays where it is, whatever `follow` says.

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/Pointers.h"
 
@@ -245,6 +246,10 @@ std::optional<float> ScrollView::SmallestLength(int axis) const {
   return std::min(*least, smallestSize[axis]);
 }
 
+std::optional<float> ScrollView::BarestLength(int axis) const {
+  return LeastLength(axis) ? std::optional<float>(0) : std::nullopt;
+}
+
 std::optional<float> ScrollView::ContentWidth() const {
   if (!fitsContent || !horizontal || !Viewport()) return std::nullopt;
   // Whatever the viewport leaves at the sides of the view is wanted as well.
@@ -254,13 +259,36 @@ std::optional<float> ScrollView::ContentWidth() const {
 
 std::optional<float> ScrollView::ContentHeight(float width) const {
   if (!fitsContent || !vertical || !Viewport()) return std::nullopt;
-  const float inset = GetRect().Area().height - Viewport()->Area().height;
+  const float inset = GetRect().Area().height - Viewport()->Area().height - lineTrim;
   return Layouts::PreferredHeight(*content, width) + inset;
+}
+
+void ScrollView::TrimToLines() {
+  const Weak<UiRect> view = Viewport();
+  if (!view) return;
+  const Weak<Label> text = vertical && !horizontal ? content->GetComponent<Label>() : nullptr;
+  const float room = view->Area().height + lineTrim;
+  float trim = 0;
+  if (text && text->IsActiveAndEnabled() && content->Area().height > room + kRestingDistance) {
+    // From the top of the text, where the view shows it first, down to the foot of each line in turn.
+    const float top = content->Area().YMax();
+    float shown = 0;
+    for (const TextLayout::Line& line : text->Arranged().lines) {
+      const float foot = top - line.area.y;
+      if (foot > room + kRestingDistance) break;
+      shown = foot;
+    }
+    if (shown > 0) trim = room - shown;
+  }
+  if (std::abs(trim - lineTrim) <= kRestingDistance) return;
+  view->SetLowerOffset(view->LowerOffset() + Vector2(0, trim - lineTrim));
+  lineTrim = trim;
 }
 
 void ScrollView::LateUpdate() {
   if (!Viewport()) return;
   Layouts::Flush();
+  TrimToLines();
   const float seconds = Time::UnscaledDelta();
   if (!dragging) {
     Coast(seconds);

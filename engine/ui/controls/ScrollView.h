@@ -66,8 +66,10 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   std::optional<float> ContentHeight(float width) const override;
   std::optional<float> LeastLength(int axis) const override;
   std::optional<float> SmallestLength(int axis) const override;
+  std::optional<float> BarestLength(int axis) const override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnResized() override { TrimToLines(); }
   void LateUpdate() override;
   bool CatchesPointer() const override { return true; }
   void OnDragPossible(const Ref<PointerEvent>& event) override { StopMovement(); }
@@ -93,6 +95,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void PlaceWanted();
   void Coast(float seconds);
   void ShowBar(const Weak<Slider>& bar, int axis) const;
+  /// A text that scrolls up and down ends its view under the last line that shows whole, rather than cut one through.
+  void TrimToLines();
 
   Weak<UiRect> content;
   bool horizontal = false;
@@ -119,6 +123,8 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   Rect lastContentArea;
   Vector2 lastContentSize;
   Rect lastViewArea;
+  /// How far the view's lower edge has been raised to end under a whole line.
+  float lineTrim = 0;
 };
 
 }  // namespace pelluna

@@ -140,7 +140,9 @@ float Layouts::PreferredHeight(const UiRect& rect, float width) {
 
 namespace {
 
-float Least(const UiRect& rect, int axis, bool smallest) {
+enum class Give { ToLeast, ToSmallest, ToBarest };
+
+float Least(const UiRect& rect, int axis, Give give) {
   const auto* item = PartOf<LayoutItem>(rect);
   float least = item ? item->MinSize()[axis] : 0.0f;
   if (Layouts::IsRigid(rect, axis)) {
@@ -148,16 +150,21 @@ float Least(const UiRect& rect, int axis, bool smallest) {
     return std::max(least, own);
   }
   for (const Ref<UiComponent>& part : rect.Parts()) {
-    least = std::max(least, (smallest ? part->SmallestLength(axis) : part->LeastLength(axis)).value_or(0));
+    const std::optional<float> length = give == Give::ToLeast      ? part->LeastLength(axis)
+                                        : give == Give::ToSmallest ? part->SmallestLength(axis)
+                                                                   : part->BarestLength(axis);
+    least = std::max(least, length.value_or(0));
   }
   return least;
 }
 
 }  // namespace
 
-float Layouts::LeastLength(const UiRect& rect, int axis) { return Least(rect, axis, false); }
+float Layouts::LeastLength(const UiRect& rect, int axis) { return Least(rect, axis, Give::ToLeast); }
 
-float Layouts::SmallestLength(const UiRect& rect, int axis) { return Least(rect, axis, true); }
+float Layouts::SmallestLength(const UiRect& rect, int axis) { return Least(rect, axis, Give::ToSmallest); }
+
+float Layouts::BarestLength(const UiRect& rect, int axis) { return Least(rect, axis, Give::ToBarest); }
 
 bool Layouts::IsRigid(const UiRect& rect, int axis) {
   const auto* item = PartOf<LayoutItem>(rect);

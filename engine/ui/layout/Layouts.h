@@ -30,6 +30,8 @@ class Layouts {
   static float LeastLength(const UiRect& rect, int axis);
   /// How far it gives way past its least once nothing around it can, as a view that scrolls its text does.
   static float SmallestLength(const UiRect& rect, int axis);
+  /// How far it gives way past that where even then it would spill out of the screen.
+  static float BarestLength(const UiRect& rect, int axis);
   /// Whether the object has a size of its own on the axis, which a layout neither stretches nor shrinks.
   static bool IsRigid(const UiRect& rect, int axis);
   /// Whether its parent's layout places it.

@@ -91,17 +91,21 @@ std::optional<float> LineLayout::ContentHeight(float width) const {
   return Extent(items, PreferredHeights(items, widths), 1) + Padding().Total().y;
 }
 
-std::optional<float> LineLayout::LeastLength(int axis) const { return Least(axis, false); }
+std::optional<float> LineLayout::LeastLength(int axis) const { return Least(axis, Give::ToLeast); }
 
-std::optional<float> LineLayout::SmallestLength(int axis) const { return Least(axis, true); }
+std::optional<float> LineLayout::SmallestLength(int axis) const { return Least(axis, Give::ToSmallest); }
 
-std::optional<float> LineLayout::Least(int axis, bool smallest) const {
+std::optional<float> LineLayout::BarestLength(int axis) const { return Least(axis, Give::ToBarest); }
+
+std::optional<float> LineLayout::Least(int axis, Give give) const {
   const std::vector<UiRect*> items = Items();
   if (items.empty()) return std::nullopt;
   const Sizes preferred = PreferredWidths(items);
   float least = 0;
   for (size_t i = 0; i < items.size(); ++i) {
-    const float length = smallest ? Layouts::SmallestLength(*items[i], axis) : Layouts::LeastLength(*items[i], axis);
+    const float length = give == Give::ToLeast      ? Layouts::LeastLength(*items[i], axis)
+                         : give == Give::ToSmallest ? Layouts::SmallestLength(*items[i], axis)
+                                                    : Layouts::BarestLength(*items[i], axis);
     least = axis == lineAxis ? least + length : std::max(least, length);
     // The gaps stay where the children that take them do, as narrow as they may close up.
     if (axis == lineAxis && i + 1 < items.size()) {
@@ -110,6 +114,20 @@ std::optional<float> LineLayout::Least(int axis, bool smallest) const {
     }
   }
   return least + Padding().Total()[axis];
+}
+
+float LineLayout::GiveWay(const std::vector<UiRect*>& items, Sizes& along, float overrun, int axis,
+                          float (*least)(const UiRect&, int)) {
+  Sizes shares;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const bool rigid = Layouts::IsRigid(*items[i], axis);
+    shares.push_back(rigid ? 0 : std::max(along[i] - least(*items[i], axis), 0.0f));
+  }
+  const float total = Sum(shares);
+  if (total <= 0) return 0;
+  const float taken = std::min(overrun, total);
+  for (size_t i = 0; i < items.size(); ++i) along[i] -= taken * shares[i] / total;
+  return taken;
 }
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
@@ -136,18 +154,13 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
   // Then what scrolls gives way past its least, in proportion to what each can give, since what it no longer shows
   // can still be brought into view.
   if (overrun > 0) {
-    Sizes shares;
-    for (size_t i = 0; i < items.size(); ++i) {
-      const bool rigid = Layouts::IsRigid(*items[i], lineAxis);
-      shares.push_back(rigid ? 0 : std::max(along[i] - Layouts::SmallestLength(*items[i], lineAxis), 0.0f));
-    }
-    const float total = Sum(shares);
-    if (total > 0) {
-      const float taken = std::min(overrun, total);
-      for (size_t i = 0; i < items.size(); ++i) along[i] -= taken * shares[i] / total;
-      length -= taken;
-    }
+    const float taken = GiveWay(items, along, overrun, lineAxis, &Layouts::SmallestLength);
+    length -= taken;
+    overrun -= taken;
   }
+  // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
+  // push what lies beside it, such as a sheet's buttons, out of the screen.
+  if (overrun > 0) length -= GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;

@@ -21,6 +21,7 @@ class LineLayout : public Layout {
   std::optional<float> ContentHeight(float width) const override;
   std::optional<float> LeastLength(int axis) const override;
   std::optional<float> SmallestLength(int axis) const override;
+  std::optional<float> BarestLength(int axis) const override;
 
  protected:
   LineLayout(int lineAxis, Alignment alignment) : Layout(alignment), lineAxis(lineAxis) {}
@@ -36,7 +37,11 @@ class LineLayout : public Layout {
   float GapAfter(const UiRect& item, float size) const;
   float Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const;
   Sizes FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const;
-  std::optional<float> Least(int axis, bool smallest) const;
+  enum class Give { ToLeast, ToSmallest, ToBarest };
+  std::optional<float> Least(int axis, Give give) const;
+  /// Takes what overruns the room from the children, in proportion to how far each can give way down to `least`.
+  static float GiveWay(const std::vector<UiRect*>& items, Sizes& along, float overrun, int axis,
+                       float (*least)(const UiRect&, int));
 
   const int lineAxis;
   float spacing = 0;

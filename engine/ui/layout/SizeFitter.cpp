@@ -30,8 +30,30 @@ float SizeFitter::Capped(int axis, float content) const {
     smallest = std::max(smallest, part->SmallestLength(axis).value_or(0));
   }
   const Weak<UiRect> parent = GetRect().ParentRect();
-  const float room = parent ? parent->Size()[axis] : smallest;
+  const float room = parent ? Room(axis, *parent) : smallest;
   return std::max(size, std::min(smallest, room));
+}
+
+// Grown about its pivot, where it stands, it keeps within its parent, and so do the pieces that no layout places and
+// that hang over its edges, as the title on the top edge of a sheet.
+float SizeFitter::Room(int axis, const UiRect& parent) const {
+  const UiRect& own = GetRect();
+  const Rect area = own.Area();
+  float below = 0, above = 0;
+  for (const Weak<SceneObject>& child : Object()->Children()) {
+    const Weak<UiRect> piece = child && child->IsActive() ? child->GetComponent<UiRect>() : nullptr;
+    if (!piece || Layouts::IsArranged(*piece)) continue;
+    const float at = child->LocalPosition()[axis];
+    below = std::max(below, area.Min()[axis] - (at + piece->Area().Min()[axis]));
+    above = std::max(above, at + piece->Area().Max()[axis] - area.Max()[axis]);
+  }
+  const float at = Object()->LocalPosition()[axis];
+  const float pivot = own.Pivot()[axis];
+  const Rect around = parent.Area();
+  float room = around.Size()[axis];
+  if (pivot > 0) room = std::min(room, (at - below - around.Min()[axis]) / pivot);
+  if (pivot < 1) room = std::min(room, (around.Max()[axis] - above - at) / (1 - pivot));
+  return std::max(room, 0.0f);
 }
 
 void SizeFitter::FitSelf() {

@@ -20,6 +20,7 @@ class SizeFitter final : public UiComponent {
 
  private:
   float Capped(int axis, float content) const;
+  float Room(int axis, const UiRect& parent) const;
 
   FitAxes axes = FitAxes::Both;
   Vector2 minSize;

@@ -54,6 +54,24 @@ TEST_F(Cameras, BothSidesOfABlendAreLiveUntilItEnds) {
   EXPECT_FALSE(first->IsLive() || blender->IsBlending());
 }
 
+// As the stage of a window far above a place: the view jumps there, and back to the place as the window goes with it.
+TEST_F(Cameras, ACameraThatCutsIsShownAndLeftAtOnce) {
+  camera->Object()->AddComponent<CameraBlender>();
+  content.Instantiate("VirtualCamera: {}");
+  RunFrames();
+  const auto stage = content.Instantiate("{position: [0, 50, 0], VirtualCamera: {priority: 20, cuts: true}}");
+  RunFrames(1);
+  EXPECT_EQ(camera->Object()->Position(), Vector3(0, 50, 0));
+  DestroyNow(stage);
+  RunFrames(1);
+  EXPECT_EQ(camera->Object()->Position(), Vector3::Zero()) << "no sweep down from where it was";
+
+  // Between two that ease, the blend is as before.
+  content.Instantiate("{position: [10, 0, 0], VirtualCamera: {priority: 20}}");
+  RunSeconds(0.5f);
+  EXPECT_NEAR(camera->Object()->Position().x, 5, 0.3);
+}
+
 TEST_F(Cameras, ANarrowScreenWidensTheViewToShowWhatAWiderOneShowsAcross) {
   camera->fieldOfView = 40;
   camera->orthographicSize = 5;

@@ -72,6 +72,53 @@ TEST_F(ControlTest, AViewThatFitsItsContentTakesAsMuchRoomAsItCanGet) {
   EXPECT_EQ(AreaOf("List").height, 100);
 }
 
+// A text that scrolls ends its view under its last whole line, whatever the room, and it shows whole lines at both
+// ends of the scroll; one that fits is not trimmed.
+TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
+  std::string story;
+  while (story.size() < 400) story += "Once upon a time. ";
+  const std::pair<float, std::string> cases[] = {{58, story}, {100, story}, {116, story}, {400, story}, {58, "Hi!"}};
+  for (const auto& [room, words] : cases) {
+    Show(fmt::format(R"(
+/Scroll:
+  rect: {{size: [400, {}]}}
+  ScrollView: {{content: ./Viewport/Text}}
+  /Viewport:
+    Mask:
+    /Text: {{rect: {{at: Top, height: 0}}, SizeFitter: Height, Label: {{text: "{}", size: 32}}}})",
+                     room, words));
+    RunFrames(2);
+    const Weak<Label> text = Get<Label>("Text");
+    const Rect view = AreaOf("Viewport");
+    const auto& lines = text->Arranged().lines;
+    const float pitch = lines.size() > 1 ? lines[1].area.y - lines[0].area.y : 0;
+    const auto feet = [&] {  // of the lines, on the screen
+      std::vector<float> all;
+      for (const TextLayout::Line& line : text->Arranged().lines)
+        all.push_back(AreaOf("Text").y + line.area.y - text->GetRect().Area().y);
+      return all;
+    };
+    const auto cutAtFoot = [&] {  // a line that the view's lower edge runs through
+      for (const float foot : feet()) {
+        if (foot < view.y - 0.5f && foot + std::abs(pitch) > view.y + 0.5f) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(AreaOf("Scroll").height, room);
+    if (room >= AreaOf("Text").height) {
+      EXPECT_EQ(view.height, room) << words;
+      DestroyNow(canvas);
+      continue;
+    }
+    EXPECT_FALSE(cutAtFoot()) << room;
+    EXPECT_GT(view.height, room - std::abs(pitch)) << room << ": it gives up no more than a line";
+    Get<ScrollView>("Scroll")->SetVerticalPosition(0);
+    RunFrames();
+    EXPECT_NEAR(feet().back(), view.y, 1) << room;
+    DestroyNow(canvas);
+  }
+}
+
 TEST_F(ControlTest, AButtonRespondsOnlyWhileItIsUsable) {
   Show("/Group: {AlphaGroup: , /Go: {from: Kit/Button}}");
   int clicks = 0;

@@ -260,11 +260,11 @@ TEST_F(LayoutTest, ADialogFilledToItsCapStillShowsItsText) {
 
 // Where even three lines of the text leave no room for the rest, the text gives way down to one line, through which
 // every word still scrolls into view; where even that is too much, the sheet passes its cap, as far as the screen
-// goes. The buttons stay on the sheet and on the screen.
+// goes, its title on its top edge too. The buttons stay on the sheet and on the screen.
 TEST_F(LayoutTest, ADialogFilledPastItsCapStillReachesEveryWord) {
   std::string story;
   while (story.size() < 600) story += "Once upon a time. ";
-  for (const int picture : {380, 460}) {
+  for (const int picture : {380, 410}) {
     Show(fmt::format(R"(
 /Dialog:
   from: Kit/Dialog
@@ -276,10 +276,12 @@ TEST_F(LayoutTest, ADialogFilledPastItsCapStillReachesEveryWord) {
     RunFrames();
     const Rect panel = AreaOf("Panel");
     EXPECT_LE(panel.height, picture < 400 ? 650 + 1 : 720) << picture;
-    EXPECT_GE(AreaOf("OK").y, std::max(panel.y, 0.0f)) << picture;
+    EXPECT_GE(panel.y, 0) << picture;
+    EXPECT_LE(AreaOf("Banner").YMax(), 720) << picture;
+    EXPECT_GE(AreaOf("OK").y, panel.y) << picture;
     EXPECT_LE(AreaOf("Picture").YMax(), AreaOf("Scroll").y + 1) << picture;
     EXPECT_LE(AreaOf("Buttons").YMax(), AreaOf("Picture").y + 1) << picture;
-    EXPECT_LE(AreaOf("Scroll").YMax(), std::min(panel.YMax(), 720.0f)) << picture;
+    EXPECT_LE(AreaOf("Scroll").YMax(), panel.YMax()) << picture;
 
     const Rect view = AreaOf("Viewport");
     EXPECT_GE(view.height + 1, text->Arranged().lines.front().area.height) << picture;
@@ -291,6 +293,29 @@ TEST_F(LayoutTest, ADialogFilledPastItsCapStillReachesEveryWord) {
     const float bottom = AreaOf("Text").y + last.area.y - text->GetRect().Area().y;
     EXPECT_GE(bottom, view.y - 1) << picture;
     EXPECT_LE(bottom + last.area.height, view.YMax() + 1) << picture;
+    DestroyNow(canvas);
+  }
+}
+
+// Where the picture, the title and the buttons leave no room even for one line, the text gives way entirely rather
+// than push the buttons off the sheet, which stays on the screen with its title.
+TEST_F(LayoutTest, ADialogWhosePictureFillsTheScreenKeepsItsButtonsOnIt) {
+  for (const int picture : {460, 480}) {
+    Show(fmt::format(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {{rect: {{height: {}}}}}
+  /Panel/Buttons/OK: {{from: Kit/Button}})",
+                     picture));
+    RunFrames();
+    const Rect panel = AreaOf("Panel");
+    EXPECT_GE(panel.y, 0) << picture;
+    EXPECT_LE(AreaOf("Banner").YMax(), 720) << picture;
+    EXPECT_GE(AreaOf("OK").y, panel.y) << picture;
+    EXPECT_LE(AreaOf("Buttons").YMax(), AreaOf("Picture").y + 1) << picture;
+    EXPECT_LE(AreaOf("Picture").YMax(), panel.YMax()) << picture;
+    EXPECT_LE(AreaOf("Scroll").height, 1) << picture;
     DestroyNow(canvas);
   }
 }
