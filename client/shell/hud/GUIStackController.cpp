@@ -201,7 +201,9 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
     const Weak<Canvas> pieceCanvas = piece ? piece->RootCanvas() : nullptr;
     if (!pieceCanvas || (pieceCanvas != canvas && !ownScreen)) continue;
     if ((held && held.Hides(name)) || (beneath && beneath->Hides(name))) continue;
-    const auto pieceCovered = [&](const Rect& area) { return overlaps(ownScreen ? onScreen(area, *pieceCanvas) : area); };
+    const auto pieceCovered = [&](const Rect& area) {
+      return overlaps(ownScreen ? onScreen(area, *pieceCanvas) : area);
+    };
     if (std::ranges::any_of(Ui::VisibleGraphicAreas(element->Object()), pieceCovered)) making.Add(name);
   }
   if (making.IsEmpty()) return;

@@ -389,9 +389,8 @@ void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
     }
     if (boxes.empty()) continue;
     const Rect sheet = *std::ranges::max_element(boxes, {}, size);
-    const bool isCut = cut(sheet) || std::ranges::any_of(boxes, [&](const Rect& box) {
-                         return !within(box, sheet) && cut(box);
-                       });
+    const bool isCut =
+        cut(sheet) || std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); });
     if (!isCut) continue;
     const bool added = !window->GetComponent<AlphaGroup>();
     const Weak<AlphaGroup> group = window->GetOrAddComponent<AlphaGroup>();
