@@ -345,10 +345,10 @@ void AwardController::KeepClearAround() {
   StepBackWindowsBeneath(root);
 }
 
-// A window beneath whose edge this one cuts would show pieces of itself around it, as a letter's title and close
-// button stand out over the top of a wider award, or a list's title over the award's own: it steps back until the
-// award is claimed. One that this lies wholly within, clear of the title and button that stand out of its sheet, as
-// the inbox is, stays in view around it, and so does one that it covers whole.
+// A window beneath whose title or close button, which stand out of its sheet, this one cuts would show pieces of them
+// around its edge, as a letter's title and close button over the top of a wider award, or a list's title over the
+// award's own: it steps back until the award is claimed. One whose title and button stay clear, as the inbox's and a
+// collection's do above a shorter award, stays in view around it.
 void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
   constexpr float kTouch = 1;
   const Weak<Canvas> own = root->GetComponent<Canvas>();
@@ -380,8 +380,7 @@ void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
     if (!window->GetComponent<OkCancelUIScript>() || window->IsBeingDestroyed()) continue;
     const auto isWindow = [&](const SteppedBack& back) { return back.group && back.group->Object() == window; };
     if (std::ranges::any_of(steppedBack, isWindow)) continue;
-    // Its sheet is the largest of its boxes short of the whole screen, which its dim takes; what counts besides is
-    // what stands out of the sheet.
+    // Its sheet is the largest of its boxes short of the whole screen, which its dim takes.
     const Vector2 screen = canvas->GetRect().Area().Size();
     std::vector<Rect> boxes;
     for (const Rect& box : Ui::VisibleGraphicAreas(window)) {
@@ -389,8 +388,7 @@ void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
     }
     if (boxes.empty()) continue;
     const Rect sheet = *std::ranges::max_element(boxes, {}, size);
-    const bool isCut =
-        cut(sheet) || std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); });
+    const bool isCut = std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); });
     if (!isCut) continue;
     const bool added = !window->GetComponent<AlphaGroup>();
     const Weak<AlphaGroup> group = window->GetOrAddComponent<AlphaGroup>();
