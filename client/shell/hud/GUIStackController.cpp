@@ -158,18 +158,24 @@ std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within
   return areas;
 }
 
-void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held) {
+void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held, bool ownScreen) {
   // Edges that only touch, as a store's card and the top of the dock, cover nothing. In units of the canvas, where
   // the window and the pieces are compared.
   constexpr float kTouch = 1;
   const Weak<UiRect> rect = window && window->IsActive() ? window->GetComponent<UiRect>() : nullptr;
   const Weak<Canvas> canvas = rect ? rect->RootCanvas() : nullptr;
   if (!canvas) return;
+  // Across two screens, both of which span the whole screen, the boxes are compared in pixels.
+  const auto onScreen = [](const Rect& box, const Canvas& of) {
+    const float scale = of.ScaleFactor();
+    return Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale);
+  };
   // Box by box, as laid out and masked: a close button that stands out at a corner covers only that corner, and the
   // rows of a list that its mask hides cover nothing.
   // What lies wholly within a box already kept, as most of what a card holds lies within the card, adds nothing.
   std::vector<Rect> covered;
-  for (const Rect& box : Ui::VisibleGraphicAreas(window)) {
+  for (const Rect& laidOut : Ui::VisibleGraphicAreas(window)) {
+    const Rect box = ownScreen ? onScreen(laidOut, *canvas) : laidOut;
     const auto holds = [&](const Rect& kept) {
       return kept.x <= box.x && kept.y <= box.y && kept.XMax() >= box.XMax() && kept.YMax() >= box.YMax();
     };
@@ -189,11 +195,16 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
   auto making = List<GUIElement>::Create();
   for (const auto& [name, element] : uiElements) {
     if (!element || !element->Object()->IsActive() || IsWithin(*element->Object(), *window)) continue;
-    // A window of its own canvas, as the kit's dialog is, says by its permissions what it hides.
+    // A window of its own canvas, as the kit's dialog is, says by its permissions what it hides, unless it says that
+    // it lies among the pieces.
     const Weak<UiRect> piece = element->Object()->GetComponent<UiRect>();
-    if (!piece || piece->RootCanvas() != canvas) continue;
+    const Weak<Canvas> pieceCanvas = piece ? piece->RootCanvas() : nullptr;
+    if (!pieceCanvas || (pieceCanvas != canvas && !ownScreen)) continue;
     if ((held && held.Hides(name)) || (beneath && beneath->Hides(name))) continue;
-    if (std::ranges::any_of(Ui::VisibleGraphicAreas(element->Object()), overlaps)) making.Add(name);
+    const auto pieceCovered = [&](const Rect& area) {
+      return overlaps(ownScreen ? onScreen(area, *pieceCanvas) : area);
+    };
+    if (std::ranges::any_of(Ui::VisibleGraphicAreas(element->Object()), pieceCovered)) making.Add(name);
   }
   if (making.IsEmpty()) return;
   if (!held) {

@@ -53,8 +53,10 @@ class GUIStackController : public BaseController, public IDestination {
   /// Makes the pieces that show and that `window` covers on the HUD's own canvas make way for it, over what the stack
   /// hides now, so that none shows half under a window that lies among them. `held` is the set that this pushed for
   /// the window, which later calls widen in place as the window grows into view; `RemovePermissions` with it gives
-  /// the pieces back.
-  void MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held);
+  /// the pieces back. A window of a screen of its own that leaves the HUD in view around it, as the award window does,
+  /// says so with `ownScreen`: the pieces of the HUD's screen that it covers make way for it too, compared on the
+  /// screen.
+  void MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held, bool ownScreen = false);
 
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> current) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "client/services/homes/HomeServices.h"
@@ -24,6 +25,7 @@
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
 #include "world/homes/yards/Yard.h"
+#include "world/items/dock/ItemCollectionController.h"
 
 namespace pelluna {
 namespace {
@@ -236,6 +238,24 @@ TEST_F(HomeTest, OnlyTheOwnerRemovesAnItemThatHasNoSurface) {
   strand(Placed("Tea Table"));
   Run("advance 1");
   Run("sandbox received RemoveMazeItem 1");
+}
+
+// Buying a room from the map turns the dock to the new items a second later, as any new item does, and in no frame
+// between, also none that takes no time, does the row of tiles stand empty.
+TEST_F(HomeTest, BuyingARoomNeverLeavesTheDockEmpty) {
+  const auto tiles = [] {
+    const auto dock = SceneObject::Find("ItemDock");
+    const auto list = dock ? dock->FindInChildren<ItemCollectionController>() : nullptr;
+    return list ? list->GetObjectsCount() : -1;
+  };
+  for (const char* line : {"tap \"Rooms\"", "tap \"Add Room\"", "tap \"Build\" in \"Tile 1 : 2\"", "see \"100\""})
+    Run(line);
+  ASSERT_GT(tiles(), 0);
+  const auto emptied = std::make_shared<int>(0);
+  driver.OnFrame([emptied, tiles] { *emptied += tiles() == 0; });
+  for (const char* line : {"tap \"Buy\"", "room 1 2 has doors \"none\"", "advance 3"}) Run(line);
+  EXPECT_EQ(*emptied, 0) << "frames in which the dock showed nothing";
+  EXPECT_GT(tiles(), 0);
 }
 
 }  // namespace

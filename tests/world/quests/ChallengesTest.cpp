@@ -10,6 +10,7 @@
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
@@ -329,8 +330,22 @@ TEST_F(Challenges, TheWindowShowsEachStepsPictureAndProgressAndPricesTheRest) {
   EXPECT_FALSE(picture(1)->GetTexture()) << "A step without a picture of its own shows none";
   EXPECT_TRUE(row(0)->Object()->FindChild("Done")->IsActive());
   EXPECT_FALSE(row(0)->Object()->FindChild("Skip")->IsActive()) << "A step without a price has no skip";
-  EXPECT_EQ(text(1, "Count"), "1");
-  EXPECT_EQ(text(1, "Total"), "/ 4");
+  EXPECT_EQ(text(1, "Progress/Count"), "1");
+  EXPECT_EQ(text(1, "Progress/Total"), "/ 4");
+  // The count reads as one with its meter: it follows the meter's end on its line, "1 / 4" close behind it.
+  const auto inkLeft = [&](const char* child) {
+    const auto label = row(1)->Object()->FindChild(child)->GetComponent<Label>();
+    const Weak<UiRect> rect = UiRect::Of(label->Object());
+    const Rect local = rect->Area();
+    const Rect screen = rect->ScreenArea();
+    return screen.x + (label->InkArea().x - local.x) * screen.width / local.width;
+  };
+  const Rect meter = UiRect::Of(row(1)->Object()->FindChild("Meter"))->ScreenArea();
+  EXPECT_GT(inkLeft("Progress/Count"), meter.XMax());
+  EXPECT_LT(inkLeft("Progress/Count"), meter.XMax() + 20);
+  EXPECT_LT(inkLeft("Progress/Total") - inkLeft("Progress/Count"), 30) << "the count and what it needs go together";
+  const Rect progress = UiRect::Of(row(1)->Object()->FindChild("Progress"))->ScreenArea();
+  EXPECT_NEAR(progress.y + progress.height / 2, meter.y + meter.height / 2, 4) << "on the meter's line";
   EXPECT_EQ(row(1)->CollectibleId(), Step(1)->GetQuest()->oid);
 
   row(1)->OnSkip();

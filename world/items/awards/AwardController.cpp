@@ -12,12 +12,15 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/dialogs/LoadControl.h"
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "client/shell/hud/GUIStackController.h"
 #include "client/shell/outside/RatingController.h"
 #include "client/shell/scrolling/AutoScrollToEnd.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
@@ -327,8 +330,91 @@ void AwardController::CheckRatingPrompt() {
   if (RatingController::IsDue()) LoadControl::Instantiate(RatingController::kTemplate, false);
 }
 
+void AwardController::Update() {
+  NodeController::Update();
+  KeepClearAround();
+}
+
+// The window leaves the HUD in view around it, where the pet and the coins tell of the same prize: what it covers of
+// the HUD makes way for it rather than show cut off at its edge, and looked at in every frame, so does what it comes
+// to cover as its icons come.
+void AwardController::KeepClearAround() {
+  const Weak<SceneObject> root = panel ? panel : Object()->Parent();
+  if (!root || !root->IsActive()) return;
+  if (const auto stack = GUIStackController::Current()) stack->MakeWayFor(root, hudMadeWay, true);
+  StepBackWindowsBeneath(root);
+}
+
+// A window beneath whose title or close button, which stand out of its sheet, this one cuts would show pieces of them
+// around its edge, as a letter's title and close button over the top of a wider award, or a list's title over the
+// award's own: it steps back until the award is claimed. One whose title and button stay clear, as the inbox's and a
+// collection's do above a shorter award, stays in view around it.
+void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
+  constexpr float kTouch = 1;
+  const Weak<Canvas> own = root->GetComponent<Canvas>();
+  if (!own || !own->IsRoot()) return;
+  // Its sheet, the largest of its boxes, in the space of its screen as those of the windows beneath are.
+  const std::vector<Rect> laidOut = Ui::VisibleGraphicAreas(Object());
+  if (laidOut.empty()) return;
+  const auto size = [](const Rect& box) { return box.width * box.height; };
+  const Rect mine = *std::ranges::max_element(laidOut, {}, size);
+  const auto onScreen = [](const Rect& box, const Canvas& of) {
+    const float scale = of.ScaleFactor();
+    return Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale);
+  };
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
+  };
+  const Rect area = onScreen(mine, *own);
+  const auto cut = [&](const Rect& box) {
+    const Rect both = area.Intersection(box);
+    return both.width > kTouch && both.height > kTouch && !within(box, area) && !within(area, box);
+  };
+  // Copied: a window beneath may be taken down meanwhile.
+  const std::vector<Weak<Canvas>> canvases = Canvas::AllEnabled();
+  for (const Weak<Canvas>& canvas : canvases) {
+    // A window on the HUD's own screen, as the board of challenges is, lies among the overlays by its order too.
+    if (!canvas || canvas == own || !(canvas->IsRoot() || canvas->Order() != 0) || canvas->Order() > own->Order())
+      continue;
+    const Weak<SceneObject> window = canvas->Object();
+    if (!window->GetComponent<OkCancelUIScript>() || window->IsBeingDestroyed()) continue;
+    const auto isWindow = [&](const SteppedBack& back) { return back.group && back.group->Object() == window; };
+    if (std::ranges::any_of(steppedBack, isWindow)) continue;
+    // Its sheet is the largest of its boxes short of the whole screen, which its dim takes.
+    const Vector2 screen = canvas->GetRect().Area().Size();
+    std::vector<Rect> boxes;
+    for (const Rect& box : Ui::VisibleGraphicAreas(window)) {
+      if (box.width < screen.x || box.height < screen.y) boxes.push_back(onScreen(box, *canvas));
+    }
+    if (boxes.empty()) continue;
+    const Rect sheet = *std::ranges::max_element(boxes, {}, size);
+    const bool isCut = std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); });
+    if (!isCut) continue;
+    const bool added = !window->GetComponent<AlphaGroup>();
+    const Weak<AlphaGroup> group = window->GetOrAddComponent<AlphaGroup>();
+    steppedBack.push_back({group, group->Alpha(), group->IsHittable(), added});
+    group->SetAlpha(0);
+    group->SetHittable(false);
+  }
+}
+
+void AwardController::GiveBackAround() {
+  for (const SteppedBack& back : std::exchange(steppedBack, {})) {
+    if (!back.group) continue;
+    if (back.added) {
+      Destroy(back.group);
+    } else {
+      back.group->SetAlpha(back.alpha);
+      back.group->SetHittable(back.hittable);
+    }
+  }
+  const PermissionSet held = std::exchange(hudMadeWay, {});
+  if (const auto stack = GUIStackController::Current(); stack && held) stack->RemovePermissions(held);
+}
+
 void AwardController::OnDestroy() {
   NodeController::OnDestroy();
+  GiveBackAround();
   const auto queue = GUIDialogController::Current();
   if (queue && panel) queue->UnLoadDialog(panel);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "client/shell/hud/GUIElement.h"
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
 #include "core/object/CallbackDelegate.h"
@@ -8,6 +11,7 @@
 
 namespace pelluna {
 
+class AlphaGroup;
 class Button;
 class Label;
 class PlxAsset;
@@ -72,6 +76,7 @@ class AwardController : public NodeController {
   virtual void ClaimClicked();
   void OnItemSelected(const Weak<SceneObject>& icon);
 
+  void Update() override;
   void OnDestroy() override;
 
   AwardDisplayType WindowType() const { return windowType; }
@@ -101,8 +106,24 @@ class AwardController : public NodeController {
   Promise<> SetUpScrolling();
   Promise<> LoadName(Ref<PlxAssetContainer> container, Weak<SceneObject> icon);
 
+  /// Has the HUD's pieces that it covers make way for it, and the windows beneath step back that it does not lie
+  /// wholly within.
+  void KeepClearAround();
+  void StepBackWindowsBeneath(const Weak<SceneObject>& root);
+  void GiveBackAround();
+
   /// The panel's root, which the dialog queue knows.
   Weak<SceneObject> panel;
+  /// The pieces of the HUD that made way for the window.
+  PermissionSet hudMadeWay;
+  /// A window that steps back while this one is open, with how it was seen before.
+  struct SteppedBack {
+    Weak<AlphaGroup> group;
+    float alpha;
+    bool hittable;
+    bool added;
+  };
+  std::vector<SteppedBack> steppedBack;
 };
 
 }  // namespace pelluna

@@ -25,10 +25,17 @@ bool ItemCollectionController::ShowsNewItems() const {
   return currentCategoryId == ItemCategoriesController::NewItemsItemcategory;
 }
 
+bool ItemCollectionController::ListsNewItemsOverFrames() const {
+  return ShowsNewItems() && inventoryServices && inventoryServices->ViewNewItems().Count() > ItemsAtOnce &&
+         Object()->IsActive();
+}
+
+// The new items come from the dock's service as an answer, a frame later.
+bool ItemCollectionController::ListsLater() const { return ShowsNewItems() && !ListsNewItemsOverFrames(); }
+
 void ItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                                         const CallbackDelegate<>& onItemsLoaded) {
-  if (ShowsNewItems() && inventoryServices && inventoryServices->ViewNewItems().Count() > ItemsAtOnce &&
-      Object()->IsActive()) {
+  if (ListsNewItemsOverFrames()) {
     StartRoutine(AddItemsOverFrames(filter->GetItemTest(), inventoryServices->ViewNewItems(), onItemsLoaded, true));
   } else if (ShowsNewItems()) {
     AddNewItems(filter->GetItemTest(), onItemsLoaded);
@@ -38,10 +45,15 @@ void ItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter,
 }
 
 Promise<> ItemCollectionController::AddNewItems(ItemCategoriesFilter::ItemTest test, CallbackDelegate<> onItemsLoaded) {
-  if (!GetSessionContext()) co_return;
+  if (!GetSessionContext()) {
+    ClearTiles();
+    co_return;
+  }
   const int asked = generation;
   const auto items = co_await GetSessionContext()->GetService<DockServices>()->GetNewItems(test);
-  if (Object() && asked == generation) OnItemList(items, onItemsLoaded);
+  if (!Object() || asked != generation) co_return;
+  ClearTiles();
+  OnItemList(items, onItemsLoaded);
 }
 
 void ItemCollectionController::OnNewItemAdded(Item item, bool silent) {

@@ -18,9 +18,12 @@ class ItemCollectionController : public NonDockItemCollectionController {
  protected:
   void AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                 const CallbackDelegate<>& onItemsLoaded) override;
+  bool ListsLater() const override;
 
  private:
   bool ShowsNewItems() const;
+  /// The new items are a list of many, which comes over several frames.
+  bool ListsNewItemsOverFrames() const;
   Promise<> AddNewItems(ItemCategoriesFilter::ItemTest test, CallbackDelegate<> onItemsLoaded);
   void OnNewItemAdded(Item item, bool silent);
   void OnNewItemRemoved(Item item);

@@ -129,10 +129,14 @@ void NonDockItemCollectionController::SetSorting(Order comparison, const Callbac
 
 void NonDockItemCollectionController::Rebuild(const CallbackDelegate<>& onItemsLoaded) {
   ++generation;
+  if (!currentFilter || !ListsLater()) ClearTiles();
+  if (currentFilter) AddItems(currentFilter, currentCategoryId, onItemsLoaded);
+}
+
+void NonDockItemCollectionController::ClearTiles() {
   ClearObjectCollection();
   ClearUnmade();
   if (const auto view = pageSize > 0 ? FindInParents<ScrollView>() : nullptr) view->SetHorizontalPosition(0);
-  if (currentFilter) AddItems(currentFilter, currentCategoryId, onItemsLoaded);
 }
 
 void NonDockItemCollectionController::AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,

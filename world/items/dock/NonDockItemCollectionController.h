@@ -59,6 +59,11 @@ class NonDockItemCollectionController : public NodeController {
  protected:
   virtual void AddItems(const Ref<ItemCategoriesFilter>& filter, PlxOID categoryId,
                         const CallbackDelegate<>& onItemsLoaded);
+  /// Whether the list that a rebuild asks for comes in a later frame: the tiles on show then stay until it has come,
+  /// so that the list does not stand empty in between.
+  virtual bool ListsLater() const { return false; }
+  /// Takes every tile away, and the stacks that wait for one, and scrolls back to the start.
+  void ClearTiles();
   void OnItemList(const List<Item>& items, const CallbackDelegate<>& onItemsLoaded);
   /// Files an item of the list that is being shown under its stack.
   void TakeItem(const Item& item);

@@ -26,6 +26,7 @@
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/templates/AssetKinds.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/friends/FriendPreviewPanelController.h"
 #include "world/social/popins/PopInMessages.h"
 
@@ -185,7 +186,15 @@ void PopInsController::Service_OnFriendsActivity(PlxOID playerId, int notificati
   if (!entry || !path || entry->Status() == PlxFriendStatus::BLOCKED) return;
   entry->friendStatus = static_cast<int>(PlxFriendStatus::OK);
   if (const auto preview = FriendPreviewPanelController::Find()) preview->ResetInvitePendingStatus(entry, 0);
-  LoadMessage(entry, path, notificationType == Kind::SUMMON_PLAYER_TO_LOCATION);
+  const auto popIn = LoadMessage(entry, path, notificationType == Kind::SUMMON_PLAYER_TO_LOCATION);
+  if (notificationType == Kind::SUMMON_PLAYER_TO_LOCATION_ACCEPTED) StartRoutine(GoWhenArrived(popIn, playerId));
+}
+
+// "On the way" is no longer so once the friend's pet is here: the word goes at its next look, as a closed one does,
+// or is passed over if it has not come in yet.
+Routine PopInsController::GoWhenArrived(Weak<SceneObject> popIn, PlxOID friendId) {
+  while (popIn && !PlayerInstancesController::GetPlayerController(friendId)) co_await Seconds(kPollStep);
+  if (popIn) AnimateOut(popIn);
 }
 
 void PopInsController::OnAcceptSummonRequest(Ref<PopInObject> invitation) {

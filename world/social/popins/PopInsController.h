@@ -75,6 +75,7 @@ class PopInsController : public BaseController, public IPopInQueue {
   void AnimateOut(const Weak<SceneObject>& which);
   void OnDisplayComplete(Weak<SceneObject> which);
   Routine Poll();
+  Routine GoWhenArrived(Weak<SceneObject> popIn, PlxOID friendId);
   Promise<> GoToFriend(PlxOID friendId);
   Promise<> ShowScheduledActivity(PlxOID questID, int type);
 
