@@ -18,6 +18,9 @@ struct DrawStatistics {
   /// that took; those sent ahead of the frame's drawing are not counted.
   int uploads = 0;
   float uploadMilliseconds = 0;
+  /// Likewise the meshes whose shapes were sent by the draws that needed them.
+  int meshUploads = 0;
+  float meshUploadMilliseconds = 0;
 };
 
 /// Makes pictures. Nothing touches the graphics driver until one is asked for. If no window has offered its context

@@ -5,10 +5,12 @@
 
 namespace pelluna {
 
-/// A shape that can be drawn, loaded or built at run time.
+/// A shape that can be drawn, loaded or built at run time. Changes reach the graphics processor when it is next drawn,
+/// or sooner, within a share of a frame.
 class Mesh : public Asset {
  public:
   explicit Mesh(MeshData data = {});
+  ~Mesh() override;
 
   const MeshData& Data() const { return data; }
   /// Works out normals when there are none. Throws FormatError for inconsistent data.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <ranges>
 
 #include "benchmarks/world/support/DrawnFrames.h"
 #include "benchmarks/world/support/ThreadClock.h"
@@ -14,7 +15,9 @@
 #include "sandbox/domains/things/Inventory.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/SandboxRun.h"
+#include "world/homes/placement/FloorController.h"
 #include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/PropertyGrid.h"
 
 namespace pelluna {
 namespace {
@@ -46,6 +49,23 @@ void FillHome(SandboxRun& run) {
     }
     const std::array kinds{"Armchair", "Side Table", "Floor Lamp", "Teddy Bear", "Little Planet", "Fridge", "Jukebox"};
     for (int count = 0; count < kItemCount; ++count) place(kinds[count % kinds.size()], count % kRooms, count / kRooms);
+    // A room bought beside another takes away the outer wall between them, and the client takes back into the dock
+    // what hung on it; so the starter rooms' windows on the walls that these rooms cover go back there.
+    using enum FloorController::ContainerType;
+    for (const auto& item : server.Saved().Of<sandbox::Inventory>(player).items) {
+      if (item->playerMazeId != property) continue;
+      const Cell cell = Cell::OfRoomOrdinal(item->GetRoomOrdinal());
+      const auto container = static_cast<FloorController::ContainerType>(item->GetContainerOrdinal());
+      const Cell faced = container == ExteriorBackLeftWall     ? cell.BackLeft()
+                         : container == ExteriorBackRightWall  ? cell.BackRight()
+                         : container == ExteriorFrontRightWall ? cell.FrontRight()
+                         : container == ExteriorFrontLeftWall  ? cell.FrontLeft()
+                                                               : cell;
+      const bool covered = faced != cell && std::ranges::any_of(std::views::iota(0, kRooms), [&](int room) {
+                             return RoomOrdinal(room) == faced.Index();
+                           });
+      if (covered) item->ChangePlayerMaze(nullptr, 0);
+    }
   });
 }
 
@@ -141,7 +161,8 @@ void HopHome(benchmark::State& state) {
 /// A hop home from the beach with every frame drawn at 1280 by 720, from the tap on "Home" until the home has shown
 /// for two seconds: the home is made behind the loading screen, and its first frames show it. The worst frame is timed
 /// with its drawing and read back; upload_ms is the time that the frames' draws spent sending the pixels of textures
-/// that they were the first to draw, worst_upload_ms the most that one frame spent so.
+/// that they were the first to draw, worst_upload_ms the most that one frame spent so, and the mesh_ counters the
+/// same for the shapes of meshes.
 void HopHomeDrawn(benchmark::State& state) {
   Driver driver({.name = "hophomedrawn"});
   FillHome(SandboxRun::Of(driver));
@@ -150,8 +171,8 @@ void HopHomeDrawn(benchmark::State& state) {
     JourneyStep::Run(driver, line);
   Graphics::CaptureScreen();
   std::vector<double> frames;
-  double worst = 0, worstUpload = 0, upload = 0;
-  int uploads = 0;
+  double worst = 0, worstUpload = 0, upload = 0, worstMeshUpload = 0, meshUpload = 0;
+  int uploads = 0, meshUploads = 0;
   driver.OnFrame([&] {
     const auto start = std::chrono::steady_clock::now();
     Graphics::CaptureScreen();
@@ -161,6 +182,9 @@ void HopHomeDrawn(benchmark::State& state) {
     worstUpload = std::max(worstUpload, static_cast<double>(drawn.uploadMilliseconds));
     upload += drawn.uploadMilliseconds;
     uploads += drawn.uploads;
+    worstMeshUpload = std::max(worstMeshUpload, static_cast<double>(drawn.meshUploadMilliseconds));
+    meshUpload += drawn.meshUploadMilliseconds;
+    meshUploads += drawn.meshUploads;
   });
   for (auto _ : state) {
     for (const char* line : {"tap \"Home\"", "see \"Off we go!\"", "patience 20", "see no \"Off we go!\"", "advance 2"})
@@ -173,6 +197,9 @@ void HopHomeDrawn(benchmark::State& state) {
   state.counters["upload_ms"] = upload;
   state.counters["worst_upload_ms"] = worstUpload;
   state.counters["uploads"] = uploads;
+  state.counters["mesh_upload_ms"] = meshUpload;
+  state.counters["worst_mesh_upload_ms"] = worstMeshUpload;
+  state.counters["mesh_uploads"] = meshUploads;
 }
 
 BENCHMARK(Home500)->Name("Frame/Home500")->Iterations(1800)->Unit(benchmark::kMillisecond);

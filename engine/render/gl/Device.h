@@ -9,8 +9,9 @@
 #include "engine/render/View.h"
 
 namespace pelluna {
+class Asset;
 class Mesh;
-}
+}  // namespace pelluna
 
 namespace pelluna::gl {
 
@@ -38,7 +39,8 @@ struct Lighting {
   float time = 0;
 };
 
-/// The one place that speaks to OpenGL. It uploads resources when they are first drawn.
+/// The one place that speaks to OpenGL. It uploads resources ahead, within a share of each frame, or when they are
+/// first drawn.
 class Device {
  public:
   /// Makes a context if there is none yet.
@@ -74,12 +76,13 @@ class Device {
   void Write(Texture& texture, int x, int y, int width, int height, const void* rgba, int rowLength);
   /// Stops tracking a texture whose pixels are back in memory, or that is going.
   static void Forget(Texture& texture);
-  /// Notes a texture whose pixels have changed, so that they can be sent before it is first drawn.
-  static void QueueUpload(Texture& texture);
-  /// For a texture that is going.
-  static void Unqueue(Texture& texture);
-  /// Sends the pixels of noted textures, oldest first, until `budget` has passed, so that the frame in which a window
-  /// or a room first shows does not send them all at once. Returns how many it sent.
+  /// Notes a texture whose pixels have changed, or a mesh whose shape has, so that they can be sent before it is first
+  /// drawn.
+  static void QueueUpload(const Asset& asset);
+  /// For a texture or a mesh that is going.
+  static void Unqueue(const Asset& asset);
+  /// Sends the pixels of noted textures and the shapes of noted meshes, oldest first, until `budget` has passed, so
+  /// that the frame in which a window or a room first shows does not send them all at once. Returns how many it sent.
   int UploadAhead(std::chrono::microseconds budget);
   void Present(RenderTarget& source);
   std::string Check(Shader& shader);

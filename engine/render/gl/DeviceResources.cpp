@@ -22,12 +22,12 @@ std::unordered_set<Texture*>& OnlyOnDevice() {
   return *textures;
 }
 
-/// The textures whose pixels have changes that the graphics processor has not had yet, in the order in which they
-/// first changed. A texture is in the queue only while it is in the set; one that went and came back under the same
-/// address is found twice in the queue, and sent once. Never freed, like the set above.
+/// The textures and meshes that have changes the graphics processor has not had yet, in the order in which they first
+/// changed. One is in the queue only while it is in the set; one that went and something that came under the same
+/// address are found twice in the queue, and what is there then is sent once. Never freed, like the set above.
 struct UploadQueue {
-  std::unordered_set<Texture*> waiting;
-  std::deque<Texture*> order;
+  std::unordered_set<const Asset*> waiting;
+  std::deque<const Asset*> order;
 };
 
 UploadQueue& Uploads() {
@@ -176,26 +176,44 @@ void Device::TakeBackPixels() {
 
 void Device::Forget(Texture& texture) { OnlyOnDevice().erase(&texture); }
 
-void Device::QueueUpload(Texture& texture) {
-  if (Uploads().waiting.insert(&texture).second) Uploads().order.push_back(&texture);
+void Device::QueueUpload(const Asset& asset) {
+  if (Uploads().waiting.insert(&asset).second) Uploads().order.push_back(&asset);
 }
 
-void Device::Unqueue(Texture& texture) { Uploads().waiting.erase(&texture); }
+void Device::Unqueue(const Asset& asset) {
+  UploadQueue& queue = Uploads();
+  // Where nothing draws, nothing empties the queue otherwise.
+  if (queue.waiting.erase(&asset) && queue.waiting.empty()) queue.order.clear();
+}
 
 int Device::UploadAhead(std::chrono::microseconds budget) {
   using Clock = std::chrono::steady_clock;
   UploadQueue& queue = Uploads();
   const Clock::time_point start = Clock::now();
   int sent = 0;
+  bool boundMesh = false;
   while (!queue.order.empty() && Clock::now() - start < budget) {
-    Texture* texture = queue.order.front();
+    const Asset* asset = queue.order.front();
     queue.order.pop_front();
-    // A target is drawn into, not sent.
-    if (!queue.waiting.contains(texture) || dynamic_cast<RenderTarget*>(texture)) continue;
-    glActiveTexture(GL_TEXTURE0);
-    Prepare(*texture);
+    if (!queue.waiting.contains(asset)) continue;
+    if (const auto* mesh = dynamic_cast<const Mesh*>(asset)) {
+      queue.waiting.erase(asset);
+      BindForUpload(mesh->geometry);
+      Upload(mesh->data);
+      mesh->uploadedRevision = mesh->revision;
+      boundMesh = true;
+    } else if (auto* texture = const_cast<Texture*>(dynamic_cast<const Texture*>(asset))) {
+      // A target is drawn into, not sent.
+      if (dynamic_cast<RenderTarget*>(texture)) continue;
+      glActiveTexture(GL_TEXTURE0);
+      Prepare(*texture);
+    } else {
+      continue;
+    }
     ++sent;
   }
+  // What is drawn next binds its own.
+  if (boundMesh) glBindVertexArray(0);
   if (queue.waiting.empty()) queue.order.clear();
   return sent;
 }
@@ -251,9 +269,14 @@ void Device::BindTarget() {
 void Device::Bind(const Mesh& mesh) {
   if (mesh.geometry.layout && mesh.uploadedRevision == mesh.revision)
     return glBindVertexArray(mesh.geometry.layout.Id());
+  const auto start = std::chrono::steady_clock::now();
+  Uploads().waiting.erase(&mesh);
   BindForUpload(mesh.geometry);
   Upload(mesh.data);
   mesh.uploadedRevision = mesh.revision;
+  ++statistics.meshUploads;
+  statistics.meshUploadMilliseconds +=
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Device::Bind(const FlatMesh& mesh) {

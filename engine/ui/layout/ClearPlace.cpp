@@ -21,11 +21,20 @@ bool Overlap(const Rect& a, const Rect& b) {
          std::min(a.YMax(), b.YMax()) - std::max(a.y, b.y) > kTouch;
 }
 
+/// What a search keeps between calls, so that placing every label of every frame allocates nothing once it has grown.
+struct Scratch {
+  std::vector<Rect> inside;
+  std::vector<Rect> column;
+  std::vector<float> xs;
+  std::vector<float> ys;
+};
+
 /// Where the lower edge may go along one axis: where it is wanted, or against either side of something taken, kept
 /// within the bounds; nearest first.
-std::vector<float> Stops(float wanted, float extent, float low, float high, std::span<const Rect> taken, int axis) {
+void Stops(float wanted, float extent, float low, float high, std::span<const Rect> taken, int axis,
+           std::vector<float>& stops) {
   const auto kept = [&](float at) { return std::clamp(at, low, high - extent); };
-  std::vector<float> stops{kept(wanted)};
+  stops.assign(1, kept(wanted));
   for (const Rect& each : taken) {
     const float lower = axis == 0 ? each.x : each.y;
     const float upper = axis == 0 ? each.XMax() : each.YMax();
@@ -37,15 +46,16 @@ std::vector<float> Stops(float wanted, float extent, float low, float high, std:
     return da != db ? da < db : a < b;
   });
   stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-  return stops;
 }
 
 }  // namespace
 
 std::optional<Rect> ClearPlace::Nearest(const Rect& wanted, std::span<const Rect> taken, const Rect& bounds) {
   if (wanted.width > bounds.width || wanted.height > bounds.height) return std::nullopt;
+  thread_local Scratch scratch;
   // What lies wholly outside the bounds touches no place inside them.
-  std::vector<Rect> inside;
+  std::vector<Rect>& inside = scratch.inside;
+  inside.clear();
   for (const Rect& each : taken) {
     if (Overlap(each, bounds)) inside.push_back(each);
   }
@@ -55,9 +65,11 @@ std::optional<Rect> ClearPlace::Nearest(const Rect& wanted, std::span<const Rect
   if (std::ranges::none_of(inside, [&](const Rect& each) { return Overlap(kept, each); })) return kept;
   // A nearest clear place has each of its two axes either where it is wanted or against an edge of something taken
   // (or of the bounds), so only those need trying; and in a column, only what shares it can stand in the way.
-  const std::vector<float> xs = Stops(wanted.x, wanted.width, bounds.x, bounds.XMax(), inside, 0);
-  const std::vector<float> ys = Stops(wanted.y, wanted.height, bounds.y, bounds.YMax(), inside, 1);
-  std::vector<Rect> column;
+  std::vector<float>& xs = scratch.xs;
+  std::vector<float>& ys = scratch.ys;
+  Stops(wanted.x, wanted.width, bounds.x, bounds.XMax(), inside, 0, xs);
+  Stops(wanted.y, wanted.height, bounds.y, bounds.YMax(), inside, 1, ys);
+  std::vector<Rect>& column = scratch.column;
   std::optional<Rect> best;
   float bestCost = std::numeric_limits<float>::infinity();
   for (const float x : xs) {

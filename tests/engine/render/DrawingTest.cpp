@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/Stage.h"
@@ -467,6 +468,28 @@ TEST_F(Drawing, ATextureIsSentAheadOfTheFrameThatFirstDrawsIt) {
   texture->SetPixels(Picture(8, 8, kBlue));
   EXPECT_EQ(ColorAt(0, 0), "0000FF");
   EXPECT_EQ(Graphics::Statistics().uploads, 0) << "a change is sent ahead too";
+}
+
+// Likewise the shape of a mesh: the frame that first draws it, or draws it changed, finds it sent; one that went before
+// its turn came is left alone.
+TEST_F(Drawing, AMeshIsSentAheadOfTheFrameThatFirstDrawsIt) {
+  const auto renderer = Square("color: ff0000")->GetComponent<MeshRenderer>();
+  Ref<Mesh> gone = New<Mesh>(renderer->mesh->Data());
+  gone = nullptr;
+  EXPECT_EQ(ColorAt(0.8f, 0), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().meshUploads, 0);
+
+  MeshData smaller = renderer->mesh->Data();
+  for (Vector3& position : smaller.positions) position *= 0.5f;
+  renderer->mesh->SetData(smaller);
+  EXPECT_EQ(ColorAt(0.8f, 0), "000000");
+  EXPECT_EQ(ColorAt(0.3f, 0), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().meshUploads, 0) << "a change is sent ahead too";
+
+  // A camera drawn at once, between frames, has to send a new shape itself.
+  renderer->mesh = New<Mesh>(smaller);
+  camera->Render();
+  EXPECT_EQ(Graphics::Statistics().meshUploads, 1);
 }
 
 TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
