@@ -308,7 +308,10 @@ void ChatController::SendTypedChatMsg() {
 
 void ChatController::SendTypedChatMsg(String text) {
   if (!MayType()) return;
-  if (MashBlocks() || sendIntervalTimer > 0 || blockedTimer > 0 || FloodBlocks()) return;
+  if (MashBlocks() || sendIntervalTimer > 0 || blockedTimer > 0 || FloodBlocks()) {
+    if (chatKeyboard) chatKeyboard->KeepUnsent(text);
+    return;
+  }
   SendMessage(text, PlxSendMessageSvc::PIBBCHAT_PLUS);
   sendIntervalTimer = sendMessageInterval;
 }

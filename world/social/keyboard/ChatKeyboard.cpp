@@ -306,9 +306,15 @@ void ChatKeyboard::ButtonChatOnClick() {
 
 void ChatKeyboard::MessageSend() {
   if (IsAnimating() || isHidden || !inputField || inputField->Text().IsEmpty()) return;
-  OnMessageSend.Raise(inputField->Text());
+  // The field is cleared before the line goes, so that a line that the controller refuses can be put back.
+  const String text = inputField->Text();
   inputField->SetText("");
+  OnMessageSend.Raise(text);
   FocusField();
+}
+
+void ChatKeyboard::KeepUnsent(const String& text) {
+  if (inputField && inputField->Text().IsEmpty()) inputField->SetText(text);
 }
 
 void ChatKeyboard::OnDictate() {

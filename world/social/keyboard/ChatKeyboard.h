@@ -36,6 +36,9 @@ class ChatKeyboard : public VirtualKeyboard {
   void HideKeyboard(bool instant);
   void SetController(const Weak<ChatController>& controller) { chatController = controller; }
   void MessageSend();
+  /// Gives back a line that the chat controller did not send (too soon after the last, or while chat is blocked), so
+  /// that the child can send it again rather than lose it.
+  void KeepUnsent(const String& text);
   void OnBlockerPointerDown();
   void TypeChatOnClick();
   void ButtonChatOnClick();
