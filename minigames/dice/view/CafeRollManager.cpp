@@ -355,14 +355,20 @@ void CafeRollManager::ShowSheet() {
   }
 }
 
+void CafeRollManager::RollDice() {
+  const bool wasFirst = diner.firstRoll;
+  diner.RollDice(false, AnyDieMoving());
+  if (wasFirst && !diner.firstRoll) CheckScreenResize(true);
+}
+
 void CafeRollManager::CheckScreenResize(bool force) {
   const float r = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
   if (r == screenRatio && !force) return;
   screenRatio = Math::Clamp(r, 1.34f, 2.14f);
   if (diner.firstRoll) return;
-  const Weak<SceneObject>& pose = screenRatio == 1.34f ? rollCam4by3 : rollCam;
-  if (const Weak<Camera> camera = Camera::Main())
-    camera->Object()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+  const bool narrow = screenRatio == 1.34f;
+  rollCam4by3->SetEnabled(narrow);
+  rollCam->SetEnabled(!narrow);
 }
 
 void CafeRollManager::GameOver(bool quit) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/ContactHandler.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/Component.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/dice/model/Diner.h"
@@ -54,7 +55,7 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void Start() override;
   void Update() override;
 
-  void RollDice() { diner.RollDice(false, AnyDieMoving()); }
+  void RollDice();
   void OnExitGame() { diner.Quit(); }
   void PickCoffee() { diner.WaitAndRoll(Slot::Coffee); }
   void PickBurger() { diner.WaitAndRoll(Slot::Burger); }
@@ -104,7 +105,9 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   Routine MakeDiceSparkle();
   Routine PulseSpecial(Weak<SceneObject> button);
 
-  Weak<SceneObject> spawnPoint, rollTarget, rollCam, rollCam4by3;
+  Weak<SceneObject> spawnPoint, rollTarget;
+  /// The table seen from wide screens, and from those of 4:3 or narrower; the one that fits is on after the first roll.
+  Weak<VirtualCamera> rollCam, rollCam4by3;
   Weak<SoundSheduler> sounds;
   std::vector<Weak<CafeRoll>> d10s;
   float rollSpeed = 0.15f;

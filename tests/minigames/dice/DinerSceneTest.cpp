@@ -6,6 +6,8 @@
 
 #include "core/math/Random.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -145,6 +147,31 @@ TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   RunFrames(3);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
+}
+
+// The table is seen through one of two virtual cameras: the narrow one until the first roll, on every screen, and
+// from then on the one that suits the screen, switched again when the screen changes.
+TEST_F(DinerScene, TheFirstRollTurnsOnTheCameraThatSuitsTheScreen) {
+  const auto camera = [](const char* name) {
+    const Weak<SceneObject> object = SceneObject::Find(name);
+    return object ? object->GetComponent<VirtualCamera>() : Weak<VirtualCamera>();
+  };
+  const Weak<VirtualCamera> wide = camera("Cams/Wide"), narrow = camera("Cams/Narrow");
+  ASSERT_TRUE(wide && narrow);
+  const auto on = [&] { return std::pair(wide->IsEnabled(), narrow->IsEnabled()); };
+  JourneyStep::Run(driver, "resize 1280 720");
+  RunFrames(2);
+  EXPECT_EQ(on(), std::pair(false, true)) << "before the first roll";
+
+  JourneyStep::Run(driver, "tap Roll");
+  RunFrames(2);
+  EXPECT_EQ(on(), std::pair(true, false)) << "16:9";
+  JourneyStep::Run(driver, "resize 1024 768");
+  RunFrames(2);
+  EXPECT_EQ(on(), std::pair(false, true)) << "4:3";
+  Settle();
+  EXPECT_TRUE(narrow->IsLive() && !wide->IsLive());
+  EXPECT_LT(Vector3::Distance(Camera::Main()->Object()->Position(), narrow->Object()->Position()), 0.01f);
 }
 
 class DinerGames : public DinerScene, public testing::WithParamInterface<int> {};
