@@ -61,14 +61,18 @@ void VirtualCamera::Prioritize() {
 
 void VirtualCamera::Track(float deltaTime) {
   SceneObject& object = *Object();
+  // Where it looks from: where it would stand with nothing in the way, which is the same way as from where it stops
+  // short, and still a way when it has come in all the way to the point that it watches.
+  Vector3 standpoint = object.Position();
   if (follow && followOffset) {
     const Vector3 wanted = follow->Position() + AxesOf(*follow, followAxes) * *followOffset;
     const Vector3 from = settled && unobstructed ? *unobstructed : object.Position();
     object.SetPosition(
         ClearOfScenery(Vector3::Lerp(from, wanted, CatchUp(settled ? followDamping : 0, deltaTime)), deltaTime));
+    standpoint = unobstructed.value_or(object.Position());
   }
   const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
-  const Vector3 sight = watched && aims ? watched->Position() + lookAtOffset - object.Position() : Vector3();
+  const Vector3 sight = watched && aims ? watched->Position() + lookAtOffset - standpoint : Vector3();
   if (sight != Vector3::Zero())
     object.SetRotation(Quaternion::Slerp(object.Rotation(), Quaternion::LookRotation(sight),
                                          CatchUp(settled ? aimDamping : 0, deltaTime)));

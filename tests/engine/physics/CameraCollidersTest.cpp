@@ -104,6 +104,31 @@ TEST_F(CameraColliders, ABlockThatThePetStandsInStandsInTheWayOnlyOfTheCameraTha
   }
 }
 
+// A pet on the mat that turns its back on the door: the camera behind it would stand in the house, so it comes in all
+// the way to the point that it watches, and from there looks the way that it would have, after the pet, not at the door
+// that it looked at a moment before.
+TEST_F(CameraColliders, ACameraThatComesInAllTheWayLooksTheWayItWouldHaveFromFartherOut) {
+  const auto rig = content.Instantiate(R"(
+/Pet: {}
+/Shot:
+  VirtualCamera: {follow: Pet, lookAt: Pet, followOffset: [0, 1, -6], followAxes: Heading, lookAtOffset: [0, 1, 0],
+                  clearance: 0.3}
+)");
+  shot = rig->FindChild("Shot");
+  const auto house = content.Instantiate(
+      "{layer: CameraCollider, position: [0, 1, 3.75], BoxCollider: {size: [4, 4, 8.5], trigger: true}}");
+  RunFrames();
+  EXPECT_NEAR(Z(), -6, 0.02) << "facing the door";
+  EXPECT_LT(Vector3::Angle(shot->Forward(), Vector3::Forward()), 0.01);
+
+  rig->FindChild("Pet")->SetRotation(Quaternion::Euler(0, 180, 0));
+  RunFrames();
+  EXPECT_NEAR(Z(), 0, 0.02);
+  EXPECT_LT(Vector3::Angle(shot->Forward(), Vector3::Back()), 0.01) << "facing away from the door";
+  DestroyNow(house);
+  DestroyNow(rig);
+}
+
 TEST_F(CameraColliders, ATapLooksPastThem) {
   const auto block = content.Instantiate("{layer: CameraCollider, BoxCollider: {size: 2, trigger: true}}");
   const Ray down({0, 9, 0}, Vector3::Down());
