@@ -281,7 +281,11 @@ void ScrollView::TrimToLines() {
     if (shown > 0) trim = room - shown;
   }
   if (std::abs(trim - lineTrim) <= kRestingDistance) return;
-  view->SetLowerOffset(view->LowerOffset() + Vector2(0, trim - lineTrim));
+  const Vector2 raise(0, trim - lineTrim);
+  view->SetLowerOffset(view->LowerOffset() + raise);
+  // A bar that runs along the view ends with it, so that its length is that of the text that shows.
+  if (verticalBar && verticalBar->GetRect().AnchorMin().y != verticalBar->GetRect().AnchorMax().y)
+    verticalBar->GetRect().SetLowerOffset(verticalBar->GetRect().LowerOffset() + raise);
   lineTrim = trim;
 }
 

@@ -73,7 +73,7 @@ TEST_F(ControlTest, AViewThatFitsItsContentTakesAsMuchRoomAsItCanGet) {
 }
 
 // A text that scrolls ends its view under its last whole line, whatever the room, and it shows whole lines at both
-// ends of the scroll; one that fits is not trimmed.
+// ends of the scroll, with a bar as long as the view; one that fits is not trimmed.
 TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
   std::string story;
   while (story.size() < 400) story += "Once upon a time. ";
@@ -82,10 +82,11 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
     Show(fmt::format(R"(
 /Scroll:
   rect: {{size: [400, {}]}}
-  ScrollView: {{content: ./Viewport/Text}}
+  ScrollView: {{content: ./Viewport/Text, verticalBar: ./Bar}}
   /Viewport:
     Mask:
-    /Text: {{rect: {{at: Top, height: 0}}, SizeFitter: Height, Label: {{text: "{}", size: 32}}}})",
+    /Text: {{rect: {{at: Top, height: 0}}, SizeFitter: Height, Label: {{text: "{}", size: 32}}}}
+  /Bar: {{from: Kit/ScrollBar}})",
                      room, words));
     RunFrames(2);
     const Weak<Label> text = Get<Label>("Text");
@@ -111,6 +112,7 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
       continue;
     }
     EXPECT_FALSE(cutAtFoot()) << room;
+    EXPECT_EQ(AreaOf("Bar").y, view.y + 14) << room << ": the bar ends with the view, in its margin";
     EXPECT_GT(view.height, room - std::abs(pitch)) << room << ": it gives up no more than a line";
     Get<ScrollView>("Scroll")->SetVerticalPosition(0);
     RunFrames();
