@@ -289,6 +289,22 @@ void ScrollView::TrimToLines() {
   lineTrim = trim;
 }
 
+void ScrollView::OnResized() {
+  TrimToLines();
+  Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
+  Layouts::Settled().Add(this, &ScrollView::KeepWithinEnds);
+}
+
+// A view that changed size, as when the screen turns, leaves its content past an end that nobody pulled it to: it is
+// put back once the interface around it has been laid out, before it is drawn, rather than spring back frames later.
+void ScrollView::KeepWithinEnds() {
+  Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
+  if (dragging || !Viewport() || !content->IsActiveAndEnabled()) return;
+  const Vector2 back = Overshoot({});
+  MoveContent(back);
+  velocity = {back.x == 0 ? velocity.x : 0, back.y == 0 ? velocity.y : 0};
+}
+
 void ScrollView::LateUpdate() {
   if (!Viewport()) return;
   Layouts::Flush();

@@ -1,4 +1,5 @@
 #include "engine/input/Clipboard.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/DropDown.h"
@@ -314,6 +315,37 @@ TEST_F(ControlTest, AListSpringsBackFromItsEndsAndFollowsItsContent) {
   RunSeconds(2);
   EXPECT_TRUE(Ui::VisibleArea(Find("Row1")));
   EXPECT_FALSE(Find("Bar")->IsActive());
+}
+
+// A list scrolled to its foot as the screen turns squarer and the list taller keeps its rows within its ends from the
+// first frame on, rather than show them pushed past an end and spring back: at its foot while they overrun it, from its
+// head once they all fit. A pull still springs back, as above.
+TEST_F(ControlTest, AListKeepsItsRowsWithinItsEndsAsTheScreenTurns) {
+  for (const int count : {20, 8}) {
+    Show(fmt::format(R"(
+/List:
+  from: Kit/ScrollList
+  rect: {{}}
+  /Viewport/Content/Row$n: {{each: {}, rect: {{size: [300, 100]}}}})",
+                     count));
+    list = Get<ScrollView>("List");
+    list->SetVerticalPosition(0);
+    RunFrames();
+    ASSERT_GT(AreaOf("Content").height, AreaOf("Viewport").height);
+    Screen::SetSize(1024, 768);
+    Ui::Settle();
+    const Rect view = AreaOf("Viewport");
+    const Rect rows = AreaOf("Content");
+    if (count == 20) {
+      EXPECT_NEAR(rows.y, view.y, 1) << "at its foot";
+    } else {
+      EXPECT_LT(rows.height, view.height);
+      EXPECT_NEAR(rows.YMax(), view.YMax(), 1) << "from its head";
+    }
+    EXPECT_EQ(list->Velocity(), Vector2()) << count;
+    Screen::SetSize(1280, 720);
+    DestroyNow(canvas);
+  }
 }
 
 // A list of rows that scroll sideways, as the arcade's window is. The wheel over a row that has more to show moves the
