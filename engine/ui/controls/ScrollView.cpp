@@ -281,8 +281,28 @@ void ScrollView::TrimToLines() {
     if (shown > 0) trim = room - shown;
   }
   if (std::abs(trim - lineTrim) <= kRestingDistance) return;
-  view->SetLowerOffset(view->LowerOffset() + Vector2(0, trim - lineTrim));
+  const Vector2 raise(0, trim - lineTrim);
+  view->SetLowerOffset(view->LowerOffset() + raise);
+  // A bar that runs along the view ends with it, so that its length is that of the text that shows.
+  if (verticalBar && verticalBar->GetRect().AnchorMin().y != verticalBar->GetRect().AnchorMax().y)
+    verticalBar->GetRect().SetLowerOffset(verticalBar->GetRect().LowerOffset() + raise);
   lineTrim = trim;
+}
+
+void ScrollView::OnResized() {
+  TrimToLines();
+  Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
+  Layouts::Settled().Add(this, &ScrollView::KeepWithinEnds);
+}
+
+// A view that changed size, as when the screen turns, leaves its content past an end that nobody pulled it to: it is
+// put back once the interface around it has been laid out, before it is drawn, rather than spring back frames later.
+void ScrollView::KeepWithinEnds() {
+  Layouts::Settled().Remove(this, &ScrollView::KeepWithinEnds);
+  if (dragging || !Viewport() || !content->IsActiveAndEnabled()) return;
+  const Vector2 back = Overshoot({});
+  MoveContent(back);
+  velocity = {back.x == 0 ? velocity.x : 0, back.y == 0 ? velocity.y : 0};
 }
 
 void ScrollView::LateUpdate() {

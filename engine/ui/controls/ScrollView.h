@@ -69,7 +69,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   std::optional<float> BarestLength(int axis) const override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnResized() override { TrimToLines(); }
+  void OnResized() override;
   void LateUpdate() override;
   bool CatchesPointer() const override { return true; }
   void OnDragPossible(const Ref<PointerEvent>& event) override { StopMovement(); }
@@ -97,6 +97,7 @@ class ScrollView : public UiComponent, public PointerDragHandler, public Pointer
   void ShowBar(const Weak<Slider>& bar, int axis) const;
   /// A text that scrolls up and down ends its view under the last line that shows whole, rather than cut one through.
   void TrimToLines();
+  void KeepWithinEnds();
 
   Weak<UiRect> content;
   bool horizontal = false;

@@ -1,4 +1,5 @@
 #include "engine/input/Clipboard.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/DropDown.h"
@@ -73,7 +74,7 @@ TEST_F(ControlTest, AViewThatFitsItsContentTakesAsMuchRoomAsItCanGet) {
 }
 
 // A text that scrolls ends its view under its last whole line, whatever the room, and it shows whole lines at both
-// ends of the scroll; one that fits is not trimmed.
+// ends of the scroll, with a bar as long as the view; one that fits is not trimmed.
 TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
   std::string story;
   while (story.size() < 400) story += "Once upon a time. ";
@@ -82,10 +83,11 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
     Show(fmt::format(R"(
 /Scroll:
   rect: {{size: [400, {}]}}
-  ScrollView: {{content: ./Viewport/Text}}
+  ScrollView: {{content: ./Viewport/Text, verticalBar: ./Bar}}
   /Viewport:
     Mask:
-    /Text: {{rect: {{at: Top, height: 0}}, SizeFitter: Height, Label: {{text: "{}", size: 32}}}})",
+    /Text: {{rect: {{at: Top, height: 0}}, SizeFitter: Height, Label: {{text: "{}", size: 32}}}}
+  /Bar: {{from: Kit/ScrollBar}})",
                      room, words));
     RunFrames(2);
     const Weak<Label> text = Get<Label>("Text");
@@ -111,6 +113,7 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
       continue;
     }
     EXPECT_FALSE(cutAtFoot()) << room;
+    EXPECT_EQ(AreaOf("Bar").y, view.y + 14) << room << ": the bar ends with the view, in its margin";
     EXPECT_GT(view.height, room - std::abs(pitch)) << room << ": it gives up no more than a line";
     Get<ScrollView>("Scroll")->SetVerticalPosition(0);
     RunFrames();
@@ -312,6 +315,37 @@ TEST_F(ControlTest, AListSpringsBackFromItsEndsAndFollowsItsContent) {
   RunSeconds(2);
   EXPECT_TRUE(Ui::VisibleArea(Find("Row1")));
   EXPECT_FALSE(Find("Bar")->IsActive());
+}
+
+// A list scrolled to its foot as the screen turns squarer and the list taller keeps its rows within its ends from the
+// first frame on, rather than show them pushed past an end and spring back: at its foot while they overrun it, from its
+// head once they all fit. A pull still springs back, as above.
+TEST_F(ControlTest, AListKeepsItsRowsWithinItsEndsAsTheScreenTurns) {
+  for (const int count : {20, 8}) {
+    Show(fmt::format(R"(
+/List:
+  from: Kit/ScrollList
+  rect: {{}}
+  /Viewport/Content/Row$n: {{each: {}, rect: {{size: [300, 100]}}}})",
+                     count));
+    list = Get<ScrollView>("List");
+    list->SetVerticalPosition(0);
+    RunFrames();
+    ASSERT_GT(AreaOf("Content").height, AreaOf("Viewport").height);
+    Screen::SetSize(1024, 768);
+    Ui::Settle();
+    const Rect view = AreaOf("Viewport");
+    const Rect rows = AreaOf("Content");
+    if (count == 20) {
+      EXPECT_NEAR(rows.y, view.y, 1) << "at its foot";
+    } else {
+      EXPECT_LT(rows.height, view.height);
+      EXPECT_NEAR(rows.YMax(), view.YMax(), 1) << "from its head";
+    }
+    EXPECT_EQ(list->Velocity(), Vector2()) << count;
+    Screen::SetSize(1280, 720);
+    DestroyNow(canvas);
+  }
 }
 
 // A list of rows that scroll sideways, as the arcade's window is. The wheel over a row that has more to show moves the
