@@ -12,6 +12,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/layout/AspectFitter.h"
 #include "engine/ui/layout/Layouts.h"
@@ -111,10 +112,24 @@ void MapController::InstantiatePortalLabel(const Ref<PlxPortal>& portal, const P
   const auto picture = GetImageAsset(*portal->fromPoi, settings.labelName);
   if (!picture) return;
   const auto label = InstantiatePoint(kPointTemplate, portal->oid, portal);
+  label->SetIconImage(picture);
+  if (!settings.poiName.IsEmpty()) {
+    label->SetText(settings.poiName);
+    WidenToName(*label);
+  }
   const float halfWidth = UiRect::Of(label->Object())->Width() / 2;
   label->Object()->SetLocalPosition(Vector3(ToMap(settings.labelCoordinate) - Vector2(halfWidth, 0)));
-  label->SetIconImage(picture);
-  if (!settings.poiName.IsEmpty()) label->SetText(settings.poiName);
+}
+
+void MapController::WidenToName(const POI& label) {
+  // A name longer than the label's picture widens it, so that the name shows whole at its size; the label stays
+  // centred on its point.
+  const auto& name = label.NameText();
+  if (!name) return;
+  Layouts::Flush();
+  const auto box = UiRect::Of(label.Object());
+  const float room = UiRect::Of(name->Object())->Width();
+  if (const auto needed = name->ContentWidth(); needed && *needed > room) box->SetWidth(box->Width() + *needed - room);
 }
 
 Weak<POI> MapController::InstantiateOver(const char* path, PlxOID id, const Ref<PlxPortal>& portal,

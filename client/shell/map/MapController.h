@@ -42,6 +42,7 @@ class MapController final : public NodeController, public PointerClickHandler {
   Promise<> LoadPOIs();
   void PlacePoint(const Ref<PlxPortal>& portal, const POISettings& settings);
   void InstantiatePortalLabel(const Ref<PlxPortal>& portal, const POISettings& settings);
+  static void WidenToName(const POI& label);
   /// An icon or an area, over the rectangle that the settings give.
   Weak<POI> InstantiateOver(const char* path, PlxOID id, const Ref<PlxPortal>& portal, const POISettings& settings);
   Weak<POI> InstantiatePoint(const char* path, PlxOID id, const Ref<PlxPortal>& portal);

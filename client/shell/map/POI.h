@@ -21,6 +21,7 @@ class POI final : public CursorOver, public IDestination {
   void SetIconImage(const Ref<PlxAsset>& asset);
   void SetButtonImage(const Ref<PlxAsset>& asset);
   void SetText(const String& name);
+  const Weak<Label>& NameText() const { return text; }
   /// Does nothing until the settings of the far end have arrived.
   void OnClick();
 
