@@ -956,11 +956,16 @@ bool Monkey::Furnish() {
     const auto refused = [] { return CanReach("Panel/Buttons/OK"); };
     while (!IsLeft(driver, options.userName, Errand::Leaves::TableOut) && !refused() && Now() < until)
       Try([&] { driver.Advance(0.5f); });
-    // The end of the errand tells whether the table went out.
-    if (!refused()) return true;
-    Note("  the spot was refused");
-    CloseADialog(player);
-    Try([&] { driver.Advance(1); });
+    if (refused()) {
+      Note("  the spot was refused");
+      CloseADialog(player);
+      Try([&] { driver.Advance(1); });
+      continue;
+    }
+    // A placing that the server refused puts the table back in the dock without a word: the child drags it out
+    // again. The end of the errand tells whether it went out.
+    if (IsLeft(driver, options.userName, Errand::Leaves::TableOut)) return true;
+    Note("  the table is back in the dock");
   }
   return true;
 }

@@ -113,7 +113,7 @@ class Monkey {
   /// Taps the front door, unless the pet is in a room already.
   bool GoIndoors();
   /// Once the camera has come to rest, drags the table from the dock to a spot of the floor of the pet's room that
-  /// shows, and to others while the home refuses the spot.
+  /// shows, and to others while the home refuses the spot or the table comes back to the dock.
   bool Furnish();
   /// Takes the pet to the room where the table that the errand placed stands: in by the front door, and on by a
   /// tap on that room's floor or on the door to it.

@@ -208,6 +208,7 @@ std::vector<PlxOID> PlacedInSandbox(sandbox::Sandbox& server, PlxOID player, Plx
 // controls or behind the house, the pet in the back room and then out, the home being edited or shown as its map, the
 // camera zoomed in so close that the door is off the screen. Furnishing begins from each, and so does putting away
 // again, which leaves the table that the back room begins with where it stands.
+// A placing that the server refused puts the table back in the dock, and the errand drags it out again.
 TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
   const struct {
     const char* left;
@@ -223,6 +224,7 @@ TEST(MonkeyTest, FurnishesFromWhereverTheTapsLeftTheHome) {
        {"tap FrontDoor", "advance 8"}},
       {"the home being edited", {"tap \"Edit\""}, {"tap \"Edit\""}},
       {"the map of the rooms", {"tap \"Rooms\""}, {"tap \"Rooms\""}},
+      {"the first placing refused by the server", {"sandbox refuses PlaceMazeItem"}, {}},
       {"the camera zoomed in by the road",
        {"walk to 26 4", "advance 1", "tap ZoomButton", "drag ZoomSlider/Travel/Handle to 1270,150", "tap ZoomButton"},
        {}},
