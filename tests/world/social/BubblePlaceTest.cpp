@@ -106,45 +106,6 @@ TEST_F(BubblePlaceTest, ABubbleKeepsOffTheNamesInTheWorld) {
       << ", name " << words->x << " " << words->y << " " << words->width << " " << words->height;
 }
 
-// Names stacked over the speaker's head, as the signs and keepers of a busy square stand behind a pet: a bubble goes
-// only a short way to keep off them and lies over them beyond it, so that its tail still points at its speaker.
-TEST_F(BubblePlaceTest, ABubbleStaysNearItsSpeakerWhereTheNamesLeaveItNoRoomClose) {
-  const Weak<UiRect> tail = UiRect::Of(bubble->Object()->FindChild("Tail"));
-  ASSERT_TRUE(tail);
-  const auto tip = [&] {
-    std::optional<Rect> box;
-    for (const Vector3& corner : tail->WorldCorners()) {
-      const Vector3 local = canvas->InverseTransformPoint(corner);
-      const Rect point(local.x, local.y, 0, 0);
-      box = box ? box->Union(point) : point;
-    }
-    return box->Center().x;
-  };
-  struct Case {
-    const char* line;
-    const char* name;
-    float across;  // how far the names stand beside the head
-    int rows;      // and how many stand one above the other
-  };
-  for (const Case& each :
-       {Case{"Hi", "Olive", 0.4f, 4}, Case{"Who wants to play by the fountain?", "Flower Collection", 0, 5}}) {
-    SCOPED_TRACE(each.line);
-    const auto bearer = SceneObject::Create("Bearer");
-    for (int row = 0; row < each.rows; ++row)
-      content.Instantiate(std::string("{from: Kit/NameLabel, text: ") + each.name + ", position: [" +
-                              std::to_string(each.across) + ", " + std::to_string(0.1f + 0.35f * row) + ", 10]}",
-                          bearer);
-    bubble->FindInChildren<Label>(Inactive::Include)->SetText(String(each.line));
-    Say({0, 0, 10});
-    Say({0, 0, 10});
-    EXPECT_NEAR(tip(), 0, 2) << "the tail points at the head";
-    EXPECT_LE(Shown().y, 60) << "the bubble stays near the head";
-    EXPECT_GE(Shown().YMax(), 0);
-    Destroy(bearer);
-    RunFrames(1);
-  }
-}
-
 // A longer line in the same bubble is placed at its own size as it shows, not at the size of the line before.
 TEST_F(BubblePlaceTest, ANewLineIsPlacedAtItsOwnSizeFromItsFirstFrame) {
   bubble->FindInChildren<Label>(Inactive::Include)->SetText(String("Hi"));

@@ -14,9 +14,6 @@
 namespace pelluna {
 namespace {
 
-/// How near the bubble's side its tail can slide: the rounded corner of its body and half the tail's foot.
-constexpr float kTailCorner = 26 + 20;
-
 /// Counts every frame, also one that takes no time, so that the HUD is walked once in each.
 int frames = 0;
 const bool kCountsFrames = World::AddSystem(Phase::Input, "speech bubbles clear of the HUD", [] { ++frames; });
@@ -118,11 +115,11 @@ void ChatBubble::AimTail(Vector2 followed) {
   if (!tailRest) tailRest = tailRect->LowerOffset();
   // The body stands on a margin at the bubble's foot (Kit/Bubble), and the tail's tip reaches as far past the body's
   // edge as the template sets it; at the top it stands as far above the body as it stands below it at the foot.
-  constexpr float kBodyFoot = 16;
+  constexpr float kBodyFoot = 16, kCorner = 26 + 20;
   const Vector2 foot(Object()->LocalPosition().x, Object()->LocalPosition().y);
   const float width = own->Width(), height = own->Height();
   const float mirror = Object()->LocalScale().x < 0 ? -1.0f : 1.0f;
-  const float reach = std::max(0.0f, width / 2 - kTailCorner);
+  const float reach = std::max(0.0f, width / 2 - kCorner);
   const float x = std::clamp(followed.x - foot.x, -reach, reach) * mirror;
   const Vector2 size = tailRect->Size();
   const float rise = tailRest->y + size.y / 2 - kBodyFoot;
@@ -132,15 +129,10 @@ void ChatBubble::AimTail(Vector2 followed) {
 }
 
 /// Moves the bubble as little as it must to keep it on the screen, off the pieces of the HUD and off the bubbles of
-/// those who spoke before, which keep their places: each line is to be read whole, wherever the pets stand. It keeps
-/// off the names and signs in the world too, but only by a short way: a line that must go further lies over them
-/// instead, near its speaker, since one that strays is read as said by whoever it comes to stand over.
+/// those who spoke before, which keep their places: each line is to be read whole, wherever the pets stand.
 void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
   // Room for the shadows and outlines that are drawn beyond the boxes, and for a tail that reaches past its bubble.
   constexpr float kGap = 12;
-  // How far up or down a bubble goes at least to keep off the names and signs: a line of a name with its room. A
-  // taller bubble goes as far as half its height, so that it still stands over its speaker.
-  constexpr float kNearest = 48;
   const Weak<UiRect> own = Object()->GetComponent<UiRect>();
   if (!own) return;
   const Weak<SceneObject> space = parent.Object();
@@ -153,15 +145,25 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
     }
     return *box;
   };
-  const auto roomy = [](const Rect& each) {
-    return Rect(each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap);
-  };
   const Rect wanted = areaOf(*own);
   const Rect screen = parent.Area();
   if (!wanted.Overlaps(screen)) return;
-  const float nearBy = std::max(kNearest, wanted.height / 2);
-  // What the bubble must not cover however far that takes it: the HUD, the lines said before, and its own speaker.
-  std::vector<Rect> kept = HudAreas(space);
+  std::vector<Rect> taken = HudAreas(space);
+  // The names and signs in the world, where they were placed last: a line of speech does not hide whom it is over.
+  // Only those within half a bubble's height of where it is wanted, which are all that a bubble moved off them meets
+  // but where the HUD sends it further; each other one would multiply the places that the search must try.
+  if (const Weak<Camera> camera = Camera::Main()) {
+    const Rect pixels = camera->PixelRect();
+    const Vector2 size = parent.Size();
+    const Vector2 scale(size.x / pixels.width, size.y / pixels.height);
+    const Vector2 margin(wanted.height / 2, wanted.height / 2);
+    const Rect around(wanted.Min() - margin, wanted.Size() + margin * 2);
+    for (const Rect& words : ClearPlace::Taken()) {
+      const Rect area(Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2,
+                      Vector2::Scale(words.Size(), scale));
+      if (area.Overlaps(around)) taken.push_back(area);
+    }
+  }
   // A bubble goes first among its siblings when it shows a line, so those after it spoke earlier.
   bool earlier = false;
   for (const Ref<SceneObject>& sibling : space->ChildList()) {
@@ -172,46 +174,20 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
     if (!earlier || !sibling->IsActive()) continue;
     const Weak<ChatBubble> other = sibling->GetComponent<ChatBubble>();
     const Weak<UiRect> rect = sibling->GetComponent<UiRect>();
-    if (other && other->transformToFollow && rect) kept.push_back(areaOf(*rect));
+    if (other && other->transformToFollow && rect) taken.push_back(areaOf(*rect));
   }
-  for (Rect& each : kept) each = roomy(each);
+  for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
   // The speaker keeps the room around it too, but up to the point followed only, where the tail's tip rests.
   if (const std::optional<Rect> below = SpeakerBelow(parent, followed.y))
-    kept.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
-  // The names and signs in the world, where they were placed last, within the short way that the bubble goes for them.
-  std::vector<Rect> all = kept;
-  if (const Weak<Camera> camera = Camera::Main()) {
-    const Rect pixels = camera->PixelRect();
-    const Vector2 size = parent.Size();
-    const Vector2 scale(size.x / pixels.width, size.y / pixels.height);
-    const Vector2 margin(wanted.width / 2 + nearBy, nearBy + kGap);
-    const Rect around(wanted.Min() - margin, wanted.Size() + margin * 2);
-    for (const Rect& words : ClearPlace::Taken()) {
-      const Rect area(Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2,
-                      Vector2::Scale(words.Size(), scale));
-      if (area.Overlaps(around)) all.push_back(roomy(area));
-    }
-  }
+    taken.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
-  const std::optional<Rect> onScreen = ClearPlace::Nearest(wanted, {}, bounds);
-  if (!onScreen) return;
-  // Sideways the bubble goes no further than its tail can still point at the speaker from, unless the screen's edge
-  // sends it further.
-  const float reach = std::max(0.0f, wanted.width / 2 - kTailCorner);
-  const float left = std::max(bounds.x, std::min(onScreen->x, followed.x - reach - wanted.width / 2));
-  const float right = std::min(bounds.XMax(), std::max(onScreen->XMax(), followed.x + reach + wanted.width / 2));
-  const Rect beside(left, bounds.y, right - left, bounds.height);
-  const float low = std::max(bounds.y, std::min(onScreen->y, wanted.y - nearBy));
-  const float high = std::min(bounds.YMax(), std::max(onScreen->YMax(), wanted.YMax() + nearBy));
-  const Rect near(left, low, right - left, high - low);
-  std::optional<Rect> place = ClearPlace::Nearest(wanted, all, near);
-  if (!place) place = ClearPlace::Nearest(wanted, kept, beside);
-  // Where the HUD leaves no room above or below the speaker, the bubble goes aside; where it leaves none at all, the
-  // line lies over the HUD, but whole on the screen still.
-  if (!place) place = ClearPlace::Nearest(wanted, kept, bounds);
-  if (!place) place = onScreen;
-  const Vector2 move = place->Min() - wanted.Min();
-  Object()->SetLocalPosition(Object()->LocalPosition() + Vector3(move.x, move.y, 0));
+  std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds);
+  // Where the HUD leaves no room for it, the line lies over the HUD, but whole on the screen still.
+  if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
+  if (place) {
+    const Vector2 move = place->Min() - wanted.Min();
+    Object()->SetLocalPosition(Object()->LocalPosition() + Vector3(move.x, move.y, 0));
+  }
 }
 
 }  // namespace pelluna
