@@ -453,6 +453,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     return plan;
   }
   size_t hud = 0;
+  size_t stillNear = 0;
   if (seen) {
     plan.at = seen->Min();
     // Only what lies within its reach can be in its way.
@@ -469,6 +470,7 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     for (size_t each = 0; each < taken.size(); ++each) {
       if (!taken[each].Overlaps(within)) continue;
       areas.push_back(Grown(taken[each], kApart - gap));
+      if (each < still) ++stillNear;
       others = others || each >= still;
     }
     plan.target = Slide(*seen, screen, areas, Vector2(most, most), gap);
@@ -497,11 +499,18 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     plan.slid = *plan.target - plan.lag;
   }
   if (seen) {
-    // The interface within its reach, in the lists of what is in its way that were kept from above.
+    // The interface within its reach, and the still words there after it, in the lists of what is in its way that
+    // were kept from above.
     const std::span<const Rect> interfaceNear = std::span(InTheWay()).first(hud);
-    // Where it stood before, clear of the interface, it does not pass under it on its way to its new place, as from
-    // one side of a counter to the other: it goes there at once. Out from under a panel that came over it, it eases.
-    const auto under = [&](Vector2 way) { return Covers(interfaceNear, Rect(seen->Min() + way, seen->Size()), 0); };
+    const std::span<const Rect> stillWordsNear = std::span(InTheWay()).subspan(hud, stillNear);
+    // Where it stood before, clear of the interface and of the words that stand still, it does not pass under the one
+    // or over the others on its way to its new place, as from one side of a counter to the other, or down past a
+    // shop's sign when the screen turns squarer: it goes there at once. Out from under a panel that came over it, it
+    // eases.
+    const auto under = [&](Vector2 way) {
+      const Rect there(seen->Min() + way, seen->Size());
+      return Covers(interfaceNear, there, 0) || Covers(stillWordsNear, there, gap - kApart);
+    };
     if (plan.lag != Vector2() && !under(slid) && under(plan.slid)) {
       plan.lag = {};
       plan.slid = *plan.target;

@@ -268,6 +268,33 @@ TEST_F(ClearOfInterfaceTest, ANameCarriedPastAButtonDoesNotPassUnderIt) {
   EXPECT_TRUE(jumped) << "it came out on the far side";
 }
 
+// A name that its bearer carries past words that stand still keeps off them and goes to their far side at once, as it
+// does past a button, rather than ease across over them.
+TEST_F(ClearOfInterfaceTest, ANameCarriedPastStillWordsDoesNotPassOverThem) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  // Tall and narrow, so that the name goes round it to the side.
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: I, textSize: 180, rect: {size: [200, 240]}, position: [0, 0, 10]}");
+  const auto bearer = SceneObject::Create("Bearer");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto carry = [&](float x) { bearer->SetPosition(camera->ScreenToWorldPoint({x, 370, 10})); };
+  carry(300);
+  RunSeconds(1);
+  const Rect words = ShownOnScreen(sign);
+  ASSERT_GT(words.height, 2 * ShownOnScreen(name).height) << "the sign is taller than the name";
+  ASSERT_TRUE(ShownOnScreen(name).Overlaps(Rect(0, words.y, 1280, words.height))) << "the name is carried past it";
+  bool jumped = false;
+  for (float x = 300; x <= 980; x += 8) {
+    carry(x);
+    RunFrames(1);
+    const Rect shown = ShownOnScreen(name);
+    if (!name->GetComponent<Canvas>()->IsActiveAndEnabled()) continue;
+    EXPECT_TRUE(Apart(shown, words, 1)) << "over the sign with its bearer at " << x;
+    jumped = jumped || shown.x >= words.XMax();
+  }
+  EXPECT_TRUE(jumped) << "it came out on the far side";
+}
+
 // A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.
 TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
