@@ -102,14 +102,20 @@ void GUIStackController::UpdateCurrentPermissions(const List<GUIElement>& elemen
 void GUIStackController::ClearUIStack() {
   uiElements.Clear();
   uiHistory.clear();
+  madeWay.clear();
 }
 
 void GUIStackController::SetCurrentPermissions() {
+  // What made way for a window that is still open keeps out of its way whatever set comes on top.
+  std::erase_if(madeWay, [&](const auto& made) { return std::ranges::find(uiHistory, made.first) == uiHistory.end(); });
+  const auto madeWayFor = [&](GUIElement name) {
+    return std::ranges::any_of(madeWay, [&](const auto& made) { return made.second.Contains(name); });
+  };
   // A copy: showing an element can create others, and can change the stack.
   const auto registered = uiElements;
   for (const auto& [name, element] : registered) {
     if (!element || element->Object()->IsBeingDestroyed()) continue;
-    if (!uiHistory.empty() && uiHistory.back().Hides(name)) {
+    if ((!uiHistory.empty() && uiHistory.back().Hides(name)) || madeWayFor(name)) {
       element->Hide();
     } else {
       element->Show();
@@ -214,10 +220,13 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
       for (const GUIElement element : beneath->elements) held.elements.Add(element);
     }
     uiHistory.push_back(held);
+    madeWay.emplace_back(held, List<GUIElement>::Create());
   } else if (std::ranges::find(uiHistory, held) == uiHistory.end()) {
     return;
   }
+  const auto record = std::ranges::find_if(madeWay, [&](const auto& made) { return made.first == held; });
   for (const GUIElement element : making) {
+    if (record != madeWay.end() && !record->second.Contains(element)) record->second.Add(element);
     if (held.negate) {
       held.elements.Remove(element);
     } else if (!held.elements.Contains(element)) {

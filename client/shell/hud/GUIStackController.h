@@ -55,7 +55,8 @@ class GUIStackController : public BaseController, public IDestination {
   /// the window, which later calls widen in place as the window grows into view; `RemovePermissions` with it gives
   /// the pieces back. A window of a screen of its own that leaves the HUD in view around it, as the award window does,
   /// says so with `ownScreen`: the pieces of the HUD's screen that it covers make way for it too, compared on the
-  /// screen.
+  /// screen. The pieces that made way stay out of its way while the set lasts, also under a set that a screen pushes
+  /// over it meanwhile, as the ring's waiting panel does after a round while the award shows.
   void MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held, bool ownScreen = false);
 
   bool DestinationFound(const Ref<Destination>& destination) override;
@@ -68,6 +69,8 @@ class GUIStackController : public BaseController, public IDestination {
   OrderedMap<GUIElement, Weak<GUIStackElement>> uiElements;
   std::vector<PermissionSet> uiHistory;
   std::vector<Weak<SceneObject>> canvasStack;
+  /// For each set that `MakeWayFor` pushed, the pieces that made way for its window.
+  std::vector<std::pair<PermissionSet, List<GUIElement>>> madeWay;
 };
 
 }  // namespace pelluna

@@ -146,6 +146,37 @@ Panel: {color: white}
   EXPECT_EQ(shown(), "11111");
 }
 
+// A screen that pushes its set while the window is open, as the ring's waiting panel does over the award after a
+// round, leaves what made way for the window out of its way, and what it hides itself hidden, until each is done.
+TEST_F(GUIStack, PiecesThatMadeWayStayOutOfTheWayUnderASetPushedOverThem) {
+  const auto bar = Add("{rect: {at: Top, size: [400, 60]}, GUIStackElement: TopBar, Panel: {color: white}}");
+  const auto vehicle =
+      Add("{rect: {at: BottomLeft, size: 80}, GUIStackElement: UsingVehicleButton, Panel: {color: white}}");
+  const auto dock = Add("{rect: {at: Bottom, size: [400, 100]}, GUIStackElement: ItemDock, Panel: {color: white}}");
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}", bar->IsActive(), vehicle->IsActive(), dock->IsActive());
+  };
+  const auto window = Add("{rect: {at: Top, size: [400, 100]}, Panel: {color: white}}");
+  window->SetActive(false);
+  queue->QueueDialog(window);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "011");
+
+  const auto waiting = stack->AddPermissions({GUIElement::UsingVehicleButton});
+  RunFrames(2);
+  EXPECT_EQ(shown(), "001");
+  // What the window comes to cover later makes way too.
+  window->GetComponent<UiRect>()->SetSize({400, 1000});
+  RunFrames(2);
+  EXPECT_EQ(shown(), "000");
+
+  queue->UnLoadDialog(window);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "101");
+  stack->RemovePermissions(waiting);
+  EXPECT_EQ(shown(), "111");
+}
+
 TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {
   const auto dock = Add("GUIStackElement: ItemDock");
   const auto party = Add("GUIStackElement: KindleGalaButtons");
