@@ -15,7 +15,15 @@
 namespace pelluna {
 namespace {
 
-using ClearOfInterfaceTest = HudFixture;
+class ClearOfInterfaceTest : public HudFixture {
+ protected:
+  /// Crumbles's name over a bearer who stands at that point of the world.
+  Weak<SceneObject> NameOverBearerAt(const Vector3& at) {
+    const auto bearer = SceneObject::Create("Bearer");
+    bearer->SetPosition(at);
+    return content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  }
+};
 
 TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWithinItsReach) {
   const Rect screen(0, 0, 1280, 720);
@@ -92,9 +100,8 @@ TEST_F(ClearOfInterfaceTest, ANameStaysStillWhereNothingShowsOverItAndWhereItCan
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   const auto column =
       Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}, GUIStackElement: MyPets}");
-  const auto bearer = SceneObject::Create("Bearer");
-  bearer->SetPosition({-3, 0, 10});
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto name = NameOverBearerAt({-3, 0, 10});
+  const Weak<SceneObject> bearer = name->Parent();
   const auto still = [&](const char* what) {
     RunSeconds(1);
     const Vector3 settled = name->Position();
@@ -149,9 +156,7 @@ Rect PictureOnScreen(const Weak<SceneObject>& picture) {
 TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItHasOne) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   const auto column = Add("{rect: {at: Left, size: [640, 720], margin: 0}, Panel: {}, Button: {}}");
-  const auto bearer = SceneObject::Create("Bearer");
-  bearer->SetPosition({-3, 0, 10});
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto name = NameOverBearerAt({-3, 0, 10});
   RunSeconds(1);
   EXPECT_FALSE(name->GetComponent<Canvas>()->IsActiveAndEnabled());
 
@@ -193,9 +198,7 @@ TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastI
 TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanwhile) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   const auto panel = Add("{rect: {at: Left, size: [640, 720], margin: 0}, Panel: {}, Button: {}}");
-  const auto bearer = SceneObject::Create("Bearer");
-  bearer->SetPosition({-3, 0, 10});
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto name = NameOverBearerAt({-3, 0, 10});
   // Half under the panel, which is larger than it: cut at its edge.
   const auto sign = content.Instantiate(
       "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, -2, 10]}");
@@ -221,9 +224,7 @@ TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanw
 TEST_F(ClearOfInterfaceTest, ANameKeepsToAPlaceThatMovesWithTheViewAndEasesWhereItJumps) {
   const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}");
   Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
-  const auto bearer = SceneObject::Create("Bearer");
-  bearer->SetPosition({-1, 0, 10});
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto name = NameOverBearerAt({-1, 0, 10});
   const float edge = 400 + name->GetComponent<ClearOfInterface>()->gap;
   RunSeconds(1);
   ASSERT_GE(ShownOnScreen(name).x, edge) << "it starts clear of the column";
@@ -470,9 +471,7 @@ TEST_F(ClearOfInterfaceTest, ANamePushedDownOverItsBearerStandsInFrontOfItAtTheS
 TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   Add("{rect: {at: Left, size: [400, 720], margin: 0}, Panel: {}, Button: {}}");
-  const auto bearer = SceneObject::Create("Bearer");
-  bearer->SetPosition({-3, 0, 10});
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  const auto name = NameOverBearerAt({-3, 0, 10});
   RunSeconds(1);
   ASSERT_NE(name->Position(), Vector3(-3, 0, 10)) << "it has slid";
   name->SetHasChanged(false);
