@@ -31,6 +31,8 @@
 #include "protocol/model/templates/PlxItem.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/JourneyStep.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
 #include "world/items/stores/OddmentBackDoor.h"
@@ -42,6 +44,7 @@
 #include "world/items/stores/StoreItemBuyController.h"
 #include "world/items/stores/StoreItemFavouritesController.h"
 #include "world/items/stores/StoreItemsController.h"
+#include "world/items/stores/ZMart.h"
 
 namespace pelluna {
 namespace {
@@ -752,6 +755,34 @@ TEST_F(GeneralStore, AnotherOfferIsReadFromTheTopOfItsWords) {
   description->SetText(longer + "It has a star on top.");
   Settle();
   EXPECT_GT(words->VerticalPosition(), 0.99f);
+}
+
+// On a squarer screen the card of the general store reaches down to the dock, for more rows of offers. Its sell view
+// is shorter: the card takes only as much more room below it as at its sides, and the shelves have their room again
+// once the player goes back to them.
+TEST(GeneralStoreCard, IsNoTallerThanItsSellView) {
+  Driver driver({.name = "zmart-sell-view"});
+  const auto run = [&](std::initializer_list<const char*> lines) {
+    for (const char* line : lines) JourneyStep::Run(driver, line);
+  };
+  run({"start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive", "tap Kiosk/Seat",
+       "see object \"Armchair\" in ZMart"});
+  const Weak<ZMart> store = FindInScene<ZMart>();
+  ASSERT_TRUE(store);
+  const auto card = [&] { return store->GetComponent<UiRect>()->ScreenArea(); };
+  const Weak<UiRect> selling = store->Object()->FindDescendant("Selling")->GetComponent<UiRect>();
+  for (const char* size : {"resize 1024 768", "resize 1280 720"}) {
+    run({size, "advance 1"});
+    const Rect shelves = card();
+    run({"tap SellButton", "see \"Drop here\" in Selling", "advance 1"});
+    const Rect sells = card();
+    const Rect panel = selling->ScreenArea();
+    EXPECT_NEAR(panel.y - sells.y, (sells.width - panel.width) / 2, 1) << size;
+    EXPECT_NEAR(sells.YMax(), shelves.YMax(), 1) << size;
+    run({"tap \"Back\" in Selling", "see object \"Armchair\" in ZMart", "advance 1"});
+    EXPECT_EQ(card(), shelves) << size;
+  }
+  driver.Finish();
 }
 
 }  // namespace
