@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/layout/LayoutItem.h"
 #include "engine/ui/layout/Layouts.h"
 
@@ -27,7 +29,7 @@ PELLUNA_COMPONENT(ColumnLayout);
 
 void LineLayout::Describe(Type<LineLayout>& type) {
   type.Field("spacing", &LineLayout::spacing).Field("reverse", &LineLayout::reverse);
-  type.Field("leastSpacing", &LineLayout::leastSpacing);
+  type.Field("leastSpacing", &LineLayout::leastSpacing).Field("scalesPictures", &LineLayout::scalesPictures);
 }
 
 void LineLayout::SetSpacing(float value) {
@@ -40,10 +42,44 @@ LineLayout::Sizes LineLayout::PreferredWidths(const std::vector<UiRect*>& items)
   return widths;
 }
 
-LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths) {
+LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths) const {
   Sizes heights;
-  for (size_t i = 0; i < items.size(); ++i) heights.push_back(Layouts::PreferredHeight(*items[i], widths[i]));
+  for (size_t i = 0; i < items.size(); ++i) {
+    float height = Layouts::PreferredHeight(*items[i], widths[i]);
+    if (Scales(*items[i])) {
+      const float width = Layouts::PreferredWidth(*items[i]);
+      if (width > widths[i] && width > 0) height *= widths[i] / width;
+    }
+    heights.push_back(height);
+  }
   return heights;
+}
+
+bool LineLayout::Scales(const UiRect& item) const {
+  if (!scalesPictures) return false;
+  const auto picture = [](const Ref<UiComponent>& part) {
+    return dynamic_cast<const Image*>(part.Get()) || dynamic_cast<const RawPicture*>(part.Get());
+  };
+  return std::any_of(item.Parts().begin(), item.Parts().end(), picture);
+}
+
+float LineLayout::ScaleDown(const std::vector<UiRect*>& items, Sizes& widths, Sizes& heights, float overrun) const {
+  Sizes& along = lineAxis == 0 ? widths : heights;
+  Sizes& across = lineAxis == 0 ? heights : widths;
+  Sizes shares;
+  for (size_t i = 0; i < items.size(); ++i) {
+    shares.push_back(Scales(*items[i]) ? std::max(along[i] - MinSizeOf(*items[i], lineAxis), 0.0f) : 0);
+  }
+  const float total = Sum(shares);
+  if (total <= 0) return 0;
+  const float taken = std::min(overrun, total);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (shares[i] <= 0) continue;
+    const float length = along[i] - taken * shares[i] / total;
+    across[i] *= length / along[i];
+    along[i] = length;
+  }
+  return taken;
 }
 
 float LineLayout::GapAfter(const UiRect& item, float size) const {
@@ -61,7 +97,10 @@ float LineLayout::Extent(const std::vector<UiRect*>& items, const Sizes& sizes, 
 LineLayout::Sizes LineLayout::FitInto(float room, int axis, const std::vector<UiRect*>& items, Sizes sizes) const {
   if (axis != lineAxis) {
     for (size_t i = 0; i < items.size(); ++i) {
-      if (!Layouts::IsRigid(*items[i], axis)) sizes[i] = std::max(room, MinSizeOf(*items[i], axis));
+      if (!Layouts::IsRigid(*items[i], axis))
+        sizes[i] = std::max(room, MinSizeOf(*items[i], axis));
+      else if (Scales(*items[i]))
+        sizes[i] = std::min(sizes[i], std::max(room, 0.0f));
     }
     return sizes;
   }
@@ -101,11 +140,20 @@ std::optional<float> LineLayout::Least(int axis, Give give) const {
   const std::vector<UiRect*> items = Items();
   if (items.empty()) return std::nullopt;
   const Sizes preferred = PreferredWidths(items);
+  // A picture that scales is as tall as the width that the line leaves it, and where even the barest of everything
+  // else spills, it gives way too.
+  const Sizes heights =
+      scalesPictures && lineAxis == 1 && axis == 1
+          ? PreferredHeights(items, FitInto(GetRect().Width() - Padding().Total().x, 0, items, preferred))
+          : Sizes();
   float least = 0;
   for (size_t i = 0; i < items.size(); ++i) {
-    const float length = give == Give::ToLeast      ? Layouts::LeastLength(*items[i], axis)
-                         : give == Give::ToSmallest ? Layouts::SmallestLength(*items[i], axis)
-                                                    : Layouts::BarestLength(*items[i], axis);
+    const bool scales = Scales(*items[i]);
+    const float length = scales && give == Give::ToBarest ? MinSizeOf(*items[i], axis)
+                         : scales && !heights.empty()     ? heights[i]
+                         : give == Give::ToLeast          ? Layouts::LeastLength(*items[i], axis)
+                         : give == Give::ToSmallest       ? Layouts::SmallestLength(*items[i], axis)
+                                                          : Layouts::BarestLength(*items[i], axis);
     least = axis == lineAxis ? least + length : std::max(least, length);
     // The gaps stay where the children that take them do, as narrow as they may close up.
     if (axis == lineAxis && i + 1 < items.size()) {
@@ -160,7 +208,13 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
   }
   // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
   // push what lies beside it, such as a sheet's buttons, out of the screen.
-  if (overrun > 0) length -= GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
+  if (overrun > 0) {
+    const float taken = GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
+    length -= taken;
+    overrun -= taken;
+  }
+  // Last, the pictures that scale shrink, as they are.
+  if (overrun > 0) length -= ScaleDown(items, widths, heights, overrun);
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;

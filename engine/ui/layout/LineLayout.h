@@ -8,6 +8,8 @@ namespace pelluna {
 
 /// Puts children one after another at their preferred sizes. Along the line, room left over goes to those that grow,
 /// and those without a size of their own shrink when there is too little. Across it, these are stretched to fill it.
+/// With `scalesPictures`, a picture of a size of its own, as on a dialog's sheet, is scaled down as it is, neither cut
+/// nor stretched, where it is wider than the line or, once everything else has given way, longer than the room.
 class LineLayout : public Layout {
  public:
   static void Describe(Type<LineLayout>& type);
@@ -32,7 +34,11 @@ class LineLayout : public Layout {
   using Sizes = std::vector<float>;
 
   static Sizes PreferredWidths(const std::vector<UiRect*>& items);
-  static Sizes PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths);
+  /// Of a picture that scales, as tall as the width that it was given leaves it.
+  Sizes PreferredHeights(const std::vector<UiRect*>& items, const Sizes& widths) const;
+  bool Scales(const UiRect& item) const;
+  /// Shrinks the pictures that scale, keeping their shapes, by what still overruns the room; gives what it took.
+  float ScaleDown(const std::vector<UiRect*>& items, Sizes& widths, Sizes& heights, float overrun) const;
   /// An empty child, such as a label without text, takes no gap either.
   float GapAfter(const UiRect& item, float size) const;
   float Extent(const std::vector<UiRect*>& items, const Sizes& sizes, int axis) const;
@@ -48,6 +54,7 @@ class LineLayout : public Layout {
   float leastSpacing = -1;
   /// The last child comes first.
   bool reverse = false;
+  bool scalesPictures = false;
 };
 
 /// From left to right.

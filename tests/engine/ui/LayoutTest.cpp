@@ -320,6 +320,38 @@ TEST_F(LayoutTest, ADialogWhosePictureFillsTheScreenKeepsItsButtonsOnIt) {
   }
 }
 
+// A picture too big for the sheet, once its text has given way, scales down into it as it is, neither cut off nor
+// stretched, and keeps the buttons on the sheet; so does one wider than the sheet, on a screen of any height.
+TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
+  const std::pair<Vector2, int> cases[] = {
+      {{300, 520}, 720}, {{600, 900}, 720}, {{600, 900}, 960}, {{1200, 400}, 720}, {{1200, 400}, 960}};
+  for (const auto& [picture, screenHeight] : cases) {
+    Screen::SetSize(1280, screenHeight);
+    Show(fmt::format(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {{rect: {{size: [{}, {}]}}, Image: {{icon: 🧁}}}}
+  /Panel/Buttons/OK: {{from: Kit/Button}})",
+                     picture.x, picture.y));
+    RunFrames();
+    const std::string which = fmt::format("{}x{} on {}", picture.x, picture.y, screenHeight);
+    const Rect panel = AreaOf("Panel");
+    const Rect shown = AreaOf("Picture");
+    const Rect body = AreaOf("Body");
+    EXPECT_GE(panel.y, 0) << which;
+    EXPECT_LE(AreaOf("Banner").YMax(), screenHeight) << which;
+    EXPECT_GE(AreaOf("OK").y, panel.y) << which;
+    EXPECT_LE(AreaOf("Buttons").YMax(), shown.y + 1) << which;
+    EXPECT_LE(shown.YMax(), body.YMax() + 1) << which;
+    EXPECT_GE(shown.x, body.x - 1) << which;
+    EXPECT_LE(shown.XMax(), body.XMax() + 1) << which;
+    EXPECT_LT(shown.height, picture.y) << which;
+    EXPECT_NEAR(shown.width / shown.height, picture.x / picture.y, 0.01) << which;
+    DestroyNow(canvas);
+  }
+}
+
 TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
   Show(R"(/Dialog: {from: Kit/Dialog, text: "Would you like a snack?", /Panel/Buttons/OK: {from: Kit/Button}})");
   RunFrames();
