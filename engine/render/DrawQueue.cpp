@@ -76,8 +76,10 @@ void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& materi
 
 void DrawQueue::AddFlat(const FlatMesh& mesh, const Matrix4& localToWorld, int sortingOrder, bool depthTest) {
   if (mesh.batches.empty()) return;
+  // One drawn over the world goes after what else of its order blends in, as a thing near the camera that fades.
+  const bool overWorld = !depthTest && view.camera != nullptr;
   items.push_back({.sortingOrder = sortingOrder,
-                   .distance = DistanceTo(localToWorld.Position()),
+                   .distance = overWorld ? -Math::kInfinity : DistanceTo(localToWorld.Position()),
                    .localToWorld = localToWorld,
                    .flat = &mesh,
                    .depthTest = depthTest});

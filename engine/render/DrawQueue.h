@@ -31,7 +31,8 @@ class DrawQueue {
   /// `bones` take vertices from the mesh's space to the world.
   void AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld,
                int sortingOrder = 0, std::span<const Matrix4> bones = {});
-  /// A canvas, in the transparent queue. With `depthTest` it hides behind solid things that are nearer.
+  /// A canvas, in the transparent queue. With `depthTest` it hides behind solid things that are nearer; without it, in
+  /// the world, it is drawn over everything there, after the rest of the transparent things of its order.
   void AddFlat(const FlatMesh& mesh, const Matrix4& localToWorld, int sortingOrder, bool depthTest = true);
   /// Quads in world space, four vertices each around the rim. They are copied, and those that end up side by side
   /// with the same material and texture share a draw call.

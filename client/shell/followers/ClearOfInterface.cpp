@@ -547,9 +547,19 @@ void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {
     Object()->SetLocalScale(homeScale * scale);
   }
   Object()->SetPosition(camera.ScreenToWorldPoint({homeOnScreen.x + slid.x, homeOnScreen.y + slid.y, depth}));
+  // Away from where its bearer carries it, what the world draws over its new place, as the ground below the horizon
+  // for a far sign pushed down past it, or a palm's crown between a walking character and the camera as its name keeps
+  // to a button's edge, would cut it off or hide it: there it is drawn over the world, as the interface that it keeps
+  // clear of is.
+  if (!drawnInFront) {
+    drawnInFront = OwnCanvas();
+    if (drawnInFront) drawnInFront->SetInFront(true);
+  }
 }
 
 void ClearOfInterface::GoHome() {
+  if (drawnInFront) drawnInFront->SetInFront(false);
+  drawnInFront = nullptr;
   Object()->SetLocalPosition(home);
   if (nearer == 1) return;
   nearer = 1;

@@ -105,6 +105,8 @@ class ClearOfInterface : public Component {
   Weak<Label> label;
   /// The canvas that it switched off while its words are hidden.
   Weak<Canvas> hidden;
+  /// The canvas that it draws in front of the world while it has slid from home.
+  Weak<Canvas> drawnInFront;
 
   Vector3 home;
   Vector3 homeScale = Vector3::One();

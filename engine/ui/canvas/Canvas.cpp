@@ -443,7 +443,7 @@ void Canvas::Draw(DrawQueue& queue) {
   const Matrix4 transform = overlay ? ToScreen() : Object()->WorldMatrix();
   for (size_t layer = 0; layer < tree.LayerOrders().size(); ++layer) {
     const FlatMesh& mesh = painter->Mesh(layer);
-    if (!mesh.batches.empty()) queue.AddFlat(mesh, transform, tree.LayerOrders()[layer], !overlay);
+    if (!mesh.batches.empty()) queue.AddFlat(mesh, transform, tree.LayerOrders()[layer], !overlay && !InFront());
   }
 }
 

@@ -48,6 +48,10 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   void SetHidesScreen(bool value) { hidesScreen = value; }
   CanvasMode Mode() const { return Root().mode; }
   void SetMode(CanvasMode value);
+  /// In the world, whether it is drawn over whatever the world draws in front of it there, rather than hidden by what
+  /// stands nearer the camera: as a name that has slid off its place over its bearer's head.
+  bool InFront() const { return Root().inFront; }
+  void SetInFront(bool value) { inFront = value; }
   /// The camera that it is seen through: its own or else the main one. None for an overlay. In the world, without one
   /// of its own, it is the last to draw of the cameras that draw its layer to the screen.
   Weak<Camera> GetCamera() const;
@@ -146,6 +150,7 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   int order = 0;
   bool hidesScreen = false;
   bool standsAlone = false;
+  bool inFront = false;
   CanvasMode mode = CanvasMode::Overlay;
   Weak<Camera> camera;
   float planeDistance = 10;

@@ -7,6 +7,7 @@
 #include "client/shell/followers/ClearOfInterface.h"
 #include "client/shell/hud/GUIStackElement.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
@@ -464,6 +465,47 @@ TEST_F(ClearOfInterfaceTest, ANamePushedDownOverItsBearerStandsInFrontOfItAtTheS
   RunSeconds(1);
   EXPECT_EQ(name->Position(), Vector3(0, 2.6f, 10));
   EXPECT_EQ(name->LocalScale(), scale);
+}
+
+// Of the screen's pixels within `area`, counted from the bottom as the screen's points are, those that differ from
+// the green of the ground below.
+int NotGroundWithin(const Rect& area) {
+  const Picture screen = Graphics::CaptureScreen();
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.YMax()); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x) {
+      const Color32 pixel = screen.At(x, y);
+      count += !(pixel.r < 60 && pixel.g > 200 && pixel.b < 60);
+    }
+  }
+  return count;
+}
+
+// A far name above the horizon that a panel pushes down below it shows whole over the ground there, which stands
+// nearer the camera than its bearer, rather than sink behind it; back home once the panel goes, it is hidden by what
+// stands in front of it, as any thing in the world is.
+TEST_F(ClearOfInterfaceTest, ANamePushedDownPastTheHorizonShowsOverTheGround) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  content.Instantiate("{position: [0, -2, 30], model: {box: [200, 1, 60]}, material: {shader: Unlit, color: 00ff00}}");
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({0, 0.5f, 50});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles, position: [0, 0.5, 0]}", bearer);
+  RunFrames(1);
+  const float horizon = camera->WorldToScreenPoint({0, -1.5f, 60}).y;
+  const Rect atHome = ShownOnScreen(name);
+  ASSERT_GT(atHome.y, horizon) << "above the horizon at home";
+  const auto panel = Add(
+      fmt::format("{{rect: {{at: Top, size: [1280, {}], margin: 0}}, Panel: {{}}, Button: {{}}}}", 720 - horizon + 10));
+  RunSeconds(1);
+  const Rect shown = ShownOnScreen(name);
+  ASSERT_LT(shown.YMax(), horizon) << "below the horizon";
+  EXPECT_GT(NotGroundWithin(shown), shown.width * shown.height / 4) << "its words over the ground";
+
+  // Home again, where a wall now stands before it, it hides behind that.
+  Destroy(panel);
+  content.Instantiate("{position: [0, 0.5, 20], model: {box: [20, 4, 1]}, material: {shader: Unlit, color: 00ff00}}");
+  RunSeconds(1);
+  EXPECT_EQ(NotGroundWithin(ShownOnScreen(name)), 0) << "behind the wall";
 }
 
 // A name that has slid out from under a button and stays there leaves its object alone: nothing in the world that

@@ -340,5 +340,24 @@ TEST_F(DrawingTest, ACanvasInTheWorldShowsOnlyFromTheSideWhereItsWordsRead) {
   EXPECT_TRUE(Ui::VisibleArea(front));
 }
 
+// A sign in the world hides behind what stands nearer the camera, unless it is drawn in front of the world, as a name
+// that has slid from its place is.
+TEST_F(DrawingTest, ACanvasInTheWorldDrawnInFrontShowsOverWhatStandsNearer) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  content.Instantiate("{position: [0, 0, 2], model: {box: [0.5, 0.5, 0.1]}, material: {shader: Unlit, color: 00ff00}}");
+  const auto sign = content.Instantiate(
+      "{name: Sign, Canvas: {mode: World}, rect: {size: 2}, position: [0, 0, 4], Image: {color: ff0000}}");
+  RunFrames();
+  const Vector2 middle(640, 360);
+  const Vector2 beside(640 + 100, 360);
+  EXPECT_EQ(ColorsAt({middle, beside}), "GR");
+  sign->GetComponent<Canvas>()->SetInFront(true);
+  RunFrames();
+  EXPECT_EQ(ColorsAt({middle, beside}), "RR");
+  sign->GetComponent<Canvas>()->SetInFront(false);
+  RunFrames();
+  EXPECT_EQ(ColorsAt({middle, beside}), "GR");
+}
+
 }  // namespace
 }  // namespace pelluna
