@@ -482,8 +482,8 @@ int NotGroundWithin(const Rect& area) {
 }
 
 // A far name above the horizon that a panel pushes down below it shows whole over the ground there, which stands
-// nearer the camera than its bearer, rather than sink behind it; back home once the panel goes, it is hidden by what
-// stands in front of it, as any thing in the world is.
+// nearer the camera than its bearer, rather than sink behind it, and over a crown nearer still; back home once the
+// panel goes, it is hidden by what stands in front of it, as any thing in the world is.
 TEST_F(ClearOfInterfaceTest, ANamePushedDownPastTheHorizonShowsOverTheGround) {
   const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
   content.Instantiate("{position: [0, -2, 30], model: {box: [200, 1, 60]}, material: {shader: Unlit, color: 00ff00}}");
@@ -500,6 +500,15 @@ TEST_F(ClearOfInterfaceTest, ANamePushedDownPastTheHorizonShowsOverTheGround) {
   const Rect shown = ShownOnScreen(name);
   ASSERT_LT(shown.YMax(), horizon) << "below the horizon";
   EXPECT_GT(NotGroundWithin(shown), shown.width * shown.height / 4) << "its words over the ground";
+  // Nor does a palm's crown that comes between it and the camera there cut it.
+  const Vector3 between = camera->ScreenPointToRay(shown.Center()).GetPoint(8);
+  const auto crown = content.Instantiate(
+      fmt::format("{{position: [{}, {}, {}], model: {{box: [3, 1, 1]}}, material: {{shader: Unlit, color: 00ff00}}}}",
+                  between.x, between.y, between.z));
+  RunFrames(2);
+  ASSERT_EQ(ShownOnScreen(name), shown);
+  EXPECT_GT(NotGroundWithin(shown), shown.width * shown.height / 4) << "its words over the crown";
+  Destroy(crown);
 
   // Home again, where a wall now stands before it, it hides behind that.
   Destroy(panel);

@@ -390,6 +390,8 @@ constexpr float kFlatTouching = 0.002f;
 std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
   const Weak<Camera>& seer = drawn.seer;
   if (!seer) return "";
+  // Words drawn over the world, as a name that has slid from its place, are hidden by nothing in it.
+  if (const Weak<Canvas> canvas = object->FindInParents<Canvas>(); canvas && canvas->InFront()) return "";
   std::optional<Bounds> extent;
   for (const Part& part : drawn.shapes) {
     if (part.points.empty()) continue;
