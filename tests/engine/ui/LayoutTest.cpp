@@ -352,6 +352,42 @@ TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
   }
 }
 
+// A sheet already open when the window changes shape is laid out as one opened at the new size: it grows into the
+// room of a taller screen and gives it back on a shorter one, rather than keep the height that it had.
+TEST_F(LayoutTest, ASheetOpenWhenTheWindowChangesShapeFitsItsNewRoom) {
+  const auto areas = [&] {
+    std::vector<Rect> found;
+    for (const char* name : {"Panel", "Banner", "Picture", "Scroll", "OK"}) found.push_back(AreaOf(name));
+    return found;
+  };
+  const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}};
+  for (const char* picture : {"[600, 900]", "[200, 420]"}) {
+    const std::string dialog = fmt::format(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {{rect: {{size: {}}}, Image: {{icon: 🧁}}}}
+  /Panel/Buttons/OK: {{from: Kit/Button}})",
+                                           picture);
+    for (const auto& [from, to] : {std::pair(sizes[0], sizes[1]), std::pair(sizes[1], sizes[0])}) {
+      Screen::SetSize(to.first, to.second);
+      Show(dialog);
+      RunFrames();
+      const std::vector<Rect> fresh = areas();
+      DestroyNow(canvas);
+
+      Screen::SetSize(from.first, from.second);
+      Show(dialog);
+      RunFrames();
+      Screen::SetSize(to.first, to.second);
+      RunFrames();
+      EXPECT_EQ(areas(), fresh) << picture << " from " << from.first << "x" << from.second;
+      DestroyNow(canvas);
+    }
+  }
+  Screen::SetSize(1280, 720);
+}
+
 TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
   Show(R"(/Dialog: {from: Kit/Dialog, text: "Would you like a snack?", /Panel/Buttons/OK: {from: Kit/Button}})");
   RunFrames();
