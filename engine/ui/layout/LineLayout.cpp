@@ -206,15 +206,15 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
     length -= taken;
     overrun -= taken;
   }
-  // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
-  // push what lies beside it, such as a sheet's buttons, out of the screen.
+  // Then the pictures that scale shrink, as they are, so that the text beside them keeps the line that it still shows.
   if (overrun > 0) {
-    const float taken = GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
+    const float taken = ScaleDown(items, widths, heights, overrun);
     length -= taken;
     overrun -= taken;
   }
-  // Last, the pictures that scale shrink, as they are.
-  if (overrun > 0) length -= ScaleDown(items, widths, heights, overrun);
+  // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
+  // push what lies beside it, such as a sheet's buttons, out of the screen.
+  if (overrun > 0) length -= GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;

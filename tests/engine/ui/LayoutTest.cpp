@@ -320,8 +320,9 @@ TEST_F(LayoutTest, ADialogWhosePictureFillsTheScreenKeepsItsButtonsOnIt) {
   }
 }
 
-// A picture too big for the sheet, once its text has given way, scales down into it as it is, neither cut off nor
-// stretched, and keeps the buttons on the sheet; so does one wider than the sheet, on a screen of any height.
+// A picture too big for the sheet, once its text is down to one line, scales down into it as it is, neither cut off nor
+// stretched, and keeps the buttons and that line on the sheet; so does one wider than the sheet, on a screen of any
+// height.
 TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
   const std::pair<Vector2, int> cases[] = {
       {{300, 520}, 720}, {{600, 900}, 720}, {{600, 900}, 960}, {{1200, 400}, 720}, {{1200, 400}, 960}};
@@ -348,6 +349,8 @@ TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
     EXPECT_LE(shown.XMax(), body.XMax() + 1) << which;
     EXPECT_LT(shown.height, picture.y) << which;
     EXPECT_NEAR(shown.width / shown.height, picture.x / picture.y, 0.01) << which;
+    // The picture gives way before the words do: their line still shows.
+    EXPECT_GE(AreaOf("Scroll").height, 40 - 1) << which;
     DestroyNow(canvas);
   }
 }
