@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Panel.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/layout/LayoutItem.h"
 #include "engine/ui/layout/Layouts.h"
@@ -57,8 +58,11 @@ LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items
 
 bool LineLayout::Scales(const UiRect& item) const {
   if (!scalesPictures) return false;
+  // A panel is a box for what it holds, which would not shrink with it, not a picture.
   const auto picture = [](const Ref<UiComponent>& part) {
-    return dynamic_cast<const Image*>(part.Get()) || dynamic_cast<const RawPicture*>(part.Get());
+    const UiComponent* shown = part.Get();
+    return (dynamic_cast<const Image*>(shown) && !dynamic_cast<const Panel*>(shown)) ||
+           dynamic_cast<const RawPicture*>(shown);
   };
   return std::any_of(item.Parts().begin(), item.Parts().end(), picture);
 }

@@ -355,6 +355,23 @@ TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
   }
 }
 
+// Only pictures scale: a box beside one, as an amount or a row of choices, keeps its size, since what it holds would
+// not shrink with it.
+TEST_F(LayoutTest, ADialogsBoxesKeepTheirSizesBesideAPictureThatScales) {
+  Show(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {rect: {size: [600, 900]}, Image: {icon: 🧁}}
+  /Panel/Body/Price: {from: Kit/Counter, icon: 💎, text: "25"}
+  /Panel/Body/Choices: {from: Kit/Well, rect: {size: [700, 76]}}
+  /Panel/Buttons/OK: {from: Kit/Button})");
+  RunFrames();
+  EXPECT_LT(AreaOf("Picture").height, 900);
+  EXPECT_EQ(AreaOf("Price").Size(), Vector2(190, 56));
+  EXPECT_EQ(AreaOf("Choices").Size(), Vector2(700, 76));
+}
+
 // A sheet already open when the window changes shape is laid out as one opened at the new size: it grows into the
 // room of a taller screen and gives it back on a shorter one, rather than keep the height that it had.
 TEST_F(LayoutTest, ASheetOpenWhenTheWindowChangesShapeFitsItsNewRoom) {
