@@ -184,7 +184,12 @@ float LineLayout::GiveWay(const std::vector<UiRect*>& items, Sizes& along, float
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
   Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
-  Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
+  const Sizes wanted = PreferredHeights(items, widths);
+  Sizes heights = FitInto(room.height, 1, items, wanted);
+  // In a row, a picture that scales and is taller than the row is as much narrower as it is shorter.
+  for (size_t i = 0; lineAxis == 0 && i < items.size(); ++i) {
+    if (heights[i] < wanted[i] && wanted[i] > 0 && Scales(*items[i])) widths[i] *= heights[i] / wanted[i];
+  }
   const Vector2 alignment = PointOf(GetAlignment());
   Sizes& along = lineAxis == 0 ? widths : heights;
   float length = Extent(items, along, lineAxis);

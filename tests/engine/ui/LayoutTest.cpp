@@ -372,6 +372,23 @@ TEST_F(LayoutTest, ADialogsBoxesKeepTheirSizesBesideAPictureThatScales) {
   EXPECT_EQ(AreaOf("Choices").Size(), Vector2(700, 76));
 }
 
+// In a row as in a column, a picture that scales keeps its shape: one taller than the row, or than its share of the
+// row's length, is as much narrower as it is shorter.
+TEST_F(LayoutTest, APictureThatScalesInARowKeepsItsShape) {
+  const std::pair<const char*, Vector2> cases[] = {
+      {"[200, 400]", {50, 100}}, {"[800, 100]", {500, 62.5f}}, {"[100, 50]", {100, 50}}};
+  for (const auto& [picture, shown] : cases) {
+    Show(fmt::format(R"(
+/Row:
+  rect: {{size: [500, 100]}}
+  RowLayout: {{scalesPictures: true}}
+  /Picture: {{rect: {{size: {}}}, Image: {{icon: 🧁}}}})",
+                     picture));
+    EXPECT_EQ(Get<UiRect>("Picture")->Size(), shown) << picture;
+    DestroyNow(canvas);
+  }
+}
+
 // A sheet already open when the window changes shape is laid out as one opened at the new size: it grows into the
 // room of a taller screen and gives it back on a shorter one, rather than keep the height that it had.
 TEST_F(LayoutTest, ASheetOpenWhenTheWindowChangesShapeFitsItsNewRoom) {
