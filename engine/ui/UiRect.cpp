@@ -165,8 +165,9 @@ void UiRect::ResolveChildren(const SceneObject& parent) const {
       ResolveChildren(*child);
     } else if (rect->IsActiveAndEnabled()) {
       rect->offset += rect->ObjectPosition() - rect->placedAt;
-      // A fitter may go by the requested size, which has changed even if the fitted one has not.
-      if (rect->anchorMin != rect->anchorMax) Layouts::Queue(*rect);
+      // A fitter may go by the requested size, or by the room that this leaves it, which have changed even if the
+      // fitted size has not.
+      if (rect->anchorMin != rect->anchorMax || Layouts::HeedsRoom(*rect)) Layouts::Queue(*rect);
       rect->Resolve(area);
     }
   }

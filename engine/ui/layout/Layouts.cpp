@@ -172,6 +172,11 @@ bool Layouts::IsRigid(const UiRect& rect, int axis) {
   return rect.FixedSize(axis) || (item && item->Preferred(axis)) || (fitter && fitter->Fits(axis));
 }
 
+bool Layouts::HeedsRoom(const UiRect& rect) {
+  const auto* fitter = PartOf<SizeFitter>(rect);
+  return fitter && fitter->HeedsRoom();
+}
+
 bool Layouts::IsArranged(const UiRect& rect) {
   const auto* item = PartOf<LayoutItem>(rect);
   return !(item && item->IsIgnored()) && ArrangingParent(rect);

@@ -36,6 +36,9 @@ class Layouts {
   static bool IsRigid(const UiRect& rect, int axis);
   /// Whether its parent's layout places it.
   static bool IsArranged(const UiRect& rect);
+  /// Whether its fitters size it by the room that its parent leaves, as a cap that gives way as far as that goes does,
+  /// so that a change of that room lays it out again even where its own area has not changed.
+  static bool HeedsRoom(const UiRect& rect);
 
   /// The object's content has changed, which concerns the layouts around it too.
   static void Invalidate(UiRect& rect);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Panel.h"
 #include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/layout/LayoutItem.h"
 #include "engine/ui/layout/Layouts.h"
@@ -57,8 +58,11 @@ LineLayout::Sizes LineLayout::PreferredHeights(const std::vector<UiRect*>& items
 
 bool LineLayout::Scales(const UiRect& item) const {
   if (!scalesPictures) return false;
+  // A panel is a box for what it holds, which would not shrink with it, not a picture.
   const auto picture = [](const Ref<UiComponent>& part) {
-    return dynamic_cast<const Image*>(part.Get()) || dynamic_cast<const RawPicture*>(part.Get());
+    const UiComponent* shown = part.Get();
+    return (dynamic_cast<const Image*>(shown) && !dynamic_cast<const Panel*>(shown)) ||
+           dynamic_cast<const RawPicture*>(shown);
   };
   return std::any_of(item.Parts().begin(), item.Parts().end(), picture);
 }
@@ -180,7 +184,12 @@ float LineLayout::GiveWay(const std::vector<UiRect*>& items, Sizes& along, float
 
 void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) const {
   Sizes widths = FitInto(room.width, 0, items, PreferredWidths(items));
-  Sizes heights = FitInto(room.height, 1, items, PreferredHeights(items, widths));
+  const Sizes wanted = PreferredHeights(items, widths);
+  Sizes heights = FitInto(room.height, 1, items, wanted);
+  // In a row, a picture that scales and is taller than the row is as much narrower as it is shorter.
+  for (size_t i = 0; lineAxis == 0 && i < items.size(); ++i) {
+    if (heights[i] < wanted[i] && wanted[i] > 0 && Scales(*items[i])) widths[i] *= heights[i] / wanted[i];
+  }
   const Vector2 alignment = PointOf(GetAlignment());
   Sizes& along = lineAxis == 0 ? widths : heights;
   float length = Extent(items, along, lineAxis);
@@ -206,15 +215,15 @@ void LineLayout::Arrange(const std::vector<UiRect*>& items, const Rect& room) co
     length -= taken;
     overrun -= taken;
   }
-  // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
-  // push what lies beside it, such as a sheet's buttons, out of the screen.
+  // Then the pictures that scale shrink, as they are, so that the text beside them keeps the line that it still shows.
   if (overrun > 0) {
-    const float taken = GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
+    const float taken = ScaleDown(items, widths, heights, overrun);
     length -= taken;
     overrun -= taken;
   }
-  // Last, the pictures that scale shrink, as they are.
-  if (overrun > 0) length -= ScaleDown(items, widths, heights, overrun);
+  // Where even that leaves too little room, as at the edge of the screen, what scrolls gives way entirely rather than
+  // push what lies beside it, such as a sheet's buttons, out of the screen.
+  if (overrun > 0) length -= GiveWay(items, along, overrun, lineAxis, &Layouts::BarestLength);
 
   // Positions ascend, so a column is walked from its last child.
   const bool backward = (lineAxis == 1) != reverse;

@@ -9,7 +9,7 @@ namespace pelluna {
 /// Puts children one after another at their preferred sizes. Along the line, room left over goes to those that grow,
 /// and those without a size of their own shrink when there is too little. Across it, these are stretched to fill it.
 /// With `scalesPictures`, a picture of a size of its own, as on a dialog's sheet, is scaled down as it is, neither cut
-/// nor stretched, where it is wider than the line or, once everything else has given way, longer than the room.
+/// nor stretched, where it is wider than the line or, once what scrolls is down to its smallest, longer than the room.
 class LineLayout : public Layout {
  public:
   static void Describe(Type<LineLayout>& type);

@@ -15,6 +15,8 @@ class SizeFitter final : public UiComponent {
   void SetAxes(FitAxes value);
   bool Fits(int axis) const { return axes == FitAxes::Both || axes == (axis == 0 ? FitAxes::Width : FitAxes::Height); }
   float Limit(int axis, float size) const;
+  /// A cap gives way as far as the room of its parent goes, so its size changes with that room.
+  bool HeedsRoom() const { return (Fits(0) && maxSize.x > 0) || (Fits(1) && maxSize.y > 0); }
 
   void FitSelf() override;
 

@@ -320,8 +320,9 @@ TEST_F(LayoutTest, ADialogWhosePictureFillsTheScreenKeepsItsButtonsOnIt) {
   }
 }
 
-// A picture too big for the sheet, once its text has given way, scales down into it as it is, neither cut off nor
-// stretched, and keeps the buttons on the sheet; so does one wider than the sheet, on a screen of any height.
+// A picture too big for the sheet, once its text is down to one line, scales down into it as it is, neither cut off nor
+// stretched, and keeps the buttons and that line on the sheet; so does one wider than the sheet, on a screen of any
+// height.
 TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
   const std::pair<Vector2, int> cases[] = {
       {{300, 520}, 720}, {{600, 900}, 720}, {{600, 900}, 960}, {{1200, 400}, 720}, {{1200, 400}, 960}};
@@ -348,8 +349,80 @@ TEST_F(LayoutTest, ADialogsPictureTooBigForItScalesIntoIt) {
     EXPECT_LE(shown.XMax(), body.XMax() + 1) << which;
     EXPECT_LT(shown.height, picture.y) << which;
     EXPECT_NEAR(shown.width / shown.height, picture.x / picture.y, 0.01) << which;
+    // The picture gives way before the words do: their line still shows.
+    EXPECT_GE(AreaOf("Scroll").height, 40 - 1) << which;
     DestroyNow(canvas);
   }
+}
+
+// Only pictures scale: a box beside one, as an amount or a row of choices, keeps its size, since what it holds would
+// not shrink with it.
+TEST_F(LayoutTest, ADialogsBoxesKeepTheirSizesBesideAPictureThatScales) {
+  Show(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {rect: {size: [600, 900]}, Image: {icon: 🧁}}
+  /Panel/Body/Price: {from: Kit/Counter, icon: 💎, text: "25"}
+  /Panel/Body/Choices: {from: Kit/Well, rect: {size: [700, 76]}}
+  /Panel/Buttons/OK: {from: Kit/Button})");
+  RunFrames();
+  EXPECT_LT(AreaOf("Picture").height, 900);
+  EXPECT_EQ(AreaOf("Price").Size(), Vector2(190, 56));
+  EXPECT_EQ(AreaOf("Choices").Size(), Vector2(700, 76));
+}
+
+// In a row as in a column, a picture that scales keeps its shape: one taller than the row, or than its share of the
+// row's length, is as much narrower as it is shorter.
+TEST_F(LayoutTest, APictureThatScalesInARowKeepsItsShape) {
+  const std::pair<const char*, Vector2> cases[] = {
+      {"[200, 400]", {50, 100}}, {"[800, 100]", {500, 62.5f}}, {"[100, 50]", {100, 50}}};
+  for (const auto& [picture, shown] : cases) {
+    Show(fmt::format(R"(
+/Row:
+  rect: {{size: [500, 100]}}
+  RowLayout: {{scalesPictures: true}}
+  /Picture: {{rect: {{size: {}}}, Image: {{icon: 🧁}}}})",
+                     picture));
+    EXPECT_EQ(Get<UiRect>("Picture")->Size(), shown) << picture;
+    DestroyNow(canvas);
+  }
+}
+
+// A sheet already open when the window changes shape is laid out as one opened at the new size: it grows into the
+// room of a taller screen and gives it back on a shorter one, rather than keep the height that it had.
+TEST_F(LayoutTest, ASheetOpenWhenTheWindowChangesShapeFitsItsNewRoom) {
+  const auto areas = [&] {
+    std::vector<Rect> found;
+    for (const char* name : {"Panel", "Banner", "Picture", "Scroll", "OK"}) found.push_back(AreaOf(name));
+    return found;
+  };
+  const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}};
+  for (const char* picture : {"[600, 900]", "[200, 420]"}) {
+    const std::string dialog = fmt::format(R"(
+/Dialog:
+  from: Kit/Dialog
+  text: Once upon a time there was a puppy who loved muffins more than anything else in the world.
+  /Panel/Body/Picture: {{rect: {{size: {}}}, Image: {{icon: 🧁}}}}
+  /Panel/Buttons/OK: {{from: Kit/Button}})",
+                                           picture);
+    for (const auto& [from, to] : {std::pair(sizes[0], sizes[1]), std::pair(sizes[1], sizes[0])}) {
+      Screen::SetSize(to.first, to.second);
+      Show(dialog);
+      RunFrames();
+      const std::vector<Rect> fresh = areas();
+      DestroyNow(canvas);
+
+      Screen::SetSize(from.first, from.second);
+      Show(dialog);
+      RunFrames();
+      Screen::SetSize(to.first, to.second);
+      RunFrames();
+      EXPECT_EQ(areas(), fresh) << picture << " from " << from.first << "x" << from.second;
+      DestroyNow(canvas);
+    }
+  }
+  Screen::SetSize(1280, 720);
 }
 
 TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
