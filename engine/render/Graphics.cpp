@@ -91,8 +91,11 @@ void Graphics::ReleaseContext() { gl::Device::ReleaseContext(); }
 
 void Graphics::DrawFrame() {
   gl::Device& device = gl::Device::Get();
-  device.UploadAhead(kUploadBudget);
   gl::Device::statistics = {};
+  device.UploadAhead(kUploadBudget);
+  // What textures it sent ahead were not the draws' own to send.
+  gl::Device::statistics.uploads = 0;
+  gl::Device::statistics.uploadMilliseconds = 0;
   const std::vector<Weak<Camera>> cameras = Camera::All();
   // Targets come first, because the screen may show them.
   for (const Weak<Camera>& camera : cameras) {

@@ -21,6 +21,11 @@ struct DrawStatistics {
   /// Likewise the meshes whose shapes were sent by the draws that needed them.
   int meshUploads = 0;
   float meshUploadMilliseconds = 0;
+  /// The meshes sent ahead of the frame's drawing, within its share, and the time that took.
+  int meshesSentAhead = 0;
+  float meshSentAheadMilliseconds = 0;
+  /// What the shapes sent in the frame, ahead or by the draws, take on the graphics processor.
+  size_t meshBytes = 0;
 };
 
 /// Makes pictures. Nothing touches the graphics driver until one is asked for. If no window has offered its context

@@ -492,6 +492,29 @@ TEST_F(Drawing, AMeshIsSentAheadOfTheFrameThatFirstDrawsIt) {
   EXPECT_EQ(Graphics::Statistics().meshUploads, 1);
 }
 
+// A shape that nothing draws, as one that only a collider holds, stays in memory: neither made nor changed is it sent,
+// until a renderer takes it.
+TEST_F(Drawing, OnlyAMeshThatSomethingDrawsIsSent) {
+  const auto square = Square("color: ff0000")->GetComponent<MeshRenderer>();
+  const auto held = New<Mesh>(square->mesh->Data());
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1) << "the square's own";
+  const size_t squareBytes = Graphics::Statistics().meshBytes;
+  EXPECT_GT(squareBytes, 0u);
+  held->SetData(held->Data());
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 0);
+  EXPECT_EQ(Graphics::Statistics().meshBytes, 0u);
+
+  const auto other = content.Instantiate("{position: [1, 0, 0]}")->AddComponent<MeshRenderer>();
+  other->SetMesh(held);
+  other->SetSharedMaterial(square->SharedMaterial());
+  EXPECT_EQ(ColorAt(1.5f, 0), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1);
+  EXPECT_EQ(Graphics::Statistics().meshBytes, squareBytes);
+  EXPECT_EQ(Graphics::Statistics().meshUploads, 0);
+}
+
 TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
   constexpr int kSide = 64;
   const auto rows = [](int count, Color32 color) {
