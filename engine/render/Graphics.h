@@ -45,8 +45,9 @@ class Graphics {
   static void Present();
   /// Draws the frame as things stand now and reads it back.
   static Picture CaptureScreen();
-  /// Draws the frame as things stand now into a picture that stays on the graphics card: for showing it again, which
-  /// reading it back would only slow down.
+  /// The picture of the screen, in a copy that stays on the graphics card: for showing it again, which reading it back
+  /// would only slow down. That is the frame last shown, where one was drawn whole in this frame or the one before and
+  /// nothing has drawn on the screen since; otherwise the frame is drawn as things stand now.
   static Ref<RenderTarget> CopyScreen();
 
   /// Covers `destination` with `source`, or with what the material makes of it as "_MainTex".

@@ -34,6 +34,26 @@ TEST_F(Drawing, ACopyOfTheScreenHoldsWhatItShowsTheRightWayUp) {
   EXPECT_EQ(Hex(copied.At(20, 10)), "0000FF");
 }
 
+// A window draws every frame, so the screen still holds what it shows: the copy takes that rather than draw it all
+// again, unless it is older than the last frame or a camera has drawn on it since.
+TEST_F(Drawing, ACopyOfTheScreenTakesTheFrameJustShown) {
+  const auto square = Square("color: ff0000")->GetComponent<Renderer>();
+  Graphics::DrawFrame();
+  RunFrames(1);
+  square->GetMaterial()->SetColor(Color::Blue());
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "FF0000");
+  EXPECT_EQ(camera->DrawCount(), 1);
+
+  RunFrames(2);
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "0000FF");
+  EXPECT_EQ(camera->DrawCount(), 2);
+
+  square->GetMaterial()->SetColor(Color::Green());
+  camera->Render();
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "00FF00");
+  EXPECT_EQ(camera->DrawCount(), 4) << "drawn by itself, and again whole for the copy";
+}
+
 TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {
   const auto near = Square("color: ff0000, blend: alpha")->GetComponent<Renderer>();
   const auto far = Square("color: 0000ff, blend: alpha", "position: [0, 0, 5]")->GetComponent<Renderer>();
