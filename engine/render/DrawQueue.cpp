@@ -62,6 +62,7 @@ bool DrawQueue::Sees(const Bounds& box) const {
 void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& material, const Matrix4& localToWorld,
                         int sortingOrder, std::span<const Matrix4> bones) {
   if (submesh >= mesh.Data().submeshes.size() || mesh.Data().submeshes[submesh].empty()) return;
+  mesh.WillBeDrawn();
   items.push_back({.queue = material.Queue(),
                    .sortingOrder = canvasOrder.value_or(0) + sortingOrder,
                    .distance = DistanceTo(localToWorld.MultiplyPoint(mesh.GetBounds().center)),

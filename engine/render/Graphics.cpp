@@ -12,6 +12,7 @@
 #include "engine/render/Lasting.h"
 #include "engine/render/Light.h"
 #include "engine/render/gl/Device.h"
+#include "engine/scene/Time.h"
 
 namespace pelluna {
 namespace {
@@ -24,11 +25,16 @@ constexpr std::chrono::microseconds kUploadBudget(2000);
 int qualityLevel = kDefaultQuality;
 Ref<RenderTarget> screen;
 Ref<RenderTarget> effectScratch;
+/// The frame whose whole picture the screen holds, as DrawFrame left it; -1 while it holds none, or something has
+/// drawn on it since.
+int wholeFrame = -1;
+bool drawingFrame = false;
 
 const Reset kReset(Reset::OnShutdown, [] {
   qualityLevel = kDefaultQuality;
   screen = nullptr;
   effectScratch = nullptr;
+  wholeFrame = -1;
 });
 
 RenderTarget& OfSize(Ref<RenderTarget>& target, int width, int height) {
@@ -91,8 +97,16 @@ void Graphics::ReleaseContext() { gl::Device::ReleaseContext(); }
 
 void Graphics::DrawFrame() {
   gl::Device& device = gl::Device::Get();
-  device.UploadAhead(kUploadBudget);
+  wholeFrame = -1;
+  struct Drawing {
+    Drawing() { drawingFrame = true; }
+    ~Drawing() { drawingFrame = false; }
+  } const drawing;
   gl::Device::statistics = {};
+  device.UploadAhead(kUploadBudget);
+  // What textures it sent ahead were not the draws' own to send.
+  gl::Device::statistics.uploads = 0;
+  gl::Device::statistics.uploadMilliseconds = 0;
   const std::vector<Weak<Camera>> cameras = Camera::All();
   // Targets come first, because the screen may show them.
   for (const Weak<Camera>& camera : cameras) {
@@ -110,6 +124,7 @@ void Graphics::DrawFrame() {
     if (!camera->target && !covered) camera->Render();
   }
   DrawOverlay();
+  wholeFrame = Time::FrameCount();
 }
 
 void Graphics::DrawCamera(Camera& camera) {
@@ -120,6 +135,7 @@ void Graphics::DrawCamera(Camera& camera) {
 
   gl::Device& device = gl::Device::Get();
   RenderTarget& target = camera.target ? *camera.target : ScreenTarget();
+  if (!camera.target && !drawingFrame) wholeFrame = -1;
   if (HasFlag(camera.depthTextureMode, DepthTextureMode::DepthNormals)) {
     // Drawn first: beginning the picture again afterwards would lose its smoothed edges.
     RenderTarget& normals = OfSize(camera.depthNormals, target.Width(), target.Height());
@@ -149,7 +165,10 @@ Picture Graphics::CaptureScreen() {
 }
 
 Ref<RenderTarget> Graphics::CopyScreen() {
-  DrawFrame();
+  // In a window, which draws every frame, the screen still holds what it shows: drawing all of it again would cost a
+  // whole frame more, which in software is most of a frame's time.
+  const RenderTarget* held = screen.Get();
+  if (wholeFrame < Time::FrameCount() - 1 || &ScreenTarget() != held) DrawFrame();
   const auto copy = New<RenderTarget>(ScreenTarget().Width(), ScreenTarget().Height(), false);
   Blit(screen, copy);
   return copy;

@@ -21,6 +21,11 @@ struct DrawStatistics {
   /// Likewise the meshes whose shapes were sent by the draws that needed them.
   int meshUploads = 0;
   float meshUploadMilliseconds = 0;
+  /// The meshes sent ahead of the frame's drawing, within its share, and the time that took.
+  int meshesSentAhead = 0;
+  float meshSentAheadMilliseconds = 0;
+  /// What the shapes sent in the frame, ahead or by the draws, take on the graphics processor.
+  size_t meshBytes = 0;
 };
 
 /// Makes pictures. Nothing touches the graphics driver until one is asked for. If no window has offered its context
@@ -40,8 +45,9 @@ class Graphics {
   static void Present();
   /// Draws the frame as things stand now and reads it back.
   static Picture CaptureScreen();
-  /// Draws the frame as things stand now into a picture that stays on the graphics card: for showing it again, which
-  /// reading it back would only slow down.
+  /// The picture of the screen, in a copy that stays on the graphics card: for showing it again, which reading it back
+  /// would only slow down. That is the frame last shown, where one was drawn whole in this frame or the one before and
+  /// nothing has drawn on the screen since; otherwise the frame is drawn as things stand now.
   static Ref<RenderTarget> CopyScreen();
 
   /// Covers `destination` with `source`, or with what the material makes of it as "_MainTex".

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <utility>
+
 #include "engine/render/gl/Device.h"
 
 namespace pelluna {
@@ -14,7 +16,11 @@ void Mesh::SetData(MeshData value) {
   if (data.normals.empty()) data.ComputeNormals();
   bounds = data.ComputeBounds();
   ++revision;
-  gl::Device::QueueUpload(*this);
+  if (drawn) gl::Device::QueueUpload(*this);
+}
+
+void Mesh::WillBeDrawn() const {
+  if (!std::exchange(drawn, true) && uploadedRevision != revision) gl::Device::QueueUpload(*this);
 }
 
 }  // namespace pelluna

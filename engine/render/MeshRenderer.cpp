@@ -8,7 +8,19 @@ namespace pelluna {
 
 PELLUNA_COMPONENT(MeshRenderer);
 
-void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Field("mesh", &MeshRenderer::mesh); }
+void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+  type.Property("mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh);
+}
+
+void MeshRenderer::OnEnable() {
+  Renderer::OnEnable();
+  if (mesh) mesh->WillBeDrawn();
+}
+
+void MeshRenderer::SetMesh(const Ref<Mesh>& value) {
+  mesh = value;
+  if (mesh) mesh->WillBeDrawn();
+}
 
 void MeshRenderer::Submit(DrawQueue& queue) {
   if (mesh) SubmitMesh(queue, *mesh, {});

@@ -11,6 +11,11 @@ class MeshRenderer : public Renderer {
   static void Describe(Type<MeshRenderer>& type);
 
   Bounds LocalBounds() const override { return mesh ? mesh->GetBounds() : Bounds(); }
+  void OnEnable() override;
+
+  const Ref<Mesh>& GetMesh() const { return mesh; }
+  /// As setting `mesh`, and the shape is sent to the graphics processor ahead of the frame that first draws it.
+  void SetMesh(const Ref<Mesh>& value);
 
   Ref<Mesh> mesh;
 

@@ -25,11 +25,11 @@ const AssetKindRegistration kModels({.name = "model",
 void ShowModel(SceneObject& object, const Ref<Mesh>& mesh, const Weak<SceneObject>& skeletonRoot) {
   const bool bends = mesh && (!mesh->Data().bones.empty() || !mesh->Data().blendShapes.empty());
   if (!bends) {
-    object.GetOrAddComponent<MeshRenderer>()->mesh = mesh;
+    object.GetOrAddComponent<MeshRenderer>()->SetMesh(mesh);
     return;
   }
   const Weak<SkinnedMeshRenderer> renderer = object.GetOrAddComponent<SkinnedMeshRenderer>();
-  renderer->mesh = mesh;
+  renderer->SetMesh(mesh);
   renderer->BuildSkeleton(skeletonRoot);
 }
 

@@ -94,11 +94,11 @@ GLsizeiptr SizeOf(const std::vector<T>& list) {
   return static_cast<GLsizeiptr>(list.size() * sizeof(T));
 }
 
-void Upload(const MeshData& data) {
-  glBufferData(
-      GL_ARRAY_BUFFER,
-      SizeOf(data.positions) + SizeOf(data.normals) + SizeOf(data.uvs) + SizeOf(data.colors) + SizeOf(data.skin),
-      nullptr, GL_STATIC_DRAW);
+/// Returns the bytes that the shape takes on the graphics processor.
+size_t Upload(const MeshData& data) {
+  const GLsizeiptr vertexBytes =
+      SizeOf(data.positions) + SizeOf(data.normals) + SizeOf(data.uvs) + SizeOf(data.colors) + SizeOf(data.skin);
+  glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STATIC_DRAW);
   GLsizeiptr end = 0;
   const auto add = [&end](const auto& list, Attribute attribute, int components, GLenum type) {
     if (list.empty()) return glDisableVertexAttribArray(attribute);
@@ -118,6 +118,7 @@ void Upload(const MeshData& data) {
   }
   const std::vector<uint32_t> indices = data.Triangles();
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, SizeOf(indices), indices.data(), GL_STATIC_DRAW);
+  return static_cast<size_t>(vertexBytes + SizeOf(indices));
 }
 
 }  // namespace
@@ -197,11 +198,14 @@ int Device::UploadAhead(std::chrono::microseconds budget) {
     queue.order.pop_front();
     if (!queue.waiting.contains(asset)) continue;
     if (const auto* mesh = dynamic_cast<const Mesh*>(asset)) {
+      const Clock::time_point began = Clock::now();
       queue.waiting.erase(asset);
       BindForUpload(mesh->geometry);
-      Upload(mesh->data);
+      statistics.meshBytes += Upload(mesh->data);
       mesh->uploadedRevision = mesh->revision;
       boundMesh = true;
+      ++statistics.meshesSentAhead;
+      statistics.meshSentAheadMilliseconds += std::chrono::duration<float, std::milli>(Clock::now() - began).count();
     } else if (auto* texture = const_cast<Texture*>(dynamic_cast<const Texture*>(asset))) {
       // A target is drawn into, not sent.
       if (dynamic_cast<RenderTarget*>(texture)) continue;
@@ -272,7 +276,7 @@ void Device::Bind(const Mesh& mesh) {
   const auto start = std::chrono::steady_clock::now();
   Uploads().waiting.erase(&mesh);
   BindForUpload(mesh.geometry);
-  Upload(mesh.data);
+  statistics.meshBytes += Upload(mesh.data);
   mesh.uploadedRevision = mesh.revision;
   ++statistics.meshUploads;
   statistics.meshUploadMilliseconds +=

@@ -69,6 +69,7 @@ const Ref<Mesh>& Terrain::SurfaceMesh() {
   }
   if (!mesh) mesh = New<Mesh>();
   mesh->SetData(std::move(data));
+  mesh->WillBeDrawn();
   return mesh;
 }
 

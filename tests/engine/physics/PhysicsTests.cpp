@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshData.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -380,6 +381,22 @@ TEST_F(PhysicsTest, AHullBuiltFromTheDirectionsOfItsFacesFallsAsleepLyingOnOne) 
   for (const Vector3 face : faces) lowest = std::min(lowest, (die->Rotation() * face).y);
   EXPECT_NEAR(lowest, -1, 0.01f);
   EXPECT_NEAR(die->Position().y, 0.4f, 0.02f);
+}
+
+// A die draws its dots and rolls on its plain solid, which only the physics needs.
+TEST_F(PhysicsTest, AMeshThatOnlyAColliderHoldsIsNotSentToTheGraphicsProcessor) {
+  Graphics::DrawFrame();
+  const auto die = Make("position: [0, 2, 0], model: {box: 1}");
+  const Weak<MeshCollider> solid = die->AddComponent<MeshCollider>();
+  const std::array<Vector3, 6> faces{{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+  solid->SetMesh(New<Mesh>(MeshData::FromFacePlanes(faces, 0.8f)));
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1) << "only the drawn box";
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 0);
+  const auto hit = Physics::Raycast({{0, 5, 0}, Vector3::Down()});
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->point, IsNear(Vector3(0, 2.8f, 0), 0.001f)) << "the solid, a little larger than the box";
 }
 
 TEST_F(PhysicsTest, ThePointerFindsTheNearestColliderThatTheCameraSees) {

@@ -34,6 +34,26 @@ TEST_F(Drawing, ACopyOfTheScreenHoldsWhatItShowsTheRightWayUp) {
   EXPECT_EQ(Hex(copied.At(20, 10)), "0000FF");
 }
 
+// A window draws every frame, so the screen still holds what it shows: the copy takes that rather than draw it all
+// again, unless it is older than the last frame or a camera has drawn on it since.
+TEST_F(Drawing, ACopyOfTheScreenTakesTheFrameJustShown) {
+  const auto square = Square("color: ff0000")->GetComponent<Renderer>();
+  Graphics::DrawFrame();
+  RunFrames(1);
+  square->GetMaterial()->SetColor(Color::Blue());
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "FF0000");
+  EXPECT_EQ(camera->DrawCount(), 1);
+
+  RunFrames(2);
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "0000FF");
+  EXPECT_EQ(camera->DrawCount(), 2);
+
+  square->GetMaterial()->SetColor(Color::Green());
+  camera->Render();
+  EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "00FF00");
+  EXPECT_EQ(camera->DrawCount(), 4) << "drawn by itself, and again whole for the copy";
+}
+
 TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {
   const auto near = Square("color: ff0000, blend: alpha")->GetComponent<Renderer>();
   const auto far = Square("color: 0000ff, blend: alpha", "position: [0, 0, 5]")->GetComponent<Renderer>();
@@ -490,6 +510,29 @@ TEST_F(Drawing, AMeshIsSentAheadOfTheFrameThatFirstDrawsIt) {
   renderer->mesh = New<Mesh>(smaller);
   camera->Render();
   EXPECT_EQ(Graphics::Statistics().meshUploads, 1);
+}
+
+// A shape that nothing draws, as one that only a collider holds, stays in memory: neither made nor changed is it sent,
+// until a renderer takes it.
+TEST_F(Drawing, OnlyAMeshThatSomethingDrawsIsSent) {
+  const auto square = Square("color: ff0000")->GetComponent<MeshRenderer>();
+  const auto held = New<Mesh>(square->mesh->Data());
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1) << "the square's own";
+  const size_t squareBytes = Graphics::Statistics().meshBytes;
+  EXPECT_GT(squareBytes, 0u);
+  held->SetData(held->Data());
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 0);
+  EXPECT_EQ(Graphics::Statistics().meshBytes, 0u);
+
+  const auto other = content.Instantiate("{position: [1, 0, 0]}")->AddComponent<MeshRenderer>();
+  other->SetMesh(held);
+  other->SetSharedMaterial(square->SharedMaterial());
+  EXPECT_EQ(ColorAt(1.5f, 0), "FF0000");
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1);
+  EXPECT_EQ(Graphics::Statistics().meshBytes, squareBytes);
+  EXPECT_EQ(Graphics::Statistics().meshUploads, 0);
 }
 
 TEST_F(Drawing, ChangesToADrawnTextureReachItsSmallerLevelsAndItsReadBack) {
