@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/HeldOff.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -480,6 +481,10 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       // With no way out from under the interface, it hides rather than show cut off under a button or a panel; so
       // does a sign of pictures alone that words leave no room.
       if (!plan.clear && (Covers(std::span(areas).first(hud), there, 0) || !HasWords())) plan.target.reset();
+      // A mark pushed down onto its bearer's name would push the name down in turn, over the bearer: where there is
+      // no room for the two in their order above it, the mark gives way, as it does where it is not clear.
+      if (plan.target && !HasWords() && plan.target->y < 0 && PushesNameOverBearer(screen, interface, still, there))
+        plan.target.reset();
     }
     plan.alone = !plan.target && !others;
   }
@@ -519,6 +524,55 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     if (shown.Overlaps(screen)) plan.shown = shown;
   }
   return plan;
+}
+
+bool ClearOfInterface::PushesNameOverBearer(const Rect& screen, const std::vector<Rect>& interface, size_t still,
+                                            const Rect& there) const {
+  const Weak<SceneObject> bearer = Bearer();
+  const Weak<Camera> camera = Camera::Main();
+  if (!seen || !bearer || !camera) return false;
+  Weak<ClearOfInterface> name;
+  for (const Weak<ClearOfInterface>& each : bearer->FindAllInChildren<ClearOfInterface>()) {
+    if (each && each.Get() != this && each->IsActiveAndEnabled() && each->HasWords() && each->seen) name = each;
+    if (name) break;
+  }
+  // Only the name that it floats over at home.
+  if (!name || seen->y < name->seen->YMax()) return false;
+  // Where the name goes clear of the interface and of the words that stand still, with no mark over it.
+  const Rect& words = *name->seen;
+  const float most = name->reach * screen.height;
+  const Rect within = Grown(words, most + name->gap);
+  std::vector<Rect> areas;
+  for (const Rect& area : interface) {
+    if (area.Overlaps(within)) areas.push_back(area);
+  }
+  const std::span<const Rect> taken = ClearPlace::Taken();
+  for (size_t each = 0; each < std::min(still, taken.size()); ++each) {
+    if (taken[each].Overlaps(within)) areas.push_back(Grown(taken[each], kApart - name->gap));
+  }
+  const std::optional<Vector2> way = Slide(words, screen, areas, Vector2(most, most), name->gap);
+  if (!way) return false;
+  const float alone = words.YMax() + way->y;
+  // Kept under the mark, its top would come down so far. Making way by up to half as much again as its own height, as
+  // from a mark that the interface or a sign only nudges, it still stands about where it would stand alone.
+  constexpr float kMostPushed = 1.5f;
+  const float pushed = std::min(alone, there.y - kApart);
+  if (pushed >= alone - kMostPushed * words.height) return false;
+  // Further down, it would still do where its top stays above the top of what its bearer draws on the screen, as a name
+  // that floats high over its bearer may; below that, it sinks into the bearer.
+  std::optional<float> top;
+  for (const Weak<Renderer>& part : bearer->FindAllInChildren<Renderer>()) {
+    if (!part || !part->IsActiveAndEnabled() || dynamic_cast<const ParticleSystem*>(part.Get())) continue;
+    const Bounds box = part->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 point(box.center.x + (corner & 1 ? box.extents.x : -box.extents.x),
+                          box.center.y + (corner & 2 ? box.extents.y : -box.extents.y),
+                          box.center.z + (corner & 4 ? box.extents.z : -box.extents.z));
+      const Vector3 onScreen = camera->WorldToScreenPoint(point);
+      if (onScreen.z > 0) top = std::max(top.value_or(onScreen.y), onScreen.y);
+    }
+  }
+  return top && pushed < *top;
 }
 
 void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {

@@ -83,6 +83,10 @@ class ClearOfInterface : public Component {
   /// Its plan from what `Measure` found, kept clear of the interface and of what `ClearPlace` holds as taken, of which
   /// the first `still` stand still.
   Plan Planned(const Rect& screen, const std::vector<Rect>& interface, size_t still);
+  /// Whether a mark that floats over its bearer's name, placed at `there`, would push the name down from where the
+  /// interface and the words that stand still let it go by well more than its height, and into its bearer.
+  bool PushesNameOverBearer(const Rect& screen, const std::vector<Rect>& interface, size_t still,
+                            const Rect& there) const;
   /// Shows or hides it and moves it as planned.
   void Follow(const Camera& camera, const Plan& plan);
   /// Where its words, or the first below it, show on the screen from where it is laid out, if in front of the camera

@@ -530,5 +530,40 @@ TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
   EXPECT_FALSE(name->HasChanged());
 }
 
+// The mark of a character's quest floats over the character's name, and the name over the character. A panel above that
+// pushes the mark down past where the name shows leaves no room for the two in that order over the character: the
+// mark hides rather than push the name down over the character's body, and shows again, over the name, where a lower
+// panel leaves room for both.
+TEST_F(ClearOfInterfaceTest, AMarkPushedDownKeepsOverItsBearersNameOrHides) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate(
+      "{position: [0, -1, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
+      "/anchor: {position: [0, 3.7, 0]}}");
+  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                                        bearer->FindChild("anchor"));
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const Weak<Camera> camera = Camera::Main();
+  const float top = camera->WorldToScreenPoint({0, 1, 10}).y;
+  RunSeconds(1);
+  const Rect markHome = PictureOnScreen(mark->FindChild("Mark")), nameHome = ShownOnScreen(name);
+  ASSERT_GT(markHome.y, nameHome.YMax()) << "at home the mark floats over the name";
+  ASSERT_GT(nameHome.y, top) << "and the name over the character";
+
+  const auto panel = Add("{rect: {at: Top, size: [1280, 200], margin: 0}, Panel: {}, Button: {}}");
+  const float gap = name->GetComponent<ClearOfInterface>()->gap;
+  for (const auto [height, markShows] : {std::pair(240.0f, false), std::pair(140.0f, true)}) {
+    panel->GetComponent<UiRect>()->SetHeight(height);
+    RunSeconds(1);
+    const Rect words = ShownOnScreen(name);
+    EXPECT_LE(words.YMax(), 720 - height - gap + 0.5f) << height << ": the name is clear of the panel";
+    EXPECT_GE(words.y, top) << height << ": and not pushed down over the character";
+    ASSERT_EQ(mark->GetComponent<Canvas>()->IsActiveAndEnabled(), markShows) << height;
+    if (!markShows) continue;
+    const Rect picture = PictureOnScreen(mark->FindChild("Mark"));
+    EXPECT_LE(picture.YMax(), 720 - height - gap + 0.5f) << height << ": the mark is clear of the panel";
+    EXPECT_GT(picture.y, words.YMax()) << height << ": and over the name";
+  }
+}
+
 }  // namespace
 }  // namespace pelluna

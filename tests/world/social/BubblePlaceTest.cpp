@@ -3,6 +3,8 @@
 #include "core/math/Rect.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -114,6 +116,45 @@ TEST_F(BubblePlaceTest, ANewLineIsPlacedAtItsOwnSizeFromItsFirstFrame) {
   bubble->FinalizeChatMessage();
   Ui::Settle();
   EXPECT_LE(Shown().XMax(), Screen().XMax()) << "in from the right edge at once";
+}
+
+// A line that makes way aside, past a piece of the HUD over its pet's head and the pet's tall body below it, points
+// its tail at the head from the edge that faces it, not straight down at whoever stands under the bubble; mirrored too.
+TEST_F(BubblePlaceTest, ALineMovedAsidePointsItsTailAtItsSpeaker) {
+  const auto pet = content.Instantiate("{position: [0, -1.5, 10]}");
+  pet->AddComponent<MeshRenderer>()->mesh = content.MakeAsset<Mesh>("{box: [1, 3, 1]}");
+  bubble->speaker = pet;
+  Add("{rect: {at: Top, size: [100, 340], margin: 0}, GUIStackElement: TopBar, Panel: {color: white}}");
+  Ui::Settle();
+  const auto inCanvas = [&](const Weak<SceneObject>& object) {
+    std::vector<Vector2> points;
+    for (const Vector3& corner : UiRect::Of(object)->WorldCorners())
+      points.push_back(canvas->InverseTransformPoint(corner).XY());
+    return points;
+  };
+  for (const bool mirrored : {false, true}) {
+    const Vector3 scale = bubble->Object()->LocalScale();
+    bubble->Object()->SetLocalScale({mirrored ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+    Say({0, 0, 10});
+    const Rect line = Shown();
+    ASSERT_GT(std::abs(line.Center().x), line.width / 2) << "the line went aside, clear of the piece over the head";
+    const std::vector<Vector2> body = inCanvas(bubble->Object()->FindChild("Body"));
+    const Rect drawn = Rect::FromMinMax(Vector2::Min(body[0], body[2]), Vector2::Max(body[0], body[2]));
+    const auto outside = [&](Vector2 point) {
+      return (point - Vector2::Max(drawn.Min(), Vector2::Min(point, drawn.Max()))).Magnitude();
+    };
+    // The tail is a square turned on its corner, drawn over the edge of the body: the corner that stands out furthest
+    // past the body is its tip.
+    const std::vector<Vector2> tail = inCanvas(bubble->Object()->FindChild("Tail"));
+    Vector2 middle;
+    for (const Vector2& corner : tail) middle += corner / 4;
+    const Vector2 tip = *std::ranges::max_element(tail, {}, outside);
+    const Vector2 pointing = (tip - middle).Normalized(), toHead = (Vector2() - middle).Normalized();
+    EXPECT_GT(Vector2::Dot(pointing, toHead), std::cos(20 * 3.14159265f / 180))
+        << (mirrored ? "mirrored: " : "") << "tail at " << middle.x << " " << middle.y << " points " << pointing.x
+        << " " << pointing.y;
+    EXPECT_GT(outside(tip), 10) << "its tip stands out past the body";
+  }
 }
 
 }  // namespace
