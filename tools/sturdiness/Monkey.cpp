@@ -340,6 +340,15 @@ bool CanReach(const char* name) {
   return false;
 }
 
+/// Whether that object is in the scene and switched on, wherever it lies.
+bool Shows(const char* path) {
+  const std::vector<Weak<SceneObject>> found = Target::Path(path).Objects();
+  return std::ranges::any_of(found, [](const Weak<SceneObject>& object) { return object && object->IsActive(); });
+}
+
+/// Whether the login screen offers its fields, as it does not while a sign-in is under way.
+bool OffersToSignIn() { return Shows("Card/UserName") || Shows("Card/HaveAccount"); }
+
 /// Whether a press would get through to that object now.
 bool Reachable(const Weak<SceneObject>& object) {
   const std::vector<Target::Sighting> sightings = Target::Object(object).Sightings();
@@ -1298,11 +1307,14 @@ bool Monkey::GetReady() {
       });
       continue;
     }
-    // A guide that a character's quest began lets nothing take a tap but what it points at: the child follows it.
-    if (CanReach(kGuide)) {
-      Note("  follow the guide");
+    // A guide that a character's quest or a challenge's step began lets nothing take a tap but what it points at: the
+    // child follows it. One that has just come may lie for a moment under the panel that began it, which is going.
+    if (Shows(kGuide)) {
       Try([&] {
-        player.Tap(Target::Path(kGuide));
+        if (CanReach(kGuide)) {
+          Note("  follow the guide");
+          player.Tap(Target::Path(kGuide));
+        }
         driver.Advance(1);
       });
       continue;
@@ -1431,16 +1443,28 @@ void Monkey::Mishap() {
 }
 
 void Monkey::SignInAgain() {
-  Note("sign in again");
   Player& player = Player::Of(driver);
+  // Whatever the monkey opened over the panel goes first, as a child would close it, also once the fields show.
+  const auto closeDialogs = [&] {
+    for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) driver.Advance(1);
+  };
+  Try(closeDialogs);
+  // A sign-in that a tap or the last errand began hides the fields until it has failed or the place has come, and the
+  // panel comes in a moment after the screen: the child waits for the fields rather than sign in over it.
+  if (!OffersToSignIn()) {
+    Note("  wait for the login's fields");
+    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;)
+      Try([&] { driver.Advance(kWalkStep); });
+    if (!OffersToSignIn()) return;
+  }
+  Note("sign in again");
   const auto fill = [&](const char* field, const std::string& text) {
     player.Tap(Target::Path(field));
     player.PressKeys({Key::LeftControl, Key::A});
     player.Type(text);
   };
   Try([&] {
-    // Whatever the monkey opened over the panel goes first, as a child would close it.
-    for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) driver.Advance(1);
+    closeDialogs();
     if (const auto have = SceneObject::Find("Card/HaveAccount"); have && have->IsActive()) {
       player.Tap(Target::Path("Card/HaveAccount"));
     }

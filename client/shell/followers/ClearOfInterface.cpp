@@ -375,8 +375,12 @@ Weak<SceneObject> ClearOfInterface::Bearer() const {
     for (const Weak<Renderer>& part : above->FindAllInChildren<Renderer>()) {
       if (part && part->IsActiveAndEnabled() && !part->Object()->IsInside(Object())) return above;
     }
+    // It goes on past a point that only holds it, as an anchor does. One that holds other things too but draws none of
+    // them, as a character whose model is switched off, leaves it with no bearer: the scene further up, with all that
+    // stands in it, does not carry it.
+    if (above->ChildCount() > 1) return nullptr;
   }
-  return Object()->Parent();
+  return nullptr;
 }
 
 float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const {

@@ -97,7 +97,7 @@ class ClearOfInterface : public Component {
   /// front of each part of its bearer that draws behind them there, so that the bearer's head does not hide them.
   float InFrontOfBearer(const Camera& camera, const Rect& shown, float depth) const;
   /// What carries it: the first object above it that draws something of its own, past a point such as a character's
-  /// anchor, which only holds it.
+  /// anchor, which only holds it. None when the first that holds more than it draws nothing, or nothing above draws.
   Weak<SceneObject> Bearer() const;
   /// Back where its bearer carries it, at its own size.
   void GoHome();

@@ -1,5 +1,7 @@
 #include "client/shell/map/MapController.h"
 
+#include <algorithm>
+
 #include "client/services/world/LocationServices.h"
 #include "client/session/SessionManager.h"
 #include "client/session/settings/POISettings.h"
@@ -89,6 +91,8 @@ Promise<> MapController::LoadPOIs() {
                         .Fail(kNoOwner, [portal] { Log::Error("Cannot download portal: {}", portal->fromPoi->oid); }));
   }
   co_await AllSettled(loads);
+  // The others are placed, but a map that lacks a place has not done loading.
+  if (std::ranges::any_of(loads, &PromiseBase::IsRejected)) throw Rejected("A place of the map did not come");
 }
 
 void MapController::PlacePoint(const Ref<PlxPortal>& portal, const POISettings& settings) {

@@ -517,6 +517,22 @@ TEST_F(ClearOfInterfaceTest, ANamePushedDownPastTheHorizonShowsOverTheGround) {
   EXPECT_EQ(NotGroundWithin(ShownOnScreen(name)), 0) << "behind the wall";
 }
 
+// A name over a character whose model is switched off has nothing to stand in front of: pushed down by a panel above,
+// it stays as deep in the world as it hangs, and the wall of the scene that the character stands in, which lies over
+// its words there, does not carry it and so does not bring it forward.
+TEST_F(ClearOfInterfaceTest, ANameWhoseCharacterDrawsNothingStaysAsDeepAsItHangs) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto scene = content.Instantiate(
+      "{/Wall: {position: [0, 0, 8], model: {box: [8, 8, 0.2]}}, "
+      "/Character: {position: [0, 0, 10], /Body: {active: false, model: {sphere: 2}}}}");
+  const auto name =
+      content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", scene->FindChild("Character"));
+  Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  RunSeconds(1);
+  ASSERT_NE(name->LocalPosition(), Vector3(0, 2.6f, 0)) << "it has slid";
+  EXPECT_GT(name->Position().z, 9.9f) << "not brought in front of the wall";
+}
+
 // A name that has slid out from under a button and stays there leaves its object alone: nothing in the world that
 // watches it sees a change in a frame where neither its bearer nor the camera moves.
 TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {

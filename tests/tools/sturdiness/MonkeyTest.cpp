@@ -552,6 +552,41 @@ TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {
   driver.Finish();
 }
 
+int LinesWith(const std::vector<std::string>& diary, std::string_view part) {
+  return static_cast<int>(
+      std::ranges::count_if(diary, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+// Signed out by a tap, the monkey signs in once: while that sign-in is under way the login screen hides its fields,
+// and the errand waits for the place rather than sign in over it.
+TEST(MonkeyTest, SignsInOnceAfterATapSignedItOut) {
+  Driver driver({.name = "monkey-signs-in"});
+  for (const char* step : {"patience 30", "start as ada", "log out", "see \"ada\""}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "sign in again"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
+// A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
+// too; it comes as the challenge's panel goes, which covers it for a moment. The errand waits for the guide and follows
+// it first.
+TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
+  Driver driver({.name = "monkey-guided"});
+  for (const char* step : {"patience 30", "start as ada", "quest reports \"Garden Helper.Wave\" \"Do.Finish\"",
+                           "quest is \"Garden Helper.Wave\" CLOSED", "tap \"Collect\"", "tap Challenges/Show",
+                           "tap ChallengeTile", "tap Go/ShowMe"}) {
+    JourneyStep::Run(driver, step);
+  }
+  Monkey monkey(driver, Monkey::Options{});
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "follow the guide"), 2) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
   const float seconds = SecondsAsked();
   for (const int64_t seed : SeedsAsked()) RunSeed(seed, seconds);
