@@ -77,10 +77,9 @@ void DrawQueue::AddMesh(const Mesh& mesh, size_t submesh, const Material& materi
 
 void DrawQueue::AddFlat(const FlatMesh& mesh, const Matrix4& localToWorld, int sortingOrder, bool depthTest) {
   if (mesh.batches.empty()) return;
-  // One drawn over the world goes after what else of its order blends in, as a thing near the camera that fades.
-  const bool overWorld = !depthTest && view.camera != nullptr;
   items.push_back({.sortingOrder = sortingOrder,
-                   .distance = overWorld ? -Math::kInfinity : DistanceTo(localToWorld.Position()),
+                   .distance = DistanceTo(localToWorld.Position()),
+                   .overWorld = !depthTest && view.camera != nullptr,
                    .localToWorld = localToWorld,
                    .flat = &mesh,
                    .depthTest = depthTest});
@@ -199,7 +198,12 @@ std::vector<const DrawQueue::Item*> DrawQueue::Sorted() const {
     // What lies on a canvas is drawn over the canvas's graphics of its order.
     if (a->onCanvas != b->onCanvas) return b->onCanvas;
     if (a->queue != b->queue) return a->queue < b->queue;
-    if (a->queue > RenderQueue::kLastOpaque) return a->distance > b->distance;
+    if (a->queue > RenderQueue::kLastOpaque) {
+      // One drawn over the world goes after what else of its order blends in, as a thing near the camera that fades
+      // would, and those among themselves still go from far to near.
+      if (a->overWorld != b->overWorld) return b->overWorld;
+      return a->distance > b->distance;
+    }
     if (a->surrounds != b->surrounds) return b->surrounds;
     return a->distance < b->distance;
   });

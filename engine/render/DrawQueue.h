@@ -56,6 +56,8 @@ class DrawQueue {
     float distance = 0;
     /// Its bounds reach from behind the eye to beyond their middle, as a ground under the camera does.
     bool surrounds = false;
+    /// A canvas in the world drawn over everything there.
+    bool overWorld = false;
     /// Drawn after the graphics of its sorting order.
     bool onCanvas = false;
     const Material* material = nullptr;

@@ -359,5 +359,18 @@ TEST_F(DrawingTest, ACanvasInTheWorldDrawnInFrontShowsOverWhatStandsNearer) {
   EXPECT_EQ(ColorsAt({middle, beside}), "GR");
 }
 
+// Signs drawn in front of the world still lie on one another as see-through things do, the farther first, whichever
+// was made first.
+TEST_F(DrawingTest, CanvasesDrawnInFrontLieOnOneAnotherFarthestFirst) {
+  content.Instantiate("{name: Eye, tag: MainCamera, Camera: }");
+  const auto near = content.Instantiate(
+      "{name: Near, Canvas: {mode: World}, rect: {size: 1}, position: [0, 0, 3], Image: {color: ff0000}}");
+  const auto far = content.Instantiate(
+      "{name: Far, Canvas: {mode: World}, rect: {size: 3}, position: [0, 0, 5], Image: {color: 0000ff}}");
+  for (const auto& sign : {near, far}) sign->GetComponent<Canvas>()->SetInFront(true);
+  RunFrames();
+  EXPECT_EQ(ColorsAt({{640, 360}, {640 + 120, 360}}), "RB");
+}
+
 }  // namespace
 }  // namespace pelluna
