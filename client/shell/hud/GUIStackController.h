@@ -37,6 +37,8 @@ class GUIStackController : public BaseController, public IDestination {
   void UpdateCurrentPermissions(const List<GUIElement>& elements, bool remove = true);
   /// Forgets every element and every set.
   void ClearUIStack();
+  /// Whether the top set hides that piece, as a screen that takes the whole view hides them all.
+  bool Hides(GUIElement element) const { return !uiHistory.empty() && uiHistory.back().Hides(element); }
 
   void AddCanvas(const Weak<SceneObject>& canvas);
   void RemoveCanvas(const Weak<SceneObject>& canvas) { std::erase(canvasStack, canvas); }

@@ -591,6 +591,34 @@ TEST_F(DockFilters, APurchaseThatThePlacesDockLeavesOutKeepsTheChosenTab) {
   EXPECT_EQ(list->StackCount(), 1) << "the new plum alone";
 }
 
+// Each tab's frame wears the dock's colour when it is the one chosen, the new items' too, also while the dock keeps
+// the colour that it had, so that no frame is white on white.
+TEST_F(DockFilters, EveryChosenTabsFrameWearsTheDocksColour) {
+  TestContent content;
+  const auto panel = content
+                         .Instantiate(
+                             "{ItemCategoriesController: {itemController: Items, dockContainer: Tray, "
+                             "newItems: NewItems}, /Items: {ItemCollectionController: {}}, "
+                             "/Tray: {Image: {color: [0, 1, 1, 1]}}, "
+                             "/NewItems: {Image: {enabled: false}, "
+                             "ItemCategoryContainer: {containerImage: ., objectNumber: 0}}}")
+                         ->GetComponent<ItemCategoriesController>();
+  RunFrames(1);
+  panel->AddCategoriesFilter(New<DefaultItemCategoriesFilter>(List<String>{}, true));
+  RunFrames(2);
+  const auto frameOf = [&](const char* name) {
+    return panel->Object()->FindChild(name)->GetComponent<ItemCategoryContainer>()->containerImage;
+  };
+  const Color cyan{0, 1, 1, 1};
+  for (const PlxOID chosen : {ItemCategoriesController::NewItemsItemcategory, Named("Furniture")->oid}) {
+    panel->SetActiveCategoryClick(chosen);
+    RunFrames(1);
+    const auto frame = frameOf(chosen == ItemCategoriesController::NewItemsItemcategory ? "NewItems" : "Furniture");
+    EXPECT_TRUE(frame->IsEnabled());
+    EXPECT_EQ(frame->GetColor(), cyan);
+  }
+}
+
 TEST_F(DockFilters, AFilterPushedOverASearchThatNarrowsItsBaseTakesThatBasesPlace) {
   TestContent content;
   const auto panel = Panel(content);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "client/shell/hud/GUIStackController.h"
 #include "core/math/Rect.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Panel.h"
@@ -91,6 +93,15 @@ bool PlacedInventoryDragHandler::Placing::Holds(const Rect& nowShown, Vector2 no
 }
 
 void PlacedInventoryDragHandler::LateUpdate() {
+  // A screen that hides the HUD, as My Pets or dressing the pet does, hides the menu with it: its buttons would float
+  // over that screen. They come back with the HUD, the item still held.
+  const Weak<GUIStackController> stack = GUIStackController::Current();
+  const bool hidden = stack && stack->Hides(GUIElement::EditPlayButton);
+  if (const Weak<AlphaGroup> group = GetComponent<AlphaGroup>(); group && group->IsInteractable() == hidden) {
+    group->SetAlpha(hidden ? 0 : 1);
+    group->SetInteractable(!hidden);
+    group->SetHittable(!hidden);
+  }
   const Weak<UiRect> rect = UiRect::Of(Object());
   const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   // Walking the HUD costs more than the rest of a frame: while neither the buttons nor the HUD have moved, the buttons

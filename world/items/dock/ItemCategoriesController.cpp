@@ -325,8 +325,11 @@ void ItemCategoriesController::MarkSelection(PlxOID categoryId) {
 void ItemCategoriesController::UpdateDockColor() {
   if (!dockContainer) return;
   colorFade.Stop();
-  if (!Object()->IsActive()) return Tint(currentFilter->GetDockColor());
-  colorFade = StartRoutine(FadeTo(currentFilter->GetDockColor()));
+  const Color target = currentFilter->GetDockColor();
+  // A dock that already wears the filter's colour fades nothing, but the special tabs, which no root's frame gives
+  // its colour to, still take it: their highlight would be white on white.
+  if (!Object()->IsActive() || AreAlike(dockContainer->GetColor(), target)) return Tint(target);
+  colorFade = StartRoutine(FadeTo(target));
 }
 
 Routine ItemCategoriesController::FadeTo(Color target) {
