@@ -24,6 +24,7 @@
 #include "world/characters/pets/GroupLeaader.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/homes/property/HomeController.h"
+#include "world/social/groups/GroupGameProximityDetection.h"
 
 namespace pelluna {
 namespace {
@@ -213,7 +214,11 @@ void PlayerInstancesController::StepOffOthers(const Weak<IPetBehaviour>& placed)
   }
   const PlxOID self = BaseController::GetSession()->Player()->oid;
   const Vector3 here = own->GetPosition();
-  const auto spot = StepAsideFrom(self, here, others, WalkableStep);
+  // Not out of a game that it stands in, which would ask whether to leave it.
+  const auto spot = StepAsideFrom(self, here, others, [](Vector3 from, Vector3 to) -> std::optional<Vector3> {
+    const auto step = WalkableStep(from, to);
+    return step && GroupGameProximityDetection::KeepsInGame(from, *step) ? step : std::nullopt;
+  });
   if (!spot) return;
   // Two that were put down together and stepped to one spot step again when they get there, but not for ever.
   const auto& last = instance->lastStepAside;

@@ -4,6 +4,7 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/places/ZoneController.h"
+#include "engine/scene/ComponentSearch.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/world/PlxZoneInstance.h"
@@ -28,11 +29,20 @@ void GroupGameProximityDetection::Describe(Type<GroupGameProximityDetection>& ty
   type.Field("eastLimit", &Self::eastLimit).Field("westLimit", &Self::westLimit).Field("lastGroup", &Self::lastGroup);
 }
 
+bool GroupGameProximityDetection::KeepsInGame(Vector3 from, Vector3 to) {
+  for (const Weak<GroupGameProximityDetection>& area : FindAllInScene<GroupGameProximityDetection>()) {
+    if (!area || !area->started) continue;
+    if (area->bounds.Contains(from.x, from.z) && !area->bounds.Contains(to.x, to.z)) return false;
+  }
+  return true;
+}
+
 void GroupGameProximityDetection::Start() {
   controller = Object()->FindInChildren<GroupGameQuestController>(Inactive::Include);
   if (const auto pet = PlayerInstancesController::CurrentPlayerAvatar()) petController = pet->BehaviourObject();
   const Vector3 at = Object()->Position();
   bounds = {at.z + northLimit, at.z - southLimit, at.x + eastLimit, at.x - westLimit};
+  started = true;
   if (GetSession() && GetSession()->Player())
     GetSession()->Player()->OnCurrentAvatarChanged.Add(this, &Self::OnPetChanged);
 }

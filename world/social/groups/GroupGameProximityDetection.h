@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/math/Vector3.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/PlxOID.h"
 
@@ -22,6 +23,10 @@ class GroupGameProximityDetection : public BaseController {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+  /// Whether a step that the game makes for the pet, from `from` to `to`, keeps it within every group game area
+  /// that it stands in: stepping off another pet may not take a player out of the game that it plays.
+  static bool KeepsInGame(Vector3 from, Vector3 to);
 
   const Bounds& Area() const { return bounds; }
   bool IsWithinLimits() const { return withinLimits; }
@@ -46,6 +51,8 @@ class GroupGameProximityDetection : public BaseController {
   bool exitting = false;
   Weak<SceneObject> petController;
   bool withinLimits = false;
+  /// The bounds are known once it has started.
+  bool started = false;
   PlxOID locationId;
   Bounds bounds;
   /// The pet whose model is awaited, after the player changed pets.

@@ -1,5 +1,7 @@
 #include "world/social/popins/PopInsController.h"
 
+#include <algorithm>
+
 #include "client/services/collection/PushState.h"
 #include "client/services/social/SystemMessageServices.h"
 #include "client/services/world/SyncingServices.h"
@@ -17,6 +19,8 @@
 #include "core/math/Random.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
 #include "protocol/messages/commands/session/PlxSummonPlayerToLocationSvc.h"
 #include "protocol/messages/world/pushes/PlxNotificationNotify.h"
@@ -38,6 +42,8 @@ using Summons = PlxSummonPlayerToLocationSvc;
 
 constexpr float kPollBudget = 10;
 constexpr float kPollStep = 0.5f;
+// Units a second at which the pop-ins make way for a game's panel and come back.
+constexpr float kMakeWaySpeed = 600;
 
 const char* TemplateFor(int notificationType) {
   switch (notificationType) {
@@ -79,6 +85,44 @@ void PopInsController::Start() {
   systemMessageServices->OnFriendsActivity.Add(this, &PopInsController::Service_OnFriendsActivity);
   systemMessageServices->OnScheduledActivity.Add(this, &PopInsController::SystemMessageServices_OnScheduledActivity);
   if (!FindInScene<InteriorBuildingController>()) StartRoutine(Poll());
+}
+
+void PopInsController::Update() {
+  BaseController::Update();
+  const Weak<UiRect> rect = UiRect::Of(Object());
+  if (!restingPosition) restingPosition = rect->AnchoredPosition();
+  const auto head = myQueue.empty() ? Weak<SceneObject>() : myQueue.front().first;
+  // The look round the scene for panels is only made while a pop-in shows, or the pop-ins have yet to come back.
+  if (!head && rect->AnchoredPosition() == *restingPosition) return;
+  // A game's panel under the counters takes the place where pop-ins come to rest: they then rest under the lowest
+  // of them, so that neither covers the other's buttons. The screen's y runs up from its bottom edge.
+  std::optional<float> bottom;
+  for (const Weak<SceneObject>& panel : SceneObject::FindAllWithTag(kTopPanelTag)) {
+    if (!panel || !panel->IsActive()) continue;
+    const float y = UiRect::Of(panel)->ScreenArea().y;
+    bottom = bottom ? std::min(*bottom, y) : y;
+  }
+  float lower = 0;
+  if (bottom && head) {
+    // Where the pop-in comes to rest, from where it is on its way and where its slide ends.
+    const Weak<UiRect> shown = UiRect::Of(head);
+    const Rect area = shown->ScreenArea();
+    const float height = shown->Height();
+    if (height > 0 && area.height > 0) {
+      const float scale = area.height / height;
+      const float toRest = head->LocalPosition().y - head->GetOrAddComponent<TweenReference>()->endPos;
+      const float lowered = restingPosition->y - rect->AnchoredPosition().y;
+      const float restingTop = area.YMax() + (lowered - toRest) * scale;
+      lower = std::max(0.0f, (restingTop - *bottom) / scale + kTopPanelGap);
+    }
+  }
+  // It glides there and back rather than jump.
+  const Vector2 now = rect->AnchoredPosition();
+  const Vector2 wanted = *restingPosition - Vector2(0, lower);
+  if (now == wanted) return;
+  const float step = kMakeWaySpeed * Time::Delta();
+  const float y = now.y + std::clamp(wanted.y - now.y, -step, step);
+  rect->SetAnchoredPosition(Vector2(wanted.x, y));
 }
 
 void PopInsController::OnDestroy() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "client/services/social/FriendServices.h"
 #include "client/shell/widgets/IPopInQueue.h"
+#include "core/math/Vector2.h"
 #include "core/object/CallbackDelegate.h"
 #include "engine/scene/Routine.h"
 #include "protocol/components/BaseController.h"
@@ -36,6 +38,10 @@ class PopInsController : public BaseController, public IPopInQueue {
   static constexpr const char* kBlock = "UI/Controls/PopIns/PlayMsgBlock";
   static constexpr int kFriendSeconds = 10;
   static constexpr float kOutSeconds = 0.84f;
+  /// Panels of a game being played that hang under the counters at the top, where pop-ins come to rest.
+  static constexpr const char* kTopPanelTag = "TopPanel";
+  /// Space between such a panel and a pop-in that rests under it.
+  static constexpr float kTopPanelGap = 12;
 
   static void Describe(Type<PopInsController>& type);
 
@@ -66,6 +72,7 @@ class PopInsController : public BaseController, public IPopInQueue {
   List<Weak<SceneObject>> Queued() const;
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -84,6 +91,8 @@ class PopInsController : public BaseController, public IPopInQueue {
   Ref<SystemMessageServices> systemMessageServices;
   std::deque<std::pair<Weak<SceneObject>, int>> myQueue;
   bool supressPolling = false;
+  /// Where the pop-ins hang from while no game's panel is in their way.
+  std::optional<Vector2> restingPosition;
 };
 
 }  // namespace pelluna
