@@ -433,9 +433,9 @@ TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
 }
 
 // A card that turns into a shorter view of itself, as a store turns into its sell view, is only as tall as what it
-// shows, with the gap that it keeps under that; while a piece that stretches with it shows, it has its full height again.
-// It grows about its top, from which the view hangs, and follows a view that grows of itself or a piece hung from its
-// bottom, on a screen of either shape.
+// shows, with the gap that it keeps under that; while a piece that stretches with it shows, it has its full height
+// again. It grows about its top, from which the view hangs, and follows a view that grows of itself or a piece hung
+// from its bottom, on a screen of either shape.
 TEST_F(LayoutTest, AFitterToItsChildrenHoldsTheOnesThatShow) {
   Show(R"(
 /Card:
