@@ -44,6 +44,19 @@ UiRect* ArrangingParent(const UiRect& rect) {
   return std::any_of(parent->Parts().begin(), parent->Parts().end(), arranges) ? parent : nullptr;
 }
 
+/// The parent whose fitter goes by where its children hang.
+UiRect* HoldingParent(const UiRect& rect) {
+  const SceneObject* above = rect.Object()->ParentPointer();
+  UiRect* parent = above ? above->GetComponent<UiRect>().Get() : nullptr;
+  const auto* fitter = parent ? PartOf<SizeFitter>(*parent) : nullptr;
+  return fitter && fitter->HoldsChildren() ? parent : nullptr;
+}
+
+UiRect* ConcernedParent(const UiRect& rect) {
+  UiRect* parent = ArrangingParent(rect);
+  return parent ? parent : HoldingParent(rect);
+}
+
 std::vector<Weak<UiRect>> OutermostFirst(const std::vector<Weak<UiRect>>& rects) {
   std::vector<std::vector<Weak<UiRect>>> byDepth;
   for (const Weak<UiRect>& rect : rects) {
@@ -63,7 +76,9 @@ float Preferred(const UiRect& rect, int axis, const Content& content) {
   const auto* item = PartOf<LayoutItem>(rect);
   const auto* fitter = PartOf<SizeFitter>(rect);
   std::optional<float> size = item ? item->Preferred(axis) : std::nullopt;
-  if (!size && fitter && fitter->Fits(axis)) size = fitter->Limit(axis, content());
+  if (!size && fitter && fitter->Fits(axis)) {
+    size = fitter->HoldsChildren() ? fitter->HoldingLength(axis) : fitter->Limit(axis, content());
+  }
   if (!size) size = rect.FixedSize(axis);
   return std::max(size ? *size : content(), item ? item->MinSize()[axis] : 0.0f);
 }
@@ -78,7 +93,7 @@ void Layouts::Queue(UiRect& rect) {
 
 void Layouts::Invalidate(UiRect& rect) {
   if (!rect.Object() || !rect.Object()->IsActive()) return;
-  for (UiRect* touched = &rect; touched; touched = ArrangingParent(*touched)) Queue(*touched);
+  for (UiRect* touched = &rect; touched; touched = ConcernedParent(*touched)) Queue(*touched);
 }
 
 void Layouts::Flush() {
@@ -93,7 +108,12 @@ void Layouts::Flush() {
         Guarded("interface layout", [&] {
           rect->GiveParentARect();
           const std::vector<Ref<UiComponent>> parts = rect->Parts();
+          const Rect before = rect->Area();
           for (const Ref<UiComponent>& part : parts) part->FitSelf();
+          // A parent that holds its children where they hang is fitted again once one of them has fitted itself.
+          if (rect->Area() != before) {
+            if (UiRect* holder = HoldingParent(*rect)) Queue(*holder);
+          }
           for (const Ref<UiComponent>& part : parts) part->ArrangeChildren();
         });
       }

@@ -10,6 +10,12 @@ PELLUNA_COMPONENT(SizeFitter);
 
 void SizeFitter::Describe(Type<SizeFitter>& type) {
   type.Field("fit", &SizeFitter::axes).Field("minSize", &SizeFitter::minSize).Field("maxSize", &SizeFitter::maxSize);
+  type.Field("to", &SizeFitter::to).Property("padding", &SizeFitter::PaddingList, &SizeFitter::SetPaddingList);
+}
+
+void SizeFitter::SetPaddingList(const std::vector<float>& list) {
+  padding = Insets::FromList(list);
+  InvalidateLayout();
 }
 
 void SizeFitter::SetAxes(FitAxes value) {
@@ -56,9 +62,38 @@ float SizeFitter::Room(int axis, const UiRect& parent) const {
   return std::max(room, 0.0f);
 }
 
+std::optional<float> SizeFitter::HoldingLength(int axis) const {
+  const UiRect& own = GetRect();
+  const Rect area = own.Area();
+  const float length = area.Size()[axis];
+  const float lowPadding = axis == 0 ? padding.left : padding.bottom;
+  const float highPadding = axis == 0 ? padding.right : padding.top;
+  float needed = lowPadding + highPadding;
+  for (const Weak<SceneObject>& child : Object()->Children()) {
+    const Weak<UiRect> piece = child && child->IsActive() ? child->GetComponent<UiRect>() : nullptr;
+    if (!piece || Layouts::IsArranged(*piece)) continue;
+    const float anchor = piece->AnchorMin()[axis];
+    if (anchor != piece->AnchorMax()[axis]) return std::nullopt;
+    // A child keeps its distance from the point of the object that it hangs from, so the room on either side of it
+    // changes with the length by the share of the anchor on that side.
+    const float at = child->LocalPosition()[axis];
+    const float below = at + piece->Area().Min()[axis] - area.Min()[axis];
+    const float above = area.Max()[axis] - (at + piece->Area().Max()[axis]);
+    if (anchor > 0) needed = std::max(needed, length + (lowPadding - below) / anchor);
+    if (anchor < 1) needed = std::max(needed, length + (highPadding - above) / (1 - anchor));
+  }
+  return Limit(axis, needed);
+}
+
 void SizeFitter::FitSelf() {
   UiRect& own = GetRect();
   if (Layouts::IsArranged(own)) return;
+  if (to == FitTo::Children) {
+    for (const int axis : {0, 1}) {
+      if (Fits(axis)) own.Fit(axis, HoldingLength(axis));
+    }
+    return;
+  }
   if (Fits(0)) own.Fit(0, Capped(0, Layouts::ContentWidth(own)));
   if (Fits(1)) own.Fit(1, Capped(1, Layouts::ContentHeight(own, own.Width())));
 }

@@ -432,6 +432,58 @@ TEST_F(LayoutTest, ADialogWithAShortTextShowsNoScrollBar) {
   EXPECT_NEAR(AreaOf("Viewport").height, Get<Label>("Text")->TextArea().height, 8);
 }
 
+// A card that turns into a shorter view of itself, as a store turns into its sell view, is only as tall as what it
+// shows, with the gap that it keeps under that; while a piece that stretches with it shows, it has its full height
+// again. It grows about its top, from which the view hangs, and follows a view that grows of itself or a piece hung
+// from its bottom, on a screen of either shape.
+TEST_F(LayoutTest, AFitterToItsChildrenHoldsTheOnesThatShow) {
+  Show(R"(
+/Card:
+  rect: {at: Top, width: 400, margin: [0, 30, 0, 170]}
+  SizeFitter: {fit: Height, to: Children, padding: [0, 0, 0, 20]}
+  /Title: {rect: {at: Top, size: [200, 40], offset: [0, -8]}}
+  /Close: {rect: {at: TopRight, size: 60, offset: [20, 20]}}
+  /Shelves: {rect: {margin: [10, 60, 10, 10]}}
+  /View:
+    active: false
+    rect: {at: Top, size: [300, 0], offset: [0, -60]}
+    ColumnLayout:
+    SizeFitter: Height
+    /Words: {Label: {text: Hi, size: 20}}
+    /Box: {rect: {height: 176}}
+  /Foot: {active: false, rect: {at: Bottom, size: [100, 300], offset: [0, 10]}})");
+  const auto height = [&] {
+    Ui::Settle();
+    return Get<UiRect>("Card")->Height();
+  };
+  EXPECT_EQ(height(), 720 - 30 - 170);
+  const auto show = [&](std::string_view name, bool shown) {
+    Find(name)->SetActive(shown);
+    RunFrames();
+  };
+  show("Shelves", false);
+  show("View", true);
+  EXPECT_EQ(height(), 60 + 24 + 176 + 20);
+  EXPECT_EQ(AreaOf("Card").YMax(), 690);
+  EXPECT_EQ(AreaOf("View").y - AreaOf("Card").y, 20);
+
+  Get<Label>("Words")->SetText("A text that is much too long for one line of the view");
+  EXPECT_EQ(height(), 60 + 48 + 176 + 20);
+  show("Foot", true);
+  EXPECT_EQ(height(), 300 + 10);
+  EXPECT_EQ(AreaOf("Foot").y - AreaOf("Card").y, 10);
+
+  Screen::SetSize(1024, 768);
+  RunFrames();
+  EXPECT_EQ(height(), 300 + 10);
+  show("Foot", false);
+  EXPECT_EQ(height(), 60 + 48 + 176 + 20);
+  EXPECT_EQ(AreaOf("Card").YMax(), 768 - 30 * 0.8f);
+  show("View", false);
+  show("Shelves", true);
+  EXPECT_EQ(height(), 960 - 30 - 170);
+}
+
 TEST_F(LayoutTest, AGridReflowsWhenItsWidthChanges) {
   Show(R"(
 /Grid:

@@ -1,7 +1,6 @@
 #include "world/items/stores/ZMart.h"
 
 #include "client/session/settings/Destination.h"
-#include "engine/ui/UiRect.h"
 #include "world/items/stores/IStoreView.h"
 #include "world/items/stores/StoreController.h"
 
@@ -20,18 +19,6 @@ void ZMart::OnSell() {
   const auto view = sellPanel ? sellPanel->FindInChildren<IStoreView>(Inactive::Include) : nullptr;
   const auto store = GetComponent<StoreController>();
   if (view) view->Initialize(store ? store->Id() : PlxOID(StoreController::cZMart), {}, {}, {});
-}
-
-void ZMart::LateUpdate() {
-  const Weak<UiRect> card = GetComponent<UiRect>();
-  if (!card) return;
-  const Weak<UiRect> selling = sellPanel && sellPanel->IsActiveSelf() ? sellPanel->GetComponent<UiRect>() : nullptr;
-  if (!selling) return card->Fit(1, std::nullopt);
-  // The sell panel hangs from the card's top, so this height holds once it is fitted; below the panel the card keeps
-  // the room that it leaves at its sides.
-  const Rect area = card->Area();
-  const float bottom = sellPanel->LocalPosition().y + selling->Area().y;
-  card->Fit(1, area.YMax() - bottom + (area.width - selling->Width()) / 2);
 }
 
 bool ZMart::DestinationFound(const Ref<Destination>& destination) {

@@ -5,15 +5,12 @@
 
 namespace pelluna {
 
-/// The general store's dialog, which can turn into its sell panel. While that shows, the card is only as tall as it:
-/// on a squarer screen the card reaches down to the dock for more rows of offers, which would leave an empty band under
-/// the shorter sell panel.
+/// The general store's dialog, which can turn into its sell panel.
 class ZMart : public Component, public IDestination {
  public:
   static void Describe(Type<ZMart>& type);
 
   void OnSell();
-  void LateUpdate() override;
 
   bool DestinationFound(const Ref<Destination>& destination) override;
   Routine Execute(List<Ref<Destination>> path, Ref<Destination> destination) override;
