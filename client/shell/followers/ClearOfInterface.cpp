@@ -43,15 +43,65 @@ std::vector<Weak<ClearOfInterface>>& Placing() {
 }
 const bool kResets = World::AddReset([] { Placing().clear(); });
 
-/// Where the interface takes the pointer over the screen, in screen pixels: the same for every label of a frame.
-std::vector<Rect> InterfaceAreas() {
+/// What the areas of one canvas over the world were found from: while none of it changes, they stay as they were.
+struct CanvasLook {
+  Weak<Canvas> canvas;
+  int drawn = 0;
+  bool covered = false;
+  Matrix4 place;
+  bool viewed = false;
+  Matrix4 view;
+  Matrix4 projection;
+  Rect pixels;
+
+  bool operator==(const CanvasLook&) const = default;
+};
+
+CanvasLook LookOf(Canvas& canvas) {
+  // Its drawn version brings it up to date, as the walk would.
+  CanvasLook look{.canvas = &canvas, .drawn = canvas.DrawnVersion(), .covered = canvas.IsCovered()};
+  look.place = canvas.Object()->WorldMatrix();
+  if (const Weak<Camera> viewer = canvas.GetCamera(); viewer && viewer->IsActiveAndEnabled()) {
+    look.viewed = true;
+    look.view = viewer->WorldToView();
+    look.projection = viewer->Projection();
+    look.pixels = viewer->PixelRect();
+  }
+  return look;
+}
+
+/// The areas last found, and what they were found from.
+struct InterfaceLook {
+  std::vector<CanvasLook> looks;
+  std::vector<CanvasLook> now;
+  Rect screen;
   std::vector<Rect> areas;
+};
+InterfaceLook& LastLook() {
+  static InterfaceLook last;
+  return last;
+}
+const bool kResetsLook = World::AddReset([] { LastLook() = {}; });
+
+/// Where the interface takes the pointer over the screen, in screen pixels: the same for every label of a frame.
+/// Walking every canvas for it took more than the rest of a home's frame, where the pets' names slide in each, so it
+/// is walked again only when a canvas over the world, its camera or the screen has changed.
+const std::vector<Rect>& InterfaceAreas(const Rect& screen) {
+  auto& [looks, now, lookedAt, areas] = LastLook();
+  now.clear();
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
-    // The labels' own canvases stand in the world and take no room over it.
-    if (!canvas || canvas->Mode() == CanvasMode::World) continue;
-    const std::vector<Rect> own = canvas->PointerAreas();
+    // The labels' own canvases stand in the world and take no room over it; one inside another that does not stand
+    // alone is walked with the one around it.
+    if (canvas && canvas->Mode() != CanvasMode::World && canvas->OwnsTree()) now.push_back(LookOf(*canvas));
+  }
+  if (now == looks && screen == lookedAt) return areas;
+  areas.clear();
+  for (const CanvasLook& look : now) {
+    const std::vector<Rect> own = look.canvas->PointerAreas();
     areas.insert(areas.end(), own.begin(), own.end());
   }
+  std::swap(looks, now);
+  lookedAt = screen;
   return areas;
 }
 
@@ -298,7 +348,7 @@ void ClearOfInterface::PlaceAll() {
     return canvas && canvas->Mode() == CanvasMode::World;
   });
   if (order.empty() && !stillWords) return;
-  const std::vector<Rect> areas = InterfaceAreas();
+  const std::vector<Rect>& areas = InterfaceAreas(screen);
   TakeStillWords(*camera, screen, areas);
   if (order.empty()) return;
   const std::vector<Rect> interface = ShortOfTheScreen(areas, screen);

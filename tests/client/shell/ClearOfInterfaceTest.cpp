@@ -6,6 +6,7 @@
 
 #include "client/shell/followers/ClearOfInterface.h"
 #include "client/shell/hud/GUIStackElement.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
@@ -244,6 +245,36 @@ TEST_F(ClearOfInterfaceTest, ANameKeepsToAPlaceThatMovesWithTheViewAndEasesWhere
   EXPECT_LT(ShownOnScreen(name).y, 380) << "on its way";
   RunSeconds(1);
   EXPECT_GE(ShownOnScreen(name).y, 380 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
+}
+
+// Where the interface lies is looked for again only when something of it has changed; a name follows each change, as
+// a column that widens, one that another screen of the game covers, or a larger screen.
+TEST_F(ClearOfInterfaceTest, ANameFollowsEachChangeOfTheInterfaceAroundIt) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto column = Add("{rect: {at: Left, size: [560, 720], margin: 0}, Panel: {}, Button: {}}");
+  const auto name = NameOverBearerAt({-1, 0, 10});
+  const float gap = name->GetComponent<ClearOfInterface>()->gap;
+  const auto columnEdge = [&] { return column->GetComponent<UiRect>()->ScreenArea().XMax(); };
+  const Vector3 home = name->Position();
+  RunSeconds(1);
+  ASSERT_NEAR(ShownOnScreen(name).x, 560 + gap, 0.5f) << "it starts beside the column";
+
+  column->GetComponent<UiRect>()->SetWidth(640);
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(name).x, 640 + gap, 0.5f) << "the column widened";
+
+  const auto cover = content.Instantiate("{from: Kit/Screen, order: 10, Canvas: {hidesScreen: true}}");
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "under a screen that hides the HUD, nothing of it is in the way";
+  Destroy(cover);
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(name).x, 640 + gap, 0.5f) << "the screen gone again";
+
+  Screen::SetSize(1600, 900);
+  RunSeconds(1);
+  EXPECT_NEAR(columnEdge(), 800, 0.5f) << "the column grows with the screen";
+  EXPECT_NEAR(ShownOnScreen(name).x, 800 + gap, 0.5f) << "the screen grew";
+  Screen::SetSize(1280, 720);
 }
 
 // A name that its bearer carries past a button keeps to the button's near edge and then goes to its far one at once,
