@@ -168,7 +168,7 @@ Ref<RenderTarget> Graphics::CopyScreen() {
   // In a window, which draws every frame, the screen still holds what it shows: drawing all of it again would cost a
   // whole frame more, which in software is most of a frame's time.
   const RenderTarget* held = screen.Get();
-  if (wholeFrame < Time::FrameCount() - 1 || &ScreenTarget() != held) DrawFrame();
+  if (wholeFrame < 0 || wholeFrame < Time::FrameCount() - 1 || &ScreenTarget() != held) DrawFrame();
   const auto copy = New<RenderTarget>(ScreenTarget().Width(), ScreenTarget().Height(), false);
   Blit(screen, copy);
   return copy;

@@ -40,7 +40,7 @@ void Pets(benchmark::State& state) {
   for (int count = 0; count < 35; ++count) {
     const Weak<SceneObject> pet = SceneObject::Create("Pet");
     skins.push_back(pet->AddComponent<SkinnedMeshRenderer>());
-    skins.back()->mesh = mesh;
+    skins.back()->SetMesh(mesh);
     skins.back()->BuildSkeleton(pet);
     pet->AddComponent<Animator>()->SetController(controller);
   }

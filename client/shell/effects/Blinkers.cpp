@@ -44,6 +44,6 @@ void demoTargetBlink::Describe(Type<demoTargetBlink>& type) {
       .Field("target_mesh_states", &demoTargetBlink::target_mesh_states);
 }
 
-void demoTargetBlink::Show(int index) { target_mesh->mesh = target_mesh_states[index]; }
+void demoTargetBlink::Show(int index) { target_mesh->SetMesh(target_mesh_states[index]); }
 
 }  // namespace pelluna

@@ -109,7 +109,7 @@ class GalleryCombinedPath : public Component {
     combined.ComputeNormals();
     const Ref<Mesh> mesh = New<Mesh>(std::move(combined));
     const Weak<MeshRenderer> renderer = Object()->AddComponent<MeshRenderer>();
-    renderer->mesh = mesh;
+    renderer->SetMesh(mesh);
     renderer->SetSharedMaterial(material);
     Object()->AddComponent<MeshCollider>()->SetMesh(mesh);
     for (const Weak<SceneObject>& piece : pieces) Destroy(piece);

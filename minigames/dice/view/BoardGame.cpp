@@ -118,7 +118,7 @@ void Die::OnCreate() {
   }
   auto renderer = Object()->GetComponent<MeshRenderer>();
   if (!renderer) renderer = Object()->AddComponent<MeshRenderer>();
-  renderer->mesh = New<Mesh>(std::move(data));
+  renderer->SetMesh(New<Mesh>(std::move(data)));
   // The dots stand a little proud of the faces: the die rolls on its plain solid.
   auto collider = Object()->GetComponent<MeshCollider>();
   if (!collider) collider = Object()->AddComponent<MeshCollider>();

@@ -65,7 +65,7 @@ void CafeRoll::OnCreate() {
   const Ref<Mesh> mesh = New<Mesh>(std::move(data));
   auto renderer = Object()->GetComponent<MeshRenderer>();
   if (!renderer) renderer = Object()->AddComponent<MeshRenderer>();
-  renderer->mesh = mesh;
+  renderer->SetMesh(mesh);
   auto collider = Object()->GetComponent<MeshCollider>();
   if (!collider) collider = Object()->AddComponent<MeshCollider>();
   collider->SetConvex(true);

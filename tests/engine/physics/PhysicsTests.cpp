@@ -399,6 +399,16 @@ TEST_F(PhysicsTest, AMeshThatOnlyAColliderHoldsIsNotSentToTheGraphicsProcessor) 
   EXPECT_THAT(hit->point, IsNear(Vector3(0, 2.8f, 0), 0.001f)) << "the solid, a little larger than the box";
 }
 
+// A level's pieces welded into one shape that is drawn as well as collided with: that is sent ahead like any drawn one.
+TEST_F(PhysicsTest, AWeldedPathThatIsDrawnAsWellAsCollidedWithIsSentAheadOfItsFirstFrame) {
+  const auto path = Make("GalleryCombinedPath: {}, /A: {model: {box: 1}}, /B: {position: [3, 0, 0], model: {box: 1}}");
+  Graphics::DrawFrame();
+  RunFrames(1);
+  ASSERT_TRUE(path->GetComponent<MeshCollider>());
+  Graphics::DrawFrame();
+  EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1);
+}
+
 TEST_F(PhysicsTest, ThePointerFindsTheNearestColliderThatTheCameraSees) {
   const auto camera = Make("Camera: {}, ColliderPicker: {}")->GetComponent<Camera>();
   const auto far = Make("position: [0, 0, 9], BoxCollider: 1");

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "tests/engine/render/Stage.h"
 #include "tests/engine/scene/support/Frames.h"
 
@@ -52,6 +53,18 @@ TEST_F(Drawing, ACopyOfTheScreenTakesTheFrameJustShown) {
   camera->Render();
   EXPECT_EQ(Hex(Graphics::CopyScreen()->ReadPixels().At(20, 20)), "00FF00");
   EXPECT_EQ(camera->DrawCount(), 4) << "drawn by itself, and again whole for the copy";
+}
+
+// In the program's first frame no frame before it was shown, so a camera that has drawn on the screen leaves it holding
+// no whole one.
+TEST_F(Drawing, ACopyOfTheScreenInTheFirstFrameIsDrawnWholeOnceACameraHasDrawnOnIt) {
+  ASSERT_EQ(Time::FrameCount(), 0);
+  Square("color: ff0000");
+  Graphics::DrawFrame();
+  camera->Render();
+  const int drawn = camera->DrawCount();
+  Graphics::CopyScreen();
+  EXPECT_EQ(camera->DrawCount(), drawn + 1);
 }
 
 TEST_F(Drawing, QueueComesBeforeSortingOrderAndThatBeforeDistance) {

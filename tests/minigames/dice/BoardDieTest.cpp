@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Graphics.h"
 #include "minigames/dice/model/Faces.h"
 #include "minigames/dice/view/BoardGame.h"
+#include "minigames/dice/view/CafeRollManager.h"
 #include "tools/content/TestContent.h"
 
 namespace pelluna::Boardgame {
@@ -23,6 +25,18 @@ TEST(BoardDie, TheFaceUpForEachValueBearsThatManyDots) {
   // Leaning on an edge, no face looks up and none of its dots counts.
   object->SetRotation(Quaternion::Euler(45, 0, 0));
   EXPECT_EQ(die->DotsShownUp(), 0);
+}
+
+// What a die shows is made when it is, and goes to the graphics processor ahead of the frame that first draws it; the
+// plain solid that it rolls on stays in memory.
+TEST(BoardDie, ItsShapeIsSentAheadOfItsFirstFrame) {
+  for (const char* die : {"{Boardgame.Die: {size: 0.8}}", "{Dice.CafeRoll: {size: 0.8}}"}) {
+    TestContent content;
+    Graphics::DrawFrame();
+    content.Instantiate(die);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1) << die;
+  }
 }
 
 }  // namespace
