@@ -260,6 +260,17 @@ void Sandbox::SetReachable(bool reachable) {
   Cut();
 }
 
+int Sandbox::PlannedRefusals() const {
+  int refusals = 0;
+  for (const auto& [call, count] : plannedRefusals) refusals += count;
+  return refusals;
+}
+
+int Sandbox::PlannedRefusals(ServiceClass serviceClass, int type) const {
+  const auto found = plannedRefusals.find({serviceClass, type});
+  return found == plannedRefusals.end() ? 0 : found->second;
+}
+
 int Sandbox::CallCount(ServiceClass serviceClass, int type) const {
   const auto found = callCounts.find({serviceClass, type});
   return found == callCounts.end() ? 0 : found->second;
@@ -376,7 +387,10 @@ Bytes Sandbox::Answer(Connection& connection, const PlxRequestMessage& request, 
 
   Bytes answer;
   try {
-    if (mishap && mishap->refusal) throw Refusal(*mishap->refusal);
+    if (mishap && mishap->refusal) {
+      ++plannedRefusals[{header.svcClass, header.msgType}];
+      throw Refusal(*mishap->refusal);
+    }
     Atomically([&] { answer = CarryOut(connection, request); });
   } catch (const Refusal& refusal) {
     answer = Refuse(header, refusal.code);

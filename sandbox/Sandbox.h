@@ -97,6 +97,9 @@ class Sandbox {
   void SetReachable(bool reachable);
   /// How many calls of a type have arrived.
   int CallCount(ServiceClass serviceClass, int type) const;
+  /// How many calls have been refused as a planned mishap asked, of all types or of one.
+  int PlannedRefusals() const;
+  int PlannedRefusals(ServiceClass serviceClass, int type) const;
   /// Whether a call is being delayed, which only the passing of time ends.
   bool IsDelaying() const;
   /// The bytes received from the open connections that are not yet calls. They go on arriving between polls, on the
@@ -151,6 +154,7 @@ class Sandbox {
   std::map<std::type_index, std::any> live;
   std::vector<Mishap> mishaps;
   std::map<std::pair<ServiceClass, int>, int> callCounts;
+  std::map<std::pair<ServiceClass, int>, int> plannedRefusals;
   /// The connection whose call is being carried out.
   Connection* carrying = nullptr;
   SlowWork slowWork;

@@ -29,6 +29,7 @@
 #include "engine/ui/pointer/Pointers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/MessageTables.h"
+#include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/model/players/PlxPlayerStats.h"
@@ -813,6 +814,10 @@ bool Monkey::Buy() {
   if (!RunSteps(std::array{kLeaveTheStall})) return false;
   // The camera comes back from the stall, and may look past the shop, as after a drag that turned it.
   if (!CameraSettles(driver)) Note("  the camera did not come to rest");
+  if (!StoreShows(kNextDoor)) {
+    Note(fmt::format("  could not: {} did not come", kNextDoor));
+    return false;
+  }
   bool near = false;
   Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt); });
   if (!near) Note(fmt::format("  could not: walk to {}", kNextDoor));
@@ -873,10 +878,42 @@ bool Monkey::TapTheTownSquare() {
       if (!asking()) until = std::min(until, Now() + kSecondsToShowPlaces);
       Try([&] { driver.Advance(kWalkStep); });
     }
-    if (shows()) return RunStep(fmt::format("tap {}", kTownSquare));
+    if (shows()) {
+      if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
+      // The map closes as the pet sets off, also while the step still looks for the place, as after a connection cut
+      // just as it left: the child sees the pet on its way to the town, or there, and waits for it.
+      if (!FindAllInScene<MapController>().empty() || (HasArrived() && !Scenes::Find(kTownScene))) return false;
+      Note("  the map closed with the pet on its way to the town");
+      return true;
+    }
   }
   Note("  could not: the map shows no town square");
   return false;
+}
+
+bool Monkey::StoreShows(const char* name) {
+  const auto there = [&] {
+    const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
+    return !found.empty() && found.front();
+  };
+  // A character's stores stand by it a moment after the place has loaded, once the server has listed them.
+  const auto waits = [&] {
+    for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer; !there() && Now() < until;)
+      Try([&] { driver.Advance(kWalkStep); });
+    return there();
+  };
+  if (waits()) return true;
+  // A listing that the monkey's own mishap had the sandbox refuse leaves the character without its stores while the
+  // place stays: the child goes home and comes again, once for each such refusal.
+  const int refused =
+      SandboxRun::Of(driver).Server().PlannedRefusals(ServiceClass::UserServer, PlxUserMessageTypes::LIST_STORES);
+  if (refused == storeListingsRefused) return false;
+  storeListingsRefused = refused;
+  Note(fmt::format("  no {}, whose listing was refused: go home and come again", name));
+  if (!GetReady() || !RunSteps(std::array{"tap \"Home\"", "arrive", "advance 2", "tap \"Map\""}) ||
+      !TapTheTownSquare() || !ArriveInTheTown() || !RunStep("advance 2"))
+    return false;
+  return waits();
 }
 
 bool Monkey::ArriveInTheTown() {
@@ -1188,6 +1225,8 @@ bool Monkey::GoAbout(std::string_view name) {
   const Errand& errand = *found;
   Note(fmt::format("errand: {}", errand.name));
   ++errandsBegun[errand.name];
+  // A call that the monkey's own mishap had the sandbox refuse may be why the errand changes nothing.
+  const int refusalsBefore = SandboxRun::Of(driver).Server().PlannedRefusals();
   // A step that begins with "?" is only waited for: the errand goes on when it does not come.
   const auto step = [&](std::string_view line) {
     const bool optional = line.starts_with('?');
@@ -1241,6 +1280,10 @@ bool Monkey::GoAbout(std::string_view name) {
   const bool wasInTheRoom = inTheRoom();
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door; in the town it
   // may have come in facing away from the stall.
+  if (errand.where == Errand::Where::Town && errand.startsAt && !StoreShows(errand.startsAt)) {
+    Note(fmt::format("  could not: {} did not come", errand.startsAt));
+    return couldNot();
+  }
   if (errand.startsAt && !wasInTheRoom && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
     const std::optional<Vector3> spot = errand.where == Errand::Where::Home ? homeSpot : std::nullopt;
@@ -1265,6 +1308,12 @@ bool Monkey::GoAbout(std::string_view name) {
       Try([&] { driver.Advance(0.5f); });
   }
   if (errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves) == goBack) {
+    // The client rightly kept things as they were: the errand was refused, not broken.
+    if (SandboxRun::Of(driver).Server().PlannedRefusals() > refusalsBefore) {
+      Note("  refused: the sandbox refused a call of the errand, as a mishap asked, and it changed nothing");
+      ++errandsRefused[errand.name];
+      return false;
+    }
     Note("  could not: the errand changed nothing");
     return false;
   }
@@ -1366,8 +1415,11 @@ void Monkey::NoteWhatIsUp() {
 }
 
 Monkey::Coverage Monkey::Reached() const {
-  Coverage coverage{
-      .screens = screensSeen, .errands = errandsBegun, .errandsDone = errandsEnded, .errandsPutOff = errandsPutOff};
+  Coverage coverage{.screens = screensSeen,
+                    .errands = errandsBegun,
+                    .errandsDone = errandsEnded,
+                    .errandsPutOff = errandsPutOff,
+                    .errandsRefused = errandsRefused};
   const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
   for (const auto& [serviceClass, calls] : {std::pair(ServiceClass::UserServer, MessageTables::Commands()),
                                             std::pair(ServiceClass::UserServer, MessageTables::Queries()),
@@ -1398,8 +1450,9 @@ std::string Monkey::Coverage::ToString() const {
     finished += fmt::format("{}{} {} of {}", finished.empty() ? "" : ", ", name,
                             done == errandsDone.end() ? 0 : done->second, count);
   }
-  return fmt::format("screens: {}\ncalls: {}\nerrands finished: {}\nerrands put off: {}", list(screens), list(calls),
-                     finished, list(errandsPutOff));
+  return fmt::format(
+      "screens: {}\ncalls: {}\nerrands finished: {}\nerrands put off: {}\nerrands refused by a mishap: {}",
+      list(screens), list(calls), finished, list(errandsPutOff), list(errandsRefused));
 }
 
 void Monkey::Mishap() {

@@ -71,6 +71,8 @@ class Monkey {
     std::map<std::string, int> errandsDone;
     /// Those that the world could not serve when their turn came, such as buying with too few coins.
     std::map<std::string, int> errandsPutOff;
+    /// Those that changed nothing because the sandbox refused one of their calls, as the monkey's own mishap asked.
+    std::map<std::string, int> errandsRefused;
     std::string ToString() const;
   };
   Coverage Reached() const;
@@ -105,6 +107,9 @@ class Monkey {
   bool Buy();
   /// Taps the town square on the map once the map shows it, and opens the map again when it shows no places.
   bool TapTheTownSquare();
+  /// Waits for the store of that name to stand in the place, and goes home and comes again when the sandbox refused to
+  /// list the stores as the monkey's own mishap asked. Gives whether it stands there.
+  bool StoreShows(const char* name);
   /// Waits for the pet to arrive in the town, and goes the way again while the server refuses the move.
   bool ArriveInTheTown();
   bool BuyNextDoor();
@@ -138,6 +143,9 @@ class Monkey {
   std::map<std::string, int> errandsBegun;
   std::map<std::string, int> errandsEnded;
   std::map<std::string, int> errandsPutOff;
+  std::map<std::string, int> errandsRefused;
+  /// The listings of stores that the sandbox had refused when the monkey last went again for one.
+  int storeListingsRefused = 0;
   /// Whether the stall has said that it sold the player all that it sells them, so that buying costs what the shop
   /// beside it asks.
   bool stallSoldOut = false;

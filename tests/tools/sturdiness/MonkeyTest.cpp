@@ -587,6 +587,47 @@ TEST(MonkeyTest, FollowsAGuideThatATapJustBeganBeforeAnErrand) {
   driver.Finish();
 }
 
+// Taking the hat off again, when the sandbox refuses that as the monkey's own mishap asked, leaves it on: the errand
+// counts as refused rather than as one that changed nothing.
+TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
+  Driver driver({.name = "monkey-refused"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+  ASSERT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "sandbox refuses RemoveOutfitItems");
+
+  EXPECT_FALSE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  const Monkey::Coverage reached = monkey.Reached();
+  EXPECT_EQ(reached.errandsDone.at("dress"), 1);
+  EXPECT_EQ(reached.errandsRefused, (std::map<std::string, int>{{"dress", 1}}));
+  EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
+// The characters of the town list their stores as it loads; refused, they stand without them until it loads again. The
+// buying errand that finds no stall goes home and comes again.
+TEST(MonkeyTest, ComesAgainWhenTheStallsListingWasRefused) {
+  Driver driver({.name = "monkey-no-stall"});
+  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const auto listings = [&] { return server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::LIST_STORES); };
+  Monkey monkey(driver, Monkey::Options{});
+  const int before = listings();
+  ASSERT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 5");
+  const int aVisit = listings() - before;
+  ASSERT_GT(aVisit, 0);
+  for (const char* step : {"tap \"Home\"", "arrive"}) JourneyStep::Run(driver, step);
+  for (int each = 0; each < aVisit; ++each) JourneyStep::Run(driver, "sandbox refuses ListStores");
+
+  EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "whose listing was refused"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(server.PlannedRefusals(), aVisit);
+  driver.Finish();
+}
+
 TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
   const float seconds = SecondsAsked();
   for (const int64_t seed : SeedsAsked()) RunSeed(seed, seconds);
