@@ -318,11 +318,15 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
   const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
                                         bearer->FindChild("anchor"));
   const auto clearOf = mark->GetComponent<ClearOfInterface>();
+  // The screen's y grows upwards: the panel covers its top 220 pixels.
+  constexpr float kPanelFoot = 720 - 220;
+  RunFrames(1);
+  ASSERT_GT(PictureOnScreen(mark->FindChild("Mark")).YMax(), kPanelFoot) << "at home the panel would lie over it";
   Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
   RunSeconds(1);
   ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
   const Rect shown = PictureOnScreen(mark->FindChild("Mark"));
-  EXPECT_GE(shown.y, 220 + clearOf->gap - 0.5f) << "clear of the panel";
+  EXPECT_LE(shown.YMax(), kPanelFoot - clearOf->gap + 0.5f) << "clear of the panel";
   EXPECT_LT(mark->Position().z, 9) << "in front of the head";
 }
 
