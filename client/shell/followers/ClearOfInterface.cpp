@@ -33,6 +33,9 @@ constexpr float kEase = 0.12f;
 /// more than the 8 that reads as apart, for a label that is still easing into its place.
 constexpr float kApart = 10;
 
+/// How long a mark that gave way to its bearer's name keeps hidden once it has room again, in seconds.
+constexpr float kHeldBack = 0.5f;
+
 /// How far in front of its bearer a label that slides over it stands, in world units.
 constexpr float kInFront = 0.05f;
 
@@ -331,6 +334,7 @@ void ClearOfInterface::OnDisable() {
   slid = {};
   lag = {};
   eased = false;
+  gaveWayAt.reset();
 }
 
 void ClearOfInterface::PlaceAll() {
@@ -537,8 +541,12 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       if (!plan.clear && (Covers(std::span(areas).first(hud), there, 0) || !HasWords())) plan.target.reset();
       // A mark pushed down onto its bearer's name would push the name down in turn, over the bearer: where there is
       // no room for the two in their order above it, the mark gives way, as it does where it is not clear.
+      // Once it has given way, it comes back only after it has had room for a moment, so that a view that settles by
+      // a pixel or two about where it would not, as the camera's while a pet walks up to a keeper, does not show and
+      // hide it in turn.
       if (plan.target && !HasWords() && plan.target->y < 0 && PushesNameOverBearer(screen, interface, still, there))
-        plan.target.reset();
+        gaveWayAt = Time::Unscaled();
+      if (gaveWayAt && Time::Unscaled() - *gaveWayAt < kHeldBack) plan.target.reset();
     }
     plan.alone = !plan.target && !others;
   }

@@ -127,6 +127,8 @@ class ClearOfInterface : public Component {
   Vector2 at;
   bool placed = false;
   bool eased = false;
+  /// When, a mark, it last hid so as not to push its bearer's name down over its bearer, on the unscaled clock.
+  std::optional<float> gaveWayAt;
 };
 
 }  // namespace pelluna

@@ -349,11 +349,15 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
   const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
                                         bearer->FindChild("anchor"));
   const auto clearOf = mark->GetComponent<ClearOfInterface>();
+  // The screen's y grows upwards: the panel covers its top 220 pixels.
+  constexpr float kPanelFoot = 720 - 220;
+  RunFrames(1);
+  ASSERT_GT(PictureOnScreen(mark->FindChild("Mark")).YMax(), kPanelFoot) << "at home the panel would lie over it";
   Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
   RunSeconds(1);
   ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
   const Rect shown = PictureOnScreen(mark->FindChild("Mark"));
-  EXPECT_GE(shown.y, 220 + clearOf->gap - 0.5f) << "clear of the panel";
+  EXPECT_LE(shown.YMax(), kPanelFoot - clearOf->gap + 0.5f) << "clear of the panel";
   EXPECT_LT(mark->Position().z, 9) << "in front of the head";
 }
 
@@ -610,6 +614,36 @@ TEST_F(ClearOfInterfaceTest, AMarkPushedDownKeepsOverItsBearersNameOrHides) {
     EXPECT_LE(picture.YMax(), 720 - height - gap + 0.5f) << height << ": the mark is clear of the panel";
     EXPECT_GT(picture.y, words.YMax()) << height << ": and over the name";
   }
+}
+
+// A mark that has given way to its bearer's name comes back only once it has had room for a moment: a panel whose foot
+// wavers by a pixel about where the mark gives way, as the view does while it settles, does not show it and hide it in
+// turn; once the panel rests where the mark had room, it shows again.
+TEST_F(ClearOfInterfaceTest, AMarkThatGaveWayToItsBearersNameStaysHiddenWhileThePanelWavers) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate(
+      "{position: [0, -1, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
+      "/anchor: {position: [0, 3.7, 0]}}");
+  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                                        bearer->FindChild("anchor"));
+  content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const auto panel = Add("{rect: {at: Top, size: [1280, 140], margin: 0}, Panel: {}, Button: {}}");
+  const auto shows = [&](float height) {
+    panel->GetComponent<UiRect>()->SetHeight(height);
+    RunFrames(2);
+    return mark->GetComponent<Canvas>()->IsActiveAndEnabled();
+  };
+  ASSERT_TRUE(shows(140));
+  float height = 140;
+  while (height < 240 && shows(height + 1)) ++height;
+  ASSERT_LT(height, 240) << "a panel this deep pushes the mark down over the name";
+  for (int waver = 0; waver < 6; ++waver) {
+    EXPECT_FALSE(shows(height)) << "where it showed on the way up, at " << height << ": " << waver;
+    EXPECT_FALSE(shows(height + 1)) << "where it gave way, at " << height + 1 << ": " << waver;
+  }
+  panel->GetComponent<UiRect>()->SetHeight(height);
+  RunSeconds(1);
+  EXPECT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled()) << "the panel come to rest at " << height;
 }
 
 }  // namespace
