@@ -60,11 +60,15 @@ void GUIStackElement::SetShown(bool shown) {
   } else if (shown) {
     // A slide out that still runs is left to end under this one, which is made later and so sets the place last in
     // every frame; it is the shorter of the two, so the piece comes to rest in its place.
+    // An earlier slide back in that ran on would outlast a hide that comes soon after and bring the piece back. This
+    // one goes to the same place and sets it later in every frame, so ending that one changes nothing that shows.
+    slideIn.Cancel();
     slideMoves = slideOut.IsActive() || UiRect::Of(Object())->AnchoredPosition() != restorePosition;
-    currentTween = SlideTo(restorePosition, moveInTime, Ease::OutBounce);
+    currentTween = slideIn = SlideTo(restorePosition, moveInTime, Ease::OutBounce);
   } else {
     // An earlier slide that ran on would outlast a quick hide and bring the piece back.
     currentTween.Cancel();
+    slideIn.Cancel();
     const Vector2 hidden = restorePosition + HideOffset();
     slideMoves = UiRect::Of(Object())->AnchoredPosition() != hidden;
     currentTween = slideOut = SlideTo(hidden, moveOutTime, Ease::OutCubic);

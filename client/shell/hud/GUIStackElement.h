@@ -59,6 +59,8 @@ class GUIStackElement : public BaseController {
   Tween currentTween;
   /// The latest slide out, which a slide back in leaves to run on.
   Tween slideOut;
+  /// The latest slide back in, which the next show or hide ends.
+  Tween slideIn;
   /// Whether the latest slide set off from elsewhere than where it ends: every change of the stack slides each piece
   /// anew, also one that rests where it is sent.
   bool slideMoves = false;

@@ -198,6 +198,24 @@ TEST_F(GUIStack, APieceThatIsHiddenWhileSlidingInStaysHidden) {
   EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 100));
 }
 
+// Every change of the stack shows a shown piece again: one shown twice and hidden soon after slides out and stays
+// out, whichever of its slides back in were still running.
+TEST_F(GUIStack, APieceShownTwiceAndThenHiddenStaysHidden) {
+  const auto piece =
+      UiRect::Of(Add("{rect: {size: 50, offset: [0, 100]}, GUIStackElement: {Name: TopBar, directionToHide: Up}}"));
+  const auto set = stack->HideAllRegisteredGuiStackElements();
+  RunSeconds(1);
+  stack->RemovePermissions(set);
+  RunSeconds(0.1f);
+  stack->AddPermissions({GUIElement::ChatMenu});
+  RunSeconds(0.1f);
+  stack->HideAllRegisteredGuiStackElements();
+  RunSeconds(0.3f);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 250));
+  RunSeconds(1);
+  EXPECT_EQ(piece->AnchoredPosition(), Vector2(0, 250));
+}
+
 // Shown again while it slides out, a piece lets that slide run on under the one that brings it back: for the first
 // frame it still rises, and then it comes to rest in its place.
 TEST_F(GUIStack, APieceShownWhileSlidingOutComesBackOverTheSlideOut) {
