@@ -2,6 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 
 namespace pelluna {
 namespace {
@@ -41,9 +42,16 @@ Routine TweenReference::Animate(DoneCallback callback, float delay, float waitin
   if (delay > 0) co_await Seconds(delay);
   displayed = true;
   OnDisplayed.Raise();
+  // While it moves it lets taps through, so that a press meant for what it passes over, as a window's Close, is not
+  // lost on it.
+  const Weak<AlphaGroup> group = Object()->GetOrAddComponent<AlphaGroup>();
+  group->SetHittable(false);
   Tween::MoveLocalY(Object(), endPos, kInSeconds).SetEase(Ease::OutExpo);
-  co_await Seconds(kInSeconds + 1);
+  co_await Seconds(kInSeconds);
+  if (group) group->SetHittable(true);
+  co_await Seconds(1);
   for (; waitingTime > 0 && !stopping; waitingTime -= 1) co_await Seconds(1);
+  if (group) group->SetHittable(false);
   Tween::MoveLocalY(Object(), startPos, kOutSeconds).SetEase(Ease::InQuad);
   co_await Seconds(kOutSeconds);
   callback.InvokeGuarded(Object());

@@ -26,6 +26,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/templates/PlxItem.h"
@@ -110,6 +111,22 @@ TEST_F(InterfaceUtilities, APanelSlidesInAndStaysForItsTime) {
   RunSeconds(1.1f);
   EXPECT_EQ(calls, "d");
   EXPECT_EQ(panel->Object()->LocalPosition().y, 0);
+}
+
+TEST_F(InterfaceUtilities, ASlidingPanelLetsTapsThroughToWhatItPassesOver) {
+  const auto close = Add("{rect: {size: 100}, Image: {}}");
+  const auto panel =
+      Add("{rect: {size: 300}, Image: {}, TweenReference: {endPos: -40}}")->GetComponent<TweenReference>();
+  const Vector2 middle = UiRect::Of(close)->ScreenArea().Center();
+  RunFrames(1);
+  ASSERT_EQ(Pointers::TopHitAt(middle).object, panel->Object());
+  panel->AnimateIn({}, 0, 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Pointers::TopHitAt(middle).object, close) << "sliding in";
+  RunSeconds(0.6f);
+  EXPECT_EQ(Pointers::TopHitAt(middle).object, panel->Object()) << "at rest";
+  RunSeconds(2);
+  EXPECT_EQ(Pointers::TopHitAt(middle).object, close) << "sliding out";
 }
 
 TEST_F(InterfaceUtilities, FollowersKeepToTheirObjectAndEndWithIt) {
