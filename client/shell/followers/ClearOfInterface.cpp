@@ -429,10 +429,12 @@ Weak<SceneObject> ClearOfInterface::Bearer() const {
     for (const Weak<Renderer>& part : above->FindAllInChildren<Renderer>()) {
       if (part && part->IsActiveAndEnabled() && !part->Object()->IsInside(Object())) return above;
     }
-    // It goes on past a point that only holds it, as an anchor does. One that holds other things too but draws none of
-    // them, as a character whose model is switched off, leaves it with no bearer: the scene further up, with all that
-    // stands in it, does not carry it.
-    if (above->ChildCount() > 1) return nullptr;
+    // It goes on past a point that only holds words that float, as an anchor does, with the marks of two quests at
+    // once. One that holds other things too but draws none of them, as a character whose model is switched off, leaves
+    // it with no bearer: the scene further up, with all that stands in it, does not carry it.
+    for (const Weak<SceneObject>& held : above->Children()) {
+      if (held && !Object()->IsInside(held) && !held->GetComponent<ClearOfInterface>()) return nullptr;
+    }
   }
   return nullptr;
 }

@@ -361,6 +361,23 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
   EXPECT_LT(mark->Position().z, 9) << "in front of the head";
 }
 
+// An anchor that holds a second mark as well, one switched off until its quest is on offer, still only holds them: the
+// mark that shows is carried by the keeper, and comes in front of its head.
+TEST_F(ClearOfInterfaceTest, AMarkBesideAnotherAtItsAnchorIsCarriedByTheBearer) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate(
+      "{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}, /anchor: {position: [0, 2.6, 0]}}");
+  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                                        bearer->FindChild("anchor"));
+  content.Instantiate("{from: Kit/Mark, active: false, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                      bearer->FindChild("anchor"));
+  Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  RunSeconds(1);
+  ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
+  ASSERT_LT(mark->LocalPosition().y, 0) << "it has slid";
+  EXPECT_LT(mark->Position().z, 9) << "in front of the head";
+}
+
 // A mark so near the camera that it would take more of the screen than it may, as when the camera passes close by its
 // bearer, hides, and shows again once the camera stands off.
 TEST_F(ClearOfInterfaceTest, AMarkTooNearTheCameraHides) {
