@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
@@ -262,6 +263,31 @@ TEST_F(ClearOfInterfaceTest, ANameFollowsEachChangeOfTheInterfaceAroundIt) {
   column->GetComponent<UiRect>()->SetWidth(640);
   RunSeconds(1);
   EXPECT_NEAR(ShownOnScreen(name).x, 640 + gap, 0.5f) << "the column widened";
+
+  // Pieces that move by their own place, not their rectangle's size: a slide, a scale, a fade; and a window opened on
+  // the HUD's own canvas.
+  column->SetLocalPosition(column->LocalPosition() + Vector3(-100, 0, 0));
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(name).x, 540 + gap, 0.5f) << "the column slid back by its own place";
+  column->SetLocalScale({0.5f, 1, 1});
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the column shrank to half its width, clear of the name";
+  column->SetLocalScale({1, 1, 1});
+  column->SetLocalPosition(column->LocalPosition() + Vector3(100, 0, 0));
+  RunSeconds(1);
+  ASSERT_NEAR(ShownOnScreen(name).x, 640 + gap, 0.5f) << "the column as it was";
+  column->AddComponent<AlphaGroup>()->SetAlpha(0);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the column faded out";
+  const auto window = Add("{rect: {at: Left, size: [600, 720], margin: 0}, Panel: {}, Button: {}}");
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(name).x, 600 + gap, 0.5f) << "a window opened on the HUD's canvas";
+  Destroy(window);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the window closed";
+  column->GetComponent<AlphaGroup>()->SetAlpha(1);
+  RunSeconds(1);
+  EXPECT_NEAR(ShownOnScreen(name).x, 640 + gap, 0.5f) << "the column faded in again";
 
   const auto cover = content.Instantiate("{from: Kit/Screen, order: 10, Canvas: {hidesScreen: true}}");
   RunSeconds(1);
