@@ -26,6 +26,26 @@ class ClearOfInterfaceTest : public HudFixture {
     bearer->SetPosition(at);
     return content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
   }
+
+  /// A keeper whose quest mark floats at an anchor over Flash's name, seen by the main camera.
+  struct Keeper {
+    Weak<SceneObject> mark, name;
+  };
+  Keeper KeeperWithMark() {
+    const auto mark = MarkAtAnchorOf(
+        "{position: [0, -1, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
+        "/anchor: {position: [0, 3.7, 0]}}");
+    const auto keeper = mark->Parent()->Parent();
+    return {mark, content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", keeper)};
+  }
+
+  /// A quest mark at the anchor of a keeper made from that text, seen by the main camera.
+  Weak<SceneObject> MarkAtAnchorOf(const char* keeper) {
+    content.Instantiate("{tag: MainCamera, Camera: {}}");
+    const auto bearer = content.Instantiate(keeper);
+    return content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
+                               bearer->FindChild("anchor"));
+  }
 };
 
 TEST(ClearOfInterfaceSlide, TakesTheLeastWayWholeOntoTheScreenAndOffTheButtonsWithinItsReach) {
@@ -369,11 +389,8 @@ TEST_F(ClearOfInterfaceTest, ASignOfPicturesAloneSlidesClearByWhatTheyShow) {
 // The mark over a character hangs at an anchor, which draws nothing: pushed down by a panel above, its drawn picture
 // slides clear of the panel by what it shows, and stands in front of the character's head rather than behind it.
 TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsBearer) {
-  content.Instantiate("{tag: MainCamera, Camera: {}}");
-  const auto bearer = content.Instantiate(
+  const auto mark = MarkAtAnchorOf(
       "{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}, /anchor: {position: [0, 2.6, 0]}}");
-  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
-                                        bearer->FindChild("anchor"));
   const auto clearOf = mark->GetComponent<ClearOfInterface>();
   // The screen's y grows upwards: the panel covers its top 220 pixels.
   constexpr float kPanelFoot = 720 - 220;
@@ -390,13 +407,10 @@ TEST_F(ClearOfInterfaceTest, AMarkAtAnAnchorSlidesClearByItsPictureInFrontOfItsB
 // An anchor that holds a second mark as well, one switched off until its quest is on offer, still only holds them: the
 // mark that shows is carried by the keeper, and comes in front of its head.
 TEST_F(ClearOfInterfaceTest, AMarkBesideAnotherAtItsAnchorIsCarriedByTheBearer) {
-  content.Instantiate("{tag: MainCamera, Camera: {}}");
-  const auto bearer = content.Instantiate(
+  const auto mark = MarkAtAnchorOf(
       "{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}, /anchor: {position: [0, 2.6, 0]}}");
-  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
-                                        bearer->FindChild("anchor"));
   content.Instantiate("{from: Kit/Mark, active: false, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
-                      bearer->FindChild("anchor"));
+                      mark->Parent());
   Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
   RunSeconds(1);
   ASSERT_TRUE(mark->GetComponent<Canvas>()->IsActiveAndEnabled());
@@ -629,13 +643,7 @@ TEST_F(ClearOfInterfaceTest, ANameThatStaysPutIsNotMovedAgainInEachFrame) {
 // mark hides rather than push the name down over the character's body, and shows again, over the name, where a lower
 // panel leaves room for both.
 TEST_F(ClearOfInterfaceTest, AMarkPushedDownKeepsOverItsBearersNameOrHides) {
-  content.Instantiate("{tag: MainCamera, Camera: {}}");
-  const auto bearer = content.Instantiate(
-      "{position: [0, -1, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
-      "/anchor: {position: [0, 3.7, 0]}}");
-  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
-                                        bearer->FindChild("anchor"));
-  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const auto [mark, name] = KeeperWithMark();
   const Weak<Camera> camera = Camera::Main();
   const float top = camera->WorldToScreenPoint({0, 1, 10}).y;
   RunSeconds(1);
@@ -663,13 +671,7 @@ TEST_F(ClearOfInterfaceTest, AMarkPushedDownKeepsOverItsBearersNameOrHides) {
 // wavers by a pixel about where the mark gives way, as the view does while it settles, does not show it and hide it in
 // turn; once the panel rests where the mark had room, it shows again.
 TEST_F(ClearOfInterfaceTest, AMarkThatGaveWayToItsBearersNameStaysHiddenWhileThePanelWavers) {
-  content.Instantiate("{tag: MainCamera, Camera: {}}");
-  const auto bearer = content.Instantiate(
-      "{position: [0, -1, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
-      "/anchor: {position: [0, 3.7, 0]}}");
-  const auto mark = content.Instantiate("{from: Kit/Mark, /Mark: {rect: {size: 120}, Image: {sprite: Kit/Icons/Plus}}}",
-                                        bearer->FindChild("anchor"));
-  content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const auto mark = KeeperWithMark().mark;
   const auto panel = Add("{rect: {at: Top, size: [1280, 140], margin: 0}, Panel: {}, Button: {}}");
   const auto shows = [&](float height) {
     panel->GetComponent<UiRect>()->SetHeight(height);
