@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
@@ -51,6 +52,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
   type.Field("buttonsAction", &Self::buttonsAction).Field("hudGameObjects", &Self::hudGameObjects);
+  type.Field("backgroundCanvas", &Self::backgroundCanvas);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
                 "sounds");
   type.Operation("Tap", &Self::Tap)
@@ -436,6 +438,7 @@ void StageManager::OnExit() {
   if (popUpManager) popUpManager->Object()->SetActive(false);
   if (newGameList) newGameList->hide();
   ShowGameOverScreen(this);
+  if (backgroundCanvas) backgroundCanvas->SetOrder(0);
 }
 
 void StageManager::PlaySound(const char* name) {

@@ -12,6 +12,7 @@
 
 namespace pelluna {
 class ArcadePet;
+class Canvas;
 class Control;
 class Label;
 class LevelHud;
@@ -114,6 +115,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<LevelHud> hud;
   /// What the HUD shows over the table: its counters, banners, lists and the quit button. They go when the game ends.
   std::vector<Weak<SceneObject>> hudGameObjects;
+  /// The table's backdrop, which the end screen takes at order 0.
+  Weak<Canvas> backgroundCanvas;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
   Ref<TextAsset> oneCardDeals;

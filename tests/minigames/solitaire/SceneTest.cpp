@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
@@ -275,6 +276,9 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
   RunFrames(2);
   ASSERT_EQ(host->endScreens.size(), 1u);
   for (const char* name : pieces) EXPECT_FALSE(SceneObject::Find(name)) << name;
+  const auto backdrop = SceneObject::Find("Backdrop");
+  ASSERT_TRUE(backdrop);
+  EXPECT_EQ(backdrop->GetComponent<Canvas>()->Order(), 0);
   Do("see no \"Moves:0\"\nsee no \"Quit\"");
 }
 
