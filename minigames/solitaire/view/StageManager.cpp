@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Panel.h"
@@ -50,7 +51,8 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
   type.Field("newGameList", &Self::newGameList).Operation("OnNewPressed", &Self::OnNewPressed);
-  type.Field("buttonsAction", &Self::buttonsAction);
+  type.Field("buttonsAction", &Self::buttonsAction).Field("hudGameObjects", &Self::hudGameObjects);
+  type.Field("backgroundCanvas", &Self::backgroundCanvas);
   type.Required("board", "waste", "stock", "stockCount", "gameOverText", "nextRound", "playArea", "hud", "timeText",
                 "sounds");
   type.Operation("Tap", &Self::Tap)
@@ -414,33 +416,12 @@ void StageManager::OnHintBlink(int position) {
 }
 
 void StageManager::OnNextDealBanner() {
-  // The won deal's time and moves count for the best of the play.
-  const int seconds = logic.TimeLimit() - static_cast<int>(logic.timer);
-  if (bestSeconds < 0 || seconds < bestSeconds) bestSeconds = seconds;
-  if (bestMoves < 0 || logic.moves < bestMoves) bestMoves = logic.moves;
-  bestScore = std::max(bestScore, logic.Score());
-  if (popUpManager) popUpManager->ShowWin(nullptr);
   nextRound->SetActive(true);
   if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;
 }
 
 void StageManager::OnGameOverText(const std::string& text) {
-  if (popUpManager) {
-    const auto clock = [](int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); };
-    const int seconds = logic.TimeLimit() - std::max(0, static_cast<int>(logic.timer));
-    bestScore = std::max(bestScore, logic.Score());
-    popUpManager->ShowResult(text,
-                             {{std::to_string(logic.Score()), std::to_string(bestScore)},
-                              {clock(seconds), bestSeconds < 0 ? "-" : clock(bestSeconds)},
-                              {std::to_string(logic.moves), bestMoves < 0 ? "-" : std::to_string(bestMoves)}},
-                             false,
-                             {{"OK", 0,
-                               [this] {
-                                 if (popUpManager) popUpManager->Close();
-                               }}},
-                             false);
-  }
   // The board stops drawing.
   if (const auto draw = stock->GetComponent<Control>()) draw->SetInteractable(false);
   gameOverText->SetActive(true);
@@ -449,11 +430,15 @@ void StageManager::OnGameOverText(const std::string& text) {
 }
 
 void StageManager::OnExit() {
+  // The end screen stands alone: the table and the HUD go.
   playArea->SetActive(false);
+  for (const auto& object : hudGameObjects)
+    if (object) object->SetActive(false);
   // The end screen takes the place of the game's own windows.
   if (popUpManager) popUpManager->Object()->SetActive(false);
   if (newGameList) newGameList->hide();
   ShowGameOverScreen(this);
+  if (backgroundCanvas) backgroundCanvas->SetOrder(0);
 }
 
 void StageManager::PlaySound(const char* name) {

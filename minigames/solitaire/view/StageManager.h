@@ -12,6 +12,7 @@
 
 namespace pelluna {
 class ArcadePet;
+class Canvas;
 class Control;
 class Label;
 class LevelHud;
@@ -103,8 +104,6 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Shown for a while when the hint button finds nothing to play.
   std::vector<Weak<SceneObject>> noHintDetectedObjs;
   float noHintLeft = 0;
-  /// The best of the play's won deals: the score, the fewest seconds and the fewest moves.
-  int bestScore = 0, bestSeconds = -1, bestMoves = -1;
   ClearRow clearRow;
   CurveMove flight;
   float spin = 0;
@@ -114,6 +113,10 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   Weak<Label> timeText, stockCount;
   /// The level, the moves, and the score with its cash.
   Weak<LevelHud> hud;
+  /// What the HUD shows over the table: its counters, banners, lists and the quit button. They go when the game ends.
+  std::vector<Weak<SceneObject>> hudGameObjects;
+  /// The table's backdrop, which the end screen takes at order 0.
+  Weak<Canvas> backgroundCanvas;
   Weak<SoundSheduler> sounds;
   std::vector<Ref<TextAsset>> deals;
   Ref<TextAsset> oneCardDeals;

@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
@@ -144,6 +145,8 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   Do("tap object \"Dance\"\nadvance 1");
   EXPECT_FALSE(dance->Showing());
   Do("see \"Peaks cleared! Next level\"\nsee \"Level: 2\"\nsee \"01:45\"\nscreenshot level-2");
+  // The game opens no window of its own, neither for a won deal nor for a lost one.
+  EXPECT_EQ(game->PopUps()->Count(), 0);
   const int score = game->logic.Score();
   EXPECT_GE(score, 28 * 50);
   // Drawing the stock out, and playing only once it is empty, ends in a blocked deal sooner or later.
@@ -151,13 +154,17 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
     if (!game->logic.Draw() && game->logic.peaks.Hint() >= 0) game->Tap(game->logic.peaks.Hint());
     RunFrames(1);
   }
-  Do("see \"Out of Moves!\"\nadvance 1\nscreenshot blocked\nadvance 4");
+  Do("see \"Out of Moves!\"\nadvance 1\nscreenshot blocked");
+  EXPECT_EQ(game->PopUps()->Count(), 0);
+  Do("advance 4");
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].level, game->logic.Level());
   EXPECT_GE(host->reports[0].level, 2);
   EXPECT_EQ(host->reports[0].score, game->logic.Score());
   EXPECT_EQ(host->reports[0].exit, 1);
   EXPECT_EQ(host->endScreens.size(), 1u);
+  // The banner that told why the deal is over goes with the rest of the HUD.
+  EXPECT_FALSE(SceneObject::Find("GameOver"));
   // Leaving from the end screen keeps the exit that was reported.
   game->QuitGame();
   EXPECT_EQ(game->GetExit(), 1);
@@ -258,6 +265,21 @@ TEST_F(SolitaireScene, QuittingReportsExitTwo) {
   RunFrames(2);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{0, 1, 2, 0}));
+}
+
+// The end screen stands alone: the table and every piece of the HUD go as the game ends, however it ends.
+TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
+  const char* const pieces[] = {"Table", "Top", "Cash", "Leave", "NewGameList"};
+  Do("tap NewGame\nsee \"Winning Deal\"");
+  for (const char* name : pieces) ASSERT_TRUE(SceneObject::Find(name)) << name;
+  game->QuitGame();
+  RunFrames(2);
+  ASSERT_EQ(host->endScreens.size(), 1u);
+  for (const char* name : pieces) EXPECT_FALSE(SceneObject::Find(name)) << name;
+  const auto backdrop = SceneObject::Find("Backdrop");
+  ASSERT_TRUE(backdrop);
+  EXPECT_EQ(backdrop->GetComponent<Canvas>()->Order(), 0);
+  Do("see no \"Moves:0\"\nsee no \"Quit\"");
 }
 
 TEST_F(SolitaireScene, TheBackKeyClosesARecordedWindowAndOtherwiseLeavesTheGame) {
