@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/shell/followers/KeepOffHud.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -13,6 +14,7 @@ PELLUNA_COMPONENT(UIObjectFollower);
 void UIObjectFollower::Describe(Type<UIObjectFollower>& type) {
   using Self = UIObjectFollower;
   type.Field("pivot", &Self::pivot).Field("offset", &Self::offset).Field("resizeOnZoom", &Self::resizeOnZoom);
+  type.Field("keepOffHud", &Self::keepOffHud);
 }
 
 void UIObjectFollower::SetUIProperties(const Weak<SceneObject>& object) {
@@ -46,6 +48,10 @@ void UIObjectFollower::LateUpdate() {
   UiRect::Of(Object())->SetAnchoredPosition(camera->WorldToScreenPoint(toFollow->Position() + offset).XY() *
                                             ScalingFactor());
   if (resizeOnZoom) Resize();
+  if (!keepOffHud) return;
+  // Its pivot stands on the point followed, from where it moves as little as it must.
+  const Weak<UiRect> parent = Object()->Parent() ? UiRect::Of(Object()->Parent()) : nullptr;
+  if (parent) KeepOffHud::Move(*Object(), *parent, Object()->LocalPosition().XY(), toFollow);
 }
 
 void UIObjectFollower::Resize() {

@@ -26,6 +26,9 @@ class UIObjectFollower : public Component {
 
   Vector3 offset{0, 1, 0};
   bool resizeOnZoom = true;
+  /// It keeps off the HUD's shown pieces and the words in the world, and off what it follows below the point followed,
+  /// as a line of speech does.
+  bool keepOffHud = false;
 
  private:
   float ScalingFactor() const;

@@ -28,7 +28,6 @@ class ChatBubble : public ChatBubbleBase {
  private:
   void Place();
   void KeepClear(const UiRect& parent, Vector2 followed);
-  std::optional<Rect> SpeakerBelow(const UiRect& parent, float followedY) const;
   void AimTail(Vector2 followed);
   Routine Expire();
 
