@@ -24,9 +24,10 @@ class EditModeControl : public BaseController {
   void OnCreate() override;
   void OnDestroy() override;
   void Flip() { SetEditMode(!EditMode()); }
+  /// Every placed item that is picked up is put down where it stands.
+  static void ResetRoomEditingMode();
 
  private:
-  static void ResetRoomEditingMode();
   static void SetHomeEditingMode(bool active);
   void OnMapModeDisplay();
 

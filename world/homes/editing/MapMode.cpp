@@ -44,6 +44,9 @@ void MapMode::SetState(const String& state, const Weak<BabyAtHomeRecipient>& rec
   if (mode == Mode::Normal) {
     cameras->RestoreCamera(nullptr);
   } else {
+    // An item picked up in the room is put down where it stands: its menu would float over the map's tiles, holding
+    // an item that can no longer be seen.
+    EditModeControl::ResetRoomEditingMode();
     cameras->SetCameraMode(CameraMode::Map, nullptr, home->GetMapAnchorPosition());
   }
   home->SetActiveUI(mode != Mode::Normal, EditModeControl::EditMode(), *mode, recipient);
