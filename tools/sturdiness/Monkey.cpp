@@ -51,6 +51,7 @@
 #include "world/homes/editing/EditModeControl.h"
 #include "world/homes/editing/MapMode.h"
 #include "world/homes/placement/PlacedItemController.h"
+#include "world/homes/property/HomeSettings.h"
 #include "world/homes/property/HomeTheme.h"
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
@@ -58,6 +59,7 @@
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemController.h"
+#include "world/social/chat/ChatController.h"
 #include "world/social/groups/GroupGameProximityDetection.h"
 
 namespace pelluna {
@@ -114,9 +116,9 @@ const std::array kErrands = {
            {"sell panel opens", kFoodTab, "offer some food", "tap \"Sell\"", "tap SellPanel/Close"}},
     Errand{"dress",
            Errand::Where::Home,
-           {"tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
+           {"get off the bed", "tap DressButton", "drag object \"Party Hat\" to Left/Hat", "tap \"Done\""},
            Errand::Leaves::HatWorn,
-           {"tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
+           {"get off the bed", "tap DressButton", "advance 1", "drag Left/Hat to 640,300", "tap \"Done\""}},
     // The dock keeps the tab that was chosen last, and shows the furnishings only under the furniture's. The table
     // goes on the floor of the room where the pet is, which the camera shows once it has come to rest. The way back
     // puts away the table that the errand placed, not the one that the back room begins with.
@@ -284,12 +286,12 @@ bool CloseAMessage(Player& player) {
 }
 
 /// Closes a panel or dialog that shows, by the control that closes it, as a child would, takes what an award panel
-/// gives, or says not now to a character's question, which keeps the controls hidden while it shows. Gives whether
-/// there was one.
+/// gives, says not now to a character's question, which keeps the controls hidden while it shows, or goes back from
+/// a view that covers the way to close its panel, as the photo booth's picture does. Gives whether there was one.
 bool CloseAPanel(Player& player) {
   if (CloseADialog(player)) return true;
-  for (const char* way :
-       {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\"", "\"Not now\""}) {
+  for (const char* way : {"Close", "CloseButton", "\"Done\"", "\"Got it\"", "\"Collect\"", "\"Cancel\"", "\"OK\"",
+                          "\"Not now\"", "\"Back\""}) {
     StepWords words(way);
     for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -593,6 +595,25 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
   return CanReach(name);
 }
 
+/// Shows the whole home again by the options, where a random tap on their slider of rooms left it showing only the
+/// room or the few rooms round the pet: from a back room then no tap leads into the room in front, where the front door
+/// is, and from the yard behind the house the doors do not show at all. The child who cannot see the house sets it
+/// back before an errand there. Gives whether it shows the whole home.
+bool ShowTheWholeHome(Monkey& monkey, Driver& driver) {
+  if (RoomDisplayCountEvent::Mode() == DisplayMode::FullYard) return true;
+  monkey.Note("  the home shows only the rooms round the pet: show them all by the options");
+  Player& player = Player::Of(driver);
+  player.Tap(Target::Text("Options"));
+  const Target track = Target::Path("Rooms/Slider/Travel").In("Options");
+  player.See(track);
+  const Rect area = track.Sightings().front().area;
+  player.Drag(Target::Path("Rooms/Slider/Travel/Handle").In("Options"),
+              PixelAt({area.XMax() + kEdge, area.Center().y}));
+  player.Tap(Target::Path("Close").In("Options"));
+  driver.Advance(1);
+  return RoomDisplayCountEvent::Mode() == DisplayMode::FullYard;
+}
+
 Weak<HomeTheme> TheHome() { return IsUp("HomeRoot") ? FindInScene<HomeTheme>() : nullptr; }
 
 /// The room of the home that a point lies in, if it lies in one.
@@ -746,6 +767,8 @@ bool Monkey::RunOwnStep(std::string_view line, bool& done) {
     done = GoToTheTable();
   } else if (line == "tap the table") {
     done = TapTheTable();
+  } else if (line == "get off the bed") {
+    done = GetOffTheBed();
   } else {
     return false;
   }
@@ -868,8 +891,18 @@ bool Monkey::TapTheTownSquare() {
     return maps.empty() || std::any_of(maps.begin(), maps.end(),
                                        [](const Weak<MapController>& map) { return map && map->IsLoading(); });
   };
+  // The map closes as the pet sets off, also while the step still looks for the place, as after a connection cut
+  // just as it left, or as a guide that a challenge's step began takes it there: the child sees the pet on its way to
+  // the town, or there, and waits for it.
+  const auto setOff = [] {
+    return FindAllInScene<MapController>().empty() && (!HasArrived() || Scenes::Find(kTownScene));
+  };
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
+      if (setOff()) {
+        Note("  the map closed with the pet on its way to the town");
+        return true;
+      }
       Note("  the map shows no town square: open it again");
       if (!RunSteps(kOpenTheMapAgain)) return false;
     }
@@ -880,9 +913,7 @@ bool Monkey::TapTheTownSquare() {
     }
     if (shows()) {
       if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
-      // The map closes as the pet sets off, also while the step still looks for the place, as after a connection cut
-      // just as it left: the child sees the pet on its way to the town, or there, and waits for it.
-      if (!FindAllInScene<MapController>().empty() || (HasArrived() && !Scenes::Find(kTownScene))) return false;
+      if (!setOff()) return false;
       Note("  the map closed with the pet on its way to the town");
       return true;
     }
@@ -1013,6 +1044,25 @@ bool Monkey::Furnish() {
     if (IsLeft(driver, options.userName, Errand::Leaves::TableOut)) return true;
     Note("  the table is back in the dock");
   }
+  return true;
+}
+
+bool Monkey::GetOffTheBed() {
+  // The dress button hides while the pet lies on a bed, as a random tap on one leaves it: the child taps the floor
+  // beside the bed, and the pet gets up and walks there.
+  for (int tap = 0; tap < kWalksBack && !Shows("DressButton"); ++tap) {
+    const Weak<PlayerAvatarController> avatar = PlayerInstancesController::CurrentPlayerAvatar();
+    const Weak<PetController> pet = avatar ? avatar->GetPetController().As<PetController>() : nullptr;
+    const Weak<Room> room = RoomOfThePet();
+    if (!pet || pet->GetState() != PetController::ControllerState::Mounted || !room) break;
+    const std::vector<Vector2> spots = FloorSpots(*room);
+    if (spots.empty()) break;
+    Note(fmt::format("  the pet lies on a bed: tap the floor by {:.0f},{:.0f}", spots.front().x,
+                     Screen::Size().y - spots.front().y));
+    Try([&] { Player::Of(driver).Tap(PixelAt(spots.front())); });
+    Try([&] { driver.Advance(kSecondsAWalk); });
+  }
+  // The button's own step tells whether it came.
   return true;
 }
 
@@ -1273,6 +1323,14 @@ bool Monkey::GoAbout(std::string_view name) {
       if (!step(line)) return couldNot();
     }
   }
+  if (errand.where == Errand::Where::Home) {
+    bool whole = false;
+    Try([&] { whole = ShowTheWholeHome(*this, driver); });
+    if (!whole) {
+      Note("  could not: show the whole home");
+      return couldNot();
+    }
+  }
   if (!startingTables) NoteStartingTables();
   // A pet on its way somewhere, as a random tap sent it, is where it stops.
   if (errand.indoors) WalksInto(nullptr, true);
@@ -1325,7 +1383,12 @@ bool Monkey::GetReady() {
   Player& player = Player::Of(driver);
   bool waitedForAPanel = false;
   for (int round = 0; round < kRoundsToGetReady; ++round) {
-    if (World::QuitRequested()) return false;
+    // A tap just before the errand may have quit the game: the child opens it again and goes on.
+    if (World::QuitRequested()) {
+      Note("  the game quit; start it again");
+      Try([&] { JourneyStep::Run(driver, "restart"); });
+      continue;
+    }
     if (IsAtLogin()) {
       SignInAgain();
       Try([&] { driver.Advance(2); });
@@ -1368,7 +1431,17 @@ bool Monkey::GetReady() {
       });
       continue;
     }
-    if (CloseAPanel(player) || UnfoldADock(player)) {
+    // The chat dock covers the dock of things while it is up, and shows its button to close only once it has come up:
+    // the child waits for it to come to rest, and then closes it.
+    if (const Weak<ChatController> chat = FindInScene<ChatController>(); chat && chat->IsInAnimation()) {
+      Try([&] { driver.Advance(kWalkStep); });
+      continue;
+    }
+    if (CloseAPanel(player)) {
+      Try([&] { driver.Advance(1); });
+      continue;
+    }
+    if (UnfoldADock(player)) {
       Try([&] { driver.Advance(1); });
       continue;
     }

@@ -124,6 +124,8 @@ class Monkey {
   /// tap on that room's floor or on the door to it.
   bool GoToTheTable();
   bool TapTheTable();
+  /// Gets the pet up from a bed that it lies on, which hides the dress button, by a tap on the floor of its room.
+  bool GetOffTheBed();
   /// The table that the errand placed, or that a random drag did: placed, and not one of those placed from the start.
   Ref<PlxPlayerItem> TheTable();
   /// Keeps the tables that stand in the home, if it shows, as those that the errand leaves where they are.

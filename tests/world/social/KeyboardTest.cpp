@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
+#include "tools/driver/Reach.h"
 #include "tools/driver/Target.h"
 #include "world/social/keyboard/ChatKeyboard.h"
 #include "world/social/keyboard/ChatKeyboardKey.h"
@@ -150,6 +154,36 @@ TEST(ChatDockOnAPhone, TheLetterKeysFillThePanelUnderTheChatBar) {
   // Within the rows' spacing of either edge.
   EXPECT_LT(lowest - area->y, 14.5f);
   EXPECT_LT(area->YMax() - highest, 14.5f);
+  driver.Finish();
+}
+
+// The phrase-chat button still takes a tap while the dock goes down after "Close". Choosing phrases puts the letter
+// keys away, which must not bring the dock back up under a close button that can no longer close it and with no button
+// to open it again.
+TEST(ChatDock, PhrasesChosenWhileTheDockGoesDownLeaveItDownWithItsButtonToOpenIt) {
+  Driver driver({.name = "chat-dock-down"});
+  for (const char* step : {"start as ada", "tap \"Chat\"", "tap \"Got it\"", "advance 1"})
+    JourneyStep::Run(driver, step);
+  const Weak<ChatKeyboard> keyboard = FindInScene<ChatKeyboard>();
+  ASSERT_TRUE(keyboard);
+  ASSERT_EQ(keyboard->KeyboardState(), State::Normal);
+  Player& player = Player::Of(driver);
+  // Where it was as the dock began to go down, as a child taps it a moment after "Close".
+  const std::optional<Vector2> phrases = Reach::Best(Target::Path("PhraseChat")).point;
+  ASSERT_TRUE(phrases);
+  player.Tap(Target::Path("Buttons/Close"));
+  ASSERT_TRUE(keyboard->IsHidden());
+  player.Tap(Target::Pixel(phrases->x - 0.5f, Screen::Size().y - phrases->y - 0.5f));
+  JourneyStep::Run(driver, "advance 1");
+  EXPECT_EQ(keyboard->KeyboardState(), State::Emoji);
+  EXPECT_EQ(keyboard->Object()->LocalPosition(), ChatKeyboard::HiddenContainerPosition());
+  JourneyStep::Run(driver, "see \"Chat\"");
+  player.SeeNo(Target::Path("Buttons/Close"));
+  // And it opens again.
+  JourneyStep::Run(driver, "tap \"Chat\"");
+  JourneyStep::Run(driver, "advance 1");
+  EXPECT_FALSE(keyboard->IsHidden());
+  EXPECT_EQ(keyboard->Object()->LocalPosition(), ChatKeyboard::EmojiContainerPosition());
   driver.Finish();
 }
 

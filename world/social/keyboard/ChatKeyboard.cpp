@@ -192,6 +192,20 @@ void ChatKeyboard::FadeGroup(const Weak<AlphaGroup>& group, float to, float seco
 }
 
 void ChatKeyboard::DisplayVirtualKeyboard(bool show) {
+  // The letter keys come and go within a dock that shows. One that is hidden, or on its way down, as after a tap on the
+  // phrase-chat button just after "Close", stays so: a move to the emoji bar would bring it back up under a close
+  // button that no longer closes it, with no button to open it again.
+  if (isHidden) {
+    if (show) return;
+    if (keyboardInputBlocker) keyboardInputBlocker->SetActive(false);
+    const Weak<SceneObject> parent = Object()->Parent();
+    if (parent && originalParent && parent->Parent() != originalParent) {
+      if (keyboardInputBlocker) keyboardInputBlocker->SetParent(originalParent, Keep::Local);
+      parent->SetParent(originalParent, Keep::Local);
+    }
+    OnVirtualKeyboardVisibilityChanged.Raise(false);
+    return;
+  }
   if (keyboardInputBlocker) keyboardInputBlocker->SetActive(show);
   MakeRoomForKeys(show);
   Tween::Cancel(Object());
