@@ -158,22 +158,31 @@ std::vector<Weak<Canvas>>& CoveredStill() {
 const bool kResetsCovered = World::AddReset([] { CoveredStill().clear(); });
 
 /// Whether the interface lies over a good part of `words` and leaves the rest in view, as a shop's card or a chat dock
-/// may, or a button of the HUD that half of a sign lies under. One that hides a corner of a letter or two, as a button
-/// that words slip past, leaves them to be read.
+/// may, or a button of the HUD that half of a sign lies under, or one that lies across their line over a letter, as
+/// over the first of a house's name, which then reads as another word. One that hides a corner of a letter or two, as
+/// a button that words slip past, leaves them to be read.
 bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
   constexpr float kTouch = 1;
   constexpr float kLeastCut = 0.2f;
+  // About half a letter, as a share of the height of the words with their outline, and no less than a few pixels: what
+  // takes a press reaches a little past what a button draws, so that a sliver of it lies over words that it does not
+  // hide.
+  constexpr float kLeastLetter = 0.25f;
+  constexpr float kSliver = 6;
   const Rect seen = words.Intersection(screen);
   if (seen.width <= kTouch || seen.height <= kTouch) return false;
   float covered = 0;
+  bool overLetter = false;
   for (const Rect& area : interface) {
     const Rect both = area.Intersection(seen);
     if (both.width <= kTouch || both.height <= kTouch) continue;
     // Wholly under one panel, as under a dialog's dimmed backdrop, nothing of them shows to be cut.
     if (both.width >= seen.width - kTouch && both.height >= seen.height - kTouch) return false;
+    const float letter = std::max(kLeastLetter * seen.height, kSliver);
+    overLetter = overLetter || (both.height >= seen.height / 2 && both.width >= letter);
     covered += both.width * both.height;
   }
-  return covered >= kLeastCut * seen.width * seen.height;
+  return overLetter || covered >= kLeastCut * seen.width * seen.height;
 }
 
 /// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag

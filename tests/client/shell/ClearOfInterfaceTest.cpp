@@ -189,8 +189,9 @@ TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItH
   EXPECT_GE(ShownOnScreen(name).x, 400 + name->GetComponent<ClearOfInterface>()->gap - 0.5f);
 }
 
-// A still sign that a button of the HUD lies over in good part, though the button is smaller than its words, is
-// switched off rather than show cut off under it; one that only slips past a button's corner still reads.
+// A still sign that a button of the HUD lies over in good part, though the button is smaller than its words, or over
+// its first letter, is switched off rather than show cut off under it; one that only slips past a button's corner
+// still reads.
 TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastItStays) {
   const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
   const auto sign = content.Instantiate(
@@ -212,6 +213,7 @@ TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastI
     return sign->GetComponent<Canvas>()->IsActiveAndEnabled();
   };
   EXPECT_FALSE(buttonAt(words.x + 10)) << "a fifth of it under the button";
+  EXPECT_FALSE(buttonAt(words.x - 30)) << "its first letter under the button";
   EXPECT_TRUE(buttonAt(words.x - 55)) << "past the button's edge by a few pixels";
   EXPECT_TRUE(buttonAt(words.x - 150)) << "clear of it";
 }
