@@ -26,7 +26,7 @@ void MeshCollider::SetConvex(bool value) {
 ColliderGeometry MeshCollider::Geometry() const {
   const Mesh* source = mesh.Get();
   if (!source) {
-    if (const Weak<MeshRenderer> renderer = GetComponent<MeshRenderer>()) source = renderer->mesh.Get();
+    if (const Weak<MeshRenderer> renderer = GetComponent<MeshRenderer>()) source = renderer->GetMesh().Get();
   }
   return {convex ? ColliderGeometry::Kind::Hull : ColliderGeometry::Kind::Triangles, Object()->WorldScale(), source};
 }

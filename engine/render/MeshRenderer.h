@@ -14,10 +14,10 @@ class MeshRenderer : public Renderer {
   void OnEnable() override;
 
   const Ref<Mesh>& GetMesh() const { return mesh; }
-  /// As setting `mesh`, and the shape is sent to the graphics processor ahead of the frame that first draws it.
+  /// The shape is sent to the graphics processor ahead of the frame that first draws it, as it is for the `mesh` of
+  /// content and for a renderer enabled with one. There is no other way to give it one: a mesh written straight into
+  /// an enabled renderer was sent only by the first draw, which then had to wait for it.
   void SetMesh(const Ref<Mesh>& value);
-
-  Ref<Mesh> mesh;
 
  protected:
   void Submit(DrawQueue& queue) override;
@@ -25,6 +25,8 @@ class MeshRenderer : public Renderer {
   const Ref<Material>& DefaultMaterial(size_t slot) const override;
 
   void SubmitMesh(DrawQueue& queue, const Mesh& shape, std::span<const Matrix4> bones) const;
+
+  Ref<Mesh> mesh;
 };
 
 }  // namespace pelluna

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -185,12 +186,62 @@ bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rec
   return overLetter || covered >= kLeastCut * seen.width * seen.height;
 }
 
+/// Counts the labels that slide as they come, go or are switched on or off, so that what was found of a canvas about
+/// them still holds while it does not change.
+uint64_t& LabelsChanged() {
+  static uint64_t count = 0;
+  return count;
+}
+
+/// What one canvas in the world came to when its words last stood still: whether it belongs to a label that slides,
+/// and otherwise what it takes of the screen or whether the interface cuts it, with what that was found from.
+struct StillMemo {
+  Weak<Canvas> canvas;
+  bool known = false;
+  uint32_t pose = 0;
+  uint64_t labels = 0;
+  bool ofLabel = false;
+  bool measured = false;
+  /// Of the canvas that draws it: itself, or the one around it that its changes reach.
+  int drawn = 0;
+  std::vector<Rect> taken;
+};
+
+/// What every still canvas was measured through: the camera, the screen and the interface over it.
+struct StillView {
+  const Camera* camera = nullptr;
+  Matrix4 view;
+  Matrix4 projection;
+  Rect pixels;
+  Rect screen;
+  std::vector<Rect> interface;
+
+  bool operator==(const StillView&) const = default;
+};
+
+struct StillWords {
+  std::unordered_map<const Canvas*, StillMemo> memos;
+  StillView view;
+  /// The canvases walked in the last frame, in their order, which the next one mostly repeats.
+  std::vector<Weak<Canvas>> canvases;
+};
+StillWords& LastStill() {
+  static StillWords last;
+  return last;
+}
+const bool kResetsStill = World::AddReset([] { LastStill() = {}; });
+
 /// Words and pictures that stand where they are, as those on a house's front, a board that is not to slide or the bag
 /// over a shop: every label that slides keeps off them, since what stands nearer the camera hides it. Words that the
-/// interface cuts are switched off until it no longer does, and take no room meanwhile.
+/// interface cuts are switched off until it no longer does, and take no room meanwhile. Looking for the label around
+/// each canvas and measuring its words took a twentieth of a crowded town's frame; what a canvas came to is kept while
+/// it, the camera, the screen and the interface stay as they were.
 void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<Rect>& interface) {
-  const auto take = [&](const std::optional<Rect>& area) {
-    if (area && area->Overlaps(screen)) ClearPlace::Take(*area);
+  StillWords& last = LastStill();
+  const auto take = [&](const std::optional<Rect>& area, StillMemo& memo) {
+    if (!area || !area->Overlaps(screen)) return;
+    ClearPlace::Take(*area);
+    memo.taken.push_back(*area);
   };
   std::vector<Weak<Canvas>>& covered = CoveredStill();
   // One that goes out of the scene for a while, as a board in a part of a place that is put away, stays held off until
@@ -199,13 +250,53 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     if (canvas && !canvas->IsEnabled()) HoldOff(*canvas, false);
     return !canvas || !canvas->IsEnabled();
   });
-  std::vector<Weak<Canvas>> canvases = covered;
+  std::vector<Weak<Canvas>>& canvases = last.canvases;
+  canvases.assign(covered.begin(), covered.end());
   for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
     if (canvas && std::ranges::find(covered, canvas) == covered.end()) canvases.push_back(canvas);
   }
+  StillView& view = last.view;
+  const bool sameView = view.camera == &camera && view.view == camera.WorldToView() &&
+                        view.projection == camera.Projection() && view.pixels == camera.PixelRect() &&
+                        view.screen == screen && view.interface == interface;
+  if (!sameView) {
+    view.camera = &camera;
+    view.view = camera.WorldToView();
+    view.projection = camera.Projection();
+    view.pixels = camera.PixelRect();
+    view.screen = screen;
+    view.interface = interface;
+  }
+  // Those of canvases gone from the world are let go, once there are more than are walked.
+  if (last.memos.size() > 2 * canvases.size() + 16) {
+    std::erase_if(last.memos, [](const auto& each) { return !each.second.canvas; });
+  }
   for (const Weak<Canvas>& canvas : canvases) {
     if (!canvas || canvas->Mode() != CanvasMode::World || !canvas->Object()->IsActive()) continue;
-    if (canvas->Object()->FindInParents<ClearOfInterface>()) continue;
+    StillMemo& memo = last.memos[canvas.Get()];
+    if (memo.canvas.Get() != canvas.Get()) memo = {.canvas = canvas};
+    const uint32_t pose = canvas->Object()->PoseVersion();
+    const bool samePose = memo.known && memo.pose == pose;
+    if (!samePose || memo.labels != LabelsChanged()) {
+      memo.ofLabel = static_cast<bool>(canvas->Object()->FindInParents<ClearOfInterface>());
+      memo.labels = LabelsChanged();
+    }
+    memo.known = true;
+    memo.pose = pose;
+    if (memo.ofLabel) {
+      memo.measured = false;
+      continue;
+    }
+    const Weak<Canvas> drawer = canvas->GetRect().RootCanvas();
+    const auto drawnNow = [&] { return (drawer ? drawer : canvas)->DrawnVersion(); };
+    const int drawn = drawnNow();
+    if (memo.measured && sameView && samePose && memo.drawn == drawn) {
+      for (const Rect& area : memo.taken) ClearPlace::Take(area);
+      continue;
+    }
+    memo.drawn = drawn;
+    memo.measured = true;
+    memo.taken.clear();
     // Seen from behind, it draws nothing, as the far side of a name that reads from both sides.
     if (!canvas->SeesFront(camera)) continue;
     const Weak<Label> label = canvas->Object()->GetComponent<Label>();
@@ -220,14 +311,16 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
       } else {
         std::erase(covered, canvas);
       }
+      // Held off or let go, it draws anew.
+      memo.drawn = drawnNow();
     }
     if (cut) continue;
-    take(words);
+    take(words, memo);
     // A picture of its own, such as an icon, not a panel that words stand on.
     for (const Weak<Image>& image : canvas->Object()->FindAllInChildren<Image>()) {
       if (!image || !image->IsActiveAndEnabled() || image->IsClear() || image->Icon().IsEmpty()) continue;
       const Weak<UiRect> rect = image->Object()->GetComponent<UiRect>();
-      if (rect) take(OnScreen(camera, *image->Object(), rect->Area(), {}));
+      if (rect) take(OnScreen(camera, *image->Object(), rect->Area(), {}), memo);
     }
   }
 }
@@ -325,6 +418,7 @@ std::optional<Vector2> ClearOfInterface::Slide(const Rect& label, const Rect& sc
 }
 
 void ClearOfInterface::Start() {
+  ++LabelsChanged();
   home = Object()->LocalPosition();
   homeScale = Object()->LocalScale();
   placed = true;
@@ -332,10 +426,12 @@ void ClearOfInterface::Start() {
 }
 
 void ClearOfInterface::OnEnable() {
+  ++LabelsChanged();
   if (placed) Placing().push_back(this);
 }
 
 void ClearOfInterface::OnDisable() {
+  ++LabelsChanged();
   std::erase_if(Placing(), [this](const Weak<ClearOfInterface>& each) { return !each || each.Get() == this; });
   Show(true);
   if (!placed) return;

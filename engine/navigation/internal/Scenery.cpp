@@ -93,8 +93,8 @@ std::vector<Piece> CollectPieces(const NavSurface& surface) {
     });
   }
   return Collect<MeshRenderer>(surface, [](const MeshRenderer& renderer, bool walkable) {
-    if (!renderer.mesh) return std::vector<Triangle>();
-    return TrianglesOf(renderer.mesh->Data(), renderer.Object()->WorldMatrix(), walkable);
+    if (!renderer.GetMesh()) return std::vector<Triangle>();
+    return TrianglesOf(renderer.GetMesh()->Data(), renderer.Object()->WorldMatrix(), walkable);
   });
 }
 

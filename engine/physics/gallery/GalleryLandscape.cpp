@@ -99,8 +99,9 @@ class GalleryCombinedPath : public Component {
     std::vector<Weak<SceneObject>> pieces;
     Ref<Material> material;
     for (const Weak<MeshRenderer>& renderer : FindAllInChildren<MeshRenderer>()) {
-      if (renderer->Object() == Object() || !renderer->mesh) continue;
-      parts.push_back({&renderer->mesh->Data(), Object()->InverseWorldMatrix() * renderer->Object()->WorldMatrix()});
+      if (renderer->Object() == Object() || !renderer->GetMesh()) continue;
+      parts.push_back(
+          {&renderer->GetMesh()->Data(), Object()->InverseWorldMatrix() * renderer->Object()->WorldMatrix()});
       pieces.push_back(renderer->Object());
       if (!material) material = renderer->SharedMaterial();
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/math/Ray.h"
@@ -49,9 +50,10 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
   CanvasMode Mode() const { return Root().mode; }
   void SetMode(CanvasMode value);
   /// In the world, whether it is drawn over whatever the world draws in front of it there, rather than hidden by what
-  /// stands nearer the camera: as a name that has slid off its place over its bearer's head.
+  /// stands nearer the camera: as a name that has slid off its place over its bearer's head. The outermost canvas
+  /// draws those inside it, so set on one of them it is the outermost one's, for them all.
   bool InFront() const { return Root().inFront; }
-  void SetInFront(bool value) { inFront = value; }
+  void SetInFront(bool value) { Root().inFront = value; }
   /// The camera that it is seen through: its own or else the main one. None for an overlay. In the world, without one
   /// of its own, it is the last to draw of the cameras that draw its layer to the screen.
   Weak<Camera> GetCamera() const;
@@ -128,6 +130,7 @@ class Canvas final : public UiComponent, public DrawSource, public PointerHitSou
 
  private:
   const Canvas& Root() const;
+  Canvas& Root() { return const_cast<Canvas&>(std::as_const(*this).Root()); }
   Rect Viewport() const;
   /// Of its viewers, the last to draw that has some of a convex outline of the world in view (`LastToShow`); in the
   /// world, unless `heedWipes` is false, only what no camera that clears colour after it wipes.

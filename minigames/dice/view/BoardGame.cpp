@@ -128,8 +128,8 @@ void Die::OnCreate() {
 
 int Die::DotsShownUp() const {
   const auto renderer = Object()->GetComponent<MeshRenderer>();
-  if (!renderer || !renderer->mesh) return 0;
-  const MeshData& data = renderer->mesh->Data();
+  if (!renderer || !renderer->GetMesh()) return 0;
+  const MeshData& data = renderer->GetMesh()->Data();
   if (data.colors.size() != data.positions.size() || data.normals.size() != data.positions.size()) return 0;
   const Vector3 up = Object()->Rotation().Inverse() * Vector3::Up();
   const Color32 ink = kPipColor.ToColor32();

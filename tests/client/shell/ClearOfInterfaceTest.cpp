@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/ClearPlace.h"
 #include "tests/client/shell/HudFixture.h"
 
 namespace pelluna {
@@ -374,6 +376,66 @@ TEST_F(ClearOfInterfaceTest, ANameCarriedPastStillWordsDoesNotPassOverThem) {
     jumped = jumped || shown.x >= words.XMax();
   }
   EXPECT_TRUE(jumped) << "it came out on the far side";
+}
+
+// What still words take of the screen is what they show in this frame, though the camera, the interface and every
+// other sign stand still: a board that is carried, words that change, a sign that turns away, the interface that comes
+// over it and a picture that it gains.
+TEST_F(ClearOfInterfaceTest, StillWordsTakeWhatTheyShowNowWhileAllElseStandsStill) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  content.Instantiate(
+      "{from: Kit/WorldLabel, text: Pond, textSize: 48, rect: {size: [300, 60]}, position: [4, 2, 10]}");
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, 0, 10]}");
+  const auto taken = [&] {
+    RunFrames(1);
+    return std::vector<Rect>(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
+  };
+  const auto holds = [](const std::vector<Rect>& areas, const Rect& area) {
+    return std::ranges::any_of(areas, [&](const Rect& each) {
+      return (each.Min() - area.Min()).Magnitude() < 0.5f && (each.Max() - area.Max()).Magnitude() < 0.5f;
+    });
+  };
+  RunFrames(2);
+  ASSERT_EQ(taken().size(), 2u);
+  EXPECT_TRUE(holds(taken(), ShownOnScreen(sign)));
+
+  sign->SetPosition({-2, -1, 10});
+  auto now = taken();
+  EXPECT_EQ(now.size(), 2u);
+  EXPECT_TRUE(holds(now, ShownOnScreen(sign))) << "where it was carried";
+
+  sign->GetComponent<Label>()->SetText("Well");
+  now = taken();
+  EXPECT_TRUE(holds(now, ShownOnScreen(sign))) << "its shorter words";
+
+  sign->GetComponent<Label>()->SetText("");
+  EXPECT_EQ(taken().size(), 1u);
+  sign->GetComponent<Label>()->SetText("Wishing Well");
+  EXPECT_EQ(taken().size(), 2u);
+
+  sign->SetLocalEulerAngles({0, 180, 0});
+  EXPECT_EQ(taken().size(), 1u);
+  sign->SetLocalEulerAngles({0, 0, 0});
+  EXPECT_EQ(taken().size(), 2u);
+
+  // A panel over the middle of its words cuts them: they are held off and take no room until it goes.
+  const Rect words = ShownOnScreen(sign);
+  const auto panel = Add("{rect: {size: 20}, Panel: {}, Button: {}}");
+  panel->GetComponent<UiRect>()->SetAnchoredPosition(words.Center() - Vector2(640, 360));
+  panel->GetComponent<UiRect>()->SetSize(words.Size() * 0.6f);
+  RunFrames(2);
+  EXPECT_FALSE(sign->GetComponent<Canvas>()->IsActiveAndEnabled()) << "cut by the panel over its middle";
+  EXPECT_EQ(taken().size(), 1u);
+  panel->SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(sign->GetComponent<Canvas>()->IsActiveAndEnabled()) << "the panel gone";
+  EXPECT_EQ(taken().size(), 2u);
+
+  const auto icon = content.Instantiate("{rect: {size: 60, offset: [260, 0]}, Image: {icon: ⭐}}", sign);
+  now = taken();
+  EXPECT_EQ(now.size(), 3u);
+  EXPECT_TRUE(holds(now, PictureOnScreen(icon))) << "its icon";
 }
 
 // A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.

@@ -150,7 +150,7 @@ TEST_F(InterfaceUtilities, AModelIsMeasuredWholeBeforeItIsShown) {
     MeshData data;
     data.positions = {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.5f, 0, -0.5f}};
     data.submeshes = {{0, 1, 2}};
-    object->AddComponent<MeshRenderer>()->mesh = New<Mesh>(data);
+    object->AddComponent<MeshRenderer>()->SetMesh(New<Mesh>(data));
   };
   const auto tree = SceneObject::Create("Tree");
   box(tree);
@@ -172,7 +172,7 @@ TEST_F(InterfaceUtilities, AModelWhoseRootDrawsNothingIsMeasuredByItsPartsWherev
   MeshData data;
   data.positions = {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {0.5f, 0, -0.5f}};
   data.submeshes = {{0, 1, 2}};
-  body->AddComponent<MeshRenderer>()->mesh = New<Mesh>(data);
+  body->AddComponent<MeshRenderer>()->SetMesh(New<Mesh>(data));
   toy->SetActive(false);
   const Bounds bounds = UIHelperMethods::Get3dObjectBounds(toy);
   EXPECT_FLOAT_EQ(bounds.Size().x, 1);

@@ -260,9 +260,9 @@ material: unlit)");
   EXPECT_TRUE(renderer->IsVisible());
   renderer->BindBones(body);
   EXPECT_FALSE(renderer->IsVisible());
-  MeshData tall = renderer->mesh->Data();
+  MeshData tall = renderer->GetMesh()->Data();
   for (Vector3& position : tall.positions) position.y *= 500;
-  renderer->mesh->SetData(tall);
+  renderer->GetMesh()->SetData(tall);
   EXPECT_TRUE(renderer->IsVisible());
 }
 
@@ -507,20 +507,20 @@ TEST_F(Drawing, ATextureIsSentAheadOfTheFrameThatFirstDrawsIt) {
 // its turn came is left alone.
 TEST_F(Drawing, AMeshIsSentAheadOfTheFrameThatFirstDrawsIt) {
   const auto renderer = Square("color: ff0000")->GetComponent<MeshRenderer>();
-  Ref<Mesh> gone = New<Mesh>(renderer->mesh->Data());
+  Ref<Mesh> gone = New<Mesh>(renderer->GetMesh()->Data());
   gone = nullptr;
   EXPECT_EQ(ColorAt(0.8f, 0), "FF0000");
   EXPECT_EQ(Graphics::Statistics().meshUploads, 0);
 
-  MeshData smaller = renderer->mesh->Data();
+  MeshData smaller = renderer->GetMesh()->Data();
   for (Vector3& position : smaller.positions) position *= 0.5f;
-  renderer->mesh->SetData(smaller);
+  renderer->GetMesh()->SetData(smaller);
   EXPECT_EQ(ColorAt(0.8f, 0), "000000");
   EXPECT_EQ(ColorAt(0.3f, 0), "FF0000");
   EXPECT_EQ(Graphics::Statistics().meshUploads, 0) << "a change is sent ahead too";
 
   // A camera drawn at once, between frames, has to send a new shape itself.
-  renderer->mesh = New<Mesh>(smaller);
+  renderer->SetMesh(New<Mesh>(smaller));
   camera->Render();
   EXPECT_EQ(Graphics::Statistics().meshUploads, 1);
 }
@@ -529,7 +529,7 @@ TEST_F(Drawing, AMeshIsSentAheadOfTheFrameThatFirstDrawsIt) {
 // until a renderer takes it.
 TEST_F(Drawing, OnlyAMeshThatSomethingDrawsIsSent) {
   const auto square = Square("color: ff0000")->GetComponent<MeshRenderer>();
-  const auto held = New<Mesh>(square->mesh->Data());
+  const auto held = New<Mesh>(square->GetMesh()->Data());
   Graphics::DrawFrame();
   EXPECT_EQ(Graphics::Statistics().meshesSentAhead, 1) << "the square's own";
   const size_t squareBytes = Graphics::Statistics().meshBytes;

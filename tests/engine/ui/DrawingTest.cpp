@@ -357,6 +357,20 @@ TEST_F(DrawingTest, ACanvasInTheWorldDrawnInFrontShowsOverWhatStandsNearer) {
   sign->GetComponent<Canvas>()->SetInFront(false);
   RunFrames();
   EXPECT_EQ(ColorsAt({middle, beside}), "GR");
+
+  // The words of a sign may lie on a canvas of their own inside it, which the sign's canvas draws: set there, it is
+  // the sign's, and reads back the same from both.
+  const auto words = content.Instantiate("{name: Words, Canvas: , rect: {size: 2}}", sign);
+  const auto inner = words->GetComponent<Canvas>();
+  inner->SetInFront(true);
+  EXPECT_TRUE(inner->InFront());
+  EXPECT_TRUE(sign->GetComponent<Canvas>()->InFront());
+  RunFrames();
+  EXPECT_EQ(ColorsAt({middle, beside}), "RR");
+  inner->SetInFront(false);
+  EXPECT_FALSE(sign->GetComponent<Canvas>()->InFront());
+  RunFrames();
+  EXPECT_EQ(ColorsAt({middle, beside}), "GR");
 }
 
 // Signs drawn in front of the world still lie on one another as see-through things do, the farther first, whichever

@@ -62,7 +62,7 @@ class HomeTest : public testing::Test {
 };
 
 TEST_F(HomeTest, AWallStyleCoversAllFourWallsAndLasts) {
-  const auto vertices = [](Side side) { return PaperOf(side)->mesh->Data().positions.size(); };
+  const auto vertices = [](Side side) { return PaperOf(side)->GetMesh()->Data().positions.size(); };
   const auto plain = vertices(Side::BackRight);
   Property()->SetActiveTile(Entrance()->GetTile());
   Entrance()->InteriorWall(Side::BackLeft)->Container().As<FloorController>()->PlaceItem(Loose("Starry Walls"), {}, {});
@@ -204,7 +204,7 @@ TEST_F(HomeTest, AGrownYardHasNoHolesAndKeepsItsStyle) {
     std::set<size_t> shapes;
     for (const auto& yard : FindAllInScene<Yard>()) {
       if (const auto fence = yard->backLeftFence ? yard->backLeftFence->FindInChildren<MeshRenderer>() : nullptr)
-        shapes.insert(fence->mesh->Data().positions.size());
+        shapes.insert(fence->GetMesh()->Data().positions.size());
     }
     return shapes;
   };

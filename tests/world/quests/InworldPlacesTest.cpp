@@ -41,7 +41,7 @@ class InworldPlaces : public WorldTest {
     MeshData data;
     data.positions = {{-1, 0, -1}, {1, 2, 1}, {1, 0, -1}};
     data.submeshes = {{0, 1, 2}};
-    box->AddComponent<MeshRenderer>()->mesh = New<Mesh>(data);
+    box->AddComponent<MeshRenderer>()->SetMesh(New<Mesh>(data));
     box->SetPosition(at);
     FindInScene<ZoneController>()->AddObject(PlxOID(4, 99, 0, 1), box);
   }

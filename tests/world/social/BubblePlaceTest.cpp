@@ -122,7 +122,7 @@ TEST_F(BubblePlaceTest, ANewLineIsPlacedAtItsOwnSizeFromItsFirstFrame) {
 // its tail at the head from the edge that faces it, not straight down at whoever stands under the bubble; mirrored too.
 TEST_F(BubblePlaceTest, ALineMovedAsidePointsItsTailAtItsSpeaker) {
   const auto pet = content.Instantiate("{position: [0, -1.5, 10]}");
-  pet->AddComponent<MeshRenderer>()->mesh = content.MakeAsset<Mesh>("{box: [1, 3, 1]}");
+  pet->AddComponent<MeshRenderer>()->SetMesh(content.MakeAsset<Mesh>("{box: [1, 3, 1]}"));
   bubble->speaker = pet;
   Add("{rect: {at: Top, size: [100, 340], margin: 0}, GUIStackElement: TopBar, Panel: {color: white}}");
   Ui::Settle();

@@ -314,7 +314,7 @@ TEST_F(ChatBubbleTest, ALineMovedOffAnotherKeepsOffItsPetAndPointsItsTailAtIt) {
   const Weak<SceneObject> canvas = content.Instantiate("{from: Kit/Screen}");
   canvas->SetName("Canvas");
   const Weak<SceneObject> pet = content.Instantiate("{position: [0, 1.6, 8]}");
-  pet->AddComponent<MeshRenderer>()->mesh = content.MakeAsset<Mesh>("{box: [1, 1.2, 1]}");
+  pet->AddComponent<MeshRenderer>()->SetMesh(content.MakeAsset<Mesh>("{box: [1, 1.2, 1]}"));
   const Weak<SceneObject> head = SceneObject::Create("Head");
   head->SetParent(pet);
   head->SetLocalPosition({0, 0.6f, 0});

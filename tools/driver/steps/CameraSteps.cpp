@@ -156,10 +156,10 @@ std::vector<Vector3> CornersOf(const Bounds& box, const Matrix4* place = nullptr
 Part PartOf(const Renderer& renderer) {
   const Matrix4 place = renderer.Object()->WorldMatrix();
   const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
-  if (meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().positions.empty()) {
+  if (meshRenderer && meshRenderer->GetMesh() && !meshRenderer->GetMesh()->Data().positions.empty()) {
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer);
     const MeshData bent = skinned ? skinned->Bake() : MeshData();
-    const MeshData& data = skinned ? bent : meshRenderer->mesh->Data();
+    const MeshData& data = skinned ? bent : meshRenderer->GetMesh()->Data();
     Part part;
     for (const Vector3 point : data.positions) part.points.push_back(place.MultiplyPoint(point));
     part.triangles = data.Triangles();
@@ -431,7 +431,7 @@ std::string HiddenBy(const Weak<SceneObject>& object, const Drawn& drawn) {
   std::vector<Solid> solids;
   for (DrawSource* source : DrawSource::AllShown()) {
     auto* renderer = dynamic_cast<MeshRenderer*>(source);
-    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
     if (renderer->Object()->IsInside(object) || !Layer::InMask(renderer->Object()->GetLayer(), seer->cullingMask))
       continue;
     const std::vector<Ref<Material>> materials = renderer->SharedMaterials();
