@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "world/items/dock/ItemCategoriesController.h"
+#include "world/items/dock/filters/ItemFilters.h"
 #include "world/items/selling/ShopSellPanelSlot.h"
 
 namespace pelluna {
@@ -26,6 +27,24 @@ Promise<SellPanelExtension::Slots> SellPanelExtension::InitSellList(Slots oldSlo
     slots.Add(object->GetComponent<ShopSellPanelSlot>());
   }
   co_return slots;
+}
+
+void SellPanelExtension::OnEnable() {
+  BaseController::OnEnable();
+  const auto dock = FindInScene<ItemCategoriesController>();
+  if (!dock || dockFilter) return;
+  if ((dockFilter = DockFilter())) dock->AddCategoriesFilter(dockFilter);
+}
+
+void SellPanelExtension::OnDisable() {
+  const auto dock = FindInScene<ItemCategoriesController>();
+  if (const auto filter = std::exchange(dockFilter, nullptr); filter && dock) dock->RemoveCategoriesFilter(filter);
+  BaseController::OnDisable();
+}
+
+Ref<ItemCategoriesFilter> SellPanelExtension::DockFilter() {
+  // Without root names: the categories that hold something, of all those that a dock shows.
+  return New<DefaultItemCategoriesFilter>(List<String>(), true);
 }
 
 Promise<> SellPanelExtension::SellItems(Slots slots, bool, bool) {

@@ -7,6 +7,7 @@
 
 namespace pelluna {
 
+class ItemCategoriesFilter;
 class ShopSellPanelSlot;
 
 /// Decides what a sell panel's slots are and what its action does. This one sells to the store. The slots become
@@ -22,12 +23,28 @@ class SellPanelExtension : public BaseController {
   /// The most units that the panel takes in all.
   virtual int GetLimit() { return 9999; }
   virtual void OnUpdate(const Slots& slots) {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  /// What the dock shows while the panel is open. The store takes back anything with a price, so its dock shows all
+  /// that the player owns, whatever the place leaves out; a panel that narrows the dock itself, when it knows what to
+  /// take, gives none.
+  virtual Ref<ItemCategoriesFilter> DockFilter();
+
+ private:
+  Ref<ItemCategoriesFilter> dockFilter;
 };
 
 /// Sends or copies the first slot's item to the older edition.
 class SendPanelExtension : public SellPanelExtension {
  public:
   Promise<> SellItems(Slots slots, bool keep, bool useDiamonds) override;
+
+ protected:
+  /// The dialog's own toggle narrows the dock.
+  Ref<ItemCategoriesFilter> DockFilter() override { return nullptr; }
 };
 
 }  // namespace pelluna

@@ -19,6 +19,10 @@ class TobinSellPanelExtension : public SellPanelExtension {
 
   void OnDestroy() override;
 
+ protected:
+  /// Its filter waits for the offers, which say what the farmer buys.
+  Ref<ItemCategoriesFilter> DockFilter() override { return nullptr; }
+
  private:
   Weak<LimitedBuyStoreEvents> extension;
   /// Shown over the row when the server refuses the offers: an empty row would read as a cart that wants nothing.

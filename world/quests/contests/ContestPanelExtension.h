@@ -28,6 +28,10 @@ class ContestPanelExtension : public SellPanelExtension, public IQuestView {
   void OnCreate() override;
   void OnDestroy() override;
 
+ protected:
+  /// It narrows the dock from its creation on.
+  Ref<ItemCategoriesFilter> DockFilter() override { return nullptr; }
+
  private:
   Weak<QuestController> controller;
   Weak<Button> submitButton;
