@@ -115,6 +115,8 @@ TEST_F(NpcQuests, AQuestGiverOffersWithoutTakingAndHandsInOnce) {
   Await(quest->SendQuestEvent("Do.Click", {}));
   driver.WaitUntil([&] { return quest->IsCompleted(); }, "the completion");
   EXPECT_EQ(Coins(server, "ada"), 120);
+  // Done, the quest shows the offer's sign again at once, so that the player sees where to hand it in.
+  EXPECT_EQ(mark->GetSprite(), offered);
 
   const int queriesBefore = LockQueries();
   Answer(view, &OkCancelUIScript::OnAction);

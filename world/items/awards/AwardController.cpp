@@ -347,8 +347,9 @@ void AwardController::KeepClearAround() {
 
 // A window beneath whose title or close button, which stand out of its sheet, this one cuts would show pieces of them
 // around its edge, as a letter's title and close button over the top of a wider award, or a list's title over the
-// award's own: it steps back until the award is claimed. One whose title and button stay clear, as the inbox's and a
-// collection's do above a shorter award, stays in view around it.
+// award's own: it steps back until the award is claimed. So does one whose words this one hides in part, as the
+// award's ribbon would cut the line under the inbox's title. One whose title, button and words stay clear or wholly
+// covered, as a collection's do above a shorter award, stays in view around it.
 void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
   constexpr float kTouch = 1;
   const Weak<Canvas> own = root->GetComponent<Canvas>();
@@ -370,6 +371,17 @@ void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
     const Rect both = area.Intersection(box);
     return both.width > kTouch && both.height > kTouch && !within(box, area) && !within(area, box);
   };
+  // Words beneath that a piece of it, as its ribbon over its top, hides in part would read cut off.
+  std::vector<Rect> pieces;
+  for (const Rect& box : laidOut) pieces.push_back(onScreen(box, *own));
+  const auto wordsCut = [&](const Rect& ink) {
+    const auto overlaps = [&](const Rect& piece) {
+      const Rect both = piece.Intersection(ink);
+      return both.width > kTouch && both.height > kTouch;
+    };
+    const auto hides = [&](const Rect& piece) { return within(ink, piece); };
+    return std::ranges::any_of(pieces, overlaps) && !std::ranges::any_of(pieces, hides);
+  };
   // Copied: a window beneath may be taken down meanwhile.
   const std::vector<Weak<Canvas>> canvases = Canvas::AllEnabled();
   for (const Weak<Canvas>& canvas : canvases) {
@@ -388,7 +400,15 @@ void AwardController::StepBackWindowsBeneath(const Weak<SceneObject>& root) {
     }
     if (boxes.empty()) continue;
     const Rect sheet = *std::ranges::max_element(boxes, {}, size);
-    const bool isCut = std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); });
+    const auto cutsWords = [&](const Weak<Label>& label) {
+      if (label->PlainText().IsEmpty()) return false;
+      // On the screen, measured from its middle as the boxes above are.
+      const auto ink = Ui::VisibleArea(label->Object(), label->InkArea());
+      const Vector2 middle = screen * (canvas->ScaleFactor() / 2);
+      return ink && wordsCut(Rect(ink->x - middle.x, ink->y - middle.y, ink->width, ink->height));
+    };
+    const bool isCut = std::ranges::any_of(boxes, [&](const Rect& box) { return !within(box, sheet) && cut(box); }) ||
+                       std::ranges::any_of(window->FindAllInChildren<Label>(), cutsWords);
     if (!isCut) continue;
     const bool added = !window->GetComponent<AlphaGroup>();
     const Weak<AlphaGroup> group = window->GetOrAddComponent<AlphaGroup>();

@@ -31,7 +31,18 @@ void NPCQuestAvailable::Initialize(const Weak<QuestController>& quest, bool) {
     return;
   }
   UpdateIcon();
+  // The icon turns back to the offer's sign as soon as the errand is done, not at the next tap, so that the player
+  // sees that the quest is ready to hand in.
+  controller->OnQuestCompleted.Remove(this, &NPCQuestAvailable::OnQuestDone);
+  controller->OnQuestCompleted.Add(this, &NPCQuestAvailable::OnQuestDone);
   FindInteractiveObject();
+}
+
+void NPCQuestAvailable::OnQuestDone(Ref<PlxPlayerQuest>) { UpdateIcon(); }
+
+void NPCQuestAvailable::OnDestroy() {
+  if (controller) controller->OnQuestCompleted.Remove(this, &NPCQuestAvailable::OnQuestDone);
+  NPCInteractiveAward::OnDestroy();
 }
 
 void NPCQuestAvailable::UpdateIcon() {

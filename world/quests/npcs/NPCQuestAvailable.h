@@ -19,9 +19,11 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   void OnTargetReached(bool reached) override;
   void OnZoomInReached(bool reached) override;
   void OnClick() override;
+  void OnDestroy() override;
 
  protected:
   void UpdateIcon();
+  void OnQuestDone(Ref<PlxPlayerQuest> done);
   void ShowBubble();
   Promise<> CreateThen(void (NPCQuestAvailable::*next)());
   Promise<> Accept();
