@@ -17,7 +17,9 @@ void Tooltip::Describe(Type<Tooltip>& type) {
   type.Operation("SetText", &Tooltip::SetText);
 }
 
-void Tooltip::OnPointerEnter(const Ref<PointerEvent>&) {
+void Tooltip::OnPointerEnter(const Ref<PointerEvent>& event) {
+  // A pointer that drags something passes over the object on its way and does not rest on it.
+  if (event->dragging) return;
   const String& text = isPushed ? pushedText : tooltipText;
   if (text.IsEmpty()) return;
   shownBy = SingletonRegistry::Lookup<ToolTipController>();

@@ -10,7 +10,8 @@ struct PointerEvent;
 
 /// Shows a hint while the pointer rests on its object. A press of the mouse takes it away until the pointer comes back:
 /// the hint is for what has not been pressed yet, and would stay up over the buttons beside it. A finger rests on the
-/// object only while it presses it, so there a press held past the bubble's delay shows the hint, until it lifts.
+/// object only while it presses it, so there a press held past the bubble's delay shows the hint, until it lifts. A
+/// pointer that drags something over the object passes on its way and shows none.
 class Tooltip : public Component, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler {
  public:
   static void Describe(Type<Tooltip>& type);

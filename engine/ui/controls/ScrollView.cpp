@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -266,17 +267,43 @@ std::optional<float> ScrollView::ContentHeight(float width) const {
 void ScrollView::TrimToLines() {
   const Weak<UiRect> view = Viewport();
   if (!view) return;
-  const Weak<Label> text = vertical && !horizontal ? content->GetComponent<Label>() : nullptr;
   const float room = view->Area().height + lineTrim;
   float trim = 0;
-  if (text && text->IsActiveAndEnabled() && content->Area().height > room + kRestingDistance) {
-    // From the top of the text, where the view shows it first, down to the foot of each line in turn.
-    const float top = content->Area().YMax();
+  if (vertical && !horizontal && content->IsActiveAndEnabled() && content->Area().height > room + kRestingDistance) {
+    // The texts that scroll: the content itself, or those that it stacks, such as what a thing is and what it does.
+    // Content that draws anything else, as a list of rows with their pictures, ends where its own parts end.
+    std::vector<Weak<Label>> texts = content->FindAllInChildren<Label>();
+    const std::vector<Weak<Graphic>> drawn = content->FindAllInChildren<Graphic>();
+    if (drawn.size() != texts.size()) texts.clear();
+    // Each line, from the top of the content, where the view shows it first, down to its head and its foot.
+    struct Span {
+      float head;
+      float foot;
+      size_t text;
+    };
+    std::vector<Span> spans;
+    // Each text's rectangle is in its own space: its top is found below the content's by where the two stand.
+    const auto topOf = [](const UiRect& rect) { return rect.WorldCorners()[1].y; };
+    const float scale =
+        content->Area().height > 0 ? (topOf(*content) - content->WorldCorners()[0].y) / content->Area().height : 1;
+    for (size_t index = 0; index < texts.size(); ++index) {
+      const Label& text = *texts[index];
+      if (!text.IsActiveAndEnabled() || scale <= 0) continue;
+      const float below = (topOf(*content) - topOf(text.GetRect())) / scale;
+      const float top = text.GetRect().Area().YMax();
+      for (const TextLayout::Line& line : text.Arranged().lines)
+        spans.push_back({below + top - line.area.YMax(), below + top - line.area.y, index});
+    }
+    // The view ends at the lowest foot within its room that runs through no line of another text beside it; the
+    // lines of one text may touch, as a close line spacing sets them.
     float shown = 0;
-    for (const TextLayout::Line& line : text->Arranged().lines) {
-      const float foot = top - line.area.y;
-      if (foot > room + kRestingDistance) break;
-      shown = foot;
+    for (const Span& end : spans) {
+      if (end.foot > room + kRestingDistance || end.foot <= shown) continue;
+      const bool cuts = std::any_of(spans.begin(), spans.end(), [&](const Span& other) {
+        return other.text != end.text && other.head < end.foot - kRestingDistance &&
+               other.foot > end.foot + kRestingDistance;
+      });
+      if (!cuts) shown = end.foot;
     }
     if (shown > 0) trim = room - shown;
   }

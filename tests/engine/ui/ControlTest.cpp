@@ -122,6 +122,63 @@ TEST_F(ControlTest, AScrollingTextShowsWholeLines) {
   }
 }
 
+// Texts stacked in a column, as what a thing is over what it does, scroll as one text: the view ends under a whole
+// line of whichever text it reaches. A list whose rows draw more than words keeps its view.
+TEST_F(ControlTest, StackedTextsScrollInWholeLines) {
+  std::string about;
+  while (about.size() < 120) about += "A card that teaches sewing. ";
+  std::string does;
+  while (does.size() < 160) does += "Your pet sews neat seams. ";
+  for (const float room : {90.0f, 130.0f, 170.0f, 210.0f}) {
+    Show(fmt::format(R"(
+/Scroll:
+  rect: {{size: [300, {}]}}
+  ScrollView: {{content: ./Viewport/Info, verticalBar: ./Bar}}
+  /Viewport:
+    Mask:
+    /Info:
+      rect: {{at: Top, height: 0}}
+      ColumnLayout: {{spacing: 2, align: Top}}
+      SizeFitter: Height
+      /About: {{rect: {{}}, Label: {{text: "{}", size: 22}}}}
+      /Does: {{rect: {{}}, Label: {{text: "{}", size: 22}}}}
+  /Bar: {{from: Kit/ScrollBar}})",
+                     room, about, does));
+    RunFrames(2);
+    ASSERT_GT(AreaOf("Info").height, room);
+    const Rect view = AreaOf("Viewport");
+    int cut = 0;
+    float lowestShown = view.YMax();
+    for (const std::string name : {"About", "Does"}) {
+      const Weak<Label> text = Get<Label>(name);
+      for (const TextLayout::Line& line : text->Arranged().lines) {
+        const float foot = AreaOf(name).y + line.area.y - text->GetRect().Area().y;
+        const float head = foot + line.area.height;
+        if (foot < view.y - 1 && head > view.y + 1) ++cut;
+        if (foot >= view.y - 1) lowestShown = std::min(lowestShown, foot);
+      }
+    }
+    EXPECT_EQ(cut, 0) << room << ": the view's lower edge runs through a line";
+    EXPECT_NEAR(lowestShown, view.y, 1) << room << ": the view ends under its last whole line";
+    EXPECT_GT(view.height, room - 40) << room << ": it gives up no more than a line";
+    DestroyNow(canvas);
+  }
+  Show(R"(
+/List:
+  rect: {size: [300, 130]}
+  ScrollView: {content: ./Viewport/Rows}
+  /Viewport:
+    Mask:
+    /Rows:
+      rect: {at: Top, height: 0}
+      ColumnLayout: {align: Top}
+      SizeFitter: Height
+      /Row$n: {each: 6, rect: {height: 50}, Image: , /Name: {rect: {}, Label: {text: Row, size: 22}}})");
+  RunFrames(2);
+  EXPECT_EQ(AreaOf("Viewport").height, 130);
+  DestroyNow(canvas);
+}
+
 TEST_F(ControlTest, AButtonRespondsOnlyWhileItIsUsable) {
   Show("/Group: {AlphaGroup: , /Go: {from: Kit/Button}}");
   int clicks = 0;

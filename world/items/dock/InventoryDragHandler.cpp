@@ -9,6 +9,7 @@
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
+#include "world/homes/editing/EditModeControl.h"
 #include "world/homes/placement/PlacementContainer.h"
 #include "world/items/dock/ItemController.h"
 
@@ -62,7 +63,12 @@ bool InventoryDragHandler::OnHandlerDrag(const Ref<PointerEvent>& event) {
   const auto item = GetData();
   if (!readyToDrag || !cloneToDrag || !item) return false;
   const auto copy = cloneToDrag->GetComponent<ItemController>();
-  if (!std::exchange(dragging, true)) copy->Instantiate3DObject(Vector3::Up());
+  if (!std::exchange(dragging, true)) {
+    // A piece of furniture that was picked up is put down where it stands, as a press on another piece puts it down:
+    // it would stay lifted, with its menu, while this one is placed.
+    EditModeControl::ResetRoomEditingMode();
+    copy->Instantiate3DObject(Vector3::Up());
+  }
   rt->SetAnchoredPosition(event->position * factor);
   lastDrag = event;
   lastDragFrame = Time::FrameCount();
