@@ -42,11 +42,11 @@ Rect KeepOffHud::AreaIn(const SceneObject& space, const UiRect& rect) {
   return *box;
 }
 
-std::optional<Rect> KeepOffHud::BearerBelow(const UiRect& parent, const SceneObject& bearer, float followedY) {
+std::optional<Rect> KeepOffHud::DrawnArea(const UiRect& parent, const SceneObject& object) {
   const Weak<Camera> camera = Camera::Main();
   if (!camera) return std::nullopt;
   std::optional<Bounds> drawn;
-  for (const Weak<Renderer>& renderer : bearer.FindAllInChildren<Renderer>()) {
+  for (const Weak<Renderer>& renderer : object.FindAllInChildren<Renderer>()) {
     if (!renderer->IsEnabled() || dynamic_cast<const ParticleSystem*>(renderer.Get())) continue;
     const Bounds box = renderer->WorldBounds();
     if (drawn)
@@ -65,12 +65,17 @@ std::optional<Rect> KeepOffHud::BearerBelow(const UiRect& parent, const SceneObj
     const Rect point(seen.x * size.x - size.x / 2, seen.y * size.y - size.y / 2, 0, 0);
     area = area ? area->Union(point) : point;
   }
-  if (area->y >= followedY) return std::nullopt;
+  return area;
+}
+
+std::optional<Rect> KeepOffHud::BearerBelow(const UiRect& parent, const SceneObject& bearer, float followedY) {
+  const std::optional<Rect> area = DrawnArea(parent, bearer);
+  if (!area || area->y >= followedY) return std::nullopt;
   return Rect(area->x, area->y, area->width, std::min(area->height, followedY - area->y));
 }
 
 void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 followed, const Weak<SceneObject>& bearer,
-                      std::vector<Rect> alsoTaken) {
+                      std::vector<Rect> alsoTaken, const std::vector<Weak<SceneObject>>& inSight) {
   // Room for the shadows and outlines that are drawn beyond the boxes, and for a tail that reaches past its bubble.
   constexpr float kGap = 12;
   const Weak<UiRect> own = element.GetComponent<UiRect>();
@@ -101,8 +106,17 @@ void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 follow
   // The bearer keeps the room around it too, but up to the point followed only, where a tail's tip rests.
   if (const std::optional<Rect> below = bearer ? BearerBelow(parent, *bearer, followed.y) : std::nullopt)
     taken.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
+  // Those that must stay in sight whole, as the player's own pet, which it would hide if moved aside onto them. Where
+  // that leaves no clear place, it keeps off the rest alone.
+  std::vector<Rect> alsoInSight = taken;
+  for (const Weak<SceneObject>& other : inSight) {
+    if (!other || !other->IsActive() || (bearer && (other->IsInside(bearer) || bearer->IsInside(other)))) continue;
+    if (const std::optional<Rect> area = DrawnArea(parent, *other))
+      alsoInSight.push_back({area->x - kGap, area->y - kGap, area->width + 2 * kGap, area->height + 2 * kGap});
+  }
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
-  std::optional<Rect> place = ClearPlace::Nearest(wanted, taken, bounds);
+  std::optional<Rect> place = ClearPlace::Nearest(wanted, alsoInSight, bounds);
+  if (!place && alsoInSight.size() > taken.size()) place = ClearPlace::Nearest(wanted, taken, bounds);
   if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
   if (place) {
     const Vector2 move = place->Min() - wanted.Min();

@@ -51,7 +51,7 @@ void UIObjectFollower::LateUpdate() {
   if (!keepOffHud) return;
   // Its pivot stands on the point followed, from where it moves as little as it must.
   const Weak<UiRect> parent = Object()->Parent() ? UiRect::Of(Object()->Parent()) : nullptr;
-  if (parent) KeepOffHud::Move(*Object(), *parent, Object()->LocalPosition().XY(), toFollow);
+  if (parent) KeepOffHud::Move(*Object(), *parent, Object()->LocalPosition().XY(), toFollow, {}, keptInSight);
 }
 
 void UIObjectFollower::Resize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/math/Bounds.h"
 #include "core/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -29,6 +31,8 @@ class UIObjectFollower : public Component {
   /// It keeps off the HUD's shown pieces and the words in the world, and off what it follows below the point followed,
   /// as a line of speech does.
   bool keepOffHud = false;
+  /// What it keeps in sight too when it keeps off the HUD, as the player's own pet, set by whoever opens it.
+  std::vector<Weak<SceneObject>> keptInSight;
 
  private:
   float ScalingFactor() const;

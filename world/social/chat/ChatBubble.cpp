@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/Layouts.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 
 namespace pelluna {
 
@@ -124,7 +126,11 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
     const Weak<UiRect> rect = sibling->GetComponent<UiRect>();
     if (other && other->transformToFollow && rect) earlier.push_back(KeepOffHud::AreaIn(*space, *rect));
   }
-  KeepOffHud::Move(*Object(), parent, followed, speaker, std::move(earlier));
+  // Nor does a line over another pet hide the player's own.
+  std::vector<Weak<SceneObject>> inSight;
+  if (const auto own = PlayerInstancesController::CurrentPlayerAvatar())
+    inSight.push_back(own->avatar ? own->avatar : own->Object());
+  KeepOffHud::Move(*Object(), parent, followed, speaker, std::move(earlier), inSight);
 }
 
 }  // namespace pelluna

@@ -32,6 +32,7 @@
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/players/OtherPlayerFeaturesView.h"
 #include "world/social/profiles/ProfileAvatar.h"
 
@@ -71,8 +72,12 @@ void OtherPlayerDetailsPanel::Open(const Weak<PlayerAvatarController>& pet) {
   const auto panel = bubble->GetComponent<OtherPlayerDetailsPanel>();
   // The pet's model is what moves about; its object stays where the pet came in.
   panel->transformToFollow = pet->avatar ? pet->avatar : pet->Object();
-  if (const auto follower = bubble->GetComponent<UIObjectFollower>())
+  if (const auto follower = bubble->GetComponent<UIObjectFollower>()) {
     follower->SetUIProperties(panel->transformToFollow);
+    // Moved aside, it does not hide the player's own pet.
+    if (const auto own = PlayerInstancesController::CurrentPlayerAvatar())
+      follower->keptInSight = {own->avatar ? own->avatar : own->Object()};
+  }
   panel->RenderOtherPlayerDetails(owner->GetPlayer(), pet->PlayerAvatar);
 }
 
