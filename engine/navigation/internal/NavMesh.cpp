@@ -1,7 +1,11 @@
 #include "engine/navigation/internal/NavMesh.h"
 
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourTileCacheBuilder.h>
+
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <unordered_set>
 
 #include "core/diagnostics/Error.h"
@@ -22,6 +26,7 @@ const bool kResets = World::AddReset([] { delete std::exchange(instance, nullptr
 
 bool ShapesMesh(const Block& block) { return block.carving; }
 bool ShapesMesh(const Passage&) { return true; }
+bool ShapesMesh(const Patch&) { return true; }
 
 template <class Shape, class Entries>
 std::vector<Shape> ShapesAt(const Entries& entries, TilePlace place) {
@@ -59,6 +64,7 @@ NavMesh::NavMesh() {
   if (dtStatusFailed(mesh.init(&params)) || dtStatusFailed(query.init(&mesh, kMostSearchNodes))) {
     throw Error("The navigation mesh cannot be set up");
   }
+  straight.setExcludeFlags(Tile::kDear);
 }
 
 // Changes
@@ -108,8 +114,34 @@ void NavMesh::Reread(std::vector<Tracked<Shape, Source>>& entries) {
 
 void NavMesh::Note(const NavObstacle& obstacle) { NoteIn(obstacles, obstacle); }
 void NavMesh::Note(const NavLink& link) { NoteIn(links, link); }
+void NavMesh::Note(const NavArea& area) { NoteIn(patches, area); }
 void NavMesh::Remove(const NavObstacle& obstacle) { RemoveFrom(obstacles, obstacle); }
 void NavMesh::Remove(const NavLink& link) { RemoveFrom(links, link); }
+void NavMesh::Remove(const NavArea& area) { RemoveFrom(patches, area); }
+
+void NavMesh::NameAreas() {
+  // The kinds between nothing and plain ground, which is the last.
+  constexpr int kMostKinds = DT_TILECACHE_WALKABLE_AREA - 1;
+  std::bitset<DT_TILECACHE_WALKABLE_AREA> taken;
+  for (const auto& patch : patches) taken.set(patch.shape->area);
+  for (auto& patch : patches) {
+    Patch& shape = *patch.shape;
+    if (shape.area != 0) continue;
+    int free = 1;
+    while (free <= kMostKinds && taken.test(free)) ++free;
+    if (free <= kMostKinds) {
+      shape.area = static_cast<unsigned char>(free);
+      taken.set(free);
+      filter.setAreaCost(free, shape.cost);
+      continue;
+    }
+    // More areas at once than the mesh tells apart: this one shares the kind of the one nearest to it in cost.
+    const auto nearest = std::ranges::min_element(patches, std::less(), [&](const auto& other) {
+      return other.shape->area != 0 ? std::abs(other.shape->cost - shape.cost) : Math::kInfinity;
+    });
+    shape.area = nearest->shape->area;
+  }
+}
 
 void NavMesh::Touch(const Bounds& bounds) {
   for (const TilePlace place : Tile::PlacesOf(bounds)) {
@@ -122,6 +154,8 @@ void NavMesh::Refresh() {
   if (std::exchange(groundStale, false)) RefreshGround();
   Reread(obstacles);
   Reread(links);
+  Reread(patches);
+  NameAreas();
   looseBlocks.clear();
   for (const auto& obstacle : obstacles) {
     if (!obstacle.shape->carving) looseBlocks.push_back(*obstacle.shape);
@@ -151,12 +185,23 @@ void NavMesh::RefreshGround() {
 
 void NavMesh::Publish(TilePlace place) {
   Tile& tile = tiles.at(place);
-  tile.Publish(mesh, ShapesAt<Block>(obstacles, place), ShapesAt<Passage>(links, place));
+  tile.Publish(mesh, ShapesAt<Block>(obstacles, place), ShapesAt<Passage>(links, place),
+               ShapesAt<Patch>(patches, place));
   if (tile.IsEmpty()) tiles.erase(place);
   ++revision;
 }
 
 // Queries
+
+bool NavMesh::IsDear(dtPolyRef polygon) const {
+  unsigned short flags = 0;
+  return dtStatusSucceed(mesh.getPolyFlags(polygon, &flags)) && (flags & Tile::kDear);
+}
+
+unsigned char NavMesh::KindOf(dtPolyRef polygon) const {
+  unsigned char area = 0;
+  return dtStatusSucceed(mesh.getPolyArea(polygon, &area)) ? area : 0;
+}
 
 std::optional<Spot> NavMesh::Nearest(Vector3 point, float maxDistance) const {
   if (IsEmpty() || !(maxDistance >= 0) || !std::isfinite(point.SqrMagnitude())) return {};
@@ -183,15 +228,32 @@ Vector3 NavMesh::OnGround(const Spot& spot) const {
 
 Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
   std::array<dtPolyRef, kLongestRoute> polygons;
-  int count = 0;
-  // The search goes by the middles of edges and can miss a straight way, so that is tried first.
-  float wallAt = 0;
-  Vector3 wallNormal;
-  query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &wallAt, &wallNormal.x, polygons.data(), &count,
-                kLongestRoute);
+  // The search goes by the middles of edges and can miss a straight way, so that is tried first. A ray knows no costs:
+  // it stops at dearer ground.
+  dtRaycastHit hit{.path = polygons.data(), .maxPath = kLongestRoute};
+  query.raycast(from.polygon, &from.point.x, &to.point.x, &straight, 0, &hit);
+  int count = hit.pathCount;
   if (count == 0 || polygons[count - 1] != to.polygon) {
-    query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, polygons.data(), &count,
+    // A way to a point inside an area is not charged for that area: it goes in as it would over plain ground.
+    dtQueryFilter toward = filter;
+    if (IsDear(to.polygon)) toward.setAreaCost(KindOf(to.polygon), 1);
+    query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &toward, polygons.data(), &count,
                    kLongestRoute);
+    // Where dearer ground stands on the straight way, the search may lead round it by a corner that it finds cheaper
+    // from the middle of an edge than it is. The straight way is taken if it costs less.
+    std::array<dtPolyRef, kLongestRoute> across;
+    dtRaycastHit plain{.path = across.data(), .maxPath = kLongestRoute};
+    if (!patches.empty()) query.raycast(from.polygon, &from.point.x, &to.point.x, &toward, 0, &plain);
+    const std::span found(polygons.data(), count), ray(across.data(), plain.pathCount);
+    if (count > 0 && !ray.empty() && ray.back() == to.polygon && found.back() == to.polygon) {
+      std::vector<Vector3> way;
+      for (const Corner& corner : CornersOf(from.point, to.point, found)) way.push_back(corner.point);
+      const Vector3 line[] = {from.point, to.point};
+      if (CostOf(line, ray, toward) < CostOf(way, found, toward)) {
+        std::ranges::copy(ray, polygons.begin());
+        count = plain.pathCount;
+      }
+    }
   }
   if (count == 0) return {};
   Route route{{polygons.begin(), polygons.begin() + count}, to.point, PathStatus::Complete};
@@ -200,6 +262,33 @@ Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
     query.closestPointOnPoly(route.polygons.back(), &to.point.x, &route.end.x, nullptr);
   }
   return route;
+}
+
+float NavMesh::CostOf(std::span<const Vector3> way, std::span<const dtPolyRef> polygons,
+                      const dtQueryFilter& costs) const {
+  float cost = 0;
+  for (size_t at = 1; at < way.size(); ++at) cost += (way[at] - way[at - 1]).XZ().Magnitude();
+  // The way lies in the polygons, so the stretch of it in each of them that is dearer is only counted again.
+  for (const dtPolyRef reference : polygons) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(reference, &tile, &polygon))) continue;
+    const float extra = costs.getAreaCost(polygon->getArea()) - 1;
+    if (polygon->getType() != DT_POLYTYPE_GROUND || extra <= 0) continue;
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int index = 0; index < polygon->vertCount; ++index) {
+      dtVcopy(&corners[index * 3], &tile->verts[polygon->verts[index] * 3]);
+    }
+    for (size_t at = 1; at < way.size(); ++at) {
+      float enters = 0, leaves = 0;
+      int enteringEdge = 0, leavingEdge = 0;
+      if (dtIntersectSegmentPoly2D(&way[at - 1].x, &way[at].x, corners, polygon->vertCount, enters, leaves,
+                                   enteringEdge, leavingEdge)) {
+        cost += (leaves - enters) * (way[at] - way[at - 1]).XZ().Magnitude() * extra;
+      }
+    }
+  }
+  return cost;
 }
 
 std::vector<Corner> NavMesh::CornersOf(Vector3 from, Vector3 to, std::span<const dtPolyRef> polygons) const {

@@ -49,8 +49,10 @@ class NavMesh {
   /// Adds it, or has it read again.
   void Note(const NavObstacle& obstacle);
   void Note(const NavLink& link);
+  void Note(const NavArea& area);
   void Remove(const NavObstacle& obstacle);
   void Remove(const NavLink& link);
+  void Remove(const NavArea& area);
 
   bool IsEmpty() const { return tiles.empty(); }
   /// Changes whenever spots and routes found earlier may have become invalid.
@@ -59,6 +61,9 @@ class NavMesh {
   const std::vector<Block>& LooseBlocks() const { return looseBlocks; }
 
   std::optional<Spot> Nearest(Vector3 point, float maxDistance) const;
+  bool IsDear(dtPolyRef polygon) const;
+  /// The kind of ground, which stands for the area that it lies in, or for plain ground.
+  unsigned char KindOf(dtPolyRef polygon) const;
   /// Polygons are flat and cut across bumps and bends. This is the spot at the height of the ground itself.
   Vector3 OnGround(const Spot& spot) const;
   Route FindRoute(const Spot& from, const Spot& to) const;
@@ -66,7 +71,10 @@ class NavMesh {
   std::vector<Corner> CornersOf(Vector3 from, Vector3 to, std::span<const dtPolyRef> polygons) const;
 
   dtNavMeshQuery query;
+  /// Knows what each kind of ground costs to cross.
   dtQueryFilter filter;
+  /// For a straight way, as a ray finds it, which knows no costs: it stops short of dearer ground.
+  dtQueryFilter straight;
 
  private:
   /// An obstacle or a link, and how it was when it last changed the mesh.
@@ -77,6 +85,8 @@ class NavMesh {
     bool stale = true;
   };
 
+  /// The length of a way through these polygons, the stretches on dearer ground counted as many times as they cost.
+  float CostOf(std::span<const Vector3> way, std::span<const dtPolyRef> polygons, const dtQueryFilter& costs) const;
   void Refresh();
   void RefreshGround();
   void Publish(TilePlace place);
@@ -87,6 +97,8 @@ class NavMesh {
   void RemoveFrom(std::vector<Entry>& entries, const Source& source);
   template <class Shape, class Source>
   void Reread(std::vector<Tracked<Shape, Source>>& entries);
+  /// Gives each patch that has none a kind of ground of its own, which stands for its cost.
+  void NameAreas();
 
   dtNavMesh mesh;
   std::map<TilePlace, Tile> tiles;
@@ -94,6 +106,7 @@ class NavMesh {
   std::vector<std::pair<const NavSurface*, std::vector<Piece>>> surfaces;
   std::vector<Tracked<Block, NavObstacle>> obstacles;
   std::vector<Tracked<Passage, NavLink>> links;
+  std::vector<Tracked<Patch, NavArea>> patches;
   std::vector<Block> looseBlocks;
   std::set<TilePlace> staleTiles;
   bool stale = false;

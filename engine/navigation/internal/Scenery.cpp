@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavModifier.h"
+#include "engine/navigation/internal/Tile.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,15 +100,18 @@ std::vector<Piece> CollectPieces(const NavSurface& surface) {
 }
 
 Block Block::Of(const NavObstacle& obstacle) {
-  const SceneObject& object = *obstacle.Object();
+  Block block =
+      Of(*obstacle.Object(), obstacle.Center(), obstacle.Size(), obstacle.Shape() == NavObstacleShape::Cylinder);
+  block.carving = obstacle.IsCarving();
+  return block;
+}
+
+Block Block::Of(const SceneObject& object, Vector3 center, Vector3 size, bool round) {
   const Vector3 right = object.Right();
   const Vector3 level = std::abs(right.y) < 0.9f ? right : object.Forward();
-  Block block{.center = object.TransformPoint(obstacle.Center()),
-              .turn = std::atan2(-level.z, level.x),
-              .round = obstacle.Shape() == NavObstacleShape::Cylinder,
-              .carving = obstacle.IsCarving()};
+  Block block{.center = object.TransformPoint(center), .turn = std::atan2(-level.z, level.x), .round = round};
   const Matrix4 unturn = Matrix4::Rotate(Quaternion::Euler(0, -block.turn * Math::kRadToDeg, 0));
-  const Vector3 size = Vector3::Max(obstacle.Size(), -obstacle.Size());
+  size = Vector3::Max(size, -size);
   block.extents = Bounds({}, size).Transformed(unturn * object.WorldMatrix()).extents;
   if (block.round) block.extents.x = block.extents.z = std::max(block.extents.x, block.extents.z);
   return block;
@@ -119,6 +123,17 @@ bool Block::IsLike(const Block& other) const {
   return round == other.round && carving == other.carving && IsNear(center, other.center) &&
          IsNear(extents, other.extents) && std::abs(turn - other.turn) * Radius() < kSmallestMove;
 }
+
+Patch Patch::Of(const NavArea& area) {
+  return {.box = Block::Of(*area.Object(), area.Center(), area.Size(), false), .cost = area.Cost()};
+}
+
+Bounds Patch::Reach() const {
+  const float across = 2 * (box.Radius() + Tile::kCell);
+  return {box.center, Vector3(across, 2 * box.extents.y, across)};
+}
+
+bool Patch::IsLike(const Patch& other) const { return cost == other.cost && box.IsLike(other.box); }
 
 Passage Passage::Of(const NavLink& link) {
   const SceneObject& object = *link.Object();

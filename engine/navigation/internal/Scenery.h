@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/math/Bounds.h"
+#include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavLink.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
@@ -27,6 +28,8 @@ struct Piece {
 /// An obstacle, as an upright box or cylinder.
 struct Block {
   static Block Of(const NavObstacle& obstacle);
+  /// An upright box or cylinder of that size about that centre, in the object's space, turned with it.
+  static Block Of(const SceneObject& object, Vector3 center, Vector3 size, bool round);
 
   float Radius() const { return round ? extents.x : extents.XZ().Magnitude(); }
   /// Around all that it cuts from the mesh.
@@ -40,6 +43,20 @@ struct Block {
   float turn = 0;
   bool round = false;
   bool carving = true;
+};
+
+/// Ground that costs more to cross, as an upright box.
+struct Patch {
+  static Patch Of(const NavArea& area);
+
+  /// Around all the ground that it marks.
+  Bounds Reach() const;
+  bool IsLike(const Patch& other) const;
+
+  Block box;
+  float cost = 1;
+  /// The kind of ground that the mesh marks it with, its own while there are few: none before the mesh has named it.
+  unsigned char area = 0;
 };
 
 struct Passage {

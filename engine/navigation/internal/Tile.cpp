@@ -28,7 +28,6 @@ constexpr float kOutlineError = 1;
 constexpr float kLinkReach = 0.75f;
 /// Nothing is built farther out than this many tiles, whatever the size of the ground.
 constexpr int kFarthestTile = 1000;
-constexpr unsigned short kOpen = 1;
 
 static_assert(Tile::kSize >= NavLink::kLongest, "Detour links only neighbouring tiles");
 static_assert(RC_WALKABLE_AREA == DT_TILECACHE_WALKABLE_AREA);
@@ -70,10 +69,33 @@ void Carve(dtTileCacheLayer& layer, Vector3 origin, const Block& block) {
   dtMarkBoxArea(layer, &origin.x, Tile::kCell, kCellHeight, &shifted.x, &extents.x, turn, DT_TILECACHE_NULL_AREA);
 }
 
+/// Marks the ground of a layer that lies in the patch and can be walked on.
+void Mark(dtTileCacheLayer& layer, Vector3 origin, const Patch& patch) {
+  const Block& box = patch.box;
+  const float cos = std::cos(box.turn), sin = std::sin(box.turn);
+  for (int z = 0; z < Tile::kCells; ++z) {
+    for (int x = 0; x < Tile::kCells; ++x) {
+      const int cell = z * Tile::kCells + x;
+      if (layer.areas[cell] == DT_TILECACHE_NULL_AREA) continue;
+      const Vector3 middle =
+          origin + Vector3((x + 0.5f) * Tile::kCell, layer.heights[cell] * kCellHeight, (z + 0.5f) * Tile::kCell);
+      const Vector3 offset = middle - box.center;
+      // Along the box's own x and z.
+      const float along = offset.x * cos - offset.z * sin, across = offset.x * sin + offset.z * cos;
+      if (std::abs(along) <= box.extents.x && std::abs(across) <= box.extents.z &&
+          std::abs(offset.y) <= box.extents.y) {
+        layer.areas[cell] = patch.area;
+      }
+    }
+  }
+}
+
 /// Links, in the parallel lists that Detour takes.
 struct LinkLists {
   LinkLists(std::span<const Passage> passages, dtNavMeshCreateParams& params)
-      : radii(passages.size(), kLinkReach), flags(passages.size(), kOpen), areas(passages.size(), RC_WALKABLE_AREA) {
+      : radii(passages.size(), kLinkReach),
+        flags(passages.size(), Tile::kOpen),
+        areas(passages.size(), RC_WALKABLE_AREA) {
     for (const auto& [start, end, twoWay] : passages) {
       ends.insert(ends.end(), {start.x, start.y, start.z, end.x, end.y, end.z});
       directions.push_back(twoWay ? DT_OFFMESH_CON_BIDIR : 0);
@@ -94,7 +116,9 @@ struct LinkLists {
 };
 
 dtNavMeshCreateParams ParamsOf(dtTileCachePolyMesh& polygons, Vector3 min, Vector3 max) {
-  std::fill_n(polygons.flags, polygons.npolys, kOpen);
+  for (int index = 0; index < polygons.npolys; ++index) {
+    polygons.flags[index] = polygons.areas[index] == RC_WALKABLE_AREA ? Tile::kOpen : Tile::kOpen | Tile::kDear;
+  }
   return {.verts = polygons.verts,
           .vertCount = polygons.nverts,
           .polys = polygons.polys,
@@ -183,12 +207,15 @@ void Tile::MakeLayers() {
   }
 }
 
-void Tile::Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages) {
+void Tile::Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages,
+                   std::span<const Patch> patches) {
   for (const dtTileRef tile : std::exchange(published, {})) mesh.removeTile(tile, nullptr, nullptr);
   try {
     if (const std::exception_ptr failure = std::exchange(layerFailure, nullptr)) std::rethrow_exception(failure);
     if (layers.empty() && !triangles.empty()) MakeLayers();
-    for (int index = 0; index < std::ssize(layers); ++index) PublishLayer(mesh, index, blocks, passages);
+    std::vector<Patch> ordered(patches.begin(), patches.end());
+    std::ranges::stable_sort(ordered, std::less(), &Patch::cost);
+    for (int index = 0; index < std::ssize(layers); ++index) PublishLayer(mesh, index, blocks, passages, ordered);
   } catch (const Error& error) {
     Log::Error("{}, at x {} and z {}", error.what(), place.x * kSize, place.z * kSize);
   }
@@ -219,11 +246,14 @@ void Tile::MakeLayersOf(std::span<Tile* const> tiles) {
   work();
 }
 
-void Tile::PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages) {
+void Tile::PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages,
+                        std::span<const Patch> patches) {
   Layer copy = layers[index];
   std::vector<unsigned char> regions(copy.areas.size());
   dtTileCacheLayerHeader header{.width = kCells, .height = kCells};
   dtTileCacheLayer cells{&header, 0, copy.heights.data(), copy.areas.data(), copy.connections.data(), regions.data()};
+  // The dearest last, so that it counts where patches overlap.
+  for (const Patch& patch : patches) Mark(cells, copy.min, patch);
   for (const Block& block : blocks) Carve(cells, copy.min, block);
 
   dtTileCacheAlloc memory;

@@ -27,6 +27,9 @@ class Tile {
   static constexpr float kSize = kCell * kCells;
   /// Triangles this many cells outside still shape a tile.
   static constexpr int kBorder = 4;
+  /// What the polygons of the mesh are marked with: all can be walked on, and some cost more to cross.
+  static constexpr unsigned short kOpen = 1;
+  static constexpr unsigned short kDear = 2;
 
   /// The tiles that the bounds reach into.
   static std::vector<TilePlace> PlacesOf(const Bounds& bounds);
@@ -38,8 +41,9 @@ class Tile {
   bool IsEmpty() const { return triangles.empty(); }
   /// The height of a layer's ground at the point's x and z. None where it has none.
   std::optional<float> HeightAt(int layer, Vector3 point) const;
-  /// Replaces what the mesh has at this place.
-  void Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages);
+  /// Replaces what the mesh has at this place. Where patches overlap, the dearest counts.
+  void Publish(dtNavMesh& mesh, std::span<const Block> blocks, std::span<const Passage> passages,
+               std::span<const Patch> patches);
   /// Makes the layers that these tiles lack, which is the slow part of publishing them, on threads of their own where
   /// there are several, so that a frame in which a whole home's ground is noted does not wait for each in turn.
   /// Publishing then uses them, and reports what went wrong as before.
@@ -56,7 +60,8 @@ class Tile {
 
   bool LacksLayers() const { return layers.empty() && !triangles.empty() && !layerFailure; }
   void MakeLayers();
-  void PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages);
+  void PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> blocks, std::span<const Passage> passages,
+                    std::span<const Patch> patches);
 
   TilePlace place;
   std::vector<Triangle> triangles;

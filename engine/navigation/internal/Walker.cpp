@@ -155,7 +155,7 @@ void Walker::Walk(float seconds) {
   }
   if (corners.size() > 1 && !link && !corners[0].link) {
     NavMesh& mesh = NavMesh::Get();
-    corridor.optimizePathVisibility(&corners[1].point.x, kSight, &mesh.query, &mesh.filter);
+    corridor.optimizePathVisibility(&corners[1].point.x, kSight, &mesh.query, &mesh.straight);
     FindCorners();
   }
 }
@@ -200,7 +200,11 @@ void Walker::CompleteLink() {
 
 void Walker::MoveTo(Vector3 point) {
   NavMesh& mesh = NavMesh::Get();
-  corridor.movePosition(&point.x, &mesh.query, &mesh.filter);
+  // A step onto dearer ground is taken only where the way leads onto it next. One along its edge would otherwise slip
+  // onto it, and the way from there would lead back round the corner that it has just passed.
+  const std::span ahead(corridor.getPath(), std::min(corridor.getPathCount(), 2));
+  const bool intoDear = std::ranges::any_of(ahead, [&](dtPolyRef polygon) { return mesh.IsDear(polygon); });
+  corridor.movePosition(&point.x, &mesh.query, intoDear ? &mesh.filter : &mesh.straight);
 }
 
 void Walker::PutObjectOnGround() { PutObjectAt(NavMesh::Get().OnGround({corridor.getFirstPoly(), Position()})); }

@@ -5,6 +5,7 @@
 #include "core/math/Bounds.h"
 #include "core/math/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -130,6 +131,95 @@ TEST_F(NavigationTest, ObstaclesCarveWhereTheyStandAtOnce) {
   EXPECT_FALSE(isFree(11, 2));
   sofa->SetActive(false);
   EXPECT_TRUE(isFree(9, 0));
+}
+
+/// Whether any point of the path, every 5 cm, lies in the upright box about `center`, turned by `turn` degrees.
+bool Crosses(const NavPath& path, Vector3 center, Vector3 size, float turn = 0) {
+  const Matrix4 into = Matrix4::Rotate(Quaternion::Euler(0, -turn, 0));
+  for (size_t at = 1; at < path.corners.size(); ++at) {
+    const Vector3 from = path.corners[at - 1], to = path.corners[at];
+    for (float part = 0; part <= 1; part += 0.05f / std::max(Vector3::Distance(from, to), 0.05f)) {
+      const Vector3 local = into.MultiplyPoint(Vector3::Lerp(from, to, part) - center).WithY(0);
+      if (Bounds({}, size.WithY(1)).Contains(local)) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(NavigationTest, PathsGoRoundDearGroundUnlessTheWayRoundCostsMoreOrTheyEndInIt) {
+  const Vector3 from(4, 0, 0.3f), to(16, 0, 0.3f);
+  const Vector3 center(10, 0, 0), size(4, 2, 4);
+  const float straight = Vector3::Distance(from, to);
+  const auto patch = Make("position: [10, 0, 0], NavArea: {size: [4, 2, 4], cost: 10}");
+  const auto area = patch->GetComponent<NavArea>();
+  // Short of the box by the cells that the mesh's outlines may stray by.
+  const Vector3 inner = size - Vector3::One() * (4 * 0.1875f);
+
+  const NavPath round = Navigation::FindPath(from, to);
+  EXPECT_TRUE(round.IsComplete());
+  EXPECT_FALSE(Crosses(round, center, inner));
+  EXPECT_GT(round.Length(), straight + 0.5f);
+  EXPECT_LT(round.Length(), straight + 2);
+
+  const NavPath in = Navigation::FindPath(from, center);
+  EXPECT_TRUE(in.IsComplete());
+  EXPECT_LT(Vector3::Distance(in.corners.back(), center), 0.01f);
+  EXPECT_NEAR(in.Length(), 6, 0.02f) << "straight in";
+  EXPECT_NEAR(Navigation::FindPath(center, to).Length(), 6, 0.02f) << "straight out";
+  // Round something in the way, as over plain ground, rather than in by another side where less of the way is dear.
+  const auto post = Make("position: [8.5, 0, 0.3], NavObstacle: {size: [1, 1, 1.6], center: [0, 0.5, 0]}");
+  const Vector3 inside(10.5f, 0, 0.3f);
+  const float inLength = Navigation::FindPath(from, inside).Length();
+  area->SetEnabled(false);
+  EXPECT_NEAR(inLength, Navigation::FindPath(from, inside).Length(), 0.02f) << "round the post";
+  area->SetEnabled(true);
+  DestroyNow(post);
+
+  // Turned, it stands in the way of a path that passes beside it square.
+  const Vector3 beside(4, 0, 2.5f), farBeside(16, 0, 2.5f);
+  EXPECT_NEAR(Navigation::FindPath(beside, farBeside).Length(), straight, 0.01f);
+  patch->SetRotation(Quaternion::Euler(0, 45, 0));
+  const NavPath turned = Navigation::FindPath(beside, farBeside);
+  EXPECT_FALSE(Crosses(turned, center, inner, 45));
+  EXPECT_GT(turned.Length(), straight + 0.01f);
+  patch->SetRotation(Quaternion::Identity());
+
+  area->SetCost(1.1f);
+  EXPECT_NEAR(Navigation::FindPath(from, to).Length(), straight, 0.01f) << "the way round is the dearer";
+  area->SetCost(10);
+  patch->SetPosition({10, 0, 6});
+  EXPECT_NEAR(Navigation::FindPath(from, to).Length(), straight, 0.01f) << "moved away";
+  patch->SetPosition(center);
+  EXPECT_GT(Navigation::FindPath(from, to).Length(), straight + 0.5f);
+  area->SetEnabled(false);
+  EXPECT_NEAR(Navigation::FindPath(from, to).Length(), straight, 0.01f) << "gone";
+}
+
+// On a field wide enough that the agent looks for short cuts on its way, as it does where nothing stands near. The
+// area's edges lie on those of the mesh's cells, so that the way round runs exactly along them.
+TEST_F(NavigationTest, AnAgentKeepsOffDearGroundOnItsWayAndWalksIntoItToEndThere) {
+  Make("NavModifier: {}, position: [100, -0.5, 0], BoxCollider: [80, 1, 80]");
+  Build();
+  const Vector3 center(102.375f, 0, 4.875f), size(3.75f, 2, 3.75f);
+  const Vector3 inner = size - Vector3::One() * (4 * 0.1875f);
+  Make("position: [102.375, 0, 4.875], NavArea: {size: [3.75, 2, 3.75]}");
+  const std::pair<Vector3, Vector3> walks[] = {
+      {{98.5f, 0, 3.9f}, {106.25f, 0, 3.9f}}, {{106.25f, 0, 5.8f}, {98.5f, 0, 5.8f}}, {{90, 0, 6}, {114, 0, 4}}};
+  for (const auto& [from, to] : walks) {
+    const auto agent = Agent(from);
+    agent->speed = 5;
+    ASSERT_TRUE(agent->SetDestination(to));
+    ASSERT_TRUE(RunUntil([&] {
+      const Vector3 at = agent->Object()->Position() - center;
+      EXPECT_FALSE(Bounds({}, inner.WithY(1)).Contains(at.WithY(0))) << "at " << at.x << ", " << at.z;
+      return agent->RemainingDistance() == 0;
+    }));
+    EXPECT_LT(Gap(agent, to), 0.002f);
+    agent->SetDestination(center);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(Gap(agent, center), 0.002f);
+    DestroyNow(agent->Object());
+  }
 }
 
 TEST_F(NavigationTest, AnAgentGoesRoundANewObstacleOverANewLinkAndThroughARebuild) {

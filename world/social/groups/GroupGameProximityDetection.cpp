@@ -4,6 +4,8 @@
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/places/ZoneController.h"
+#include "engine/navigation/NavArea.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/ComponentSearch.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "protocol/model/players/PlxPlayer.h"
@@ -20,6 +22,12 @@ namespace {
 
 using Self = GroupGameProximityDetection;
 
+/// How far beyond the area the paths of pets that pass by keep, as the navigation mesh's outlines are only as exact as
+/// its cells.
+constexpr float kPassingClearance = 0.5f;
+/// How many times its length a way across the area counts: pets that pass by go round, unless that is far longer.
+constexpr float kCrossingCost = 10;
+
 }  // namespace
 
 PELLUNA_COMPONENT(GroupGameProximityDetection);
@@ -32,7 +40,10 @@ void GroupGameProximityDetection::Describe(Type<GroupGameProximityDetection>& ty
 bool GroupGameProximityDetection::KeepsInGame(Vector3 from, Vector3 to) {
   for (const Weak<GroupGameProximityDetection>& area : FindAllInScene<GroupGameProximityDetection>()) {
     if (!area || !area->started) continue;
-    if (area->bounds.Contains(from.x, from.z) && !area->bounds.Contains(to.x, to.z)) return false;
+    const bool wasIn = area->bounds.Contains(from.x, from.z), isIn = area->bounds.Contains(to.x, to.z);
+    if (wasIn && !isIn && area->PlaysHere()) return false;
+    const bool hasGame = static_cast<bool>(area->Object()->FindInChildren<GroupGameQuestController>(Inactive::Include));
+    if (!wasIn && isIn && hasGame) return false;
   }
   return true;
 }
@@ -43,8 +54,25 @@ void GroupGameProximityDetection::Start() {
   const Vector3 at = Object()->Position();
   bounds = {at.z + northLimit, at.z - southLimit, at.x + eastLimit, at.x - westLimit};
   started = true;
+  KeepPassersBy();
   if (GetSession() && GetSession()->Player())
     GetSession()->Player()->OnCurrentAvatarChanged.Add(this, &Self::OnPetChanged);
+}
+
+// A pet that only crosses the place would otherwise join the game on its way, and be asked whether to leave it.
+void GroupGameProximityDetection::KeepPassersBy() {
+  const Vector3 scale = Object()->WorldScale();
+  if (scale.x == 0 || scale.y == 0 || scale.z == 0) return;
+  const Vector3 size(bounds.east - bounds.west + 2 * kPassingClearance, 2 * Navigation::kAgentHeight,
+                     bounds.north - bounds.south + 2 * kPassingClearance);
+  // The bounds lie along the world's axes, whichever way the object is turned.
+  const auto ground = SceneObject::Create("WayRound", Object());
+  ground->SetPositionAndRotation(
+      Vector3((bounds.east + bounds.west) / 2, Object()->Position().y, (bounds.north + bounds.south) / 2),
+      Quaternion::Identity());
+  const auto area = ground->AddComponent<NavArea>();
+  area->SetSize(Vector3(size.x / scale.x, size.y / scale.y, size.z / scale.z));
+  area->SetCost(kCrossingCost);
 }
 
 void GroupGameProximityDetection::OnDestroy() {
@@ -95,11 +123,14 @@ bool GroupGameProximityDetection::IsGameOn() const {
   return controller && controller->playerQuest && (controller->IsStarted() || controller->IsAccepted());
 }
 
+bool GroupGameProximityDetection::PlaysHere() const {
+  return IsGameOn() && GetSession() && GetSession()->Player() &&
+         controller->JoinedPlayers().Contains(GetSession()->Player()->oid);
+}
+
 void GroupGameProximityDetection::Exit() {
   withinLimits = false;
-  const bool isJoined = GetSession() && GetSession()->Player() && controller &&
-                        controller->JoinedPlayers().Contains(GetSession()->Player()->oid);
-  if (exitting || !IsGameOn() || !isJoined || FindInScene<BaseLoader>()) return;
+  if (exitting || !PlaysHere() || FindInScene<BaseLoader>()) return;
   exitting = true;
   SystemMessageManager::DoSystemMessage(
       "Boundaries reached!", "You're about to leave the multiplayer game. Are you sure?", "Okay", 2,

@@ -24,8 +24,9 @@ class GroupGameProximityDetection : public BaseController {
   void Update() override;
   void OnDestroy() override;
 
-  /// Whether a step that the game makes for the pet, from `from` to `to`, keeps it within every group game area
-  /// that it stands in: stepping off another pet may not take a player out of the game that it plays.
+  /// Whether a step that the game makes for the pet, from `from` to `to`, leaves the player's games as they are:
+  /// stepping off another pet may not take the player out of a game that it plays, which would ask whether to leave
+  /// it, nor into the area of a game that it has not chosen, which would join it.
   static bool KeepsInGame(Vector3 from, Vector3 to);
 
   const Bounds& Area() const { return bounds; }
@@ -43,6 +44,10 @@ class GroupGameProximityDetection : public BaseController {
   void Exit();
   void Discover();
   bool IsGameOn() const;
+  /// Whether the game is on and the signed-in player plays it.
+  bool PlaysHere() const;
+  /// Lays ground that the paths of pets which only pass by go round.
+  void KeepPassersBy();
   Promise<> WalkBack();
 
   float northLimit = 10, southLimit = 10, eastLimit = 10, westLimit = 10;
