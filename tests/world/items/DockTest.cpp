@@ -11,6 +11,7 @@
 #include "core/time/WorkClock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
@@ -323,6 +324,46 @@ TEST_F(DockFilters, WhatComesAndGoesWhileALargeListIsTakenEndsAsWithAListTakenAt
     EXPECT_EQ(tileD->GetComponent<ItemController>()->Quantity(), 2);
     DestroyNow(list->Object());
   }
+}
+
+// An item that a tile holds, reported again (here by a second inventory service, as when the inventory is taken
+// anew), keeps its place in the stack, and its tile keeps its count and badge rather than showing the picture again.
+TEST_F(DockFilters, AnItemReportedAgainChangesNothingOnItsTile) {
+  const auto seats = Named("Seats");
+  const auto lone = Owned(6, "Stool", seats);
+  lone->quantity = 3;
+  const auto first = Owned(7, "Seat", seats);
+  const auto second = Owned(8, "Seat", seats);
+  second->itemID = first->itemID;
+  second->item = first->item;
+  dock->SetCollection(DockServices::Records::Create());
+  dock->SetCollection({lone, first, second});
+  TestContent content;
+  const auto list = Spawn<NonDockItemCollectionController>();
+  RunFrames(1);
+  list->DisplayItems(New<DefaultItemCategoriesFilter>(List<String>{}, true), seats->oid);
+  lone->SetQuantityInTransit(1);
+  RunFrames(30);
+  const auto loneTile = list->GetObject(lone->itemID);
+  const auto seatTile = list->GetObject(first->itemID)->GetComponent<ItemController>();
+  ASSERT_TRUE(loneTile);
+  const auto count = loneTile->FindChild("Count");
+  const auto countText = count->FindChild("Text")->GetComponent<Label>();
+  ASSERT_EQ(countText->Text(), "2");
+  ASSERT_TRUE(count->IsActiveSelf());
+  ASSERT_EQ(seatTile->GetItem(true), first);
+
+  const auto again = New<DockServices>();
+  again->SetCollection(DockServices::Records::Create());
+  again->AddToInventory({lone, first}, true);
+  EXPECT_EQ(countText->Text(), "2");
+  EXPECT_TRUE(count->IsActiveSelf());
+  EXPECT_EQ(loneTile->GetComponent<ItemController>()->Quantity(), 3);
+  EXPECT_EQ(seatTile->GetItem(true), first) << "the first stack stays first";
+  EXPECT_EQ(seatTile->Quantity(), 2);
+  lone->SetQuantityInTransit(2);
+  EXPECT_EQ(countText->Text(), "1") << "the tile follows the record once";
+  DestroyNow(list->Object());
 }
 
 TEST_F(DockFilters, AFilterWorksItsCategoriesOutPieceByPieceOverTheInventoryAsItWas) {

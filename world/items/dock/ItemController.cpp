@@ -65,6 +65,19 @@ void ItemController::UpdatePlayerItem(const Item&, const Item& newItem) {
   if (stack.items.Any([&](const Item& held) { return held->oid == newItem->oid; })) UpdateQuantity();
 }
 
+bool ItemController::RefreshPlayerItem(const Item& item) {
+  const int index = stack.items.FindIndex([&](const Item& held) { return held->oid == item->oid; });
+  if (index < 0) return false;
+  if (const Item held = stack.items[index]; held != item) {
+    held->OnQuantityInTransitChange.RemoveAll(this);
+    stack.items[index] = item;
+    item->OnQuantityInTransitChange.Add(this, &ItemController::OnInTransitChanged);
+  }
+  // Before the picture has loaded, its load refreshes the count.
+  if (instantiated) UpdateQuantity();
+  return true;
+}
+
 void ItemController::Reset() {
   for (const Item& item : stack.items) RemovePlayerItem(item);
   if (itemImage) itemImage->SetColor(Color::White().WithAlpha(0));

@@ -25,6 +25,9 @@ class ItemController : public BaseController,
   /// Returns the number of items left.
   int RemovePlayerItem(const Item& item);
   void UpdatePlayerItem(const Item& oldItem, const Item& newItem);
+  /// An item that the stack holds already, reported again, perhaps as a newer record of it: it keeps its place and
+  /// its picture, and only the count follows what changed. False when the stack does not hold it.
+  bool RefreshPlayerItem(const Item& item);
   virtual void Reset();
   /// Shows the master's records without following them.
   virtual void CloneItemList(const Weak<ItemController>& master);

@@ -291,12 +291,18 @@ void NonDockItemCollectionController::AddItem(const Item& item, bool append) {
   if (item->quantity <= 0) return;
   const PlxOID key = ItemStack::KeyOf(*item);
   if (const auto object = GetObject(key)) {
-    // A new item is reported by two events, and must count once.
+    // A new item is reported by two events, and must count once: one that the tile holds already changes only its
+    // count. Made-up items, which share the unset id, each join the stack.
     const auto tile = object->GetComponent<ItemController>();
-    if (item->oid) tile->RemovePlayerItem(item);
-    tile->AddPlayerItem(item, false);
+    if (!item->oid || !tile->RefreshPlayerItem(item)) tile->AddPlayerItem(item, false);
   } else if (Waiting* const waiting = Unmade(key)) {
-    if (!waiting->stack.items.Contains(item)) waiting->stack.items.Add(item);
+    const int index = waiting->stack.items.FindIndex(
+        [&](const Item& held) { return held == item || (item->oid && held->oid == item->oid); });
+    if (index < 0) {
+      waiting->stack.items.Add(item);
+    } else {
+      waiting->stack.items[index] = item;
+    }
   } else if (!append) {
     MakeTile(key, {{item}})->SetAsFirstSibling();
   } else if (unmadeByKey.empty() && !takingItems) {
