@@ -46,7 +46,8 @@ Ref<PlxPlayerItem> PottedFern() {
   return dock->GetManagedCollection().Find([](const auto& each) { return each->item->name == "Potted Fern"; });
 }
 
-/// Items that arrive one by one in a dock that holds as many already, as an inventory does that is merged.
+/// Items that arrive one by one in a dock that holds as many already, as an inventory does that is merged, each
+/// making its tile in the dock on the screen.
 void Fill(benchmark::State& state, int count) {
   Driver driver({.name = fmt::format("dockfill{}", count)});
   JourneyStep::Run(driver, "start as ada");
@@ -54,12 +55,22 @@ void Fill(benchmark::State& state, int count) {
   const auto held = MakeItems(model, count);
   auto arriving = MakeItems(model, 2 * count);
   arriving.RemoveRange(0, count);
+  const auto categories = FindInScene<ItemCategoriesController>();
+  const auto list = FindInScene<ItemCollectionController>();
   for (auto _ : state) {
     state.PauseTiming();
+    // The dock on the screen shows the player's own items again, without the tiles of the run before.
+    categories->Refresh();
+    driver.Advance(2);
+    const int before = list->StackCount();
     const auto dock = New<DockServices>();
     dock->SetCollection(held.Clone());
     state.ResumeTiming();
     dock->AddToInventory(arriving, true);
+    if (list->StackCount() != before + count) {
+      state.SkipWithError("An item made no tile of its own");
+      break;
+    }
   }
 }
 
