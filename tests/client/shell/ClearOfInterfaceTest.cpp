@@ -236,6 +236,14 @@ TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanw
     ASSERT_FALSE(canvas->IsActiveAndEnabled()) << what;
     canvas->SetEnabled(false);
   }
+  // Switched off and on again while the panel stays where it was, they are still cut by it.
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) canvas->SetEnabled(true);
+  RunSeconds(1);
+  for (const auto& [what, canvas] : all) {
+    EXPECT_FALSE(canvas->IsActiveAndEnabled()) << what << " still under the panel";
+    canvas->SetEnabled(false);
+  }
   panel->GetComponent<UiRect>()->SetWidth(100);
   RunSeconds(1);
   for (const auto& [what, canvas] : all) {
@@ -379,8 +387,8 @@ TEST_F(ClearOfInterfaceTest, ANameCarriedPastStillWordsDoesNotPassOverThem) {
 }
 
 // What still words take of the screen is what they show in this frame, though the camera, the interface and every
-// other sign stand still: a board that is carried, words that change, a sign that turns away, the interface that comes
-// over it and a picture that it gains.
+// other sign stand still: a board that is carried, words that change or grow smaller, a sign that turns away, the
+// interface that comes over it and a picture that it gains and puts away.
 TEST_F(ClearOfInterfaceTest, StillWordsTakeWhatTheyShowNowWhileAllElseStandsStill) {
   content.Instantiate("{tag: MainCamera, Camera: {}}");
   content.Instantiate(
@@ -409,6 +417,11 @@ TEST_F(ClearOfInterfaceTest, StillWordsTakeWhatTheyShowNowWhileAllElseStandsStil
   now = taken();
   EXPECT_TRUE(holds(now, ShownOnScreen(sign))) << "its shorter words";
 
+  sign->GetComponent<Label>()->SetSize(24);
+  now = taken();
+  EXPECT_TRUE(holds(now, ShownOnScreen(sign))) << "its smaller letters";
+  sign->GetComponent<Label>()->SetSize(48);
+
   sign->GetComponent<Label>()->SetText("");
   EXPECT_EQ(taken().size(), 1u);
   sign->GetComponent<Label>()->SetText("Wishing Well");
@@ -436,6 +449,8 @@ TEST_F(ClearOfInterfaceTest, StillWordsTakeWhatTheyShowNowWhileAllElseStandsStil
   now = taken();
   EXPECT_EQ(now.size(), 3u);
   EXPECT_TRUE(holds(now, PictureOnScreen(icon))) << "its icon";
+  icon->SetActive(false);
+  EXPECT_EQ(taken().size(), 2u) << "its icon put away";
 }
 
 // A sign of pictures alone, as the bag over a shop, slides out from under a button by what its pictures show.
