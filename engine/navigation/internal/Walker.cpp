@@ -72,7 +72,27 @@ void Walker::FindCorners() {
     return corner.link || (corner.point - Position()).XZ().Magnitude() > kReached;
   };
   corners.erase(corners.begin(), std::find_if(corners.begin(), corners.end(), isAhead));
+  KeepTheLinkUnderfoot();
   if (corners.empty()) ResetPath();
+}
+
+// Standing just where a link begins, on ground that the link does not start from, as where a room's floor meets the
+// yard in a doorway, the straight path begins at the link's far end and drops the link: the walker would step along
+// the mesh, find the link behind it, step back, and so on for ever. It takes the link from where it stands.
+void Walker::KeepTheLinkUnderfoot() {
+  const dtNavMesh* mesh = NavMesh::Get().query.getAttachedNavMesh();
+  const dtPolyRef* path = corridor.getPath();
+  for (int at = 0; at < corridor.getPathCount(); ++at) {
+    const dtOffMeshConnection* link = mesh->getOffMeshConnectionByRef(path[at]);
+    if (!link) continue;
+    if (std::any_of(corners.begin(), corners.end(), [&](const Corner& corner) { return corner.link == path[at]; }))
+      return;
+    const Vector3 start(link->pos[0], link->pos[1], link->pos[2]);
+    const Vector3 end(link->pos[3], link->pos[4], link->pos[5]);
+    const Vector3 from = (end - Position()).XZ().Magnitude() < (start - Position()).XZ().Magnitude() ? end : start;
+    if ((from - Position()).XZ().Magnitude() <= link->rad) corners.insert(corners.begin(), {from, path[at]});
+    return;
+  }
 }
 
 bool Walker::SetDestination(Vector3 point) {
@@ -180,7 +200,15 @@ void Walker::EnterLink(const Corner& corner) {
   dtPolyRef polygons[2];
   if (!corridor.moveOverOffmeshConnection(corner.link, polygons, &crossing.start.x, &crossing.end.x,
                                           &NavMesh::Get().query)) {
-    return Place(Position());
+    // The corridor does not come to the link from the ground that it starts from: the walker crosses from where it
+    // stands to the far end, and plans again from there.
+    const dtOffMeshConnection* taken =
+        NavMesh::Get().query.getAttachedNavMesh()->getOffMeshConnectionByRef(corner.link);
+    if (!taken) return Place(Position());
+    const Vector3 start(taken->pos[0], taken->pos[1], taken->pos[2]);
+    const Vector3 end(taken->pos[3], taken->pos[4], taken->pos[5]);
+    const bool fromEnd = Vector3::Distance(Position(), end) < Vector3::Distance(Position(), start);
+    crossing = {Position(), fromEnd ? start : end};
   }
   link = crossing;
   corners.erase(corners.begin());

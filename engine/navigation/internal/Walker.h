@@ -44,6 +44,7 @@ class Walker {
   void Place(Vector3 point);
   void Plan();
   void FindCorners();
+  void KeepTheLinkUnderfoot();
   void Walk(float seconds);
   void FollowPath(float distance);
   void EnterLink(const Corner& corner);
