@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -33,6 +34,8 @@
 #include "tools/content/TestContent.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
+#include "world/items/dock/ItemCategoriesController.h"
+#include "world/items/dock/ItemCategory.h"
 #include "world/items/prices/PayToWin.h"
 #include "world/items/stores/LimitedBuyStoreEvents.h"
 #include "world/items/stores/OddmentBackDoor.h"
@@ -782,6 +785,36 @@ TEST(GeneralStoreCard, IsNoTallerThanItsSellView) {
     run({"tap \"Back\" in Selling", "see object \"Armchair\" in ZMart", "advance 1"});
     EXPECT_EQ(card(), shelves) << size;
   }
+  driver.Finish();
+}
+
+// The dock that the shelves give back after selling selects its first root, and none of that root's subcategory tabs
+// stands raised as a chosen one does, whichever was chosen before the store opened.
+TEST(GeneralStoreSellPanel, GivesBackTheDockAtItsFirstRootWithNoTabRaised) {
+  Driver driver({.name = "zmart-sell-back-dock"});
+  const auto run = [&](std::initializer_list<const char*> lines) {
+    for (const char* line : lines) JourneyStep::Run(driver, line);
+  };
+  run({"start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive", "tap Categories/Food/Treats",
+       "tap Kiosk/Seat", "see object \"Armchair\" in ZMart", "tap SellButton", "see \"Drop here\" in Selling",
+       "tap Categories/Furniture/Furnishings", "advance 1"});
+  // The chosen one stands raised while selling.
+  const Weak<SceneObject> chosen = SceneObject::Find("Categories/Furniture/Furnishings/Icon");
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(UiRect::Of(chosen)->LowerOffset().y, 15);
+  EXPECT_EQ(UiRect::Of(chosen)->UpperOffset().y, 5);
+  run({"tap \"Back\" in Selling", "see object \"Armchair\" in ZMart", "advance 1"});
+  const Weak<ItemCategoriesController> dock = FindInScene<ItemCategoriesController>();
+  ASSERT_TRUE(dock);
+  int tabs = 0;
+  for (const auto& tab : dock->FindAllInChildren<ItemSubCategory>()) {
+    if (!tab->Object()->IsActive()) continue;
+    ++tabs;
+    const Weak<UiRect> icon = UiRect::Of(tab->Object()->FindChild("Icon"));
+    EXPECT_EQ(icon->LowerOffset().y, 5) << tab->Object()->Name().CStr();
+    EXPECT_EQ(icon->UpperOffset().y, -5) << tab->Object()->Name().CStr();
+  }
+  EXPECT_GT(tabs, 0);
   driver.Finish();
 }
 
