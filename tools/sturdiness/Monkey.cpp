@@ -633,6 +633,15 @@ Weak<Room> RoomOf(const char* name) {
   return !found.empty() && found.front() ? RoomAround(found.front()->Position()) : nullptr;
 }
 
+/// Whether the pet moves, as on its way to where a tap sent it, over a moment.
+bool ThePetWalks(Driver& driver) {
+  const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
+  if (!pet) return false;
+  const Vector3 at = pet->GetPosition();
+  driver.Advance(kWalkStep);
+  return pet && Vector3::Distance(at, pet->GetPosition()) >= kStandingStill;
+}
+
 Weak<Room> RoomOfThePet() {
   const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
   return pet ? RoomAround(pet->GetPosition()) : nullptr;
@@ -897,6 +906,19 @@ bool Monkey::TapTheTownSquare() {
   const auto setOff = [] {
     return FindAllInScene<MapController>().empty() && (!HasArrived() || Scenes::Find(kTownScene));
   };
+  // A guide that a character's quest began may point at the town square, whose layer over it takes the tap in its
+  // stead: the child taps the place where the guide points.
+  const auto guided = [] {
+    StepWords words(kTownSquare);
+    const std::vector<Target::Sighting> places = Target::Read(words).Sightings();
+    for (const Target::Sighting& guide : Target::Path(kGuide).Sightings()) {
+      const Reach reach = Reach::For(guide);
+      if (reach.point && std::any_of(places.begin(), places.end(),
+                                     [&](const Target::Sighting& place) { return place.area.Contains(*reach.point); }))
+        return true;
+    }
+    return false;
+  };
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
       if (setOff()) {
@@ -907,9 +929,13 @@ bool Monkey::TapTheTownSquare() {
       if (!RunSteps(kOpenTheMapAgain)) return false;
     }
     // Its places pop in with the panel a moment after they are placed.
-    for (double until = Now() + options.longestDelay + kSecondsForAnAnswer; !shows() && Now() < until;) {
+    for (double until = Now() + options.longestDelay + kSecondsForAnAnswer; !shows() && !guided() && Now() < until;) {
       if (!asking()) until = std::min(until, Now() + kSecondsToShowPlaces);
       Try([&] { driver.Advance(kWalkStep); });
+    }
+    if (!shows() && guided()) {
+      Note("  follow the guide to the town square");
+      return RunStep(fmt::format("tap {}", kGuide));
     }
     if (shows()) {
       if (RunStep(fmt::format("tap {}", kTownSquare))) return true;
@@ -1293,6 +1319,19 @@ bool Monkey::GoAbout(std::string_view name) {
     Note("  could not: get ready");
     return false;
   }
+  // A pet on its way somewhere, as a random tap sent it, is where it stops, also in another place, as through the
+  // door of a building, which closes the panels of the place that it leaves: one that a tap on the lawn sends out of
+  // the house as the errand begins still shows the door to the back room, which goes under the controls or off the
+  // screen as the camera follows it out. Where the errand begins, and whether the thing that it begins at is in
+  // reach, are seen once it stands. An errand indoors gives the view a moment to come to rest all the same, as after
+  // the dressing view has closed.
+  bool walks = false;
+  Try([&] { walks = ThePetWalks(driver); });
+  if (walks || errand.indoors) WalksInto(nullptr, true);
+  if (!GetReady()) {
+    Note("  could not: get ready");
+    return false;
+  }
   // A home has its root, and a zone its own.
   const auto isThere = [&] {
     if (errand.where == Errand::Where::Home) return IsUp("HomeRoot") && !IsUp("ZoneRoot");
@@ -1332,8 +1371,6 @@ bool Monkey::GoAbout(std::string_view name) {
     }
   }
   if (!startingTables) NoteStartingTables();
-  // A pet on its way somewhere, as a random tap sent it, is where it stops.
-  if (errand.indoors) WalksInto(nullptr, true);
   const auto inTheRoom = [&] { return errand.inRoomOf && RoomOfThePet() && RoomOfThePet() == RoomOf(errand.inRoomOf); };
   const bool wasInTheRoom = inTheRoom();
   // The pet may have wandered off into the yard, or taken the camera where the dock covers the door; in the town it
