@@ -340,6 +340,8 @@ TEST_F(NavigationTest, PathsAreNoDearerThanNeededAndGoRoundAreasWhereThatCostsLe
       // A way to a point inside goes in as over plain ground, which is straight here.
       const Vector3 inside = box.center + (to - box.center) * 0.01f;
       EXPECT_NEAR(Navigation::FindPath(from, inside).Length(), Vector3::Distance(from, inside), 0.02f) << where;
+      // And a way from inside comes out as it would over plain ground, rather than by the nearest edge and round.
+      EXPECT_NEAR(Navigation::FindPath(inside, from).Length(), Vector3::Distance(from, inside), 0.02f) << where;
     }
   }
   // Both kinds of way were tried.
