@@ -5,7 +5,8 @@
 namespace pelluna {
 
 /// Ground that paths go round where they can: a way across it counts as `Cost()` times its length, so a path enters it
-/// only to reach a point inside, or where the way round is longer still. It is an upright box, turned with its object,
+/// only to reach a point inside, or where the way round is longer still. A path from a point inside leaves it as it
+/// would plain ground. It is an upright box, turned with its object,
 /// and may come, move and go with no new build of the surface.
 class NavArea : public Component {
  public:

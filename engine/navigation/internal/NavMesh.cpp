@@ -234,9 +234,11 @@ Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
   query.raycast(from.polygon, &from.point.x, &to.point.x, &straight, 0, &hit);
   int count = hit.pathCount;
   if (count == 0 || polygons[count - 1] != to.polygon) {
-    // A way to a point inside an area is not charged for that area: it goes in as it would over plain ground.
+    // A way to a point inside an area is not charged for that area: it goes in as it would over plain ground. So does
+    // a way out of the area that it starts in, which would otherwise leave by the nearest edge and go round.
     dtQueryFilter toward = filter;
     if (IsDear(to.polygon)) toward.setAreaCost(KindOf(to.polygon), 1);
+    if (IsDear(from.polygon)) toward.setAreaCost(KindOf(from.polygon), 1);
     query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &toward, polygons.data(), &count,
                    kLongestRoute);
     // Where dearer ground stands on the straight way, the search may lead round it by a corner that it finds cheaper

@@ -263,7 +263,10 @@ void Tile::PublishLayer(dtNavMesh& mesh, int index, std::span<const Block> block
       Own(dtAllocTileCachePolyMesh(&memory), [&](auto* set) { dtFreeTileCachePolyMesh(&memory, set); });
   Require(dtStatusSucceed(dtBuildTileCacheRegions(&memory, cells, kStepCells)), "divide into regions");
   if (cells.regCount == 0) return;
-  Require(dtStatusSucceed(dtBuildTileCacheContours(&memory, cells, kStepCells, kOutlineError, *outlines)) &&
+  // Where a patch lies, the outlines keep every step of the cells: drawn straighter, the ground on each side of the
+  // patch's edge took its own steps, so that the two shared no edge there and the patch stood walled off in places.
+  const float outlineError = patches.empty() ? kOutlineError : 0;
+  Require(dtStatusSucceed(dtBuildTileCacheContours(&memory, cells, kStepCells, outlineError, *outlines)) &&
               dtStatusSucceed(dtBuildTileCachePolyMesh(&memory, *outlines, *polygons)),
           "divide into polygons");
   if (polygons->npolys == 0) return;

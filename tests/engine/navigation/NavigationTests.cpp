@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <sstream>
+#include <tuple>
+
 #include "core/math/Bounds.h"
 #include "core/math/Random.h"
 #include "engine/navigation/NavAgent.h"
@@ -220,6 +224,129 @@ TEST_F(NavigationTest, AnAgentKeepsOffDearGroundOnItsWayAndWalksIntoItToEndThere
     EXPECT_LT(Gap(agent, center), 0.002f);
     DestroyNow(agent->Object());
   }
+}
+
+/// An upright box as seen from above: how much of a way lies in it, and the shortest way round it.
+struct Footprint {
+  Vector3 center;
+  float halfX, halfZ, turn;
+
+  Vector3 Local(Vector3 point) const {
+    return Matrix4::Rotate(Quaternion::Euler(0, -turn, 0)).MultiplyPoint((point - center).WithY(0));
+  }
+  /// Of the straight way from `a` to `b`, in the box grown by `grow` on every side.
+  float LengthIn(Vector3 a, Vector3 b, float grow) const {
+    const Vector3 start = Local(a), step = Local(b) - start;
+    float enters = 0, leaves = 1;
+    for (const auto& [at, by, half] :
+         {std::tuple(start.x, step.x, halfX + grow), std::tuple(start.z, step.z, halfZ + grow)}) {
+      if (std::abs(by) < 1e-6f) {
+        if (std::abs(at) >= half) return 0;
+        continue;
+      }
+      const float first = (-half - at) / by, second = (half - at) / by;
+      enters = std::max(enters, std::min(first, second));
+      leaves = std::min(leaves, std::max(first, second));
+    }
+    return leaves > enters ? (leaves - enters) * (b - a).WithY(0).Magnitude() : 0;
+  }
+  /// Its length, with each stretch in the box grown by `grow` counted `cost` times.
+  float CostOf(std::span<const Vector3> way, float cost, float grow) const {
+    float total = 0;
+    for (size_t at = 1; at < way.size(); ++at) {
+      total += (way[at] - way[at - 1]).WithY(0).Magnitude() + (cost - 1) * LengthIn(way[at - 1], way[at], grow);
+    }
+    return total;
+  }
+  /// The shortest way from `a` to `b` that keeps out of the box grown by `grow`, by its corners.
+  float WayRound(Vector3 a, Vector3 b, float grow) const {
+    std::vector<Vector3> points{a, b};
+    const Matrix4 out = Matrix4::Rotate(Quaternion::Euler(0, turn, 0));
+    for (const float x : {-1.0f, 1.0f}) {
+      for (const float z : {-1.0f, 1.0f}) {
+        points.push_back(center + out.MultiplyPoint(Vector3(x * (halfX + grow), 0, z * (halfZ + grow))));
+      }
+    }
+    std::vector<float> far(points.size(), Math::kInfinity);
+    far[0] = 0;
+    for (size_t pass = 0; pass < points.size(); ++pass) {
+      for (size_t from = 0; from < points.size(); ++from) {
+        for (size_t to = 0; to < points.size(); ++to) {
+          if (LengthIn(points[from], points[to], grow - 0.01f) > 0) continue;
+          far[to] = std::min(far[to], far[from] + (points[to] - points[from]).WithY(0).Magnitude());
+        }
+      }
+    }
+    return far[1];
+  }
+};
+
+// Over many boxes, turned every way, and ways that pass at their corners and edges. The mesh marks the cells whose
+// middles lie in the box and its outlines may stray by a cell, so the box is taken as up to two cells larger or
+// smaller where that can only weaken what is asked. The search measures its way between the middles of edges and may
+// pick a way round that is a little longer than the shortest.
+TEST_F(NavigationTest, PathsAreNoDearerThanNeededAndGoRoundAreasWhereThatCostsLess) {
+  constexpr float kStray = 2 * 0.1875f;
+  const auto withSlack = [](float cost) { return cost * 1.15f + 0.1f; };
+  Random random(11);
+  const auto patch = Make("NavArea: {}");
+  const auto area = patch->GetComponent<NavArea>();
+  int rounds = 0, crossings = 0;
+  for (int count = 0; count < 120; ++count) {
+    const Footprint box{Vector3(random.Range(7.0f, 14.0f), 0, random.Range(-3.0f, 3.0f)), random.Range(0.5f, 2.0f),
+                        random.Range(0.5f, 2.0f), random.Range(0.0f, 90.0f)};
+    const float cost = std::array{2.0f, 10.0f, 50.0f}[count % 3];
+    patch->SetPositionAndRotation(box.center, Quaternion::Euler(0, box.turn, 0));
+    area->SetSize(Vector3(2 * box.halfX, 2, 2 * box.halfZ));
+    area->SetCost(cost);
+    const auto outside = [&] {
+      for (;;) {
+        const Vector3 point(random.Range(2.5f, 18.5f), 0, random.Range(-8.5f, 8.5f));
+        if (box.LengthIn(point, point + Vector3(0.001f, 0, 0), 2 * kStray) == 0) return point;
+      }
+    };
+    for (int walk = 0; walk < 6; ++walk) {
+      const Vector3 from = outside();
+      // Every other way aims past one of the box's corners, closely.
+      Vector3 to = outside();
+      if (walk % 2) {
+        const Vector3 corner =
+            box.center +
+            Matrix4::Rotate(Quaternion::Euler(0, box.turn, 0)).MultiplyPoint(Vector3(box.halfX, 0, -box.halfZ) * 1.05f);
+        to = from + (corner - from) * 2.5f;
+        if (to.x < 2.5f || to.x > 18.5f || std::abs(to.z) > 8.5f ||
+            box.LengthIn(to, to + Vector3(0.001f, 0, 0), 2 * kStray) > 0) {
+          to = outside();
+        }
+      }
+      const NavPath path = Navigation::FindPath(from, to);
+      ASSERT_TRUE(path.IsComplete());
+      std::ostringstream described;
+      described << "box " << box.center.x << " " << box.center.z << " " << 2 * box.halfX << "x" << 2 * box.halfZ
+                << " turned " << box.turn << ", cost " << cost << ", from " << from.x << " " << from.z << " to " << to.x
+                << " " << to.z;
+      const std::string where = described.str();
+      const Vector3 line[] = {from, to};
+      const float round = box.WayRound(from, to, kStray), across = box.CostOf(line, cost, kStray / 2);
+      EXPECT_LE(box.CostOf(path.corners, cost, -kStray), withSlack(std::min(round, across))) << where;
+      if (withSlack(round) < box.CostOf(line, cost, -kStray)) {
+        ++rounds;
+        for (size_t at = 1; at < path.corners.size(); ++at) {
+          EXPECT_EQ(box.LengthIn(path.corners[at - 1], path.corners[at], -kStray), 0) << where;
+        }
+      } else if (round > across) {
+        ++crossings;
+      }
+      // A way to a point inside goes in as over plain ground, which is straight here.
+      const Vector3 inside = box.center + (to - box.center) * 0.01f;
+      EXPECT_NEAR(Navigation::FindPath(from, inside).Length(), Vector3::Distance(from, inside), 0.02f) << where;
+      // And a way from inside comes out as it would over plain ground, rather than by the nearest edge and round.
+      EXPECT_NEAR(Navigation::FindPath(inside, from).Length(), Vector3::Distance(from, inside), 0.02f) << where;
+    }
+  }
+  // Both kinds of way were tried.
+  EXPECT_GT(rounds, 30);
+  EXPECT_GT(crossings, 8);
 }
 
 TEST_F(NavigationTest, AnAgentGoesRoundANewObstacleOverANewLinkAndThroughARebuild) {
