@@ -25,6 +25,8 @@ namespace {
 // What the driver and the eye take as crowding: less than this between two things on the screen.
 constexpr float kClearance = 10;
 constexpr int kMoves = 8;
+// The grid, in pixels, on which a clear place is sought when the short way finds none.
+constexpr float kSearchStep = 8;
 
 /// The HUD's buttons and counters, and the canvases inside it that draw their own part of it.
 struct Hud {
@@ -62,6 +64,33 @@ Vector2 IntoScreen(const Rect& area, Vector2 screen) {
   else if (area.YMax() > screen.y)
     shift.y = std::max(screen.y - area.YMax(), -area.y);
   return shift;
+}
+
+bool Crowds(const Rect& area, const std::vector<Rect>& hud) {
+  const Rect place = Grown(area, kClearance);
+  return std::any_of(hud.begin(), hud.end(), [&](const Rect& piece) { return piece.Overlaps(place); });
+}
+
+// Where stepping off one piece at a time leads only onto the next, as when the item is held off the view and the
+// buttons come up against a corner of the screen that the HUD fills: the clear place on the screen nearest to where
+// they stand. Where the HUD leaves none, the buttons stay as they were moved.
+Vector2 NearestClear(const Rect& area, Vector2 shift, const std::vector<Rect>& hud, Vector2 screen) {
+  const Rect wanted = Moved(area, shift);
+  const float right = screen.x - area.width;
+  const float bottom = screen.y - area.height;
+  std::optional<Vector2> best;
+  float bestDistance = 0;
+  for (float y = 0; y <= bottom; y += kSearchStep) {
+    for (float x = 0; x <= right; x += kSearchStep) {
+      const Vector2 way(x - wanted.x, y - wanted.y);
+      const float distance = way.Magnitude();
+      if (best && distance >= bestDistance) continue;
+      if (Crowds(Moved(wanted, way), hud)) continue;
+      best = way;
+      bestDistance = distance;
+    }
+  }
+  return best ? shift + *best : shift;
 }
 
 }  // namespace
@@ -139,6 +168,7 @@ void PlacedInventoryDragHandler::LateUpdate() {
     if (!best) break;
     shift = shift + *best;
   }
+  if (Crowds(Moved(area, shift), hud)) shift = NearestClear(area, shift, hud, screen);
   const float scale = area.width / rect->Width();
   rect->SetAnchoredPosition(*restingPlace + shift / scale);
 

@@ -1,5 +1,6 @@
 #include "world/quests/challenges/ChallengeListController.h"
 
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/nodes/IQuestView.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/layout/GridLayout.h"
@@ -25,7 +26,14 @@ void ChallengeListController::Controller_OnNewPlayerQuest(Weak<SceneObject> elem
 void ChallengeListController::InstantiateObject(const Weak<ChallengeQuestController>& challenge,
                                                 const Ref<Template>& view) {
   Instantiate(view, Object())->GetComponent<IQuestView>()->Initialize(challenge, challenge->IsNew());
+  showedAny = true;
   UpdateGridLayout();
+}
+
+void ChallengeListController::LateUpdate() {
+  if (!showedAny || Object()->ChildCount() > 0) return;
+  showedAny = false;
+  if (const auto frame = Object()->FindInParents<OkCancelUIScript>(Inactive::Include)) frame->OnCancel();
 }
 
 void ChallengeListController::UpdateGridLayout() {

@@ -16,12 +16,17 @@ class ChallengeListController final : public Component, public IQuestListView {
   void Initialize(const Weak<PlayerQuestListController>& questListController) override;
   void InstantiateObject(const Weak<ChallengeQuestController>& challenge, const Ref<Template>& view);
   void UpdateGridLayout();
+  /// Closes the window once the last of its challenges has been redeemed and its tile has gone: an empty board is
+  /// hidden, and so is the window that shows it.
+  void LateUpdate() override;
 
  private:
   void Controller_OnNewPlayerQuest(Weak<SceneObject> element);
 
   /// The template of one challenge's view.
   String resource;
+  /// Whether a challenge has been shown since the window opened.
+  bool showedAny = false;
 };
 
 }  // namespace pelluna
