@@ -90,7 +90,8 @@ void Walker::KeepTheLinkUnderfoot() {
     const Vector3 start(link->pos[0], link->pos[1], link->pos[2]);
     const Vector3 end(link->pos[3], link->pos[4], link->pos[5]);
     const Vector3 from = (end - Position()).XZ().Magnitude() < (start - Position()).XZ().Magnitude() ? end : start;
-    if ((from - Position()).XZ().Magnitude() <= link->rad) corners.insert(corners.begin(), {from, path[at]});
+    // The corner is where it stands: a link's end may lie off the walkable ground, where no step would reach it.
+    if ((from - Position()).XZ().Magnitude() <= link->rad) corners.insert(corners.begin(), {Position(), path[at]});
     return;
   }
 }
@@ -208,6 +209,9 @@ void Walker::EnterLink(const Corner& corner) {
     const Vector3 start(taken->pos[0], taken->pos[1], taken->pos[2]);
     const Vector3 end(taken->pos[3], taken->pos[4], taken->pos[5]);
     const bool fromEnd = Vector3::Distance(Position(), end) < Vector3::Distance(Position(), start);
+    // Only from beside its near end: a walker elsewhere plans again rather than cross straight over whatever lies
+    // between.
+    if (((fromEnd ? end : start) - Position()).XZ().Magnitude() > taken->rad) return Place(Position());
     crossing = {Position(), fromEnd ? start : end};
   }
   link = crossing;

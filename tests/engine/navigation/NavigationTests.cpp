@@ -398,6 +398,34 @@ TEST_F(NavigationTest, AnAgentWaitsAtALinkUntilTheGameHasTakenItOver) {
   EXPECT_EQ(Navigation::FindPath({-5, 0, 0}, {5, 0, 0}).status, PathStatus::Partial);
 }
 
+// A door's link begins a little off the walkable ground, where the east lawn's edge is worn back by the agent's
+// radius, and the agent is sent through while standing just where it begins: on the tile beside the one that the link
+// starts from, as a pet stopped in a doorway where the room's floor meets the yard (the tiles meet along z = 0), or on
+// that tile itself. From there the straight path begins past the link; the agent must take it all the same, and not
+// stand or step to and fro before it.
+TEST_F(NavigationTest, AnAgentSentThroughFromJustWhereALinkBeginsTakesIt) {
+  const std::pair<Vector3, Vector3> cases[] = {{{1.3f, 0, 0}, {1.3f, 0, -1e-3f}}, {{1.3f, 0, 3}, {1.3f, 0, 3}}};
+  for (const auto& [start, at] : cases) {
+    const Vector3 to(-5, 0, start.z);
+    const auto door = Make("NavLink: {startPoint: [" + std::to_string(start.x) + ", 0, " + std::to_string(start.z) +
+                           "], endPoint: [-2, 0, " + std::to_string(start.z) + "]}");
+    const auto agent = Agent(at);
+    ASSERT_TRUE(agent->SetDestination(to));
+    bool crossed = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          crossed |= agent->IsOnLink();
+          return agent->RemainingDistance() == 0;
+        },
+        4))
+        << "from " << at.z;
+    EXPECT_TRUE(crossed) << "from " << at.z;
+    EXPECT_LT(Gap(agent, to), 0.002f) << "from " << at.z;
+    DestroyNow(agent->Object());
+    DestroyNow(door);
+  }
+}
+
 TEST_F(NavigationTest, AnAgentIsHarmlessOffTheMeshAndCarriesOnWhenItIsBack) {
   const auto agent = Agent({50, 7, 0});
   EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
