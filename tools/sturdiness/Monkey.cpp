@@ -24,6 +24,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -349,8 +350,18 @@ bool Shows(const char* path) {
   return std::ranges::any_of(found, [](const Weak<SceneObject>& object) { return object && object->IsActive(); });
 }
 
-/// Whether the login screen offers its fields, as it does not while a sign-in is under way.
-bool OffersToSignIn() { return Shows("Card/UserName") || Shows("Card/HaveAccount"); }
+/// Whether a control of that name is switched on and takes presses, wherever it lies.
+bool IsUsable(const char* path) {
+  const std::vector<Weak<SceneObject>> found = Target::Path(path).Objects();
+  return std::ranges::any_of(found, [](const Weak<SceneObject>& object) {
+    const Weak<Control> control = object ? object->GetComponent<Control>() : nullptr;
+    return control && control->IsUsable();
+  });
+}
+
+/// Whether the login screen lets the player sign in. While the screen gets ready and while a sign-in is under way the
+/// fields still show, and only the button to sign in, or to the fields, takes no presses.
+bool OffersToSignIn() { return IsUsable("Card/SignIn") || IsUsable("Card/HaveAccount"); }
 
 /// Whether a press would get through to that object now.
 bool Reachable(const Weak<SceneObject>& object) {
@@ -1612,10 +1623,10 @@ void Monkey::SignInAgain() {
     for (int dialog = 0; dialog < 6 && CloseADialog(player); ++dialog) driver.Advance(1);
   };
   Try(closeDialogs);
-  // A sign-in that a tap or the last errand began hides the fields until it has failed or the place has come, and the
-  // panel comes in a moment after the screen: the child waits for the fields rather than sign in over it.
+  // A sign-in that a tap or the last errand began holds the button back until it has failed or the place has come, and
+  // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it.
   if (!OffersToSignIn()) {
-    Note("  wait for the login's fields");
+    Note("  wait for the login to take a sign-in");
     for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;)
       Try([&] { driver.Advance(kWalkStep); });
     if (!OffersToSignIn()) return;

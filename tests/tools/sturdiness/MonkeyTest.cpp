@@ -557,17 +557,30 @@ int LinesWith(const std::vector<std::string>& diary, std::string_view part) {
       std::ranges::count_if(diary, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
-// Signed out by a tap, the monkey signs in once: while that sign-in is under way the login screen hides its fields,
-// and the errand waits for the place rather than sign in over it.
-TEST(MonkeyTest, SignsInOnceAfterATapSignedItOut) {
-  Driver driver({.name = "monkey-signs-in"});
-  for (const char* step : {"patience 30", "start as ada", "log out", "see \"ada\""}) JourneyStep::Run(driver, step);
-  Monkey monkey(driver, Monkey::Options{});
+// Signed out by a tap or started again after one quit the game, the monkey signs in once. While that sign-in is under
+// way, also one that the sandbox holds up, the login screen still shows its fields but holds its button back, and the
+// errand waits for the place rather than sign in over it.
+TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
+  const struct {
+    const char* name;
+    std::vector<const char*> steps;
+  } cases[] = {
+      {"signed out", {"log out", "see \"ada\""}},
+      {"signed out, the login held up", {"log out", "see \"ada\"", "sandbox delays Login for 6"}},
+      {"started again, the login held up", {"restart", "sandbox delays Login for 6"}},
+  };
+  for (const auto& [name, steps] : cases) {
+    SCOPED_TRACE(name);
+    Driver driver({.name = "monkey-signs-in"});
+    for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+    for (const char* step : steps) JourneyStep::Run(driver, step);
+    Monkey monkey(driver, Monkey::Options{});
 
-  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(LinesWith(monkey.Diary(), "sign in again"), 1) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
-  driver.Finish();
+    EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(LinesWith(monkey.Diary(), "sign in again"), 1) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
 }
 
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
