@@ -13,6 +13,7 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/map/MapController.h"
+#include "client/shell/places/PoiController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
 #include "engine/input/Input.h"
@@ -226,6 +227,12 @@ constexpr float kPadMargin = 0.75f;
 constexpr float kPadLook = 0.2f;
 /// A way round that ground goes by its corners, so many metres further out.
 constexpr float kPadCorner = 1;
+/// How far the pet's body reaches out from the point that it walks by, and a little more: as near as that to the
+/// trigger of a building's door, the pet goes in.
+constexpr float kDoorReach = 0.45f + 0.1f;
+/// How far from a building's door a child taps the ground when it does not want to go in: the way from a spot near the
+/// door may still lead over its step.
+constexpr float kDoorKeepOff = 2;
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
 /// So many sales of food at most before a purchase that the coins do not cover yet.
@@ -451,10 +458,59 @@ bool CrossesAPad(Vector3 from, Vector3 to) {
   return false;
 }
 
+/// The triggers of the doors of the buildings that stand in the place, over which the pet goes in.
+std::vector<Bounds> DoorsOfBuildings() {
+  std::vector<Bounds> doors;
+  for (const Weak<PoiController>& portal : FindAllInScene<PoiController>()) {
+    if (!portal || !portal->Object()->IsActive()) continue;
+    for (const Weak<Collider>& collider : portal->Object()->GetComponents<Collider>()) {
+      if (collider && collider->IsTrigger() && collider->IsEnabled()) doors.push_back(collider->GetBounds());
+    }
+  }
+  return doors;
+}
+
+/// Whether the pet, walking from one point to another by the way that it would take, would come so near the door of a
+/// building that it goes in, as over the back of the mat before it, where the door's recess begins. A child on the way
+/// elsewhere walks past a door rather than onto its step. The door that the pet stands at already does not count.
+bool CrossesADoor(Vector3 from, Vector3 to) {
+  std::vector<Bounds> doors;
+  const auto inside = [](const Bounds& area, Vector3 at) {
+    return at.x >= area.Min().x && at.x <= area.Max().x && at.z >= area.Min().z && at.z <= area.Max().z;
+  };
+  for (Bounds reach : DoorsOfBuildings()) {
+    Bounds near = reach;
+    reach.Expand(Vector3(2 * kDoorReach, 0, 2 * kDoorReach));
+    near.Expand(Vector3(2 * kDoorKeepOff, 0, 2 * kDoorKeepOff));
+    if (inside(near, from)) continue;
+    // Nor does the child aim past a door closely: on the way, the pet may cut over its step.
+    const int steps = std::max(1, static_cast<int>(std::ceil(Vector3::Distance(from, to) / kPadLook)));
+    for (int step = 0; step <= steps; ++step) {
+      if (inside(near, Vector3::Lerp(from, to, static_cast<float>(step) / steps))) return true;
+    }
+    doors.push_back(reach);
+  }
+  if (doors.empty()) return false;
+  const NavPath path = Navigation::FindPath(from, to);
+  std::vector<Vector3> way = path.IsComplete() && !path.corners.empty() ? path.corners : std::vector<Vector3>{};
+  way.insert(way.begin(), from);
+  way.push_back(to);
+  for (size_t leg = 1; leg < way.size(); ++leg) {
+    const float length = Vector3::Distance(way[leg - 1].WithY(0), way[leg].WithY(0));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kPadLook)));
+    for (int step = 0; step <= steps; ++step) {
+      const Vector3 at = Vector3::Lerp(way[leg - 1], way[leg], static_cast<float>(step) / steps);
+      if (std::ranges::any_of(doors, [&](const Bounds& reach) { return inside(reach, at); })) return true;
+    }
+  }
+  return false;
+}
+
 /// Where the pet goes first on its way to a point: straight there, or where the way crosses the ground of a group game,
 /// to the corner of that ground, well clear of it, that makes the way round the shortest.
 Vector3 WayRound(Vector3 from, Vector3 to) {
-  if (!CrossesAPad(from, to)) return to;
+  const auto blocked = [](Vector3 a, Vector3 b) { return CrossesAPad(a, b) || CrossesADoor(a, b); };
+  if (!blocked(from, to)) return to;
   // A corner from where the rest of the way is clear comes before one from where it is not, then the shorter way.
   std::optional<std::pair<std::pair<bool, float>, Vector3>> best;
   for (const Weak<GroupGameProximityDetection>& pad : FindAllInScene<GroupGameProximityDetection>()) {
@@ -464,8 +520,25 @@ Vector3 WayRound(Vector3 from, Vector3 to) {
     for (const float x : {area.west - clear, area.east + clear}) {
       for (const float z : {area.south - clear, area.north + clear}) {
         const Vector3 corner(x, from.y, z);
-        if (CrossesAPad(from, corner)) continue;
-        const std::pair rank(CrossesAPad(corner, to), Vector3::Distance(from, corner) + Vector3::Distance(corner, to));
+        if (blocked(from, corner)) continue;
+        const std::pair rank(blocked(corner, to), Vector3::Distance(from, corner) + Vector3::Distance(corner, to));
+        if (!best || rank < best->first) best.emplace(rank, corner);
+      }
+    }
+  }
+  // A door is passed at a corner of the ground kept clear before it, a step further out, where the pet can stand: the
+  // corners behind the door lie in its building.
+  for (const Bounds& door : DoorsOfBuildings()) {
+    const float clear = kDoorKeepOff + kPadCorner;
+    for (const float x : {door.Min().x - clear, door.Max().x + clear}) {
+      for (const float z : {door.Min().z - clear, door.Max().z + clear}) {
+        const Vector3 corner(x, from.y, z);
+        const NavPath path = Navigation::FindPath(from, corner);
+        if (!path.IsComplete() || path.corners.empty() ||
+            Vector3::Distance(path.corners.back().WithY(0), corner.WithY(0)) > kDoorReach)
+          continue;
+        if (blocked(from, corner)) continue;
+        const std::pair rank(blocked(corner, to), Vector3::Distance(from, corner) + Vector3::Distance(corner, to));
         if (!best || rank < best->first) best.emplace(rank, corner);
       }
     }
@@ -489,7 +562,7 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
     if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
       continue;
     const Vector2 onScreen(point.x, point.y);
-    if (Shows(onScreen, ground) && !CrossesAPad(from, ground)) return onScreen;
+    if (Shows(onScreen, ground) && !CrossesAPad(from, ground) && !CrossesADoor(from, ground)) return onScreen;
   }
   // None of the way shows, as when the camera behind the pet looks the way it faces, away from the thing: the child
   // taps the ground beside the pet, as little round from the thing as shows, and the pet turns, the camera with it.
@@ -504,7 +577,8 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
         const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
         if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
           continue;
-        if (Shows({point.x, point.y}, ground) && !CrossesAPad(from, ground)) return Vector2(point.x, point.y);
+        if (Shows({point.x, point.y}, ground) && !CrossesAPad(from, ground) && !CrossesADoor(from, ground))
+          return Vector2(point.x, point.y);
       }
     }
   }
@@ -1395,6 +1469,11 @@ bool Monkey::GoAbout(std::string_view name) {
     const std::optional<Vector3> spot = errand.where == Errand::Where::Home ? homeSpot : std::nullopt;
     Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, spot); });
     // On its way, the pet may have gone indoors, where the errand begins all the same.
+    // The last tap of the walk may leave the pet on its way, as onto the step of the front door, over which it goes
+    // in: the child lets it stop, and begins from where it stands.
+    bool walks = false;
+    Try([&] { walks = ThePetWalks(driver); });
+    if (walks) WalksInto(nullptr, true);
     if (!near && !(errand.indoors && RoomOfThePet()))
       Note(fmt::format("  could not: walk back to {}", errand.startsAt));
   }
