@@ -51,6 +51,11 @@ void DanceIniter::Show(std::function<void()> callback) {
   Place();
 }
 
+void DanceIniter::Stop() {
+  if (manager.IsAnimate()) manager.DirectStop();
+  Object()->SetActive(false);
+}
+
 void DanceIniter::Update() {
   if (!manager.IsAnimate()) return;
   manager.Step(Time::Delta());

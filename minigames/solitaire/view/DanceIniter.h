@@ -22,6 +22,8 @@ class DanceIniter : public Component {
   /// Runs the next show and calls `callback` when it has ended.
   void Show(std::function<void()> callback);
   void Hide() { manager.DanceStop(); }
+  /// Ends a show at once, its cards hidden.
+  void Stop();
   bool Showing() const { return manager.IsAnimate(); }
 
   DanceManager manager;

@@ -203,6 +203,8 @@ void StageManager::OnCardDance(std::function<void()> done) {
   playArea->SetActive(false);
   clearRow.ClearQueue();
   dance->Show([this, done = std::move(done)] {
+    // A show that ends because the player left brings no table back behind the end screen.
+    if (logic.exited) return;
     if (playArea) playArea->SetActive(true);
     done();
   });
@@ -430,8 +432,9 @@ void StageManager::OnGameOverText(const std::string& text) {
 }
 
 void StageManager::OnExit() {
-  // The end screen stands alone: the table and the HUD go.
+  // The end screen stands alone: the table, the dancing cards and the HUD go.
   playArea->SetActive(false);
+  if (dance) dance->Stop();
   for (const auto& object : hudGameObjects)
     if (object) object->SetActive(false);
   // The end screen takes the place of the game's own windows.

@@ -282,6 +282,33 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
   Do("see no \"Moves:0\"\nsee no \"Quit\"");
 }
 
+// Leaving while the cards dance ends the dance with the game: its cards go at once, and the end of the show that
+// would have come brings neither the table nor a next deal back behind the end screen.
+TEST_F(SolitaireScene, LeavingDuringTheDanceTakesItsCardsAndKeepsTheTableAway) {
+  for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
+    if (step < 0)
+      game->OnPressMoveCard();
+    else
+      game->Tap(step);
+    RunFrames(1);
+  }
+  Do("advance 4");
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  ASSERT_TRUE(dance->Showing());
+  game->QuitGame();
+  RunFrames(2);
+  EXPECT_FALSE(dance->Showing());
+  EXPECT_FALSE(SceneObject::Find("DanceCard(Clone)"));
+  Do("advance 25");
+  EXPECT_FALSE(SceneObject::Find("Table"));
+  EXPECT_FALSE(SceneObject::Find("DanceCard(Clone)"));
+  EXPECT_EQ(game->logic.Level(), 1);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].exit, 2);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
 TEST_F(SolitaireScene, TheBackKeyClosesARecordedWindowAndOtherwiseLeavesTheGame) {
   const auto back = FindInScene<BackScreen>();
   ASSERT_TRUE(back);
