@@ -25,10 +25,12 @@
 #include "protocol/messages/commands/pets/PlxUpdateAvatarNameSvc.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/session/PlxInitLocationSvc.h"
+#include "protocol/messages/commands/session/PlxLogoutSvc.h"
 #include "protocol/messages/commands/session/PlxReLoginSvc.h"
 #include "protocol/messages/commands/stores/PlxPurchaseItemsSvc.h"
 #include "protocol/messages/commands/stores/PlxSellItemSvc.h"
 #include "protocol/messages/commands/votes/PlxAddCommentSvc.h"
+#include "protocol/messages/queries/friends/PlxGetActiveFriendListSvc.h"
 #include "protocol/messages/queries/messages/PlxGetCmsNotificationsSvc.h"
 #include "protocol/messages/queries/players/PlxGetInventoryObjectsSvc.h"
 #include "protocol/messages/queries/reference/PlxGetAssetsByOIDsSvc.h"
@@ -50,6 +52,7 @@
 #include "protocol/model/notifications/PlxNotification.h"
 #include "protocol/model/notifications/PlxNotificationTypes.h"
 #include "protocol/model/social/PlxPlayerEmailMessage.h"
+#include "protocol/model/social/PlxPlayerFriend.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxRuleProperty.h"
 #include "protocol/session/PlxRequestMessage.h"
@@ -561,6 +564,34 @@ TEST_F(SandboxTest, OnlyAFriendLearnsWhereAPlayerIs) {
   EXPECT_TRUE(find()) << "she is in the town";
 }
 
+// A friend's entry tells when the friend was last on: as a request, when it was sent; once accepted, when the friend
+// last signed in or out, whichever side asked.
+TEST_F(SandboxTest, AFriendsEntryTellsWhenTheFriendWasLastOn) {
+  ManualClock clock;
+  ScriptedPlayer cy(sandbox);
+  cy.SignIn("ada", kTestPassword);
+  const DateTime cyIn = Clock::UtcNow();
+  clock.AdvanceSeconds(60);
+  const auto entryOf = [](ScriptedPlayer& player, PlxOID other) -> std::optional<DateTime> {
+    const auto friends = player.Call<PlxGetActiveFriendListSvc>()->activeFriends;
+    const auto entry = friends.Find([&](const auto& each) { return each->friendPlayerId == other; });
+    return entry ? entry->friendLastLoginDate : std::nullopt;
+  };
+  ben.Call<PlxManageFriendRequestSvc>(cy.Id(), PlxManageFriendRequestSvc::SEND_REQUEST, "", PlxOID(), "");
+  const DateTime asked = Clock::UtcNow();
+  clock.AdvanceSeconds(60);
+  EXPECT_EQ(entryOf(ben, cy.Id()), asked) << "a request counts its week from when it was sent";
+  cy.Call<PlxManageFriendRequestSvc>(ben.Id(), PlxManageFriendRequestSvc::ACCEPT_REQUEST, "", PlxOID(), "");
+  EXPECT_EQ(entryOf(ben, cy.Id()), cyIn);
+  clock.AdvanceSeconds(60);
+  cy.Call<PlxLogoutSvc>();
+  const DateTime cyOut = Clock::UtcNow();
+  clock.AdvanceSeconds(60);
+  EXPECT_EQ(entryOf(ben, cy.Id()), cyOut);
+  ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
+  EXPECT_EQ(entryOf(ben, cy.Id()), Clock::UtcNow());
+}
+
 TEST_F(SandboxTest, ASecondSignInEndsTheFirst) {
   ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
   EXPECT_EQ(ada.TakePushes<PlxNotificationNotify>().Last()->oid.ObjectNumber(), PlxNotificationTypes::FORCED_LOGOUT);
@@ -626,6 +657,7 @@ TEST_F(SandboxTest, ASilencedPlayerTypesNothingUntilTheSilenceEnds) {
   EXPECT_EQ(say("to the group", PlxSendMessageSvc::PRIVATE), Heard(kLocked));
   // The phrases of the menu stay, as the client keeps them for a silenced player.
   EXPECT_EQ(say("1", kPhrase), Heard(List<String>{"1"}));
+  EXPECT_EQ(say("words sent as a phrase", kPhrase), Heard(kLocked));
   moderate(ModerationCode::Ban, TimeSpan::FromHours(1));
   EXPECT_EQ(say("banned", kTyped), Heard(kLocked));
   moderate(ModerationCode::Warn, TimeSpan::FromHours(1));

@@ -86,8 +86,9 @@ Ref<PlxPlayerFriend> Describe(Sandbox& sandbox, const Ref<PlxPlayerFriend>& save
   entry->acceptVisitors = account.acceptVisitors;
   entry->tradingAllowed = account.tradingAllowed;
   entry->friendOnlineStatusValue = static_cast<int>(OnlineStatusOf(sandbox, entry->friendPlayerId));
-  // A request that waits for an answer runs out a week after it was sent, which the list counts from this date.
-  if (Is(entry, PlxFriendStatus::INVITE_PENDING)) entry->friendLastLoginDate = entry->createDate;
+  // A request that waits for an answer runs out a week after it was sent, which the list counts from this date;
+  // any other entry tells when the other player was last on.
+  entry->friendLastLoginDate = Is(entry, PlxFriendStatus::INVITE_PENDING) ? entry->createDate : account.lastSeen;
   account.Show(*entry);
   return entry;
 }

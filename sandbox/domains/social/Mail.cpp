@@ -1,5 +1,6 @@
 #include "sandbox/domains/social/Mail.h"
 
+#include "core/text/Parse.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/commands/mail/PlxListInboxMessagesSvc.h"
@@ -64,9 +65,10 @@ const Handler<PlxGetChatChannelTypesSvc> kGetChannels([](Call&, auto&, auto& ans
 });
 
 const Handler<PlxSendMessageSvc> kChat([](Call& call, auto& request, auto& answer) {
-  // A silenced player keeps the phrases of the menu, as the client shows them, but types nothing.
-  Require(request.chatType == PlxSendMessageSvc::PIBBCHAT || !IsSilenced(call.sandbox, call.player),
-          PlxUserAC::DODIR_LOCKED_SEND_MESSAGE);
+  // A silenced player keeps the phrases of the menu, as the client shows them, but types nothing: a line sent as a
+  // phrase must be the number of one, not words passed off as a phrase.
+  const bool phrase = request.chatType == PlxSendMessageSvc::PIBBCHAT && Parse::TryInt64(request.message.View());
+  Require(phrase || !IsSilenced(call.sandbox, call.player), PlxUserAC::DODIR_LOCKED_SEND_MESSAGE);
   const auto push =
       New<PlxChatNotify>(request.message, request.typeId, request.playerChatGroupId, call.player, nullptr, 0);
   answer.filteredMessage = request.message;
