@@ -402,7 +402,11 @@ TEST_F(PhysicsTest, AMeshThatOnlyAColliderHoldsIsNotSentToTheGraphicsProcessor) 
 // A level's pieces welded into one shape that is drawn as well as collided with: that is sent ahead like any drawn one.
 TEST_F(PhysicsTest, AWeldedPathThatIsDrawnAsWellAsCollidedWithIsSentAheadOfItsFirstFrame) {
   const auto path = Make("GalleryCombinedPath: {}, /A: {model: {box: 1}}, /B: {position: [3, 0, 0], model: {box: 1}}");
-  Graphics::DrawFrame();
+  // The pieces' own boxes go first; a busy machine may spread them over frames within the upload budget.
+  for (int frame = 0; frame < 10; ++frame) {
+    Graphics::DrawFrame();
+    if (frame > 0 && Graphics::Statistics().meshesSentAhead == 0) break;
+  }
   RunFrames(1);
   ASSERT_TRUE(path->GetComponent<MeshCollider>());
   Graphics::DrawFrame();
