@@ -21,11 +21,12 @@ namespace {
 constexpr float kPressTimerSpeed = 5;
 /// Brings the copy in front of the models that stand on the canvas.
 constexpr float kCloneLift = 300;
+/// The least upward part of the normal of a floor, a rug or a yard.
+constexpr float kFacingUp = 0.5f;
 
-bool LiesOnHiddenTile(const Weak<SceneObject>& object) {
+Ref<Tile> TileOf(const Weak<SceneObject>& object) {
   const auto holder = object->FindInParents<ITileHolder>();
-  const Ref<Tile> tile = holder ? holder->GetTile() : nullptr;
-  return tile && !tile->isVisible;
+  return holder ? holder->GetTile() : nullptr;
 }
 
 }  // namespace
@@ -124,9 +125,20 @@ void DragHandlerCore::SearchUnderPointer(RayHit& hitInfo, const Ref<PointerEvent
   DropArea::Reach(true);
   const auto hits = Physics::RaycastAll(event->hit.camera->ScreenPointToRay(event->position));
   DropArea::Reach(false);
+  // A wall that stands hides the floors of other tiles behind it, where a ray that passes low along it would
+  // otherwise put an item in a room out of sight. Its own tile, whose floor lies behind it as seen from outside, the
+  // doors and walls on its line, and what belongs to no tile, as the refusal under the home, stay within reach.
+  Ref<Tile> behindWallOf;
   for (const RayHit& hit : hits) {
     hitInfo = hit;
-    if (!LiesOnHiddenTile(hit.object) && accepts(hit.object)) return;
+    const Ref<Tile> tile = TileOf(hit.object);
+    if (tile && !tile->isVisible) continue;
+    if (tile && behindWallOf && tile != behindWallOf && hit.normal.y > kFacingUp) continue;
+    if (accepts(hit.object)) return;
+    if (!tile || behindWallOf) continue;
+    for (const auto& side : hit.object->GetComponents<ISightBlocker>()) {
+      if (side->Stands()) behindWallOf = tile;
+    }
   }
 }
 

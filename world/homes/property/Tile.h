@@ -47,6 +47,13 @@ class ITileHolder {
   virtual Ref<Tile> GetTile() const = 0;
 };
 
+/// A side of a room that, while it stands, hides the floors of the tiles behind it, so that nothing is dropped there.
+class ISightBlocker {
+ public:
+  virtual ~ISightBlocker() = default;
+  virtual bool Stands() const = 0;
+};
+
 /// A part of a home that is drawn only while its tile is shown.
 class IVisibilityFilter {
  public:

@@ -19,6 +19,8 @@ class DoorController : public WallController {
   void SetDepth(int depth) { SetLocalDepth(depth); }
   /// Folds the doors with the walls of their side, and those added while the walls lie folded.
   void FoldDoors(bool folded);
+  /// The strip keeps its size when its side folds, for the doors' triggers stay.
+  bool Stands() const override { return !doorsFolded; }
 
   using WallController::AddItem;
   Promise<Weak<SceneObject>> AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) override;

@@ -32,6 +32,8 @@ bool WallController::InterractsWith(const Weak<FloorController>& other) {
   return other->IsExactly<DoorController>() || other->IsExactly<ExteriorWallController>();
 }
 
+bool WallController::Stands() const { return Object()->LocalScale().y > 0; }
+
 float WallController::Metric1(float oldValue) { return static_cast<float>(std::nearbyint(oldValue * 2.0) * 0.5); }
 
 Promise<Weak<SceneObject>> WallController::AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) {

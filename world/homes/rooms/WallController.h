@@ -5,7 +5,7 @@
 namespace pelluna {
 
 /// The surface of an interior wall, for decorations and wall styles. A style spreads to the adjacent walls.
-class WallController : public FloorController {
+class WallController : public FloorController, public ISightBlocker {
  public:
   static void Describe(Type<WallController>& type);
   void OnCreate() override;
@@ -17,6 +17,8 @@ class WallController : public FloorController {
   bool InterractsWith(const Weak<FloorController>& other) override;
   /// Half units.
   float Metric1(float oldValue) override;
+  /// A folded wall lies flat, with its surface.
+  bool Stands() const override;
 
   using FloorController::AddItem;
   Promise<Weak<SceneObject>> AddItem(Item playerItem, bool active, Weak<SceneObject> transferred) override;
