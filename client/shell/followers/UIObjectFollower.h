@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/math/Bounds.h"
@@ -31,6 +32,9 @@ class UIObjectFollower : public Component {
   /// It keeps off the HUD's shown pieces and the words in the world, and off what it follows below the point followed,
   /// as a line of speech does.
   bool keepOffHud = false;
+  /// Whom it floats over, as the pet whose head it follows: what it keeps off below the point followed. What it
+  /// follows when none.
+  Weak<SceneObject> bearer;
   /// What it keeps in sight too when it keeps off the HUD, as the player's own pet, set by whoever opens it.
   std::vector<Weak<SceneObject>> keptInSight;
 
@@ -42,6 +46,8 @@ class UIObjectFollower : public Component {
   Weak<Canvas> scaler;
   Bounds bounds;
   Vector2 initialSize;
+  /// Where the template puts the tail of a bubble that keeps off the HUD, if it has one.
+  std::optional<Vector2> tailRest;
 };
 
 }  // namespace pelluna
