@@ -22,6 +22,7 @@ class UIObjectFollower : public Component {
   /// The element grows with `box` on the screen.
   void SetUIProperties(const Weak<SceneObject>& object, const Weak<Canvas>& canvas, const Bounds& box);
   void SetUIPivot(Vector2 position);
+  const Weak<SceneObject>& ToFollow() const { return toFollow; }
   /// What is moved by SetUIPivot, if anything.
   const Weak<UiRect>& Pivot() const { return pivot; }
   void Resize();
