@@ -1,13 +1,16 @@
 #include "client/shell/followers/KeepOffHud.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/shell/hud/GUIStackController.h"
+#include "core/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Panel.h"
 #include "engine/ui/layout/ClearPlace.h"
 
 namespace pelluna {
@@ -122,6 +125,63 @@ void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 follow
     const Vector2 move = place->Min() - wanted.Min();
     element.SetLocalPosition(element.LocalPosition() + Vector3(move.x, move.y, 0));
   }
+}
+
+/// The tail points at the speaker, wherever the bubble had to go to keep clear: it stands on the body's edge where the
+/// edge faces the point followed, turned so that its tip points there. Under the speaker's head that is the lower edge,
+/// beside it a side or round a corner, and above it the upper edge.
+void KeepOffHud::AimTail(SceneObject& element, Vector2 followed, std::optional<Vector2>& tailRest) {
+  const Weak<SceneObject> tail = element.FindChild("Tail");
+  const Weak<SceneObject> bodyObject = element.FindChild("Body");
+  const Weak<UiRect> own = element.GetComponent<UiRect>();
+  const Weak<UiRect> tailRect = tail ? tail->GetComponent<UiRect>() : nullptr;
+  const Weak<UiRect> bodyRect = bodyObject ? bodyObject->GetComponent<UiRect>() : nullptr;
+  const Weak<Panel> bodyPanel = bodyObject ? bodyObject->GetComponent<Panel>() : nullptr;
+  const Vector3 scale = element.LocalScale();
+  if (!tailRect || !bodyRect || !bodyPanel || !own || scale.x == 0 || scale.y == 0) return;
+  if (!tailRest) tailRest = tailRect->LowerOffset();
+  // The body stands on a margin at the bubble's foot, its corners rounded as its panel is, and the tail's middle
+  // stands as far inside its edge as the template sets it. Along an edge it keeps as far from a corner as the rounding
+  // and half the tail's own width, so that it does not poke out beside the rounding.
+  const float foot = bodyRect->LowerOffset().y, radius = bodyPanel->Radius(), corner = radius + 20;
+  const Vector2 size = tailRect->Size();
+  const float rise = tailRest->y + size.y / 2 - foot;
+  const Rect body(-own->Width() / 2, foot, own->Width(), std::max(0.0f, own->Height() - foot));
+  const float keep = std::max(0.0f, std::min({corner, body.width / 2, body.height / 2}));
+  const float rounding = std::min(radius, keep);
+  // The point followed in the bubble's own space, whose origin is the middle of its foot; mirrored with it.
+  const Vector3 at = element.LocalPosition();
+  const Vector2 toward((followed.x - at.x) / scale.x, (followed.y - at.y) / scale.y);
+  // Rounded as far as the tail keeps from the corners, the body's outline faces the point square on at the point of it
+  // nearest there, which moves smoothly along the edges and round the corners as the point does.
+  const Vector2 inner =
+      Vector2::Max(body.Min() + Vector2(keep, keep), Vector2::Min(toward, body.Max() - Vector2(keep, keep)));
+  const Vector2 out = toward - inner;
+  if (out.Magnitude() <= keep) {
+    // Behind the bubble itself, the tail keeps its place under the middle.
+    tailRect->SetOffsets(*tailRest, *tailRest + size);
+    tail->SetLocalEulerAngles({0, 0, 45});
+    return;
+  }
+  const Vector2 facing = out.Normalized();
+  // Round a corner that lies inside the body's own outline: the tail goes on out to the outline, so that its tip stands
+  // as far past the body there as along an edge.
+  const auto inBody = [&](Vector2 point) {
+    const Vector2 core = Vector2::Max(body.Min() + Vector2(rounding, rounding),
+                                      Vector2::Min(point, body.Max() - Vector2(rounding, rounding)));
+    return (point - core).SqrMagnitude() <= rounding * rounding;
+  };
+  Vector2 edge = inner + facing * keep;
+  float within = 0, beyond = keep;
+  for (int step = 0; step < 12; ++step) {
+    const float half = (within + beyond) / 2;
+    (inBody(edge + facing * half) ? within : beyond) = half;
+  }
+  edge += facing * within;
+  const Vector2 lower = edge - facing * rise - size / 2;
+  tailRect->SetOffsets(lower, lower + size);
+  // A square turned on its corner: one corner faces the point followed.
+  tail->SetLocalEulerAngles({0, 0, std::atan2(facing.y, facing.x) * Math::kRadToDeg - 45});
 }
 
 }  // namespace pelluna

@@ -22,6 +22,10 @@ class KeepOffHud {
   /// `alsoTaken`, in the same space, and off all that each of `inSight` draws, but for one that is the bearer.
   static void Move(SceneObject& element, const UiRect& parent, Vector2 followed, const Weak<SceneObject>& bearer,
                    std::vector<Rect> alsoTaken = {}, const std::vector<Weak<SceneObject>>& inSight = {});
+  /// Turns the child "Tail" of `element`, a bubble whose pivot is the middle of its foot, towards `followed`, in the
+  /// space of its parent: it stands on the edge of the child "Body" where that faces the point, so that whoever reads
+  /// the bubble sees whom it is for wherever it had to go. `tailRest` keeps where the template put it.
+  static void AimTail(SceneObject& element, Vector2 followed, std::optional<Vector2>& tailRest);
   /// Where `rect` lies in the space of `space`.
   static Rect AreaIn(const SceneObject& space, const UiRect& rect);
 

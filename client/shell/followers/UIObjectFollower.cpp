@@ -51,7 +51,11 @@ void UIObjectFollower::LateUpdate() {
   if (!keepOffHud) return;
   // Its pivot stands on the point followed, from where it moves as little as it must.
   const Weak<UiRect> parent = Object()->Parent() ? UiRect::Of(Object()->Parent()) : nullptr;
-  if (parent) KeepOffHud::Move(*Object(), *parent, Object()->LocalPosition().XY(), toFollow, {}, keptInSight);
+  if (!parent) return;
+  const Vector2 followed = Object()->LocalPosition().XY();
+  KeepOffHud::Move(*Object(), *parent, followed, bearer ? bearer : toFollow, {}, keptInSight);
+  // Moved aside, its tail still points at whom it is for.
+  KeepOffHud::AimTail(*Object(), followed, tailRest);
 }
 
 void UIObjectFollower::Resize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/math/Bounds.h"
@@ -21,6 +22,7 @@ class UIObjectFollower : public Component {
   /// The element grows with `box` on the screen.
   void SetUIProperties(const Weak<SceneObject>& object, const Weak<Canvas>& canvas, const Bounds& box);
   void SetUIPivot(Vector2 position);
+  const Weak<SceneObject>& ToFollow() const { return toFollow; }
   /// What is moved by SetUIPivot, if anything.
   const Weak<UiRect>& Pivot() const { return pivot; }
   void Resize();
@@ -31,6 +33,9 @@ class UIObjectFollower : public Component {
   /// It keeps off the HUD's shown pieces and the words in the world, and off what it follows below the point followed,
   /// as a line of speech does.
   bool keepOffHud = false;
+  /// Whom it floats over, as the pet whose head it follows: what it keeps off below the point followed. What it
+  /// follows when none.
+  Weak<SceneObject> bearer;
   /// What it keeps in sight too when it keeps off the HUD, as the player's own pet, set by whoever opens it.
   std::vector<Weak<SceneObject>> keptInSight;
 
@@ -42,6 +47,8 @@ class UIObjectFollower : public Component {
   Weak<Canvas> scaler;
   Bounds bounds;
   Vector2 initialSize;
+  /// Where the template puts the tail of a bubble that keeps off the HUD, if it has one.
+  std::optional<Vector2> tailRest;
 };
 
 }  // namespace pelluna

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/shell/followers/UIObjectFollower.h"
 #include "core/math/Rect.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
@@ -8,10 +9,12 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Label.h"
 #include "tests/client/shell/HudFixture.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "world/social/chat/ChatBubble.h"
+#include "world/social/players/OtherPlayerDetailsPanel.h"
 
 namespace pelluna {
 namespace {
@@ -155,6 +158,48 @@ TEST_F(BubblePlaceTest, ALineMovedAsidePointsItsTailAtItsSpeaker) {
         << " " << pointing.y;
     EXPECT_GT(outside(tip), 10) << "its tip stands out past the body";
   }
+}
+
+// The bubble of who owns another pet, moved aside off a piece of the HUD over the pet's head, points its tail at the
+// head as a line does, so that the player sees whose it is.
+TEST_F(BubblePlaceTest, AnOwnersBubbleMovedAsidePointsItsTailAtThePetsHead) {
+  const auto pet = content.Instantiate("{position: [0, -1.5, 10]}");
+  pet->AddComponent<MeshRenderer>()->SetMesh(content.MakeAsset<Mesh>("{box: [1, 3, 1]}"));
+  const auto owners = Instantiate(Resources::Load<Template>("UI/Controls/OtherPlayerPanel/OtherPlayerPanel"), canvas);
+  // Only where it stands is looked at here, not who it shows.
+  Destroy(owners->GetComponent<OtherPlayerDetailsPanel>());
+  RunFrames();
+  owners->SetActive(true);
+  const auto follower = owners->GetComponent<UIObjectFollower>();
+  follower->SetUIProperties(head, canvas->GetComponent<Canvas>(), {});
+  follower->bearer = pet;
+  Add("{rect: {at: Top, size: [100, 340], margin: 0}, GUIStackElement: TopBar, Panel: {color: white}}");
+  head->SetPosition({0, 0, 10});
+  RunFrames(2);
+  Ui::Settle();
+  RunFrames();
+  const auto inCanvas = [&](const Weak<SceneObject>& object) {
+    std::vector<Vector2> points;
+    for (const Vector3& corner : UiRect::Of(object)->WorldCorners())
+      points.push_back(canvas->InverseTransformPoint(corner).XY());
+    return points;
+  };
+  const std::vector<Vector2> body = inCanvas(owners->FindChild("Body"));
+  const Rect drawn = Rect::FromMinMax(Vector2::Min(body[0], body[2]), Vector2::Max(body[0], body[2]));
+  ASSERT_GT(std::abs(drawn.Center().x), drawn.width / 2) << "the bubble went aside, clear of the piece over the head";
+  const auto outside = [&](Vector2 point) {
+    return (point - Vector2::Max(drawn.Min(), Vector2::Min(point, drawn.Max()))).Magnitude();
+  };
+  const Weak<SceneObject> tailObject = owners->FindChild("Tail");
+  ASSERT_TRUE(tailObject) << "it has a tail";
+  const std::vector<Vector2> tail = inCanvas(tailObject);
+  Vector2 middle;
+  for (const Vector2& corner : tail) middle += corner / 4;
+  const Vector2 tip = *std::ranges::max_element(tail, {}, outside);
+  const Vector2 pointing = (tip - middle).Normalized(), toHead = (Vector2() - middle).Normalized();
+  EXPECT_GT(Vector2::Dot(pointing, toHead), std::cos(20 * 3.14159265f / 180))
+      << "tail at " << middle.x << " " << middle.y << " points " << pointing.x << " " << pointing.y;
+  EXPECT_GT(outside(tip), 10) << "its tip stands out past the body";
 }
 
 }  // namespace

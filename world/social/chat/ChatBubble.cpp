@@ -1,10 +1,8 @@
 #include "world/social/chat/ChatBubble.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "client/shell/followers/KeepOffHud.h"
-#include "core/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/Layouts.h"
@@ -56,59 +54,7 @@ void ChatBubble::Place() {
   AimTail(followed);
 }
 
-/// The tail points at the speaker, wherever the bubble had to go to keep clear: it stands on the body's edge where the
-/// edge faces the point followed, turned so that its tip points there. Under the speaker's head that is the lower edge,
-/// beside it a side or round a corner, and above it the upper edge.
-void ChatBubble::AimTail(Vector2 followed) {
-  const Weak<SceneObject> tail = Object()->FindChild("Tail");
-  const Weak<UiRect> own = Object()->GetComponent<UiRect>();
-  const Weak<UiRect> tailRect = tail ? tail->GetComponent<UiRect>() : nullptr;
-  const Vector3 scale = Object()->LocalScale();
-  if (!tailRect || !own || scale.x == 0 || scale.y == 0) return;
-  if (!tailRest) tailRest = tailRect->LowerOffset();
-  // The body stands on a margin at the bubble's foot (Kit/Bubble), its corners rounded by `kRound`, and the tail's
-  // middle stands as far inside its edge as the template sets it. Along an edge it keeps as far from a corner as the
-  // rounding and half the tail's own width, so that it does not poke out beside the rounding.
-  constexpr float kBodyFoot = 16, kRound = 26, kCorner = kRound + 20;
-  const Vector2 size = tailRect->Size();
-  const float rise = tailRest->y + size.y / 2 - kBodyFoot;
-  const Rect body(-own->Width() / 2, kBodyFoot, own->Width(), std::max(0.0f, own->Height() - kBodyFoot));
-  const float keep = std::max(0.0f, std::min({kCorner, body.width / 2, body.height / 2}));
-  const float rounding = std::min(kRound, keep);
-  // The point followed in the bubble's own space, whose origin is the middle of its foot; mirrored with it.
-  const Vector3 foot = Object()->LocalPosition();
-  const Vector2 toward((followed.x - foot.x) / scale.x, (followed.y - foot.y) / scale.y);
-  // Rounded as far as the tail keeps from the corners, the body's outline faces the point square on at the point of it
-  // nearest there, which moves smoothly along the edges and round the corners as the point does.
-  const Vector2 inner =
-      Vector2::Max(body.Min() + Vector2(keep, keep), Vector2::Min(toward, body.Max() - Vector2(keep, keep)));
-  const Vector2 out = toward - inner;
-  if (out.Magnitude() <= keep) {
-    // Behind the bubble itself, the tail keeps its place under the middle.
-    tailRect->SetOffsets(*tailRest, *tailRest + size);
-    tail->SetLocalEulerAngles({0, 0, 45});
-    return;
-  }
-  const Vector2 facing = out.Normalized();
-  // Round a corner that lies inside the body's own outline: the tail goes on out to the outline, so that its tip stands
-  // as far past the body there as along an edge.
-  const auto inBody = [&](Vector2 point) {
-    const Vector2 core = Vector2::Max(body.Min() + Vector2(rounding, rounding),
-                                      Vector2::Min(point, body.Max() - Vector2(rounding, rounding)));
-    return (point - core).SqrMagnitude() <= rounding * rounding;
-  };
-  Vector2 edge = inner + facing * keep;
-  float within = 0, beyond = keep;
-  for (int step = 0; step < 12; ++step) {
-    const float half = (within + beyond) / 2;
-    (inBody(edge + facing * half) ? within : beyond) = half;
-  }
-  edge += facing * within;
-  const Vector2 lower = edge - facing * rise - size / 2;
-  tailRect->SetOffsets(lower, lower + size);
-  // A square turned on its corner: one corner faces the point followed.
-  tail->SetLocalEulerAngles({0, 0, std::atan2(facing.y, facing.x) * Math::kRadToDeg - 45});
-}
+void ChatBubble::AimTail(Vector2 followed) { KeepOffHud::AimTail(*Object(), followed, tailRest); }
 
 /// A line keeps off the bubbles of those who spoke before, which keep their places, as it keeps off the HUD.
 void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {

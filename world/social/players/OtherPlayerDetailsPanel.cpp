@@ -31,6 +31,7 @@
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/templates/PlxAvatar.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/IPetBehaviour.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/social/players/OtherPlayerFeaturesView.h"
@@ -70,10 +71,14 @@ void OtherPlayerDetailsPanel::Open(const Weak<PlayerAvatarController>& pet) {
   if (!owner || !owner->GetPlayer()) return;
   const auto bubble = Instantiate(Resources::Load<Template>(kTemplate), SceneObject::Find("Canvas"), Keep::Local);
   const auto panel = bubble->GetComponent<OtherPlayerDetailsPanel>();
-  // The pet's model is what moves about; its object stays where the pet came in.
-  panel->transformToFollow = pet->avatar ? pet->avatar : pet->Object();
+  // The pet's model is what moves about; its object stays where the pet came in. The bubble stands on its head.
+  const Weak<SceneObject> model = pet->avatar ? pet->avatar : pet->Object();
+  const auto behaviour = pet->GetPetController();
+  const Weak<SceneObject> head = behaviour ? behaviour->GetHead() : nullptr;
+  panel->transformToFollow = head ? head : model;
   if (const auto follower = bubble->GetComponent<UIObjectFollower>()) {
     follower->SetUIProperties(panel->transformToFollow);
+    follower->bearer = model;
     // Moved aside, it does not hide the player's own pet.
     if (const auto own = PlayerInstancesController::CurrentPlayerAvatar())
       follower->keptInSight = {own->avatar ? own->avatar : own->Object()};

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/pets/ISyncController.h"
 #include "world/social/chat/ChatBubble.h"
@@ -215,6 +216,29 @@ TEST_F(PetMovementTest, KeepsOneBubbleAndOneIconOverItsHead) {
   pet->SetBusyStatus(nullptr);
   RunFrames();
   EXPECT_FALSE(SceneObject::Find("BusyCharacter(Clone)"));
+}
+
+// What floats over a pet's head, as a line of chat or the bubble of who owns it, stands on the head's anchor: every
+// kind at every age holds it over the tips of its ears, however the idle sways them, or the bubble's foot would lie
+// over them.
+TEST_F(PetMovementTest, EveryKindHoldsItsHeadsAnchorOverTheTipsOfItsEars) {
+  for (const char* kind : {"kitten/Kitten", "puppy/Puppy", "bunny/Bunny", "cub/Cub"}) {
+    for (const char* age : {"Adult", "Child", "Baby"}) {
+      const std::string model = std::string(kind) + age;
+      Adopt(model);
+      const Weak<SceneObject> head = pet->GetHead();
+      ASSERT_TRUE(head && head.Get() != body.Get()) << model;
+      float top = -1e9f;
+      for (int frame = 0; frame < 120; frame += 5) {
+        RunFrames(5);
+        for (const Weak<SkinnedMeshRenderer>& skin : body->FindAllInChildren<SkinnedMeshRenderer>()) {
+          for (const Vector3& vertex : skin->Bake().positions)
+            top = std::max(top, skin->Object()->TransformPoint(vertex).y);
+        }
+      }
+      EXPECT_GT(head->Position().y, top) << model << " head " << head->Position().y << " ears " << top;
+    }
+  }
 }
 
 }  // namespace
