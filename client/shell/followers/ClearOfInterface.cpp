@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/HeldOff.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -122,6 +123,24 @@ std::vector<Rect> ShortOfTheScreen(const std::vector<Rect>& areas, const Rect& s
   }
   return shorter;
 }
+
+/// The layers that the cameras draw to the screen, found once a frame: a close-up, as of the pet being dressed, leaves
+/// the names and signs that float about a place out, and what no camera draws takes no room.
+int& LayersDrawn() {
+  static int layers = Layer::kEverything;
+  return layers;
+}
+
+void FindLayersDrawn() {
+  int layers = 0;
+  for (const Weak<Camera>& camera : Camera::All()) {
+    if (camera && !camera->target) layers |= camera->cullingMask;
+  }
+  LayersDrawn() = layers;
+}
+
+/// Whether a camera draws the canvas's layer to the screen, going by what `FindLayersDrawn` found.
+bool DrawnAtAll(const Canvas& canvas) { return Layer::InMask(canvas.Object()->GetLayer(), LayersDrawn()); }
 
 /// Takes a point of the world where a label now draws to where it would draw at home: about `to` in place of `from`,
 /// at `size` times the size that it has now. The default leaves it where it is.
@@ -273,6 +292,7 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
   }
   for (const Weak<Canvas>& canvas : canvases) {
     if (!canvas || canvas->Mode() != CanvasMode::World || !canvas->Object()->IsActive()) continue;
+    if (!DrawnAtAll(*canvas)) continue;
     StillMemo& memo = last.memos[canvas.Get()];
     if (memo.canvas.Get() != canvas.Get()) memo = {.canvas = canvas};
     const uint32_t pose = canvas->Object()->PoseVersion();
@@ -457,6 +477,7 @@ void ClearOfInterface::PlaceAll() {
     return canvas && canvas->Mode() == CanvasMode::World;
   });
   if (order.empty() && !stillWords) return;
+  FindLayersDrawn();
   const std::vector<Rect>& areas = InterfaceAreas(screen);
   TakeStillWords(*camera, screen, areas);
   if (order.empty()) return;
@@ -578,10 +599,11 @@ Weak<Canvas> ClearOfInterface::OwnCanvas() const {
 std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 at) {
   if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
   // Seen from behind, its canvas draws nothing.
+  // Switched off by the game, or left out by the camera, it draws nothing and takes no room.
   const Weak<Canvas> canvas = OwnCanvas();
-  if (!canvas || !canvas->SeesFront(camera)) return std::nullopt;
+  if (!canvas || !canvas->IsEnabled() || !DrawnAtAll(*canvas) || !canvas->SeesFront(camera)) return std::nullopt;
   const ToHome toHome{Object()->Position(), at, 1 / nearer};
-  if (label && !label->Text().IsEmpty()) return OnScreen(camera, *label, toHome);
+  if (label && label->IsActiveAndEnabled() && !label->Text().IsEmpty()) return OnScreen(camera, *label, toHome);
   // A sign of pictures alone, as the bag over a shop, by what those show.
   std::optional<Rect> shown;
   const auto add = [&](const Graphic& picture) {

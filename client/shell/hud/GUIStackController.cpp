@@ -9,11 +9,13 @@
 #include "client/shell/hud/TravelHome.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Error.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Leaving.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Layouts.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/RootConst.h"
 
@@ -107,9 +109,10 @@ void GUIStackController::ClearUIStack() {
 
 void GUIStackController::SetCurrentPermissions() {
   // What made way for a window that is still open keeps out of its way whatever set comes on top.
-  std::erase_if(madeWay, [&](const auto& made) { return std::ranges::find(uiHistory, made.first) == uiHistory.end(); });
+  std::erase_if(madeWay,
+                [&](const MadeWay& made) { return std::ranges::find(uiHistory, made.set) == uiHistory.end(); });
   const auto madeWayFor = [&](GUIElement name) {
-    return std::ranges::any_of(madeWay, [&](const auto& made) { return made.second.Contains(name); });
+    return std::ranges::any_of(madeWay, [&](const MadeWay& made) { return made.pieces.Contains(name); });
   };
   // A copy: showing an element can create others, and can change the stack.
   const auto registered = uiElements;
@@ -198,6 +201,26 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
   for (auto at = uiHistory.rbegin(); at != uiHistory.rend() && !beneath; ++at) {
     if (*at != held) beneath = &*at;
   }
+  const auto record = [&] {
+    return std::ranges::find_if(madeWay, [&](const MadeWay& made) { return made.set == held; });
+  };
+  if (held) {
+    if (std::ranges::find(uiHistory, held) == uiHistory.end()) return;
+    // On a screen of another size the window and the pieces stand elsewhere: those that made way come back, and those
+    // that it covers there make way again, before anything is drawn.
+    if (const auto made = record(); made != madeWay.end() && made->screen != Screen::Size()) {
+      made->screen = Screen::Size();
+      made->pieces.Clear();
+      held.elements.Clear();
+      for (const auto& [name, element] : uiElements) {
+        if (held.negate ? !(beneath && beneath->Hides(name)) : beneath && beneath->Hides(name)) held.elements.Add(name);
+      }
+      SetCurrentPermissions();
+      Layouts::Flush();
+      MakeWayFor(window, held, ownScreen);
+      return;
+    }
+  }
   auto making = List<GUIElement>::Create();
   for (const auto& [name, element] : uiElements) {
     if (!element || !element->Object()->IsActive() || IsWithin(*element->Object(), *window)) continue;
@@ -207,8 +230,15 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
     const Weak<Canvas> pieceCanvas = piece ? piece->RootCanvas() : nullptr;
     if (!pieceCanvas || (pieceCanvas != canvas && !ownScreen)) continue;
     if ((held && held.Hides(name)) || (beneath && beneath->Hides(name))) continue;
+    // Where it stands at rest: one that is sliding back in, as after the screen changed size, would cover nothing on
+    // its way and then come to rest under the window.
+    const Vector2 toRest = element->RestOffset();
+    const Vector3 shift = pieceCanvas->Object()->InverseTransformVector(
+        element->Object()->Parent() ? element->Object()->Parent()->TransformVector({toRest.x, toRest.y, 0})
+                                    : Vector3(toRest.x, toRest.y, 0));
     const auto pieceCovered = [&](const Rect& area) {
-      return overlaps(ownScreen ? onScreen(area, *pieceCanvas) : area);
+      const Rect atRest(area.x + shift.x, area.y + shift.y, area.width, area.height);
+      return overlaps(ownScreen ? onScreen(atRest, *pieceCanvas) : atRest);
     };
     if (std::ranges::any_of(Ui::VisibleGraphicAreas(element->Object()), pieceCovered)) making.Add(name);
   }
@@ -220,13 +250,11 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
       for (const GUIElement element : beneath->elements) held.elements.Add(element);
     }
     uiHistory.push_back(held);
-    madeWay.emplace_back(held, List<GUIElement>::Create());
-  } else if (std::ranges::find(uiHistory, held) == uiHistory.end()) {
-    return;
+    madeWay.push_back({held, List<GUIElement>::Create(), Screen::Size()});
   }
-  const auto record = std::ranges::find_if(madeWay, [&](const auto& made) { return made.first == held; });
+  const auto made = record();
   for (const GUIElement element : making) {
-    if (record != madeWay.end() && !record->second.Contains(element)) record->second.Add(element);
+    if (made != madeWay.end() && !made->pieces.Contains(element)) made->pieces.Add(element);
     if (held.negate) {
       held.elements.Remove(element);
     } else if (!held.elements.Contains(element)) {

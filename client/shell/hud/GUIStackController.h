@@ -7,6 +7,7 @@
 #include "core/collections/List.h"
 #include "core/collections/OrderedMap.h"
 #include "core/math/Rect.h"
+#include "core/math/Vector2.h"
 #include "protocol/components/BaseController.h"
 
 namespace pelluna {
@@ -58,7 +59,8 @@ class GUIStackController : public BaseController, public IDestination {
   /// the pieces back. A window of a screen of its own that leaves the HUD in view around it, as the award window does,
   /// says so with `ownScreen`: the pieces of the HUD's screen that it covers make way for it too, compared on the
   /// screen. The pieces that made way stay out of its way while the set lasts, also under a set that a screen pushes
-  /// over it meanwhile, as the ring's waiting panel does after a round while the award shows.
+  /// over it meanwhile, as the ring's waiting panel does after a round while the award shows. When the screen changes
+  /// size, they are found anew, so that those that it no longer covers come back.
   void MakeWayFor(const Weak<SceneObject>& window, PermissionSet& held, bool ownScreen = false);
 
   bool DestinationFound(const Ref<Destination>& destination) override;
@@ -71,8 +73,14 @@ class GUIStackController : public BaseController, public IDestination {
   OrderedMap<GUIElement, Weak<GUIStackElement>> uiElements;
   std::vector<PermissionSet> uiHistory;
   std::vector<Weak<SceneObject>> canvasStack;
-  /// For each set that `MakeWayFor` pushed, the pieces that made way for its window.
-  std::vector<std::pair<PermissionSet, List<GUIElement>>> madeWay;
+  /// A set that `MakeWayFor` pushed, the pieces that made way for its window, and the size of the screen that they
+  /// were found on.
+  struct MadeWay {
+    PermissionSet set;
+    List<GUIElement> pieces;
+    Vector2 screen;
+  };
+  std::vector<MadeWay> madeWay;
 };
 
 }  // namespace pelluna

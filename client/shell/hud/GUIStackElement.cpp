@@ -77,6 +77,12 @@ void GUIStackElement::SetShown(bool shown) {
   OnShow.Raise(shown);
 }
 
+Vector2 GUIStackElement::RestOffset() const {
+  if (HideOffset() == Vector2()) return {};
+  const auto rect = GetComponent<UiRect>();
+  return rect ? restorePosition - rect->AnchoredPosition() : Vector2();
+}
+
 Vector2 GUIStackElement::HideOffset() const {
   switch (directionToHide) {
     case HideDirection::Up: return {0, moveDistance};

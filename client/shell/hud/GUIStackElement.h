@@ -27,6 +27,9 @@ class GUIStackElement : public BaseController {
   bool IsSliding() const { return slideMoves && (currentTween.IsActive() || slideOut.IsActive()); }
   void Hide();
   void Show();
+  /// The way from where it stands to where it rests when shown, in the units of its parent: none but for a piece that
+  /// slides.
+  Vector2 RestOffset() const;
   /// Puts its own set on top of the stack.
   void SetPermissions();
   void UnsetPermissions();

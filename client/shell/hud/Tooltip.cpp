@@ -1,5 +1,6 @@
 #include "client/shell/hud/Tooltip.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "client/shell/hud/ToolTipController.h"
@@ -18,8 +19,22 @@ void Tooltip::Describe(Type<Tooltip>& type) {
 }
 
 void Tooltip::OnPointerEnter(const Ref<PointerEvent>& event) {
-  // A pointer that drags something passes over the object on its way and does not rest on it.
-  if (event->dragging) return;
+  // A pointer that drags something passes over the object on its way and does not rest on it, unless the drag ends
+  // there.
+  if (event->dragging) {
+    passing = event;
+    return;
+  }
+  Show();
+}
+
+void Tooltip::Update() {
+  if (!passing || passing->dragging) return;
+  const Ref<PointerEvent> event = std::exchange(passing, nullptr);
+  if (std::ranges::find(event->hovered, Object()) != event->hovered.end()) Show();
+}
+
+void Tooltip::Show() {
   const String& text = isPushed ? pushedText : tooltipText;
   if (text.IsEmpty()) return;
   shownBy = SingletonRegistry::Lookup<ToolTipController>();
@@ -31,6 +46,7 @@ void Tooltip::OnPointerDown(const Ref<PointerEvent>& event) {
 }
 
 void Tooltip::Withdraw() {
+  passing = nullptr;
   if (const auto bubble = std::exchange(shownBy, nullptr)) bubble->CancelToolTip();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -531,6 +532,45 @@ TEST_F(ClearOfInterfaceTest, WordsSeenFromBehindTakeNoRoom) {
   sign->SetRotation(Quaternion::Identity());
   RunSeconds(1);
   EXPECT_TRUE(Apart(ShownOnScreen(sign), ShownOnScreen(name), 8));
+}
+
+// Words that the game switches off, or that the camera leaves out, as a close-up leaves out the names about a place,
+// draw nothing and leave their room to the names beside them, which stay where their bearers carry them: a sign that
+// stands still, a name that came first, and a name whose words alone are switched off.
+TEST_F(ClearOfInterfaceTest, WordsThatDrawNothingTakeNoRoom) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto sign = content.Instantiate("{from: Kit/WorldLabel, text: Postcards, position: [0, 0.6, 10]}");
+  const auto first = SceneObject::Create("First");
+  first->SetPosition({0.2f, 0, 10});
+  const auto hidden = content.Instantiate("{from: Kit/NameLabel, text: Moozette, position: [0, 0.6, 0]}", first);
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({0, 0, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles, position: [0, 0.6, 0]}", bearer);
+  const Vector3 home(0, 0.6f, 10);
+  // As it stands, the name makes way for both.
+  RunSeconds(1);
+  ASSERT_NE(name->Position(), home);
+
+  // The sign on a layer of its own, which the camera leaves out.
+  sign->SetLayer(Layer::kDebris);
+  camera->cullingMask = Layer::kEverything & ~Layer::Mask(Layer::kDebris);
+  hidden->GetComponent<Canvas>()->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the sign left out and the first name switched off";
+
+  camera->cullingMask = Layer::kEverything;
+  sign->GetComponent<Canvas>()->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the sign and the first name switched off";
+
+  hidden->GetComponent<Canvas>()->SetEnabled(true);
+  hidden->GetComponent<Label>()->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(name->Position(), home) << "the words of the first name switched off";
+
+  hidden->GetComponent<Label>()->SetEnabled(true);
+  RunSeconds(1);
+  EXPECT_TRUE(Apart(ShownOnScreen(hidden), ShownOnScreen(name), 8)) << "back, the first name takes its room again";
 }
 
 // A window whose clear backdrop takes every tap around it leaves the HUD in view: a sign still slides out from under

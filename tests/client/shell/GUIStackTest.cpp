@@ -4,6 +4,7 @@
 #include "client/shell/hud/GUIStackElement.h"
 #include "client/shell/hud/ToolTipController.h"
 #include "core/math/Vector2.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
@@ -174,6 +175,40 @@ TEST_F(GUIStack, PiecesThatMadeWayStayOutOfTheWayUnderASetPushedOverThem) {
   RunFrames(2);
   EXPECT_EQ(shown(), "101");
   stack->RemovePermissions(waiting);
+  EXPECT_EQ(shown(), "111");
+}
+
+// On a screen of another size a window stands elsewhere among the pieces: those that it no longer covers come back,
+// one that slides as well as one that switches off, and those that it comes to cover there make way again.
+TEST_F(GUIStack, WhatMadeWayIsFoundAnewWhenTheScreenChangesSize) {
+  const auto inbox = Add("{rect: {at: TopRight, size: 80}, GUIStackElement: FriendsButton, Panel: {color: white}}");
+  const auto dock =
+      Add("{rect: {at: Bottom, size: 80}, GUIStackElement: {Name: ItemDock, directionToHide: Down},"
+          " Panel: {color: white}}");
+  const auto portrait = Add("{rect: {at: TopLeft, size: 80}, GUIStackElement: PetPortrait, Panel: {color: white}}");
+  const auto dockRect = UiRect::Of(dock);
+  const Vector2 dockAtRest = dockRect->AnchoredPosition();
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}", inbox->IsActive(), dockRect->AnchoredPosition() == dockAtRest,
+                       portrait->IsActive());
+  };
+  // The canvas is 1280 units wide on both screens, and 720 or 960 tall: the window covers the pieces at the top and the
+  // bottom only on the wide one.
+  const auto window = Add("{rect: {size: [1280, 800]}, Panel: {color: white}}");
+  window->SetActive(false);
+  queue->QueueDialog(window);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), "000");
+
+  Screen::SetSize(1024, 768);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), "111");
+  Screen::SetSize(1280, 720);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), "000");
+
+  queue->UnLoadDialog(window);
+  RunSeconds(1);
   EXPECT_EQ(shown(), "111");
 }
 
