@@ -718,10 +718,18 @@ Weak<Room> RoomOf(const char* name) {
   return !found.empty() && found.front() ? RoomAround(found.front()->Position()) : nullptr;
 }
 
+/// Whether the pet sits on a seat, such as the swing's, a ride's or a bench: it moves with a seat that moves, for as
+/// long as it sits there, but goes nowhere, and a child goes on.
+bool ThePetSits() {
+  const Weak<PlayerAvatarController> avatar = PlayerInstancesController::CurrentPlayerAvatar();
+  const Weak<PetController> pet = avatar ? avatar->GetPetController().As<PetController>() : nullptr;
+  return pet && pet->GetState() == PetController::ControllerState::Mounted;
+}
+
 /// Whether the pet moves, as on its way to where a tap sent it, over a moment.
 bool ThePetWalks(Driver& driver) {
   const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
-  if (!pet) return false;
+  if (!pet || ThePetSits()) return false;
   const Vector3 at = pet->GetPosition();
   driver.Advance(kWalkStep);
   return pet && Vector3::Distance(at, pet->GetPosition()) >= kStandingStill;
@@ -883,7 +891,7 @@ bool Monkey::WalksInto(const Weak<Room>& room, bool untilItStops) {
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
     const Vector3 at = pet->GetPosition();
-    stillFor = last && Vector3::Distance(*last, at) < kStandingStill ? stillFor + 1 : 0;
+    stillFor = ThePetSits() || (last && Vector3::Distance(*last, at) < kStandingStill) ? stillFor + 1 : 0;
     last = at;
     Try([&] { driver.Advance(kWalkStep); });
   }
