@@ -641,6 +641,13 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
       driver.Advance(1);
       continue;
     }
+    // A character that a tap before the errand sent the pet to asks its question once the pet is there, also while it
+    // walks on, and holds the camera on itself until it has its answer: the child says not now and walks on.
+    if (CloseAPanel(player)) {
+      monkey.Note("  close what came up on the way");
+      driver.Advance(1);
+      continue;
+    }
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
