@@ -1721,8 +1721,14 @@ void Monkey::SignInAgain() {
   // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it.
   if (!OffersToSignIn()) {
     Note("  wait for the login to take a sign-in");
-    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;)
-      Try([&] { driver.Advance(kWalkStep); });
+    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;) {
+      // A sign-in that could not enter the place says so in a message, and the button comes back only once it has
+      // been answered: the child answers it.
+      bool answered = false;
+      Try([&] { answered = CloseADialog(player); });
+      if (answered) Note("  answer the message over the login");
+      Try([&] { driver.Advance(answered ? 1 : kWalkStep); });
+    }
     if (!OffersToSignIn()) return;
   }
   Note("sign in again");

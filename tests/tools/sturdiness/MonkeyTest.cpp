@@ -615,6 +615,22 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
   }
 }
 
+// A sign-in that could not enter the place says so over the login screen, which holds its button back until the
+// message has been answered: the errand answers it and signs in again, rather than wait for the button.
+TEST(MonkeyTest, AnswersAMessageOverTheLoginScreen) {
+  Driver driver({.name = "monkey-signs-in-again"});
+  for (const char* step : {"patience 30", "start as ada", "log out", "see \"ada\"", "sandbox refuses InitLocation"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "answer the message over the login"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestLoadingSeconds)
+      << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
 // too; it comes as the challenge's panel goes, which covers it for a moment. The errand waits for the guide and follows
 // it first.
