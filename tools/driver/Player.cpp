@@ -64,7 +64,11 @@ Vector2 Player::Aim(const Target& target) {
   return *last;
 }
 
-bool Player::JustPressed() const { return lastPressTime && Time::PreciseReal() < *lastPressTime + kSecondsBetweenTaps; }
+// A press that seems to lie ahead was made before the game started again, whose clocks begin anew: it is long past.
+bool Player::JustPressed() const {
+  const double now = Time::PreciseReal();
+  return lastPressTime && now >= *lastPressTime && now < *lastPressTime + kSecondsBetweenTaps;
+}
 
 bool Player::WaitBeforePressingNear(Vector2 point) {
   if (!JustPressed() || Vector2::Distance(point, pointer) >= kSamePlacePixels) return false;

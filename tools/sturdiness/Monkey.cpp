@@ -641,6 +641,13 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
       driver.Advance(1);
       continue;
     }
+    // A character that a tap before the errand sent the pet to asks its question once the pet is there, also while it
+    // walks on, and holds the camera on itself until it has its answer: the child says not now and walks on.
+    if (CloseAPanel(player)) {
+      monkey.Note("  close what came up on the way");
+      driver.Advance(1);
+      continue;
+    }
     const std::vector<Weak<SceneObject>> found = Target::Path(name).Objects();
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
@@ -718,10 +725,18 @@ Weak<Room> RoomOf(const char* name) {
   return !found.empty() && found.front() ? RoomAround(found.front()->Position()) : nullptr;
 }
 
+/// Whether the pet sits on a seat, such as the swing's, a ride's or a bench: it moves with a seat that moves, for as
+/// long as it sits there, but goes nowhere, and a child goes on.
+bool ThePetSits() {
+  const Weak<PlayerAvatarController> avatar = PlayerInstancesController::CurrentPlayerAvatar();
+  const Weak<PetController> pet = avatar ? avatar->GetPetController().As<PetController>() : nullptr;
+  return pet && pet->GetState() == PetController::ControllerState::Mounted;
+}
+
 /// Whether the pet moves, as on its way to where a tap sent it, over a moment.
 bool ThePetWalks(Driver& driver) {
   const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
-  if (!pet) return false;
+  if (!pet || ThePetSits()) return false;
   const Vector3 at = pet->GetPosition();
   driver.Advance(kWalkStep);
   return pet && Vector3::Distance(at, pet->GetPosition()) >= kStandingStill;
@@ -883,7 +898,7 @@ bool Monkey::WalksInto(const Weak<Room>& room, bool untilItStops) {
     const Weak<PlayerAvatarController> pet = PlayerInstancesController::CurrentPlayerAvatar();
     if (!pet) break;
     const Vector3 at = pet->GetPosition();
-    stillFor = last && Vector3::Distance(*last, at) < kStandingStill ? stillFor + 1 : 0;
+    stillFor = ThePetSits() || (last && Vector3::Distance(*last, at) < kStandingStill) ? stillFor + 1 : 0;
     last = at;
     Try([&] { driver.Advance(kWalkStep); });
   }
@@ -1706,8 +1721,14 @@ void Monkey::SignInAgain() {
   // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it.
   if (!OffersToSignIn()) {
     Note("  wait for the login to take a sign-in");
-    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;)
-      Try([&] { driver.Advance(kWalkStep); });
+    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;) {
+      // A sign-in that could not enter the place says so in a message, and the button comes back only once it has
+      // been answered: the child answers it.
+      bool answered = false;
+      Try([&] { answered = CloseADialog(player); });
+      if (answered) Note("  answer the message over the login");
+      Try([&] { driver.Advance(answered ? 1 : kWalkStep); });
+    }
     if (!OffersToSignIn()) return;
   }
   Note("sign in again");

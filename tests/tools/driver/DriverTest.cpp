@@ -10,13 +10,17 @@
 #include "core/async/PendingWork.h"
 #include "core/diagnostics/Failure.h"
 #include "core/math/Random.h"
+#include "core/object/Resets.h"
 #include "core/system/Files.h"
 #include "core/time/WorkClock.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
@@ -108,6 +112,21 @@ TEST_F(DriverTest, WhatIsHiddenCoveredOrDisabledCannotBeTapped) {
   EXPECT_EQ(Run({"cannot tap Left", "tap 340,360", R"(tap "Close")", "see no Dialog"}), "");
   EXPECT_THAT(Run({"cannot tap Left"}), HasSubstr("can be tapped"));
   EXPECT_THAT(Taps(), ElementsAre());
+}
+
+// A second tap near the first waits a moment, or the game would take the two for a double tap. A tap from before the
+// game started again, whose clocks begin anew, is long past: the next one waits for nothing.
+TEST_F(DriverTest, ATapAfterTheGameStartedAgainWaitsForNoneBeforeIt) {
+  EXPECT_EQ(Run({"advance 30", "tap Left"}), "");
+  const Ref<Bundle> mounted = Resources::Mounted();
+  World::Quit();
+  Reset::All();
+  Resources::Mount(mounted);
+  driver.Open("Shop");
+  const double began = Time::PreciseReal();
+  EXPECT_EQ(Run({"tap Left"}), "");
+  EXPECT_LT(Time::PreciseReal() - began, 1);
+  EXPECT_THAT(Taps(), ElementsAre("left"));
 }
 
 // The dimmed backdrop of every message of the game has the same name: what covers a control says which message it is.

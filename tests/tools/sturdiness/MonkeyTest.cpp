@@ -29,6 +29,9 @@
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
 #include "tools/driver/Target.h"
+#include "world/characters/avatars/PlayerAvatarController.h"
+#include "world/characters/pets/PetController.h"
+#include "world/characters/players/PlayerInstancesController.h"
 #include "world/items/dock/ItemCategoriesController.h"
 
 namespace pelluna {
@@ -297,6 +300,35 @@ TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSol
   JourneyStep::Run(driver, "advance 2");
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 3);
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1);
+  driver.Finish();
+}
+
+// A pet that sits on the swing moves with it for as long as it sits there, but is going nowhere: the errand goes on at
+// once rather than wait for it to stand still.
+TEST(MonkeyTest, GoesOnAtOnceWhileThePetSitsOnTheSwing) {
+  Driver driver({.name = "monkey-swings"});
+  for (const char* step :
+       {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2", "tap Swing"})
+    JourneyStep::Run(driver, step);
+  driver.WaitUntil(
+      [] {
+        const Weak<PlayerAvatarController> avatar = PlayerInstancesController::CurrentPlayerAvatar();
+        const Weak<PetController> pet = avatar ? avatar->GetPetController().As<PetController>() : nullptr;
+        return pet && pet->GetState() == PetController::ControllerState::Mounted;
+      },
+      "the pet to sit on the swing");
+  JourneyStep::Run(driver, "advance 1");
+  Monkey monkey(driver, {});
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID muffin = run.IdOf("items", "Berry Muffin");
+  const int muffins = UnplacedInSandbox(run.Server(), ada, muffin);
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  EXPECT_TRUE(monkey.GoAbout("sell")) << Text::Join("\n", monkey.Diary());
+  EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, 15) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_LT(UnplacedInSandbox(run.Server(), ada, muffin), muffins);
   driver.Finish();
 }
 
@@ -581,6 +613,22 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
     EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
     driver.Finish();
   }
+}
+
+// A sign-in that could not enter the place says so over the login screen, which holds its button back until the
+// message has been answered: the errand answers it and signs in again, rather than wait for the button.
+TEST(MonkeyTest, AnswersAMessageOverTheLoginScreen) {
+  Driver driver({.name = "monkey-signs-in-again"});
+  for (const char* step : {"patience 30", "start as ada", "log out", "see \"ada\"", "sandbox refuses InitLocation"})
+    JourneyStep::Run(driver, step);
+  Monkey monkey(driver, Monkey::Options{});
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "answer the message over the login"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestLoadingSeconds)
+      << Text::Join("\n", monkey.Diary());
+  driver.Finish();
 }
 
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
