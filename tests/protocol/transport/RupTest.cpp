@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/transport/rup/PlxRupTransport.h"
@@ -35,6 +36,28 @@ TEST(RupHeader, HasItsLayoutAndNoticesAnyDamage) {
     damaged[i] ^= 1;
     EXPECT_FALSE(Header::From(damaged)) << i;
     EXPECT_FALSE(Header::From(ByteView(datagram).first(i))) << i;
+  }
+}
+
+TEST(RupHeader, LogsWhyADatagramIsDropped) {
+  Bytes corrupted = Header(Header::ACK, 5, 7, 100).Serialize(AsBytes("abc"));
+  corrupted.back() ^= 1;
+  const struct {
+    Bytes datagram;
+    const char* error;
+  } cases[] = {
+      {Header(Header::Command{0}).Serialize(), "Unrecognized RUP protocol header"},
+      {Header(Header::Command{7}).Serialize(), "Unrecognized RUP protocol header"},
+      {Header(Header::Command{9}).Serialize(), "Unrecognized RUP protocol header"},
+      {corrupted, "Packet checksum failed"},
+  };
+  for (const auto& c : cases) {
+    Texts errors;
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Debug) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(Header::From(c.datagram));
+    EXPECT_EQ(errors, Texts{c.error});
   }
 }
 
