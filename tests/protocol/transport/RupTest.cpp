@@ -105,6 +105,12 @@ struct RupChannelTest : testing::Test {
     return texts;
   }
 
+  Texts Notes() { return std::exchange(notes, {}); }
+
+  Texts notes;
+  const Log::Listener log{[this](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Debug && line.starts_with("RUP ")) notes.emplace_back(line);
+  }};
   ManualClock clock;
   RupEnd end{0};
 };
@@ -117,6 +123,27 @@ TEST_F(RupChannelTest, GivesUpOnAHandshakeThatGetsNoProperAnswer) {
   EXPECT_EQ(Sent(), (Texts{"SYN 0/0+0", "SYN 0/0+0"}));
   Pass(0.001);
   EXPECT_EQ(end.heard, (Texts{"connection timeout", "end"}));
+  EXPECT_EQ(Notes(), Texts{"RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"});
+}
+
+TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
+  end.Accept(999);
+  Arrive(Header::SYNACK, 999, 1);
+  Arrive(Header::DSC, 0, 0, "part", 1);
+  Arrive(Header::FINACK, 1000, 1, "xy");
+  EXPECT_EQ(end.received, Texts{});
+  EXPECT_EQ(Notes(), (Texts{"RUP underrun packet SYN+ACK, s=999, a=1, w=100, o=0, d=0", "RUP null message received",
+                            "RUP data received with FIN, b=2"}));
+
+  RupEnd closing(0);
+  closing.Accept(999);
+  closing.channel.Close();
+  closing.Arrive(Header(Header::ACK, 1000, 2, 100).Serialize());
+  closing.Arrive(Header(Header::FINACK, 1000, 2, 100).Serialize());
+  ASSERT_EQ(closing.channel.GetProtocolState(), Ps::TimeWt);
+  Notes();
+  closing.Arrive(Header(Header::ACK, 1001, 2, 100).Serialize(AsBytes("late")));
+  EXPECT_EQ(Notes(), Texts{"RUP drained packet DATA+ACK, s=1001, a=2, w=100, o=0, d=4"});
 }
 
 TEST_F(RupChannelTest, SplitsWaitsForTheWindowAndResendsOnAMask) {
