@@ -176,6 +176,7 @@ TEST_F(RupChannelTest, RetransmitsSixTimesWithDoublingPauses) {
     Pass(0.001);
   }
   EXPECT_EQ(end.heard, (Texts{"retransmit timeout", "end"}));
+  EXPECT_EQ(Notes(), Texts{"RUP retransmit overran limit 6, s=1, r=6"});
 }
 
 TEST_F(RupChannelTest, ReportsGapsAtOnceAndOtherwiseDelaysItsAcknowledge) {
