@@ -6,13 +6,13 @@
 namespace pelluna {
 
 void Command::Execute() {
-  if (executed) throw InvalidOperationError("Cant execute command already executed");
+  if (tracksExecution && executed) throw InvalidOperationError("Cant execute command already executed");
   Do();
   executed = true;
 }
 
 void Command::Unexecute() {
-  if (!executed) throw InvalidOperationError("Cant undo command not executed yet");
+  if (tracksExecution && !executed) throw InvalidOperationError("Cant undo command not executed yet");
   Undo();
   executed = false;
 }

@@ -21,6 +21,9 @@ class Command {
   virtual void Do() = 0;
   virtual void Undo() = 0;
 
+  /// Cleared by a command that may be done again and again and reports its own refusal to be undone.
+  bool tracksExecution = true;
+
  private:
   bool executed = false;
 };

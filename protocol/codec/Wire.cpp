@@ -1,6 +1,7 @@
 #include "protocol/codec/Wire.h"
 
 #include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "protocol/codec/PlxCommsException.h"
 
 namespace pelluna {
@@ -37,6 +38,9 @@ String Wire::Key(String key) {
   if (key.IsNone()) throw CommsError("A dictionary key is missing");
   return key;
 }
+
+// Peers cannot read an entry back without a key, so it is left out; the note is for debugging only.
+void Wire::EmptyKeyIgnored() { Log::Debug("Empty key ignored"); }
 
 void Wire::MissingEnumValue() { throw IoError("Invalid enum value: null"); }
 

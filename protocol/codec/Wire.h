@@ -203,7 +203,10 @@ class Wire {
     Count(count);
     const std::type_info* firstClass = nullptr;
     for (auto& [key, value] : map) {
-      if (key.IsEmpty()) continue;
+      if (key.IsEmpty()) {
+        EmptyKeyIgnored();
+        continue;
+      }
       RequireOneClass(firstClass, value, "Dictionaries");
       if constexpr (std::is_arithmetic_v<T>) PlainElement();
       Key(key);
@@ -231,6 +234,7 @@ class Wire {
 
   String Key(String key);
   [[noreturn]] static void MissingEnumValue();
+  static void EmptyKeyIgnored();
 
   bool reading;
   WireSide side;

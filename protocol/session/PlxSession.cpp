@@ -69,6 +69,7 @@ ConnectionResult PlxSession::Open(String host, int port) {
   try {
     transport->Open(mHost, mPort, CallbackDelegate<bool>(this, &PlxSession::HandleOpen).Weakly());
   } catch (const std::exception& failure) {
+    Log::Debug("Failed to connect: {} {}", ToString(), failure.what());
     return {ConnectionResultStatus::FailedToConnect, failure.what()};
   }
   awaitsOpenCallback = mState == Idle;
@@ -378,7 +379,10 @@ void PlxSession::DeliverAnswers() {
   while (!responseQueue.empty()) {
     const Ref<PlxMessage> answer = TakeFirst(responseQueue);
     const auto entry = responseHandlers.extract(answer->RequestId());
-    if (!entry) continue;
+    if (!entry) {
+      Log::Debug("No handler found for requestid {} : Message type {}", answer->RequestId(), answer->Header().msgType);
+      continue;
+    }
     const PlxHandlerPair& pair = entry.mapped();
     if (answer->ResultCode() != PlxResultCode::OK) {
       pair.failureHandler.InvokeGuarded(this, answer.As<PlxErrorMessage>(), pair.request, pair.viewContext);
@@ -397,6 +401,9 @@ void PlxSession::DeliverPushes() {
     } else if (const auto found = messageRequestHandlers.find(push->Header().msgType);
                found != messageRequestHandlers.end()) {
       MessageRequestHandler(found->second).InvokeGuarded(this, push);
+    } else {
+      Log::Debug("No of messages in the request queue:{}", messageRequestHandlers.size());
+      Log::Debug("No handler found for the Message request: {}", push->ToString());
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/transport/NetworkThread.h"
@@ -36,9 +37,13 @@ std::optional<std::vector<std::string>> ResolveHostEntry(NetworkThread& network,
   network.Post([&context = network.Context(), promise, host] {
     const auto resolver = std::make_shared<tcp::resolver>(context);
     resolver->async_resolve(host, "", [resolver, promise](error_code error, const tcp::resolver::results_type& found) {
+      if (error) {
+        Log::Debug("Failed to resolve host address: {}", error.message());
+        return promise->set_value(Result());
+      }
       std::vector<std::string> addresses;
       for (const auto& entry : found) addresses.push_back(entry.endpoint().address().to_string());
-      promise->set_value(error ? Result() : addresses);
+      promise->set_value(addresses);
     });
   });
   const std::chrono::milliseconds limit(PlxSocketBase::DnsLookupTimeout);

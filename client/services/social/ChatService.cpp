@@ -73,4 +73,9 @@ Promise<> ChatService::ProcessDodirMessage() {
   Log::Info("OnProcessDodirMessage OK");
 }
 
+void ChatService::HandleChatNotify(const PlxChatNotify& notify) {
+  const auto body = notify.Body();
+  if (!body || body->msg.IsNone()) Log::Error("Chat message is null!");
+}
+
 }  // namespace pelluna

@@ -2,6 +2,7 @@
 
 #include "client/session/ServiceManager.h"
 #include "client/session/settings/ChatRootObject.h"
+#include "protocol/messages/world/pushes/PlxChatNotify.h"
 
 namespace pelluna {
 
@@ -17,6 +18,8 @@ class ChatService : public ServiceManager {
   Promise<> SendPrivateGroupMessage(String message, List<PlxOID> recipientIds, PlxOID groupId, int chatType);
   /// Acknowledges the moderator's notice that the player was shown.
   Promise<> ProcessDodirMessage();
+  /// Chat lines reach the avatars that say them; this only reports a push that came without its line.
+  static void HandleChatNotify(const PlxChatNotify& notify);
 
  private:
   Promise<> GetChatChannelTypes();

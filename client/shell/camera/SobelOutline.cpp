@@ -30,8 +30,14 @@ bool OutlineEffect::Attach() {
     Log::Error("Failed to get shader '{}' for Sobel Outline Post-Processing", ShaderName());
     return false;
   }
+  // The camera's list of effects is what the outline is drawn through.
+  const auto camera = GetComponent<Camera>();
+  if (!camera) {
+    Log::Error("Failed to get PropertySheet for Sobel Outline Post-Processing effect.");
+    return false;
+  }
   effect = New<Material>(shader);
-  GetComponent<Camera>()->effects.push_back(effect);
+  camera->effects.push_back(effect);
   return true;
 }
 

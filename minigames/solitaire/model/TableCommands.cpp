@@ -1,5 +1,6 @@
 #include "minigames/solitaire/model/TableCommands.h"
 
+#include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
 
 namespace pelluna::Solitaire {
@@ -67,6 +68,40 @@ CommandPtr TurnDeckCommand(IViewBaseCommands& viewer, bool forward) {
   return std::make_shared<StepCommand>(
       "TurnDeckCommand", [&viewer, forward] { viewer.TurnDeck(forward); },
       [&viewer, forward] { viewer.TurnDeck(!forward); });
+}
+
+namespace {
+
+/// A table effect that can be shown again and again and has no undo.
+class OneWayCommand : public Command {
+ public:
+  OneWayCommand(std::string name, std::function<void()> show, const char* refusal)
+      : name(std::move(name)), show(std::move(show)), refusal(refusal) {
+    tracksExecution = false;
+  }
+  std::string Describe() const override { return name; }
+
+ protected:
+  void Do() override { show(); }
+  void Undo() override { throw InvalidOperationError(refusal); }
+
+ private:
+  std::string name;
+  std::function<void()> show;
+  const char* refusal;
+};
+
+}  // namespace
+
+CommandPtr MoveHintCommand(IViewBaseCommands& viewer, int id, int destId) {
+  return std::make_shared<OneWayCommand>(
+      "MoveHintCommand", [&viewer, id, destId] { viewer.MoveCard(id, destId, false, true); },
+      "Hint can't be unexecuted!");
+}
+
+CommandPtr ShakeCardCommand(IViewBaseCommands& viewer, int id) {
+  return std::make_shared<OneWayCommand>(
+      "ShakeCardCommand", [&viewer, id] { viewer.ShakeCard(id); }, "Shake can't be unexecuted!");
 }
 
 CommandPtr CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id, int destinationId, int parentId,

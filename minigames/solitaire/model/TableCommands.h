@@ -83,6 +83,10 @@ CommandPtr MoveCardCommand(IViewBaseCommands& viewer, int id, int destId, int pa
 CommandPtr TurnCardCommand(IViewBaseCommands& viewer, int id);
 CommandPtr ShiftDeckCommand(IViewBaseCommands& viewer, bool forward);
 CommandPtr TurnDeckCommand(IViewBaseCommands& viewer, bool forward);
+/// Shows where a card could go; a hint is never taken back.
+CommandPtr MoveHintCommand(IViewBaseCommands& viewer, int id, int destId);
+/// Shakes a card that cannot move; a shake is never taken back.
+CommandPtr ShakeCardCommand(IViewBaseCommands& viewer, int id);
 
 /// Builds the plays of a deal as pairs of a model part and a table part.
 class CommandBuilder {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/diagnostics/Failure.h"
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "protocol/codec/PlxCommsException.h"
 
@@ -124,12 +125,17 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
     case SynAck: return ReceiveSynAck(header, payload);
     case Rcv: return Receive(header, payload);
     case Dsc: return ReceiveDsc(header, payload);
-    case Drain: return;
+    case Drain: return Trace("drained", header, payload);
     case Dup:
-      if (SequenceDistance(header.sequence, rcvSequence) < 0) return;
+      if (SequenceDistance(header.sequence, rcvSequence) < 0) return Trace("underrun", header, payload);
       [[fallthrough]];
     case Bad: return CloseNotify(nullptr, false);
   }
+}
+
+void PlxRupChannel::Trace(std::string_view what, const PlxRupHeader& header, ByteView payload) const {
+  Log::Debug("{} {} packet {}{}, d={}", Label(), what, payload.empty() ? "" : "DATA+", header.ToString(),
+             payload.size());
 }
 
 void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
@@ -151,6 +157,7 @@ void PlxRupChannel::ReceiveDsc(const PlxRupHeader& header, ByteView payload) {
     if (const std::optional<Bytes> message = dscAssembler.Assemble(header, payload)) handler.OnReceive(*this, *message);
   } catch (const std::exception&) {
     // A discardable message that cannot be delivered is discarded.
+    Log::Debug("{} null message received", Label());
   }
 }
 
@@ -162,6 +169,8 @@ void PlxRupChannel::ReceiveFin() {
   } else if (psState == Ps::FinWt1 || psState == Ps::FinWt2) {
     SetProtocolState(sndSequence == sndAcknowledge && sndPend.IsEmpty() ? Ps::TimeWt : Ps::Closing);
     SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
+  } else {
+    Log::Debug("{} invalid state for FIN reception, s={}", Label(), static_cast<int>(psState));
   }
 }
 
@@ -188,7 +197,11 @@ void PlxRupChannel::Tick() {
     if (elapsed > ToTimeWt) CloseProtocol();
     return;
   }
-  if (psState == Ps::SynSnt && elapsed > ToConnect) return CloseNotify("connection timeout", true);
+  if (psState == Ps::SynSnt && elapsed > ToConnect) {
+    Log::Debug("{} timer - connect ({} {}) timed out after {} milliseconds", Label(), static_cast<int>(psState),
+               EnumName(psState), elapsed);
+    return CloseNotify("connection timeout", true);
+  }
   dscAssembler.Expire();
   SendAcknowledge(false);
   ProcessRetransmit();

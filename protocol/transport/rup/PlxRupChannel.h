@@ -93,6 +93,8 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
   void OnEverythingAcknowledged();
   void Tick();
   void SetProtocolState(ProtocolState next);
+  /// Notes, for debugging, a packet that is dropped on purpose.
+  void Trace(std::string_view what, const PlxRupHeader& header, ByteView payload) const;
   void CloseNotify(const char* error, bool force);
   void CloseImpl();
   void CloseProtocol();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/diagnostics/Log.h"
 #include "protocol/transport/rup/PlxRupChannel.h"
 
 namespace pelluna {
@@ -50,6 +51,7 @@ void PlxRupChannel::ProcessReceiveQueue(Segment arrived) {
 
 void PlxRupChannel::Consume(const Segment& segment) {
   if (segment.header.cmd == PlxRupHeader::FINACK) {
+    if (!segment.payload.empty()) Log::Debug("{} data received with FIN, b={}", Label(), segment.payload.size());
     rcvSequence = SequenceAfter(rcvSequence);
     return ReceiveFin();
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/diagnostics/Log.h"
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/session/PlxMessage.h"
 #include "protocol/transport/rup/PlxRupChannel.h"
@@ -159,7 +160,11 @@ void PlxRupChannel::FastRetransmit() {
 void PlxRupChannel::ProcessRetransmit() {
   const Packet oldest = sntQueue.Get(sndAcknowledge);
   if (!oldest || Now() - oldest->rts < congestion.Rto() << oldest->resent) return;
-  if (oldest->resent == RetranLimit) return CloseNotify("retransmit timeout", true);
+  if (oldest->resent == RetranLimit) {
+    Log::Debug("{} retransmit overran limit {}, s={}, r={}", Label(), RetranLimit,
+               static_cast<uint32_t>(oldest->sequence), oldest->resent);
+    return CloseNotify("retransmit timeout", true);
+  }
   if (!QueueAgain(oldest)) return CloseNotify("retransmit queue failure", false);
   if (++oldest->resent == 1) congestion.OnFirstRetransmission();
   try {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/diagnostics/Log.h"
 #include "protocol/util/PlxCRC.h"
 #include "protocol/util/PlxEndianBinaryWriter.h"
 
@@ -34,8 +35,14 @@ bool VerifyChecksum(ByteView datagram) { return kBig.To<int32_t>(datagram, kChec
 std::optional<PlxRupHeader> PlxRupHeader::From(ByteView datagram) {
   if (datagram.size() < kLength || std::ssize(datagram) < kLength + 4 * GetOptLen(datagram)) return std::nullopt;
   const int command = GetCmd(datagram);
-  if (command != DSC && (command < ACK || command > FINACK)) return std::nullopt;
-  if (!VerifyChecksum(datagram)) return std::nullopt;
+  if (command != DSC && (command < ACK || command > FINACK)) {
+    Log::Debug("Unrecognized RUP protocol header");
+    return std::nullopt;
+  }
+  if (!VerifyChecksum(datagram)) {
+    Log::Debug("Packet checksum failed");
+    return std::nullopt;
+  }
 
   PlxRupHeader header(static_cast<Command>(command), GetSequence(datagram), kBig.To<int32_t>(datagram, kAcknowledgeAt),
                       kBig.To<uint16_t>(datagram, kWindowAt));

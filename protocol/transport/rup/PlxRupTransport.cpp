@@ -54,6 +54,16 @@ void PlxRupTransport::CompleteOpen() {
   opened.notify_all();
 }
 
+void PlxRupTransport::OnConnectError(PlxRupChannel&, const std::exception& error) {
+  Log::Debug("handler - connect error: {}", error.what());
+  CompleteOpen();
+}
+
+void PlxRupTransport::OnDisconectError(PlxRupChannel& from, const std::exception& error) {
+  Log::Debug("handler - disconnect error: {}", error.what());
+  OnDisconnect(from);
+}
+
 void PlxRupTransport::OnDisconnect(PlxRupChannel& from) {
   disconnected = true;
   OnEndOfStream(from);
@@ -66,6 +76,11 @@ void PlxRupTransport::onSendError(PlxRupChannel&, const std::exception& error) {
 
 void PlxRupTransport::OnReceive(PlxRupChannel&, ByteView bytes) {
   byteMessages.Enqueue(std::make_shared<const Bytes>(bytes.begin(), bytes.end()));
+}
+
+// The reader hears of it when the connection goes, which follows.
+void PlxRupTransport::OnReceiveError(PlxRupChannel&, const std::exception& error) {
+  Log::Debug("handler - receive error: {}", error.what());
 }
 
 void PlxRupTransport::OnEndOfStream(PlxRupChannel&) {

@@ -27,12 +27,12 @@ class PlxRupTransport final : private PlxIRupCommHandler {
 
  private:
   void OnConnect(PlxRupChannel&) override { CompleteOpen(); }
-  void OnConnectError(PlxRupChannel&, const std::exception&) override { CompleteOpen(); }
+  void OnConnectError(PlxRupChannel&, const std::exception& error) override;
   void OnDisconnect(PlxRupChannel& from) override;
-  void OnDisconectError(PlxRupChannel& from, const std::exception&) override { OnDisconnect(from); }
+  void OnDisconectError(PlxRupChannel& from, const std::exception& error) override;
   void onSendError(PlxRupChannel&, const std::exception& error) override;
   void OnReceive(PlxRupChannel&, ByteView bytes) override;
-  void OnReceiveError(PlxRupChannel&, const std::exception&) override {}
+  void OnReceiveError(PlxRupChannel&, const std::exception& error) override;
   void OnEndOfStream(PlxRupChannel&) override;
   void CompleteOpen();
 

@@ -357,5 +357,17 @@ TEST_F(SessionServicesTest, AChatLineWaitsForItsChannel) {
   EXPECT_EQ(lines[0]->typeId, kSlot);
 }
 
+TEST_F(SessionServicesTest, AChatPushWithoutItsLineIsReported) {
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  ChatService::HandleChatNotify(PlxChatNotify(String("hi"), PlxOID(), PlxOID(), PlxOID(), List<String>(), 0));
+  EXPECT_EQ(errors, std::vector<std::string>());
+  ChatService::HandleChatNotify(PlxChatNotify());
+  ChatService::HandleChatNotify(PlxChatNotify(String(), PlxOID(), PlxOID(), PlxOID(), List<String>(), 0));
+  EXPECT_EQ(errors, std::vector<std::string>(2, "Chat message is null!"));
+}
+
 }  // namespace
 }  // namespace pelluna

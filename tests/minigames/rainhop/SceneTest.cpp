@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/Log.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
@@ -96,6 +97,10 @@ TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
   EXPECT_EQ(body->Mass(), Pond::kMass);
   ASSERT_TRUE(pond.frog.canJump);
   const Point from = pond.frog.position;
+  std::vector<std::string> contacts;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Debug && line.starts_with("col with :")) contacts.emplace_back(line);
+  });
   pond.frog.fillamount = 0.6f;
   pond.Jump({from.x + 1, from.y + 1});
   RunFrames(3);
@@ -107,6 +112,7 @@ TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
   EXPECT_NEAR(SceneObject::Find("Frog")->Position().x, body->Position().x, 1e-4f);
   ASSERT_TRUE(RunUntil([&] { return pond.frog.standing != nullptr; }, 5));
   EXPECT_TRUE(pond.frog.onLily);
+  EXPECT_EQ(contacts, std::vector<std::string>{"col with :" + pond.frog.standing->name});
   EXPECT_NEAR(pond.frog.position.x, pond.frog.standing->x, pond.frog.standing->halfWidth);
   RunFrames(2);
   EXPECT_TRUE(body->IsSleeping());

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "core/diagnostics/Error.h"
 #include "minigames/solitaire/model/TableCommands.h"
 
 namespace pelluna::Solitaire {
@@ -175,7 +176,7 @@ struct Recorder : IManagerBaseCommands, IViewBaseCommands {
   void Init(const ConstantContainer&, std::vector<Card>) override {}
   void Restart(std::function<void()>) override {}
   void MoveCard(int id, int to, bool, bool) override { moves.push_back({id, to}); }
-  void ShakeCard(int) override {}
+  void ShakeCard(int id) override { shaken.push_back(id); }
   void BlinkCard(int) override {}
   void UnblinkAll() override {}
   bool HasCard(int) const override { return true; }
@@ -187,7 +188,7 @@ struct Recorder : IManagerBaseCommands, IViewBaseCommands {
   Solitaire& model;
   int score = 0, completeId = -1;
   std::vector<std::pair<int, int>> moves;
-  std::vector<int> undone;
+  std::vector<int> undone, shaken;
 };
 
 TEST(DealModel, UndoingAPlayTurnsTheUncoveredModelCardDownAgain) {
@@ -238,6 +239,27 @@ TEST(DealModel, RecordedStepsBecomePlaysAndTheMoveMarksComeOffOnUndo) {
     EXPECT_TRUE(marked()) << thron;
     mark->Unexecute();
     EXPECT_FALSE(marked()) << thron;
+  }
+}
+
+TEST(DealModel, HintsAndShakesShowAgainAndAgainAndAreNeverTakenBack) {
+  Solitaire model(Deck(), {}, 1, nullptr);
+  Recorder recorder(model);
+  const CommandPtr hint = MoveHintCommand(recorder, 3, 1), shake = ShakeCardCommand(recorder, 5);
+  for (int i = 0; i < 2; ++i) {
+    hint->Execute();
+    shake->Execute();
+  }
+  EXPECT_EQ(recorder.moves, (std::vector<std::pair<int, int>>(2, {3, 1})));
+  EXPECT_EQ(recorder.shaken, (std::vector{5, 5}));
+  for (const auto& [command, refusal] :
+       {std::pair{hint, "Hint can't be unexecuted!"}, std::pair{shake, "Shake can't be unexecuted!"}}) {
+    try {
+      command->Unexecute();
+      ADD_FAILURE() << refusal;
+    } catch (const InvalidOperationError& error) {
+      EXPECT_STREQ(error.what(), refusal);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/diagnostics/Log.h"
 #include "protocol/codec/BitInput.h"
 #include "protocol/codec/BitOutput.h"
 #include "protocol/codec/IntCompressor.h"
@@ -48,7 +49,14 @@ TEST(Wire, WritesEachForm) {
   EXPECT_EQ(Encode(List<int>{4, 5}), Encode(2, 4, 5));
   EXPECT_EQ(Encode(List<Ref<PlxIntegerDoublePair>>{nullptr, New<PlxIntegerDoublePair>(9, 0.5)}),
             Encode(2, true, false, 9, 0.5));
-  EXPECT_EQ(Encode(Map<String, String>{{"", "dropped"}, {"k", "v"}}), Encode(1, String("k"), String("v")));
+  std::vector<std::string> warnings;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Debug) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(Encode(Map<String, String>{{"", "dropped"}, {"k", "v"}}), Encode(1, String("k"), String("v")));
+  }
+  EXPECT_EQ(warnings, std::vector<std::string>{"Empty key ignored"});
   EXPECT_EQ(Encode(List<String>(), Map<String, String>(), std::optional<Bytes>()), Encode(-1, -1, -1));
 }
 

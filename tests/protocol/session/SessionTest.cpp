@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/diagnostics/Log.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/PlxBitProtocolCodec.h"
 #include "protocol/codec/PlxCommsException.h"
@@ -158,6 +159,28 @@ TEST_F(SessionTest, WritingWhatIsQueuedSendsItAllAndDeliversNothing) {
   session->WriteQueued();
   EXPECT_EQ(Sent(), Texts{});
   EXPECT_EQ(Heard(), Texts{"lost"});
+}
+
+// What nobody takes is noted for debugging, and nothing else happens to it.
+TEST_F(SessionTest, NotesWhatNobodyTakes) {
+  Texts notes;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Debug) notes.emplace_back(line);
+  });
+  Call("a");
+  Run();
+  const int id = transport->headers.at("a").requestId;
+  Arrive(Join({AnswerTo("a"), AnswerTo("a"), Push("odd", 9)}));
+  EXPECT_EQ(Heard(), Texts{"re a"});
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes[0], fmt::format("No handler found for requestid {} : Message type 20", id));
+  EXPECT_EQ(notes[1], "No of messages in the request queue:1");
+  EXPECT_TRUE(notes[2].starts_with("No handler found for the Message request: ")) << notes[2];
+
+  session->Close();
+  transport->failsToOpen = true;
+  EXPECT_EQ(session->Open("server", 1).status, ConnectionResultStatus::FailedToConnect);
+  EXPECT_EQ(notes.back(), "Failed to connect:  at server:1 no");
 }
 
 TEST_F(SessionTest, HandsBackTheRequestItsContextAndTheTimeItTook) {

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "protocol/codec/PlxCommsException.h"
 #include "protocol/transport/rup/PlxRupTransport.h"
@@ -35,6 +36,28 @@ TEST(RupHeader, HasItsLayoutAndNoticesAnyDamage) {
     damaged[i] ^= 1;
     EXPECT_FALSE(Header::From(damaged)) << i;
     EXPECT_FALSE(Header::From(ByteView(datagram).first(i))) << i;
+  }
+}
+
+TEST(RupHeader, LogsWhyADatagramIsDropped) {
+  Bytes corrupted = Header(Header::ACK, 5, 7, 100).Serialize(AsBytes("abc"));
+  corrupted.back() ^= 1;
+  const struct {
+    Bytes datagram;
+    const char* error;
+  } cases[] = {
+      {Header(Header::Command{0}).Serialize(), "Unrecognized RUP protocol header"},
+      {Header(Header::Command{7}).Serialize(), "Unrecognized RUP protocol header"},
+      {Header(Header::Command{9}).Serialize(), "Unrecognized RUP protocol header"},
+      {corrupted, "Packet checksum failed"},
+  };
+  for (const auto& c : cases) {
+    Texts errors;
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Debug) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(Header::From(c.datagram));
+    EXPECT_EQ(errors, Texts{c.error});
   }
 }
 
@@ -82,6 +105,12 @@ struct RupChannelTest : testing::Test {
     return texts;
   }
 
+  Texts Notes() { return std::exchange(notes, {}); }
+
+  Texts notes;
+  const Log::Listener log{[this](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Debug && line.starts_with("RUP ")) notes.emplace_back(line);
+  }};
   ManualClock clock;
   RupEnd end{0};
 };
@@ -94,6 +123,27 @@ TEST_F(RupChannelTest, GivesUpOnAHandshakeThatGetsNoProperAnswer) {
   EXPECT_EQ(Sent(), (Texts{"SYN 0/0+0", "SYN 0/0+0"}));
   Pass(0.001);
   EXPECT_EQ(end.heard, (Texts{"connection timeout", "end"}));
+  EXPECT_EQ(Notes(), Texts{"RUP timer - connect (1 SynSnt) timed out after 15001 milliseconds"});
+}
+
+TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
+  end.Accept(999);
+  Arrive(Header::SYNACK, 999, 1);
+  Arrive(Header::DSC, 0, 0, "part", 1);
+  Arrive(Header::FINACK, 1000, 1, "xy");
+  EXPECT_EQ(end.received, Texts{});
+  EXPECT_EQ(Notes(), (Texts{"RUP underrun packet SYN+ACK, s=999, a=1, w=100, o=0, d=0", "RUP null message received",
+                            "RUP data received with FIN, b=2"}));
+
+  RupEnd closing(0);
+  closing.Accept(999);
+  closing.channel.Close();
+  closing.Arrive(Header(Header::ACK, 1000, 2, 100).Serialize());
+  closing.Arrive(Header(Header::FINACK, 1000, 2, 100).Serialize());
+  ASSERT_EQ(closing.channel.GetProtocolState(), Ps::TimeWt);
+  Notes();
+  closing.Arrive(Header(Header::ACK, 1001, 2, 100).Serialize(AsBytes("late")));
+  EXPECT_EQ(Notes(), Texts{"RUP drained packet DATA+ACK, s=1001, a=2, w=100, o=0, d=4"});
 }
 
 TEST_F(RupChannelTest, SplitsWaitsForTheWindowAndResendsOnAMask) {
@@ -126,6 +176,7 @@ TEST_F(RupChannelTest, RetransmitsSixTimesWithDoublingPauses) {
     Pass(0.001);
   }
   EXPECT_EQ(end.heard, (Texts{"retransmit timeout", "end"}));
+  EXPECT_EQ(Notes(), Texts{"RUP retransmit overran limit 6, s=1, r=6"});
 }
 
 TEST_F(RupChannelTest, ReportsGapsAtOnceAndOtherwiseDelaysItsAcknowledge) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/Log.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
@@ -50,6 +51,17 @@ TEST(CameraEffects, OutlinesSetTheirShadersFromTheirSettings) {
   for (const char* property : {"_OutlineNormalMultiplier", "_OutlineNormalBias", "_NormalBrightness"})
     EXPECT_EQ(normals.GetFloat(property), 1) << property;
   EXPECT_EQ(normals.GetColor("_OutlineColor"), Color::Red());
+}
+
+TEST(CameraEffects, AnOutlineWithoutACameraDrawsNothingAndSaysWhy) {
+  TestContent content;
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  content.Instantiate("SobelOutlineNoDepth: ");
+  RunFrames(1);
+  EXPECT_EQ(errors, std::vector<std::string>{"Failed to get PropertySheet for Sobel Outline Post-Processing effect."});
 }
 
 }  // namespace
