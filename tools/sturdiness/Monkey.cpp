@@ -58,6 +58,7 @@
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
 #include "world/homes/rooms/Room.h"
+#include "world/homes/rooms/WalkInOutOfBuild.h"
 #include "world/items/dock/HideShowDock.h"
 #include "world/items/dock/ItemCategoriesController.h"
 #include "world/items/dock/ItemController.h"
@@ -230,8 +231,7 @@ constexpr float kPadCorner = 1;
 /// How far the pet's body reaches out from the point that it walks by, and a little more: as near as that to the
 /// trigger of a building's door, the pet goes in.
 constexpr float kDoorReach = 0.45f + 0.1f;
-/// How far from a building's door a child taps the ground when it does not want to go in: the way from a spot near the
-/// door may still lead over its step.
+/// A way past a building's door goes by a corner of the ground so many metres before it, on either side.
 constexpr float kDoorKeepOff = 2;
 /// Beyond what the sandbox holds a call up, how long its answer may take to show.
 constexpr float kSecondsForAnAnswer = 4;
@@ -425,8 +425,10 @@ bool HoldsFoodThatSells() {
 /// in front of it.
 bool Shows(Vector2 onScreen, Vector3 ground) {
   const PointerHit hit = Pointers::TopHitAt(onScreen);
+  // The box round a building, by whose walls a tap leads in, comes down to the ground before its front wall: a press
+  // there reaches the box, however near the ground, and takes the pet inside.
   return hit.object && !hit.isInterface && !hit.object->GetComponent<UiRect>() &&
-         Vector3::Distance(hit.worldPosition, ground) < kSeen;
+         !hit.object->FindInParents<WalkInOutOfBuild>() && Vector3::Distance(hit.worldPosition, ground) < kSeen;
 }
 
 /// Whether the pet, walking from one point to another by the way that it would take, would set foot on the ground of a
@@ -458,13 +460,23 @@ bool CrossesAPad(Vector3 from, Vector3 to) {
   return false;
 }
 
-/// The triggers of the doors of the buildings that stand in the place, over which the pet goes in.
-std::vector<Bounds> DoorsOfBuildings() {
-  std::vector<Bounds> doors;
+/// The trigger of a building's door, over which the pet goes in, and the way that the door faces on the ground, from
+/// the middle of the building out through it: none for a portal whose trigger lies at its middle, as a gate's does.
+struct BuildingDoor {
+  Bounds trigger;
+  Vector3 outwards;
+};
+
+/// The doors of the buildings that stand in the place.
+std::vector<BuildingDoor> DoorsOfBuildings() {
+  std::vector<BuildingDoor> doors;
   for (const Weak<PoiController>& portal : FindAllInScene<PoiController>()) {
     if (!portal || !portal->Object()->IsActive()) continue;
     for (const Weak<Collider>& collider : portal->Object()->GetComponents<Collider>()) {
-      if (collider && collider->IsTrigger() && collider->IsEnabled()) doors.push_back(collider->GetBounds());
+      if (!collider || !collider->IsTrigger() || !collider->IsEnabled()) continue;
+      const Bounds trigger = collider->GetBounds();
+      const Vector3 outwards = (trigger.center - portal->Object()->Position()).WithY(0);
+      doors.push_back({trigger, outwards.Magnitude() > 0.1f ? outwards.Normalized() : Vector3()});
     }
   }
   return doors;
@@ -472,23 +484,17 @@ std::vector<Bounds> DoorsOfBuildings() {
 
 /// Whether the pet, walking from one point to another by the way that it would take, would come so near the door of a
 /// building that it goes in, as over the back of the mat before it, where the door's recess begins. A child on the way
-/// elsewhere walks past a door rather than onto its step. The door that the pet stands at already does not count.
+/// elsewhere walks past a door rather than onto its step, also along the front of the building, where the way keeps
+/// off the walls by as much as the pet's middle keeps off them. The door that the pet stands at already does not count.
 bool CrossesADoor(Vector3 from, Vector3 to) {
   std::vector<Bounds> doors;
   const auto inside = [](const Bounds& area, Vector3 at) {
     return at.x >= area.Min().x && at.x <= area.Max().x && at.z >= area.Min().z && at.z <= area.Max().z;
   };
-  for (Bounds reach : DoorsOfBuildings()) {
-    Bounds near = reach;
+  for (const BuildingDoor& door : DoorsOfBuildings()) {
+    Bounds reach = door.trigger;
     reach.Expand(Vector3(2 * kDoorReach, 0, 2 * kDoorReach));
-    near.Expand(Vector3(2 * kDoorKeepOff, 0, 2 * kDoorKeepOff));
-    if (inside(near, from)) continue;
-    // Nor does the child aim past a door closely: on the way, the pet may cut over its step.
-    const int steps = std::max(1, static_cast<int>(std::ceil(Vector3::Distance(from, to) / kPadLook)));
-    for (int step = 0; step <= steps; ++step) {
-      if (inside(near, Vector3::Lerp(from, to, static_cast<float>(step) / steps))) return true;
-    }
-    doors.push_back(reach);
+    if (!inside(reach, from)) doors.push_back(reach);
   }
   if (doors.empty()) return false;
   const NavPath path = Navigation::FindPath(from, to);
@@ -526,13 +532,14 @@ Vector3 WayRound(Vector3 from, Vector3 to) {
       }
     }
   }
-  // A door is passed at a corner of the ground kept clear before it, a step further out, where the pet can stand: the
-  // corners behind the door lie in its building.
-  for (const Bounds& door : DoorsOfBuildings()) {
+  // A door is passed at a corner of the ground kept clear before it, a step further out, where the pet can stand. The
+  // corners behind the door lie in its building or beside its walls, from where the way on goes round its back.
+  for (const BuildingDoor& door : DoorsOfBuildings()) {
     const float clear = kDoorKeepOff + kPadCorner;
-    for (const float x : {door.Min().x - clear, door.Max().x + clear}) {
-      for (const float z : {door.Min().z - clear, door.Max().z + clear}) {
+    for (const float x : {door.trigger.Min().x - clear, door.trigger.Max().x + clear}) {
+      for (const float z : {door.trigger.Min().z - clear, door.trigger.Max().z + clear}) {
         const Vector3 corner(x, from.y, z);
+        if (Vector3::Dot((corner - door.trigger.center).WithY(0), door.outwards) < 0) continue;
         const NavPath path = Navigation::FindPath(from, corner);
         if (!path.IsComplete() || path.corners.empty() ||
             Vector3::Distance(path.corners.back().WithY(0), corner.WithY(0)) > kDoorReach)
@@ -563,6 +570,20 @@ std::optional<Vector2> GroundTowards(Vector3 from, Vector3 to) {
       continue;
     const Vector2 onScreen(point.x, point.y);
     if (Shows(onScreen, ground) && !CrossesAPad(from, ground) && !CrossesADoor(from, ground)) return onScreen;
+  }
+  // The straight way is hidden, as behind a building that stands between: the child sees the way round it and taps a
+  // turn of that, the furthest that shows.
+  const NavPath path = Navigation::FindPath(from, to);
+  if (path.IsComplete()) {
+    for (auto corner = path.corners.rbegin(); corner != path.corners.rend(); ++corner) {
+      const Vector3 ground = corner->WithY(0);
+      if (Vector3::Distance(ground, from.WithY(0)) < kMetresOfTheWay.back()) continue;
+      const Vector3 point = Camera::Main()->WorldToScreenPoint(ground);
+      if (point.z <= 0 || point.x < kEdge || point.y < kEdge || point.x > size.x - kEdge || point.y > size.y - kEdge)
+        continue;
+      if (Shows({point.x, point.y}, ground) && !CrossesAPad(from, ground) && !CrossesADoor(from, ground))
+        return Vector2(point.x, point.y);
+    }
   }
   // None of the way shows, as when the camera behind the pet looks the way it faces, away from the thing: the child
   // taps the ground beside the pet, as little round from the thing as shows, and the pet turns, the camera with it.
@@ -1491,6 +1512,20 @@ bool Monkey::GoAbout(std::string_view name) {
     if (walks) WalksInto(nullptr, true);
     if (!near && !(errand.indoors && RoomOfThePet()))
       Note(fmt::format("  could not: walk back to {}", errand.startsAt));
+  }
+  // In the room already, the thing may stand behind a wall or at the edge of the screen under the controls, as the
+  // camera behind the pet looks past it from the room in front: the child walks the pet towards it, and the camera
+  // comes along.
+  bool hidden = false;
+  Try([&] { hidden = wasInTheRoom && !CanReach(errand.inRoomOf); });
+  if (hidden) {
+    Note(fmt::format("  {} does not show from where the pet stands: walk towards it", errand.inRoomOf));
+    bool near = false;
+    Try([&] { near = WalkBackTo(*this, driver, errand.inRoomOf, std::nullopt); });
+    bool walks = false;
+    Try([&] { walks = ThePetWalks(driver); });
+    if (walks) WalksInto(nullptr, true);
+    if (!near) Note(fmt::format("  could not: walk towards {}", errand.inRoomOf));
   }
   const bool goBack = errand.leaves != Errand::Leaves::Nothing && IsLeft(driver, options.userName, errand.leaves);
   if (goBack) Note("  the way back");

@@ -11,6 +11,7 @@
 #include "client/services/pets/StatsService.h"
 #include "client/session/SessionContext.h"
 #include "client/session/SessionManager.h"
+#include "client/shell/pets/IPetBehaviour.h"
 #include "core/diagnostics/Log.h"
 #include "core/system/Files.h"
 #include "core/system/TemporaryFolder.h"
@@ -376,6 +377,44 @@ TEST(MonkeyTest, BuysNextDoorFromWhereverThePetIs) {
     EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
     JourneyStep::Run(driver, "advance 2");
     EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1) << Text::Join("\n", monkey.Diary());
+    driver.Finish();
+  }
+}
+
+// From east of the arcade, the way to the stall passes the front of the arcade, whose door the pet goes in by when its
+// body reaches the door's trigger: the errand walks the pet along the front, or along the road before it, and never by
+// the arcade's side and back, from where no tap leads on.
+TEST(MonkeyTest, BuysAtTheStallFromPastTheArcade) {
+  const struct {
+    const char* from;
+    Vector3 at;
+  } cases[] = {
+      {"by the beach gate", {62.6f, 0, 31.2f}},
+      {"at the arcade's front corner", {48.2f, 0, 30}},
+      {"behind the arcade", {48.7f, 0, 37.7f}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.from);
+    Driver driver({.name = "monkey-buys-past-the-arcade"});
+    for (const char* step :
+         {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"})
+      JourneyStep::Run(driver, step);
+    PlayerInstancesController::CurrentPlayerAvatar()->GetPetController()->TeleportImmediately(each.at, Quaternion());
+    JourneyStep::Run(driver, "advance 2");
+    bool wentIn = false;
+    driver.OnFrame([&] {
+      for (const Weak<Scene>& scene : Scenes::Loaded()) wentIn = wentIn || (scene && scene->Name().Str() == "Arcade");
+    });
+    SandboxRun& run = SandboxRun::Of(driver);
+    const PlxOID ada = run.PlayerId("ada");
+    const PlxOID flower = run.IdOf("items", "Sunflower");
+    const int flowers = UnplacedInSandbox(run.Server(), ada, flower);
+    Monkey monkey(driver, {});
+
+    EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 2");
+    EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 1) << Text::Join("\n", monkey.Diary());
+    EXPECT_FALSE(wentIn) << Text::Join("\n", monkey.Diary());
     driver.Finish();
   }
 }
