@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
+#include "protocol/messages/commands/pets/PlxSetCurrentPlayerAvatarSvc.h"
 #include "protocol/model/RootConst.h"
 #include "sandbox/ScriptedPlayer.h"
 #include "sandbox/domains/players/Pets.h"
@@ -30,6 +31,25 @@ struct DaycareTest : testing::Test {
   mutable Sandbox sandbox{SmallWorld()};
   ScriptedPlayer dee{sandbox};
 };
+
+// The pet that gives way to another was played with until then; one that has not been the player's pet has no time.
+TEST_F(DaycareTest, APetThatGivesWayWasLastPlayedThen) {
+  ManualClock clock;
+  const PlxOID first = sandbox.Saved().Of<Pets>(dee.Id()).current;
+  const Ref<PlxPlayerAvatar> other = Pet("Tibbles");
+  ASSERT_NE(first, other->oid);
+  clock.AdvanceSeconds(90);
+  dee.Call<PlxSetCurrentPlayerAvatarSvc>(other->oid);
+  const auto left = sandbox.Saved().Of<Pets>(dee.Id()).Pet(first);
+  ASSERT_TRUE(left->lastPlay);
+  EXPECT_EQ(*left->lastPlay, Clock::UtcNow());
+  EXPECT_FALSE(other->lastPlay);
+  EXPECT_FALSE(Pet("Tabby")->lastPlay);
+
+  clock.AdvanceSeconds(60);
+  dee.Call<PlxSetCurrentPlayerAvatarSvc>(other->oid);
+  EXPECT_FALSE(other->lastPlay) << "choosing the pet that plays already changes nothing";
+}
 
 TEST_F(DaycareTest, TheFirstStayOfTheDayIsFreeAndEndsAfterEightHours) {
   const auto answer = dee.Call<PlxSendAvatarToDaycareSvc>(Pet("Kitten")->oid);

@@ -3,6 +3,7 @@
 #include "core/system/TemporaryFolder.h"
 #include "core/time/Clock.h"
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
+#include "protocol/messages/commands/session/PlxHeartbeatSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
 #include "protocol/messages/world/pushes/PlxChangePlayerStatNotify.h"
 #include "protocol/model/players/PlxPlayerStats.h"
@@ -164,6 +165,31 @@ TEST_F(PetCareTest, HungerAndEnergyRunDownWithTimeAndHappinessStays) {
   EXPECT_EQ(care.Level("Hunger"), 25);
   clock.AdvanceSeconds(60);
   EXPECT_EQ(care.Level("Hunger"), 24);
+}
+
+// A signed-in player hears of every point that runs out, so that the meters and the pet's mood move while the child
+// plays.
+TEST_F(PetCareTest, APointThatRunsOutWhilePlayingIsToldToThePlayer) {
+  ASSERT_EQ(care.Read("Hunger"), 60);
+  // Minutes of play, with the client's heartbeat, and what it heard meanwhile.
+  const auto play = [&](double minutes) {
+    for (double played = 0; played < minutes; played += 0.2) {
+      clock.AdvanceSeconds(std::min(0.2, minutes - played) * 60);
+      ada.Call<PlxHeartbeatSvc>();
+    }
+    List<std::pair<int, int>> levels;
+    for (const auto& push : ada.TakePushes<PlxChangePlayerStatNotify>()) {
+      EXPECT_EQ(push->parentInstanceID, care.Pet());
+      levels.Add({push->oldLevel, push->newLevel});
+    }
+    return levels;
+  };
+  using Heard = List<std::pair<int, int>>;
+  EXPECT_EQ(play(4.6), Heard()) << "under a point";
+  EXPECT_EQ(play(0.4), (Heard{{60, 59}}));
+  EXPECT_EQ(play(2.2), (Heard{{80, 79}})) << "energy, at 7.2 minutes";
+  EXPECT_EQ(play(2.4), (Heard{{59, 58}}));
+  EXPECT_EQ(care.Read("Hunger"), 58);
 }
 
 // What an older sandbox kept of a player: the levels, and no times.

@@ -61,8 +61,12 @@ const Handler<PlxGetPlayerAvatarsSvc> kGetPets([](Call& call, auto& request, aut
 const Handler<PlxSetCurrentPlayerAvatarSvc> kSetCurrent([](Call& call, auto& request, auto& answer) {
   answer.activePlayerAvatar = call.My<Pets>().Pet(request.playerAvatarId);
   Require(answer.activePlayerAvatar->state != PlxAvatar::STATE_BABY, PlxUserAC::PLAYER_AVATAR_INVALID);
-  SwapPresentPet(call.sandbox, call.player, std::exchange(call.My<Pets>().current, request.playerAvatarId),
-                 request.playerAvatarId);
+  const PlxOID previous = std::exchange(call.My<Pets>().current, request.playerAvatarId);
+  // The pet that gives way was played with until now, which My Pets shows under "Last played".
+  if (previous != request.playerAvatarId)
+    if (const auto left = call.My<Pets>().pets.Find([&](const auto& pet) { return pet->oid == previous; }))
+      left->lastPlay = Clock::UtcNow();
+  SwapPresentPet(call.sandbox, call.player, previous, request.playerAvatarId);
   AnnounceProfile(call.sandbox, call.player);
 });
 

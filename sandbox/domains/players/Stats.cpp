@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
 #include "protocol/codec/Wire.h"
 #include "protocol/messages/queries/players/PlxGetPlayerStatsSvc.h"
@@ -12,7 +13,9 @@
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "protocol/model/players/PlxPlayerStatsType.h"
 #include "protocol/model/stores/PlxCurrency.h"
+#include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Pets.h"
+#include "sandbox/server/Timetable.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -71,6 +74,54 @@ void RunDown(Sandbox& sandbox, PlxOID player, const StatType& type, PlxPlayerSta
   known->since = known->since->AddTicks(points * ticksPerPoint);
 }
 
+/// When the next point of a signed-in player's pets' hunger or energy runs out. The player is told of it then, so that
+/// the meters and the pet's mood run down while the child plays, and not only when the game reads them again.
+struct RunningDown {
+  Timetable next;
+};
+
+/// Puts the player down for the first point that runs out next among their pets' statistics, if any still runs down.
+void AwaitRunDown(Sandbox& sandbox, PlxOID player) {
+  const DateTime now = Clock::UtcNow();
+  const auto& times = sandbox.Saved().Of<StatTimes>(player).times;
+  std::optional<TimeSpan> soonest;
+  for (const Ref<PlxPlayerStats>& stat : sandbox.Saved().Of<Stats>(player).stats) {
+    const auto type = sandbox.GetCatalogue().Find(kStats, stat->statsTypeId);
+    if (!stat->playerAvatarId || !type || type->hoursToEmpty <= 0 || stat->level <= 0) continue;
+    const auto known = times.Find([&](const auto& each) { return each->stat == stat->oid; });
+    if (!known || !known->since) continue;
+    const TimeSpan perPoint = TimeSpan::FromTicks(type->hoursToEmpty * TimeSpan::kTicksPerHour / kFullMeter);
+    const TimeSpan left = *known->since + perPoint - now;
+    if (!soonest || left < *soonest) soonest = left;
+  }
+  auto& next = sandbox.Live<RunningDown>().next;
+  if (!soonest) {
+    next.erase(player);
+    return;
+  }
+  next.insert_or_assign(player, Clock::Monotonic() + std::max(*soonest, TimeSpan::Zero()));
+}
+
+void TellWhatRanDown(Sandbox& sandbox, PlxOID player) {
+  for (const Ref<PlxPlayerStats>& stat : sandbox.Saved().Of<Stats>(player).stats) {
+    const auto type = sandbox.GetCatalogue().Find(kStats, stat->statsTypeId);
+    if (!stat->playerAvatarId || !type || type->hoursToEmpty <= 0) continue;
+    const int before = stat->level;
+    RunDown(sandbox, player, *type, *stat);
+    if (stat->level != before)
+      sandbox.Push(player, New<PlxChangePlayerStatNotify>(stat->playerAvatarId, stat->oid, stat->statsTypeId, player,
+                                                          nullptr, nullptr, before, stat->level, String()));
+  }
+  AwaitRunDown(sandbox, player);
+}
+
+const OnTick kRunDownWhilePlaying([](Sandbox& sandbox) {
+  for (const PlxOID player : TakeDue(sandbox.Live<RunningDown>().next)) {
+    if (!LoginOf(sandbox, player)) continue;
+    Guarded("pets' needs running down", [&] { sandbox.Transact([&] { TellWhatRanDown(sandbox, player); }); });
+  }
+});
+
 Ref<PlxPlayerStats> StatOf(Sandbox& sandbox, PlxOID player, PlxOID type, PlxOID pet) {
   auto& stats = sandbox.Saved().Of<Stats>(player).stats;
   const auto known =
@@ -112,6 +163,7 @@ const Handler<PlxGetPlayerStatsSvc> kGetStats([](Call& call, auto& request, auto
         answer.playerStats.Add(StatOf(call.sandbox, request.playerID, type->oid, pet->oid));
     }
   }
+  if (request.playerID == call.player) AwaitRunDown(call.sandbox, call.player);
 });
 
 }  // namespace
