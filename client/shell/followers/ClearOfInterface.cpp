@@ -177,11 +177,12 @@ std::vector<Weak<Canvas>>& CoveredStill() {
 }
 const bool kResetsCovered = World::AddReset([] { CoveredStill().clear(); });
 
-/// Whether the interface lies over a good part of `words` and leaves the rest in view, as a shop's card or a chat dock
-/// may, or a button of the HUD that half of a sign lies under, or one that lies across their line over a letter, as
-/// over the first of a house's name, which then reads as another word. One that hides a corner of a letter or two, as
-/// a button that words slip past, leaves them to be read.
-bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
+/// Whether the interface or an edge of the screen lies over a good part of `words` and leaves the rest in view, as a
+/// shop's card or a chat dock may, or a button of the HUD that half of a sign lies under, or one that lies across their
+/// line over a letter, as over the first of a house's name, which then reads as another word, or the edge beside the
+/// Home button that the end of a well's name runs past. One that hides a corner of a letter or two, as a button that
+/// words slip past, leaves them to be read.
+bool CutOff(const Rect& words, const Rect& screen, const std::vector<Rect>& interface) {
   constexpr float kTouch = 1;
   constexpr float kLeastCut = 0.2f;
   // About half a letter, as a share of the height of the words with their outline, and no less than a few pixels: what
@@ -191,6 +192,13 @@ bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rec
   constexpr float kSliver = 6;
   const Rect seen = words.Intersection(screen);
   if (seen.width <= kTouch || seen.height <= kTouch) return false;
+  const float letter = std::max(kLeastLetter * seen.height, kSliver);
+  // What runs off the screen is cut as what a panel lies over is: across its line by a letter or more, or by a fifth
+  // of it all.
+  const float offAcross = words.width - seen.width;
+  const float offDown = words.height - seen.height;
+  if (offAcross >= letter || offAcross * seen.height + offDown * words.width >= kLeastCut * words.width * words.height)
+    return true;
   float covered = 0;
   bool overLetter = false;
   for (const Rect& area : interface) {
@@ -198,7 +206,6 @@ bool CutByInterface(const Rect& words, const Rect& screen, const std::vector<Rec
     if (both.width <= kTouch || both.height <= kTouch) continue;
     // Wholly under one panel, as under a dialog's dimmed backdrop, nothing of them shows to be cut.
     if (both.width >= seen.width - kTouch && both.height >= seen.height - kTouch) return false;
-    const float letter = std::max(kLeastLetter * seen.height, kSliver);
     overLetter = overLetter || (both.height >= seen.height / 2 && both.width >= letter);
     covered += both.width * both.height;
   }
@@ -323,7 +330,7 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
     const std::optional<Rect> words =
         label && label->IsActiveAndEnabled() && !label->Text().IsEmpty() ? OnScreen(camera, *label, {}) : std::nullopt;
     const bool wasCut = std::ranges::find(covered, canvas) != covered.end();
-    const bool cut = words && CutByInterface(*words, screen, interface);
+    const bool cut = words && CutOff(*words, screen, interface);
     if (cut != wasCut) {
       HoldOff(*canvas, cut);
       if (cut) {

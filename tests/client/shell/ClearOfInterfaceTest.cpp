@@ -221,6 +221,53 @@ TEST_F(ClearOfInterfaceTest, AStillSignHalfUnderAButtonHidesAndOneThatSlipsPastI
   EXPECT_TRUE(buttonAt(words.x - 150)) << "clear of it";
 }
 
+// Past an edge of the screen, as a well's name beside the Home button at the right of a 4:3 tablet, still words that
+// lose a letter or a fifth of themselves hide as they do under a button; the outline alone past the edge leaves them.
+TEST_F(ClearOfInterfaceTest, AStillSignCutAtTheEdgeOfTheScreenHides) {
+  const auto camera = content.Instantiate("{tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
+  const auto sign = content.Instantiate(
+      "{from: Kit/WorldLabel, text: Wishing Well, textSize: 48, rect: {size: [400, 60]}, position: [0, 0, 10]}");
+  RunFrames(1);
+  const Rect screen = camera->PixelRect();
+  const auto wordsOnScreen = [&] {
+    const Rect ink = sign->GetComponent<Label>()->InkArea();
+    const Vector3 low = camera->WorldToScreenPoint(sign->TransformPoint({ink.x, ink.y, 0}));
+    const Vector3 high = camera->WorldToScreenPoint(sign->TransformPoint({ink.XMax(), ink.YMax(), 0}));
+    return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()), Vector2::Max(low.XY(), high.XY()));
+  };
+  const Rect words = wordsOnScreen();
+  ASSERT_TRUE(screen.Contains(words.Min()) && screen.Contains(words.Max()));
+  const float perUnit = camera->WorldToScreenPoint({1, 0, 10}).x - camera->WorldToScreenPoint({0, 0, 10}).x;
+  const float upPerUnit = camera->WorldToScreenPoint({0, 1, 10}).y - camera->WorldToScreenPoint({0, 0, 10}).y;
+  ASSERT_GT(perUnit, 0);
+  // The words moved so far past each edge, in pixels, and whether they show.
+  struct Case {
+    const char* edge;
+    float past;
+    bool shows;
+  };
+  for (const auto& [edge, past, shows] :
+       {Case{"right", 2, true}, Case{"right", words.height / 2, false}, Case{"right", words.width / 3, false},
+        Case{"left", words.height / 2, false}, Case{"left", 2, true}, Case{"top", words.height / 2, false},
+        Case{"bottom", 2, true}, Case{"bottom", words.height / 2, false}, Case{"right", -20, true}}) {
+    const std::string_view side = edge;
+    Vector3 at(0, 0, 10);
+    if (side == "right") at.x = (screen.XMax() + past - words.XMax()) / perUnit;
+    if (side == "left") at.x = (screen.x - past - words.x) / perUnit;
+    const float top = std::min(words.y, words.YMax()), bottom = std::max(words.y, words.YMax());
+    const bool yDown = upPerUnit < 0;
+    if (side == "top") at.y = (yDown ? screen.y - past - top : screen.YMax() + past - bottom) / upPerUnit;
+    if (side == "bottom") at.y = (yDown ? screen.YMax() + past - bottom : screen.y - past - top) / upPerUnit;
+    sign->SetPosition(at);
+    RunFrames(2);
+    EXPECT_EQ(sign->GetComponent<Canvas>()->IsActiveAndEnabled(), shows)
+        << past << " pixels past the " << edge << " edge, at " << fmt::format("{}", wordsOnScreen().x);
+  }
+  sign->SetPosition({0, 0, 10});
+  RunFrames(2);
+  EXPECT_TRUE(sign->GetComponent<Canvas>()->IsActiveAndEnabled()) << "back whole on the screen";
+}
+
 // Words hidden under the interface, still or sliding, come back as it leaves them only if the rest of the game has not
 // switched them off meanwhile, as a sign that goes once its quest is done; switched on again, they show.
 TEST_F(ClearOfInterfaceTest, WordsHiddenUnderTheInterfaceKeepTheGamesChoiceMeanwhile) {
