@@ -133,6 +133,20 @@ TEST_F(LoginTest, NoFailureLeavesTheControlsDisabled) {
   EXPECT_EQ(RememberedLogin::Password(), "sunshine");
 }
 
+// While the server has not answered a sign-in, the button, Return and a press that reaches the panel anyway begin no
+// second one: the first goes on with its own session root and enters the home.
+TEST_F(LoginTest, ASignInUnderWayTakesNoSecondOne) {
+  Play(R"(start; tap "I have an account"; tap UserName; type "ada"; tap Password; type "sunshine")");
+  Play(R"(sandbox delays Login for 4; tap "Log in"; advance 1; cannot tap "Log in"; press Return)");
+  const Weak<SceneObject> root = SceneObject::Find(Login::kSessionRootName);
+  ASSERT_TRUE(root);
+  FindInScene<Login>()->OnClickLogin();
+  Play(R"(advance 1; cannot tap "Log in")");
+  EXPECT_EQ(SceneObject::Find(Login::kSessionRootName), root);
+  Play(R"(see "Let's go!"; arrive; sandbox received Login 1)");
+  EXPECT_EQ(BaseController::GetSessionContext()->Object(), root);
+}
+
 TEST_F(LoginTest, AnExpiredPasswordIsChangedBeforeSigningIn) {
   Play(R"(start; sandbox refuses Login with 302; sign in ada sunshine; see "The password on your*"; tap "Okay")");
   const auto attempt = [&](const char* current, const char* chosen, const char* again, const char* answer) {
