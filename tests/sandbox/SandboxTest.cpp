@@ -564,9 +564,9 @@ TEST_F(SandboxTest, OnlyAFriendLearnsWhereAPlayerIs) {
   EXPECT_TRUE(find()) << "she is in the town";
 }
 
-// A friend's entry tells when the friend was last on: as a request, when it was sent; once accepted, when the friend
-// last signed in or out, whichever side asked.
-TEST_F(SandboxTest, AFriendsEntryTellsWhenTheFriendWasLastOn) {
+// A friend's entry tells, as a request, when it was sent; once accepted, when the friend last signed in, whichever side
+// asked, also after the friend has signed out again.
+TEST_F(SandboxTest, AFriendsEntryTellsWhenTheFriendLastSignedIn) {
   ManualClock clock;
   ScriptedPlayer cy(sandbox);
   cy.SignIn("ada", kTestPassword);
@@ -585,9 +585,8 @@ TEST_F(SandboxTest, AFriendsEntryTellsWhenTheFriendWasLastOn) {
   EXPECT_EQ(entryOf(ben, cy.Id()), cyIn);
   clock.AdvanceSeconds(60);
   cy.Call<PlxLogoutSvc>();
-  const DateTime cyOut = Clock::UtcNow();
   clock.AdvanceSeconds(60);
-  EXPECT_EQ(entryOf(ben, cy.Id()), cyOut);
+  EXPECT_EQ(entryOf(ben, cy.Id()), cyIn) << "signing out is not signing in";
   ScriptedPlayer(sandbox).SignIn("ada", kTestPassword);
   EXPECT_EQ(entryOf(ben, cy.Id()), Clock::UtcNow());
 }

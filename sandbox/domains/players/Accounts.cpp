@@ -106,7 +106,6 @@ void SignOut(Sandbox& sandbox, PlxOID player, bool signsOut) {
   sandbox.Live<Lost>().until.erase(player);
   LeaveWorld(sandbox, player, PlxExitType::LOGOUT);
   if (const Ref<Login> login = LoginOf(sandbox, player)) login->ended = true;
-  AccountOf(sandbox, player).lastSeen = Clock::UtcNow();
   AnnounceOnlineStatus(sandbox, player);
   OnSignOut::Run(sandbox, player, signsOut);
 }
@@ -140,7 +139,7 @@ const Handler<PlxLoginSvc> kLogin(
       login->id = PlxOID(4, Types::SESSION, 1, secretNumber());
       login->player = player;
       call.connection.login = call.sandbox.Live<Logins>()[player] = login;
-      AccountOf(call.sandbox, player).lastSeen = Clock::UtcNow();
+      AccountOf(call.sandbox, player).lastLogin = Clock::UtcNow();
       AnnounceOnlineStatus(call.sandbox, player);
 
       answer.status = PlxSessionStatus::IN_PROGRESS;

@@ -41,15 +41,15 @@ struct Account : PlxTransportObject {
   int64_t version = 1;
   /// Registered from the login screen and not yet made an account of the player's own.
   bool guest = false;
-  /// When the player last signed in or out, which their friends' lists tell as when they were last on.
-  std::optional<DateTime> lastSeen;
+  /// When the player last signed in, which their friends' lists tell.
+  std::optional<DateTime> lastLogin;
 
   /// Gives a record that stands for the player their profile picture.
   void Show(IPlayer& record) const;
 
   void Fields(Wire& wire) override {
     wire(userName, passwordHash, worldName, greeting, tier, birthDate, createDate, acceptVisitors, tradingAllowed,
-         background, image, border, version, findable, recoveryKey, worldNameSequence, guest, lastSeen);
+         background, image, border, version, findable, recoveryKey, worldNameSequence, guest, lastLogin);
   }
 };
 

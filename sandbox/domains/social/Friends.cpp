@@ -87,8 +87,8 @@ Ref<PlxPlayerFriend> Describe(Sandbox& sandbox, const Ref<PlxPlayerFriend>& save
   entry->tradingAllowed = account.tradingAllowed;
   entry->friendOnlineStatusValue = static_cast<int>(OnlineStatusOf(sandbox, entry->friendPlayerId));
   // A request that waits for an answer runs out a week after it was sent, which the list counts from this date;
-  // any other entry tells when the other player was last on.
-  entry->friendLastLoginDate = Is(entry, PlxFriendStatus::INVITE_PENDING) ? entry->createDate : account.lastSeen;
+  // any other entry tells when the other player last signed in.
+  entry->friendLastLoginDate = Is(entry, PlxFriendStatus::INVITE_PENDING) ? entry->createDate : account.lastLogin;
   account.Show(*entry);
   return entry;
 }
