@@ -7,6 +7,7 @@
 #include "engine/render/CameraSight.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
 #include "engine/ui/layout/Layouts.h"
@@ -243,8 +244,27 @@ std::optional<CameraSight> Canvas::SeenThrough(std::span<const Vector3> outline,
   return LastToShow(viewers, {&shape, 1}, heedWipes && Mode() == CanvasMode::World);
 }
 
+namespace {
+
+/// Whether every canvas around the rectangle is on and not held off.
+bool ShownAround(const UiRect& rect) {
+  for (Weak<UiRect> around = rect.ParentRect(); around; around = around->ParentRect()) {
+    const Weak<Canvas> outer = around->Object()->GetComponent<Canvas>();
+    if (outer && (!outer->IsEnabled() || IsHeldOff(*outer))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const CanvasTree& Canvas::Tree() {
   Layouts::Flush();
+  // One that stands alone is still part of the canvases around it: while one of them is switched or held off, as a
+  // mark under the interface, it shows and catches nothing either, as the rest of that one does.
+  if (standsAlone && !ShownAround(GetRect())) {
+    tree.Clear();
+    return tree;
+  }
   tree.Refresh(*Object());
   return tree;
 }

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/HeldOff.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/GraphicEffect.h"
 #include "engine/ui/graphics/Image.h"
@@ -262,6 +263,18 @@ Image: {color: ff0000}
     slot->SetStandsAlone(true);
     RunFrames();
     EXPECT_EQ(ColorsAt({{640, 620}}), "W") << mode;
+    // Its outer canvas switched or held off, as a mark under the interface, it goes with the rest of that one.
+    const Weak<Canvas> outer = canvas->GetComponent<Canvas>();
+    HoldOff(*outer, true);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}}), "B") << mode << ", held off";
+    HoldOff(*outer, false);
+    outer->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}}), "B") << mode << ", switched off";
+    outer->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(ColorsAt({{640, 620}}), "W") << mode << ", back on";
     // Nothing of a screen seen through a camera that is off shows.
     camera->SetActive(false);
     EXPECT_EQ(ColorsAt({{640, 620}}), cameraOff) << mode;
