@@ -13,7 +13,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/model/geometry/CorvantaConversion.h"
@@ -49,8 +49,13 @@ Promise<Ref<Template>> LoadOrLog(Ref<PlxAsset> asset) {
   co_return nullptr;
 }
 
+// Switches the character's colliders: the box in which the pet arrives and, on one that takes taps on its body only,
+// the area there, so that a character that has stopped takes no tap anywhere.
 void SetClickable(const Weak<InteractiveObject>& interactive, bool clickable) {
-  if (const auto box = interactive ? interactive->GetComponent<BoxCollider>() : nullptr) box->SetEnabled(clickable);
+  if (!interactive) return;
+  for (const auto& collider : interactive->FindAllInChildren<Collider>(Inactive::Include)) {
+    collider->SetEnabled(clickable);
+  }
 }
 
 }  // namespace

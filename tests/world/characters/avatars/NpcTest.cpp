@@ -1,6 +1,7 @@
 #include "client/session/PibbTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/model/geometry/PlxPoint.h"
@@ -167,6 +168,32 @@ TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
   driver.Advance(0.1f);
   EXPECT_FALSE(interactive->IsTarget());
   Do("see \"Map\"");
+}
+
+// A character that takes taps on its body only, as the town's keepers do, has an area there beside the box in which the
+// pet arrives. Once it has stopped, neither takes a tap.
+TEST_F(Npcs, AStoppedCharacterTakesNoTapOnItsBodyNorInItsBox) {
+  const auto beach = Beach();
+  const auto finn = Twin("Finn McGold", 1);
+  const auto script = New<PlxScript>();
+  script->startTime = PibbTime::Time();
+  script->actions = {Stop(0, 1, 60)};
+  finn->SetCurrentScript(script);
+  beach->AddNPC(finn, nullptr);
+  driver.Advance(1);
+  const auto figure = beach->GetNPC(finn->oid);
+  ASSERT_TRUE(figure);
+  const auto interactive = figure->FindInChildren<InteractiveObject>();
+  const Weak<SceneObject> area = SceneObject::Create("TapArea");
+  area->SetParent(interactive->Object());
+  area->AddComponent<CapsuleCollider>();
+  const auto colliders = interactive->FindAllInChildren<Collider>(Inactive::Include);
+  ASSERT_EQ(colliders.size(), 2u);
+  for (const auto& collider : colliders) ASSERT_TRUE(collider->IsEnabled());
+
+  finn->Stop();
+  driver.Advance(0.1f);
+  for (const auto& collider : colliders) EXPECT_FALSE(collider->IsEnabled()) << collider->Object()->Name().Str();
 }
 
 // The release that ends a drag or a pinch over a character is no tap: the pet stays and so does the HUD. A tap sends
