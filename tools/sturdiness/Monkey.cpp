@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "client/services/homes/HomeServices.h"
 #include "client/services/items/DockServices.h"
@@ -1082,9 +1083,11 @@ bool Monkey::StoreShows(const char* name) {
   };
   if (waits()) return true;
   // A listing that the monkey's own mishap had the sandbox refuse leaves the character without its stores while the
-  // place stays: the child goes home and comes again, once for each such refusal.
-  const int refused =
-      SandboxRun::Of(driver).Server().PlannedRefusals(ServiceClass::UserServer, PlxUserMessageTypes::LIST_STORES);
+  // place stays, and a refused list of the place's characters leaves it without them and their stores: the child goes
+  // home and comes again, once for each such refusal.
+  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+  const int refused = server.PlannedRefusals(ServiceClass::UserServer, PlxUserMessageTypes::LIST_STORES) +
+                      server.PlannedRefusals(ServiceClass::UserServer, PlxUserMessageTypes::GET_PLAYER_NPCS);
   if (refused == storeListingsRefused) return false;
   storeListingsRefused = refused;
   Note(fmt::format("  no {}, whose listing was refused: go home and come again", name));
@@ -1306,6 +1309,13 @@ void Monkey::Play(float seconds) {
   SandboxRun::Of(driver);
   const double end = Now() + seconds;
   double atLoginSince = -1;
+  // Stalls are watched for only while the monkey plays, and not while a test goes about one errand.
+  stalledFor = 0;
+  lastWatched = Now();
+  struct StopWatching {
+    double& stalledFor;
+    ~StopWatching() { stalledFor = -1; }
+  } stopWatching{stalledFor};
   while (Now() < end) {
     if (World::QuitRequested()) {
       // A window would close here; the child opens the game again.
@@ -1429,8 +1439,9 @@ bool Monkey::GoAbout(std::string_view name) {
     const bool optional = line.starts_with('?');
     if (optional) line.remove_prefix(1);
     bool done = true;
-    if (RunOwnStep(line, done)) return done || optional;
-    return RunStep(std::string(line)) || optional;
+    if (!RunOwnStep(line, done)) done = RunStep(std::string(line));
+    if (done) GoesOn();
+    return done || optional;
   };
   const auto couldNot = [&] {
     NoteWhatIsUp();
@@ -1809,15 +1820,34 @@ void Monkey::Watch() {
   for (const std::string& name : up) {
     if (!std::binary_search(screensUp.begin(), screensUp.end(), name)) ++screensSeen[name];
   }
+  const bool changed = up != screensUp;
   screensUp = std::move(up);
 
+  const double since = std::exchange(lastWatched, Now());
   if (!LoadingScreenManager::Current()) {
     loadingSince = -1;
+    if (stalledFor < 0) return;
+    if (changed && HasArrived()) {
+      GoesOn();
+    } else {
+      stalledFor += Now() - since;
+    }
+    if (stalledFor > kLongestStallSeconds)
+      throw JourneyError("for {} s, outside a loading screen, no errand took a step and no screen of a place changed",
+                         kLongestStallSeconds);
     return;
   }
+  // A loading screen has a limit of its own, and its time does not count towards a stall.
   if (loadingSince < 0) loadingSince = Now();
   if (Now() - loadingSince > kLongestLoadingSeconds)
     throw JourneyError("the loading screen has been up for {} s", kLongestLoadingSeconds);
+}
+
+void Monkey::GoesOn() {
+  if (stalledFor < 0) return;
+  // A long stretch is worth finding again, though it ended.
+  if (stalledFor > kLongestStallSeconds / 2) Note(fmt::format("  nothing went on for {:.0f} s", stalledFor));
+  stalledFor = 0;
 }
 
 void Monkey::Try(const std::function<void()>& action) {

@@ -37,11 +37,15 @@ class Monkey {
   /// monkey may hold up by at most `longestDelay`; a call that is dropped or refused costs the client a retry
   /// interval and a timeout before it gives up. Sixty seconds leave room for several of these at once.
   static constexpr float kLongestLoadingSeconds = 60;
+  /// A game that, outside a loading screen, lets no step of an errand be taken and changes no screen of a place for
+  /// this long is stuck, as a login that never lets the player in again. Random taps in a place open and close panels
+  /// far more often than this; at the login screen only getting in counts, since failed sign-ins come and go too.
+  static constexpr float kLongestStallSeconds = 60;
 
   Monkey(Driver& driver, Options options);
 
-  /// Plays until so many simulated seconds have passed. Throws JourneyError when the game caught a failure or a
-  /// loading screen stayed too long.
+  /// Plays until so many simulated seconds have passed. Throws JourneyError when the game caught a failure, a
+  /// loading screen stayed too long, or the game stalled.
   void Play(float seconds);
   /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
   void Settle();
@@ -93,6 +97,8 @@ class Monkey {
   void Mishap();
   void SignInAgain();
   void Watch();
+  /// An errand took a step, or a screen of a place changed: the game is not stuck.
+  void GoesOn();
   /// Runs an action, which may find that its target went away in the meantime; any other error ends the run.
   void Try(const std::function<void()>& action);
 
@@ -139,6 +145,10 @@ class Monkey {
   Random random;
   std::vector<std::string> diary;
   double loadingSince = -1;
+  /// While the monkey plays: how long, outside a loading screen, no errand has taken a step and no screen of a place
+  /// has changed; negative while it does not play. And when it last looked.
+  double stalledFor = -1;
+  double lastWatched = 0;
   std::map<std::string, int> screensSeen;
   std::vector<std::string> screensUp;
   int errandTurn = -1;

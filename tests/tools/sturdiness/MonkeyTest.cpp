@@ -1,6 +1,7 @@
 #include "protocol/model/players/PlxPlayerStats.h"
 #include "tools/sturdiness/Monkey.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -670,6 +671,27 @@ TEST(MonkeyTest, AnswersAMessageOverTheLoginScreen) {
   driver.Finish();
 }
 
+// A game that goes still outside a loading screen, as one whose login never takes a sign-in while the server is away,
+// fails the run once no errand has taken a step and no screen has changed for a minute, and not before.
+TEST(MonkeyTest, FailsAGameThatStallsOutsideALoadingScreen) {
+  Driver driver({.name = "monkey-stalls"});
+  for (const char* step : {"patience 30", "start as ada", "sandbox goes down"}) JourneyStep::Run(driver, step);
+  Monkey monkey(driver, {.secondsBetweenMishaps = 1e6f});
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  try {
+    monkey.Play(300);
+    ADD_FAILURE() << "the stall went unnoticed\n" << Text::Join("\n", monkey.Diary());
+  } catch (const JourneyError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("no errand took a step and no screen of a place changed"));
+    driver.Screenshot("stalled");
+  }
+  const double played = Clock::Monotonic().TotalSeconds() - began;
+  EXPECT_GT(played, Monkey::kLongestStallSeconds);
+  EXPECT_LT(played, 3 * Monkey::kLongestStallSeconds) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // A guide that a tap on a challenge's step began covers all but what it points at, the buttons that the errand needs
 // too; it comes as the challenge's panel goes, which covers it for a moment. The errand waits for the guide and follows
 // it first.
@@ -706,26 +728,31 @@ TEST(MonkeyTest, CountsAnErrandThatAMishapRefusedAsRefused) {
   driver.Finish();
 }
 
-// The characters of the town list their stores as it loads; refused, they stand without them until it loads again. The
-// buying errand that finds no stall goes home and comes again.
+// The characters of the town list their stores as it loads, and the town lists its characters; refused, either
+// leaves the town without its stall until it loads again. The buying errand that finds no stall goes home and comes
+// again.
 TEST(MonkeyTest, ComesAgainWhenTheStallsListingWasRefused) {
-  Driver driver({.name = "monkey-no-stall"});
-  for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
-  const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
-  const auto listings = [&] { return server.CallCount(ServiceClass::UserServer, PlxUserMessageTypes::LIST_STORES); };
-  Monkey monkey(driver, Monkey::Options{});
-  const int before = listings();
-  ASSERT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
-  JourneyStep::Run(driver, "advance 5");
-  const int aVisit = listings() - before;
-  ASSERT_GT(aVisit, 0);
-  for (const char* step : {"tap \"Home\"", "arrive"}) JourneyStep::Run(driver, step);
-  for (int each = 0; each < aVisit; ++each) JourneyStep::Run(driver, "sandbox refuses ListStores");
+  for (const auto& [name, type] : {std::pair("ListStores", PlxUserMessageTypes::LIST_STORES),
+                                   std::pair("GetPlayerNpcs", PlxUserMessageTypes::GET_PLAYER_NPCS)}) {
+    SCOPED_TRACE(name);
+    Driver driver({.name = "monkey-no-stall"});
+    for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
+    const sandbox::Sandbox& server = SandboxRun::Of(driver).Server();
+    const auto listings = [&, type = type] { return server.CallCount(ServiceClass::UserServer, type); };
+    Monkey monkey(driver, Monkey::Options{});
+    const int before = listings();
+    ASSERT_TRUE(monkey.GoAbout("travel")) << Text::Join("\n", monkey.Diary());
+    JourneyStep::Run(driver, "advance 5");
+    const int aVisit = listings() - before;
+    ASSERT_GT(aVisit, 0);
+    for (const char* step : {"tap \"Home\"", "arrive"}) JourneyStep::Run(driver, step);
+    for (int each = 0; each < aVisit; ++each) JourneyStep::Run(driver, fmt::format("sandbox refuses {}", name));
 
-  EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(LinesWith(monkey.Diary(), "whose listing was refused"), 1) << Text::Join("\n", monkey.Diary());
-  EXPECT_EQ(server.PlannedRefusals(), aVisit);
-  driver.Finish();
+    EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(LinesWith(monkey.Diary(), "whose listing was refused"), 1) << Text::Join("\n", monkey.Diary());
+    EXPECT_EQ(server.PlannedRefusals(), aVisit);
+    driver.Finish();
+  }
 }
 
 TEST(MonkeyTest, PlaysAtRandomWhileTheSandboxMisbehaves) {
