@@ -644,8 +644,9 @@ void ZoomOut(Monkey& monkey, Driver& driver) {
 /// Walks the pet back to where it began at home, from where the thing of that name shows, and from there towards the
 /// thing, while it is off the screen or under the controls: as a child taps the ground on the way, folding the dock
 /// away where it covers the ground, and unfolds it again. The camera shows the part of the home where the pet is. Gives
-/// whether the thing can be reached now.
-bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot) {
+/// whether the thing can be reached now, and in `tappedIt` whether the walk ended with a tap on the thing itself.
+bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<Vector3> spot, bool& tappedIt) {
+  tappedIt = false;
   Player& player = Player::Of(driver);
   bool folded = false;
   // A camera zoomed in close shows little of the way, and each tap takes the pet only a step: the child zooms out
@@ -703,6 +704,7 @@ bool WalkBackTo(Monkey& monkey, Driver& driver, const char* name, std::optional<
   if (CanReach(name)) {
     monkey.Note(fmt::format("  tap {} while the dock is folded", name));
     player.Tap(Target::Path(name));
+    tappedIt = true;
     driver.Advance(kSecondsAWalk);
   }
   if (UnfoldADock(player)) driver.Advance(1);
@@ -973,12 +975,14 @@ bool Monkey::Buy() {
     return false;
   }
   bool near = false;
-  Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt); });
+  bool tapped = false;
+  Try([&] { near = WalkBackTo(*this, driver, kNextDoor, std::nullopt, tapped); });
   if (!near) Note(fmt::format("  could not: walk to {}", kNextDoor));
-  return BuyNextDoor();
+  // A last tap on the shop, while the dock was folded, opened it already where its panel covers it now.
+  return BuyNextDoor(tapped && !CanReach(kNextDoor));
 }
 
-bool Monkey::BuyNextDoor() {
+bool Monkey::BuyNextDoor(bool open) {
   const auto shows = [] {
     StepWords words(kTeddyBear);
     const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
@@ -992,7 +996,7 @@ bool Monkey::BuyNextDoor() {
   };
   // The shop asks the server for its offers as it opens, which it may hold up or refuse: a shop that says so in
   // place of its offers is closed and opened again, which asks anew.
-  if (!RunStep(kOpenNextDoor)) return false;
+  if (!open && !RunStep(kOpenNextDoor)) return false;
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
       Note("  the shop could not list its offers: open it again");
@@ -1511,18 +1515,27 @@ bool Monkey::GoAbout(std::string_view name) {
     Note(fmt::format("  could not: {} did not come", errand.startsAt));
     return couldNot();
   }
+  // A walk that ended with a tap on the thing that the errand begins at, while the dock was folded, took the first
+  // step already where what that opened covers the thing now, as the general store covers the kiosk's seat.
+  bool begun = false;
   if (errand.startsAt && !wasInTheRoom && !(errand.indoors && RoomOfThePet())) {
     bool near = false;
+    bool tapped = false;
     const std::optional<Vector3> spot = errand.where == Errand::Where::Home ? homeSpot : std::nullopt;
-    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, spot); });
+    Try([&] { near = WalkBackTo(*this, driver, errand.startsAt, spot, tapped); });
     // On its way, the pet may have gone indoors, where the errand begins all the same.
     // The last tap of the walk may leave the pet on its way, as onto the step of the front door, over which it goes
     // in: the child lets it stop, and begins from where it stands.
     bool walks = false;
     Try([&] { walks = ThePetWalks(driver); });
     if (walks) WalksInto(nullptr, true);
-    if (!near && !(errand.indoors && RoomOfThePet()))
+    begun = tapped && !CanReach(errand.startsAt) && !errand.steps.empty() &&
+            errand.steps.front() == fmt::format("tap {}", errand.startsAt);
+    if (begun) {
+      Note(fmt::format("  the tap on {} began the errand", errand.startsAt));
+    } else if (!near && !(errand.indoors && RoomOfThePet())) {
       Note(fmt::format("  could not: walk back to {}", errand.startsAt));
+    }
   }
   // In the room already, the thing may stand behind a wall or at the edge of the screen under the controls, as the
   // camera behind the pet looks past it from the room in front: the child walks the pet towards it, and the camera
@@ -1532,7 +1545,8 @@ bool Monkey::GoAbout(std::string_view name) {
   if (hidden) {
     Note(fmt::format("  {} does not show from where the pet stands: walk towards it", errand.inRoomOf));
     bool near = false;
-    Try([&] { near = WalkBackTo(*this, driver, errand.inRoomOf, std::nullopt); });
+    bool tapped = false;
+    Try([&] { near = WalkBackTo(*this, driver, errand.inRoomOf, std::nullopt, tapped); });
     bool walks = false;
     Try([&] { walks = ThePetWalks(driver); });
     if (walks) WalksInto(nullptr, true);
@@ -1544,7 +1558,7 @@ bool Monkey::GoAbout(std::string_view name) {
   const bool skipsTheDoor = !goBack && inTheRoom();
   if (skipsTheDoor) Note(fmt::format("  the pet is in {}, where {} stands", NameOf(RoomOfThePet()), errand.inRoomOf));
   const std::vector<const char*>& lines = goBack ? errand.back : errand.steps;
-  for (auto line = lines.begin() + (skipsTheDoor ? 1 : 0); line != lines.end(); ++line) {
+  for (auto line = lines.begin() + (skipsTheDoor || (begun && !goBack) ? 1 : 0); line != lines.end(); ++line) {
     if (!step(*line)) return couldNot();
   }
   // What the way back does shows once the sandbox has answered, which it may hold up.

@@ -118,7 +118,8 @@ class Monkey {
   bool StoreShows(const char* name);
   /// Waits for the pet to arrive in the town, and goes the way again while the server refuses the move.
   bool ArriveInTheTown();
-  bool BuyNextDoor();
+  /// Opens the shop beside the stall, unless it is `open`, and buys there.
+  bool BuyNextDoor(bool open = false);
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.
