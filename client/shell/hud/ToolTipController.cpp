@@ -1,5 +1,7 @@
 #include "client/shell/hud/ToolTipController.h"
 
+#include "core/math/Math.h"
+#include "core/math/Rect.h"
 #include "core/math/Vector2.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -63,6 +65,17 @@ void ToolTipController::Update() {
   if (toolTipPanel->IsActiveSelf()) Place();
 }
 
+std::optional<Rect> ToolTipController::StripUnderPointer(float bubbleHeight) const {
+  const PointerHit& hit = Pointers::Current()->hit;
+  if (!hit.isInterface || !hit.object) return std::nullopt;
+  const Weak<UiRect> rect = hit.object->GetComponent<UiRect>();
+  if (!rect) return std::nullopt;
+  const Rect area = rect->ScreenArea();
+  const float scale = UiRect::Of(Object())->RootCanvas()->ScaleFactor();
+  if (area.height >= bubbleHeight * scale || area.width <= area.height) return std::nullopt;
+  return area;
+}
+
 void ToolTipController::Place() {
   Layouts::Flush();
   const Weak<UiRect> screen = UiRect::Of(Object());
@@ -72,9 +85,17 @@ void ToolTipController::Place() {
   const bool tooHigh = place.y + size.y > kUsableShare * screen->Height();
   const bool tooFarRight = place.x + size.x > kUsableShare * screen->Width();
   if (tooHigh) place.y -= size.y;
+  // On a strip lower than the bubble, as one of a column of meters, a bubble above or below the pointer would lie over
+  // the next strip and read as its tip: it stands level with its own strip instead, beside the pointer and clear of
+  // the cursor, and stays on the screen.
+  const std::optional<Rect> strip = StripUnderPointer(size.y);
+  if (strip) {
+    const float scale = screen->RootCanvas()->ScaleFactor();
+    place.y = Math::Clamp(strip->Center().y / scale - size.y / 2, 0.0f, screen->Height() - size.y);
+  }
   if (tooFarRight) {
     place.x -= size.x;
-  } else if (tooHigh) {
+  } else if (tooHigh || strip) {
     place.x += RootConst::cursor_size;
   }
   bubble->SetAnchoredPosition(place);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/math/Rect.h"
+
 #include "client/shell/nodes/SingletonRegistry.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +35,8 @@ class ToolTipController : public Component, public ISingleton {
  private:
   Routine ShowForAWhile(String text);
   void Place();
+  /// The screen area of what the pointer rests on, when that is a strip lower than a bubble of that height.
+  std::optional<Rect> StripUnderPointer(float bubbleHeight) const;
 
   Weak<SceneObject> toolTipPanel;
   Weak<Label> tooltipText;

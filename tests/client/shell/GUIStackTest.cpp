@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/shell/hud/GUIElement.h"
 #include "client/shell/hud/GUIStackElement.h"
 #include "client/shell/hud/ToolTipController.h"
@@ -498,6 +500,39 @@ TEST_F(GUIStack, ATooltipStaysOnTheScreenBesideThePointer) {
     const Vector2 at = area.Min() + Vector2(area.width * c.corner.x, area.height * c.corner.y);
     EXPECT_NEAR(at.x, c.pointer.x + c.shift.x, 1) << c.pointer.x << "," << c.pointer.y;
     EXPECT_NEAR(at.y, 720 - c.pointer.y, 1) << c.pointer.x << "," << c.pointer.y;
+  }
+}
+
+// On a strip lower than the bubble, as a meter among others, the bubble stands level with the strip rather than over
+// the one above or below it; on the right of the screen it turns to the pointer's left.
+TEST_F(GUIStack, ATooltipStandsLevelWithAStripLowerThanItself) {
+  Driver driver{{.name = "tooltip-strip"}};
+  const auto tips = content.Instantiate("from: UI/Controls/ToolTip")->GetComponent<ToolTipController>();
+  const auto bubble = UiRect::Of(tips->Object()->FindChild("Bubble"));
+  Add("{rect: {at: Center, size: [1200, 26]}, Panel: {}}");
+  Add("{rect: {at: Top, size: [1200, 26], offset: [0, -4]}, Panel: {}}");
+  const struct {
+    Vector2 pointer;  // in pixels from the top-left corner
+    float stripMiddle;
+    float left;  // where the bubble's left edge is expected, or its right edge when negative
+  } cases[] = {{{100, 365}, 360, 132}, {{1200, 355}, 360, -1200}, {{600, 10}, 17, 632}};
+  // Level with the top strip, the bubble would reach above the screen: it stops at the top edge.
+  const auto expectedMiddle = [&](float stripMiddle) {
+    return std::min(720 - stripMiddle, 720 - bubble->ScreenArea().height / 2);
+  };
+  for (const auto& c : cases) {
+    JourneyStep::Run(driver, fmt::format("move to {},{}", c.pointer.x, c.pointer.y));
+    tips->DisplayToolTip("37/100");
+    driver.Advance(0.5f);
+    const Rect area = bubble->ScreenArea();
+    EXPECT_GT(area.height, 26) << "the bubble is higher than the strip";
+    EXPECT_LE(area.YMax(), 720.5f);
+    EXPECT_NEAR(area.Center().y, expectedMiddle(c.stripMiddle), 1) << c.pointer.x << "," << c.pointer.y;
+    if (c.left >= 0) {
+      EXPECT_NEAR(area.x, c.left, 1) << c.pointer.x << "," << c.pointer.y;
+    } else {
+      EXPECT_NEAR(area.XMax(), -c.left, 1) << c.pointer.x << "," << c.pointer.y;
+    }
   }
 }
 
