@@ -46,7 +46,6 @@ void StickerEmojiInventoryButton::OnBeginDrag(const Ref<PointerEvent>& event) {
   const auto sticker = stickerController ? stickerController->CreateSticker(GetData()) : nullptr;
   if (!sticker) return;
   sticker->SetImg(stickerSprite, childImageList);
-  MarkUsed();
   event->dragged = sticker->Object();
   sticker->OnBeginDrag(event);
 }

@@ -3,7 +3,6 @@
 #include "client/session/PibbTime.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/StoredSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
@@ -20,13 +19,6 @@
 namespace pelluna {
 
 PELLUNA_COMPONENT(EmojiInventoryButton);
-
-namespace {
-
-// Once sent or stuck on a picture, an emoji is no longer new to the child, also in a later run.
-String UsedKey(const PlxPlayerQuestObject& emoji) { return fmt::format("EmojiUsed.{}", emoji.objectId.ToLong()); }
-
-}  // namespace
 
 void EmojiInventoryButton::Describe(Type<EmojiInventoryButton>& type) {
   using Self = EmojiInventoryButton;
@@ -125,15 +117,9 @@ void EmojiInventoryButton::OnItemUpdated(Ref<PlxPlayerQuestObject> questItem, in
 
 void EmojiInventoryButton::CheckNew(bool forceOld) {
   if (!newIndicator) return;
-  if (forceOld || (data && StoredSettings::GetInt(UsedKey(*data).View()) == 1)) return newIndicator->SetActive(false);
+  if (forceOld) return newIndicator->SetActive(false);
   if (!data || !data->createDate) return;
   newIndicator->SetActive(PibbTime::Time() - *data->createDate < TimeSpan::FromDays(1));
-}
-
-void EmojiInventoryButton::MarkUsed() {
-  if (!data) return;
-  StoredSettings::SetInt(UsedKey(*data).View(), 1);
-  if (newIndicator) newIndicator->SetActive(false);
 }
 
 void EmojiInventoryButton::OnButtonClick() {
@@ -152,7 +138,6 @@ void EmojiInventoryButton::OnButtonClick() {
   }
   if (!isValid || !data) return;
   const String id(std::to_string(data->objectId.ToLong()));
-  MarkUsed();
   if (controller) return controller->ChatMsgSelected(id);
   Object()->SendUp("ChatMsgSelected", id);
 }

@@ -31,10 +31,8 @@ class EmojiInventoryButton : public QuestItemDragHandler, public IQuestData {
 
   virtual bool IsAnimated() const;
   void OnButtonClick();
-  /// Marks an emoji that came less than a day ago, unless `forceOld` or the child has used it.
+  /// Marks an emoji that came less than a day ago, unless `forceOld`.
   void CheckNew(bool forceOld);
-  /// The emoji has been sent or put on a picture: its mark goes, here and in the tiles made after.
-  void MarkUsed();
   void ExpandLayout();
   void ResetLayout();
   void UpdateSelectionIndicator(int ordinal);
