@@ -192,6 +192,25 @@ TEST_F(PetCareTest, APointThatRunsOutWhilePlayingIsToldToThePlayer) {
   EXPECT_EQ(care.Read("Hunger"), 58);
 }
 
+// A pet whose meters had all run out, and that is fed, runs down again while the child plays.
+TEST_F(PetCareTest, AMeterFilledAfterAllRanOutIsToldAsItRunsDownAgain) {
+  care.Pay("Hunger", -500);
+  care.Pay("Energy", -500);
+  ASSERT_EQ(care.Read("Hunger"), 0);
+  ada.TakePushes<PlxChangePlayerStatNotify>();
+  care.Eat();
+  ASSERT_EQ(care.Level("Hunger"), 25);
+  ada.TakePushes<PlxChangePlayerStatNotify>();
+  for (int step = 0; step < 25; ++step) {
+    clock.AdvanceSeconds(12);
+    ada.Call<PlxHeartbeatSvc>();
+  }
+  const auto pushes = ada.TakePushes<PlxChangePlayerStatNotify>();
+  ASSERT_EQ(pushes.Count(), 1);
+  EXPECT_EQ(pushes[0]->templateID, IdOf(sandbox, "stats", "Hunger"));
+  EXPECT_EQ(std::pair(pushes[0]->oldLevel, pushes[0]->newLevel), std::pair(25, 24));
+}
+
 // What an older sandbox kept of a player: the levels, and no times.
 struct OldTimes : PlxTransportObject {
   static constexpr const char* kName = "statTimes";

@@ -211,10 +211,10 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
     if (const auto made = record(); made != madeWay.end() && made->screen != Screen::Size()) {
       made->screen = Screen::Size();
       made->pieces.Clear();
+      // Back to what it held as it came, from the screen beneath it then: a set pushed over it meanwhile, as the ring's
+      // waiting panel, is not beneath it, and what the screen beneath hid by `All` stays hidden as it registers.
       held.elements.Clear();
-      for (const auto& [name, element] : uiElements) {
-        if (held.negate ? !(beneath && beneath->Hides(name)) : beneath && beneath->Hides(name)) held.elements.Add(name);
-      }
+      for (const GUIElement element : made->beneath) held.elements.Add(element);
       SetCurrentPermissions();
       Layouts::Flush();
       MakeWayFor(window, held, ownScreen);
@@ -250,7 +250,7 @@ void GUIStackController::MakeWayFor(const Weak<SceneObject>& window, PermissionS
       for (const GUIElement element : beneath->elements) held.elements.Add(element);
     }
     uiHistory.push_back(held);
-    madeWay.push_back({held, List<GUIElement>::Create(), Screen::Size()});
+    madeWay.push_back({held, List<GUIElement>::Create(), Screen::Size(), held.elements.ToVector()});
   }
   const auto made = record();
   for (const GUIElement element : making) {

@@ -73,12 +73,13 @@ class GUIStackController : public BaseController, public IDestination {
   OrderedMap<GUIElement, Weak<GUIStackElement>> uiElements;
   std::vector<PermissionSet> uiHistory;
   std::vector<Weak<SceneObject>> canvasStack;
-  /// A set that `MakeWayFor` pushed, the pieces that made way for its window, and the size of the screen that they
-  /// were found on.
+  /// A set that `MakeWayFor` pushed, the pieces that made way for its window, the size of the screen that they were
+  /// found on, and what the set held as it was pushed, from the screen beneath.
   struct MadeWay {
     PermissionSet set;
     List<GUIElement> pieces;
     Vector2 screen;
+    std::vector<GUIElement> beneath;
   };
   std::vector<MadeWay> madeWay;
 };

@@ -418,9 +418,6 @@ void StageManager::OnHintBlink(int position) {
 }
 
 void StageManager::OnNextDealBanner() {
-  // The banner tells of the next level, and the counter says which it is as the banner comes, not once the deal is
-  // dealt.
-  hud->SetLevel(logic.Level() + 1);
   nextRound->SetActive(true);
   if (const auto banner = nextRound->GetComponent<Banner>()) banner->Drop();
   bannerLeft = kBannerSeconds;

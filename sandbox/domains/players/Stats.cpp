@@ -102,6 +102,12 @@ void AwaitRunDown(Sandbox& sandbox, PlxOID player) {
   next.insert_or_assign(player, Clock::Monotonic() + std::max(*soonest, TimeSpan::Zero()));
 }
 
+/// After a meter that runs down was changed, as by feeding a pet whose meters had all run out: a signed-in player is
+/// told of its next point too.
+void AwaitRunDownAfterChange(Sandbox& sandbox, PlxOID player, const StatType& type, PlxOID pet) {
+  if (pet && type.hoursToEmpty > 0 && LoginOf(sandbox, player)) AwaitRunDown(sandbox, player);
+}
+
 void TellWhatRanDown(Sandbox& sandbox, PlxOID player) {
   for (const Ref<PlxPlayerStats>& stat : sandbox.Saved().Of<Stats>(player).stats) {
     const auto type = sandbox.GetCatalogue().Find(kStats, stat->statsTypeId);
@@ -211,6 +217,7 @@ void AddToStat(Sandbox& sandbox, PlxOID player, PlxOID type, int64_t change, Plx
   stat->level = static_cast<int>(std::min<int64_t>(before + change, most));
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, context));
+  AwaitRunDownAfterChange(sandbox, player, *kind, pet);
   FillHeart(sandbox, player, *kind, pet, before, stat->level);
 }
 
@@ -221,7 +228,9 @@ void ChangeCare(Sandbox& sandbox, PlxOID player, PlxOID type, int change, PlxOID
   if (stat->level == before) return;
   sandbox.Push(player, New<PlxChangePlayerStatNotify>(pet ? pet : player, stat->oid, type, player, nullptr, nullptr,
                                                       before, stat->level, String()));
-  FillHeart(sandbox, player, *sandbox.GetCatalogue().Find(kStats, type), pet, before, stat->level);
+  const Ref<StatType> kind = sandbox.GetCatalogue().Find(kStats, type);
+  AwaitRunDownAfterChange(sandbox, player, *kind, pet);
+  FillHeart(sandbox, player, *kind, pet, before, stat->level);
 }
 
 }  // namespace pelluna::sandbox

@@ -214,6 +214,34 @@ TEST_F(GUIStack, WhatMadeWayIsFoundAnewWhenTheScreenChangesSize) {
   EXPECT_EQ(shown(), "111");
 }
 
+// Found anew while a screen's set lies over the window's, as the ring's waiting panel over the award, what that set
+// hides comes back with it: it was never beneath the window.
+TEST_F(GUIStack, WhatASetOverTheWindowHidesComesBackAfterTheScreenChangedSize) {
+  const auto bar = Add("{rect: {at: Top, size: [400, 60]}, GUIStackElement: TopBar, Panel: {color: white}}");
+  const auto vehicle =
+      Add("{rect: {at: BottomLeft, size: 80}, GUIStackElement: UsingVehicleButton, Panel: {color: white}}");
+  const auto shown = [&] { return fmt::format("{:d}{:d}", bar->IsActive(), vehicle->IsActive()); };
+  const auto window = Add("{rect: {at: Top, size: [400, 100]}, Panel: {color: white}}");
+  window->SetActive(false);
+  queue->QueueDialog(window);
+  RunFrames(2);
+  ASSERT_EQ(shown(), "01");
+  const auto waiting = stack->AddPermissions({GUIElement::UsingVehicleButton});
+  RunFrames(2);
+  EXPECT_EQ(shown(), "00");
+
+  Screen::SetSize(1024, 768);
+  RunSeconds(1);
+  EXPECT_EQ(shown(), "00");
+  stack->RemovePermissions(waiting);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "01");
+  queue->UnLoadDialog(window);
+  RunFrames(2);
+  EXPECT_EQ(shown(), "11");
+  Screen::SetSize(1280, 720);
+}
+
 TEST_F(GUIStack, ShowingOnePieceOfAllLeavesTheLastPieceHidden) {
   const auto dock = Add("GUIStackElement: ItemDock");
   const auto party = Add("GUIStackElement: KindleGalaButtons");
