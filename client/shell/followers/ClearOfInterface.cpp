@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -166,6 +167,22 @@ std::optional<Rect> OnScreen(const Camera& camera, const SceneObject& object, co
 /// Where the words of a label show on the screen, outline and all, if they are in front of the camera.
 std::optional<Rect> OnScreen(const Camera& camera, const Label& label, const ToHome& home) {
   return OnScreen(camera, *label.Object(), label.InkArea(), home);
+}
+
+/// The interface over the screen with the panels that stand in the world and are answered there, as the card under a
+/// keeper that asks whether the pet takes her quest: words behind one are cut by it as by the HUD, and names keep off
+/// it. Only a panel of its own canvas counts; a sign's board is not answered.
+const std::vector<Rect>& WithCardsInWorld(const std::vector<Rect>& interface, const Camera& camera) {
+  static std::vector<Rect> all;
+  all.assign(interface.begin(), interface.end());
+  for (const Weak<Canvas>& canvas : Canvas::AllEnabled()) {
+    if (!canvas || !canvas->StandsAlone() || canvas->Mode() != CanvasMode::World) continue;
+    if (!canvas->Object()->IsActive() || !DrawnAtAll(*canvas) || !canvas->SeesFront(camera)) continue;
+    if (!canvas->Object()->GetComponent<OkCancelUIScript>()) continue;
+    if (const std::optional<Rect> card = OnScreen(camera, *canvas->Object(), canvas->GetRect().Area(), {}))
+      all.push_back(*card);
+  }
+  return all;
 }
 
 /// The still words that an interface panel lies over in part, which are held off while it does: cut at its edge, as a
@@ -485,7 +502,7 @@ void ClearOfInterface::PlaceAll() {
   });
   if (order.empty() && !stillWords) return;
   FindLayersDrawn();
-  const std::vector<Rect>& areas = InterfaceAreas(screen);
+  const std::vector<Rect>& areas = WithCardsInWorld(InterfaceAreas(screen), *camera);
   TakeStillWords(*camera, screen, areas);
   if (order.empty()) return;
   const std::vector<Rect> interface = ShortOfTheScreen(areas, screen);
@@ -597,6 +614,13 @@ float ClearOfInterface::InFrontOfBearer(const Camera& camera, const Rect& shown,
   return std::clamp(nearest - kInFront, camera.nearClip + kInFront, depth);
 }
 
+bool ClearOfInterface::OfItsOwn(const SceneObject& part) const {
+  for (const SceneObject* at = &part; at && at != Object().Get(); at = at->Parent().Get()) {
+    if (const Weak<Canvas> canvas = at->GetComponent<Canvas>(); canvas && canvas->StandsAlone()) return false;
+  }
+  return true;
+}
+
 bool ClearOfInterface::HasWords() const { return label && !label->Text().IsEmpty(); }
 
 Weak<Canvas> ClearOfInterface::OwnCanvas() const {
@@ -604,7 +628,15 @@ Weak<Canvas> ClearOfInterface::OwnCanvas() const {
 }
 
 std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vector3 at) {
-  if (!label || !label->IsActiveAndEnabled()) label = Object()->FindInChildren<Label>();
+  if (!label || !label->IsActiveAndEnabled()) {
+    label = nullptr;
+    for (const Weak<Label>& each : Object()->FindAllInChildren<Label>()) {
+      if (each && OfItsOwn(*each->Object())) {
+        label = each;
+        break;
+      }
+    }
+  }
   // Seen from behind, its canvas draws nothing.
   // Switched off by the game, or left out by the camera, it draws nothing and takes no room.
   const Weak<Canvas> canvas = OwnCanvas();
@@ -616,6 +648,7 @@ std::optional<Rect> ClearOfInterface::LaidOutOnScreen(const Camera& camera, Vect
   const auto add = [&](const Graphic& picture) {
     const Weak<UiRect> rect = picture.Object()->GetComponent<UiRect>();
     if (!rect || !picture.IsActiveAndEnabled() || picture.IsClear()) return;
+    if (!OfItsOwn(*picture.Object())) return;
     if (const std::optional<Rect> area = OnScreen(camera, *picture.Object(), rect->Area(), toHome))
       shown = shown ? shown->Union(*area) : *area;
   };

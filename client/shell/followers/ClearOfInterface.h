@@ -102,6 +102,9 @@ class ClearOfInterface : public Component {
   Weak<SceneObject> Bearer() const;
   /// Back where its bearer carries it, at its own size.
   void GoHome();
+  /// Whether `part`, below it, is its own: not drawn by a canvas inside it that stands alone, as the card that a
+  /// keeper's mark opens under itself, whose words and pictures are the card's.
+  bool OfItsOwn(const SceneObject& part) const;
   /// Whether it shows words, rather than pictures alone.
   bool HasWords() const;
   /// The canvas that its words stand on.
