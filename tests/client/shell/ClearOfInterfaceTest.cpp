@@ -177,6 +177,33 @@ Rect PictureOnScreen(const Weak<SceneObject>& picture) {
   return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()), Vector2::Max(low.XY(), high.XY()));
 }
 
+// The card that a keeper opens under her mark while it is switched off is a panel that the player answers: the mark
+// takes neither its words nor its pictures for its own, so does not switch it off, and a name whose home lies under its
+// corner keeps off it in every frame, as off the HUD.
+TEST_F(ClearOfInterfaceTest, AKeepersCardUnderHerMarkIsHersAndNamesKeepOffIt) {
+  const auto mark = MarkAtAnchorOf(
+      "{position: [0, 0, 10], /Body: {position: [0, 1, 0], model: {box: [1.6, 2, 1.6]}}, "
+      "/anchor: {position: [0, 2.6, 0]}}");
+  mark->FindChild("Mark")->SetActive(false);
+  const auto card = content.Instantiate(
+      "{layer: Default, rect: {size: [560, 300]}, Canvas: {standsAlone: true}, OkCancelUIScript: {}, Panel: {}, "
+      "/Words: {rect: {margin: 32}, Label: {text: \"Will you pick three berries?\", size: 30}}}",
+      mark);
+  const auto bearer = SceneObject::Create("Bearer");
+  bearer->SetPosition({-3.2f, 4, 10});
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Crumbles}", bearer);
+  RunSeconds(1);
+  const Rect panel = PictureOnScreen(card);
+  ASSERT_NE(name->Position(), bearer->Position()) << "at home the card's corner would lie over it";
+  const float gap = name->GetComponent<ClearOfInterface>()->gap;
+  for (int frame = 0; frame < 6; ++frame) {
+    RunFrames(1);
+    ASSERT_TRUE(card->GetComponent<Canvas>()->IsActiveAndEnabled()) << "frame " << frame;
+    ASSERT_TRUE(name->GetComponent<Canvas>()->IsActiveAndEnabled()) << "frame " << frame;
+    EXPECT_TRUE(Apart(ShownOnScreen(name), panel, gap - 0.5f)) << "frame " << frame;
+  }
+}
+
 // A name under a panel whose nearest clear place lies beyond its reach, as a board's words under the challenges' tile,
 // hides rather than show cut off under its edge, and comes back, clear of it, once the panel leaves it a way out.
 TEST_F(ClearOfInterfaceTest, ANameWithNoWayOutFromUnderTheInterfaceHidesUntilItHasOne) {
