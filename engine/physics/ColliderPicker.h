@@ -17,6 +17,8 @@ class ColliderPicker : public Component, public PointerHitSource {
 
   /// Narrows the camera's culling mask.
   int layers = QueryFilter::kRayLayers;
+  /// Layers that taps pass through here besides those that every picker passes, so that a scene names only its own.
+  int passThrough = 0;
 };
 
 }  // namespace pelluna

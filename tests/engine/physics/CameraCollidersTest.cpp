@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "engine/physics/ColliderPicker.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "tests/engine/scene/support/Frames.h"
 #include "tools/content/TestContent.h"
 
@@ -135,6 +140,24 @@ TEST_F(CameraColliders, ATapLooksPastThem) {
   EXPECT_FALSE(Physics::Raycast(down));
   ASSERT_TRUE(Physics::Raycast(down, 99, Layer::Mask(Layer::kCameraCollider)));
   EXPECT_EQ(Physics::Raycast(down, 99, Layer::Mask(Layer::kCameraCollider))->object, block);
+}
+
+TEST_F(CameraColliders, APickerThatPassesLayersOfItsOwnStillPassesThem) {
+  const auto camera =
+      content
+          .Instantiate("{position: [0, 9, 0], rotation: [90, 0, 0], Camera: {}, ColliderPicker: {passThrough: 4096}}")
+          ->GetComponent<Camera>();
+  const auto floor = content.Instantiate("{BoxCollider: {size: [9, 0.1, 9]}}");
+  const Vector2 middle = camera->WorldToScreenPoint({0, 0, 0}).XY();
+  for (const char* layer : {"CameraCollider", "IgnoreRays", "12"}) {
+    SCOPED_TRACE(layer);
+    const auto above = content.Instantiate(
+        fmt::format("{{position: [0, 3, 0], layer: {}, BoxCollider: {{size: 2, trigger: true}}}}", layer));
+    EXPECT_EQ(Pointers::TopHitAt(middle).object, floor);
+    above->SetActive(false);
+  }
+  const auto item = content.Instantiate("{position: [0, 3, 0], layer: 8, BoxCollider: {size: 2, trigger: true}}");
+  EXPECT_EQ(Pointers::TopHitAt(middle).object, item);
 }
 
 TEST_F(CameraColliders, WithoutClearanceItGoesWhereItIsSent) {
