@@ -145,7 +145,8 @@ TEST_F(CameraColliders, ATapLooksPastThem) {
 TEST_F(CameraColliders, APickerThatPassesLayersOfItsOwnStillPassesThem) {
   const auto camera =
       content
-          .Instantiate("{position: [0, 9, 0], rotation: [90, 0, 0], Camera: {}, ColliderPicker: {passThrough: 4096}}")
+          .Instantiate(
+              "{position: [0, 9, 0], rotation: [90, 0, 0], Camera: {}, ColliderPicker: {passThrough: [Walls]}}")
           ->GetComponent<Camera>();
   const auto floor = content.Instantiate("{BoxCollider: {size: [9, 0.1, 9]}}");
   const Vector2 middle = camera->WorldToScreenPoint({0, 0, 0}).XY();
