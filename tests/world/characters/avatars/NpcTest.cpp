@@ -44,6 +44,18 @@ class Npcs : public WorldTest {
     return FindInScene<NpcsController>();
   }
 
+  /// A character of the beach walking its stops from now on, `seconds` after it came.
+  Weak<SceneObject> Walking(const Weak<NpcsController>& beach, const Ref<PlxNPC>& npc,
+                            std::vector<Ref<PlxScriptAction>> stops, float seconds) {
+    const auto script = New<PlxScript>();
+    script->startTime = PibbTime::Time();
+    script->actions = std::move(stops);
+    npc->SetCurrentScript(script);
+    beach->AddNPC(npc, nullptr);
+    driver.Advance(seconds);
+    return beach->GetNPC(npc->oid);
+  }
+
   /// A character of the beach walking its stops from now on, and the pet sent to it `seconds` after it came.
   struct Sent {
     Weak<SceneObject> figure;
@@ -52,14 +64,8 @@ class Npcs : public WorldTest {
   };
   Sent SendPetTo(const Weak<NpcsController>& beach, const Ref<PlxNPC>& npc, std::vector<Ref<PlxScriptAction>> stops,
                  float seconds) {
-    const auto script = New<PlxScript>();
-    script->startTime = PibbTime::Time();
-    script->actions = std::move(stops);
-    npc->SetCurrentScript(script);
-    beach->AddNPC(npc, nullptr);
-    driver.Advance(seconds);
     Sent sent;
-    sent.figure = beach->GetNPC(npc->oid);
+    sent.figure = Walking(beach, npc, std::move(stops), seconds);
     if (!sent.figure) return sent;
     sent.interactive = sent.figure->FindInChildren<InteractiveObject>();
     sent.tapped = sent.figure->Position();
@@ -173,15 +179,8 @@ TEST_F(Npcs, ACharacterWhoWalksOnCallsOffThePetsWalkToIt) {
 // A character that takes taps on its body only, as the town's keepers do, has an area there beside the box in which the
 // pet arrives. Once it has stopped, neither takes a tap.
 TEST_F(Npcs, AStoppedCharacterTakesNoTapOnItsBodyNorInItsBox) {
-  const auto beach = Beach();
   const auto finn = Twin("Finn McGold", 1);
-  const auto script = New<PlxScript>();
-  script->startTime = PibbTime::Time();
-  script->actions = {Stop(0, 1, 60)};
-  finn->SetCurrentScript(script);
-  beach->AddNPC(finn, nullptr);
-  driver.Advance(1);
-  const auto figure = beach->GetNPC(finn->oid);
+  const auto figure = Walking(Beach(), finn, {Stop(0, 1, 60)}, 1);
   ASSERT_TRUE(figure);
   const auto interactive = figure->FindInChildren<InteractiveObject>();
   const Weak<SceneObject> area = SceneObject::Create("TapArea");
@@ -199,15 +198,8 @@ TEST_F(Npcs, AStoppedCharacterTakesNoTapOnItsBodyNorInItsBox) {
 // The release that ends a drag or a pinch over a character is no tap: the pet stays and so does the HUD. A tap sends
 // it.
 TEST_F(Npcs, OnlyAReleaseThatCountsAsAClickSendsThePetToACharacter) {
-  const auto beach = Beach();
   const auto finn = Twin("Finn McGold", 1);
-  const auto script = New<PlxScript>();
-  script->startTime = PibbTime::Time();
-  script->actions = {Stop(0, 1, 60)};
-  finn->SetCurrentScript(script);
-  beach->AddNPC(finn, nullptr);
-  driver.Advance(1);
-  const auto figure = beach->GetNPC(finn->oid);
+  const auto figure = Walking(Beach(), finn, {Stop(0, 1, 60)}, 1);
   ASSERT_TRUE(figure);
   const auto interactive = figure->FindInChildren<InteractiveObject>();
   const auto release = New<PointerEvent>();
