@@ -250,11 +250,12 @@ int ChainGenerator::calc_path(float x0, float y0, float vx, float vy, const Stop
   int i = 0;
   // A flight that never ends (one launched upward slower than any fall) stops with the samples.
   while (i + 1 < cache_num_points && stop(i)) {
-    x += 0.01f * vx;
-    y += 0.01f * vy;
+    const float stepX = 0.01f * vx, stepY = 0.01f * vy;
+    x += stepX;
+    y += stepY;
     cache_x[i + 1] = x;
     cache_y[i + 1] = y;
-    cache_len[i + 1] = std::sqrt(0.01f * vx * 0.01f * vx + 0.01f * vy * 0.01f * vy);
+    cache_len[i + 1] = std::sqrt(stepX * stepX + stepY * stepY);
     cache_dist[i + 1] = cache_dist[i] + cache_len[i + 1];
     vy += 0.01f * consts.GRAVITY;
     i += 1;

@@ -416,6 +416,20 @@ TEST(ChainGeneratorTest, AFlightEndsAtTheFirstSampleThatItsStopRuleTurnsDown) {
   EXPECT_EQ(asked, (std::vector{0, 1, 2, 3}));
 }
 
+// Distances along a flight decide where bottles and planets stand, so a step's length is that of the step itself,
+// squared as it is: straight up, each one is a hundredth of the speed at that moment, to the last bit.
+TEST(ChainGeneratorTest, AStepIsAsLongAsTheMoveThatItMakes) {
+  ChainGenerator generator;
+  const int samples = generator.calc_path(0, 0, 0, -800, [&](int i) { return generator.planetStopCalcPath(i); });
+  float vy = -800, distance = 0;
+  for (int i = 1; i < samples; ++i) {
+    ASSERT_EQ(generator.cacheLen()[i], std::abs(0.01f * vy)) << "step " << i;
+    distance += generator.cacheLen()[i];
+    ASSERT_EQ(generator.cacheDist()[i], distance) << "step " << i;
+    vy += 0.01f * generator.constants().GRAVITY;
+  }
+}
+
 TEST(ChainGeneratorTest, AFlightThatNeverLandsStaysWithinItsSamples) {
   ChainJsonDataNew data = Plain({0, 1}, {1}, {1});
   // Straight up and slower than any fall back: the flight needs more samples than there are.
