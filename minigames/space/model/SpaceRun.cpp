@@ -96,8 +96,9 @@ void SpaceRun::StartGame(const ChainJsonDataNew* config, bool help) {
 }
 
 void SpaceRun::EndGame(bool quit) {
-  if (gameEnded) return;
+  // The close button still counts in the second between a fall and the report: the game is then reported as left.
   if (quit) quitGame = true;
+  if (gameEnded) return;
   gameEnded = true;
   _speedBonus = 1;
   timeScale = 1;

@@ -214,6 +214,16 @@ TEST_F(Rules, ASecondStartCanEndAgainAndDoesNotGrowTheTables) {
   EXPECT_EQ(run.Exit(), 1);
 }
 
+TEST_F(Rules, TheCloseButtonAfterAFallStillReportsTheGameAsLeft) {
+  int ends = 0;
+  run.onEnd = [&] { ++ends; };
+  run.EndGame();
+  EXPECT_EQ(run.Exit(), 1);
+  run.EndGame(true);
+  EXPECT_EQ(run.Exit(), 2);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Rules, TheComboLabelFloatsADesignOffsetAwayInWorldUnits) {
   std::vector<SpaceRun::Combo> labels;
   run.onComboLabel = [&](const SpaceRun::Combo& combo) { labels.push_back(combo); };
