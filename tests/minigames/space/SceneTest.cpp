@@ -200,6 +200,19 @@ TEST_F(SpaceScene, TheHeroGreetsASecondAfterTheStartAndTheMusicFollowsASecondLat
   EXPECT_TRUE(Music()->IsPlaying());
 }
 
+TEST_F(SpaceScene, ASoundThatTheGameDoesNotHoldIsNamedInTheLogAndPlaysNothing) {
+  std::vector<std::string> errors;
+  Weak<AudioSource> played;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    played = space->Sounds()->PlaySound("VoiceHowdy");
+  }
+  EXPECT_FALSE(played);
+  EXPECT_EQ(errors, std::vector<std::string>{"Can't find VoiceHowdy sound"});
+}
+
 TEST_F(SpaceScene, TheGameplayMusicFadesOutAtTheEndAndPlaysAgainOnTheNextStart) {
   RunSeconds(2.2f);
   ASSERT_TRUE(Music()->IsPlaying());
