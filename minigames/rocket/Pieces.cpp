@@ -383,8 +383,12 @@ void BGBuilder::Start() {
   scroller.removeAtY = removeAtY;
   scroller.cloudSegmentSizeY = cloudSegmentSizeY;
   scroller.cloudEndPercentage = cloudEndPercentage;
-  scroller.Build(static_cast<int>(cloudsToScroll.size()), static_cast<int>(starsToScroll.size()));
-  for (const Scroller::Placed& placed : scroller.stack) scrollingObjectsList.push_back(Make(placed));
+  // The bottom segment stands where its template puts it, and the stack rises from there.
+  const Weak<SceneObject> empty = Make({Scroller::Segment::Empty, 0, 0});
+  scroller.Build(static_cast<int>(cloudsToScroll.size()), static_cast<int>(starsToScroll.size()),
+                 empty->LocalPosition().y);
+  scrollingObjectsList.push_back(empty);
+  for (size_t i = 1; i < scroller.stack.size(); ++i) scrollingObjectsList.push_back(Make(scroller.stack[i]));
   Place();
 }
 

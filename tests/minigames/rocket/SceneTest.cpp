@@ -172,5 +172,17 @@ TEST_F(RocketScene, ACollectibleIsTakenOnce) {
   EXPECT_EQ(game->Model().Score() - before, 10 * game->Model().ScoreFactor());
 }
 
+TEST(RocketBackgroundScene, TheBottomSegmentKeepsItsOwnPlaceAndTheStackRisesFromIt) {
+  TestContent sources;
+  Scenes::LoadNow(sources.MakeTemplate(R"({/Layer: {Zoomjet.BGBuilder: {
+      emptyTile: {position: [2, 3, 1]}, cloudEntry: {position: [-1, 0, 5]}, cloudsToScroll: [{position: [4, 9, 0]}]}}})"));
+  RunFrames(1);
+  const auto segments = SceneObject::Find("Layer")->Children();
+  ASSERT_EQ(segments.size(), 3u);
+  EXPECT_EQ(segments[0]->LocalPosition(), Vector3(2, 3, 1));
+  EXPECT_EQ(segments[1]->LocalPosition(), Vector3(-1, 23, 5));
+  EXPECT_EQ(segments[2]->LocalPosition(), Vector3(4, 43, 0));
+}
+
 }  // namespace
 }  // namespace pelluna::Zoomjet
