@@ -118,8 +118,7 @@ void CafeRollManager::Start() {
   for (const Weak<SceneObject>& star : stars) star->SetActive(false);
   keepDiceText->SetActive(false);
   // The jukebox's jingle first, then the diner's tune for as long as the game lasts.
-  sounds->PlaySound("jukebox_sfx");
-  StartRoutine(PlayTune());
+  sounds->StartGame();
   diner.Start();
   RollsChanged(diner.rollCount);
   PointsChanged(0);
@@ -374,23 +373,15 @@ void CafeRollManager::CheckScreenResize(bool force) {
 void CafeRollManager::GameOver(bool quit) {
   rollButton->SetInteractable(false);
   keepDiceText->SetActive(false);
+  sounds->EndGame();
   if (quit) {
-    sounds->StopSound("cafe_roll_bgmusic");
     ShowGameOverScreen(this);
     return;
   }
   StartRoutine(WaitToFinishGame());
 }
 
-Routine CafeRollManager::PlayTune() {
-  co_await Seconds(0.1f);
-  while (sounds->IsSoundPlaying("jukebox_sfx")) co_await NextFrame();
-  if (!diner.Ended()) sounds->StartGame();
-}
-
 Routine CafeRollManager::WaitToFinishGame() {
-  // The tune fades out as the loop stops.
-  sounds->StopSound("cafe_roll_bgmusic");
   // The sheet's total pulses twice before the end screen.
   if (totalPointsField) {
     const float scales[] = {1, 1.3f, 1, 1.3f, 1};

@@ -100,7 +100,6 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void SetBillboards();
   void CheckScreenResize(bool force);
   Routine Move(int die, Vector3 from, Quaternion fromRotation, Vector3 to, Quaternion toRotation, bool back);
-  Routine PlayTune();
   Routine WaitToFinishGame();
   Routine MakeDiceSparkle();
   Routine PulseSpecial(Weak<SceneObject> button);
