@@ -26,7 +26,8 @@ void SoundSheduler::Describe(Type<SoundSheduler>& type) {
   type.Field("switches", &Self::switches).Field("startsWhenOff", &Self::startsWhenOff);
   type.Field("namedByObject", &Self::namedByObject).Field("reportsMissing", &Self::reportsMissing);
   type.Field("keepsLoops", &Self::keepsLoops).Field("loopFadeSeconds", &Self::loopFadeSeconds);
-  type.Field("theme", &Self::theme).Field("waitsForGame", &Self::waitsForGame);
+  type.Field("theme", &Self::theme).Field("opening", &Self::opening).Field("waitsForGame", &Self::waitsForGame);
+  type.Field("endFadeSeconds", &Self::endFadeSeconds);
   type.Field("drivesListener", &Self::drivesListener);
   type.Operation("PlaySound", +[](Self& self, String soundName) { self.PlaySound(soundName); });
   type.Operation("SetSoundsState", &Self::SetSoundsState).Operation("SetMusicState", &Self::SetMusicState);
@@ -99,12 +100,25 @@ Weak<AudioSource> SoundSheduler::Play(const String& soundName, float volume, boo
 
 void SoundSheduler::StartGame() {
   gameStarted = true;
-  PlaySound(theme);
+  musicSource = PlaySound(opening.IsEmpty() ? theme : opening);
 }
 
 void SoundSheduler::RepeatTheme() {
-  const auto found = SourcesOf(theme);
-  if (!found.empty() && !found.front()->IsPlaying()) PlaySound(theme);
+  if (gameEnded || !musicSource || musicSource->IsPlaying() || !IsSwitchedOn(true)) return;
+  musicSource = PlaySound(theme);
+}
+
+void SoundSheduler::EndGame() {
+  // A theme that came back after the fade would play at full volume behind the end screen.
+  gameEnded = true;
+  StartRoutine(LowerVolumeOfBGMusic());
+}
+
+Routine SoundSheduler::LowerVolumeOfBGMusic() {
+  for (float t = 0; t < endFadeSeconds; t += Time::Delta()) {
+    if (musicSource) musicSource->SetVolume(1 - t / endFadeSeconds);
+    co_await NextFrame();
+  }
 }
 
 // Stopping

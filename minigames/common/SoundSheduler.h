@@ -43,8 +43,11 @@ class SoundSheduler : public Component {
   /// Sets the listener's volume, until `drivesListener` sets it after `music` on the next frame.
   static void TurnOnSound();
   static void TurnOffSound();
-  /// Ends the silence of `waitsForGame`, and keeps the theme playing from now on.
+  /// Ends the silence of `waitsForGame` and plays the `opening`, or the theme when there is none. From then on the
+  /// theme follows whatever music last played, each time it ends.
   void StartGame();
+  /// Fades the music out over `endFadeSeconds`. It plays on at the last volume, and the theme does not follow it.
+  void EndGame();
 
   /// Whether the scene is heard: its switch of all audio is on, and so is the stored switch that its sounds obey.
   bool IsHeard() const;
@@ -72,6 +75,7 @@ class SoundSheduler : public Component {
   /// In hierarchy order.
   std::vector<Weak<AudioSource>> SourcesOf(const String& soundName) const;
   void RepeatTheme();
+  Routine LowerVolumeOfBGMusic();
   void StopFade(const Weak<AudioSource>& source);
   Routine VolumeLerpRoutine(Weak<AudioSource> source, float from, float to, float duration,
                             CallbackDelegate<> onFinish);
@@ -88,6 +92,9 @@ class SoundSheduler : public Component {
   /// Above 0, a loop that is stopped fades from full volume in these seconds, and runs on silently.
   float loopFadeSeconds = 0;
   String theme;
+  /// What StartGame plays first.
+  String opening;
+  float endFadeSeconds = 1.5f;
   bool waitsForGame = false;
   bool drivesListener = false;
 
@@ -95,6 +102,9 @@ class SoundSheduler : public Component {
   std::vector<std::pair<Weak<AudioSource>, RoutineHandle>> fades;
   List<String> loopMusicSounds = List<String>::Create();
   bool gameStarted = false;
+  bool gameEnded = false;
+  /// The music that StartGame and the theme's repeats started.
+  Weak<AudioSource> musicSource;
   String lerpSoundName;
   RoutineHandle volumeLerpCoroutine;
 };

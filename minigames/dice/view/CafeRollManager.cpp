@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/math/Math.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/LevelHud.h"
 #include "minigames/dice/model/Faces.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/model/PlxOID.h"
 
 namespace pelluna::Dice {
@@ -117,13 +119,28 @@ void CafeRollManager::Start() {
   }
   for (const Weak<SceneObject>& star : stars) star->SetActive(false);
   keepDiceText->SetActive(false);
-  // The jukebox's jingle first, then the diner's tune for as long as the game lasts.
-  sounds->PlaySound("jukebox_sfx");
-  StartRoutine(PlayTune());
+  // The jukebox's jingle first, then the diner's tune for as long as the game lasts. The jingle is over in a few
+  // seconds, so it waits until the loading screen has given way to the diner.
+  if (LoadingScreenManager::Current()) {
+    NotificationService<bool>::AddListener(LoadingScreenManager::kLoadingScreenFinished,
+                                           {this, &CafeRollManager::LoadDone});
+  } else {
+    sounds->StartGame();
+  }
   diner.Start();
   RollsChanged(diner.rollCount);
   PointsChanged(0);
   ShowSheet();
+}
+
+void CafeRollManager::LoadDone(bool) {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  if (!diner.Ended()) sounds->StartGame();
+}
+
+void CafeRollManager::OnDestroy() {
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
+  GameView::OnDestroy();
 }
 
 void CafeRollManager::Update() {
@@ -374,23 +391,15 @@ void CafeRollManager::CheckScreenResize(bool force) {
 void CafeRollManager::GameOver(bool quit) {
   rollButton->SetInteractable(false);
   keepDiceText->SetActive(false);
+  sounds->EndGame();
   if (quit) {
-    sounds->StopSound("cafe_roll_bgmusic");
     ShowGameOverScreen(this);
     return;
   }
   StartRoutine(WaitToFinishGame());
 }
 
-Routine CafeRollManager::PlayTune() {
-  co_await Seconds(0.1f);
-  while (sounds->IsSoundPlaying("jukebox_sfx")) co_await NextFrame();
-  if (!diner.Ended()) sounds->StartGame();
-}
-
 Routine CafeRollManager::WaitToFinishGame() {
-  // The tune fades out as the loop stops.
-  sounds->StopSound("cafe_roll_bgmusic");
   // The sheet's total pulses twice before the end screen.
   if (totalPointsField) {
     const float scales[] = {1, 1.3f, 1, 1.3f, 1};

@@ -54,6 +54,7 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void Initialize(const Ref<GameStartUpData>& data) override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void RollDice();
   void OnExitGame() { diner.Quit(); }
@@ -100,8 +101,8 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void SetBillboards();
   void CheckScreenResize(bool force);
   Routine Move(int die, Vector3 from, Quaternion fromRotation, Vector3 to, Quaternion toRotation, bool back);
-  Routine PlayTune();
   Routine WaitToFinishGame();
+  void LoadDone(bool);
   Routine MakeDiceSparkle();
   Routine PulseSpecial(Weak<SceneObject> button);
 

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/math/Random.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
@@ -147,6 +149,32 @@ TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   RunFrames(3);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
+}
+
+// The jukebox's jingle opens the game and the diner's tune follows it; at the end the tune fades out over a second
+// and a half, and plays on silently behind the end screen.
+TEST_F(DinerScene, TheJingleLeadsToTheTuneWhichFadesOutAtTheEnd) {
+  const auto source = [](const char* name) {
+    for (const Weak<AudioSource>& each : FindAllInScene<AudioSource>())
+      if (each->Clip() && each->Clip()->Name() == name) return each;
+    return Weak<AudioSource>();
+  };
+  const Weak<AudioSource> jingle = source("jukebox_sfx"), tune = source("cafe_roll_bgmusic");
+  ASSERT_TRUE(jingle && tune);
+  EXPECT_TRUE(jingle->IsPlaying());
+  EXPECT_FALSE(tune->IsPlaying());
+  for (int frame = 0; frame < 60 * 10 && jingle->IsPlaying(); ++frame) RunFrames(1);
+  RunFrames(2);
+  EXPECT_TRUE(tune->IsPlaying());
+  EXPECT_EQ(tune->Volume(), 1);
+
+  JourneyStep::Run(driver, "tap Leave");
+  RunSeconds(0.75f);
+  EXPECT_TRUE(tune->IsPlaying());
+  EXPECT_NEAR(tune->Volume(), 0.5f, 0.05f);
+  RunSeconds(1);
+  EXPECT_TRUE(tune->IsPlaying());
+  EXPECT_LT(tune->Volume(), 0.05f);
 }
 
 // The table is seen through one of two virtual cameras: the narrow one until the first roll, on every screen, and
