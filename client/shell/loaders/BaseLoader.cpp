@@ -46,6 +46,15 @@ void BaseLoader::TellOfFailure(const CallbackDelegate<bool>& onClosed) {
   SystemMessageManager::Tell("Oops", "There was an error entering the zone.", onClosed)->endsWithSession = true;
 }
 
+void BaseLoader::TellOfFailureAndLogOut(const Weak<SessionContext>& session) {
+  TellOfFailure({session, [session] {
+                   // A message left open while the player signed out and in again leaves the new session alone.
+                   if (session && session == BaseController::GetSessionContext()) {
+                     session->Object()->AddComponent<LogoutLoader>();
+                   }
+                 }});
+}
+
 Weak<SceneObject> BaseLoader::SessionRootObject() { return BaseController::GetSessionContext()->Object(); }
 
 Weak<SceneObject> BaseLoader::MainCanvas() {
@@ -202,9 +211,7 @@ void BaseLoader::OnLoadFailed() {
     TellOfFailure();
     GoBack();
   } else {
-    TellOfFailure({sessionContext, [] {
-                     if (BaseController::GetSessionContext()) Add<LogoutLoader>();
-                   }});
+    TellOfFailureAndLogOut(sessionContext);
   }
 }
 

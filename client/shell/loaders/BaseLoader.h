@@ -27,6 +27,9 @@ class BaseLoader : public Component {
 
   /// Tells the player that a place could not be entered, and calls back when the message is closed.
   static void TellOfFailure(const CallbackDelegate<bool>& onClosed = {});
+  /// The same, and logs out of the session that it tells of once the message is closed, unless that session has
+  /// gone in the meantime.
+  static void TellOfFailureAndLogOut(const Weak<SessionContext>& session);
 
   void AddLandingAction(const LandingActionData& action) { landingActionsData.Add(action); }
   /// Makes this load the way back from one that failed: should it fail too, the way leads to the login screen.

@@ -10,7 +10,6 @@
 #include "client/shell/loaders/BaseLoader.h"
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
-#include "client/shell/loaders/LogoutLoader.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/nodes/ServiceContainer.h"
 #include "client/shell/places/LandingActions.h"
@@ -139,9 +138,7 @@ void SceneController::StartPlayerInstances(PlxOID locationId, PlxOID yardId, Vec
 void SceneController::OnLandingRefused() {
   if (loadingScreenManager) Destroy(loadingScreenManager->Object());
   if (isWayBack) {
-    return BaseLoader::TellOfFailure({GetSessionContext(), [] {
-                                        if (GetSessionContext()) BaseLoader::Add<LogoutLoader>();
-                                      }});
+    return BaseLoader::TellOfFailureAndLogOut(GetSessionContext());
   }
   BaseLoader::TellOfFailure();
   GoBack();

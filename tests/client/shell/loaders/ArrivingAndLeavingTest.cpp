@@ -178,6 +178,29 @@ TEST_F(Places, TheLoadingScreenFadesInOverThePlaceThatIsLeft) {
   Destroy(loader);
 }
 
+// The way back from a place that failed, into a place that has no scene: it fails too, and leads to the login screen.
+class FailingWayBack final : public BaseLoader {
+ public:
+  void Start() override {
+    MarkAsWayBack();
+    ShowLoadingScreen();
+    LoadScenes(nullptr);
+  }
+};
+
+TEST_F(Places, AFailureLeftOpenLogsOutOfItsOwnSessionOnly) {
+  BaseLoader::Add<FailingWayBack>();
+  ASSERT_TRUE(RunUntil([] { return SystemMessageManager::CurrentMessage() != nullptr; }));
+  EXPECT_EQ(SystemMessageManager::CurrentMessage()->contentText, "There was an error entering the zone.");
+  // The player signs in again before closing it, as when the session went without a logout of its own.
+  DestroyNow(context->Object());
+  const auto next = SceneObject::Create("SessionContextParent");
+  next->AddComponent<SessionContext>();
+  FindInScene<SystemMessageManager>()->MessageOkClicked();
+  EXPECT_FALSE(next->GetComponent<LogoutLoader>());
+  DestroyNow(next);
+}
+
 TEST_F(Places, ARefusedSpotIsTriedFourMoreTimesAndLastAtAFixedOne) {
   constexpr int kIllegalMove = 551;
   const auto points = content.Instantiate("{SpawnPoints: , /A: {position: [1, 0, 2]}}")->GetComponent<SpawnPoints>();
