@@ -141,6 +141,12 @@ void Login::SelectLoginPanel(bool enable) {
     defaultLoginButton->SetInteractable(enable && (fresh || device));
   }
   if (parentsAreaButton) parentsAreaButton->SetInteractable(enable);
+  // The corner's other entries wait with it: a recovery key, say, needs a session of its own, which would take the
+  // place of the one that is signing in.
+  if (parentAreaGroup) {
+    for (const auto& button : parentAreaGroup->FindAllInChildren<Button>(Inactive::Include))
+      button->SetInteractable(enable);
+  }
 }
 
 void Login::OnQuorLogin() {

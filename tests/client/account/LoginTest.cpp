@@ -123,7 +123,7 @@ TEST_F(LoginTest, NoFailureLeavesTheControlsDisabled) {
 
   Play(R"(sandbox goes down; sign in ada sunshine; see "Cannot reach the game server!"; tap "Quit")");
   Play("sandbox comes back; sandbox refuses Login with 263; sign in ada sunshine");
-  Play(R"(see "Pelluna is in maintenance mode.*"; tap "Okay")");
+  Play(R"(see "Pelluna is in maintenance mode.*"; tap "Okay"; tap Corner/Options; tap Close)");
   Play(R"(sandbox refuses GetSlots; sign in ada sunshine; see "We could not load your game.*"; tap "Okay")");
   EXPECT_EQ(RememberedLogin::UserName(), "");
 
@@ -137,7 +137,8 @@ TEST_F(LoginTest, NoFailureLeavesTheControlsDisabled) {
 // second one: the first goes on with its own session root and enters the home.
 TEST_F(LoginTest, ASignInUnderWayTakesNoSecondOne) {
   Play(R"(start; tap "I have an account"; tap UserName; type "ada"; tap Password; type "sunshine")");
-  Play(R"(sandbox delays Login for 4; tap "Log in"; advance 1; cannot tap "Log in"; press Return)");
+  Play(
+      R"(sandbox delays Login for 4; tap "Log in"; advance 1; cannot tap "Log in"; cannot tap "Options"; press Return)");
   const Weak<SceneObject> root = SceneObject::Find(Login::kSessionRootName);
   ASSERT_TRUE(root);
   FindInScene<Login>()->OnClickLogin();
