@@ -33,10 +33,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/model/RootConst.h"
 #include "world/homes/property/HomeSettings.h"
@@ -106,6 +108,9 @@ void Login::Start() {
 void Login::Update() {
   // Tab belongs to the fields themselves.
   if (loginType != SessionContext::cLoginWithPrefsTraditional || !loginButton->IsInteractable()) return;
+  // Return presses the button as a tap would: not through the options' window or a message that lies over it.
+  const PointerHit top = Pointers::TopHitAt(loginButton->GetComponent<UiRect>()->ScreenArea().Center());
+  if (!top.object || !top.object->IsInside(loginButton->Object())) return;
   if (Input::KeyPressed(Key::Return) || Input::KeyPressed(Key::KeypadEnter)) OnClickLogin();
 }
 

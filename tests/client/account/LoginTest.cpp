@@ -148,6 +148,15 @@ TEST_F(LoginTest, ASignInUnderWayTakesNoSecondOne) {
   EXPECT_EQ(BaseController::GetSessionContext()->Object(), root);
 }
 
+// Return presses the login button only where a tap would reach it: not through the message of a refusal, nor from the
+// options' recovery key, open over the named-account panel.
+TEST_F(LoginTest, ReturnSignsInOnlyWhereNothingLiesOverThePanel) {
+  Play(R"(start; sign in ada moonshine; see "Wrong username or password!"; press Return; advance 1)");
+  Play(R"(sandbox received Login 1; tap "Okay")");
+  Play(R"(tap Corner/Options; type wrong into Key; press Return; advance 1; see "Restore"; sandbox received Login 1)");
+  Play(R"(tap Close; tap Password; press Control+A; type sunshine; press Return; see "Let's go!")");
+}
+
 TEST_F(LoginTest, AnExpiredPasswordIsChangedBeforeSigningIn) {
   Play(R"(start; sandbox refuses Login with 302; sign in ada sunshine; see "The password on your*"; tap "Okay")");
   const auto attempt = [&](const char* current, const char* chosen, const char* again, const char* answer) {
