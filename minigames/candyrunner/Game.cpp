@@ -280,11 +280,17 @@ void Game::Update() {
   if ((pointer && (finger == TouchPhase::Ended || Input::MouseReleased())) || Input::KeyReleased(Key::Space))
     run.Release();
   if (const Weak<Camera> lens = camera->GetComponent<Camera>()) run.camera.aspect = lens->Aspect();
-  run.Tick(std::min(Time::Delta(), 0.05f));
+  run.Frame(Time::Delta());
   if (run.Ended()) return;
   Sync();
   ShowFon();
   ShowCounters();
+}
+
+// The hero runs, jumps, lands and touches things in the physics steps, as fast on every screen.
+void Game::PhysicsStep() {
+  if (!started || run.Ended()) return;
+  run.Step(Time::Delta());
 }
 
 void Game::ShowFon() {

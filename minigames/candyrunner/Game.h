@@ -28,6 +28,7 @@ class Game : public GameView, public IScoreData {
   void Initialize(const Ref<GameStartUpData>& data) override;
   void OnCreate() override;
   void OnDestroy() override;
+  void PhysicsStep() override;
   void Update() override;
 
   void StartGame();

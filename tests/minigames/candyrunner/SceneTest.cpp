@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -83,6 +84,16 @@ TEST_F(CandyScene, AFingerHeldThroughACollapseRunsOnAtTheReviveAndLiftingItEndsT
   Input::Post(input_event::FingerChanged{1, {640, 300}, false});
   RunFrames(1);
   EXPECT_FALSE(game->Run().activeJump);
+}
+
+// The hero moves in the engine's physics steps of 0.02 s, not in frames: a held jump has been lifted for a whole
+// number of them, whatever the frame rate.
+TEST_F(CandyScene, TheHeroMovesInThePhysicsSteps) {
+  game->Run().Press();
+  RunFrames(3);
+  const float held = game->Run().jumpTimer / Time::PhysicsDelta();
+  EXPECT_GT(held, 0.5f);
+  EXPECT_NEAR(held, std::round(held), 1e-3f) << game->Run().jumpTimer;
 }
 
 // The hero waits at the speed that fills the bar to 0.6, a yellow one, and the bar says so before the first frame.
