@@ -321,7 +321,6 @@ void LevelController::Aim() {
   const bool shift = Input::KeyHeld(Key::LeftShift) || Input::KeyHeld(Key::RightShift);
   const bool pressed = (Input::MousePressed() && !overUi) || Input::KeyPressed(Key::Space);
   const bool released = (Input::MouseReleased() && !overUi && charging) || Input::KeyReleased(Key::Space);
-  const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
   const float dt = Time::Delta();
 
   // Holding Shift shows the arrow while the arrow keys turn it.
@@ -347,6 +346,8 @@ void LevelController::Aim() {
     fullfillLeft = fullfillTime;
     arrow->SetActive(true);
   }
+  // The charge aims and fills from the frame of the press on.
+  const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
   if (charging && held && !f.jumping) {
     if (!Input::KeyHeld(Key::Space) && !shift) {
       const bool rightAbove = world.x >= f.position.x && world.y >= f.position.y;
@@ -357,7 +358,8 @@ void LevelController::Aim() {
         angle = -70;
         if (rightAbove) downPos = false;
       } else {
-        const float a = std::atan2(world.x - f.position.x, world.y - f.position.y) / kDegrees;
+        // The angle from straight up, either way: a pointer up and to the left aims as far up to the right.
+        const float a = std::atan2(std::abs(world.x - f.position.x), world.y - f.position.y) / kDegrees;
         angle = -a;
         if (a < 10) angle = -10, upPos = true;
         if (a > 70) angle = -70, downPos = true;

@@ -19,8 +19,8 @@ class Template;
 namespace pelluna::RainHop {
 
 /// The rain-hop game's view: it shows the pond of `pond`, the frog, the water, the rain and the counters, turns the
-/// pointer and the keys into aimed and charged hops, and reports the game when the last life is lost, the tenth level
-/// is won or the player closes it.
+/// pointer and the keys into aimed and charged hops, and reports the game when the last life is lost or the player
+/// closes it; after the tenth level the pond stays dark until then.
 class LevelController : public GameView, public IScoreData {
  public:
   static void Describe(Type<LevelController>& type);

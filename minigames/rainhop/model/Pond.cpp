@@ -185,9 +185,8 @@ void Pond::Run(Call call) {
     case Call::Darkness: darkOn = true; break;
     case Call::ChangeLevelPart1:
       if (constants.levelID > 8) {
-        // The tenth level is won: the game ends and is reported.
+        // The tenth level is won: the pond goes and the dark stays until the player closes the game, which reports it.
         HidePlay();
-        GameOverLevel();
         break;
       }
       if (onStopAllSounds) onStopAllSounds();

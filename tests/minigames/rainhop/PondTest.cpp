@@ -275,15 +275,19 @@ TEST_F(PondTest, TheFinishGivesTwoPointsASecondLeftAndLeadsToTheNextLevel) {
   EXPECT_EQ(pond.pieces.size(), 50u);
 }
 
-TEST_F(PondTest, WinningTheTenthLevelEndsAndReportsTheGame) {
+TEST_F(PondTest, WinningTheTenthLevelLeavesThePondDarkUntilTheCloseButtonReportsIt) {
   pond.StartGame();
   pond.constants.levelID = 9;
   pond.StartGameAgain();
   Run(0.2f);
   StandOn(*Find(Piece::Finish));
-  Run(5);
-  EXPECT_EQ(reports.size(), 1u);
+  Run(10);
+  EXPECT_TRUE(reports.empty());
   EXPECT_FALSE(pond.playing);
+  EXPECT_TRUE(pond.pieces.empty());
+  EXPECT_TRUE(pond.darkOn);
+  pond.GameOverLevel();
+  ASSERT_EQ(reports.size(), 1u);
   EXPECT_GT(reports[0][0], 0);
 }
 

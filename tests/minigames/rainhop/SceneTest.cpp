@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/diagnostics/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics2d/RigidBody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
@@ -61,7 +63,8 @@ TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {
   EXPECT_EQ(Count("lily"), 0);
 }
 
-TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
+// After the tenth level the pond goes and the dark stays, with nothing reported, until the player closes the game.
+TEST_F(RainHopScene, AfterTheTenthLevelTheDarkStaysUntilTheCloseButtonReportsTheGame) {
   Pond& pond = game->Model();
   const auto finish = [&] {
     for (const auto& piece : pond.pieces)
@@ -81,13 +84,40 @@ TEST_F(RainHopScene, WinningTheTenthLevelReportsTheGameOnce) {
   EXPECT_TRUE(dressed());
   EXPECT_EQ(host->reports.size(), 0u);
   finish();
-  RunSeconds(6);
+  RunSeconds(10);
   EXPECT_FALSE(pond.playing);
-  ASSERT_EQ(host->reports.size(), 1u);
-  EXPECT_GT(host->reports[0].score, 0);
+  EXPECT_EQ(Count("lily"), 0);
+  EXPECT_FALSE(pond.frog.active);
+  EXPECT_TRUE(SceneObject::Find("Dusk/Dark")->IsActive());
+  EXPECT_EQ(host->reports.size(), 0u);
+  const int score = pond.score;
+  ASSERT_GT(score, 0);
+  game->Close();
   game->Close();
   RunFrames(2);
-  EXPECT_EQ(host->reports.size(), 1u);
+  ASSERT_EQ(host->reports.size(), 1u);
+  EXPECT_EQ(host->reports[0].score, score);
+  EXPECT_EQ(host->endScreens.size(), 1u);
+}
+
+// The aim is the angle from straight up, either way: a pointer that moves up and to the left of the frog once the
+// charge has begun to its right aims as far up to the right.
+TEST_F(RainHopScene, APointerUpAndLeftOfTheFrogAimsAsFarUpToTheRight) {
+  const Weak<Camera> camera = SceneObject::Find("Main Camera")->GetComponent<Camera>();
+  const Point frog = game->Model().frog.position;
+  const auto pointAt = [&](float dx, float dy) {
+    const Vector3 at = camera->WorldToScreenPoint({frog.x + dx, frog.y + dy, -3});
+    Input::Post(input_event::MouseMoved{{at.x, at.y}});
+  };
+  pointAt(3, 3);
+  Input::Post(input_event::MouseButtonChanged{MouseButton::Left, true});
+  RunFrames(1);
+  EXPECT_NEAR(SceneObject::Find("Arrow")->LocalEulerAngles().z, 315, 0.5f);
+  pointAt(-2, 2 * std::sqrt(3.0f));
+  RunFrames(1);
+  EXPECT_NEAR(SceneObject::Find("Arrow")->LocalEulerAngles().z, 330, 0.5f);
+  Input::Post(input_event::MouseButtonChanged{MouseButton::Left, false});
+  RunFrames(1);
 }
 
 TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
