@@ -383,7 +383,10 @@ void Game::Sync() {
   hero->SetLocalScale({1, run.eat ? 1.06f : 1, 1});
   if (helmet) {
     helmet->SetActive(run.dinoBonus);
+    // In its last two seconds the helmet pulses and blinks.
     helmet->SetLocalScale({run.helmetScale, run.helmetScale, 1});
+    if (const Weak<SpriteRenderer> look = helmet->GetComponent<SpriteRenderer>())
+      look->SetColor(Color(1, 1, 1, run.helmetAlpha));
   }
   if (magnetArms) magnetArms->SetActive(run.magnetBonus);
   if (magnetGlow) magnetGlow->SetActive(run.magnetBonus);

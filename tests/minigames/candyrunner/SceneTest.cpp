@@ -96,6 +96,28 @@ TEST_F(CandyScene, TheHeroMovesInThePhysicsSteps) {
   EXPECT_NEAR(held, std::round(held), 1e-3f) << game->Run().jumpTimer;
 }
 
+// In its last two seconds the dino helmet blinks: its picture is at three quarters whenever the tenths of a second
+// left, counted modulo 4, come to 1, and whole otherwise.
+TEST_F(CandyScene, TheHelmetBlinksInItsLastTwoSeconds) {
+  CandyRun& run = game->Run();
+  run.Press();
+  RunFrames(2);
+  run.EnableBonus(CandyRun::DINO);
+  const Weak<SpriteRenderer> look = SceneObject::Find("Hero")->FindChild("Helmet")->GetComponent<SpriteRenderer>();
+  std::set<float> seen;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        RunFrames(1);
+        if (run.dinoTimer <= 2 && run.dinoBonus) {
+          EXPECT_EQ(look->GetColor().a, static_cast<int>(run.dinoTimer * 10) % 4 == 1 ? 0.75f : 1.0f) << run.dinoTimer;
+          seen.insert(look->GetColor().a);
+        }
+        return !run.dinoBonus;
+      },
+      8));
+  EXPECT_EQ(seen, (std::set<float>{0.75f, 1.0f}));
+}
+
 // The hero waits at the speed that fills the bar to 0.6, a yellow one, and the bar says so before the first frame.
 TEST_F(CandyScene, TheSpeedBarShowsTheWaitingHerosSpeedFromTheStart) {
   const Weak<Image> bar = SceneObject::Find("Hud/Speed/Fill")->GetComponent<Image>();
