@@ -365,7 +365,8 @@ void LevelController::Aim() {
         if (a > 70) angle = -70, downPos = true;
       }
     }
-    Charge(dt);
+    // While Shift turns the aim with the arrow keys, only the space key charges.
+    if (!shift || Input::KeyHeld(Key::Space)) Charge(dt);
   }
   if (released && charging) {
     if (soundSheduler) soundSheduler->StopSound("power_up");

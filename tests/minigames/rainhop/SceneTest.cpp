@@ -120,6 +120,23 @@ TEST_F(RainHopScene, APointerUpAndLeftOfTheFrogAimsAsFarUpToTheRight) {
   RunFrames(1);
 }
 
+// While Shift is held the arrow keys turn the aim and only the space key charges: a press of the pointer then shows
+// the arrow but fills nothing.
+TEST_F(RainHopScene, WhileShiftIsHeldOnlyTheSpaceKeyCharges) {
+  Input::Post(input_event::KeyChanged{Key::LeftShift, true});
+  Input::Post(input_event::MouseButtonChanged{MouseButton::Left, true});
+  RunFrames(20);
+  EXPECT_TRUE(SceneObject::Find("Arrow"));
+  EXPECT_EQ(game->Power(), 0);
+  Input::Post(input_event::KeyChanged{Key::Space, true});
+  RunFrames(20);
+  EXPECT_GT(game->Power(), 0.2f);
+  Input::Post(input_event::KeyChanged{Key::Space, false});
+  Input::Post(input_event::MouseButtonChanged{MouseButton::Left, false});
+  Input::Post(input_event::KeyChanged{Key::LeftShift, false});
+  RunFrames(1);
+}
+
 TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
   Pond& pond = game->Model();
   const Weak<RigidBody2D> body = SceneObject::Find("Frog Feet")->GetComponent<RigidBody2D>();
