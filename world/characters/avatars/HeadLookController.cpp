@@ -109,10 +109,14 @@ void HeadLookController::FollowObjects() {
 }
 
 void HeadLookController::Bend(BendingSegment& segment) const {
-  if (segment.chain.empty() || !segment.firstTransform || !segment.lastTransform) return;
   if (overrideAnimation) {
-    for (size_t i = 0; i < segment.chain.size(); ++i) segment.chain[i]->SetLocalRotation(segment.origRotations[i]);
+    for (size_t i = 0; i < segment.chain.size(); ++i) {
+      if (segment.chain[i]) segment.chain[i]->SetLocalRotation(segment.origRotations[i]);
+    }
   }
+  // A chain whose top bone has come off its model bends no more, and the others still do.
+  if (segment.chain.empty() || !segment.firstTransform || !segment.firstTransform->Parent() || !segment.lastTransform)
+    return;
   const Quaternion parent = segment.firstTransform->Parent()->Rotation();
   const Vector3 ahead = segment.referenceLookDir;
   const Vector3 up = segment.referenceUpDir;

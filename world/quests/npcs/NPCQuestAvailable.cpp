@@ -122,6 +122,8 @@ Promise<> NPCQuestAvailable::Accept() {
 }
 
 void NPCQuestAvailable::HandIn() {
+  // A second press, as after a hand-in that the server refused, listens once still, so that the awards show once.
+  controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
   controller->OnQuestClosed.Add(this, &NPCQuestAvailable::OnHandedIn);
   controller->CloseQuest();
 }

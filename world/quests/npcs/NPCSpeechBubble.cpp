@@ -23,7 +23,9 @@ void NPCSpeechBubble::Initialize(const Weak<QuestController>& controller, bool) 
   const bool isOffered = controller->GetQuestStatus() == QuestController::State::AVAILABLE;
   acceptButton->Object()->SetActive(isOffered);
   rejectButton->Object()->SetActive(isOffered);
-  continueButton->Object()->SetActive(controller->IsStarted() || controller->IsCompleted());
+  // An errand taken up but not yet begun, as while the answer to its start is on its way or after a refused one, keeps
+  // a button that ends the visit: with the HUD hidden for the talk, the bubble would otherwise have no way out.
+  continueButton->Object()->SetActive(controller->IsAccepted() || controller->IsStarted() || controller->IsCompleted());
   FillText(controller);
 }
 

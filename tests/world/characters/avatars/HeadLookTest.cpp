@@ -62,5 +62,14 @@ TEST(HeadLook, AnUnaffectedJointKeepsItsDirection) {
   EXPECT_NEAR(Figure::Yaw(figure.arm), 0, 0.1f);
 }
 
+TEST(HeadLook, AChainThatLostItsPlaceIsLeftAsItIs) {
+  const Figure figure;
+  figure.look->target = {1, 0, 1};
+  figure.neck->SetParent(nullptr);
+  World::Step();
+  EXPECT_NEAR(Figure::Yaw(figure.neck), 0, 0.01f);
+  EXPECT_NEAR(Figure::Yaw(figure.head), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace pelluna
