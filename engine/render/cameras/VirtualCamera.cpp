@@ -61,15 +61,16 @@ void VirtualCamera::Prioritize() {
 
 void VirtualCamera::Track(float deltaTime) {
   SceneObject& object = *Object();
-  // Where it looks from: where it would stand with nothing in the way, which is the same way as from where it stops
-  // short, and still a way when it has come in all the way to the point that it watches.
+  // Where it looks from: the far end of the way on which it stands, where it would stand with nothing in the way or
+  // where it rose to instead, which is the same way as from where it stops short, and still a way when it has come in
+  // all the way to the point that it watches.
   Vector3 standpoint = object.Position();
   if (follow && followOffset) {
     const Vector3 wanted = follow->Position() + AxesOf(*follow, followAxes) * *followOffset;
     const Vector3 from = settled && unobstructed ? *unobstructed : object.Position();
     object.SetPosition(
         ClearOfScenery(Vector3::Lerp(from, wanted, CatchUp(settled ? followDamping : 0, deltaTime)), deltaTime));
-    standpoint = unobstructed.value_or(object.Position());
+    standpoint = aimedFrom.value_or(object.Position());
   }
   const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
   const Vector3 sight = watched && aims ? watched->Position() + lookAtOffset - standpoint : Vector3();
@@ -83,22 +84,43 @@ Vector3 VirtualCamera::ClearOfScenery(Vector3 place, float deltaTime) {
   const Weak<SceneObject>& watched = watchesFollow ? follow : lookAt;
   if (clearance <= 0 || !sightCheck || !watched) {
     unobstructed.reset();
+    aimedFrom.reset();
     return place;
   }
   const Vector3 eye = watched->Position() + lookAtOffset;
-  const float length = Vector3::Distance(eye, place);
-  float reach = 1;
-  if (length > clearance) {
-    if (const std::optional<float> met = sightCheck(eye, place, clearance))
-      reach = std::clamp(*met / length, 0.0f, 1.0f);
+  Vector3 goal = place;
+  float reach = ReachTowards(eye, place);
+  if (reach < 1) {
+    // Stopped short on the way down to the point that it watches, it would come in low behind it, as close as a wall
+    // at its back lets it. Where the way straight up from that point and then across at its own height is clear, it
+    // stands there instead, farther out, and looks down at it over what stopped it.
+    const float rise = place.y - eye.y;
+    const Vector3 above = eye + Vector3(0, rise, 0);
+    if (rise > clearance && ReachTowards(eye, above) >= 1) {
+      const Vector3 across = Vector3::Lerp(above, place, ReachTowards(above, place));
+      if (Vector3::Distance(eye, across) > reach * Vector3::Distance(eye, place) && ReachTowards(eye, across) >= 1) {
+        goal = across;
+        reach = 1;
+      }
+    }
   }
   const bool tracking = unobstructed.has_value() && settled;
   unobstructed = place;
+  aimedFrom = goal;
   // In at once, so that it never stands inside a thing; back out at the pace at which it follows.
   shownReach =
       tracking && reach > shownReach ? Math::Lerp(shownReach, reach, CatchUp(followDamping, deltaTime)) : reach;
   if (reach - shownReach < 1e-3f) shownReach = reach;
-  return Vector3::Lerp(eye, place, shownReach);
+  return Vector3::Lerp(eye, goal, shownReach);
+}
+
+float VirtualCamera::ReachTowards(Vector3 from, Vector3 to) const {
+  const float length = Vector3::Distance(from, to);
+  if (length <= clearance) return 1;
+  const std::optional<float> met = sightCheck(from, to, clearance);
+  // Met just short of the end, as where a way ends its clearance from a face, it still gets there.
+  if (!met || *met >= length - 0.01f) return 1;
+  return std::clamp(*met / length, 0.0f, 1.0f);
 }
 
 void VirtualCamera::OnEnable() {

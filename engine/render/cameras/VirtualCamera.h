@@ -75,10 +75,14 @@ class VirtualCamera : public Component {
  private:
   /// Where it stops, on the way from the point that it watches to `place`.
   Vector3 ClearOfScenery(Vector3 place, float deltaTime);
+  /// The share of the way from `from` to `to` that a ball of the clearance's size goes before it meets a block.
+  float ReachTowards(Vector3 from, Vector3 to) const;
 
   bool settled = false;
   /// Where it would stand with nothing in the way, which is what it follows from, when it comes in short of it.
   std::optional<Vector3> unobstructed;
+  /// The far end of the way on which it stands: where it would stand, or where it rose to instead.
+  std::optional<Vector3> aimedFrom;
   /// The share of the way out to there that it has gone back out to.
   float shownReach = 1;
 };

@@ -134,6 +134,48 @@ TEST_F(CameraColliders, ACameraThatComesInAllTheWayLooksTheWayItWouldHaveFromFar
   DestroyNow(rig);
 }
 
+// A camera that trails the pet from above, as the one behind a pet at home does, with a wall close behind the pet: it
+// stands at its own height against the wall and looks down, rather than come in low right behind the pet's head. Where
+// the way up or across is not clear, it comes in along the way down to the pet, as a camera level with it does.
+TEST_F(CameraColliders, ACameraFromAboveThatAWallStopsStandsAtItsHeightWhereTheWayUpAndAcrossIsClear) {
+  struct Case {
+    const char* what;
+    const char* block;
+    Vector3 at;
+  };
+  const Case cases[] = {
+      {"a tall wall behind the pet", "{position: [0, 4, -2], BoxCollider: {size: [6, 8, 1]}}", {0, 3, -1.2f}},
+      {"a low wall that the way across passes over",
+       "{position: [0, 0.5, -2], BoxCollider: {size: [6, 3, 1]}}",
+       {0, 1.4f, -1.2f}},
+      {"a roof over the pet as well", "{position: [0, 4, -2], BoxCollider: {size: [6, 8, 1]}}", {0, 1.4f, -1.2f}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto rig = content.Instantiate(R"(
+/Pet: {}
+/Shot:
+  VirtualCamera: {follow: Pet, lookAt: Pet, followOffset: [0, 3, -6], lookAtOffset: [0, 1, 0], clearance: 0.3}
+)");
+    shot = rig->FindChild("Shot");
+    auto block = content.Instantiate(each.block);
+    block->SetLayer(Layer::kCameraCollider);
+    Weak<SceneObject> roof;
+    if (std::string_view(each.what).find("roof") != std::string_view::npos) {
+      roof = content.Instantiate("{layer: CameraCollider, position: [0, 2.5, 0], BoxCollider: {size: [3, 0.2, 3]}}");
+    }
+    RunFrames();
+    EXPECT_NEAR(shot->Position().x, each.at.x, 0.02);
+    EXPECT_NEAR(shot->Position().y, each.at.y, 0.02);
+    EXPECT_NEAR(shot->Position().z, each.at.z, 0.02);
+    const Vector3 sight = Vector3(0, 1, 0) - shot->Position();
+    EXPECT_LT(Vector3::Angle(shot->Forward(), sight), 0.5) << "it looks at the pet";
+    if (roof) DestroyNow(roof);
+    DestroyNow(block);
+    DestroyNow(rig);
+  }
+}
+
 TEST_F(CameraColliders, ATapLooksPastThem) {
   const auto block = content.Instantiate("{layer: CameraCollider, BoxCollider: {size: 2, trigger: true}}");
   const Ray down({0, 9, 0}, Vector3::Down());

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/render/Camera.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/JourneyStep.h"
 #include "tools/driver/StepWords.h"
+#include "world/homes/placement/FloorController.h"
 #include "world/homes/property/HomeTheme.h"
 #include "world/homes/rooms/Door.h"
 #include "world/homes/rooms/DoorController.h"
@@ -57,6 +61,23 @@ const JourneyStep kRoom("room", "ROW COLUMN folds|opens|has doors \"SIDES\"", []
     if (!room) return "there is no such room";
     const std::string sides = Describe(*room, aspect);
     return sides == wanted ? "" : "the sides are: " + sides;
+  });
+});
+
+// Whether the camera that draws the screen stands over the room's floor, inside its walls, however high: not in the
+// next room or out in the garden, looking at the room over or through a wall.
+const JourneyStep kCameraInRoom("camera stands in room", "ROW COLUMN", [](Driver& driver, StepWords& words) {
+  const Cell cell{static_cast<int>(words.Number()), static_cast<int>(words.Number())};
+  driver.WaitOut([&]() -> std::string {
+    const auto property = FindInScene<HomeTheme>();
+    const auto room = property ? property->RoomAt(cell) : nullptr;
+    if (!room) return "there is no such room";
+    const Bounds floor = room->GetFloorController()->ContainerBounds();
+    const Vector3 eye = Camera::Main()->Object()->Position();
+    if (eye.x > floor.Min().x && eye.x < floor.Max().x && eye.z > floor.Min().z && eye.z < floor.Max().z) return "";
+    return fmt::format(
+        "the camera stands at {:.2f} {:.2f} {:.2f}, outside the floor from {:.2f} {:.2f} to {:.2f} {:.2f}", eye.x,
+        eye.y, eye.z, floor.Min().x, floor.Min().z, floor.Max().x, floor.Max().z);
   });
 });
 
