@@ -484,7 +484,7 @@ void LevelController::ShowCounters() {
   const float dt = Time::Delta();
   if (scoreText) scoreText->SetText(fmt::format("Score {}", pond.score));
   if (levelText) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
-  if (livesText) livesText->SetText(std::max(0, pond.constants.lives));
+  if (livesText) livesText->SetText(pond.livesShown);
   if (cashText && !pond.gameOver) cashText->SetText(pond.vedoVuru);
   if (bonusPanel) bonusPanel->SetFill(pond.bonusFill);
   if (banner && banner->IsActiveSelf()) {

@@ -135,6 +135,7 @@ void Pond::HidePlay() {
 void Pond::StartGame() {
   ShowPlay();
   constants.lives = 5;
+  livesShown = constants.lives;
   bonusTime = constants.BONUSES[constants.levelID];
   bonusFill = 1;
   firstGame = false;
@@ -148,6 +149,7 @@ void Pond::StartGameAgain() {
   score = 0;
   ShowPlay();
   constants.lives = 5;
+  livesShown = constants.lives;
   bonusTime = constants.BONUSES[constants.levelID];
 }
 
@@ -212,6 +214,7 @@ void Pond::Run(Call call) {
       darkOn = false;
       darkTime = 0;
       ShowPlay();
+      livesShown = constants.lives;
       const Point at = lastElementPosition;
       frog.position = {at.x, at.y + (at.y < 1 ? 0.2f : 1)};
       break;

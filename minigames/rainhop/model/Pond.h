@@ -119,6 +119,8 @@ class Pond {
   int currentScorepoint = 0;
   int score = 0;
   int vedoVuru = 0;
+  /// The lives counter: the lives of a new game, and after a drowning those left once the frog is back.
+  int livesShown = 5;
   float bonusTime = 0;
   /// The time-bonus bar: the bonus left over the level's full bonus.
   float bonusFill = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -207,8 +208,11 @@ TEST_F(PondTest, OnARockOfTheSecondLevelTheRainComesAtOnceAndOnlyOncePerVisit) {
   EXPECT_EQ(pond.waterCoverY, 0);
 }
 
+// The counter keeps the lives that the frog had until it comes back, 2.7 s after it drowned, and stays at 0 after
+// the sixth drowning.
 TEST_F(PondTest, TheSixthDrowningEndsTheGameAndReportsItOnce) {
   pond.StartGame();
+  EXPECT_EQ(pond.livesShown, 5);
   for (int drowning = 0; drowning < 6; ++drowning) {
     Run(0.5f);
     ASSERT_TRUE(pond.frog.active) << drowning;
@@ -216,9 +220,12 @@ TEST_F(PondTest, TheSixthDrowningEndsTheGameAndReportsItOnce) {
     pond.frog.position.y = -1;
     pond.Frame(1.0f / 60);
     EXPECT_FALSE(pond.frog.active);
+    EXPECT_EQ(pond.livesShown, 5 - drowning);
     Run(2.4f);
     EXPECT_EQ(reports.size(), 0u);
+    EXPECT_EQ(pond.livesShown, 5 - drowning);
     Run(0.4f);
+    EXPECT_EQ(pond.livesShown, std::max(0, 4 - drowning));
   }
   EXPECT_EQ(pond.constants.lives, -1);
   EXPECT_EQ(reports.size(), 1u);
