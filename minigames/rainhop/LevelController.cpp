@@ -114,17 +114,18 @@ void LevelController::Start() {
     const float g = std::abs(Physics2D::Gravity().y);
     body->SetGravityScale(g > 0 ? Pond::kGravity / g : 0);
   }
-  // The meadow behind the pond and both water layers along the whole pond, made once.
+  // The meadow behind the pond and both water layers along the whole pond, made once from where the frog first
+  // stands (x 1.1, y 0.2): the meadow from 2.125 left of it, the water from 3.41 left of it.
   for (int i = 0; i < 17 && background; ++i) {
     const Weak<SceneObject> tile = Instantiate(background, container);
     tile->SetLocalPosition({14.375f * i - 1.025f, 0.2f, 2});
   }
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
-    back->SetLocalPosition({11.98f * i - 2.3f, 1.6f, -4});
+    back->SetLocalPosition({11.98f * i - 2.31f, 1.6f, -4});
     waterBack.push_back(back);
     const Weak<SceneObject> front = Instantiate(waterFront, container);
-    front->SetLocalPosition({11.98f * i - 2.3f, 0, -8});
+    front->SetLocalPosition({11.98f * i - 2.31f, 0, -8});
     waterFrontTiles.push_back(front);
   }
   frog->SetActive(false);

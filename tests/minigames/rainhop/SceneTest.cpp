@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/RigidBody2D.h"
@@ -49,6 +51,33 @@ TEST_F(RainHopScene, ShowsTheFirstLevelWithTheFrogOnItsRock) {
   ASSERT_TRUE(frog->IsActive());
   EXPECT_NEAR(frog->Position().x, 1.1f, 1e-4f);
   EXPECT_TRUE(game->Model().frog.canJump);
+}
+
+// The meadow and the two water layers are laid once along the whole pond from where the frog first stands (x 1.1):
+// 17 meadow tiles from 2.125 left of it, 14.375 apart, and 20 tiles of each water layer from 3.41 left of it, 11.98
+// apart.
+TEST_F(RainHopScene, TheMeadowAndTheWaterAreLaidFromWhereTheFrogFirstStands) {
+  struct Layer {
+    int sortingOrder;
+    size_t count;
+    float first, step, y;
+  };
+  for (const Layer& layer :
+       {Layer{-10, 17, -1.025f, 14.375f, 0.2f}, Layer{-5, 20, -2.31f, 11.98f, 1.6f}, Layer{8, 20, -2.31f, 11.98f, 0}}) {
+    std::vector<Vector3> tiles;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Pond")->Children())
+      if (const Weak<SceneObject> look = each->FindChild("Look"))
+        if (const Weak<SpriteRenderer> sprite = look->GetComponent<SpriteRenderer>();
+            sprite && sprite->sortingOrder == layer.sortingOrder)
+          tiles.push_back(each->LocalPosition());
+    ASSERT_EQ(tiles.size(), layer.count) << layer.sortingOrder;
+    std::sort(tiles.begin(), tiles.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_NEAR(tiles[i].x, layer.step * static_cast<float>(i) + layer.first, 1e-3f)
+          << layer.sortingOrder << " " << i;
+      EXPECT_NEAR(tiles[i].y, layer.y, 1e-4f) << layer.sortingOrder << " " << i;
+    }
+  }
 }
 
 TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {

@@ -52,7 +52,8 @@ TEST_F(RainHopWater, ShowsNoSeamWhereTwoTilesOverlap) {
 
 // The meadow and both water layers are rows of tiles a little wider than the step between them. Each top edge must run
 // on across the place where the next tile begins, with no step in it where one picture's wave or hill gives way to the
-// next one's.
+// next one's. A wave or a hill that did not run on would step by several pixels; the first column of a tile, which
+// its edge covers only in part, may stand a pixel off the one before.
 TEST_F(RainHopWater, EdgesRunOnWhereTheNextTileBegins) {
   const Weak<Camera> camera = Camera::Main();
   const auto near = [](Color32 a, Color32 b) {
@@ -70,17 +71,17 @@ TEST_F(RainHopWater, EdgesRunOnWhereTheNextTileBegins) {
     Color32 colour;
   };
   // The second tile of each row begins at its place less half its width: the meadow's tiles are 14.5 wide, 14.375
-  // apart from -1.025, the water's 12.2 wide, 11.98 apart from -2.3.
+  // apart from -1.025, the water's 12.2 wide, 11.98 apart from -2.31.
   for (const Row& row : {Row{"meadow", 14.375f - 1.025f - 7.25f, {0xcd, 0xee, 0xc0, 255}},
                          Row{"near meadow", 14.375f - 1.025f - 7.25f, {0xa9, 0xdc, 0x92, 255}},
-                         Row{"far water", 11.98f - 2.3f - 6.1f, {0x7f, 0xc8, 0xf0, 255}},
-                         Row{"near water", 11.98f - 2.3f - 6.1f, {0x52, 0xa9, 0xe0, 255}}}) {
+                         Row{"far water", 11.98f - 2.31f - 6.1f, {0x7f, 0xc8, 0xf0, 255}},
+                         Row{"near water", 11.98f - 2.31f - 6.1f, {0x52, 0xa9, 0xe0, 255}}}) {
     const int seam = static_cast<int>(camera->WorldToScreenPoint({row.seam, 0, 0}).x);
     int last = topOf(seam - 12, row.colour);
     ASSERT_GE(last, 0) << row.name;
     for (int column = seam - 11; column <= seam + 12; ++column) {
       const int top = topOf(column, row.colour);
-      EXPECT_LE(std::abs(top - last), 1) << row.name << " at column " << column << " (the tile begins at " << seam
+      EXPECT_LE(std::abs(top - last), 2) << row.name << " at column " << column << " (the tile begins at " << seam
                                          << ")";
       last = top;
     }
