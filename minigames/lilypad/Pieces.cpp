@@ -160,7 +160,7 @@ void Frog::PhysicsStep() {
 void Frog::OnContactEnter(const Contact& contact) {
   if (!isStarted || !contact.object) return;
   const std::string_view name = contact.object->Name().View();
-  Log::Debug("frogCollision:{}", name);
+  Log::Error("frogCollision:{}", name);
   if (name == "tempPad") {
     if (amIDone) return;
     SetTrigger("JumpTrigger");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/diagnostics/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Collider.h"
@@ -69,8 +70,14 @@ class LilyPadScene : public testing::Test {
   Weak<LilyPadController> game;
 };
 
+// Once the frog has started, each contact of its body is logged at error level with the other object's name; those of
+// its entrance onto the first pad are not.
 TEST_F(LilyPadScene, BuildsThePondAndStartsTheFrogOnlyOnTheFirstTapAfterGo) {
   LilyPond& pond = game->Model();
+  std::vector<std::string> contacts;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error && line.starts_with("frogCollision:")) contacts.emplace_back(line);
+  });
   EXPECT_EQ(pond.padRows.size(), 11u);
   EXPECT_EQ(Count("Reeds") + Count("Tile1"), 3);
   ASSERT_TRUE(game->FrogObject());
@@ -80,6 +87,7 @@ TEST_F(LilyPadScene, BuildsThePondAndStartsTheFrogOnlyOnTheFirstTapAfterGo) {
   RunSeconds(4.2f);
   ASSERT_TRUE(game->readyToStart);
   EXPECT_TRUE(SceneObject::Find("Hud")->FindChild("Go")->IsActive());
+  EXPECT_TRUE(contacts.empty());
   Tap();
   EXPECT_TRUE(game->isFrogStarted);
   EXPECT_FALSE(SceneObject::Find("Hud")->FindChild("Go")->IsActive());
@@ -91,6 +99,7 @@ TEST_F(LilyPadScene, BuildsThePondAndStartsTheFrogOnlyOnTheFirstTapAfterGo) {
   EXPECT_GE(pond.score, pond.distance);
   EXPECT_EQ(SceneObject::Find("Hud")->FindChild("Bar/Jumps/Text")->GetComponent<Label>()->Text(),
             fmt::format("Jumps : {}", pond.distance));
+  EXPECT_GE(std::ranges::count(contacts, "frogCollision:tempPad"), 12);
 }
 
 TEST_F(LilyPadScene, SteeringAwayFromThePadsDropsTheFrogInTheWaterAndReportsOnce) {
