@@ -185,8 +185,19 @@ TEST_F(LilyPadScene, TheQuitButtonReportsExitTwo) {
   EXPECT_EQ(host->endScreens.size(), 1u);
 }
 
-// Whatever drifts into a bounce flower other than the frog, a pad or another pickup, scores nothing.
+// Whatever drifts into a bounce flower other than the frog, a pad or another pickup, scores nothing: a lone pad that
+// drifts carries its flower, whose trigger then meets the pad's own colliders.
 TEST_F(LilyPadScene, TheBounceFlowerAndTheFlyScoreOnlyForTheFrogAndOnlyOnce) {
+  const Weak<SceneObject> drifting =
+      sources.Instantiate("{from: /delivered/scenes/lilypad/_pieces/Growth}", game->Object());
+  drifting->SetLocalPosition({0, 0, 30});
+  const Weak<LilyPad> lily = drifting->FindChild("tempPad")->GetComponent<LilyPad>();
+  lily->lilyPadController = game;
+  lily->isMoving = true;
+  RunSeconds(2);
+  EXPECT_EQ(game->Model().distance, 0);
+  EXPECT_EQ(game->Model().score, 0);
+
   const Weak<SceneObject> pad = sources.Instantiate("{from: /delivered/scenes/lilypad/_pieces/Growth}", game->Object());
   pad->FindChild("tempPad")->GetComponent<LilyPad>()->lilyPadController = game;
   RunFrames(1);
