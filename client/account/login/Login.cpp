@@ -108,10 +108,10 @@ void Login::Start() {
 void Login::Update() {
   // Tab belongs to the fields themselves.
   if (loginType != SessionContext::cLoginWithPrefsTraditional || !loginButton->IsInteractable()) return;
+  if (!Input::KeyPressed(Key::Return) && !Input::KeyPressed(Key::KeypadEnter)) return;
   // Return presses the button as a tap would: not through the options' window or a message that lies over it.
   const PointerHit top = Pointers::TopHitAt(loginButton->GetComponent<UiRect>()->ScreenArea().Center());
-  if (!top.object || !top.object->IsInside(loginButton->Object())) return;
-  if (Input::KeyPressed(Key::Return) || Input::KeyPressed(Key::KeypadEnter)) OnClickLogin();
+  if (top.object && top.object->IsInside(loginButton->Object())) OnClickLogin();
 }
 
 void Login::SetupLoginType() {

@@ -157,6 +157,14 @@ TEST_F(LoginTest, ReturnSignsInOnlyWhereNothingLiesOverThePanel) {
   Play(R"(tap Close; tap Password; press Control+A; type sunshine; press Return; see "Let's go!")");
 }
 
+// The keys alone sign in, on a 4:3 screen too: the focus starts in the name, Tab takes it to the password, and Return
+// reaches the login button, which nothing covers.
+TEST_F(LoginTest, TheKeysAloneSignIn) {
+  Play(R"(start; resize 1024 768; tap "I have an account"; type ada; press Tab; type sunshine; press Return)");
+  Play(kWelcomed);
+  EXPECT_EQ(RememberedLogin::UserName(), "ada");
+}
+
 TEST_F(LoginTest, AnExpiredPasswordIsChangedBeforeSigningIn) {
   Play(R"(start; sandbox refuses Login with 302; sign in ada sunshine; see "The password on your*"; tap "Okay")");
   const auto attempt = [&](const char* current, const char* chosen, const char* again, const char* answer) {
