@@ -285,8 +285,8 @@ Promise<> Login::AskForNewPassword() {
 }
 
 void Login::NewPlayer(int type, const String& userName, const String& userPassword) {
-  const auto onClosed = [=, this](bool confirmed) {
-    if (!confirmed) return;
+  // Either button goes on with the registration, with whatever date the dialog shows.
+  const auto onClosed = [=, this](bool) {
     datetime = FindInScene<SystemConfirmBirthMessageController>()->InputDate();
     HideSpeechBubbles();
     SelectLoginPanel(false);

@@ -196,6 +196,16 @@ TEST_F(LoginTest, EachWayToAGuestAccountKeepsItsLoginType) {
   }
 }
 
+TEST_F(LoginTest, EitherButtonOfTheBirthdayGoesOnWithTheDateItShows) {
+  const std::pair<const char*, std::optional<DateTime>> ways[] = {
+      {R"(tap "Month"; tap "March"; tap "Day"; tap "4"; tap "Year"; tap "2021"; tap "Cancel")", DateTime(2021, 3, 4)},
+      {R"(tap "Cancel")", std::nullopt}};
+  for (const auto& [steps, date] : ways) {
+    for (const char* part : {"restart", R"(tap "Play!")", steps, kWelcomed}) Play(part);
+    EXPECT_EQ(BaseController::GetSessionContext()->SessionMgr()->PlayerInfoTO()->birthDate, date);
+  }
+}
+
 TEST_F(LoginTest, ARecoveryKeyMakesThisTheAccountsDeviceUntilTheGameIsReset) {
   const PlxOID ada = SandboxRun::Of(driver).PlayerId("ada");
   Play(R"(start; see Promotion; tap Corner/Options; type wrong into Key; tap "Restore")");
