@@ -89,37 +89,64 @@ void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 follow
   // One off the screen, as over a pet that walked out of view, stays off it with its bearer.
   if (!wanted.Overlaps(screen)) return;
   std::vector<Rect> taken = HudAreas(space);
-  // The names and signs in the world, where they were placed last: it does not hide whom it is over. Only those within
-  // half its height of where it is wanted, which are all that it meets when moved off them but where the HUD sends it
-  // further; each other one would multiply the places that the search must try.
+  // The names and signs in the world, where they were placed last: it does not hide whom it is over. Only those near
+  // where it is wanted, at first, since each other one would multiply the places that the search must try; and those
+  // near the place that it finds, in turn, since moved off the first it may land on one further off, as the mark over
+  // a keeper's name above the names around the pet.
+  std::vector<Rect> names;
   if (const Weak<Camera> camera = Camera::Main()) {
     const Rect pixels = camera->PixelRect();
     const Vector2 size = parent.Size();
     const Vector2 scale(size.x / pixels.width, size.y / pixels.height);
-    const Vector2 margin(wanted.height / 2, wanted.height / 2);
-    const Rect around(wanted.Min() - margin, wanted.Size() + margin * 2);
-    for (const Rect& words : ClearPlace::Taken()) {
-      const Rect area(Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2,
-                      Vector2::Scale(words.Size(), scale));
-      if (area.Overlaps(around)) taken.push_back(area);
-    }
+    for (const Rect& words : ClearPlace::Taken())
+      names.push_back(
+          {Vector2::Scale(words.Min() - pixels.Min(), scale) - size / 2, Vector2::Scale(words.Size(), scale)});
   }
+  std::vector<bool> heeded(names.size(), false);
+  // Adds those within half its height of `place` that are not heeded yet, and tells whether there were any.
+  const auto heedNamesAround = [&](const Rect& place, std::vector<Rect>& into) {
+    const Vector2 margin(wanted.height / 2, wanted.height / 2);
+    const Rect around(place.Min() - margin, place.Size() + margin * 2);
+    bool more = false;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (heeded[i] || !names[i].Overlaps(around)) continue;
+      heeded[i] = more = true;
+      into.push_back({names[i].x - kGap, names[i].y - kGap, names[i].width + 2 * kGap, names[i].height + 2 * kGap});
+    }
+    return more;
+  };
   taken.insert(taken.end(), alsoTaken.begin(), alsoTaken.end());
   for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
+  // What the HUD draws over it, and the lines of those who spoke before: where no place is clear of the rest too, it
+  // keeps off these alone, over the names and the top of its bearer rather than far aside from whom it is for or under
+  // the HUD, where it could not be read.
+  const std::vector<Rect> drawnOver = taken;
   // The bearer keeps the room around it too, but up to the point followed only, where a tail's tip rests.
   if (const std::optional<Rect> below = bearer ? BearerBelow(parent, *bearer, followed.y) : std::nullopt)
     taken.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
+  heedNamesAround(wanted, taken);
   // Those that must stay in sight whole, as the player's own pet, which it would hide if moved aside onto them. Where
   // that leaves no clear place, it keeps off the rest alone.
-  std::vector<Rect> alsoInSight = taken;
+  std::vector<Rect> inSightAreas;
   for (const Weak<SceneObject>& other : inSight) {
     if (!other || !other->IsActive() || (bearer && (other->IsInside(bearer) || bearer->IsInside(other)))) continue;
     if (const std::optional<Rect> area = DrawnArea(parent, *other))
-      alsoInSight.push_back({area->x - kGap, area->y - kGap, area->width + 2 * kGap, area->height + 2 * kGap});
+      inSightAreas.push_back({area->x - kGap, area->y - kGap, area->width + 2 * kGap, area->height + 2 * kGap});
   }
   const Rect bounds(screen.x + kGap, screen.y + kGap, screen.width - 2 * kGap, screen.height - 2 * kGap);
-  std::optional<Rect> place = ClearPlace::Nearest(wanted, alsoInSight, bounds);
-  if (!place && alsoInSight.size() > taken.size()) place = ClearPlace::Nearest(wanted, taken, bounds);
+  // Each round heeds the names about the place that the one before found; a few rounds reach every name near enough.
+  constexpr int kRounds = 4;
+  const auto nearestClear = [&](bool keepInSight) -> std::optional<Rect> {
+    for (int round = 0;; ++round) {
+      std::vector<Rect> avoided = taken;
+      if (keepInSight) avoided.insert(avoided.end(), inSightAreas.begin(), inSightAreas.end());
+      const std::optional<Rect> found = ClearPlace::Nearest(wanted, avoided, bounds);
+      if (!found || round == kRounds || !heedNamesAround(*found, taken)) return found;
+    }
+  };
+  std::optional<Rect> place = nearestClear(true);
+  if (!place && !inSightAreas.empty()) place = nearestClear(false);
+  if (!place) place = ClearPlace::Nearest(wanted, drawnOver, bounds);
   if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
   if (place) {
     const Vector2 move = place->Min() - wanted.Min();

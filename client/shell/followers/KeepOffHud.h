@@ -14,8 +14,9 @@ class UiRect;
 /// What floats on the interface over a character, as a line of speech or the bubble of who owns a pet, moves as little
 /// as it must to stay whole on the screen, off what the HUD's shown pieces draw, off the names and signs in the world
 /// and off its bearer below the point that it floats over: each is to be read whole, wherever the pets stand. It keeps
-/// off those that must stay in sight too, as the player's own pet. Where the HUD leaves no clear place it lies over
-/// the HUD, whole on the screen still.
+/// off those that must stay in sight too, as the player's own pet. Where nothing is clear of all that, it keeps off
+/// the HUD, which is drawn over it, and what is passed in `alsoTaken` alone; where even that leaves no clear place it
+/// lies under the HUD, whole on the screen still.
 class KeepOffHud {
  public:
   /// Moves `element`, a child of `parent`, that floats over `followed` in the parent's space, off all that, off

@@ -149,10 +149,9 @@ std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within
   const Weak<UiRect> space = within ? within->GetComponent<UiRect>() : nullptr;
   if (!space) return areas;
   const Weak<Canvas> canvas = space->RootCanvas();
-  for (const auto& [name, element] : uiElements) {
-    if (!element || !element->Object()->IsActive()) continue;
+  const auto drawnBy = [&](const SceneObject& piece) {
     std::optional<Rect> box;
-    for (const Weak<Graphic>& graphic : element->Object()->FindAllInChildren<Graphic>()) {
+    for (const Weak<Graphic>& graphic : piece.FindAllInChildren<Graphic>()) {
       if (!graphic->IsActiveAndEnabled() || graphic->IsClear() || graphic->DrawnColor().a < kFaint) continue;
       const Weak<UiRect> rect = graphic->Object()->GetComponent<UiRect>();
       if (!rect || rect->RootCanvas() != canvas) continue;
@@ -163,6 +162,13 @@ std::vector<Rect> GUIStackController::ShownAreas(const Weak<SceneObject>& within
       }
     }
     if (box && !box->IsEmpty()) areas.push_back(*box);
+  };
+  for (const auto& [name, element] : uiElements) {
+    if (element && element->Object()->IsActive()) drawnBy(*element->Object());
+  }
+  // A group game's panel under the counters lies over the speech bubbles as the HUD does, but is none of its pieces.
+  for (const Weak<SceneObject>& panel : SceneObject::FindAllWithTag(kTopPanelTag)) {
+    if (panel && panel->IsActive()) drawnBy(*panel);
   }
   return areas;
 }

@@ -47,8 +47,13 @@ class GUIStackController : public BaseController, public IDestination {
   /// Where pop-ups go: the latest canvas that still exists, or else the scene's "Canvas".
   Weak<SceneObject> TopmostCanvas();
 
+  /// The tag of a panel that a screen lays on the HUD under its counters, such as a group game's while it gathers its
+  /// players or is on, which the stack does not hold as one of its pieces.
+  static constexpr const char* kTopPanelTag = "TopPanel";
+
   /// Where the pieces that show draw, a box each in the space of `within`, for what floats over the view to keep off:
-  /// the speech bubbles over the pets. Only pieces on the canvas that holds `within` count.
+  /// the speech bubbles over the pets. Only pieces on the canvas that holds `within` count, and the panels laid on the
+  /// HUD (`kTopPanelTag`) count as pieces.
   std::vector<Rect> ShownAreas(const Weak<SceneObject>& within) const;
   /// A registered piece that is sliding out or back in, or none when every piece is at rest.
   Weak<GUIStackElement> SlidingPiece() const;

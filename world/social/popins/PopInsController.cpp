@@ -11,6 +11,7 @@
 #include "client/session/settings/quests/QuestSettings.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
+#include "client/shell/hud/GUIStackController.h"
 #include "client/shell/loaders/HomeLoader.h"
 #include "client/shell/loaders/ZoneLoader.h"
 #include "client/shell/places/InteriorBuildingController.h"
@@ -97,7 +98,7 @@ void PopInsController::Update() {
   // A game's panel under the counters takes the place where pop-ins come to rest: they then rest under the lowest
   // of them, so that neither covers the other's buttons. The screen's y runs up from its bottom edge.
   std::optional<float> bottom;
-  for (const Weak<SceneObject>& panel : SceneObject::FindAllWithTag(kTopPanelTag)) {
+  for (const Weak<SceneObject>& panel : SceneObject::FindAllWithTag(GUIStackController::kTopPanelTag)) {
     if (!panel || !panel->IsActive()) continue;
     const float y = UiRect::Of(panel)->ScreenArea().y;
     bottom = bottom ? std::min(*bottom, y) : y;

@@ -38,8 +38,6 @@ class PopInsController : public BaseController, public IPopInQueue {
   static constexpr const char* kBlock = "UI/Controls/PopIns/PlayMsgBlock";
   static constexpr int kFriendSeconds = 10;
   static constexpr float kOutSeconds = 0.84f;
-  /// Panels of a game being played that hang under the counters at the top, where pop-ins come to rest.
-  static constexpr const char* kTopPanelTag = "TopPanel";
   /// Space between such a panel and a pop-in that rests under it.
   static constexpr float kTopPanelGap = 12;
 
