@@ -155,6 +155,11 @@ void Player::PressKeys(const std::vector<Key>& keys, float seconds) {
   for (Key key : keys) SetKey(key, true);
   driver.Advance(seconds);
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) SetKey(*key, false);
+  PlayOnAfterKeys();
+}
+
+void Player::PlayOnAfterKeys() {
+  if (driver.IsGuest()) driver.Advance(kAfterKeys);
 }
 
 void Player::SetKey(Key key, bool down) {

@@ -48,8 +48,13 @@ class Player {
   /// Presses the keys in order, holds them, and releases them.
   void PressKeys(const std::vector<Key>& keys, float seconds = 0);
   void SetKey(Key key, bool down);
+  /// In a client that stands still between its steps, as every one but the first does, lets the game play on for
+  /// `kAfterKeys` once a key has gone up: what the key sets off a moment later, as the chat keyboard's send two frames
+  /// on, then comes within the step, and another client sees it, rather than at the step after.
+  void PlayOnAfterKeys();
 
   static constexpr float kDragSeconds = 0.3f;
+  static constexpr float kAfterKeys = 0.1f;
 
  private:
   Vector2 Aim(const Target& target);

@@ -115,6 +115,7 @@ const JourneyStep kKeyDown("key down", "KEY", [](Driver& driver, StepWords& word
 
 const JourneyStep kKeyUp("key up", "KEY", [](Driver& driver, StepWords& words) {
   Player::Of(driver).SetKey(KeyNamed(words.Text()), false);
+  Player::Of(driver).PlayOnAfterKeys();
 });
 
 }  // namespace
