@@ -61,6 +61,7 @@
 #include "sandbox/domains/Notifications.h"
 #include "sandbox/domains/Site.h"
 #include "sandbox/domains/players/Accounts.h"
+#include "sandbox/domains/social/Friends.h"
 #include "sandbox/domains/social/Mail.h"
 #include "sandbox/domains/social/Moderation.h"
 #include "sandbox/domains/things/Harvests.h"
@@ -562,6 +563,23 @@ TEST_F(SandboxTest, OnlyAFriendLearnsWhereAPlayerIs) {
   EXPECT_EQ(RefusalOf([&] { find(); }), PlxUserAC::INVALID_FRIEND) << "a request is no friendship yet";
   ada.Call<PlxManageFriendRequestSvc>(ben.Id(), PlxManageFriendRequestSvc::ACCEPT_REQUEST, "", PlxOID(), "");
   EXPECT_TRUE(find()) << "she is in the town";
+}
+
+// Each asks the other before hearing of the other's request: the second takes up the first, as an accept would, and
+// the first hears that it was accepted. A request to a friend is still refused.
+TEST_F(SandboxTest, TwoWhoAskEachOtherAreFriends) {
+  using Svc = PlxManageFriendRequestSvc;
+  ada.Call<Svc>(ben.Id(), Svc::SEND_REQUEST, "", PlxOID(), "");
+  ada.TakePushes<PlxNotificationNotify>();
+  const auto answer = ben.Call<Svc>(ada.Id(), Svc::SEND_REQUEST, "", PlxOID(), "");
+  EXPECT_EQ(answer->playerFriend->Status(), PlxFriendStatus::OK);
+  EXPECT_EQ(FriendsOf(sandbox, ada.Id()), List<PlxOID>{ben.Id()});
+  EXPECT_EQ(FriendsOf(sandbox, ben.Id()), List<PlxOID>{ada.Id()});
+  const auto told = ada.TakePushes<PlxNotificationNotify>();
+  ASSERT_FALSE(told.IsEmpty());
+  EXPECT_EQ(told.Last()->oid.ObjectNumber(), PlxNotificationTypes::FRIEND_REQUEST_ACCEPTED);
+  EXPECT_EQ(RefusalOf([&] { ben.Call<Svc>(ada.Id(), Svc::SEND_REQUEST, "", PlxOID(), ""); }),
+            PlxUserAC::ALREADY_FRIEND);
 }
 
 // A friend's entry tells, as a request, when it was sent; once accepted, when the friend last signed in, whichever side

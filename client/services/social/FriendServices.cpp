@@ -103,8 +103,9 @@ Promise<bool> FriendServices::ManageFriendRequest(PlxOID playerId, int action) {
   const auto entry = (co_await Call<FriendRequest>(playerId, action, String(""), PlxOID(), String("")))->playerFriend;
   if (action == FriendRequest::DECLINE_REQUEST) Inbox()->RemoveMessage(entry ? entry->friendPlayerId : playerId);
   if (action == FriendRequest::REMOVE_REQUEST) RemoveDataObject(entry);
+  // A request to one who has asked the player already makes them friends at once, as an accept does.
   if (entry && (action == FriendRequest::SEND_REQUEST || action == FriendRequest::ACCEPT_REQUEST))
-    AddFriend(entry, action == FriendRequest::ACCEPT_REQUEST);
+    AddFriend(entry, action == FriendRequest::ACCEPT_REQUEST || entry->Status() == PlxFriendStatus::OK);
   co_return true;
 }
 

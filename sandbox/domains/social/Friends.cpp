@@ -99,13 +99,21 @@ List<Ref<PlxPlayerFriend>> DescribeAll(Call& call, const List<PlxFriendStatus>& 
       .Select([&](const Ref<PlxPlayerFriend>& entry) { return Describe(call.sandbox, entry); });
 }
 
+/// The player takes up the other's request: both are friends, and the other hears of it.
+Ref<PlxPlayerFriend> Accept(Sandbox& sandbox, PlxOID player, PlxOID other) {
+  SetStatus(sandbox, other, player, PlxFriendStatus::OK);
+  sandbox.Push(other, Notification(Kinds::FRIEND_REQUEST_ACCEPTED, player));
+  return SetStatus(sandbox, player, other, PlxFriendStatus::OK);
+}
+
 Ref<PlxPlayerFriend> Ask(Sandbox& sandbox, PlxOID player, PlxOID other) {
   const Ref<PlxPlayerFriend> mine = EntryOf(sandbox, player, other);
   Require(player != other, PlxUserAC::FRIEND_PLAYER_INVALID);
   Require(!Is(mine, PlxFriendStatus::OK), PlxUserAC::ALREADY_FRIEND);
   Require(!Is(mine, PlxFriendStatus::INVITE_PENDING), PlxUserAC::FRIEND_REQUEST_PENDING);
-  Require(!Is(mine, PlxFriendStatus::INVITE_RECEIVED), PlxUserAC::FRIEND_REQUEST_RECEIVED);
   Require(!Is(EntryOf(sandbox, other, player), PlxFriendStatus::BLOCKED), PlxUserAC::FRIEND_REQUEST_BLOCKED);
+  // Asked by the other already, as when both ask at once: the two want the same, and are friends.
+  if (Is(mine, PlxFriendStatus::INVITE_RECEIVED)) return Accept(sandbox, player, other);
   SetStatus(sandbox, other, player, PlxFriendStatus::INVITE_RECEIVED);
   sandbox.Push(other, Notification(Kinds::FRIEND_REQUEST_PENDING, player));
   return SetStatus(sandbox, player, other, PlxFriendStatus::INVITE_PENDING);
@@ -123,9 +131,7 @@ const Handler<PlxManageFriendRequestSvc> kManageRequest([](Call& call, auto& req
     Part(sandbox, call.player, other, Kinds::FRIEND_DELETED);
   } else if (request.action == Action::ACCEPT_REQUEST) {
     Require(Is(entry, PlxFriendStatus::INVITE_RECEIVED), PlxUserAC::NO_RECEIVED_INVITE);
-    SetStatus(sandbox, call.player, other, PlxFriendStatus::OK);
-    SetStatus(sandbox, other, call.player, PlxFriendStatus::OK);
-    sandbox.Push(other, Notification(Kinds::FRIEND_REQUEST_ACCEPTED, call.player));
+    entry = Accept(sandbox, call.player, other);
   } else {
     Require(request.action == Action::DECLINE_REQUEST, PlxUserAC::INVALID_MANAGE_FRIEND_ACTION);
     Require(Is(entry, PlxFriendStatus::INVITE_RECEIVED), PlxUserAC::NO_RECEIVED_INVITE);
