@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/shell/followers/KeepOffHud.h"
+#include "client/shell/followers/UIObjectFollower.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/layout/Layouts.h"
@@ -67,10 +68,14 @@ void ChatBubble::KeepClear(const UiRect& parent, Vector2 followed) {
       after = true;
       continue;
     }
-    if (!after || !sibling->IsActive()) continue;
+    if (!sibling->IsActive()) continue;
     const Weak<ChatBubble> other = sibling->GetComponent<ChatBubble>();
+    // So does the bubble over another player's pet, wherever it stands among them, since it draws on a canvas of its
+    // own over every line: the line that a child's pet says on asking from it to be friends went under it.
+    const Weak<UIObjectFollower> floating = sibling->GetComponent<UIObjectFollower>();
     const Weak<UiRect> rect = sibling->GetComponent<UiRect>();
-    if (other && other->transformToFollow && rect) earlier.push_back(KeepOffHud::AreaIn(*space, *rect));
+    if (rect && ((after && other && other->transformToFollow) || (floating && floating->keepOffHud)))
+      earlier.push_back(KeepOffHud::AreaIn(*space, *rect));
   }
   // Nor does a line over another pet hide the player's own.
   std::vector<Weak<SceneObject>> inSight;
