@@ -118,12 +118,14 @@ void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 follow
   taken.insert(taken.end(), alsoTaken.begin(), alsoTaken.end());
   for (Rect& each : taken) each = {each.x - kGap, each.y - kGap, each.width + 2 * kGap, each.height + 2 * kGap};
   // What the HUD draws over it, and the lines of those who spoke before: where no place is clear of the rest too, it
-  // keeps off these alone, over the names and the top of its bearer rather than far aside from whom it is for or under
-  // the HUD, where it could not be read.
-  const std::vector<Rect> drawnOver = taken;
+  // keeps off these and its bearer, and then these alone, over the names and then the top of its bearer too, rather
+  // than under the HUD, where it could not be read.
+  std::vector<Rect> drawnOver = taken;
   // The bearer keeps the room around it too, but up to the point followed only, where a tail's tip rests.
+  std::optional<Rect> bearerArea;
   if (const std::optional<Rect> below = bearer ? BearerBelow(parent, *bearer, followed.y) : std::nullopt)
-    taken.push_back({below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap});
+    bearerArea = Rect(below->x - kGap, below->y - kGap, below->width + 2 * kGap, followed.y - below->y + kGap);
+  if (bearerArea) taken.push_back(*bearerArea);
   heedNamesAround(wanted, taken);
   // Those that must stay in sight whole, as the player's own pet, which it would hide if moved aside onto them. Where
   // that leaves no clear place, it keeps off the rest alone.
@@ -146,6 +148,11 @@ void KeepOffHud::Move(SceneObject& element, const UiRect& parent, Vector2 follow
   };
   std::optional<Rect> place = nearestClear(true);
   if (!place && !inSightAreas.empty()) place = nearestClear(false);
+  if (!place && bearerArea) {
+    drawnOver.push_back(*bearerArea);
+    place = ClearPlace::Nearest(wanted, drawnOver, bounds);
+    drawnOver.pop_back();
+  }
   if (!place) place = ClearPlace::Nearest(wanted, drawnOver, bounds);
   if (!place) place = ClearPlace::Nearest(wanted, {}, bounds);
   if (place) {
