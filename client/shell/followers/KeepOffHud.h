@@ -15,8 +15,8 @@ class UiRect;
 /// as it must to stay whole on the screen, off what the HUD's shown pieces draw, off the names and signs in the world
 /// and off its bearer below the point that it floats over: each is to be read whole, wherever the pets stand. It keeps
 /// off those that must stay in sight too, as the player's own pet. Where nothing is clear of all that, it keeps off
-/// the HUD, which is drawn over it, and what is passed in `alsoTaken` alone; where even that leaves no clear place it
-/// lies under the HUD, whole on the screen still.
+/// the HUD, which is drawn over it, what is passed in `alsoTaken` and its bearer, and then the first two alone; where
+/// even that leaves no clear place it lies under the HUD, whole on the screen still.
 class KeepOffHud {
  public:
   /// Moves `element`, a child of `parent`, that floats over `followed` in the parent's space, off all that, off
