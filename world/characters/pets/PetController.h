@@ -29,6 +29,8 @@ class PetController : public PetBaseController {
   ControllerState GetState() const { return state; }
   static bool IsOnMeshState(ControllerState value) { return value < ControllerState::OffMesh; }
   bool IsOnMeshState() const override { return IsOnMeshState(state); }
+  /// Whether `Move` sends the pet anywhere: not while it slides onto a seat, only while it slides off one.
+  bool TakesMoves() const { return state != ControllerState::OffMesh || leavingSeatFor.has_value(); }
   void Idle();
 
   void EnableNavigation(bool active) override;

@@ -14,6 +14,7 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountBaby.h"
 #include "world/characters/mounts/MountingPoint.h"
+#include "world/characters/pets/PetController.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/characters/vehicles/Stroller.h"
 #include "world/homes/clicks/InteractiveObject.h"
@@ -155,6 +156,9 @@ bool SetTarget::React(Vector3 target, int numberOfClicks) {
   if (numberOfClicks % 2 == 0 || !controller) return false;
   if (numberOfClicks == 1) DisplayCursor(target);
   if (item && !item->IsFullyOccupied() && numberOfClicks == 1) return GoToSeat(target);
+  // A pet that slides onto a seat takes no move: no walk begins, and an interactive object must not wait for the pet
+  // with the interface hidden.
+  if (const Weak<PetController> pet = controller.As<PetController>(); pet && !pet->TakesMoves()) return false;
   controller->SetTarget(nullptr, true);
   controller->Move(target);
   return true;

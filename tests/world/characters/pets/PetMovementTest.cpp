@@ -3,6 +3,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/world/characters/pets/PetFixture.h"
 #include "world/characters/pets/ISyncController.h"
+#include "world/homes/clicks/SetTarget.h"
 #include "world/social/chat/ChatBubble.h"
 
 namespace pelluna {
@@ -27,6 +28,12 @@ struct SeatProbe : Component {
 
   int arrivals = 0;
   int departures = 0;
+};
+
+/// Sends a pet as a tap on it would.
+struct TapTarget : SetTarget {
+  static void Describe(Type<TapTarget>&) {}
+  void SendWith(const Weak<IPetBehaviour>& pet) { controller = pet; }
 };
 
 class PetMovementTest : public PetFixture {
@@ -147,6 +154,25 @@ TEST_F(PetMovementTest, GoesWhereItWasLastSentWhileItJumpedOffASeatOnceItHasLand
   RunSeconds(3);
   EXPECT_LE(DistanceTo({1, 0, 0}), 0.05f);
   EXPECT_EQ(log->text, "move 4 ");
+}
+
+// A tap while the pet slides onto a seat begins no walk, so that a character tapped then does not wait for the pet
+// with the interface hidden; one while it slides off a seat is where it goes on landing.
+TEST_F(PetMovementTest, ATapBeginsAWalkExceptWhileThePetSlidesOntoASeat) {
+  const Weak<TapTarget> tapped = Spawn<TapTarget>("Tapped");
+  tapped->SendWith(pet);
+  SitDown();
+  RunSeconds(0.5f);
+  ASSERT_EQ(pet->GetState(), State::OffMesh);
+  EXPECT_FALSE(tapped->OnSetTarget({-5, 0, 0}));
+  ASSERT_TRUE(Reaches(State::Mounted));
+
+  EXPECT_TRUE(tapped->OnSetTarget({-5, 0, 0}));
+  RunSeconds(0.5f);
+  ASSERT_EQ(pet->GetState(), State::OffMesh);
+  EXPECT_TRUE(tapped->OnSetTarget({4, 0, 5}));
+  RunSeconds(4);
+  EXPECT_LT(DistanceTo({4, 0, 5}), 0.01f);
 }
 
 TEST_F(PetMovementTest, APetPutAwayInItsJumpOffASeatWalksAgainOnceItStands) {
