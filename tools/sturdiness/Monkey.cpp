@@ -427,9 +427,12 @@ bool HoldsFoodThatSells() {
 bool Shows(Vector2 onScreen, Vector3 ground) {
   const PointerHit hit = Pointers::TopHitAt(onScreen);
   // The box round a building, by whose walls a tap leads in, comes down to the ground before its front wall: a press
-  // there reaches the box, however near the ground, and takes the pet inside.
+  // there reaches the box, however near the ground, and takes the pet inside. A press on the foot of a piece of
+  // furniture comes as near the ground, and takes the piece, not the floor: one in a room beyond a wall that the
+  // home's taps pass leaves the pet where it stands.
   return hit.object && !hit.isInterface && !hit.object->GetComponent<UiRect>() &&
-         !hit.object->FindInParents<WalkInOutOfBuild>() && Vector3::Distance(hit.worldPosition, ground) < kSeen;
+         !hit.object->FindInParents<WalkInOutOfBuild>() && !hit.object->FindInParents<PlacedItemController>() &&
+         Vector3::Distance(hit.worldPosition, ground) < kSeen;
 }
 
 /// Whether the pet, walking from one point to another by the way that it would take, would set foot on the ground of a
@@ -1242,13 +1245,16 @@ bool Monkey::GoToTheTable() {
     const Weak<Room> now = RoomOfThePet();
     bool tapped = false;
     Try([&] {
-      if (!now) {
+      // Outdoors, the front door leads in; but a pet that stands on its step has the front wall folded away, and the
+      // floor of the room before it covers the door: the child taps that floor.
+      const std::vector<Vector2> spots = FloorSpots(*where);
+      if (!now && (CanReach("FrontDoor") || spots.empty())) {
         player.Tap(Target::Path("FrontDoor"));
         tapped = true;
         return;
       }
       // The way through shows on the room's floor, or else on the door that leads there.
-      if (const std::vector<Vector2> spots = FloorSpots(*where); !spots.empty()) {
+      if (!spots.empty()) {
         Note(fmt::format("  walk into {} by {:.0f},{:.0f}", NameOf(where), spots.front().x,
                          Screen::Size().y - spots.front().y));
         player.Tap(PixelAt(spots.front()));
