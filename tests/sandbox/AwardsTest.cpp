@@ -7,6 +7,7 @@
 #include "protocol/messages/commands/quests/PlxCloseQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxCreateQuestSvc.h"
 #include "protocol/messages/commands/quests/PlxStartQuestSvc.h"
+#include "protocol/messages/queries/rules/PlxGetRuleCountSvc.h"
 #include "protocol/model/PlxZqObjectTypes.h"
 #include "protocol/model/awards/PlxQuestAwardElement.h"
 #include "protocol/model/quests/PlxPlayerQuest.h"
@@ -32,6 +33,7 @@ currencies:
   Star Coins: {stat: Stars}
 quests:
   Prize Day: {zone: Town, awards: [{stat: Gems, count: 3}, {stat: Stars, count: 2}, {stat: Shine, count: 1}]}
+  Fortune: {zone: Town, harvests: 1, events: {Do.Harvest: [{stat: Gems, count: 5}]}}
 )";
 
 constexpr const char* kManifest = R"({
@@ -51,6 +53,15 @@ struct AwardsTest : testing::Test {
     settings.worldFolders.push_back(folder.PathOf("world"));
     settings.deliveredFolder = folder.Path();
     return settings;
+  }
+
+  PlxOID Begin(PlxOID quest) {
+    const PlxOID instance = ada.Call<PlxCreateQuestSvc>(quest, PlxOID(), std::nullopt, ada.Pet(), false,
+                                                        PlxCreateQuestSvc::DEFAULT_SORT_TYPE)
+                                ->playerQuest->oid;
+    ada.Call<PlxAcceptQuestSvc>(instance, quest, PlxOID(), false);
+    ada.Call<PlxStartQuestSvc>(instance, quest, PlxOID(), List<Ref<PlxSpawnedItem>>());
+    return instance;
   }
 
   /// Plays the quest through to its close, and gives what the close awarded.
@@ -117,6 +128,24 @@ TEST_F(AwardsTest, AStatisticsAwardPaysItsAmountAndCarriesTheAssetsOfItsCurrency
     EXPECT_EQ(found, wanted);
     if (element->asset) EXPECT_EQ(element->asset->oid, IdOf(sandbox, "stats", stat));
   }
+}
+
+TEST_F(AwardsTest, AQuestThatHandsSomethingOutDoesSoAsOftenAsItAllows) {
+  const PlxOID quest = IdOf(sandbox, "quests", "Fortune");
+  const PlxOID instance = Begin(quest);
+  const auto harvests = [&] {
+    return ada.Call<PlxGetRuleCountSvc>(instance, quest, PlxOID(), "Harvest", PlxOID(), false)->count;
+  };
+  const auto harvest = [&] {
+    return ada.Call<PlxAddEventSvc>(ada.Encrypt("Do.Harvest"), quest, instance, quest, List<PlxOID>(), List<String>(),
+                                    true, ada.Encrypt("1"), false);
+  };
+  EXPECT_EQ(harvests(), 1);
+  EXPECT_EQ(harvest()->questAwardElements.Count(), 1);
+  EXPECT_EQ(Level("Gems"), 5);
+  EXPECT_EQ(harvests(), 0);
+  EXPECT_THROW(harvest(), Refusal);
+  EXPECT_EQ(Level("Gems"), 5);
 }
 
 }  // namespace

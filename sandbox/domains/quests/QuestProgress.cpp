@@ -38,6 +38,9 @@ int ReadCount(Call& call, const Ref<PlxEncryptedString>& text) {
 
 Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int count) {
   const auto quest = TypeOf(call.sandbox, attempt);
+  // What a quest hands out when asked, it hands out only so often.
+  Require(event != "Do.Harvest" || quest->harvests == 0 || attempt.events.Get(event) + count <= quest->harvests,
+          PlxUserAC::EVENT_INVALID);
   attempt.events[event] = AddCapped(attempt.events.Get(event), count);
   Granted granted = Grant(call.sandbox, call.player, quest->eventAwards.Get(event), attempt.record->oid);
   // A game for several pays as it is closed after the play.

@@ -82,6 +82,8 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.asksToJoin = static_cast<bool>(entry["npc"]);
   quest.playsPerDay = entry["playsPerDay"].Int();
   if (quest.playsPerDay < 0) throw FormatError("a quest allows no fewer than no plays");
+  quest.harvests = entry["harvests"].Int();
+  if (quest.harvests < 0) throw FormatError("a quest hands out no fewer than no harvests");
   quest.gatherTime = entry["gatherTime"].Int();
   if (quest.gatherTime < 0) throw FormatError("a group game waits no less than no time");
   quest.isParty = entry["party"].Bool();

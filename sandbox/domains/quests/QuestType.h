@@ -75,6 +75,9 @@ struct QuestType : PlxQuest {
   bool asksToJoin = false;
   /// A group game that a player may play only so often a day; 0 for no limit.
   int playsPerDay = 0;
+  /// A quest that hands something out when asked, as the fortune teller's ticket: how many times an instance may
+  /// ("Harvest", each one a "Do.Harvest").
+  int harvests = 0;
   /// How long, in seconds, a group game waits for its players to gather; 0 when it tells none.
   int gatherTime = 0;
   /// A collection quest holds an object for each item of this category that the player owns ("DataContainer").

@@ -192,6 +192,10 @@ int64_t CountOf(Call& call, PlxOID instance, const String& expression) {
     if (call.GetCatalogue().NameOf(object->objectId) == name) return object->quantity;
   }
   const auto attempt = call.My<Journal>().Find(instance);
+  if (name == "Harvest" && attempt) {
+    const auto quest = call.GetCatalogue().Find(kQuests, attempt->record->questID);
+    if (quest && quest->harvests > 0) return std::max<int64_t>(0, quest->harvests - attempt->events.Get("Do.Harvest"));
+  }
   return attempt ? attempt->events.Get(name) : 0;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@
 #include "world/items/awards/AwardController.h"
 #include "world/items/awards/AwardItemIcon.h"
 #include "world/items/awards/AwardsDispenser.h"
+#include "world/items/awards/FortuneTellerAwardPanel.h"
 #include "world/items/awards/HarvestableItem.h"
 #include "world/items/awards/ProcessNotifiedAwards.h"
 #include "world/items/awards/RenderDisplayItem.h"
@@ -187,6 +190,27 @@ TEST_F(AwardWindow, OpensNothingWhenNothingIsToBeShown) {
   EXPECT_FALSE(AwardController::Instantiate({ItemAward(1, 0)}, Display::Default));
   EXPECT_FALSE(AwardController::Instantiate({ItemAward(1, 1)}, static_cast<Display>(10)));
   EXPECT_FALSE(FindInScene<AwardController>(Inactive::Include));
+}
+
+TEST_F(AwardWindow, TheFortuneTellersTicketCarriesOneSixDigitNumberOnBothHalvesAndAFortune) {
+  std::set<std::string> fortunes;
+  for (int ticket = 0; ticket < 40; ++ticket) {
+    const auto window = AwardController::Instantiate({ItemAward(1, 1)}, Display::FortuneTeller, {}, {}, {}, false);
+    ASSERT_TRUE(window.As<FortuneTellerAwardPanel>());
+    Settle();
+    const std::string left(Part(window, "Left")->GetComponent<Label>()->Text().View());
+    EXPECT_EQ(left.size(), 6u);
+    EXPECT_GE(std::stoi(left), FortuneTellerAwardPanel::kLowestNumber);
+    EXPECT_EQ(Part(window, "Right")->GetComponent<Label>()->Text(), left);
+    const String fortune = Part(window, "Fortune")->GetComponent<Label>()->Text();
+    EXPECT_TRUE(FortuneTellerAwardPanel::Fortunes().Contains(fortune)) << fortune.View();
+    fortunes.insert(std::string(fortune.View()));
+    window->ClaimClicked();
+    Settle();
+  }
+  EXPECT_EQ(FortuneTellerAwardPanel::Fortunes().Count(), 30);
+  // Drawn afresh for each ticket.
+  EXPECT_GT(fortunes.size(), 10u);
 }
 
 TEST_F(AwardWindow, APickWindowClaimsTheChosenObject) {
