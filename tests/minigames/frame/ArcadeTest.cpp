@@ -4,12 +4,17 @@
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/frame/GameEndStateObject.h"
 #include "minigames/frame/GameTokens.h"
+#include "minigames/frame/arcade/ArcadeListItem.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
 #include "minigames/frame/arcade/GameDetailsController.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/world/PlxBuilding.h"
+#include "sandbox/Sandbox.h"
 #include "sandbox/domains/quests/Journal.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
 #include "tools/driver/Player.h"
@@ -198,6 +203,58 @@ TEST_F(FullArcade, TheIntroductionCoversTheGameOfTheDay) {
   Do("advance 2\nscreenshot intro");
   EXPECT_EQ(SceneObject::Find("GameOfTheDay(Clone)")->Position(), SceneObject::Find("GameOfTheDay")->Position());
   Do("tap InputLayer\nsee \"2 / 2 Plays Left.\"");
+  driver.Finish();
+}
+
+/// The berry game is the game of the day, with a bonus of 15 per cent.
+class BonusDay : public FruzzleInArcade {
+ protected:
+  void SetUp() override {
+    Do("patience 30\nstart as ada");
+    SandboxRun& run = SandboxRun::Of(driver);
+    run.Server().GetCatalogue().Find(run.IdOf("buildings", "Fruzzle")).As<PlxBuilding>()->bonus = 15;
+    Do("tap \"Arcade\"\nsee scene Arcade\narrive\ntap Cabinet2/Stool\nsee \"Game of the Day\"");
+  }
+
+  /// Every corner of what the words of a round bonus mark draw lies on its face, inside its border, with the mark
+  /// stood upright.
+  static void ExpectWordsOnTheMark(const Weak<SceneObject>& mark, float border) {
+    ASSERT_TRUE(mark);
+    mark->SetLocalRotation(Quaternion::Identity());
+    const std::optional<Rect> face = Ui::DrawnArea(mark);
+    ASSERT_TRUE(face);
+    const float radius = face->width / 2 - border;
+    for (const char* word : {"Amount", "Word"}) {
+      const Weak<Label> label = mark->FindChild(word)->GetComponent<Label>();
+      const std::optional<Rect> ink = Ui::DrawnArea(label->Object(), label->InkArea());
+      ASSERT_TRUE(ink) << word;
+      for (const Vector2 corner : {ink->Min(), ink->Max(), Vector2{ink->x, ink->YMax()}, Vector2{ink->XMax(), ink->y}})
+        EXPECT_LE((corner - face->Center()).Magnitude(), radius) << word << " \"" << label->Text().View() << "\"";
+    }
+  }
+};
+
+TEST_F(BonusDay, TheBonusShowsOnTheTileOfTheGameOnItsPanelAndOnItsEndCard) {
+  Do(R"(see "15%"
+see Bonus in GameOfTheDay
+advance 1
+screenshot bonus-tile
+within "15%" of Bonus in GameOfTheDay
+tap GameOfTheDay
+see "* Plays Left."
+see "15" in GameInfoPanel
+advance 1
+screenshot bonus-panel)");
+  ExpectWordsOnTheMark(SceneObject::Find("GameInfoPanel(Clone)")->FindDescendant("GameOfTheDay"), 4);
+  // The end card of a play of it marks the bonus too.
+  Do(R"(tap "Play"
+game begins
+tap "Quit"
+see "Game Over"
+see "15" in GameOver
+advance 1
+screenshot bonus-end)");
+  ExpectWordsOnTheMark(SceneObject::Find("GameOver(Clone)")->FindDescendant("GameOfTheDay"), 4);
   driver.Finish();
 }
 
