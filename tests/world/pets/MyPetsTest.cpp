@@ -6,9 +6,13 @@
 #include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/dialogs/SystemMessageObject.h"
+#include "client/shell/hud/Tooltip.h"
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "protocol/messages/PlxUserAC.h"
 #include "protocol/messages/commands/pets/PlxSendAvatarToDaycareSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
@@ -443,6 +447,25 @@ TEST_F(SideButtonsTest, AKidThatHasGrownEnoughMayGrowInsteadOfGoingToDaycare) {
   kid->daycareType = 1;
   window->ShowGrowButton(kid);
   EXPECT_EQ(Showing(), "");
+}
+
+// A hint shows only while the pointer rests on what carries it, so that must take the pointer: a mark drawn to let
+// presses through to what lies under it would never show its hint.
+TEST_F(SignedIn, EveryHintOfTheWindowAndItsRowsCanBeReached) {
+  const TestContent content;
+  for (const char* path : {"UI/Controls/MyPets/MyPets", "UI/Controls/MyPets/MyPetsListItem"}) {
+    const auto holder = SceneObject::Create("Holder");
+    holder->SetActive(false);
+    const auto window = Instantiate(Resources::Load<Template>(path), holder);
+    ASSERT_TRUE(window) << path;
+    const auto hints = window->FindAllInChildren<Tooltip>(Inactive::Include);
+    EXPECT_FALSE(hints.empty()) << path;
+    for (const auto& hint : hints) {
+      const auto graphic = hint->Object()->GetComponent<Graphic>();
+      EXPECT_TRUE(graphic && graphic->IsHittable())
+          << path << ": " << hint->Object()->Name().View() << " " << hint->tooltipText.View();
+    }
+  }
 }
 
 }  // namespace

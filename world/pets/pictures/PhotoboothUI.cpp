@@ -115,9 +115,13 @@ void PhotoboothUI::Start() {
   if (photoboothCamera) photoboothCamera->SetIcon({}, false);
   hasStarted = true;
   if (!questItems.IsEmpty()) SetQuestItems(questItems);
+  // A frame can pass with no physics step, and the booth's first one would then show a blank sheet.
+  ShowStudio();
 }
 
-void PhotoboothUI::PhysicsStep() {
+void PhotoboothUI::PhysicsStep() { ShowStudio(); }
+
+void PhotoboothUI::ShowStudio() {
   if (!cameraIsRecording || !photoCamera) return;
   photoCamera->Render();
   if (photoImage && photoImage->GetTexture() != petRenderTexture) photoImage->SetTexture(petRenderTexture);

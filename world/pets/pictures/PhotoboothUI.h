@@ -82,6 +82,8 @@ class PhotoboothUI : public PetPresentationArea, public IQuestView {
   void PhysicsStep() override;
 
  private:
+  /// The studio's camera draws, and the photo shows what it drew.
+  void ShowStudio();
   List<QuestObject> ItemsOf(PlxOID categoryId) const;
   Ref<PlxPlayerAvatar> ChosenPet() const;
   void SendUse(PlxOID item, List<String> attributes = {}) const;

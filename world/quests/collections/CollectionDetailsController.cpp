@@ -448,6 +448,8 @@ void CollectionDetailsController::OnContributionCancelled() { SetContributeInter
 
 void CollectionDetailsController::AskFriendsForHelp() {
   if (!socialRequestList) return;
+  // Asked again while it shows, the list starts clean: it counts the day's requests anew on every opening.
+  socialRequestList->SetActive(false);
   socialRequestList->SetActive(true);
   if (const auto list = socialRequestList->GetComponent<CollectionRequest>()) list->Initialize(questController);
 }

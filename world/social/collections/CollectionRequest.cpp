@@ -36,6 +36,7 @@ PELLUNA_COMPONENT(CollectionSocialRequestFriend);
 void CollectionRequest::Describe(Type<CollectionRequest>& type) {
   using Self = CollectionRequest;
   type.Field("socialRequestCountField", &Self::socialRequestCountField).Field("listRect", &Self::listRect);
+  type.Field("emptyNote", &Self::emptyNote);
   type.Field("maxSocialRequestAmount", &Self::maxSocialRequestAmount);
 }
 
@@ -46,6 +47,7 @@ void CollectionRequest::Start() {
 
 void CollectionRequest::Initialize(const Weak<CollectionQuestController>& collection) {
   questController = collection;
+  if (emptyNote) emptyNote->SetActive(false);
   friendServices = GetSessionContext()->AddService<FriendServices>();
   if (!questController) return;
   questController->GetSocialRequests().Done(this, [this](const Requests& sent) {
@@ -66,7 +68,7 @@ Ref<PlxPlayerSocialRequest> CollectionRequest::GetRequestByPlayerFriendIdToday(P
 }
 
 void CollectionRequest::HandleFriendsList(Friends friends) {
-  if (!friends || friends.IsEmpty()) return;
+  if (!friends || friends.IsEmpty()) return ShowEmptyNote();
   List<Ref<PlxPlayerFriend>> sorted = friends.Clone();
   // Newest first; those never seen after the others.
   sorted.SortBy([](const Ref<PlxPlayerFriend>& entry) {
@@ -77,6 +79,11 @@ void CollectionRequest::HandleFriendsList(Friends friends) {
       AddFriendToList(entry);
   }
   CheckIfMaxReached();
+  ShowEmptyNote();
+}
+
+void CollectionRequest::ShowEmptyNote() {
+  if (emptyNote) emptyNote->SetActive(GetObjectsCount() == 0);
 }
 
 void CollectionRequest::AddFriendToList(const Ref<PlxPlayerFriend>& entry) {
@@ -118,6 +125,7 @@ void CollectionRequest::OnDisable() {
   socialRequestCount = 0;
   friendServices = nullptr;
   ClearObjectCollection();
+  if (emptyNote) emptyNote->SetActive(false);
 }
 
 void CollectionSocialRequestFriend::Describe(Type<CollectionSocialRequestFriend>& type) {

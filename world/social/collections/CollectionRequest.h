@@ -36,6 +36,8 @@ class CollectionRequest : public NodeController {
   /// At the day's maximum every ask button is disabled.
   bool CheckIfMaxReached();
   void RefreshRequestCount();
+  /// Once the friends have come, says so when none of them can be asked, so that the list does not stand empty.
+  void ShowEmptyNote();
   /// True once the request has gone out; false, without asking, at the day's maximum.
   Promise<bool> OnSendSocialInvite(PlxOID playerFriendID);
 
@@ -49,6 +51,8 @@ class CollectionRequest : public NodeController {
   Ref<FriendServices> friendServices;
   /// Where the rows go: the content of the scroll list.
   Weak<SceneObject> listRect;
+  /// Shown while the list has no friend to ask.
+  Weak<SceneObject> emptyNote;
   Ref<Template> friendsListEntryTemplate;
   Weak<CollectionQuestController> questController;
   Requests existingPlayerSocialRequests;

@@ -14,10 +14,12 @@
 #include "engine/platform/Profile.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawPicture.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
@@ -139,6 +141,17 @@ TEST_F(PhotoboothTest, BeforeAPetIsChosenTheBadgeStaysOffAndAPictureIsStillSaved
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(Files::NameOf(saved.front()), "0snap1.png");
   EXPECT_EQ(Files::NameOf(Files::FolderOf(saved.front())), "Pelluna");
+}
+
+// The photo shows the studio from the booth's first frame, before the studio's camera has drawn on a step of its
+// own, rather than a blank sheet.
+TEST_F(PhotoboothTest, ThePhotoShowsTheStudioFromTheFirstFrame) {
+  // A frame that takes no time runs no physics step: so goes, at sixty frames a second, one in six.
+  const auto real = RealBooth(0);
+  World::Step(0);
+  const auto photo = real->FindChild("Photo/Picture")->GetComponent<RawPicture>();
+  ASSERT_TRUE(photo);
+  EXPECT_TRUE(photo->GetTexture());
 }
 
 TEST_F(PhotoboothTest, TheQuestsBackgroundsAreListedWithTheFirstChosenAndTheFramesOnTheirOwnTab) {
