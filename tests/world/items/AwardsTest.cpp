@@ -659,5 +659,17 @@ TEST_F(GemHunt, TheTradeIsOfferedFromThirtyGemsAndCountsEachHeldGemOnce) {
   EXPECT_TRUE(TradeOffered());
 }
 
+TEST_F(GemHunt, TheShownColourShutsTheDrawerAndOpensItAgainAfterThreeQuarters) {
+  Open(Gems(10, 1, "Red Gems"));
+  ASSERT_TRUE(box->IsDrawerOpen());
+  box->OnClick("Red Gems");
+  EXPECT_FALSE(box->IsDrawerOpen());
+  RunSeconds(0.7f);
+  EXPECT_FALSE(box->IsDrawerOpen());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(box->IsDrawerOpen());
+  EXPECT_EQ(box->CategoryToDisplay(), "Red Gems");
+}
+
 }  // namespace
 }  // namespace pelluna
