@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "client/session/rules/RuleData.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/assets/TextureBundle.h"
+#include "client/shell/dialogs/SystemMessageManager.h"
 #include "client/shell/outside/RatingController.h"
 #include "core/diagnostics/Log.h"
 #include "core/object/Resets.h"
@@ -25,15 +27,18 @@
 #include "protocol/messages/commands/quests/PlxAddEventSvc.h"
 #include "protocol/messages/commands/stores/PlxStore.h"
 #include "protocol/messages/queries/mazes/PlxGetMazeItemsSvc.h"
+#include "protocol/messages/queries/reference/PlxGetItemCategoriesSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleCountListSvc.h"
 #include "protocol/messages/queries/rules/PlxGetRuleInfoSvc.h"
 #include "protocol/messages/queries/stores/PlxGetSlotsSvc.h"
 #include "protocol/model/RootConst.h"
 #include "protocol/model/WirePairs.h"
 #include "protocol/model/homes/PlxPlayerMaze.h"
+#include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/stores/PlxStoreItem.h"
 #include "protocol/model/templates/PlxHomeTheme.h"
 #include "protocol/model/templates/PlxItem.h"
+#include "protocol/model/templates/PlxItemCategory.h"
 #include "tests/client/support/ServiceFixture.h"
 #include "tools/content/TestContent.h"
 #include "world/homes/placement/PresentablesController.h"
@@ -41,6 +46,7 @@
 #include "world/items/awards/AwardItemIcon.h"
 #include "world/items/awards/AwardsDispenser.h"
 #include "world/items/awards/FortuneTellerAwardPanel.h"
+#include "world/items/awards/GemHuntBox.h"
 #include "world/items/awards/HarvestableItem.h"
 #include "world/items/awards/ProcessNotifiedAwards.h"
 #include "world/items/awards/RenderDisplayItem.h"
@@ -562,6 +568,107 @@ TEST_F(Harvesting, APlantThatSharesAShowcaseSlotWithWhatCarriesItSendsTheBiggerH
   EXPECT_TRUE(PresentablesController::HavePresentableSlots(plant, carrier));
   dispenser->SetParentInstance(nullptr);
   EXPECT_EQ(sent(), "Do.Harvest");
+}
+
+class GemHunt : public ServiceFixture {
+ protected:
+  void SetUp() override {
+    ServiceFixture::SetUp();
+    StoredSettings::DeleteKey(GemHuntBox::kLastGemKept);
+    const auto gems = Category(1, "Gems", {});
+    const auto red = Category(2, "Red Gems", gems->oid);
+    const auto blue = Category(3, "Blue Gems", gems->oid);
+    server->On<PlxGetItemCategoriesSvc>([=](const auto&, auto& answer) { answer.itemCategories = {gems, red, blue}; });
+    Await(dock->GetItemCategories());
+    FillDock({});
+  }
+  void TearDown() override {
+    StoredSettings::DeleteKey(GemHuntBox::kLastGemKept);
+    ServiceFixture::TearDown();
+  }
+
+  static Ref<PlxItemCategory> Category(int number, const char* name, PlxOID parent) {
+    const auto category = WithId<PlxItemCategory>(IdOf(ObjectTypes::ITEMCATEGORY, number));
+    category->name = name;
+    category->parentId = parent;
+    return category;
+  }
+
+  /// `count` gems numbered from `first`, each a template of its own in the named category, one of each held.
+  static DockServices::Records Gems(int first, int count, const char* category) {
+    const auto gemCategory = DockServices::GetItemCategory(String(category));
+    auto gems = DockServices::Records::Create();
+    for (int number = first; number < first + count; ++number) {
+      const auto gem = MakeItem(number);
+      gem->item = WithId<PlxItem>(gem->itemID);
+      gem->item->itemCategories = {gemCategory};
+      gems.Add(gem);
+    }
+    return gems;
+  }
+
+  Weak<GemHuntBox> Open(DockServices::Records gems) {
+    dock->SetCollection(gems);
+    box = content.Instantiate("{GemHuntBox: {tradeButton: Trade}, /Trade: {Button: {}}}")->GetComponent<GemHuntBox>();
+    Settle();
+    return box;
+  }
+
+  bool TradeOffered() const { return box->Object()->FindChild("Trade")->GetComponent<Button>()->IsInteractable(); }
+
+  TestContent content;
+  Weak<GemHuntBox> box;
+};
+
+TEST_F(GemHunt, TheDrawerOpensOnTheColourOfTheGemLastKeptWhileItIsHeld) {
+  const std::string blueGem = std::to_string(TemplateId(21).ToLong());
+  const struct {
+    std::optional<std::string> stored;
+    const char* shown;
+  } cases[] = {
+      {{}, "Red Gems"},           {blueGem, "Blue Gems"},      {std::to_string(TemplateId(99).ToLong()), "Red Gems"},
+      {"a sapphire", "Red Gems"}, {blueGem + "x", "Red Gems"}, {"0", "Red Gems"},
+      {"-7", "Red Gems"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.stored.value_or("none"));
+    if (row.stored) StoredSettings::SetString(GemHuntBox::kLastGemKept, *row.stored);
+    auto gems = Gems(10, 2, "Red Gems");
+    gems.AddRange(Gems(21, 1, "Blue Gems"));
+    EXPECT_EQ(Open(gems)->CategoryToDisplay(), row.shown);
+    EXPECT_TRUE(box->IsDrawerOpen());
+    Destroy(box->Object());
+    Settle();
+  }
+}
+
+TEST_F(GemHunt, TheTradeIsOfferedFromThirtyGemsAndCountsEachHeldGemOnce) {
+  auto many = Gems(10, 28, "Red Gems");
+  many.Add(Gems(50, 1, "Blue Gems")[0]);
+  many.Last()->quantity = 5;
+  Open(many.Clone());
+  EXPECT_FALSE(TradeOffered()) << "29 gems, though one of them five times";
+  box->OnClaim();
+  Settle();
+  EXPECT_FALSE(SystemMessageManager::CurrentMessage()) << "no confirmation below thirty";
+  Destroy(box->Object());
+  Settle();
+
+  many.AddRange(Gems(60, 1, "Blue Gems"));
+  Open(many);
+  EXPECT_TRUE(TradeOffered());
+}
+
+TEST_F(GemHunt, TheShownColourShutsTheDrawerAndOpensItAgainAfterThreeQuarters) {
+  Open(Gems(10, 1, "Red Gems"));
+  ASSERT_TRUE(box->IsDrawerOpen());
+  box->OnClick("Red Gems");
+  EXPECT_FALSE(box->IsDrawerOpen());
+  RunSeconds(0.7f);
+  EXPECT_FALSE(box->IsDrawerOpen());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(box->IsDrawerOpen());
+  EXPECT_EQ(box->CategoryToDisplay(), "Red Gems");
 }
 
 }  // namespace
