@@ -60,10 +60,14 @@ void NPCQuestAvailable::SetAnimatorBool(const char* name) {
 
 void NPCQuestAvailable::OnTargetReached(bool) { SetAnimatorBool("openTrigger"); }
 
-Promise<> NPCQuestAvailable::CreateThen(void (NPCQuestAvailable::*next)()) {
+Promise<> NPCQuestAvailable::CreateThen(void (NPCQuestAvailable::*next)(), void (NPCQuestAvailable::*refused)()) {
   const Weak<NPCQuestAvailable> self = this;
-  co_await controller->CreateQuest(false, 0);
+  const bool made = co_await controller->CreateQuest(false, 0).Succeeds();
   if (!self || !controller) co_return;
+  if (!made) {
+    if (refused) (this->*refused)();
+    co_return;
+  }
   UpdateIcon();
   (this->*next)();
 }
@@ -74,7 +78,9 @@ void NPCQuestAvailable::OnZoomInReached(bool reached) {
     if (controller->GetPlayerQuest()) {
       ShowBubble();
     } else {
-      CreateThen(&NPCQuestAvailable::ShowBubble);
+      // A visit that the camera has swung in for, with the HUD hidden, ends when the quest cannot be made: there is
+      // no bubble to end it.
+      CreateThen(&NPCQuestAvailable::ShowBubble, &NPCQuestAvailable::EndInteraction);
     }
     ShowIcon(false);
   } else {

@@ -25,7 +25,7 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   void UpdateIcon();
   void OnQuestDone(Ref<PlxPlayerQuest> done);
   void ShowBubble();
-  Promise<> CreateThen(void (NPCQuestAvailable::*next)());
+  Promise<> CreateThen(void (NPCQuestAvailable::*next)(), void (NPCQuestAvailable::*refused)() = nullptr);
   Promise<> Accept();
   void HandIn();
   void OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed);
