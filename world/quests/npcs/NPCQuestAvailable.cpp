@@ -127,11 +127,18 @@ Promise<> NPCQuestAvailable::Accept() {
   }
 }
 
-void NPCQuestAvailable::HandIn() {
-  // A second press, as after a hand-in that the server refused, listens once still, so that the awards show once.
+Promise<> NPCQuestAvailable::HandIn() {
+  const Weak<NPCQuestAvailable> self = this;
+  // A second press, while the first is on its way, listens once still, so that the awards show once.
   controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
   controller->OnQuestClosed.Add(this, &NPCQuestAvailable::OnHandedIn);
-  controller->CloseQuest();
+  const bool closed = co_await controller->CloseQuest().Succeeds();
+  if (closed || !self || !controller) co_return;
+  // A refused hand-in ends the visit, and her mark offers it again: the bubble's one button would only ask once more,
+  // and with the HUD hidden a player whom the server kept refusing could not leave.
+  controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
+  if (const auto buttons = ButtonsOf(ownSpeechBubble)) buttons->Unload();
+  EndInteraction();
 }
 
 void NPCQuestAvailable::OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed) {

@@ -27,7 +27,7 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   void ShowBubble();
   Promise<> CreateThen(void (NPCQuestAvailable::*next)(), void (NPCQuestAvailable::*refused)() = nullptr);
   Promise<> Accept();
-  void HandIn();
+  Promise<> HandIn();
   void OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed);
   void SetAnimatorBool(const char* name);
 
