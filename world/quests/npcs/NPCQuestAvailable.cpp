@@ -128,12 +128,17 @@ Promise<> NPCQuestAvailable::Accept() {
 }
 
 Promise<> NPCQuestAvailable::HandIn() {
+  // A second press while the first is on its way waits for that one's answer, so that the awards show once and a
+  // refusal ends the visit once.
+  if (handingIn) co_return;
+  handingIn = true;
   const Weak<NPCQuestAvailable> self = this;
-  // A second press, while the first is on its way, listens once still, so that the awards show once.
   controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
   controller->OnQuestClosed.Add(this, &NPCQuestAvailable::OnHandedIn);
   const bool closed = co_await controller->CloseQuest().Succeeds();
-  if (closed || !self || !controller) co_return;
+  if (!self) co_return;
+  handingIn = false;
+  if (closed || !controller) co_return;
   // A refused hand-in ends the visit, and her mark offers it again: the bubble's one button would only ask once more,
   // and with the HUD hidden a player whom the server kept refusing could not leave.
   controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);

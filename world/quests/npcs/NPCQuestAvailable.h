@@ -36,6 +36,8 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   /// Its own bubble, besides the one of an award.
   Weak<SceneObject> ownSpeechBubble;
   Weak<Animator> animator;
+  /// Whether a hand-in waits for the server's answer.
+  bool handingIn = false;
 };
 
 }  // namespace pelluna
