@@ -60,10 +60,14 @@ void NPCQuestAvailable::SetAnimatorBool(const char* name) {
 
 void NPCQuestAvailable::OnTargetReached(bool) { SetAnimatorBool("openTrigger"); }
 
-Promise<> NPCQuestAvailable::CreateThen(void (NPCQuestAvailable::*next)()) {
+Promise<> NPCQuestAvailable::CreateThen(void (NPCQuestAvailable::*next)(), void (NPCQuestAvailable::*refused)()) {
   const Weak<NPCQuestAvailable> self = this;
-  co_await controller->CreateQuest(false, 0);
+  const bool made = co_await controller->CreateQuest(false, 0).Succeeds();
   if (!self || !controller) co_return;
+  if (!made) {
+    if (refused) (this->*refused)();
+    co_return;
+  }
   UpdateIcon();
   (this->*next)();
 }
@@ -74,7 +78,9 @@ void NPCQuestAvailable::OnZoomInReached(bool reached) {
     if (controller->GetPlayerQuest()) {
       ShowBubble();
     } else {
-      CreateThen(&NPCQuestAvailable::ShowBubble);
+      // A visit that the camera has swung in for, with the HUD hidden, ends when the quest cannot be made: there is
+      // no bubble to end it.
+      CreateThen(&NPCQuestAvailable::ShowBubble, &NPCQuestAvailable::EndInteraction);
     }
     ShowIcon(false);
   } else {
@@ -121,11 +127,23 @@ Promise<> NPCQuestAvailable::Accept() {
   }
 }
 
-void NPCQuestAvailable::HandIn() {
-  // A second press, as after a hand-in that the server refused, listens once still, so that the awards show once.
+Promise<> NPCQuestAvailable::HandIn() {
+  // A second press while the first is on its way waits for that one's answer, so that the awards show once and a
+  // refusal ends the visit once.
+  if (handingIn) co_return;
+  handingIn = true;
+  const Weak<NPCQuestAvailable> self = this;
   controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
   controller->OnQuestClosed.Add(this, &NPCQuestAvailable::OnHandedIn);
-  controller->CloseQuest();
+  const bool closed = co_await controller->CloseQuest().Succeeds();
+  if (!self) co_return;
+  handingIn = false;
+  if (closed || !controller) co_return;
+  // A refused hand-in ends the visit, and her mark offers it again: the bubble's one button would only ask once more,
+  // and with the HUD hidden a player whom the server kept refusing could not leave.
+  controller->OnQuestClosed.Remove(this, &NPCQuestAvailable::OnHandedIn);
+  if (const auto buttons = ButtonsOf(ownSpeechBubble)) buttons->Unload();
+  EndInteraction();
 }
 
 void NPCQuestAvailable::OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed) {

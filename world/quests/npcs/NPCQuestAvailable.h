@@ -25,9 +25,9 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   void UpdateIcon();
   void OnQuestDone(Ref<PlxPlayerQuest> done);
   void ShowBubble();
-  Promise<> CreateThen(void (NPCQuestAvailable::*next)());
+  Promise<> CreateThen(void (NPCQuestAvailable::*next)(), void (NPCQuestAvailable::*refused)() = nullptr);
   Promise<> Accept();
-  void HandIn();
+  Promise<> HandIn();
   void OnHandedIn(List<Ref<PlxQuestAwardElement>> granted, Ref<PlxPlayerQuest> closed);
   void SetAnimatorBool(const char* name);
 
@@ -36,6 +36,8 @@ class NPCQuestAvailable : public NPCInteractiveAward {
   /// Its own bubble, besides the one of an award.
   Weak<SceneObject> ownSpeechBubble;
   Weak<Animator> animator;
+  /// Whether a hand-in waits for the server's answer.
+  bool handingIn = false;
 };
 
 }  // namespace pelluna
