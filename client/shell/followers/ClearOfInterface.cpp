@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "client/shell/dialogs/OkCancelUIScript.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -684,6 +685,21 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
   size_t stillNear = 0;
   if (seen) {
     plan.at = seen->Min();
+    // A mark over a character whom a panel hides wholly, as a window opened over the square, would float on its own
+    // over the panel, away from anyone: it hides with its bearer.
+    if (!HasWords() && largest > 0) {
+      const std::optional<Rect> carried = BearerOnScreen(*Camera::Main());
+      const auto hides = [&](const Rect& area) {
+        return carried && area.Contains(carried->Min()) && area.Contains(carried->Max());
+      };
+      // So does one whose place at home a tree or a building hides: slid out from under the interface, it would be
+      // drawn over them.
+      if (BehindScenery(*Camera::Main()) || std::ranges::any_of(interface, hides)) {
+        plan.target.reset();
+        plan.alone = true;
+        return plan;
+      }
+    }
     // Only what lies within its reach can be in its way.
     const float most = reach * screen.height;
     const Rect within = Grown(*seen, most + gap);
@@ -791,19 +807,44 @@ bool ClearOfInterface::PushesNameOverBearer(const Rect& screen, const std::vecto
   if (pushed >= alone - kMostPushed * words.height) return false;
   // Further down, it would still do where its top stays above the top of what its bearer draws on the screen, as a name
   // that floats high over its bearer may; below that, it sinks into the bearer.
-  std::optional<float> top;
+  const std::optional<Rect> drawn = BearerOnScreen(*camera);
+  return drawn && pushed < drawn->YMax();
+}
+
+bool ClearOfInterface::BehindScenery(const Camera& camera) const {
+  const Vector3 eye = camera.Object()->Position();
+  const Vector3 line = homeAt - eye;
+  const float length = line.Magnitude();
+  if (length <= 0) return false;
+  // The blocks that scenery carries round what it draws, as for the camera that stops short of it; those of its
+  // bearer, as the shop that the bag over its door stands in, are its own.
+  const Weak<SceneObject> bearer = Bearer();
+  const QueryFilter scenery(Layer::Mask(Layer::kCameraCollider), Triggers::Include);
+  for (const RayHit& hit : Physics::RaycastAll(Ray(eye, line / length), length, scenery)) {
+    if (hit.object && !(bearer && hit.object->IsInside(bearer))) return true;
+  }
+  return false;
+}
+
+std::optional<Rect> ClearOfInterface::BearerOnScreen(const Camera& camera) const {
+  const Weak<SceneObject> bearer = Bearer();
+  if (!bearer) return std::nullopt;
+  std::optional<Rect> drawn;
   for (const Weak<Renderer>& part : bearer->FindAllInChildren<Renderer>()) {
     if (!part || !part->IsActiveAndEnabled() || dynamic_cast<const ParticleSystem*>(part.Get())) continue;
+    if (part->Object()->IsInside(Object())) continue;
     const Bounds box = part->WorldBounds();
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 point(box.center.x + (corner & 1 ? box.extents.x : -box.extents.x),
                           box.center.y + (corner & 2 ? box.extents.y : -box.extents.y),
                           box.center.z + (corner & 4 ? box.extents.z : -box.extents.z));
-      const Vector3 onScreen = camera->WorldToScreenPoint(point);
-      if (onScreen.z > 0) top = std::max(top.value_or(onScreen.y), onScreen.y);
+      const Vector3 onScreen = camera.WorldToScreenPoint(point);
+      if (onScreen.z <= 0) continue;
+      const Rect dot(onScreen.XY(), {});
+      drawn = drawn ? drawn->Union(dot) : dot;
     }
   }
-  return top && pushed < *top;
+  return drawn;
 }
 
 void ClearOfInterface::Follow(const Camera& camera, const Plan& plan) {

@@ -100,6 +100,10 @@ class ClearOfInterface : public Component {
   /// What carries it: the first object above it that draws something of its own, past a point such as a character's
   /// anchor, which only holds it. None when the first that holds more than it draws nothing, or nothing above draws.
   Weak<SceneObject> Bearer() const;
+  /// Whether a tree or a building other than its bearer stands between the camera and its place at home.
+  bool BehindScenery(const Camera& camera) const;
+  /// The box around what its bearer draws on the screen, in front of the camera; none without a bearer.
+  std::optional<Rect> BearerOnScreen(const Camera& camera) const;
   /// Back where its bearer carries it, at its own size.
   void GoHome();
   /// Whether `part`, below it, is its own: not drawn by a canvas inside it that stands alone, as the card that a
