@@ -66,7 +66,7 @@ TEST_F(LooksTest, ATownTreeFadesOnlyWhileTheCameraIsCloseInFrontOfIt) {
   Run({"patience 30", "start as ada", "tap \"Map\"", "tap \"Town Square\"", "see scene Town", "arrive"});
   const auto tree = FindInScene<DissolveWall>();
   const auto renderer = tree->FindInChildren<Renderer>();
-  Run({"walk to 20.5 28.5", "pet of ada stands at 20.5 28.5", "advance 0.5"});
+  Run({"walk to 21.2 28.9", "pet of ada stands at 21.2 28.9", "advance 0.5"});
   EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.1f);
   Run({"walk to 24 28", "walk to 27.8 27.4", "pet of ada stands at 27.8 27.4", "advance 0.5"});
   EXPECT_EQ(renderer->GetColor().a, 1);
