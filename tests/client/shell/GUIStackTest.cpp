@@ -85,7 +85,7 @@ TEST_F(GUIStack, KeepingOnlyAFewPiecesShowsNoneThatTheSetBeneathHides) {
 }
 
 // The room that the pieces take is what they draw, in the space asked for: a piece that is switched off, faint or
-// empty takes none.
+// empty takes none. A panel laid on the HUD under the counters counts as a piece while it shows.
 TEST_F(GUIStack, ThePiecesThatShowTakeTheRoomThatTheyDraw) {
   Add("{rect: {at: TopLeft, size: [200, 60], margin: 10}, GUIStackElement: TopBar,"
       " /Coins: {rect: {at: Left, size: [80, 40]}, Panel: {color: white}}}");
@@ -95,10 +95,15 @@ TEST_F(GUIStack, ThePiecesThatShowTakeTheRoomThatTheyDraw) {
   const auto off = Add("{rect: {at: Right, size: 50}, GUIStackElement: MyPets, Panel: {color: white}}");
   off->SetActive(false);
   Ui::Settle();
+  const auto panel = Add("{tag: TopPanel, rect: {at: Top, size: [300, 80], margin: 100}, Panel: {color: white}}");
+  Ui::Settle();
   const std::vector<Rect> areas = stack->ShownAreas(canvas);
-  ASSERT_EQ(areas.size(), 2u);
+  ASSERT_EQ(areas.size(), 3u);
   EXPECT_EQ(areas[0], Rect(-630, 300, 80, 40));
   EXPECT_EQ(areas[1], Rect(-640, -360, 1280, 100));
+  EXPECT_EQ(areas[2], Rect(-150, 180, 300, 80));
+  panel->SetActive(false);
+  EXPECT_EQ(stack->ShownAreas(canvas).size(), 2u) << "a panel that is put away takes no room";
 }
 
 // A window on the HUD's own canvas, as a store's card is, lies among its pieces: while it is open, those that it

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/shell/followers/KeepOffHud.h"
 #include "client/shell/followers/UIObjectFollower.h"
 #include "core/math/Rect.h"
 #include "engine/assets/Resources.h"
@@ -109,6 +110,28 @@ TEST_F(BubblePlaceTest, ABubbleKeepsOffTheNamesInTheWorld) {
               bubbleArea.YMax() + 8 <= words->y || words->YMax() + 8 <= bubbleArea.y)
       << "bubble " << bubbleArea.x << " " << bubbleArea.y << " " << bubbleArea.width << " " << bubbleArea.height
       << ", name " << words->x << " " << words->y << " " << words->width << " " << words->height;
+}
+
+// A line said over a pet whose owner's bubble is open beside it keeps off that bubble, which is drawn over every line,
+// wherever it stands among them.
+TEST_F(BubblePlaceTest, ALineKeepsOffTheBubbleOfWhoOwnsAnotherPet) {
+  const auto owners = Instantiate(Resources::Load<Template>("UI/Controls/OtherPlayerPanel/OtherPlayerPanel"), canvas);
+  Destroy(owners->GetComponent<OtherPlayerDetailsPanel>());
+  RunFrames();
+  owners->SetActive(true);
+  const auto otherHead = content.Instantiate("{position: [0.5, 0.2, 10]}");
+  owners->GetComponent<UIObjectFollower>()->SetUIProperties(otherHead, canvas->GetComponent<Canvas>(), {});
+  for (const bool first : {false, true}) {
+    if (first) owners->SetSiblingIndex(0);
+    Say({0, 0, 10});
+    RunFrames();
+    const Rect theirs = KeepOffHud::AreaIn(*canvas, *UiRect::Of(owners));
+    ASSERT_TRUE(theirs.Overlaps(Rect(-20, -20, 40, 40))) << "it stands over the head where the line is wanted";
+    EXPECT_FALSE(Shown().Overlaps(theirs))
+        << (first ? "before the line: " : "after the line: ") << "line " << Shown().x << " " << Shown().y << " "
+        << Shown().width << " " << Shown().height << ", bubble " << theirs.x << " " << theirs.y << " " << theirs.width
+        << " " << theirs.height;
+  }
 }
 
 // A longer line in the same bubble is placed at its own size as it shows, not at the size of the line before.

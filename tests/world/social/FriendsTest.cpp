@@ -387,5 +387,20 @@ TEST_F(Social, AcceptingTheInvitationOfAFriendWhoIsNowhereSaysSo) {
   EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxSummonPlayerToLocationSvc::kType), 1);
 }
 
+// Asking one who has asked already makes them friends: the friend is listed as one, and the request that waited in the
+// inbox goes, since nothing is left to answer.
+TEST_F(Social, AskingOneWhoAskedAlreadyMakesThemFriendsAndClearsTheRequest) {
+  sandbox::ScriptedPlayer ben(server);
+  ben.SignIn("ben", sandbox::kTestPassword);
+  const PlxOID me = root->SessionMgr()->Player()->oid;
+  ben.Call<PlxManageFriendRequestSvc>(me, PlxManageFriendRequestSvc::SEND_REQUEST, String(""), PlxOID(), String(""));
+  Await(Friends()->GetFriendRequests());
+  ASSERT_TRUE(Inbox()->GetMessages().Contains(ben.Id())) << "his request waits in the inbox";
+  EXPECT_TRUE(Await(Friends()->ManageFriendRequest(ben.Id(), PlxManageFriendRequestSvc::SEND_REQUEST)));
+  driver.WaitUntil([&] { return Friends()->GetFriendByFriendPlayerId(ben.Id()) != nullptr; }, "the friend");
+  EXPECT_EQ(Friends()->GetFriendByFriendPlayerId(ben.Id())->Status(), PlxFriendStatus::OK);
+  driver.WaitUntil([&] { return !Inbox()->GetMessages().Contains(ben.Id()); }, "the request gone from the inbox");
+}
+
 }  // namespace
 }  // namespace pelluna
