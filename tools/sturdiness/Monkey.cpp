@@ -110,7 +110,7 @@ const std::array kErrands = {
     // The stall sells each player three things and then thanks them instead: the child buys at the shop beside it.
     Errand{"buy",
            Errand::Where::Town,
-           {"tap GardenStall", "tap object \"Sunflower\" in Canvas", "buy"},
+           {"tap GardenStall", "choose the sunflower", "buy"},
            Errand::Leaves::Nothing,
            {},
            "GardenStall"},
@@ -160,6 +160,10 @@ constexpr int kMuffinPrice = 15;
 /// At the stall while it sells, and at the shop beside it once the stall has sold the player all that it sells them.
 constexpr std::array kBuyAtTheStall = {"tap \"Buy\" in Canvas", "tap GardenStall/Close"};
 constexpr const char* kLeaveTheStall = "tap GardenStall/Close";
+constexpr const char* kOpenTheStall = "tap GardenStall";
+constexpr const char* kSunflower = "object \"Sunflower\" in Canvas";
+/// What the stall says in place of its offers when the server would not list them.
+constexpr const char* kStallRefused = "GardenStall/Shop/Offers/Refused";
 constexpr const char* kNextDoor = "OddmentShop";
 constexpr const char* kOpenNextDoor = "tap OddmentShop";
 constexpr const char* kTeddyBear = "object \"Teddy Bear\" in Canvas";
@@ -889,6 +893,8 @@ void Monkey::NoteStartingTables() {
 bool Monkey::RunOwnStep(std::string_view line, bool& done) {
   if (line == "buy") {
     done = Buy();
+  } else if (line == "choose the sunflower") {
+    done = ChooseOffer(kSunflower, kStallRefused, kLeaveTheStall, kOpenTheStall);
   } else if (line == "offer some food") {
     done = OfferSomeFood();
   } else if (line == "tap the town square") {
@@ -986,32 +992,36 @@ bool Monkey::Buy() {
 }
 
 bool Monkey::BuyNextDoor(bool open) {
-  const auto shows = [] {
-    StepWords words(kTeddyBear);
+  if (!open && !RunStep(kOpenNextDoor)) return false;
+  return ChooseOffer(kTeddyBear, kOffersRefused, kCloseNextDoor, kOpenNextDoor) && RunSteps(kBuyTheBear);
+}
+
+bool Monkey::ChooseOffer(const char* offer, const char* refusal, const char* close, const char* open) {
+  const auto shows = [offer] {
+    StepWords words(offer);
     const std::vector<Target::Sighting> sightings = Target::Read(words).Sightings();
     return std::any_of(sightings.begin(), sightings.end(),
                        [](const Target::Sighting& sighting) { return Reach::For(sighting).point.has_value(); });
   };
-  const auto refused = [] {
-    const std::vector<Weak<SceneObject>> notices = Target::Path(kOffersRefused).Objects();
+  const auto refused = [refusal] {
+    const std::vector<Weak<SceneObject>> notices = Target::Path(refusal).Objects();
     return std::any_of(notices.begin(), notices.end(),
                        [](const Weak<SceneObject>& each) { return each && each->IsActive(); });
   };
-  // The shop asks the server for its offers as it opens, which it may hold up or refuse: a shop that says so in
-  // place of its offers is closed and opened again, which asks anew.
-  if (!open && !RunStep(kOpenNextDoor)) return false;
+  // A store asks the server for its offers as it opens, which it may hold up or refuse: one that says so in place of
+  // its offers is closed and opened again, which asks anew, as its words tell the child.
   for (int round = 0; round < 2; ++round) {
     if (round > 0) {
-      Note("  the shop could not list its offers: open it again");
-      if (!RunSteps(std::array{kCloseNextDoor, kOpenNextDoor})) return false;
+      Note("  the store could not list its offers: open it again");
+      if (!RunSteps(std::array{close, open})) return false;
     }
     for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
          !shows() && !refused() && Now() < until;)
       Try([&] { driver.Advance(kWalkStep); });
-    if (shows()) return RunStep(fmt::format("tap {}", kTeddyBear)) && RunSteps(kBuyTheBear);
+    if (shows()) return RunStep(fmt::format("tap {}", offer));
     if (!refused()) break;
   }
-  Note("  could not: the shop shows no teddy bear");
+  Note(fmt::format("  could not: the store shows no {}", offer));
   return false;
 }
 

@@ -120,6 +120,9 @@ class Monkey {
   bool ArriveInTheTown();
   /// Opens the shop beside the stall, unless it is `open`, and buys there.
   bool BuyNextDoor(bool open = false);
+  /// Taps that offer in the open store once it shows, and closes and opens the store again when it says that it could
+  /// not list its offers. Gives whether it tapped the offer.
+  bool ChooseOffer(const char* offer, const char* refusal, const char* close, const char* open);
   /// Drags a muffin from the dock to the sell panel, or else another food that sells.
   bool OfferSomeFood();
   /// Taps the front door, unless the pet is in a room already.

@@ -209,6 +209,11 @@ std::vector<PlxOID> PlacedInSandbox(sandbox::Sandbox& server, PlxOID player, Plx
   return placed;
 }
 
+int LinesWith(const std::vector<std::string>& diary, std::string_view part) {
+  return static_cast<int>(
+      std::ranges::count_if(diary, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
 // Random taps leave the home in any state: the dock on another tab, the pet out by the road with the door under the
 // controls or behind the house, the pet in the back room and then out, the home being edited or shown as its map, the
 // camera zoomed in so close that the door is off the screen. Furnishing begins from each, and so does putting away
@@ -295,11 +300,13 @@ TEST(MonkeyTest, BuysJustAfterATapSentThePetToARideAndNextDoorOnceTheStallHasSol
   const int bears = UnplacedInSandbox(run.Server(), ada, bear);
 
   for (int purchase = 1; purchase <= 4; ++purchase) {
-    // The shop beside the stall, whose list of offers the server refuses, says so: the errand opens it again.
-    if (purchase == 4) JourneyStep::Run(driver, "sandbox refuses GetStoreItems");
+    // The stall, and later the shop beside it, whose list of offers the server refuses, says so: the errand opens it
+    // again.
+    if (purchase == 1 || purchase == 4) JourneyStep::Run(driver, "sandbox refuses GetStoreItems");
     EXPECT_TRUE(monkey.GoAbout("buy")) << purchase << "\n" << Text::Join("\n", monkey.Diary());
   }
   JourneyStep::Run(driver, "advance 2");
+  EXPECT_EQ(LinesWith(monkey.Diary(), "could not list its offers"), 2) << Text::Join("\n", monkey.Diary());
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 3);
   EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, bear), bears + 1);
   driver.Finish();
@@ -622,11 +629,6 @@ TEST(MonkeyTest, HasNotArrivedWhileAChangeOfPlaceIsAskedFor) {
     EXPECT_TRUE(Monkey::HasArrived());
   }
   driver.Finish();
-}
-
-int LinesWith(const std::vector<std::string>& diary, std::string_view part) {
-  return static_cast<int>(
-      std::ranges::count_if(diary, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 // Signed out by a tap or started again after one quit the game, the monkey signs in once. While that sign-in is under

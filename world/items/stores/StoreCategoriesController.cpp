@@ -39,20 +39,31 @@ void StoreCategoriesController::Initialize(PlxOID parentId, const String& defaul
                                            const String& defaultSubcategoryName, const String& defaultStoreItemName) {
   SetId(parentId);
   const int request = ++requestCount;
-  RequestCategories().Done(this, [=, this](const Categories& categories) {
-    if (request == requestCount)
-      StoreCategoriesHandler(categories, defaultCategoryName, defaultSubcategoryName, defaultStoreItemName);
-  });
+  RequestCategories()
+      .Done(this,
+            [=, this](const Categories& categories) {
+              if (request == requestCount)
+                StoreCategoriesHandler(categories, defaultCategoryName, defaultSubcategoryName, defaultStoreItemName);
+            })
+      .Fail(this, [this, request] { ShowRefusal(request); });
+}
+
+void StoreCategoriesController::ShowRefusal(int request) {
+  if (request != requestCount || !Object()) return;
+  if (controller) controller->ShowRefused();
 }
 
 void StoreCategoriesController::SetActivePath(const Ref<PlxStoreTheme>& activeCategory,
                                               const String& activeSubcategoryName, const String& activeStoreItemName) {
   if (!activeCategory) return;
   const int request = ++requestCount;
-  RequestCategories().Done(this, [=, this](const Categories& categories) {
-    if (request == requestCount)
-      StoreCategoriesHandler(categories, activeCategory->name, activeSubcategoryName, activeStoreItemName);
-  });
+  RequestCategories()
+      .Done(this,
+            [=, this](const Categories& categories) {
+              if (request == requestCount)
+                StoreCategoriesHandler(categories, activeCategory->name, activeSubcategoryName, activeStoreItemName);
+            })
+      .Fail(this, [this, request] { ShowRefusal(request); });
 }
 
 Weak<SceneObject> StoreCategoriesController::MakeButton(const Ref<Template>& button,
@@ -176,13 +187,17 @@ void StoreCategoriesController::OnEnable() {
   const PlxOID mainId = activeMainCategoryId;
   const Ref<PlxStoreTheme> shown = activeSubCategory;
   const int request = ++requestCount;
-  RequestCategories().Done(this, [=, this](const Categories& categories) {
-    if (request != requestCount) return;
-    const auto main =
-        categories ? categories.Find([&](const auto& each) { return each && each->oid == mainId; }) : nullptr;
-    const bool isUnderMain = main && shown && shown->parentStoreThemeId == mainId;
-    StoreCategoriesHandler(categories, main ? main->name : String(), isUnderMain ? shown->name : String(), {});
-  });
+  RequestCategories()
+      .Done(this,
+            [=, this](const Categories& categories) {
+              if (request != requestCount) return;
+              const auto main =
+                  categories ? categories.Find([&](const auto& each) { return each && each->oid == mainId; }) : nullptr;
+              const bool isUnderMain = main && shown && shown->parentStoreThemeId == mainId;
+              StoreCategoriesHandler(categories, main ? main->name : String(), isUnderMain ? shown->name : String(),
+                                     {});
+            })
+      .Fail(this, [this, request] { ShowRefusal(request); });
 }
 
 void StoreCategoriesController::OnDisable() {

@@ -41,6 +41,9 @@ class StoreCategoriesController : public NodeController, public IStoreView {
 
  private:
   Promise<Categories> RequestCategories() const;
+  /// A bar whose categories the server would not list leaves the store empty: the grid says so instead, while that
+  /// request is the latest.
+  void ShowRefusal(int request);
   Weak<SceneObject> MakeButton(const Ref<Template>& button, const Ref<PlxStoreTheme>& category);
 
   Weak<StoreItemsController> controller;

@@ -156,6 +156,11 @@ void StoreItemsController::ShowRefusal(int load) {
   if (refusedNotice) refusedNotice->SetActive(true);
 }
 
+void StoreItemsController::ShowRefused() {
+  RemoveTiles();
+  if (refusedNotice) refusedNotice->SetActive(true);
+}
+
 void StoreItemsController::ShowOffers(const Offers& answer, const String& defaultItemName, int load) {
   if (load != loadCount || !Object()) return;
   if (DiscountedPricePanel) DiscountedPricePanel->SetActive(StoreItem::CurrentTierDiscount() > 0);

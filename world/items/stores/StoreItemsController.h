@@ -34,6 +34,9 @@ class StoreItemsController : public NodeController {
 
   void SetCurrentCategory(PlxOID storeId, const Ref<PlxStoreTheme>& category, const String& defaultItemName);
   void DisplayStoreItems(const String& defaultItemName);
+  /// Says, in place of the offers, that the store could not have them, as when the server would not list its
+  /// categories.
+  void ShowRefused();
   void SetCurrentStoreItem(const Ref<PlxStoreItem>& item);
   void CompleteItemPurchase(const ShopServices::Purchase& result);
   void RestoreFocus();
