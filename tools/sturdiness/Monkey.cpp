@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "client/shell/dialogs/GUIDialogController.h"
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "client/shell/map/MapController.h"
+#include "client/shell/map/POI.h"
 #include "client/shell/places/PoiController.h"
 #include "core/diagnostics/Failure.h"
 #include "core/time/Clock.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "engine/ui/pointer/PointerHit.h"
 #include "engine/ui/pointer/Pointers.h"
@@ -875,6 +878,33 @@ Weak<SceneObject> PlacedObject(PlxOID itemId) {
   return nullptr;
 }
 
+/// Where the map shows the town square, as a child sees it: its name, the label that holds it, and the icon over it,
+/// the point of the map nearest to the name that shows no name of its own.
+std::vector<Rect> TownSquareOnTheMap() {
+  StepWords words(kTownSquare);
+  std::vector<Rect> areas;
+  const std::vector<Weak<POI>> points = FindAllInScene<POI>();
+  for (const Target::Sighting& name : Target::Read(words).Sightings()) {
+    areas.push_back(name.area);
+    for (Weak<SceneObject> up = name.object; up; up = up->Parent()) {
+      if (!up->GetComponent<POI>()) continue;
+      for (const Target::Sighting& label : Target::Object(up).Sightings()) areas.push_back(label.area);
+      break;
+    }
+    std::optional<Rect> icon;
+    const auto away = [&](const Rect& area) { return Vector2::Distance(area.Center(), name.area.Center()); };
+    for (const Weak<POI>& point : points) {
+      if (!point || (point->NameText() && point->NameText()->Object()->IsActive())) continue;
+      for (const Target::Sighting& shown : Target::Object(point->Object()).Sightings()) {
+        if (!icon || away(shown.area) < away(*icon)) icon = shown.area;
+      }
+    }
+    // A place without an icon has none close by: the next place's icon lies further than its own size away.
+    if (icon && away(*icon) <= icon->height + name.area.height) areas.push_back(*icon);
+  }
+  return areas;
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, Options given) : driver(driver), options(std::move(given)), random(options.seed) {
@@ -1045,15 +1075,15 @@ bool Monkey::TapTheTownSquare() {
   const auto setOff = [] {
     return FindAllInScene<MapController>().empty() && (!HasArrived() || Scenes::Find(kTownScene));
   };
-  // A guide that a character's quest began may point at the town square, whose layer over it takes the tap in its
-  // stead: the child taps the place where the guide points.
+  // A guide that a character's quest or a challenge's step began may point at the town square, whose layer over it
+  // takes the tap in its stead: the child taps the place where the guide points, its name or the icon over it, which
+  // the guide's word of help may leave as the only part of it that shows.
   const auto guided = [] {
-    StepWords words(kTownSquare);
-    const std::vector<Target::Sighting> places = Target::Read(words).Sightings();
+    const std::vector<Rect> places = TownSquareOnTheMap();
     for (const Target::Sighting& guide : Target::Path(kGuide).Sightings()) {
       const Reach reach = Reach::For(guide);
-      if (reach.point && std::any_of(places.begin(), places.end(),
-                                     [&](const Target::Sighting& place) { return place.area.Contains(*reach.point); }))
+      if (reach.point &&
+          std::any_of(places.begin(), places.end(), [&](const Rect& place) { return place.Contains(*reach.point); }))
         return true;
     }
     return false;

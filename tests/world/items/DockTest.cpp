@@ -632,6 +632,26 @@ TEST_F(DockFilters, APurchaseThatThePlacesDockLeavesOutKeepsTheChosenTab) {
   EXPECT_EQ(list->StackCount(), 1) << "the new plum alone";
 }
 
+// A dock that names no categories shows the tabs of what the player holds: the first item of another brings its tab
+// at once, and one of a category that has its tab already rebuilds nothing.
+TEST_F(DockFilters, TheFirstItemOfACategoryBringsItsTabWhereOnlyHeldOnesShow) {
+  dock->SetCollection({Owned(1, "Blue Chair", Named("Seats"))});
+  TestContent content;
+  const auto panel = Panel(content);
+  panel->AddCategoriesFilter(wholeInventory);
+  RunFrames(2);
+  ASSERT_EQ(Bar(*panel), "Furniture,Seats,*");
+  const auto chair = panel->Object()->FindChild("Furniture");
+
+  dock->AddToInventory({Owned(2, "Red Bench", Named("Seats"))}, true);
+  RunFrames(2);
+  EXPECT_EQ(panel->Object()->FindChild("Furniture"), chair) << "the tabs stay as they were";
+
+  dock->AddToInventory({Owned(3, "Blue Plum", Named("Fruit"))}, true);
+  RunFrames(2);
+  EXPECT_EQ(Bar(*panel), "Food,Fruit,* Furniture,Seats,");
+}
+
 // Each tab's frame wears the dock's colour when it is the one chosen, the new items' too, also while the dock keeps
 // the colour that it had, so that no frame is white on white.
 TEST_F(DockFilters, EveryChosenTabsFrameWearsTheDocksColour) {

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "protocol/model/items/PlxPlayerItem.h"
+#include "protocol/model/templates/PlxItem.h"
 #include "protocol/model/templates/PlxItemCategory.h"
 #include "world/items/dock/ItemCategory.h"
 #include "world/items/dock/ItemCollectionController.h"
@@ -348,11 +349,23 @@ void ItemCategoriesController::Tint(Color color) {
     container->containerImage->SetColor(color);
 }
 
-void ItemCategoriesController::OnNewItem(Ref<PlxPlayerItem>, bool refresh) {
+void ItemCategoriesController::OnNewItem(Ref<PlxPlayerItem> item, bool refresh) {
   if (!CheckFilter(typeid(DefaultItemCategoriesFilter))) return Refresh();
+  // A place that names no categories for its dock shows those that hold something: the first item of one brings its
+  // tab at once, as under every other filter, rather than only on the way back into the place.
+  if (LacksATabFor(item)) Refresh();
   if (refresh) return;
   CallAfter(kNewItemDelay, [this] {
     if (currentCategoryId != NewItemsItemcategory) ShowNewItems();
+  });
+}
+
+bool ItemCategoriesController::LacksATabFor(const Ref<PlxPlayerItem>& owned) const {
+  if (!currentFilter || !currentFilter->ItemCategories.IsNone() || !owned || !owned->item) return false;
+  if (!currentFilter->GetItemTest()(owned)) return false;
+  const ItemCategoriesFilter::Categories shown = ItemCategoriesFilter::GetDisplayableCategories({}, true);
+  return owned->item->itemCategories.Any([&](const auto& filed) {
+    return !GetObject(filed->oid) && shown.Any([&](const auto& category) { return category->oid == filed->oid; });
   });
 }
 

@@ -82,6 +82,8 @@ class ItemCategoriesController : public NodeController {
   void OnNewItem(Ref<PlxPlayerItem>, bool refresh);
   bool HoldsATile() const;
   bool ShowsANewItem() const;
+  /// Whether the item is the first of a category that the dock's tabs show only once it holds something.
+  bool LacksATabFor(const Ref<PlxPlayerItem>& owned) const;
   Routine ShowNewItemsWhenLetGo();
 
   Weak<ItemCollectionController> itemController;
