@@ -425,6 +425,8 @@ void Board::UseUndo() {
   AddTileBack(_undoStack.piece1);
   AddTileBack(_undoStack.piece2);
   _undoStack.useUndo(*this, events);
+  // A tile chosen while the pair was away may lie under it or between it and another again.
+  if (firstObject && !CheckSelect(firstObject)) Deselect();
   timeToShowHint = 0;
   events.UndoScore(undoScore);
 }

@@ -212,6 +212,39 @@ TEST_F(BoardTest, UndoPutsTheLastPairBackWithItsLinksAndTakesItsPointsAgain) {
   EXPECT_EQ(board.Pieces().size(), 70u);
 }
 
+// A tile chosen while the pair above it was away is covered again once the pair is put back: it is no longer chosen,
+// and no pair can be made with it.
+TEST_F(BoardTest, UndoDropsAChosenTileThatThePairPutBackCovers) {
+  // Three tiles apart on the table, and one lying on the first.
+  Layout layout(2, std::vector<std::vector<int>>(1, std::vector<int>(13, 0)));
+  layout[0][0][0] = layout[0][0][6] = layout[0][0][12] = layout[1][0][0] = kMarkerTile;
+  board.StartWith(kModeQuick, record, layout, QuickTiles());
+  Piece* under = board.GetBlockAt(0, 0, 0);
+  Piece* partner = board.GetBlockAt(3, 0, 0);
+  Piece* side = board.GetBlockAt(6, 0, 0);
+  Piece* above = board.GetBlockAt(0, 0, 1);
+  ASSERT_TRUE(under && partner && side && above);
+  under->setType("20", "1");
+  partner->setType("20", "1");
+  side->setType("10", "0");
+  above->setType("10", "0");
+  EXPECT_FALSE(under->isRemovable());
+
+  board.AddSelectObject(above);
+  board.AddSelectObject(side);
+  ASSERT_EQ(board.Pieces().size(), 2u);
+  board.AddSelectObject(under);
+  EXPECT_EQ(board.FirstSelected(), under);
+
+  board.UseUndo();
+  EXPECT_FALSE(under->isRemovable());
+  EXPECT_EQ(board.FirstSelected(), nullptr);
+  EXPECT_FALSE(under->selected);
+  board.AddSelectObject(partner);
+  EXPECT_EQ(board.Pieces().size(), 4u);
+  EXPECT_EQ(board.FirstSelected(), partner);
+}
+
 TEST_F(BoardTest, TheHintNamesTheBestFreePairAndIsKeptUntilTheTilesChange) {
   Start(kModeClassic, 11);
   ASSERT_TRUE(board.FindHint(true));
