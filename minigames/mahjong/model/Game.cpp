@@ -142,7 +142,8 @@ void Game::AutoShuffle() {
 }
 
 void Game::ShuffleTile() {
-  if (!gameIsStart || GameHasEnded || !shuffleShown) return;
+  // Shown again with the board-clear bonus, the shuffle is the next level's.
+  if (!gameIsStart || GameHasEnded || !shuffleShown || levelComplete) return;
   events.Pet(GameEvents::Reaction::LeanIn);
   const bool dealt = board.Shuffle();
   SetUndo(false);

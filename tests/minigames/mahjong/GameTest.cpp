@@ -97,6 +97,26 @@ TEST_F(GameTest, AClearedBoardAddsItsBonusOnceForgetsItsUndoAndLevelTwoFollows) 
   EXPECT_TRUE(game.board.touchable);
 }
 
+// The shuffle shown with the board-clear bonus belongs to the next level: a press before that level is laid out
+// does not use it up.
+TEST_F(GameTest, TheShuffleShownWithTheBonusWaitsForTheNextLevel) {
+  Start(kModeQuick);
+  ASSERT_TRUE(PlayPair());
+  game.ShuffleTile();
+  ASSERT_FALSE(game.ShuffleShown());
+  LeaveOnePair();
+  ASSERT_TRUE(PlayPair());
+  ASSERT_TRUE(game.levelComplete);
+  EXPECT_TRUE(game.ShuffleShown());
+  game.ShuffleTile();
+  EXPECT_TRUE(game.ShuffleShown());
+  Wait(2.1f);
+  ASSERT_EQ(game.Record().level, 2);
+  EXPECT_TRUE(game.ShuffleShown());
+  game.ShuffleTile();
+  EXPECT_FALSE(game.ShuffleShown());
+}
+
 TEST_F(GameTest, TargetLevelsEndWithTheLastTargetTileWhileOthersRemain) {
   Start(kModeTarget);
   for (int turn = 0; screen.levelComplete.empty(); ++turn) {
