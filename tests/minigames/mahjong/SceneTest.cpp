@@ -256,6 +256,28 @@ TEST_F(MahjongScene, EveryModeShowsEachTileWithThePictureOfItsFace) {
   }
 }
 
+// A board on which no pair can be freed: the auto-shuffle dialog says so for a second, and when no deal frees a pair
+// either, the no-more-moves dialog follows and the game ends two seconds later.
+TEST_F(MahjongScene, AStuckBoardShowsItsDialogsInTurnAndThenEnds) {
+  game->SelectQuickMode();
+  RunFrames(2);
+  int face = 100;
+  for (Piece* piece : board().Pieces()) piece->imageNum = face++;
+  board().Shuffle();
+  board().noMoves = false;
+  JourneyStep::Run(driver, "see \"No pairs left: shuffling!\"");
+  JourneyStep::Run(driver, "see no Undo");
+  JourneyStep::Run(driver, "see no Shuffle");
+  JourneyStep::Run(driver, "camera shows all of \"No pairs left: shuffling!\"");
+  JourneyStep::Run(driver, "screenshot auto-shuffle");
+  JourneyStep::Run(driver, "see \"No more moves!\"");
+  JourneyStep::Run(driver, "see no \"No pairs left: shuffling!\"");
+  JourneyStep::Run(driver, "screenshot no-more-moves");
+  EXPECT_TRUE(host->reports.empty());
+  JourneyStep::Run(driver, "advance 2.1");
+  EXPECT_EQ(host->reports.size(), 1u);
+}
+
 TEST_F(MahjongScene, QuittingReportsOnceWithScoreLevelAndExitZero) {
   game->SelectClassicMode();
   RunFrames(2);
