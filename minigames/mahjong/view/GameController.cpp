@@ -225,7 +225,10 @@ void GameController::SetTimer(int minutes, int seconds) {
   const std::string text = fmt::format("{:02}:{:02}", minutes, seconds);
   if (timerText->Text() != String(text)) timerText->SetText(String(text));
   // The last seconds of the clock, from 9 down, tick once each.
-  if (minutes == 0 && seconds <= 9 && seconds != lastSS) {
+  if (minutes > 0 || seconds > 9) {
+    // Each level's clock starts again from its full time, and its last seconds tick too.
+    lastSS = -1;
+  } else if (seconds != lastSS) {
     lastSS = seconds;
     Play("sound9");
   }

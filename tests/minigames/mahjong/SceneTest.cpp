@@ -256,6 +256,20 @@ TEST_F(MahjongScene, EveryModeShowsEachTileWithThePictureOfItsFace) {
   }
 }
 
+// The last seconds of each level's clock tick, also those that the level before ticked at.
+TEST_F(MahjongScene, EveryLevelWarnsOfItsLastSeconds) {
+  game->SelectQuickMode();
+  RunFrames(2);
+  GameEvents& menu = game->game.events;
+  menu.SetTimer(0, 5);
+  JourneyStep::Run(driver, "hear sound9");
+  JourneyStep::Run(driver, "hear no sound9");
+  // The board was cleared then, and the next level's clock has started again from the full time.
+  RunFrames(2);
+  menu.SetTimer(0, 5);
+  JourneyStep::Run(driver, "hear sound9");
+}
+
 // A board on which no pair can be freed: the auto-shuffle dialog says so for a second, and when no deal frees a pair
 // either, the no-more-moves dialog follows and the game ends two seconds later.
 TEST_F(MahjongScene, AStuckBoardShowsItsDialogsInTurnAndThenEnds) {
