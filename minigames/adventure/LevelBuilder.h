@@ -22,6 +22,8 @@ class LevelBuilder : public AbsGameListener {
   void Clear();
 
   const LevelData& curLevelData() const { return *m_data; }
+  /// Whether a level's data is set, which its elements read while it is built.
+  bool hasLevel() const { return m_data.has_value(); }
   bool isBuilt() const { return built && !m_gameElements.empty(); }
   const Weak<RainController>& rain() const { return m_rain; }
   const Weak<WaterLevel>& water() const { return m_water; }

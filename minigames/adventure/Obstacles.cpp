@@ -109,7 +109,7 @@ void BeeController::Reset() {
   for (const Weak<BeeObstacle>& bee : m_beePool)
     if (bee) bee->Reset();
   if (!m_game) return;
-  if (m_game->level() && m_game->level()->isBuilt()) spawner.SetLevel(m_game->level()->curLevelData());
+  if (m_game->level() && m_game->level()->hasLevel()) spawner.SetLevel(m_game->level()->curLevelData());
   spawner.Reset(m_game->chance());
 }
 

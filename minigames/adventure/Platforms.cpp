@@ -140,7 +140,7 @@ void LilyPlatform::Describe(Type<LilyPlatform>& type) { type.Field("renderer", &
 
 void LilyPlatform::Initialize(GameController& game) {
   FloatingPlatform::Initialize(game);
-  if (game.level() && game.level()->isBuilt()) wear.breakTime = game.level()->curLevelData().lilyBreakTime;
+  if (game.level() && game.level()->hasLevel()) wear.breakTime = game.level()->curLevelData().lilyBreakTime;
   if (m_renderer) m_color = m_renderer->GetColor();
   Reset();
 }
@@ -251,7 +251,7 @@ void MushroomPlatform::Describe(Type<MushroomPlatform>& type) {
 void MushroomPlatform::Initialize(GameController& game) {
   AbsPlatform::Initialize(game);
   present = true;
-  if (game.level() && game.level()->isBuilt()) wear.breakTime = game.level()->curLevelData().mushroomBreakTime / 3;
+  if (game.level() && game.level()->hasLevel()) wear.breakTime = game.level()->curLevelData().mushroomBreakTime / 3;
   if (targetRenderer) m_originalScale = targetRenderer->Object()->LocalScale();
   Reset();
 }

@@ -241,7 +241,7 @@ void RainController::Initialize(GameController& game) {
 
 void RainController::Reset() {
   rain.Reset();
-  if (m_game && m_game->level() && m_game->level()->isBuilt()) rain.SetLevel(m_game->level()->curLevelData());
+  if (m_game && m_game->level() && m_game->level()->hasLevel()) rain.SetLevel(m_game->level()->curLevelData());
   if (m_game && m_game->sound()) m_game->sound()->StopSound("rain_loop");
   if (m_rain) m_rain->Reset();
 }
@@ -277,7 +277,7 @@ void WindController::Initialize(GameController& game) {
 
 void WindController::Reset() {
   if (!m_game) return;
-  if (m_game->level() && m_game->level()->isBuilt()) wind.SetLevel(m_game->level()->curLevelData());
+  if (m_game->level() && m_game->level()->hasLevel()) wind.SetLevel(m_game->level()->curLevelData());
   wind.Reset(m_game->chance());
 }
 

@@ -387,6 +387,18 @@ TEST_F(AdventureScene, ALilyPadFadesUnderPinselAndDropsItInTheWaterThenComesBack
   EXPECT_NEAR(Character()->Object()->Position().x, 5, 0.05f) << "the try starts on the pad it reached";
 }
 
+// The element that begins a level, on which Pinsel starts, wears by the level's times as the others do.
+TEST_F(AdventureScene, ALilyPadOrATreeThatBeginsALevelWearsByTheLevelsTimes) {
+  Load(OneLevel(R"({"prefabName": "lily", "positionX": 0}, {"prefabName": "lily", "positionX": 5},
+                   {"prefabName": "finish", "positionX": 11})",
+                0, 0, 2));
+  EXPECT_FLOAT_EQ(Element<LilyPlatform>(0)->Wear().breakTime, 2);
+  EXPECT_FLOAT_EQ(Element<LilyPlatform>(5)->Wear().breakTime, 2);
+  Load(OneLevel(R"({"prefabName": "tree", "positionX": 0}, {"prefabName": "finish", "positionX": 11})"));
+  const Weak<MushroomPlatform> cap = SceneObject::Find("Elements/tree/Cap1Body")->GetComponent<MushroomPlatform>();
+  EXPECT_FLOAT_EQ(cap->Wear().breakTime, 1) << "a third of the level's 3 s";
+}
+
 TEST_F(AdventureScene, AFlowerThrowsPinselBackTowardsWhereItJumpedFrom) {
   Load(OneLevel(R"({"prefabName": "rock", "positionX": 0}, {"prefabName": "flower", "positionX": 2.5},
                    {"prefabName": "rock", "positionX": 5}, {"prefabName": "finish", "positionX": 11})"));
