@@ -148,7 +148,9 @@ void GameMain::Update() {
   const Weak<SceneObject> body = rocket->Object();
   const Vector3 world = body->Position();
   const float cameraY = gameCamera ? gameCamera->Object()->Position().y : 0;
-  const Climb::Frame frame = climb.Update(world, body->LocalPosition(), cameraY, topHeight, endLevelPosition.y);
+  // The topmost platform may be one that moves up and down, and the top goes with it.
+  const float top = !platforms.empty() && platforms.back() ? platforms.back()->GetLocalPosition().y : topHeight;
+  const Climb::Frame frame = climb.Update(world, body->LocalPosition(), cameraY, top, endLevelPosition.y);
   if (frame.climbed) {
     UpdateTexts();
     if (Background) {

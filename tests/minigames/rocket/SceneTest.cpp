@@ -154,6 +154,25 @@ TEST_F(RocketScene, ReachingTheTopFliesToTheMoonAndReportsAWin) {
   EXPECT_GE(host->reports[0].level, 342);
 }
 
+// The top is where the topmost platform stands at the moment: one that moves up and down takes the top with it.
+TEST_F(RocketScene, TheTopMovesWithTheTopmostPlatform) {
+  Tap();
+  RunSeconds(1);
+  const Weak<ZoomyPlatform> top = game->Platforms().back();
+  // Held where the test puts it, as a mover at the top of its travel.
+  top->rules.isMoving = false;
+  const float laidOut = 342.5f;
+  top->Object()->SetLocalPosition({top->GetLocalPosition().x, laidOut + 1.5f, 0});
+  RocketObject()->GetComponent<RigidBody>()->SetKinematic(true);
+  RocketObject()->SetPosition({5, laidOut + 0.5f, 0});
+  RunFrames(2);
+  EXPECT_TRUE(game->isGameStarted()) << "the rocket is still below the platform";
+  RocketObject()->SetPosition({5, laidOut + 1.6f, 0});
+  RunFrames(2);
+  EXPECT_FALSE(game->isGameStarted());
+  EXPECT_EQ(game->GetExit(), 3);
+}
+
 TEST_F(RocketScene, ACollectibleIsTakenOnce) {
   Tap();
   RunSeconds(3.5f);
