@@ -128,6 +128,7 @@ void LilyPadController::Initialize(const Ref<GameStartUpData>& data) {
   for (auto& [id, pad] : pads) Destroy(pad);
   pads.clear();
   rowsShown = 0;
+  shownScaleChanges = 0;
   pond = LilyPond({}, Host().Seed());
   pond.StartGame();
   ShowRows();
@@ -250,8 +251,8 @@ void LilyPadController::ShowShrink() {
     shrinkPadUI->SetText(pond.ShrinkLabel());
     shrinkPadUI->SetFill(pond.numUntilShrinkOver);
   }
-  if (pond.scaleReduction != shownReduction) {
-    shownReduction = pond.scaleReduction;
+  if (pond.padScaleChanges != shownScaleChanges) {
+    shownScaleChanges = pond.padScaleChanges;
     TweenPads(pond.PadScale());
   }
 }

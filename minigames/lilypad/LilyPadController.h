@@ -137,7 +137,7 @@ class LilyPadController : public GameView, public IScoreData {
   std::vector<Weak<SceneObject>> tileReeds;
   Weak<SceneObject> frog;
   size_t rowsShown = 0;
-  float shownReduction = 0;
+  int shownScaleChanges = 0;
   bool reported = false;
 };
 

@@ -44,7 +44,23 @@ void GameMain::Describe(Type<GameMain>& type) {
 
 void GameMain::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
-  if (HasHost()) random.Seed(Host().Seed());
+  if (!HasHost()) return;
+  random.Seed(Host().Seed());
+  // The frame may read the play's seed after the first frame, which has laid the level out already: until the
+  // launch, it is laid out again from that seed, so that each play climbs its own level.
+  if (rocket && climb.GetState() == Climb::State::Waiting) LayOutAgain();
+}
+
+void GameMain::LayOutAgain() {
+  const Weak<SceneObject> keep = rocket->Object();
+  std::vector<Weak<SceneObject>> old;
+  for (const Weak<SceneObject>& each : GameLevel->Children())
+    if (each != keep) old.push_back(each);
+  for (const Weak<SceneObject>& each : old) DestroyNow(each);
+  platforms.clear();
+  moonEndLevel = nullptr;
+  endLevelPosition = {};
+  SpawnRows();
 }
 
 void GameMain::Start() {
@@ -148,7 +164,9 @@ void GameMain::Update() {
   const Weak<SceneObject> body = rocket->Object();
   const Vector3 world = body->Position();
   const float cameraY = gameCamera ? gameCamera->Object()->Position().y : 0;
-  const Climb::Frame frame = climb.Update(world, body->LocalPosition(), cameraY, topHeight, endLevelPosition.y);
+  // The topmost platform may be one that moves up and down, and the top goes with it.
+  const float top = !platforms.empty() && platforms.back() ? platforms.back()->GetLocalPosition().y : topHeight;
+  const Climb::Frame frame = climb.Update(world, body->LocalPosition(), cameraY, top, endLevelPosition.y);
   if (frame.climbed) {
     UpdateTexts();
     if (Background) {

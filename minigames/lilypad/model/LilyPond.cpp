@@ -92,11 +92,13 @@ void LilyPond::ShrinkStart() {
   numUntilShrinkOver = constants.shrinkJumpNumber;
   scaleReduction = std::min(scaleReduction + constants.scaleIncrement, 3 * constants.scaleIncrement);
   shrinkPanelShown = true;
+  ++padScaleChanges;
 }
 
 void LilyPond::ResetPadScale() {
   shrinkPanelShown = false;
   scaleReduction = 0;
+  ++padScaleChanges;
 }
 
 void LilyPond::AddScore(int value) { score += static_cast<int>(scoreMultiplier * static_cast<float>(value)); }

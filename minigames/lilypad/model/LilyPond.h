@@ -74,6 +74,9 @@ class LilyPond {
   bool isGameOver = false;
   bool multiShown = false;
   bool shrinkPanelShown = false;
+  /// Counts the times that the pads in play were told to take the scale of `PadScale()`: every shrink, also one that
+  /// finds them at their smallest, and every end of one.
+  int padScaleChanges = 0;
   std::vector<std::vector<SpawnedPad>> padRows;
   std::vector<int> activePadsList;
   std::optional<Block> spawnQueue;

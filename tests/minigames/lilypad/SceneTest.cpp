@@ -176,6 +176,23 @@ TEST_F(LilyPadScene, AThornTouchedJustAfterALaunchStillEndsTheGame) {
   EXPECT_EQ(host->reports[0].level, landed + 1);
 }
 
+// A shrink flower taken while the pads are at their smallest shrinks no further, but it takes the pads that came up
+// since, at their full size, down with the rest.
+TEST_F(LilyPadScene, AShrinkAtTheSmallestTakesDownThePadsSpawnedSinceTheLast) {
+  for (int i = 0; i < 3; ++i) game->TriggerHit("shrink");
+  game->HitPad();
+  const Weak<SceneObject> fresh = game->PadObject(game->Model().padRows.back().front().id);
+  const Weak<SceneObject> older = game->PadObject(game->Model().padRows[1].front().id);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(fresh->LocalScale().x, 0.25f) << "a row spawned while the pads are shrunk keeps its own size";
+  EXPECT_FLOAT_EQ(older->LocalScale().x, 0.1f);
+  game->TriggerHit("shrink");
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(fresh->LocalScale().x, 0.1f);
+  EXPECT_FLOAT_EQ(older->LocalScale().x, 0.1f);
+  EXPECT_EQ(game->Model().numUntilShrinkOver, 6);
+}
+
 TEST_F(LilyPadScene, TheQuitButtonReportsExitTwo) {
   RunSeconds(3);
   game->ExitGame();

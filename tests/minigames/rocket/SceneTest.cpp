@@ -154,6 +154,25 @@ TEST_F(RocketScene, ReachingTheTopFliesToTheMoonAndReportsAWin) {
   EXPECT_GE(host->reports[0].level, 342);
 }
 
+// The top is where the topmost platform stands at the moment: one that moves up and down takes the top with it.
+TEST_F(RocketScene, TheTopMovesWithTheTopmostPlatform) {
+  Tap();
+  RunSeconds(1);
+  const Weak<ZoomyPlatform> top = game->Platforms().back();
+  // Held where the test puts it, as a mover at the top of its travel.
+  top->rules.isMoving = false;
+  const float laidOut = 342.5f;
+  top->Object()->SetLocalPosition({top->GetLocalPosition().x, laidOut + 1.5f, 0});
+  RocketObject()->GetComponent<RigidBody>()->SetKinematic(true);
+  RocketObject()->SetPosition({5, laidOut + 0.5f, 0});
+  RunFrames(2);
+  EXPECT_TRUE(game->isGameStarted()) << "the rocket is still below the platform";
+  RocketObject()->SetPosition({5, laidOut + 1.6f, 0});
+  RunFrames(2);
+  EXPECT_FALSE(game->isGameStarted());
+  EXPECT_EQ(game->GetExit(), 3);
+}
+
 TEST_F(RocketScene, ACollectibleIsTakenOnce) {
   Tap();
   RunSeconds(3.5f);
@@ -170,6 +189,35 @@ TEST_F(RocketScene, ACollectibleIsTakenOnce) {
   RunSeconds(0.5f);
   EXPECT_EQ(game->Model().BoostFuel(), 1);
   EXPECT_EQ(game->Model().Score() - before, 10 * game->Model().ScoreFactor());
+}
+
+// The frame hands the game its play's seed once it has read it, which may be after the level's first frame. The
+// level is then laid out again from that seed, as it would have been had the seed come first, so that plays differ.
+TEST(RocketSeededScene, ALevelLaidOutBeforeThePlaysSeedIsLaidOutAgainFromIt) {
+  const auto layout = [](bool seedFirst, int64_t seed) {
+    TestContent sources;
+    Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rocket/Rocket}"));
+    const Weak<GameMain> game = FindInScene<GameMain>();
+    const Ref<FakeGameHost> host = New<FakeGameHost>();
+    host->seed = seed;
+    if (seedFirst) host->Start(*game);
+    RunFrames(2);
+    if (!seedFirst) host->Start(*game);
+    RunFrames(2);
+    std::vector<Vector3> at;
+    // Those that move have travelled for fewer frames in the level laid out later.
+    for (const Weak<ZoomyPlatform>& platform : game->Platforms())
+      at.push_back(platform->isMoving ? Vector3{} : platform->GetLocalPosition());
+    int pieces = 0;
+    for (const Weak<SceneObject>& each : game->Rocket()->Object()->Parent()->Children()) pieces += each->IsActive();
+    return std::pair(at, pieces);
+  };
+  const auto early = layout(true, 5);
+  const auto late = layout(false, 5);
+  ASSERT_EQ(late.first.size(), early.first.size());
+  for (size_t i = 0; i < early.first.size(); ++i) EXPECT_NEAR(late.first[i].x, early.first[i].x, 1e-4f) << i;
+  EXPECT_EQ(late.second, early.second) << "nothing of the first layout is left";
+  EXPECT_NE(layout(false, 6).first[0].x, late.first[0].x);
 }
 
 TEST(RocketBackgroundScene, TheBottomSegmentKeepsItsOwnPlaceAndTheStackRisesFromIt) {
