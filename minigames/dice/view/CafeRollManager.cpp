@@ -51,7 +51,7 @@ constexpr float kMoveSeconds = 0.4f;
 PELLUNA_COMPONENT(CafeRoll);
 PELLUNA_COMPONENT(CafeRollManager);
 
-void CafeRoll::Describe(Type<CafeRoll>& type) { type.Field("size", &CafeRoll::size); }
+void CafeRoll::Describe(Type<CafeRoll>& type) { type.Field("size", &CafeRoll::size).Field("sides", &CafeRoll::sides); }
 
 void CafeRoll::OnCreate() {
   // The faces lie half the die's size from its middle; each is painted with the dish it shows.
@@ -72,6 +72,23 @@ void CafeRoll::OnCreate() {
   if (!collider) collider = Object()->AddComponent<MeshCollider>();
   collider->SetConvex(true);
   collider->SetMesh(mesh);
+  // Each face's picture lies just above it. Its top is the world's up when the die rests on the tray, so that a kept
+  // die's dish stands upright to the player.
+  for (size_t k = 0; k < sides.size() && k < faces.size(); ++k) {
+    if (!sides[k]) continue;
+    const Vector3 normal = faces[k].Normalized();
+    const Vector3 up = GetRotation(static_cast<int>(k) + 1).Inverse() * Vector3::Up();
+    sides[k]->SetLocalPosition(normal * (size / 2 + 0.01f));
+    sides[k]->SetLocalRotation(Quaternion::LookRotation(-normal, up - normal * Vector3::Dot(up, normal)));
+    if (const auto label = sides[k]->GetComponent<Label>())
+      label->SetText(String(LookOf(static_cast<int>(k) + 1).icon));
+    sides[k]->SetActive(false);
+  }
+}
+
+void CafeRoll::LightSide(int value) {
+  for (size_t k = 0; k < sides.size(); ++k)
+    if (sides[k]) sides[k]->SetActive(static_cast<int>(k) == value - 1);
 }
 
 int CafeRoll::ReadFace() const {
@@ -104,6 +121,8 @@ void CafeRollManager::Describe(Type<CafeRollManager>& type) {
   type.Operation("PickFour", &Self::PickFour).Operation("PickFullService", &Self::PickFullService);
   type.Operation("PickSmorgasbord", &Self::PickSmorgasbord).Operation("PickWild", &Self::PickWild);
   type.Operation("PickSpecial", &Self::PickSpecial);
+  // Labels over the dice on the table, for a scene that wants them beside the pictures on the dice.
+  type.Operation("SetBillboards", &Self::SetBillboards).Operation("ClearAllBillboards", &Self::ClearAllBillboards);
 }
 
 void CafeRollManager::Initialize(const Ref<GameStartUpData>& data) {
@@ -162,22 +181,25 @@ void CafeRollManager::Update() {
   if (wasFirst && !diner.firstRoll) CheckScreenResize(true);
   diner.sheet.Update(sounds->IsSoundPlaying("put_score_in_slot") || sounds->IsSoundPlaying("put_score_in_slot_bonus"));
   ShowSheet();
-  SetBillboards();
 }
 
 void CafeRollManager::SetBillboards() {
   size_t next = 0;
-  if (!diner.rolling)
-    for (const int index : diner.ActiveDice()) {
-      const DinerDie& die = diner.dice[index];
-      if (die.kept || next >= billboards.size() || !billboards[next]) continue;
-      const Weak<SceneObject>& board = billboards[next++];
-      board->SetActive(true);
-      board->SetPosition(d10s[index]->Object()->Position() + Vector3{0, 0.9f, 0});
-      if (const auto label = board->GetComponent<Label>()) label->SetText(String(LookOf(die.value).icon));
-    }
+  for (const int index : diner.ActiveDice()) {
+    const DinerDie& die = diner.dice[index];
+    if (die.kept || next >= billboards.size() || !billboards[next]) continue;
+    const Weak<SceneObject>& board = billboards[next++];
+    board->SetActive(true);
+    board->SetPosition(d10s[index]->Object()->Position() + Vector3{0, 0.9f, 0});
+    if (const auto label = board->GetComponent<Label>()) label->SetText(String(LookOf(die.value).icon));
+  }
   for (; next < billboards.size(); ++next)
     if (billboards[next]) billboards[next]->SetActive(false);
+}
+
+void CafeRollManager::ClearAllBillboards() {
+  for (const Weak<SceneObject>& board : billboards)
+    if (board) board->SetActive(false);
 }
 
 void CafeRollManager::ReadDice() {
@@ -193,6 +215,7 @@ void CafeRollManager::ReadDice() {
       continue;
     }
     const int value = die->ReadFace();
+    die->LightSide(value);
     const bool resting = die->out > 0.3f && body->IsSleeping();
     if (value == 0 && resting) {
       // On an edge, a corner or another die: shaken until a face comes up.
@@ -224,6 +247,7 @@ void CafeRollManager::Throw(int index) {
   const Weak<CafeRoll>& die = d10s[index];
   const Weak<SceneObject> object = die->Object();
   Random& random = diner.random;
+  die->LightSide(0);
   object->SetActive(true);
   const Vector3 from = spawnPoint->Position();
   object->SetPositionAndRotation(from,

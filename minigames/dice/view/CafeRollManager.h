@@ -33,6 +33,8 @@ class CafeRoll : public Component, public ContactHandler {
 
   /// The face up, read from the die's pose; 0 when no face points within about 11.5 degrees of up.
   int ReadFace() const;
+  /// Shows the picture of the dish on that face alone, or none for 0.
+  void LightSide(int value);
   bool InPickAnimation() const { return moving; }
 
   Weak<CafeRollManager> game;
@@ -41,6 +43,8 @@ class CafeRoll : public Component, public ContactHandler {
   Quaternion preDropRotation;
   /// Seconds since it was thrown.
   float out = 0;
+  /// One picture a face, face 1 first, lying on it; only that of the face read shows.
+  std::vector<Weak<SceneObject>> sides;
 
  private:
   float size = 1;
@@ -70,6 +74,9 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   void PickWild() { diner.WaitAndRoll(Slot::Wild); }
   void PickSpecial() { diner.WaitAndRoll(Slot::Special); }
   void HitBasket();
+  /// Moves a label over each die on the table, with its dish, and hides the rest.
+  void SetBillboards();
+  void ClearAllBillboards();
 
   int GetScore(PlxOID) const override;
   int GetLevel() const override { return 0; }
@@ -98,7 +105,6 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   bool AnyDieMoving() const;
   void ReadDice();
   void ShowSheet();
-  void SetBillboards();
   void CheckScreenResize(bool force);
   Routine Move(int die, Vector3 from, Quaternion fromRotation, Vector3 to, Quaternion toRotation, bool back);
   Routine WaitToFinishGame();

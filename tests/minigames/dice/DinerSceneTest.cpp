@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "core/math/Random.h"
 #include "engine/audio/AudioClip.h"
@@ -200,6 +202,43 @@ TEST_F(DinerScene, TheFirstRollTurnsOnTheCameraThatSuitsTheScreen) {
   Settle();
   EXPECT_TRUE(narrow->IsLive() && !wide->IsLive());
   EXPECT_LT(Vector3::Distance(Camera::Main()->Object()->Position(), narrow->Object()->Position()), 0.01f);
+}
+
+// Each die shows the picture of the dish on its face up, and that alone; a kept die keeps it, turned up toward the
+// player on the tray.
+TEST_F(DinerScene, ADieShowsTheDishOfItsFaceUpAndKeepsItOnTheTray) {
+  const std::map<std::string, const char*> kIcons{
+      {"Coffee", "☕"}, {"Burger", "🍔"}, {"Salad", "🥗"}, {"Spaghetti", "🍝"}, {"Dessert", "🍰"}};
+  const auto lit = [&](int index) {
+    std::vector<int> shown;
+    const std::vector<Weak<SceneObject>>& sides = game->Dice()[index]->sides;
+    for (size_t k = 0; k < sides.size(); ++k)
+      if (sides[k]->IsActive()) shown.push_back(static_cast<int>(k) + 1);
+    return shown;
+  };
+  const auto facing = [](const Weak<SceneObject>& side, Vector3 toward) {
+    return Vector3::Dot(side->Rotation() * Vector3{0, 0, -1}, (toward - side->Position()).Normalized());
+  };
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  for (const int index : diner().ActiveDice()) {
+    const int value = diner().dice[index].value;
+    ASSERT_EQ(game->Dice()[index]->sides.size(), 10u);
+    EXPECT_EQ(lit(index), std::vector{value}) << "die " << index;
+    const Weak<SceneObject> side = game->Dice()[index]->sides[value - 1];
+    EXPECT_GT(side->Position().y, game->Dice()[index]->Object()->Position().y + 0.4f) << "on the face up";
+    EXPECT_EQ(side->GetComponent<Label>()->Text(), String(kIcons.at(GetDinerTheme(value))));
+  }
+  const int index = diner().ActiveDice()[0];
+  const int value = diner().dice[index].value;
+  JourneyStep::Run(driver, "tap object Die" + std::to_string(index + 1));
+  RunSeconds(0.6f);
+  ASSERT_TRUE(diner().dice[index].kept);
+  EXPECT_EQ(lit(index), std::vector{value});
+  const Weak<SceneObject> side = game->Dice()[index]->sides[value - 1];
+  const Vector3 eye = Camera::Main()->Object()->Position();
+  EXPECT_GT(facing(side, eye), 0.7f) << "the picture faces the player";
+  EXPECT_GT(Vector3::Dot(side->Rotation() * Vector3::Up(), Vector3::Up()), 0.5f) << "and stands upright";
 }
 
 class DinerGames : public DinerScene, public testing::WithParamInterface<int> {};
