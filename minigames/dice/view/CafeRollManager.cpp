@@ -379,7 +379,8 @@ void CafeRollManager::ShowSheet() {
     if (!label) continue;
     const int shown = sheet.Shown(Slot(slot));
     label->SetText(shown);
-    label->SetAlpha(shown != 0 || sheet.IsLocked(Slot(slot)) ? 1 : 0.5f);
+    // A served slot keeps its score as it showed it, a faint 0 too.
+    label->SetAlpha(shown != 0 ? 1 : 0.5f);
   }
   totalText->SetText(sheet.TotalShown());
   if (bonusText) bonusText->SetText(sheet.GetBonus());

@@ -142,6 +142,33 @@ TEST_F(DinerScene, NamesAndScoresKeepClearOfTheRoundEndsOfWhatHoldsThem) {
   }
 }
 
+// A score of 0 shows faintly, whether the slot is open or was served with nothing; a slot keeps what it was served.
+TEST_F(DinerScene, ASlotServedWithNothingKeepsItsFaintZero) {
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  const PointManager& sheet = diner().sheet;
+  const char* names[] = {"Coffee", "Burger",      "Spaghetti",   "Salad", "Dessert", "Three",
+                         "Four",   "FullService", "Smorgasbord", "Wild",  "Special"};
+  int empty = -1;
+  for (int slot = 0; slot < kSlots - 1 && empty < 0; ++slot)
+    if (sheet.Score(Slot(slot)) == 0) empty = slot;
+  ASSERT_GE(empty, 0) << "five dice leave some dish out";
+  const auto score = [&](int slot) {
+    return SceneObject::Find(std::string("Sheet/") + names[slot] + "/Score")->GetComponent<Label>();
+  };
+  RunFrames(1);
+  EXPECT_EQ(score(empty)->Alpha(), 0.5f);
+  JourneyStep::Run(driver, std::string("tap Sheet/") + names[empty]);
+  ASSERT_TRUE(sheet.IsLocked(Slot(empty)));
+  Settle();
+  EXPECT_EQ(score(empty)->Text(), String("0"));
+  EXPECT_EQ(score(empty)->Alpha(), 0.5f);
+  JourneyStep::Run(driver, "tap Sheet/Wild");
+  Settle();
+  EXPECT_EQ(score(9)->Alpha(), 1.f);
+  EXPECT_EQ(score(9)->Text(), String(std::to_string(sheet.pointsNoBonus)));
+}
+
 TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   JourneyStep::Run(driver, "tap Roll");
   Settle();
