@@ -12,7 +12,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Label.h"
@@ -178,6 +180,53 @@ TEST_F(DinerScene, QuittingReportsAtOnceWithExitTwo) {
   RunFrames(3);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0], (FakeGameHost::Sent{points, 0, 2, 0}));
+}
+
+// Five Desserts: the "special" sound, the confetti, and a shine on each die, one after another 0.26 seconds apart,
+// while the special slot swells until the dice are thrown again.
+TEST_F(DinerScene, FiveOfAKindSetsOffTheConfettiAndTheShinesOneAfterAnother) {
+  const Quaternion dessertUp = Quaternion::FromToRotation(HitVector(Kind::D10, 4), Vector3::Up());
+  JourneyStep::Run(driver, "tap Roll");
+  // Each die, once out, is set down apart from the others with its Dessert up.
+  std::vector<bool> placed(5);
+  for (int frame = 0; frame < 15 * 30 && diner().rolling; ++frame) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const Weak<SceneObject> die = game->Dice()[i]->Object();
+      if (placed[i] || !die->IsActive()) continue;
+      placed[i] = true;
+      die->SetPositionAndRotation({-2.4f + 1.2f * static_cast<float>(i), 0.6f, 0.6f}, dessertUp);
+      die->GetComponent<RigidBody>()->SetVelocity({});
+      die->GetComponent<RigidBody>()->SetAngularVelocity({});
+    }
+    RunFrames(1);
+  }
+  ASSERT_FALSE(diner().rolling);
+  ASSERT_EQ(diner().sheet.dessert, 5);
+  JourneyStep::Run(driver, "hear special");
+  EXPECT_TRUE(SceneObject::Find("Confetti")->GetComponent<ParticleSystem>()->IsPlaying());
+  std::vector<Weak<ParticleSystem>> shines;
+  for (int n = 1; n <= 5; ++n)
+    shines.push_back(SceneObject::Find("Shines/Shine" + std::to_string(n))->GetComponent<ParticleSystem>());
+  const Weak<SceneObject> special = SceneObject::Find("Sheet/Special");
+  const Vector3 rest = special->LocalScale();
+  std::vector<float> began(5, -1);
+  bool swelled = false;
+  const float start = Time::Now();
+  for (float t = 0; t < 1.4f; t = Time::Now() - start) {
+    for (size_t k = 0; k < shines.size(); ++k)
+      if (began[k] < 0 && shines[k]->IsPlaying()) began[k] = t;
+    swelled |= special->LocalScale().x > rest.x * 1.05f;
+    RunFrames(1);
+  }
+  for (size_t k = 0; k < shines.size(); ++k) {
+    EXPECT_NEAR(began[k], 0.26f * static_cast<float>(k), 0.02f) << "shine " << k + 1;
+    const Vector3 die = game->Dice()[diner().ActiveDice()[k]]->Object()->Position();
+    EXPECT_LT(Vector3::Distance(shines[k]->Object()->Position(), die), 0.01f) << "shine " << k + 1;
+  }
+  EXPECT_TRUE(swelled);
+  JourneyStep::Run(driver, "tap Roll");
+  RunFrames(2);
+  EXPECT_EQ(special->LocalScale(), rest) << "the swelling ends with the next throw";
 }
 
 // The jukebox's jingle opens the game and the diner's tune follows it; at the end the tune fades out over a second
