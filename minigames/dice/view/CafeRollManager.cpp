@@ -58,11 +58,16 @@ void CafeRoll::OnCreate() {
   const auto faces = FaceVectors(Kind::D10);
   MeshData data = MeshData::FromFacePlanes(faces, size / 2);
   data.colors.resize(data.positions.size());
+  // The middle of each face, among its corners.
+  std::vector<Vector3> middles(faces.size());
+  std::vector<int> corners(faces.size());
   for (size_t v = 0; v < data.positions.size(); ++v) {
     int best = 0;
     for (size_t k = 1; k < faces.size(); ++k)
       if (Vector3::Dot(faces[k], data.normals[v]) > Vector3::Dot(faces[best], data.normals[v])) best = int(k);
     data.colors[v] = LookOf(best + 1).color.ToColor32();
+    middles[best] += data.positions[v];
+    ++corners[best];
   }
   const Ref<Mesh> mesh = New<Mesh>(std::move(data));
   auto renderer = Object()->GetComponent<MeshRenderer>();
@@ -72,13 +77,14 @@ void CafeRoll::OnCreate() {
   if (!collider) collider = Object()->AddComponent<MeshCollider>();
   collider->SetConvex(true);
   collider->SetMesh(mesh);
-  // Each face's picture lies just above it. Its top is the world's up when the die rests on the tray, so that a kept
-  // die's dish stands upright to the player.
+  // Each face's picture lies just above its middle. Its top is the world's up when the die rests on the tray, so that a
+  // kept die's dish stands upright to the player.
   for (size_t k = 0; k < sides.size() && k < faces.size(); ++k) {
     if (!sides[k]) continue;
     const Vector3 normal = faces[k].Normalized();
     const Vector3 up = GetRotation(static_cast<int>(k) + 1).Inverse() * Vector3::Up();
-    sides[k]->SetLocalPosition(normal * (size / 2 + 0.01f));
+    const Vector3 middle = corners[k] ? middles[k] * (1.0f / static_cast<float>(corners[k])) : normal * (size / 2);
+    sides[k]->SetLocalPosition(middle + normal * 0.01f);
     sides[k]->SetLocalRotation(Quaternion::LookRotation(-normal, up - normal * Vector3::Dot(up, normal)));
     if (const auto label = sides[k]->GetComponent<Label>())
       label->SetText(String(LookOf(static_cast<int>(k) + 1).icon));
