@@ -11,6 +11,7 @@
 #include "core/time/Clock.h"
 #include "protocol/codec/FrameDecoder.h"
 #include "protocol/messages/ZqMessageFactory.h"
+#include "protocol/messages/commands/friends/PlxManageBlockPlayerSvc.h"
 #include "protocol/messages/commands/friends/PlxManageFriendRequestSvc.h"
 #include "protocol/messages/commands/inventory/PlxAttachAndPlaceItemSvc.h"
 #include "protocol/messages/commands/inventory/PlxChangePlayerItemParentSvc.h"
@@ -580,6 +581,24 @@ TEST_F(SandboxTest, TwoWhoAskEachOtherAreFriends) {
   EXPECT_EQ(told.Last()->oid.ObjectNumber(), PlxNotificationTypes::FRIEND_REQUEST_ACCEPTED);
   EXPECT_EQ(RefusalOf([&] { ben.Call<Svc>(ada.Id(), Svc::SEND_REQUEST, "", PlxOID(), ""); }),
             PlxUserAC::ALREADY_FRIEND);
+}
+
+// A block keeps the blocked player's requests out until it is taken away; unblocking then leaves the two strangers,
+// whom neither the block nor the request that it turned down still binds.
+TEST_F(SandboxTest, UnblockingTakesTheBlockAway) {
+  using Ask = PlxManageFriendRequestSvc;
+  using Block = PlxManageBlockPlayerSvc;
+  const auto ask = [&] { return RefusalOf([&] { ben.Call<Ask>(ada.Id(), Ask::SEND_REQUEST, "", PlxOID(), ""); }); };
+  const auto block = [&](int status) { return RefusalOf([&] { ada.Call<Block>(ben.Id(), status); }); };
+  ASSERT_EQ(ask(), std::nullopt);
+  EXPECT_EQ(block(Block::BLOCK), std::nullopt);
+  EXPECT_EQ(ask(), PlxUserAC::FRIEND_REQUEST_BLOCKED);
+  EXPECT_EQ(block(Block::UNBLOCK), std::nullopt);
+  EXPECT_EQ(block(Block::UNBLOCK), PlxUserAC::FRIEND_ALREADY_UNBLOCKED);
+  EXPECT_EQ(block(7), PlxAC::INPUT);
+  EXPECT_EQ(ask(), std::nullopt) << "the block is gone";
+  ada.Call<Ask>(ben.Id(), Ask::ACCEPT_REQUEST, "", PlxOID(), "");
+  EXPECT_EQ(FriendsOf(sandbox, ada.Id()), List<PlxOID>{ben.Id()});
 }
 
 // A friend's entry tells, as a request, when it was sent; once accepted, when the friend last signed in, whichever side

@@ -46,7 +46,6 @@ using Summons = PlxSummonPlayerToLocationSvc;
 
 constexpr int kMostFriends = 1000;
 constexpr float kSecondsBetweenSummons = 10;
-constexpr int kBlock = 0;
 constexpr int kSocialRequestAccepted = static_cast<int>(PlxSocialRequestStatus::ACCEPTED);
 
 Ref<MessageServices> Inbox() { return ServiceManager::GetSessionContext()->AddService<MessageServices>(); }
@@ -118,7 +117,7 @@ Promise<> FriendServices::AddFriend(Ref<PlxPlayerFriend> entry, bool wasAccepted
 }
 
 Promise<> FriendServices::BlockFriendRequest(PlxOID playerId) {
-  co_await Call<PlxManageBlockPlayerSvc>(playerId, kBlock);
+  co_await Call<PlxManageBlockPlayerSvc>(playerId, PlxManageBlockPlayerSvc::BLOCK);
   Inbox()->RemoveMessage(playerId);
 }
 

@@ -146,10 +146,21 @@ const Handler<PlxRemoveFriendSvc> kRemove([](Call& call, auto& request, auto&) {
   Part(call.sandbox, call.player, request.friendPlayerID, Kinds::FRIEND_DELETED);
 });
 
+// Unblocking takes the block away and nothing more: the two are then strangers, free to ask each other again.
 const Handler<PlxManageBlockPlayerSvc> kBlock([](Call& call, auto& request, auto&) {
-  AccountOf(call.sandbox, request.friendPlayerID);
-  Part(call.sandbox, call.player, request.friendPlayerID, Kinds::FRIEND_REQUEST_DECLINED);
-  SetStatus(call.sandbox, call.player, request.friendPlayerID, PlxFriendStatus::BLOCKED);
+  using Block = PlxManageBlockPlayerSvc;
+  Sandbox& sandbox = call.sandbox;
+  const PlxOID other = request.friendPlayerID;
+  AccountOf(sandbox, other);
+  if (request.status == Block::UNBLOCK) {
+    const Ref<PlxPlayerFriend> entry = EntryOf(sandbox, call.player, other);
+    Require(Is(entry, PlxFriendStatus::BLOCKED), PlxUserAC::FRIEND_ALREADY_UNBLOCKED);
+    EntriesOf(sandbox, call.player).RemoveAll([&](const auto& each) { return each == entry; });
+    return;
+  }
+  Require(request.status == Block::BLOCK, PlxAC::INPUT);
+  Part(sandbox, call.player, other, Kinds::FRIEND_REQUEST_DECLINED);
+  SetStatus(sandbox, call.player, other, PlxFriendStatus::BLOCKED);
 });
 
 const Handler<PlxGetActiveFriendListSvc> kGetFriends([](Call& call, auto&, auto& answer) {

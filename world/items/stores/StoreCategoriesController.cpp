@@ -50,7 +50,7 @@ void StoreCategoriesController::Initialize(PlxOID parentId, const String& defaul
 
 void StoreCategoriesController::ShowRefusal(int request) {
   if (request != requestCount || !Object()) return;
-  if (controller) controller->ShowRefused();
+  if (controller) controller->ShowRefused(GetObjectsCount() > 0);
 }
 
 void StoreCategoriesController::SetActivePath(const Ref<PlxStoreTheme>& activeCategory,

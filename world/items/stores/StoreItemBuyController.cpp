@@ -144,6 +144,11 @@ void StoreItemBuyController::SetCurrentStoreItem(PlxOID id, const Ref<PlxStoreIt
   SetText("Buy");
 }
 
+void StoreItemBuyController::ClearStoreItem() {
+  if (storeItem) storeItem->OnLockChanged.Remove(this, &StoreItemBuyController::StoreItem_OnLockChanged);
+  storeItem = nullptr;
+}
+
 void StoreItemBuyController::SetText(const String& text) {
   if (!buyButton) return;
   if (const auto label = buyButton->Object()->FindInChildren<Label>(Inactive::Include)) label->SetText(text);

@@ -38,6 +38,8 @@ class StoreItemBuyController : public BaseController,
   static PlxOID wishTokenId();
 
   void SetCurrentStoreItem(PlxOID storeId, const Ref<PlxStoreItem>& item);
+  /// Shows no offer, as when the grid has none on show: a press then buys nothing.
+  void ClearStoreItem();
   void OnClick();
   void Purchase();
   void OnPurchaseConfirmed();

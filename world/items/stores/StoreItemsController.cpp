@@ -103,6 +103,7 @@ void StoreItemsController::Describe(Type<StoreItemsController>& type) {
   type.Field("favouritesController", &Self::favouritesController)
       .Field("timerText", &Self::timerText)
       .Field("refusedNotice", &Self::refusedNotice)
+      .Field("emptyBarNotice", &Self::emptyBarNotice)
       .Field("storeEventScript", &Self::storeEventScript)
       .Field("requiresCaching", &Self::requiresCaching);
   type.Operation("SetCurrentStoreItem", &Self::SetCurrentStoreItem).Operation("SearchFilter", &Self::SearchFilter);
@@ -118,6 +119,7 @@ void StoreItemsController::RemoveTiles() {
   ++loadCount;
   ClearObjectCollection();
   if (refusedNotice) refusedNotice->SetActive(false);
+  if (emptyBarNotice) emptyBarNotice->SetActive(false);
 }
 
 void StoreItemsController::SetCurrentCategory(PlxOID id, const Ref<PlxStoreTheme>& category,
@@ -153,12 +155,31 @@ void StoreItemsController::DisplayStoreItems(const String& defaultItemName) {
 // once more.
 void StoreItemsController::ShowRefusal(int load) {
   if (load != loadCount || !Object()) return;
+  ClearSelection();
   if (refusedNotice) refusedNotice->SetActive(true);
 }
 
-void StoreItemsController::ShowRefused() {
+void StoreItemsController::ShowRefused(bool barHoldsCategories) {
   RemoveTiles();
-  if (refusedNotice) refusedNotice->SetActive(true);
+  ClearSelection();
+  const Weak<SceneObject> notice = !barHoldsCategories && emptyBarNotice ? emptyBarNotice : refusedNotice;
+  if (notice) notice->SetActive(true);
+}
+
+// The offer chosen before stays chosen until another is, but once its tile has gone with its category, a press on Buy
+// would buy what the store no longer shows.
+void StoreItemsController::ClearSelection() {
+  currentStoreItemId = {};
+  ++detailsCount;
+  if (buyController) {
+    buyController->ClearStoreItem();
+    buyController->Object()->SetActive(false);
+  }
+  for (const Weak<Label>& label : {ItemPanelName, ItemPanelDescription, FunctionalSummary}) {
+    if (label) label->SetText("");
+  }
+  if (RegularPricePanel) RegularPricePanel->SetActive(false);
+  if (itemPanelDisplay) itemPanelDisplay->Object()->SetActive(false);
 }
 
 void StoreItemsController::ShowOffers(const Offers& answer, const String& defaultItemName, int load) {

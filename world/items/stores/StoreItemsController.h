@@ -35,8 +35,8 @@ class StoreItemsController : public NodeController {
   void SetCurrentCategory(PlxOID storeId, const Ref<PlxStoreTheme>& category, const String& defaultItemName);
   void DisplayStoreItems(const String& defaultItemName);
   /// Says, in place of the offers, that the store could not have them, as when the server would not list its
-  /// categories.
-  void ShowRefused();
+  /// categories; false when the bar holds no category to choose instead.
+  void ShowRefused(bool barHoldsCategories);
   void SetCurrentStoreItem(const Ref<PlxStoreItem>& item);
   void CompleteItemPurchase(const ShopServices::Purchase& result);
   void RestoreFocus();
@@ -67,6 +67,8 @@ class StoreItemsController : public NodeController {
   void ShowOffers(const Offers& offers, const String& defaultItemName, int load);
   void ShowRefusal(int load);
   void RemoveTiles();
+  /// Leaves no offer chosen: neither its words nor its Buy button stay for an offer that is not on show.
+  void ClearSelection();
   /// Shows the tile only when its offer answers the search text, which is upper-cased.
   void FilterTile(const Weak<SceneObject>& tile, std::string_view wanted);
   void FlyToDock(int count);
@@ -90,6 +92,9 @@ class StoreItemsController : public NodeController {
   Weak<Label> timerText;
   /// Says that the offers could not be had, where they would be.
   Weak<SceneObject> refusedNotice;
+  /// Says the same where the bar holds no category either, as when the categories were refused; the refusal notice
+  /// serves when it is absent.
+  Weak<SceneObject> emptyBarNotice;
   Weak<BaseStoreEventScript> storeEventScript;
   bool requiresCaching = true;
   PlxOID storeId;

@@ -7,6 +7,9 @@ namespace pelluna {
 
 struct PlxManageBlockPlayerSvc : PlxClientService {
   static constexpr int kType = PlxUserMessageTypes::MANAGE_BLOCK_PLAYER;
+  /// What the request's status asks for.
+  static constexpr int BLOCK = 0;
+  static constexpr int UNBLOCK = 1;
 
   struct PlxRequest : PlxClientService::PlxRequest {
     PlxRequest() = default;
