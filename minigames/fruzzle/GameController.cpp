@@ -59,7 +59,14 @@ void GameController::Update() {
   if (isGameOver) return;
   const float seconds = Time::Delta();
   puzzle.BeginFrame(seconds);
-  if (playSound) PlayTheme();
+  if (playSound) {
+    // The final screen silenced the theme; a restart that fell due as it came, after the victory, must not undo that.
+    if (gameUIController->IsYouWonShowing()) {
+      playSound = false;
+    } else {
+      PlayTheme();
+    }
+  }
   if (Input::MouseHeld() && AcceptsInput()) FollowPointer();
   if (Input::MouseReleased()) Release();
   puzzle.EndFrame(seconds);

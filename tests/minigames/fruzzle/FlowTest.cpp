@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/UiRect.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/fruzzle/board/Berry.h"
 #include "protocol/model/PlxOID.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
@@ -107,7 +108,14 @@ TEST_F(FruzzleTest, TheLastLevelLeadsToTheFinalScreen) {
   // The clock starts when the goal has faded; how it reads a minute is the kit's.
   Do("see \"0:01\"");
   levels->OnSkipButton();
-  Do("see \"Bonus + 140\"\nsee \"You won!\"\nsee Flapping\nscreenshot final\ntap \"Next\"");
+  Do("see \"Bonus + 140\"\nsee \"You won!\"\nsee Flapping\nscreenshot final");
+  // The theme that was to come back after the victory's jingle stays away from the final screen, which silenced it.
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  for (int frame = 0; frame < 45; ++frame) {
+    driver.Step();
+    ASSERT_FALSE(sounds->IsSoundPlaying(kTheme)) << "frame " << frame;
+  }
+  Do("tap \"Next\"");
   driver.WaitUntil([this] { return game->IsGameOver(); }, "the game to end");
   EXPECT_EQ(game->GetScore({}), 140);
   EXPECT_EQ(game->GetLevel(), 30);
