@@ -95,6 +95,35 @@ TEST_F(FruzzleTest, TheInsideOfTheFrameIsRoundedAsTheFrameIs) {
   EXPECT_FALSE(covered(kX, kY + kHalfHeight + 0.05f));
 }
 
+// The sky and the look of the boxes change after the first eleven levels and again after the twentieth.
+TEST_F(FruzzleTest, EachStretchOfLevelsHasItsSkyAndItsBoxes) {
+  StartLevel(0);
+  struct Row {
+    int level;
+    const char* sky;
+    const char* box;
+  };
+  for (const Row row : {Row{4, "Morning", "Crate"},
+                        {10, "Morning", nullptr},
+                        {11, "Evening", nullptr},
+                        {13, "Evening", "Stone"},
+                        {20, "Evening", nullptr},
+                        {21, "Night", nullptr},
+                        {22, "Night", "Crate"}}) {
+    constructor->DestroyLevel();
+    constructor->CreateLevel(row.level);
+    for (const char* sky : {"Morning", "Evening", "Night"}) {
+      EXPECT_EQ(SceneObject::Find("Background")->FindChild(sky)->IsActiveSelf(), std::string_view(sky) == row.sky)
+          << row.level << " " << sky;
+    }
+    if (!row.box) continue;
+    const auto box =
+        std::find_if(kAllCells.begin(), kAllCells.end(), [&](Cell cell) { return game->puzzle.board.IsBox(cell); });
+    ASSERT_NE(box, kAllCells.end()) << row.level;
+    EXPECT_EQ(game->ObjectAt(*box)->GetComponent<SpriteRenderer>()->sprite->Name(), row.box) << row.level;
+  }
+}
+
 class FruzzleBot : public FruzzleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FruzzleBot, EveryMoveComesToRestWithEachPieceInACellOfItsOwn) {
