@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "minigames/fruzzle/model/FreeCells.h"
 #include "minigames/fruzzle/model/Puzzle.h"
 #include "minigames/fruzzle/model/Tutorial.h"
 #include "tests/minigames/fruzzle/support/FruzzleFixture.h"
@@ -300,6 +301,72 @@ TEST_F(PuzzleTest, EveryRotLevelHasAsMuchRotAsItAsksFor) {
     const bool asksForRot = table[index].levelType == LevelType::Dirts && index != kRotListedApart;
     EXPECT_EQ(rot, asksForRot ? table[index].points : 0) << index;
   }
+}
+
+/// A board drawn from the top row down: "r" a berry, "X" a box, "F" a fly, "." an empty cell and "*" an empty cell
+/// that the search must find. Rows not drawn are berries.
+std::vector<std::string> FreeCellsOf(int levelID, const std::vector<std::string_view>& rows) {
+  Board board;
+  for (const Cell cell : kAllCells) {
+    const char letter = cell.j < std::ssize(rows) ? rows[cell.j][cell.i] : 'r';
+    if (letter == '.' || letter == '*') continue;
+    const Ref<Piece> piece = New<Piece>();
+    piece->kind = letter == 'X' ? Piece::Kind::Box : letter == 'F' ? Piece::Kind::Bug : Piece::Kind::Berry;
+    board.Put(cell, piece);
+  }
+  const FreeCells free(board, levelID);
+  std::vector<std::string> found(rows.size(), std::string(kColumns, ' '));
+  for (int column = 0; column < kColumns; ++column) {
+    for (const int row : free.RowsOf(column)) {
+      if (row < std::ssize(found)) found[row][column] = '*';
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> Expected(const std::vector<std::string_view>& rows) {
+  std::vector<std::string> marks;
+  for (const std::string_view row : rows) {
+    std::string mark(row.size(), ' ');
+    for (size_t column = 0; column < row.size(); ++column) mark[column] = row[column] == '*' ? '*' : ' ';
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+// Only a slide from a neighbouring column can fill a cell under a box or a fly; a few levels have rules of their own.
+TEST(FreeCells, AreFoundUnderBoxesAndFliesByTheRulesOfTheLevel) {
+  struct Case {
+    const char* what;
+    int level;
+    std::vector<std::string_view> rows;
+  };
+  const Case cases[] = {
+      {"under a box, down to the first piece", 4, {"rrrrrrr", "rrrXrrr", "rrr*rrr", "rrr*rrr", "rrrrrrr", "rrr.rrr"}},
+      {"under a fly with a way in beside it, past pieces down to an obstacle",
+       4,
+       {"rrrrrrr", "rrrFrrr", "rrr*rrr", "rrrrrrr", "rrr*rrr", "rrrXrrr", "rrrrrrr", "rrr.rrr"}},
+      {"under flies side by side, where a neighbour column holds two berries above",
+       4,
+       {"rrrrrrr", "rrFFFrr", "rrr.rrr", "rrr.rrr", "rrr*rrr"}},
+      {"under a fly in the edge column with none beside it",
+       4,
+       {"rrrrrrr", "rrrrrFF", "rrrrrr.", "rrrrrr.", "rrrrrr."}},
+      {"the same on the level of stairs, from the column left of it",
+       24,
+       {"rrrrrrr", "rrrrrFF", "rrrrrr.", "rrrrrr.", "rrrrrr*"}},
+      {"under a wall of boxes on the level of terraces, a row lower in its middle",
+       22,
+       {"rrXXXrr", "rr*.*rr", "rrr*rrr"}},
+      {"and the row below that under the middle three columns only", 22, {"rXXXXXr", "rr...rr", "r.***.r"}},
+      {"under the funnel's boxes, lower toward its sides",
+       28,
+       {"rrrrrrr", "rrrrrrr", "rrrrrrr", "rrrrrrr", "XXrXrrr", ".r.*rrr", ".*rrrrr", "*rrrrrr", "*rrrrrr"}},
+      {"under the cross of flies, below its bar only where a berry stands two rows up beside",
+       21,
+       {"rrrrrrr", "rrrrrrr", "rrrrrrr", "rrrrrrr", "FFFFFFF", "rrr*rrr", "rrr.rrr"}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(FreeCellsOf(each.level, each.rows), Expected(each.rows)) << each.what;
 }
 
 class PuzzleBot : public PuzzleTest, public testing::WithParamInterface<int> {};
