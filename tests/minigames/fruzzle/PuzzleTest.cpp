@@ -185,6 +185,15 @@ TEST_F(PuzzleTest, FliesLeaveFromBesideAChainButNotFromItsCorners) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "vavavi"), 1);
 }
 
+// A column whose top stands two rows higher than its neighbour's lets its top piece slide down onto that neighbour.
+TEST_F(PuzzleTest, TheTopOfATallerColumnSlidesOntoAShorterOne) {
+  puzzle.BuildLevel(kOpenLevel);
+  Lay({"rrgbgbg", "rbgbgbg", "rgbgbgb"});
+  const Ref<Piece> top = puzzle.board.RefAt({1, 1});
+  Play({{0, 2}, {0, 1}, {0, 0}, {1, 0}});
+  EXPECT_EQ(puzzle.board.At({0, 2}), top.Get());
+}
+
 TEST_F(PuzzleTest, CellsUnderABoxAreFilledBySlides) {
   puzzle.BuildLevel(4);
   Lay({".......", ".......", ".......", ".......", ".......", ".......", ".......", ".r.....", ".rr...."});
