@@ -1,7 +1,6 @@
 #include "minigames/frame/endscreens/SinglePlayerEndScreen.h"
 
 #include "client/shell/loaders/BaseLoader.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/frame/ArcadePet.h"
 #include "minigames/frame/GameEndStateObject.h"
@@ -9,12 +8,6 @@
 #include "world/quests/games/GameLoader.h"
 
 namespace pelluna {
-namespace {
-
-constexpr float kCountSeconds = 1;
-
-}  // namespace
-
 PELLUNA_COMPONENT(SinglePlayerEndScreen);
 
 void SinglePlayerEndScreen::Describe(Type<SinglePlayerEndScreen>& type) {
@@ -37,9 +30,7 @@ void SinglePlayerEndScreen::Replay() { BaseLoader::Add<GameLoader>()->LoadGame(g
 void SinglePlayerEndScreen::ShowScore() {
   MinigameEndScreen::ShowScore();
   const int score = gameEndData->gameData->GetScore({});
-  Tween::Value(this, 0, 1, kCountSeconds, [this, score](float ratio) {
-    scoreText->SetText(static_cast<int>(score * static_cast<double>(ratio)));
-  });
+  scoreText->SetText(score);
   cashText->SetText(cash);
   ticketText->SetText(ticketsAwarded);
 

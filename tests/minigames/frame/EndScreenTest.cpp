@@ -121,7 +121,10 @@ TEST_F(EndScreens, AwardsAreSummedAndOnlyAHigherScoreIsPraised) {
 TEST_F(EndScreens, ANewBestIsTheScoreToBeatOnThePlayAfter) {
   quest->SetStat("Game.TopScore", 100);
   const Weak<SceneObject> first = Show("UI/Controls/GameOver", 2, {});
+  // The score reads the play's score as soon as the panel shows, not a count that starts from 0.
+  Do("patience 0");
   Do("see \"250\" in Score");
+  Do("patience 30");
   Do("see \"New best!\"");
   // The trophy shows the best that this play had to beat.
   Do("see \"100\" in Best");
