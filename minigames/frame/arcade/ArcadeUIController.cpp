@@ -4,6 +4,7 @@
 #include "client/session/SessionManager.h"
 #include "client/session/settings/Destination.h"
 #include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/dialogs/OkCancelUIScript.h"
 #include "client/shell/hud/GUIStackController.h"
 #include "client/shell/pets/IPetBehaviour.h"
 #include "client/shell/utilities/UIUtility.h"
@@ -23,6 +24,7 @@
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/players/PlayerController.h"
 #include "world/characters/players/PlayerInstancesController.h"
+#include "world/quests/challenges/ChallengeDetailsController.h"
 
 namespace pelluna {
 
@@ -61,6 +63,10 @@ void ArcadeUIController::OnCreate() {
 
 void ArcadeUIController::Start() {
   if (Object()->IsMarkedForDestruction()) return;
+  // A challenge's window would stay open over the catalogue.
+  if (const auto details = FindInScene<ChallengeDetailsController>()) {
+    if (const auto dialog = details->GetComponent<OkCancelUIScript>()) dialog->OnCancel();
+  }
   Object()
       ->GetOrAddComponent<LocationServices>()
       ->GetZoneById(kArcadeZone)
