@@ -127,7 +127,7 @@ void CafeRollManager::Describe(Type<CafeRollManager>& type) {
   type.Operation("PickFour", &Self::PickFour).Operation("PickFullService", &Self::PickFullService);
   type.Operation("PickSmorgasbord", &Self::PickSmorgasbord).Operation("PickWild", &Self::PickWild);
   type.Operation("PickSpecial", &Self::PickSpecial);
-  // Labels over the dice on the table, for a scene that wants them beside the pictures on the dice.
+  // Markers on the dice left on the table, for a scene that wants them; what they show is the scene's.
   type.Operation("SetBillboards", &Self::SetBillboards).Operation("ClearAllBillboards", &Self::ClearAllBillboards);
 }
 
@@ -196,8 +196,7 @@ void CafeRollManager::SetBillboards() {
     if (die.kept || next >= billboards.size() || !billboards[next]) continue;
     const Weak<SceneObject>& board = billboards[next++];
     board->SetActive(true);
-    board->SetPosition(d10s[index]->Object()->Position() + Vector3{0, 0.9f, 0});
-    if (const auto label = board->GetComponent<Label>()) label->SetText(String(LookOf(die.value).icon));
+    board->SetPosition(d10s[index]->Object()->Position());
   }
   for (; next < billboards.size(); ++next)
     if (billboards[next]) billboards[next]->SetActive(false);

@@ -130,7 +130,7 @@ class CafeRollManager : public GameView, public IScoreData, private DinerEvents 
   std::vector<Weak<Label>> slotTexts;
   std::vector<Weak<Button>> slotButtons;
   std::vector<Weak<SceneObject>> stars;
-  /// Labels over the dice on the table, with their dishes.
+  /// Markers that `SetBillboards` puts on the dice left on the table.
   std::vector<Weak<SceneObject>> billboards;
   Weak<ParticleSystem> confetti;
   std::vector<Weak<ParticleSystem>> shines;

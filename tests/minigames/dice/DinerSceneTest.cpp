@@ -317,6 +317,39 @@ TEST_F(DinerScene, ADieShowsTheDishOfItsFaceUpAndKeepsItOnTheTray) {
   EXPECT_GT(Vector3::Dot(side->Rotation() * Vector3::Up(), Vector3::Up()), 0.5f) << "and stands upright";
 }
 
+// No code places the markers over the dice: the scene may ask for them, and then each die left on the table, in the
+// order of play, has one on it, while the markers left over, and all of them once cleared, are hidden.
+TEST_F(DinerScene, TheMarkersGoOnTheDiceLeftOnTheTableWhenTheSceneAsks) {
+  const auto board = [&](int n) { return SceneObject::Find("/Billboards")->FindChild("Board" + std::to_string(n)); };
+  JourneyStep::Run(driver, "tap Roll");
+  Settle();
+  for (int n = 1; n <= 5; ++n) EXPECT_FALSE(board(n)->IsActive()) << "board " << n << " before the scene asks";
+  const int kept = diner().ActiveDice()[1];
+  JourneyStep::Run(driver, "tap object Die" + std::to_string(kept + 1));
+  RunSeconds(0.6f);
+  ASSERT_TRUE(diner().dice[kept].kept);
+
+  game->SetBillboards();
+  int n = 1;
+  for (const int index : diner().ActiveDice()) {
+    if (index == kept) continue;
+    ASSERT_TRUE(board(n)->IsActive()) << "board " << n;
+    EXPECT_LT(Vector3::Distance(board(n)->Position(), game->Dice()[index]->Object()->Position()), 0.001f)
+        << "board " << n << " on die " << index;
+    ++n;
+  }
+  EXPECT_EQ(n, 5);
+  EXPECT_FALSE(board(5)->IsActive()) << "left over";
+  const Weak<Label> words = board(1)->FindInChildren<Label>(Inactive::Include);
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->Text(), String("")) << "a marker shows what the scene gave it";
+  RunFrames(2);
+  EXPECT_TRUE(board(1)->IsActive()) << "a frame leaves them as the scene put them";
+
+  game->ClearAllBillboards();
+  for (int each = 1; each <= 5; ++each) EXPECT_FALSE(board(each)->IsActive()) << "board " << each;
+}
+
 class DinerGames : public DinerScene, public testing::WithParamInterface<int> {};
 
 // A die that comes to rest leaning on dice that have settled before it, or wedged among them, shows no face and is
