@@ -370,9 +370,12 @@ void Game::Sync() {
       const Vector3 at = object.Position();
       object.SetPosition({item->position.x, item->position.y, at.z});
     }
+    // A mouse stands on its feet, so a trampled one is pressed flat where it stood; the others turn over.
     if (item->kind == Kind::Mouse)
-      object.SetLocalScale({item->half.x * 2 * (item->towardLeft ? 1 : -1), item->half.y * 2, 1});
-    if (item->killed && item->IsEnemy()) object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
+      object.SetLocalScale(
+          {item->half.x * 2 * (item->towardLeft ? 1 : -1), item->half.y * 2 * (item->killed ? 0.35f : 1), 1});
+    else if (item->killed && item->IsEnemy())
+      object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
   }
   hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
   const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;

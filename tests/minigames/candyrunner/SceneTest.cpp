@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -393,6 +394,34 @@ TEST_F(CandyScene, ATrampledEnemysDustCloudIsDrawnWhereItStands) {
   EXPECT_GT(after.r, after.g);
   EXPECT_GT(after.g, after.b) << Color(after).ToHex();
   EXPECT_GT(after.r, after.b + 40) << Color(after).ToHex();
+}
+
+// A mouse of the scene's pieces stands with its feet on the ground, where its probes find the ground before it: on
+// the open floor it walks on the way it faces without turning, and its picture and its contact box stand on the floor.
+TEST_F(CandyScene, AMouseOfTheScenesPiecesStandsOnTheGroundAndWalksOnWithoutTurning) {
+  CandyRun& run = game->Run();
+  run.AddChainElements("Mice", run.groundX);
+  Item* mouse = nullptr;
+  for (const auto& item : run.Items())
+    if (item->kind == Kind::Mouse) mouse = item.get();
+  ASSERT_TRUE(mouse);
+  mouse->walks = true;
+  mouse->towardLeft = true;
+  const float from = mouse->position.x;
+  int turns = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    turns += !mouse->towardLeft;
+  }
+  EXPECT_EQ(turns, 0);
+  EXPECT_NEAR(mouse->position.x, from - 0.75f, 0.05f);
+  const Weak<SceneObject> shown = SceneObject::Find(fmt::format("World/Mouse[{}]", mouse->id));
+  ASSERT_TRUE(shown);
+  const Bounds picture = shown->FindInChildren<SpriteRenderer>()->WorldBounds();
+  EXPECT_NEAR(picture.center.y - picture.extents.y, 0, 0.05f);
+  const Weak<BoxCollider2D> box = shown->GetComponent<BoxCollider2D>();
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(shown->Position().y + box->Offset().y * shown->LocalScale().y - shown->LocalScale().y / 2, 0, 0.05f);
 }
 
 TEST_F(CandyScene, ALoopPlayedAgainWhileItFadesOutKeepsItsVolume) {
