@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/diagnostics/Log.h"
+#include "minigames/candyrunner/model/Draws.h"
 
 namespace pelluna::SweetDash {
 
@@ -439,7 +440,7 @@ void CandyRun::Eat(Item& candy) {
 void CandyRun::PlayFootSound(bool sand) {
   if (footTimer > 0 || state != RUN) return;
   rightSound = !rightSound;
-  const int n = 1 + static_cast<int>((sand ? 2 : 4) * random.Value());
+  const int n = 1 + Below(random, sand ? 2 : 4);
   Sound("SoundFoot" + std::string(rightSound ? "Right" : "Left") + std::to_string(n));
   footTimer = 5;
 }
@@ -539,7 +540,7 @@ Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffse
   if (item->kind == Kind::Platform) item->picture = platformPrefix + s.movieId;
   if (item->kind == Kind::Spike) item->picture = s.movieId + spikeSuffix;
   if (item->kind == Kind::Springboard)
-    item->picture = s.movieId + std::to_string(1 + static_cast<int>(4 * random.Value()));
+    item->picture = s.movieId + std::to_string(1 + Below(random, 4));
   if (item->kind == Kind::Sign && s.type == "sign" && key != "DistanceSign" && key != "DistanceSignSmall")
     item->picture = "HelpDoubleJump";
   if (!s.movieId.empty()) item->half = {s.w / 2, s.h / 2};

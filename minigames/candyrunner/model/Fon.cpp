@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "minigames/candyrunner/model/Draws.h"
+
 namespace pelluna::SweetDash {
 
 Vector2 Fon::LayerOffset(Layer layer, Vector2 camera) {
@@ -45,7 +47,7 @@ void Fon::Update(Vector2 camera, float left, float right, float dt) {
     switch (layer) {
       case Front:
         while (end < reach) {
-          const int n = 1 + static_cast<int>(9 * random.Value());
+          const int n = 1 + Below(random, 9);
           const float width = Place(Front, backgroundPrefix + "Front" + std::to_string(n), {end, 0.3f});
           end += width + 1.5f * random.Value();
           // A picture of no width would never fill the layer.

@@ -22,7 +22,7 @@ constexpr std::string_view kSettings = R"({"items": [
   {"type": "candy", "id": "Candy1", "w": 30, "h": 30}, {"type": "candy", "id": "CandyStar", "w": 60, "h": 60},
   {"type": "spike", "id": "Spike", "w": 60, "h": 40}, {"type": "bird", "id": "Bird", "w": 70, "h": 50},
   {"type": "mouse", "id": "Mouse", "w": 60, "h": 40}, {"type": "bonus", "id": "BonusMagneto", "w": 60, "h": 60},
-  {"type": "bonus", "id": "Gift", "w": 60, "h": 60},
+  {"type": "bonus", "id": "Gift", "w": 60, "h": 60}, {"type": "springboard", "id": "Springboard", "w": 60, "h": 30},
   {"type": "sign", "id": "DistanceSign", "w": 60, "h": 110}, {"type": "sign", "id": "DistanceSignSmall", "w": 40, "h": 70}]})";
 constexpr std::string_view kLevels = R"({"levels": [
   {"name": "Flat", "items": [{"name": "Candy1", "x": 100, "y": 50}, {"name": "darkGround", "x": 1000, "y": 0}]},
@@ -351,6 +351,35 @@ TEST_F(Runner, AnEnemyCostsSpeedOnceASecondAndTheHelmetTramplesIt) {
   EXPECT_EQ(mouse.position.x, mouseAt);
   // A bonus of an unknown picture keeps the helmet.
   EXPECT_EQ(run.Place("Gift", 0, 0, false)->bonusType, CandyRun::DINO);
+}
+
+// A generator state whose next draw is 1 exactly, the top of a float draw: the numbered pictures and sounds draw from
+// below 1, so that even this draw names one that exists.
+constexpr uint64_t kDrawOfOne = 576458565170428936u;
+
+TEST_F(Runner, ADrawOfOneStillNamesAFootstepASpringboardAndAHillThatExist) {
+  Random probe;
+  probe.Restore(kDrawOfOne);
+  ASSERT_EQ(probe.Value(), 1.0f);
+  run.state = CandyRun::RUN;
+  run.speed.x = 12;
+  run.random.Restore(kDrawOfOne);
+  run.Step(0.02f);
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_TRUE(sounds.back() == "SoundFootRight4" || sounds.back() == "SoundFootLeft4") << sounds.back();
+  run.random.Restore(kDrawOfOne);
+  EXPECT_EQ(run.Place("Springboard", 0, 0, false)->picture, "Springboard4");
+  Fon fon;
+  std::vector<std::string> hills;
+  fon.onPlace = [&](int, Fon::Layer layer, const std::string& name, Vector2) {
+    if (layer == Fon::Front) hills.push_back(name);
+    return Vector2{6, 2};
+  };
+  fon.StartGame({0, 6.5f}, -20);
+  fon.random.Restore(kDrawOfOne);
+  fon.Update({0, 6.5f}, -15, 15, 1.0f / 60);
+  ASSERT_FALSE(hills.empty());
+  EXPECT_EQ(hills.front(), "Bg1Front9");
 }
 
 TEST_F(Runner, TheCameraSettlesOnAStandingHero) {
