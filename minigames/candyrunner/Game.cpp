@@ -1,5 +1,8 @@
 #include "minigames/candyrunner/Game.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "core/diagnostics/Error.h"
 #include "core/diagnostics/Log.h"
@@ -377,12 +380,20 @@ void Game::Sync() {
     else if (item->killed && item->IsEnemy())
       object.SetLocalRotation(Quaternion::Euler(0, 0, 180));
   }
-  hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + CandyRun::kTriggerCentre.y, -0.1f});
   const float lean = run.state == CandyRun::DEAD ? -80.0f : run.state == CandyRun::JUMP ? 10.0f : 0;
-  hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
-  // A hurt hero flushes red for a moment, and a bite makes him bob.
-  if (const Weak<SpriteRenderer> look = hero->GetComponent<SpriteRenderer>())
+  float lift = CandyRun::kTriggerCentre.y;
+  if (const Weak<SpriteRenderer> look = hero->GetComponent<SpriteRenderer>()) {
+    // A hurt hero flushes red for a moment, and a bite makes him bob.
     look->SetColor(run.damage ? Color(1, 0.55f, 0.55f) : Color(1, 1, 1));
+    // A collapsed one lies with his side on the ground.
+    if (run.state == CandyRun::DEAD) {
+      const Vector3 half = look->LocalBounds().extents;
+      const float turn = lean * std::numbers::pi_v<float> / 180;
+      lift = half.x * std::abs(std::sin(turn)) + half.y * std::abs(std::cos(turn));
+    }
+  }
+  hero->SetPosition({run.hero.x + CandyRun::kTriggerCentre.x, run.hero.y + lift, -0.1f});
+  hero->SetLocalRotation(Quaternion::Euler(0, 0, lean));
   hero->SetLocalScale({1, run.eat ? 1.06f : 1, 1});
   if (helmet) {
     helmet->SetActive(run.dinoBonus);

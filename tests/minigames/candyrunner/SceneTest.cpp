@@ -97,6 +97,18 @@ TEST_F(CandyScene, TheHeroMovesInThePhysicsSteps) {
   EXPECT_NEAR(held, std::round(held), 1e-3f) << game->Run().jumpTimer;
 }
 
+// A hero who has collapsed on the ground lies on it, not over it.
+TEST_F(CandyScene, ACollapsedHeroLiesOnTheGround) {
+  CandyRun& run = game->Run();
+  run.state = CandyRun::RUN;
+  run.speed.x = run.constant.MIN_HERO_X_SPEED - 0.05f;
+  RunFrames(20);
+  ASSERT_EQ(run.state, CandyRun::DEAD);
+  ASSERT_NEAR(run.hero.y, 0, 0.01f);
+  const Bounds look = SceneObject::Find("Hero")->GetComponent<SpriteRenderer>()->WorldBounds();
+  EXPECT_NEAR(look.center.y - look.extents.y, 0, 0.1f);
+}
+
 // In its last two seconds the dino helmet blinks: its picture is at three quarters whenever the tenths of a second
 // left, counted modulo 4, come to 1, and whole otherwise.
 TEST_F(CandyScene, TheHelmetBlinksInItsLastTwoSeconds) {
