@@ -176,12 +176,11 @@ void Game::OnDestroy() {
   GameView::OnDestroy();
 }
 
-void Game::LoadDone(bool) {
-  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
-  StartGame();
-}
+void Game::LoadDone(bool) { StartGame(); }
 
 void Game::StartGame() {
+  // The menu's button and the loading screen's news each start the run; whichever comes first does.
+  NotificationService<bool>::RemoveListeners(LoadingScreenManager::kLoadingScreenFinished, this);
   for (auto& [id, object] : objects) Destroy(object);
   objects.clear();
   ids.clear();

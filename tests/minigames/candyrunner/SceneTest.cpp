@@ -17,12 +17,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/candyrunner/CandyDieEffect.h"
 #include "minigames/candyrunner/Constant.h"
 #include "minigames/candyrunner/Game.h"
 #include "tests/engine/scene/support/Frames.h"
+#include "client/shell/loaders/LoadingScreenManager.h"
+#include "protocol/bus/NotificationService.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
 
@@ -50,6 +53,35 @@ class CandyScene : public testing::Test {
   Weak<Game> game;
   Weak<SoundSheduler> sounds;
 };
+
+// A scene opened on its own hears no loading screen go: its start menu stays up until its button starts the run, and
+// news of the loading screen that comes later does not start it again.
+TEST(CandyMenu, WithNoNewsOfTheLoadingScreenThePlayButtonStartsTheRunOnce) {
+  TestContent content;
+  Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/candyrunner/CandyRunner}"));
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  const Weak<Game> game = FindInScene<Game>(Inactive::Include);
+  host->Start(*game);
+  RunSeconds(1);
+  const Weak<SceneObject> menu = SceneObject::Find("Menu");
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(menu->IsActive());
+  EXPECT_FALSE(SceneObject::Find("Hero")) << "the run began by itself";
+  const Weak<SceneObject> play = menu->FindChild("Play");
+  ASSERT_TRUE(play);
+  play->GetComponent<Button>()->Click();
+  RunFrames(1);
+  EXPECT_FALSE(menu->IsActive());
+  EXPECT_TRUE(SceneObject::Find("Hud"));
+  game->Run().Press();
+  RunSeconds(1);
+  ASSERT_GT(game->Run().HeroDistance(), 0);
+  ASSERT_NE(game->Run().state, CandyRun::IDLE);
+  NotificationService<bool>::Notify(LoadingScreenManager::kLoadingScreenFinished, true);
+  RunFrames(1);
+  EXPECT_NE(game->Run().state, CandyRun::IDLE) << "the run started again";
+  StoredSettings::DeleteAll();
+}
 
 TEST_F(CandyScene, TheRunShowsItsPiecesAndAQuitIsReportedOnceWithItsScore) {
   game->Run().Press();
