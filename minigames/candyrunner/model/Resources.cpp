@@ -41,7 +41,7 @@ constexpr std::string_view kSettings =
     R"json(,{"type":"sign","id":"DistanceSignSmall","x":0,"y":0,"w":40,"h":70})json"
     R"json(,{"type":"sign","id":"Help","x":0,"y":0,"w":60,"h":110}]})json";
 constexpr std::string_view kLevels =
-    R"json({"levels":[{"name":"Start","items":[{"name":"Help","x":150,"y":-55,"rotation":0,"background":false})json"
+    R"json({"levels":[{"name":"Start","items":[{"name":"Help","x":150,"y":0,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy1","x":300,"y":-40,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy2","x":360,"y":-40,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy3","x":420,"y":-40,"rotation":0,"background":false})json"

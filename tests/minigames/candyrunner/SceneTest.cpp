@@ -263,6 +263,38 @@ TEST_F(CandyScene, ASignLooksForTheGroundUnderItWithinItsTemplatesCollider) {
   EXPECT_EQ(signs, (std::vector<std::string>{"DistanceSignSmall", "DistanceSign"}));
 }
 
+// A distance sign stands where it is placed, on the ground line, with its post on the ground and its distance on its
+// board, as the sign of the double jump at the start does.
+TEST_F(CandyScene, ASignStandsOnTheGroundWithItsDistanceOnItsBoard) {
+  CandyRun& run = game->Run();
+  run.groundX = 1e9f;
+  run.Place("Bg1Ground", run.signX - 6, 0, true);
+  run.hero.x = run.signX - run.camera.Width() + 0.5f;
+  run.Frame(1.0f / 60);
+  RunFrames(1);
+  std::vector<Weak<SceneObject>> signs;
+  for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
+    if (each->Name().StartsWith("DistanceSign[") || each->Name().StartsWith("HelpDoubleJump[")) signs.push_back(each);
+  ASSERT_EQ(signs.size(), 2u);
+  for (const Weak<SceneObject>& sign : signs) {
+    const Bounds board = sign->GetComponent<SpriteRenderer>()->WorldBounds();
+    const float bottom = board.center.y - board.extents.y, top = board.center.y + board.extents.y;
+    EXPECT_NEAR(bottom, 0, 0.05f) << sign->Name().View();
+    for (const Weak<SceneObject>& face : sign->Children()) {
+      if (!face->IsActive()) continue;
+      // The middle of the text's box, or of the face's picture.
+      const Weak<Label> text = face->FindInChildren<Label>();
+      float y = face->Position().y;
+      if (text) {
+        const auto corners = text->Object()->GetComponent<UiRect>()->WorldCorners();
+        y = (corners[0].y + corners[2].y) / 2;
+      }
+      EXPECT_GT(y, bottom + (top - bottom) / 2) << face->Name().View();
+      EXPECT_LT(y, top) << face->Name().View();
+    }
+  }
+}
+
 TEST_F(CandyScene, TheSignAtTheStartShowsItsFaceOfTheDoubleJump) {
   std::vector<Weak<SceneObject>> signs;
   for (const Weak<SceneObject>& each : SceneObject::Find("World")->Children())
