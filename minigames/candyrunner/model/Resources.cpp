@@ -159,7 +159,7 @@ constexpr std::string_view kLevels =
     R"json(,{"name":"Candy1","x":180,"y":-40,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy2","x":240,"y":-40,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy3","x":300,"y":-40,"rotation":0,"background":false})json"
-    R"json(,{"name":"Springboard","x":400,"y":-15,"rotation":0,"background":false})json"
+    R"json(,{"name":"Springboard","x":400,"y":5,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy1","x":430,"y":-60,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy2","x":490,"y":-173,"rotation":0,"background":false})json"
     R"json(,{"name":"Candy3","x":550,"y":-265,"rotation":0,"background":false})json"

@@ -263,6 +263,28 @@ TEST_F(CandyScene, ASignLooksForTheGroundUnderItWithinItsTemplatesCollider) {
   EXPECT_EQ(signs, (std::vector<std::string>{"DistanceSignSmall", "DistanceSign"}));
 }
 
+// Whatever of the scene's pieces stands on the floor rests on it: not sunk into it, nor hanging over it.
+TEST_F(CandyScene, WhatStandsOnTheFloorOfTheScenesPiecesRestsOnIt) {
+  CandyRun& run = game->Run();
+  const std::set<Kind> standing{Kind::Sand, Kind::Springboard, Kind::Spike, Kind::Mouse, Kind::Sign};
+  std::set<Kind> seen;
+  for (const auto& [name, items] : run.Pieces().levelSettings) {
+    const size_t before = run.Items().size();
+    run.AddChainElements(name, run.groundX);
+    RunFrames(1);
+    for (size_t k = before; k < run.Items().size(); ++k) {
+      const Item& item = *run.Items()[k];
+      if (!standing.contains(item.kind)) continue;
+      const Weak<SceneObject> shown = SceneObject::Find(fmt::format("World/{}[{}]", item.picture, item.id));
+      ASSERT_TRUE(shown) << item.picture;
+      const Bounds look = shown->GetComponent<SpriteRenderer>()->WorldBounds();
+      EXPECT_NEAR(look.center.y - look.extents.y, 0, 0.05f) << name << " " << item.picture;
+      seen.insert(item.kind);
+    }
+  }
+  EXPECT_EQ(seen, standing);
+}
+
 // A distance sign stands where it is placed, on the ground line, with its post on the ground and its distance on its
 // board, as the sign of the double jump at the start does.
 TEST_F(CandyScene, ASignStandsOnTheGroundWithItsDistanceOnItsBoard) {
