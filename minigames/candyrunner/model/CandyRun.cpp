@@ -539,8 +539,7 @@ Item* CandyRun::Place(const std::string& key, float x, float y, bool boundsOffse
   item->picture = s.movieId;
   if (item->kind == Kind::Platform) item->picture = platformPrefix + s.movieId;
   if (item->kind == Kind::Spike) item->picture = s.movieId + spikeSuffix;
-  if (item->kind == Kind::Springboard)
-    item->picture = s.movieId + std::to_string(1 + Below(random, 4));
+  if (item->kind == Kind::Springboard) item->picture = s.movieId + std::to_string(1 + Below(random, 4));
   if (item->kind == Kind::Sign && s.type == "sign" && key != "DistanceSign" && key != "DistanceSignSmall")
     item->picture = "HelpDoubleJump";
   if (!s.movieId.empty()) item->half = {s.w / 2, s.h / 2};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -23,9 +24,8 @@
 #include "minigames/candyrunner/CandyDieEffect.h"
 #include "minigames/candyrunner/Constant.h"
 #include "minigames/candyrunner/Game.h"
-#include "tests/engine/scene/support/Frames.h"
-#include "client/shell/loaders/LoadingScreenManager.h"
 #include "protocol/bus/NotificationService.h"
+#include "tests/engine/scene/support/Frames.h"
 #include "tests/minigames/support/FakeGameHost.h"
 #include "tools/content/TestContent.h"
 
