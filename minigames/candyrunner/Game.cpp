@@ -33,6 +33,8 @@ namespace {
 const Color kVariants[3] = {Color(1, 1, 1), Color(1, 0.85f, 0.95f), Color(0.85f, 0.95f, 1)};
 const Color kCandies[3] = {Color(1, 0.45f, 0.6f), Color(0.5f, 0.8f, 1), Color(0.6f, 0.9f, 0.4f)};
 const char* const kWords[4] = {"Sweet!", "Yummy!", "Delicious!", "Sugar rush!"};
+// Canvas units between a praise word and the edge of the screen.
+constexpr float kWordMargin = 12;
 
 }  // namespace
 
@@ -419,7 +421,11 @@ void Game::Tell(const String& text) {
     const float perUnit = screen->Height() / run.camera.Height();
     const float r1 = words.Range(-2.0f, 2.0f), r2 = words.Range(-2.0f, 2.0f);
     rect->SetAnchors({0.75f, 0.5f}, {0.75f, 0.5f});
-    rect->SetAnchoredPosition(Vector2{r1, r2} * perUnit);
+    Vector2 at = Vector2{r1, r2} * perUnit;
+    // A long word far to the right on a squarer screen comes back in, to be read whole.
+    const float room = 0.25f * screen->Width() - praise->InkArea().width / 2 - kWordMargin;
+    at.x = std::min(at.x, room);
+    rect->SetAnchoredPosition(at);
   }
   praise->Object()->SetActive(true);
   praiseTime = 1.2f;

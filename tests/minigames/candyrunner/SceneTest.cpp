@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "client/shell/loaders/LoadingScreenManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
@@ -411,6 +413,32 @@ TEST_F(CandyScene, WithoutItsStoredTuningTheRunCountsOnTheInitialValues) {
   EXPECT_THROW(content.MakeTemplate(R"({from: /delivered/scenes/candyrunner/CandyRunner,
       /Game: {SweetDash.Constant: {DISTANCE_RATIO: 1}}})"),
                ContentError);
+}
+
+// Wherever its few units of chance put it, a praise word or a banner is read whole, on a wide screen and a squarer one.
+TEST_F(CandyScene, PraiseAndBannersStayWhollyOnTheScreen) {
+  const Weak<SceneObject> praise = SceneObject::Find("Hud")->FindChild("Praise");
+  const auto words = {std::function([&] { game->Run().onWord(3); }), std::function([&] { game->Run().onWord(2); }),
+                      std::function([&] { game->Run().onBanner("Dino"); }),
+                      std::function([&] { game->Run().onBanner("Magneto"); })};
+  for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    const Rect screen = SceneObject::Find("Hud")->GetComponent<UiRect>()->ScreenArea();
+    for (const auto& show : words)
+      for (int i = 0; i < 30; ++i) {
+        show();
+        RunFrames(1);
+        const Weak<UiRect> rect = praise->GetComponent<UiRect>();
+        const Rect at = rect->ScreenArea();
+        const Rect ink = praise->GetComponent<Label>()->InkArea();
+        const float scale = at.width / rect->Width(), middle = at.x + at.width / 2;
+        EXPECT_LE(middle + ink.width / 2 * scale, screen.XMax())
+            << width << " " << praise->GetComponent<Label>()->Text().View();
+        EXPECT_GE(middle - ink.width / 2 * scale, screen.x)
+            << width << " " << praise->GetComponent<Label>()->Text().View();
+      }
+  }
 }
 
 TEST_F(CandyScene, PraiseComesUpThreeQuartersAcrossAndHalfWayUpAFewUnitsOff) {
