@@ -71,6 +71,8 @@ void GameView::OnDestroy() {
 
 void GameView::EnableThoughts(bool enable) {
   if (!allowDisableEvents) return;
+  // The loader starts the game before the HUD's portrait has made its pet.
+  PortraitAvatarController::EnableThoughtNotificationOfNewPets(enable);
   if (const auto portrait = FindInScene<PortraitAvatarController>()) portrait->EnableThoughtNotification(enable);
   if (const auto events = SingletonRegistry::Lookup<TimedEventListController>()) events->EnableTimedEvents(enable);
 }

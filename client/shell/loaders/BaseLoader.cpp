@@ -137,6 +137,10 @@ Promise<> BaseLoader::LoadScenes(Ref<PlxAssetContainer> place) {
   const bool downloaded = co_await All(downloads).Succeeds();
   if (IsDestroyed()) co_return;
   if (!downloaded) co_return OnLoadFailed();
+  if (const Promise<> ready = BeforeScenes()) {
+    co_await ready;
+    if (IsDestroyed()) co_return;
+  }
 
   // Only now is the old place certain to go. Were the stack cleared sooner, a failure would leave it without its HUD.
   if (clearsUIStack) ClearUIStack();

@@ -51,6 +51,9 @@ class BaseLoader : public Component {
   Promise<> LoadLocalScene(String name);
 
   virtual void FadeOutSounds();
+  /// What the new place waits for once its scenes are downloaded and before they replace the old ones; none by
+  /// default.
+  virtual Promise<> BeforeScenes() { return nullptr; }
   /// Builds the new place's root. The base fades the sound back in and adds the interface templates.
   virtual Promise<> AfterLoad(List<String> postLoadComponents);
   /// Says that the place could not be entered, ends this loader, and takes the player back.

@@ -4,6 +4,7 @@
 #include "client/services/items/DockServices.h"
 #include "client/session/SessionContext.h"
 #include "client/session/settings/Destination.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
@@ -12,6 +13,7 @@
 #include "minigames/frame/arcade/ArcadeListItem.h"
 #include "minigames/frame/arcade/ArcadeUIController.h"
 #include "minigames/frame/arcade/GameDetailsController.h"
+#include "protocol/bus/NotificationService.h"
 #include "protocol/model/items/PlxPlayerItem.h"
 #include "protocol/model/world/PlxBuilding.h"
 #include "sandbox/Sandbox.h"
@@ -21,8 +23,10 @@
 #include "tools/driver/SandboxRun.h"
 #include "world/characters/avatars/PlayerAvatarController.h"
 #include "world/characters/mounts/MountPlayer.h"
+#include "world/characters/pets/ThoughtBubble.h"
 #include "world/characters/players/PlayerInstancesController.h"
 #include "world/homes/placement/ExitLocationController.h"
+#include "world/pets/mypets/PetPortaitController.h"
 #include "world/quests/games/GameStartUpData.h"
 
 namespace pelluna::Fruzzle {
@@ -109,6 +113,54 @@ TEST_F(FruzzleInArcade, AGameThatEndsWithoutAScreenIsReportedOnceAndLeft) {
   Do("see scene Arcade\narrive\nsandbox received AddQuestItem 4\nsee \"502\"");
   EXPECT_EQ(end.Value()->awards.Count(), 1);
   EXPECT_FALSE(second.Value()->initialData);
+  driver.Finish();
+}
+
+/// Notes, as the scene it was put into starts, what the scene's game view has been handed by then.
+class StartWatch : public Component {
+ public:
+  void Start() override {
+    const auto view = FindInScene<GameView>();
+    if (view && view->startUpData && view->HasHost()) seed = view->Host().Seed();
+  }
+  std::optional<int64_t> seed;
+};
+
+PELLUNA_COMPONENT(StartWatch);
+
+// A game lays out its first level as its scene starts, from the play's seed: the loader has read the seed and handed
+// the game its start-up data by then, and every play has a seed of its own that lasts the play.
+TEST_F(FruzzleInArcade, AGameHasItsPlaysSeedBeforeAnythingInItsSceneStarts) {
+  std::vector<Weak<StartWatch>> watches;
+  Scenes::OnLoaded().Add(kNoOwner, [&watches](const Weak<Scene>&, LoadMode) {
+    if (const auto view = FindInScene<GameView>()) watches.push_back(view->Object()->AddComponent<StartWatch>());
+  });
+  Do("patience 30\nstart as ada\nplay Fruzzle");
+  ASSERT_EQ(watches.size(), 1u);
+  ASSERT_TRUE(watches[0]->seed) << "the game started before it was handed its play";
+  EXPECT_EQ(FindInScene<GameView>()->Host().Seed(), *watches[0]->seed);
+  const int64_t first = *watches[0]->seed;
+
+  Do("tap \"Challenging\"");
+  FindGame();
+  game->GameOverWithoutScreen(game);
+  Do("see scene Arcade\narrive\nsandbox received AddQuestItem 4\nplay Fruzzle");
+  ASSERT_EQ(watches.size(), 2u);
+  ASSERT_TRUE(watches[1]->seed);
+  EXPECT_NE(*watches[1]->seed, first);
+  driver.Finish();
+}
+
+// The game begins before the portrait's pet has come: once it comes, it keeps its thoughts to itself all the same.
+TEST_F(FruzzleInArcade, ThePortraitsPetThinksNothingAloudDuringTheGameThoughItCameAfterTheStart) {
+  Do("patience 30\nstart as ada\nplay Fruzzle");
+  driver.WaitUntil([] { return static_cast<bool>(FindInScene<PetPortaitController>()); }, "the portrait's pet");
+  std::vector<ThoughtBubble::Thought> thoughts;
+  NotificationService<ThoughtBubble::Thought, String>::AddListener(
+      ThoughtBubble::kChannel,
+      {kNoOwner, [&thoughts](ThoughtBubble::Thought thought, const String&) { thoughts.push_back(thought); }});
+  FindInScene<PetPortaitController>()->NotifyThought(ThoughtBubble::Thought::VeryHungry);
+  EXPECT_TRUE(thoughts.empty());
   driver.Finish();
 }
 

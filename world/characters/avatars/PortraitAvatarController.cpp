@@ -1,6 +1,7 @@
 #include "world/characters/avatars/PortraitAvatarController.h"
 
 #include "core/diagnostics/Log.h"
+#include "core/object/Resets.h"
 #include "protocol/bus/NotificationService.h"
 #include "protocol/model/pets/PlxPlayerAvatar.h"
 #include "world/pets/mypets/PetPortaitController.h"
@@ -8,6 +9,15 @@
 namespace pelluna {
 
 PELLUNA_COMPONENT(PortraitAvatarController);
+
+namespace {
+
+bool newPetsThinkAloud = true;
+const Reset kReset(Reset::OnLogout, [] { newPetsThinkAloud = true; });
+
+}  // namespace
+
+void PortraitAvatarController::EnableThoughtNotificationOfNewPets(bool enable) { newPetsThinkAloud = enable; }
 
 void PortraitAvatarController::Start() {
   using Self = PortraitAvatarController;
@@ -29,6 +39,7 @@ Promise<> PortraitAvatarController::BuildAvatar() {
     Log::Error("Cannot load avatar:{}", PlayerAvatar->name);
   } else if (avatar) {
     avatar->SetTag("Untagged");
+    if (controller && !newPetsThinkAloud) controller->EnableThoughtNotifications(false);
     ShowInInterface();
     if (!IsSyncPlayer) LoadEatingController();
   }

@@ -12,6 +12,9 @@ class PortraitAvatarController : public BaseAvatarController {
   bool doNotSubscribe = false;
 
   void EnableThoughtNotification(bool enable);
+  /// The same for the pets that portraits make from now on, as one does whose pet is still loading, or that comes
+  /// after a game has begun.
+  static void EnableThoughtNotificationOfNewPets(bool enable);
   /// Passes the food on to the pet in the world.
   void ConsumeFood(const Ref<PlxPlayerItem>& food);
   void ReactToPetAnimationState(AnimationState state);
