@@ -44,23 +44,7 @@ void GameMain::Describe(Type<GameMain>& type) {
 
 void GameMain::Initialize(const Ref<GameStartUpData>& data) {
   GameView::Initialize(data);
-  if (!HasHost()) return;
-  random.Seed(Host().Seed());
-  // The frame may read the play's seed after the first frame, which has laid the level out already: until the
-  // launch, it is laid out again from that seed, so that each play climbs its own level.
-  if (rocket && climb.GetState() == Climb::State::Waiting) LayOutAgain();
-}
-
-void GameMain::LayOutAgain() {
-  const Weak<SceneObject> keep = rocket->Object();
-  std::vector<Weak<SceneObject>> old;
-  for (const Weak<SceneObject>& each : GameLevel->Children())
-    if (each != keep) old.push_back(each);
-  for (const Weak<SceneObject>& each : old) DestroyNow(each);
-  platforms.clear();
-  moonEndLevel = nullptr;
-  endLevelPosition = {};
-  SpawnRows();
+  if (HasHost()) random.Seed(Host().Seed());
 }
 
 void GameMain::Start() {

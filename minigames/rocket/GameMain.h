@@ -66,8 +66,6 @@ class GameMain : public GameView, public IScoreData {
  private:
   void SpawnPlayer();
   void SpawnRows();
-  /// The rows, their collectibles and the moon laid out anew from the generator, around the waiting rocket.
-  void LayOutAgain();
   void UpdateTexts();
   void PlayMusicInGame(bool firstPlay);
   void StopMusic();

@@ -191,33 +191,30 @@ TEST_F(RocketScene, ACollectibleIsTakenOnce) {
   EXPECT_EQ(game->Model().Score() - before, 10 * game->Model().ScoreFactor());
 }
 
-// The frame hands the game its play's seed once it has read it, which may be after the level's first frame. The
-// level is then laid out again from that seed, as it would have been had the seed come first, so that plays differ.
-TEST(RocketSeededScene, ALevelLaidOutBeforeThePlaysSeedIsLaidOutAgainFromIt) {
-  const auto layout = [](bool seedFirst, int64_t seed) {
+// The frame hands the game its play's seed as its scene comes, before the first frame lays the level out: the level
+// is that seed's, the same for the same seed and another for another.
+TEST(RocketSeededScene, TheLevelIsLaidOutFromThePlaysSeed) {
+  const auto layout = [](int64_t seed) {
     TestContent sources;
     Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rocket/Rocket}"));
     const Weak<GameMain> game = FindInScene<GameMain>();
     const Ref<FakeGameHost> host = New<FakeGameHost>();
     host->seed = seed;
-    if (seedFirst) host->Start(*game);
-    RunFrames(2);
-    if (!seedFirst) host->Start(*game);
-    RunFrames(2);
+    host->Start(*game);
+    RunFrames(4);
     std::vector<Vector3> at;
-    // Those that move have travelled for fewer frames in the level laid out later.
     for (const Weak<ZoomyPlatform>& platform : game->Platforms())
       at.push_back(platform->isMoving ? Vector3{} : platform->GetLocalPosition());
     int pieces = 0;
     for (const Weak<SceneObject>& each : game->Rocket()->Object()->Parent()->Children()) pieces += each->IsActive();
     return std::pair(at, pieces);
   };
-  const auto early = layout(true, 5);
-  const auto late = layout(false, 5);
-  ASSERT_EQ(late.first.size(), early.first.size());
-  for (size_t i = 0; i < early.first.size(); ++i) EXPECT_NEAR(late.first[i].x, early.first[i].x, 1e-4f) << i;
-  EXPECT_EQ(late.second, early.second) << "nothing of the first layout is left";
-  EXPECT_NE(layout(false, 6).first[0].x, late.first[0].x);
+  const auto first = layout(5);
+  const auto again = layout(5);
+  ASSERT_EQ(again.first.size(), first.first.size());
+  for (size_t i = 0; i < first.first.size(); ++i) EXPECT_NEAR(again.first[i].x, first.first[i].x, 1e-4f) << i;
+  EXPECT_EQ(again.second, first.second);
+  EXPECT_NE(layout(6).first[0].x, first.first[0].x);
 }
 
 TEST(RocketBackgroundScene, TheBottomSegmentKeepsItsOwnPlaceAndTheStackRisesFromIt) {
