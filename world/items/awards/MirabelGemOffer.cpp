@@ -126,7 +126,7 @@ int64_t MirabelGemOffer::PriceOf(const PlxStoreItem& offer) {
 }
 
 String MirabelGemOffer::RarityOf(const PlxStoreItem& offer) {
-  String word;
+  String word = "";
   if (Tagged(offer, PlxStoreItem::COMMON)) word = "Common";
   if (Tagged(offer, PlxStoreItem::UNCOMMON)) word = "Uncommon";
   if (Tagged(offer, PlxStoreItem::RARE)) word = "Rare";
@@ -169,7 +169,7 @@ String MirabelGemOffer::VoiceForGemOffer(const PlxStoreItem& offer) {
   for (const auto& row : rows) {
     if (Tagged(offer, row.tag) && row.value(offer)) return row.line;
   }
-  return {};
+  return "";
 }
 
 void MirabelGemOffer::PlayVoiceForGemOffer(const PlxStoreItem& offer) {
