@@ -36,6 +36,26 @@ int ReadCount(Call& call, const Ref<PlxEncryptedString>& text) {
   return *Require(Parse::TryInt(call.sandbox.Decrypt(text)), PlxAC::INPUT);
 }
 
+void Collect(Call& call, Attempt& attempt, PlxOID itemType, int count);
+
+/// What a quest with a buyer has found goes into the dock.
+Granted KeepFinds(Call& call, const Attempt& attempt) {
+  List<Award> finds;
+  for (const auto& object : attempt.objects) {
+    if (object->quantity > 0) finds.Add({object->objectId, object->quantity});
+  }
+  return Grant(call.sandbox, call.player, finds, attempt.record->oid);
+}
+
+/// Lets a quest with a buyer begin finding again: what it found is gone, as the client hears, and so are its events,
+/// so that it never completes.
+void ForgetFinds(Call& call, Attempt& attempt) {
+  for (const auto& object : attempt.objects) {
+    if (object->quantity > 0) Collect(call, attempt, object->objectId, -object->quantity);
+  }
+  attempt.events = Map<String, int>::Create();
+}
+
 Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int count) {
   const auto quest = TypeOf(call.sandbox, attempt);
   // What a quest hands out when asked, it hands out only so often.
@@ -47,6 +67,8 @@ Granted OnQuestEvent(Call& call, Attempt& attempt, const String& event, int coun
   if (quest->game && !quest->isMultiplayer && event == kFinishEvent)
     granted.AddRange(FinishPlay(call.sandbox, *quest, attempt));
   granted.AddRange(ClaimDay(call, *quest, attempt, event));
+  if (quest->buyer && event == kKeepEvent) granted.AddRange(KeepFinds(call, attempt));
+  if (quest->buyer && (event == kKeepEvent || event == kResetEvent)) ForgetFinds(call, attempt);
   if (!quest->exchange.claims.IsEmpty() && event == kExchangeClaimEvent) granted.AddRange(RedeemClaim(call, attempt));
   CheckGoals(call.sandbox, attempt);
   if (const auto match = MatchOf(call.sandbox, attempt.record->oid); match && event == kFinishEvent)

@@ -6,6 +6,7 @@
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/quests/Seasons.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "sandbox/domains/things/Stores.h"
 
 namespace pelluna::sandbox {
 namespace {
@@ -111,6 +112,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.exchange = ReadExchange(entry["exchange"]);
   quest.parcels = entry["mailbox"].Int();
   if (quest.parcels < 0) throw FormatError("a mailbox holds no fewer than no awards");
+  quest.buyer = kStores.Id(entry["buyer"]);
 });
 
 String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }

@@ -100,6 +100,9 @@ struct QuestType : PlxQuest {
   ExchangeTerms exchange;
   /// A mailbox award: how many "MailboxAward" items wait in each new instance, one for each claim (Mailbox.h).
   int parcels = 0;
+  /// The store that buys what the player has found, out of the instance's own items (Stores.h). "Do.Keep" takes the
+  /// finds into the dock instead; after either event the instance starts finding anew, and it never completes.
+  PlxOID buyer;
 };
 
 extern const Section<QuestType> kQuests;
@@ -109,6 +112,9 @@ inline constexpr PlxOID kHomeLocation{4, 81, 0, 9220251};
 
 /// The event that ends a play, and a quest that names no goal.
 inline constexpr const char* kFinishEvent = "Do.Finish";
+/// What a quest with a `buyer` hears when the player keeps what was found, and when the find starts again.
+inline constexpr const char* kKeepEvent = "Do.Keep";
+inline constexpr const char* kResetEvent = "Do.Reset";
 
 /// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
 String NameIn(const String& expression);

@@ -18,6 +18,7 @@
 #include "sandbox/domains/players/Accounts.h"
 #include "sandbox/domains/players/Pets.h"
 #include "sandbox/domains/players/Stats.h"
+#include "sandbox/domains/quests/Journal.h"
 #include "sandbox/domains/things/Inventory.h"
 #include "sandbox/domains/things/Stores.h"
 #include "sandbox/server/Handler.h"
@@ -29,6 +30,7 @@ const Section<StoreType> kStores("stores", PlxZqObjectTypes::STORE, [](const Ent
   store.npcId = kNpcs.Id(entry["npc"]);
   store.spawnPoint = entry["spawnPoint"].Text();
   store.purchaseLimit = entry["purchaseLimit"].Int(-1);
+  store.negotiates = entry["negotiates"].Bool();
 });
 
 int64_t StorePurchases::In(PlxOID store) const {
@@ -130,6 +132,36 @@ void Buy(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked, Purch
   }
 }
 
+/// The factor on a buy-back price that the player's current pet earns at a store that negotiates, in the pet's single
+/// precision; 1 elsewhere.
+double PriceFactor(Call& call, PlxOID store) {
+  const auto known = call.GetCatalogue().Find(kStores, store);
+  if (!known || !known->negotiates) return 1;
+  const auto& pets = call.My<Pets>();
+  const auto pet = pets.pets.Find([&](const auto& each) { return each->oid == pets.current; });
+  return 1 + static_cast<double>(pet ? pet->GetBonusLevel(PlxPlayerAvatar::SkillType::Negotiating) : 0.0f);
+}
+
+/// What the store pays for one unit, the fraction cut off, as the offer shows it.
+int64_t BuyBackPrice(Call& call, const PlxStoreItem& offer) {
+  return static_cast<int64_t>(PriceFactor(call, offer.storeID) * static_cast<double>(offer.price));
+}
+
+/// Sells what a quest of the player's has found, out of the instance's own items, to the store that buys its finds.
+void SellFromQuest(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked,
+                   const PlxPurchaseItemsSvc::PlxRequest& request, Purchase& purchase) {
+  Require(asked.requestedQuantity < 0 && asked.requestedQuantity >= -kMostUnitsAtOnce, PlxUserAC::INVALID_PURCHASES);
+  const auto attempt = call.My<Journal>().Started(request.buybackFromContainerID);
+  Require(attempt->record->questID == request.buybackFromContainerTypeID, PlxUserAC::INVALID_PURCHASES);
+  Require(TypeOf(call.sandbox, *attempt)->buyer == offer.storeID, PlxUserAC::INVALID_PURCHASES);
+  const int units = static_cast<int>(-asked.requestedQuantity);
+  const auto found = attempt->objects.Find([&](const auto& object) { return object->objectId == offer.objectID; });
+  Require(found && found->quantity >= units, PlxUserAC::QUEST_INVENTORY_INVALID);
+  found->quantity -= units;
+  AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, BuyBackPrice(call, offer) * units);
+  purchase.returnedPlayerQuestItems.Add(found);
+}
+
 void SellBack(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked) {
   Require(!asked.playerItemsMap.IsEmpty(), PlxUserAC::INVALID_PURCHASES);
   int64_t units = 0;
@@ -143,7 +175,7 @@ void SellBack(Call& call, const PlxStoreItem& offer, const PlxStoreItem& asked) 
   for (const auto& pair : asked.playerItemsMap) {
     Require(call.My<Inventory>().LooseItem(pair->a)->itemID == offer.objectID, PlxUserAC::INVALID_PURCHASES);
     call.My<Inventory>().Take(pair->a, *pair->b);
-    AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, offer.price * *pair->b);
+    AddToStat(call.sandbox, call.player, offer.currency->statsTypeId, BuyBackPrice(call, offer) * *pair->b);
   }
   call.My<StorePurchases>().Count(offer.storeID, units);
 }
@@ -174,9 +206,17 @@ const Handler<PlxGetStoreItemsSvc> kGetOffers([](Call& call, auto& request, auto
 });
 
 const Handler<PlxGetBuyBackStoreItemsSvc> kGetBuyBacks([](Call& call, auto& request, auto& answer) {
-  answer.storeItems = OffersOf(call, request.storeID).Where([&](const auto& offer) {
-    return offer->isBuyBack && (request.itemIDs.IsEmpty() || request.itemIDs.Contains(offer->objectID));
-  });
+  const double factor = PriceFactor(call, request.storeID);
+  answer.storeItems =
+      OffersOf(call, request.storeID)
+          .Where([&](const auto& offer) {
+            return offer->isBuyBack && (request.itemIDs.IsEmpty() || request.itemIDs.Contains(offer->objectID));
+          })
+          .Select([&](const Ref<PlxStoreItem>& offer) {
+            const auto told = Clone<PlxStoreItem>(offer);
+            told->skillPriceAdjustment = factor;
+            return told;
+          });
 });
 
 const Handler<PlxFindStoreByStoreItemIDSvc> kFindStore([](Call& call, auto& request, auto& answer) {
@@ -187,7 +227,13 @@ const Handler<PlxPurchaseItemsSvc> kPurchase([](Call& call, auto& request, auto&
   for (const Ref<PlxStoreItem>& asked : request.items) {
     const Ref<PlxStoreItem> offer = asked ? call.GetCatalogue().Find(kOffers, asked->oid) : nullptr;
     Require(offer && offer->storeID == request.storeID, PlxUserAC::INVALID_PURCHASES);
-    offer->isBuyBack ? SellBack(call, *offer, *asked) : Buy(call, *offer, *asked, answer);
+    if (!offer->isBuyBack) {
+      Buy(call, *offer, *asked, answer);
+    } else if (request.buybackFromContainerID.ObjectType() == Types::PLAYER_QUEST) {
+      SellFromQuest(call, *offer, *asked, request, answer);
+    } else {
+      SellBack(call, *offer, *asked);
+    }
     asked->purchaseStatus = PlxStoreItem::PURCHASED;
     answer.processedStoreItems.Add(asked);
   }

@@ -10,6 +10,8 @@ namespace pelluna::sandbox {
 /// A store, and how many purchases it allows each player; -1 for no limit.
 struct StoreType : PlxStore {
   int64_t purchaseLimit = -1;
+  /// Its buy-back offers carry the current pet's negotiating bonus as their price factor, and pay by it.
+  bool negotiates = false;
 };
 
 extern const Section<StoreType> kStores;
