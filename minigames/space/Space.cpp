@@ -36,7 +36,7 @@ void Space::Describe(Type<Space>& type) {
   using Self = Space;
   type.Field("factory", &Self::factory);
   type.Field("hero", &Self::hero).Field("container", &Self::container).Field("camera", &Self::camera);
-  type.Field("comboEffect", &Self::comboEffect);
+  type.Field("comboEffect", &Self::comboEffect).Field("fallbackJson", &Self::fallbackJson);
   type.Field("comboEffectContainer", &Self::comboEffectContainer).Field("soundSheduler", &Self::soundSheduler);
   type.Field("uiController", &Self::uiController).Field("ingameScreen", &Self::ingameScreen);
   type.Field("background", &Self::background).Field("effects", &Self::effects).Field("offset", &Self::offset);
@@ -128,10 +128,26 @@ void Space::LoadDone(bool) {
 void Space::Configured(const String& text) {
   try {
     configuration = ChainJsonDataNew::Parse(text.Str());
+    if (const std::string problem = configuration->Problem(); !problem.empty()) {
+      Log::Warning("The route's configuration cannot be used ({}); the scene's is", problem);
+      configuration.reset();
+    }
   } catch (const FormatError& error) {
-    Log::Warning("The route's configuration cannot be read ({}); the built-in one is used", error.what());
+    Log::Warning("The route's configuration cannot be read ({}); the scene's is used", error.what());
     configuration.reset();
   }
+}
+
+const ChainJsonDataNew* Space::Route() {
+  if (configuration) return &*configuration;
+  if (!std::exchange(fallbackRead, true) && fallbackJson) {
+    try {
+      fallback = ChainJsonDataNew::Parse(fallbackJson->Text());
+    } catch (const FormatError& error) {
+      Log::Warning("The scene's route cannot be read ({}); the built-in one is used", error.what());
+    }
+  }
+  return fallback ? &*fallback : nullptr;
 }
 
 void Space::clean() {
@@ -148,7 +164,7 @@ void Space::StartGame() {
   hero->SetActive(true);
   const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
   if (background) background->Clean();
-  run.StartGame(configuration ? &*configuration : nullptr, needHelp);
+  run.StartGame(Route(), needHelp);
   if (needHelp && ingameScreen) ingameScreen->ShowHelp();
   Time::SetScale(1);
   Sync();

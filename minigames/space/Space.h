@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/assets/TextAsset.h"
 #include "minigames/common/FollowCamera.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/frame/GameView.h"
@@ -56,6 +57,8 @@ class Space : public GameView, public IScoreData {
  private:
   void LoadDone(bool);
   void Configured(const String& text);
+  /// The quest's configuration, else the scene's fallback; none when neither can be read.
+  const ChainJsonDataNew* Route();
   void Sync();
   void FrameCamera();
   /// The sideways shift of the view: `offset` of the screen's width, measured across the plane of the route for a
@@ -73,6 +76,10 @@ class Space : public GameView, public IScoreData {
 
   /// The quest's configuration of the route; none when it has none, its download failed or it cannot be read.
   std::optional<ChainJsonDataNew> configuration;
+  /// The route that the scene gives for a game without the quest's configuration, read on first use.
+  Ref<TextAsset> fallbackJson;
+  std::optional<ChainJsonDataNew> fallback;
+  bool fallbackRead = false;
   ChainGenerator generator;
   SpaceRun run{generator};
   FollowCamera follow;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "client/shell/loaders/LoadingScreenManager.h"
+#include "core/data/Json.h"
 #include "core/diagnostics/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -116,19 +119,36 @@ TEST_F(SpaceScene, TheGuidedStartShowsUntilTheFifthPlanetAndNotOnLaterStarts) {
 }
 
 // The route's configuration comes from the quest once the loading screen is gone; one that is missing or cannot be
-// read leaves the built-in one, and the game starts all the same.
-TEST(SpaceConfiguration, TheQuestsConfigurationDrivesTheRouteAndABadOneGivesWayToTheBuiltInOne) {
-  std::string own = ChainJsonDataNew::BuiltInText();
-  const std::string first = R"("level": [0, 0, 1, 0, 1, 2, 1, 2, 3])";
-  ASSERT_NE(own.find(first), std::string::npos);
-  own.replace(own.find(first), first.size(), R"("level": [1, 1, 1, 0, 1, 2, 1, 2, 3])");
+// read or used leaves the scene's own route, and one that the scene cannot read the built-in one. The game starts all
+// the same.
+TEST(SpaceConfiguration, TheQuestsConfigurationDrivesTheRouteElseTheScenesElseTheBuiltInOne) {
+  const std::string builtIn = ChainJsonDataNew::BuiltInText();
+  const auto startingWith = [&](const char* levels) {
+    std::string text = builtIn;
+    const std::string first = R"("level": [0, 0, 1, 0, 1, 2, 1, 2, 3])";
+    text.replace(text.find(first), first.size(), std::string(R"("level": )") + levels);
+    return text;
+  };
+  const std::string own = startingWith("[1, 1, 1, 0, 1, 2, 1, 2, 3]");
+  const std::string scenes = startingWith("[2, 2, 1, 0, 1, 2, 1, 2, 3]");
+  const std::string unusable = startingWith("[99]");
   const struct {
     std::optional<std::string> text;
+    std::optional<std::string> fallback;  // none: the scene's own
     int firstLevel;
-  } cases[] = {{own, 1}, {std::nullopt, 0}, {"{\"levels\": 7", 0}};
+  } cases[] = {{own, scenes, 1},      {std::nullopt, scenes, 2}, {"{\"levels\": 7", scenes, 2},
+               {unusable, scenes, 2}, {std::nullopt, "{", 0},    {std::nullopt, std::nullopt, 0}};
   for (const auto& each : cases) {
+    SCOPED_TRACE(each.fallback.value_or("the scene's own"));
     TestContent content;
-    Scenes::LoadNow(content.MakeTemplate("{from: /delivered/scenes/space/Space}"));
+    std::string scene = "{from: /delivered/scenes/space/Space}";
+    if (each.fallback) {
+      content.Add("delivered/scenes/space/_data/Other.json", *each.fallback);
+      scene =
+          "{from: /delivered/scenes/space/Space, /Game: {StarPlunder.Space: {fallbackJson: "
+          "/delivered/scenes/space/_data/Other}}}";
+    }
+    Scenes::LoadNow(content.MakeTemplate(scene));
     const Weak<Space> space = FindInScene<Space>(Inactive::Include);
     const Ref<FakeGameHost> host = New<FakeGameHost>();
     host->configuration = each.text;
@@ -142,6 +162,14 @@ TEST(SpaceConfiguration, TheQuestsConfigurationDrivesTheRouteAndABadOneGivesWayT
     World::Reset();
     StoredSettings::DeleteAll();
   }
+}
+
+// The scene's own route is the one that the game falls back on when it reads none.
+TEST(SpaceConfiguration, TheScenesRouteIsTheBuiltInOne) {
+  std::ifstream file("content/delivered/scenes/space/_data/Route.json");
+  ASSERT_TRUE(file);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(Json::Parse(text), Json::Parse(ChainJsonDataNew::BuiltInText()));
 }
 
 TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
