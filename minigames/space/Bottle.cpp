@@ -17,7 +17,7 @@ void Bottle::Describe(Type<Bottle>& type) {
 }
 
 void Bottle::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects_,
-                  const Weak<SoundSheduler>& soundSheduler_, const Constants* constants_) {
+                  const Weak<SoundSheduler>& soundSheduler_, const Tuning* constants_) {
   Item::Init(setting, effects_, soundSheduler_, constants_);
   if (!sprites.empty()) Show(setting->movie_id());
   Object()->SetLocalRotation(Quaternion::Euler(0, 0, -bottle_settings().rotation()));

@@ -18,7 +18,7 @@ class Bottle : public Item {
  public:
   static void Describe(Type<Bottle>& type);
   void Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-            const Weak<SoundSheduler>& soundSheduler, const Constants* constants) override;
+            const Weak<SoundSheduler>& soundSheduler, const Tuning* constants) override;
 
   /// The hero took it, scoring `points` as shown at speed level `speedGame`.
   void shoot(int points, int speedGame);

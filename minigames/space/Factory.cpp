@@ -19,7 +19,7 @@ void Factory::Describe(Type<Factory>& type) {
 }
 
 Weak<Item> Factory::Create(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-                           const Weak<SoundSheduler>& soundSheduler, const Constants* constants,
+                           const Weak<SoundSheduler>& soundSheduler, const Tuning* constants,
                            const Weak<SceneObject>& parent) {
   const Ref<Template>* look = nullptr;
   if (setting->type() == Settings::PLANET) look = setting->movie_id() == "Earth7" ? &map : &planet;

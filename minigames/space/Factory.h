@@ -15,7 +15,7 @@ class Effects;
 class Item;
 class Settings;
 class Space;
-struct Constants;
+struct Tuning;
 
 /// Turns the settings of a chain into the items of the route, each from the template of its kind.
 class Factory : public Component {
@@ -24,8 +24,7 @@ class Factory : public Component {
 
   /// The item for `setting`, under `parent` and initialised; none for a setting of no known type.
   Weak<Item> Create(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-                    const Weak<SoundSheduler>& soundSheduler, const Constants* constants,
-                    const Weak<SceneObject>& parent);
+                    const Weak<SoundSheduler>& soundSheduler, const Tuning* constants, const Weak<SceneObject>& parent);
 
  private:
   /// `map` is the planet of the kind "Earth7", `chest` the boss's bottle.

@@ -13,7 +13,7 @@ PELLUNA_COMPONENT(Gravity);
 void Item::Describe(Type<Item>& type) { type.Field("sprites", &Item::sprites); }
 
 void Item::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects_,
-                const Weak<SoundSheduler>& soundSheduler_, const Constants* constants_) {
+                const Weak<SoundSheduler>& soundSheduler_, const Tuning* constants_) {
   _setting = setting;
   effects = effects_;
   soundSheduler = soundSheduler_;

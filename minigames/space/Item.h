@@ -17,7 +17,7 @@ class Effects;
 class HeroMan;
 class Settings;
 class Space;
-struct Constants;
+struct Tuning;
 
 /// An item of the route in the scene, made by the `Factory` from its setting: a planet, a gun or a bottle. It stands
 /// where its setting says and shows the picture of its kind; what the item does to the hero is the run's.
@@ -27,7 +27,7 @@ class Item : public Component {
 
   /// Places the item at its setting and keeps what it shows its effects and sounds with.
   virtual void Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-                    const Weak<SoundSheduler>& soundSheduler, const Constants* constants);
+                    const Weak<SoundSheduler>& soundSheduler, const Tuning* constants);
   const std::shared_ptr<Settings>& settings() const { return _setting; }
 
   /// The picture of that name; with none, the first, and the lack is logged.
@@ -46,7 +46,7 @@ class Item : public Component {
   std::shared_ptr<Settings> _setting;
   Weak<Effects> effects;
   Weak<SoundSheduler> soundSheduler;
-  const Constants* constants = nullptr;
+  const Tuning* constants = nullptr;
 };
 
 /// An item that the hero stands on or sits in: a planet or a gun. `index` is its chain's place in the route.

@@ -11,7 +11,7 @@ PELLUNA_COMPONENT(ItemGun);
 void ItemGun::Describe(Type<ItemGun>& type) { type.Operation("AutoShoot", &ItemGun::AutoShoot); }
 
 void ItemGun::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects_,
-                   const Weak<SoundSheduler>& soundSheduler_, const Constants* constants_) {
+                   const Weak<SoundSheduler>& soundSheduler_, const Tuning* constants_) {
   Item::Init(setting, effects_, soundSheduler_, constants_);
   Object()->SetLocalRotation(Quaternion::Euler(0, 0, -gun_settings().rotation()));
   if (const auto circle = GetComponent<CircleCollider2D>()) circle->SetRadius(setting->radius() / SpaceRun::kScale);

@@ -12,7 +12,7 @@ class ItemGun : public Gravity {
  public:
   static void Describe(Type<ItemGun>& type);
   void Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-            const Weak<SoundSheduler>& soundSheduler, const Constants* constants) override;
+            const Weak<SoundSheduler>& soundSheduler, const Tuning* constants) override;
 
   void land(const Weak<HeroMan>& hero, Vector2 landPoint) override;
   /// The shot that fires the seated hero on.

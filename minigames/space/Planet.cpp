@@ -15,7 +15,7 @@ constexpr float kDegrees = 57.295776f;
 void Planet::Describe(Type<Planet>& type) {}
 
 void Planet::Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects_,
-                  const Weak<SoundSheduler>& soundSheduler_, const Constants* constants_) {
+                  const Weak<SoundSheduler>& soundSheduler_, const Tuning* constants_) {
   Item::Init(setting, effects_, soundSheduler_, constants_);
   // The picture is a unit across: the planet is scaled to its diameter, and its circle with it.
   const float size = planet_setting().radius() * 2 / SpaceRun::kScale;

@@ -11,7 +11,7 @@ class Planet : public Gravity {
  public:
   static void Describe(Type<Planet>& type);
   void Init(const std::shared_ptr<Settings>& setting, const Weak<Effects>& effects,
-            const Weak<SoundSheduler>& soundSheduler, const Constants* constants) override;
+            const Weak<SoundSheduler>& soundSheduler, const Tuning* constants) override;
   /// After the game's own update, so that the planet stands as the hero does in this frame.
   void LateUpdate() override;
 

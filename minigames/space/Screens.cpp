@@ -312,7 +312,7 @@ void IngameScreen::Describe(Type<IngameScreen>& type) {
 
 void IngameScreen::OnCreate() { arcadePet = Object()->AddComponent<ArcadePet>(); }
 
-String IngameScreen::MedalFor(int previous, int shown, const Constants& constants) {
+String IngameScreen::MedalFor(int previous, int shown, const Tuning& constants) {
   if (previous < constants.SCORE_GOLD_MEDAL && constants.SCORE_GOLD_MEDAL <= shown) return "gold medal";
   if (previous < constants.SCORE_SILVER_MEDAL && constants.SCORE_SILVER_MEDAL <= shown) return "silver medal";
   if (previous < constants.SCORE_BRONZE_MEDAL && constants.SCORE_BRONZE_MEDAL <= shown) return "bronze medal";

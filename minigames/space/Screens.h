@@ -20,7 +20,7 @@ class OneShown;
 namespace pelluna::StarPlunder {
 
 class Space;
-struct Constants;
+struct Tuning;
 
 /// The full-screen fade that darkens the game before it is left.
 class OverlayAnimator : public ScreenFade {
@@ -224,7 +224,7 @@ class IngameScreen : public Component {
   void OnCreate() override;
 
   /// The medal that a shown score reaches on its way from `previous` to `shown`: the highest one passed, or none.
-  static String MedalFor(int previous, int shown, const Constants& constants);
+  static String MedalFor(int previous, int shown, const Tuning& constants);
 
   void ChangeVisualScoreListener();
   void ChangeComboListener();

@@ -9,6 +9,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
@@ -16,6 +17,7 @@
 #include "minigames/common/ScreenSwitcher.h"
 #include "minigames/space/BackgroundController.h"
 #include "minigames/space/Bottle.h"
+#include "minigames/space/Constants.h"
 #include "minigames/space/Factory.h"
 #include "minigames/space/HeroMan.h"
 #include "minigames/space/ItemGun.h"
@@ -164,6 +166,8 @@ void Space::StartGame() {
   hero->SetActive(true);
   const bool needHelp = StoredSettings::GetInt(kNeedHelp, 1) == 1;
   if (background) background->Clean();
+  if (const Weak<Constants> constants = FindInScene<Constants>(Inactive::Include))
+    generator.SetConstants(*constants.Get());
   run.StartGame(Route(), needHelp);
   if (needHelp && ingameScreen) ingameScreen->ShowHelp();
   Time::SetScale(1);
@@ -210,7 +214,7 @@ Weak<Gravity> Space::GravityAt(int index) const {
 
 void Space::addChain(int index) {
   const ChainSetting& chain = *run.items()[index];
-  const Constants* constants = &generator.constants();
+  const Tuning* constants = &generator.constants();
   const Weak<Item> made = factory->Create(chain.gravity, effects, soundSheduler, constants, container);
   if (static_cast<int>(gravity_planets.size()) <= index) gravity_planets.resize(index + 1);
   gravity_planets[index] = made.As<Gravity>();

@@ -22,7 +22,7 @@ std::vector<int> Floors(const std::vector<float>& list) {
 }  // namespace
 
 PlanetSettings::PlanetSettings(std::string movie_id, float x, float y, float speed_rotation, float radius,
-                               const Constants& constants)
+                               const Tuning& constants)
     : GravitySetting(PLANET, std::move(movie_id), x, y), _speed_rotation(constants.PI_180 * speed_rotation) {
   _radius = radius <= 0 ? constants.minPlanetRadius
                         : std::clamp(radius, constants.minPlanetRadius, constants.maxPlanetRadius);
@@ -30,7 +30,7 @@ PlanetSettings::PlanetSettings(std::string movie_id, float x, float y, float spe
   _hero_place_scale = 1.1f * _scale;
 }
 
-ChainGenerator::ChainGenerator(Constants constants, int64_t seed) : consts(std::move(constants)), rng(seed) {}
+ChainGenerator::ChainGenerator(Tuning constants, int64_t seed) : consts(std::move(constants)), rng(seed) {}
 
 bool ChainGenerator::Init(const ChainJsonDataNew* json) {
   Deinit();

@@ -26,7 +26,7 @@ class ChainGenerator {
   /// Answers, for the index of the latest sample, whether the flight goes on.
   using StopCalcPathDelegate = std::function<bool(int)>;
 
-  explicit ChainGenerator(Constants constants = {}, int64_t seed = 1);
+  explicit ChainGenerator(Tuning constants = {}, int64_t seed = 1);
 
   /// Reads the configuration into the tables, after emptying them. A configuration that is missing or cannot drive
   /// the route (see ChainJsonDataNew::Problem) gives way to the built-in one. Returns whether `json` was used.
@@ -38,7 +38,9 @@ class ChainGenerator {
   void generateNChain(int count, ChainList& list);
 
   Random& random() { return rng; }
-  const Constants& constants() const { return consts; }
+  const Tuning& constants() const { return consts; }
+  /// The scene's tuning, for the chains made from now on.
+  void SetConstants(const Tuning& tuning) { consts = tuning; }
   int variant() const { return currentVariant; }
   int level() const { return currentLevel; }
   const std::vector<int>& levels() const { return levelList; }
@@ -81,7 +83,7 @@ class ChainGenerator {
   float Direction(int k) const;
   int Last() const { return count - 1; }
 
-  Constants consts;
+  Tuning consts;
   Random rng;
   ChainJsonDataNew data;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/math/Vector3.h"
-#include "minigames/space/model/Constants.h"
+#include "minigames/space/model/Tuning.h"
 
 namespace pelluna::StarPlunder {
 
@@ -52,7 +52,7 @@ struct Path {
   float frameInAngle = 1;
   std::vector<float> angles;
   std::vector<Vector3> points;
-  Constants constants;
+  Tuning constants;
 
   float rotate(float radians) const { return Entry(angles, radians, 0.0f); }
   Vector3 point(float radians) const { return Entry(points, radians, Vector3()); }

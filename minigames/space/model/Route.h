@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/math/Rect.h"
-#include "minigames/space/model/Constants.h"
+#include "minigames/space/model/Tuning.h"
 
 namespace pelluna::StarPlunder {
 
@@ -44,8 +44,7 @@ class GravitySetting : public Settings {
 class PlanetSettings final : public GravitySetting {
  public:
   /// `speed_rotation` in degrees per second; the radius is kept between the smallest and largest planet.
-  PlanetSettings(std::string movie_id, float x, float y, float speed_rotation, float radius,
-                 const Constants& constants);
+  PlanetSettings(std::string movie_id, float x, float y, float speed_rotation, float radius, const Tuning& constants);
   float radius() const override { return _radius; }
   float speed_rotation() const { return _speed_rotation; }
   float hero_place_scale() const { return _hero_place_scale; }
@@ -68,7 +67,7 @@ class GunSettings final : public GravitySetting {
 
 class BottleSettings final : public Settings {
  public:
-  BottleSettings(std::string movie_id, float x, float y, float rotation, const Constants& constants)
+  BottleSettings(std::string movie_id, float x, float y, float rotation, const Tuning& constants)
       : Settings(BOTTLE, movie_id, x, y),
         _boss(movie_id == constants.BOSS_BOTTLE_ID),
         _rotation(rotation),

@@ -137,7 +137,7 @@ class SpaceRun {
   bool IsGun(int index) const { return chains[index]->gravity->type() == Settings::GUN; }
 
   ChainGenerator& generator;
-  const Constants& constants;
+  const Tuning& constants;
   ChainList chains;
   std::vector<float> angles;  // planet turns, by chain index
 

@@ -60,21 +60,21 @@ TEST(SpacePlayTest, OnlyTheLandingOfAGunShotKeepsTheCombo) {
   const int gun = run.CurrentIndex();
   // A whole stretch taken far ahead makes a combo; the shot's target keeps a bottle nobody took.
   auto& far = *run.items()[gun + 6];
-  far.bottles = {std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Constants()),
-                 std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Constants())};
+  far.bottles = {std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Tuning()),
+                 std::make_shared<BottleSettings>("Bottle1", 1000, 0, 0, Tuning())};
   for (const auto& bottle : far.bottles) bottle->chain = &far;
   const int before = run.ComboCount();
   for (const auto& bottle : std::vector(far.bottles)) run.Collision(bottle);
   ASSERT_EQ(run.ComboCount(), before + 2);
   auto& target = *run.items()[gun + 1];
-  target.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Constants())};
+  target.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Tuning())};
   target.bottles[0]->chain = &target;
   for (int frame = 0; frame < 60 * 10 && run.IsFly(); ++frame) run.Tick(kFrame);
   ASSERT_EQ(run.HeroFlight(), SpaceRun::Flight::Standing);
   EXPECT_GE(run.ComboCount(), before + 2);  // more, when the shot takes a stretch on its way
   // The next hop is a planet's own: landing where a bottle was left breaks the combo.
   auto& next = *run.items()[run.CurrentIndex() + 1];
-  next.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Constants())};
+  next.bottles = {std::make_shared<BottleSettings>("Bottle1", 100000, 0, 0, Tuning())};
   next.bottles[0]->chain = &next;
   const int from = run.CurrentIndex();
   for (int frame = 0; frame < 60 * 60 && run.InGame() && run.CurrentIndex() == from; ++frame) {
@@ -97,7 +97,7 @@ struct Rules : ::testing::Test {
     auto& setting = *run.items()[chain];
     setting.bottles.clear();
     for (int k = 0; k < count; ++k) {
-      setting.bottles.push_back(std::make_shared<BottleSettings>(kind, 1000, 0, 0, Constants()));
+      setting.bottles.push_back(std::make_shared<BottleSettings>(kind, 1000, 0, 0, Tuning()));
       setting.bottles.back()->chain = &setting;
     }
     return setting.bottles;
@@ -148,7 +148,7 @@ TEST_F(Rules, AComboThatCrossesTwoThresholdsSetsTheHigherLevelAndScoresAtTheOldO
 
 TEST_F(Rules, TheBossBottleMakesEveryLaterHitOfItsChainAComboAndSlowsTime) {
   auto chain = Bottles(1, 3, "BottleCoin");
-  chain.insert(chain.begin(), std::make_shared<BottleSettings>("UFO", 1000, 0, 0, Constants()));
+  chain.insert(chain.begin(), std::make_shared<BottleSettings>("UFO", 1000, 0, 0, Tuning()));
   chain.front()->chain = chain[1]->chain;
   run.items()[1]->bottles = chain;
   run.Collision(chain[0]);
@@ -337,7 +337,7 @@ TEST(SpacePlayTest, PlanetsStartTurnedALittleByTheSeedAndTheFirstUnderTheHero) {
         continue;
       }
       EXPECT_GE(angles[k], 0) << k;
-      EXPECT_LE(angles[k], Constants().TWO_PI) << k << ": degrees, not a whole turn";
+      EXPECT_LE(angles[k], Tuning().TWO_PI) << k << ": degrees, not a whole turn";
       differ = differ || angles[k] != angles[1];
     }
     EXPECT_TRUE(differ);

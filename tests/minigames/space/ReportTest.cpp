@@ -20,8 +20,8 @@ class SpaceReport : public testing::Test {
     space->Run().StartGame(nullptr, false);
     space->Run().Tap();
     auto& chain = *space->Run().items()[1];
-    chain.bottles = {std::make_shared<BottleSettings>("Bottle2", 0, 0, 0, Constants()),
-                     std::make_shared<BottleSettings>("Bottle3", 0, 0, 0, Constants())};
+    chain.bottles = {std::make_shared<BottleSettings>("Bottle2", 0, 0, 0, Tuning()),
+                     std::make_shared<BottleSettings>("Bottle3", 0, 0, 0, Tuning())};
     for (const auto& bottle : chain.bottles) {
       bottle->chain = &chain;
       space->Run().Collision(bottle);

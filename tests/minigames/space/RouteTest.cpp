@@ -38,8 +38,8 @@ struct StraightFlight : ::testing::Test {
     generator.Init(nullptr);
     generator.calc_path(0, 0, 1000, 0, [this](int i) { return generator.gunStopCalcPath(i); });
   }
-  static Constants NoGravity() {
-    Constants constants;
+  static Tuning NoGravity() {
+    Tuning constants;
     constants.GRAVITY = 0;
     return constants;
   }
@@ -249,7 +249,7 @@ TEST(ChainGeneratorTest, AGunFramesItsHopByItsAim) {
 
 TEST(ChainGeneratorTest, BoundsGrowDownToABottleBelowByTheirWholeHeightButNeverToTheRight) {
   ChainGenerator generator;
-  Constants constants;
+  Tuning constants;
   ChainSetting chain;
   chain.gravity = std::make_shared<PlanetSettings>("Earth1", 0, 0, 60, 100, constants);
   chain.bottles.push_back(std::make_shared<BottleSettings>("Bottle1", 500, 0, 0, constants));
@@ -435,7 +435,7 @@ TEST(ChainGeneratorTest, AFlightThatNeverLandsStaysWithinItsSamples) {
   // Straight up and slower than any fall back: the flight needs more samples than there are.
   data.variant[1].jamp_rotate_from_planet.sequence = {{{-90, -90}}};
   data.variant[1].fly_distance_from_planet.sequence = {{{100000, 100000}}};
-  Constants weak;
+  Tuning weak;
   weak.GRAVITY = 1;
   ChainGenerator generator(weak, 4);
   ASSERT_TRUE(generator.Init(&data));

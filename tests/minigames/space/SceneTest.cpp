@@ -172,6 +172,29 @@ TEST(SpaceConfiguration, TheScenesRouteIsTheBuiltInOne) {
   EXPECT_EQ(Json::Parse(text), Json::Parse(ChainJsonDataNew::BuiltInText()));
 }
 
+// The scene's tuning frames the route: a larger design screen gives each hop a view at least that large.
+TEST(SpaceConstants, TheScenesScreenSizeFramesEveryHop) {
+  TestContent content;
+  Scenes::LoadNow(
+      content.MakeTemplate("{from: /delivered/scenes/space/Space, /Game: {StarPlunder.Constants: {SCREEN_WIDTH: 1920, "
+                           "SCREEN_HEIGHT: 1281}}}"));
+  const Weak<Space> space = FindInScene<Space>(Inactive::Include);
+  const Ref<FakeGameHost> host = New<FakeGameHost>();
+  host->Start(*space);
+  RunFrames(1);
+  space->StartGame();
+  const auto& chains = space->Run().items();
+  for (size_t k = 1; k < chains.size(); ++k) {
+    if (chains[k - 1]->gravity->type() != Settings::PLANET) continue;
+    EXPECT_GE(chains[k]->camera.width, 1920) << k;
+    EXPECT_NEAR(chains[k]->camera.width / chains[k]->camera.height, 1920.0f / 1281, 1e-3f) << k;
+  }
+  space->Quit();
+  RunFrames(2);
+  World::Reset();
+  StoredSettings::DeleteAll();
+}
+
 TEST_F(SpaceScene, ItemsCarryCirclesOfTheirSettingsRadius) {
   const auto& chain = *space->Run().items()[0];
   int bottles = 0;
@@ -482,7 +505,7 @@ TEST_F(SpaceScene, TheViewStandsShiftedByItsShareOfTheScreensWidthAtTheStartAndS
 }
 
 TEST(SpaceMedals, TheHighestMedalPassedInOneStepIsTheOneShown) {
-  const Constants constants;
+  const Tuning constants;
   const struct {
     int previous, shown;
     const char* medal;
@@ -654,7 +677,7 @@ TEST_F(SpaceScene, JumpsAndBottlesLeaveTheirEffectsForASecond) {
 TEST_F(SpaceScene, TheFactoryMakesEachSettingFromTheTemplateOfItsKindWhereTheSettingSays) {
   const Weak<Factory> factory = FindInScene<Factory>();
   const Weak<SceneObject> route = SceneObject::Find("Route");
-  const Constants& constants = space->Run().Generator().constants();
+  const Tuning& constants = space->Run().Generator().constants();
   const auto is = [](const Weak<Item>& item, const std::string& kind) {
     return kind == "Planet" ? item.Is<Planet>() : kind == "ItemGun" ? item.Is<ItemGun>() : item.Is<Bottle>();
   };

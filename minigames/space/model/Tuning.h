@@ -8,7 +8,7 @@ namespace pelluna::StarPlunder {
 
 /// The space game's tuning. Distances are in level pixels of a 640 x 427 design screen with y pointing down; angles
 /// are in degrees, clockwise on the screen. The scene may replace the fields marked (scene).
-struct Constants {
+struct Tuning {
   int SCREEN_WIDTH = 640;       // (scene)
   int SCREEN_HEIGHT = 427;      // (scene)
   float PI_180 = 0.017453292f;  // (scene) degrees to radians
