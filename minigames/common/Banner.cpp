@@ -9,6 +9,7 @@ PELLUNA_COMPONENT(Banner);
 void Banner::Describe(Type<Banner>& type) {
   type.Field("from", &Banner::from).Field("to", &Banner::to).Field("seconds", &Banner::seconds);
   type.Field("restSeconds", &Banner::restSeconds).Operation("Drop", &Banner::Drop);
+  type.Operation("Lift", &Banner::Lift);
 }
 
 void Banner::OnCreate() {
@@ -28,13 +29,33 @@ void Banner::Place(Vector3 at) {
 void Banner::Drop() {
   time = 0;
   running = true;
+  lifting = false;
   Object()->SetActive(true);
   Place(rest + from);
+}
+
+void Banner::Lift() {
+  if (!Object()->IsActiveSelf()) return;
+  liftedFrom = rect ? Vector3(rect->AnchoredPosition(), rest.z) : Object()->LocalPosition();
+  time = 0;
+  running = true;
+  lifting = true;
 }
 
 void Banner::Update() {
   if (!running) return;
   time += Time::Delta();
+  if (lifting) {
+    if (time < seconds) {
+      const Vector3 gone = rest + from;
+      Place(liftedFrom + (gone - liftedFrom) * (time / seconds));
+    } else {
+      running = lifting = false;
+      Place(rest);
+      Object()->SetActive(false);
+    }
+    return;
+  }
   const float leaving = time - seconds - restSeconds;
   if (time < seconds) {
     Place(rest + from * (1 - time / seconds));

@@ -17,6 +17,8 @@ class Banner : public Component {
 
   /// Shows it at its start.
   void Drop();
+  /// Takes it back the way it came, over `seconds` from where it is, and hides it there.
+  void Lift();
   bool IsRunning() const { return running; }
 
  private:
@@ -31,6 +33,9 @@ class Banner : public Component {
   Weak<UiRect> rect;
   float time = 0;
   bool running = false;
+  bool lifting = false;
+  /// Where a lift began.
+  Vector3 liftedFrom;
 };
 
 }  // namespace pelluna

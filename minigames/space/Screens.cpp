@@ -202,7 +202,10 @@ void MedalEffect::ShowMedal(const String& medal) {
   CallAfter(5, &MedalEffect::Disable);
 }
 
-void MedalEffect::RemoveEffect() { showing = false; }
+void MedalEffect::RemoveEffect() {
+  if (!std::exchange(showing, false)) return;
+  if (const auto banner = GetComponent<Banner>()) banner->Lift();
+}
 
 void MedalEffect::Disable() {
   showing = false;

@@ -461,6 +461,36 @@ TEST_F(SpaceScene, AMedalThatComesWithASpeedUpStandsClearOfItsBannerAndPraiseOnA
   }
 }
 
+// A medal stands for four seconds and then goes back up; one taken away early, as by a new start, goes at once.
+TEST_F(SpaceScene, AMedalGoesBackUpAfterFourSecondsOrWhenItIsTakenAway) {
+  const Weak<SceneObject> medal = SceneObject::Find("IngameScreen")->FindChild("Medal");
+  const auto effect = medal->GetComponent<MedalEffect>();
+  const auto rect = medal->GetComponent<UiRect>();
+  effect->ShowMedal("gold medal");
+  RunSeconds(1);
+  ASSERT_TRUE(medal->IsActiveSelf());
+  const Vector2 rest = rect->AnchoredPosition();
+  RunSeconds(3.3f);
+  EXPECT_TRUE(medal->IsActiveSelf());
+  EXPECT_GT(rect->AnchoredPosition().y, rest.y + 100);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(medal->IsActiveSelf());
+
+  effect->ShowMedal("bronze medal");
+  RunSeconds(1);
+  effect->RemoveEffect();
+  EXPECT_FALSE(effect->IsShowing());
+  RunSeconds(0.3f);
+  EXPECT_GT(rect->AnchoredPosition().y, rest.y + 100);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(medal->IsActiveSelf());
+  // Shown again, it comes down to where it rested before.
+  effect->ShowMedal("silver medal");
+  RunSeconds(1);
+  EXPECT_TRUE(medal->IsActiveSelf());
+  EXPECT_NEAR(rect->AnchoredPosition().y, rest.y, 1e-3f);
+}
+
 TEST_F(SpaceScene, AComboLabelAtAnEdgeOfTheViewComesInToBeReadWholeAndOneInsideStaysBelowItsBottle) {
   const Vector3 middle = SceneObject::Find("Main Camera")->Position();
   const Weak<SceneObject> labels = SceneObject::Find("Labels");
