@@ -5,6 +5,7 @@
 #include "core/diagnostics/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/Banner.h"
@@ -172,6 +173,8 @@ void Help::Describe(Type<Help>& type) {
 
 void Help::Show() {
   CancelAllCalls();
+  hiding = -1;
+  SetAlpha(1);
   Object()->SetActive(true);
   SetActive(pcHelp, false);
   SetActive(mobileHelp, true);
@@ -179,10 +182,25 @@ void Help::Show() {
 
 void Help::Hide() {
   StoredSettings::SetInt("needHelp", 0);
+  hiding = 0;
   CallAfter(1, &Help::Disable);
 }
 
-void Help::Disable() { Object()->SetActive(false); }
+void Help::Update() {
+  if (hiding < 0) return;
+  hiding += Time::Delta();
+  SetAlpha(std::max(0.0f, 1 - hiding));
+}
+
+void Help::Disable() {
+  hiding = -1;
+  Object()->SetActive(false);
+  SetAlpha(1);
+}
+
+void Help::SetAlpha(float alpha) {
+  if (const auto group = GetComponent<AlphaGroup>()) group->SetAlpha(alpha);
+}
 
 // The medal banner.
 

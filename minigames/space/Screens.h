@@ -109,12 +109,18 @@ class Help : public Component {
  public:
   static void Describe(Type<Help>& type);
 
+  void Update() override;
+
   void Show();
   void Hide();
   void Disable();
 
  private:
+  /// Fades out over the second between its hiding and its disabling.
+  void SetAlpha(float alpha);
+
   Weak<SceneObject> pcHelp, mobileHelp;
+  float hiding = -1;
 };
 
 /// The banner of a medal reached by the score.

@@ -19,6 +19,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/AlphaGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/Banner.h"
@@ -116,6 +117,25 @@ TEST_F(SpaceScene, TheGuidedStartShowsUntilTheFifthPlanetAndNotOnLaterStarts) {
   space->StartGame();
   EXPECT_FALSE(run.ShowHelp());
   EXPECT_FALSE(help->IsActiveSelf());
+}
+
+// The hint fades out over the second after it is hidden, and shows whole again.
+TEST_F(SpaceScene, TheHintFadesOutAsItGoes) {
+  const Weak<SceneObject> help = SceneObject::Find("IngameScreen")->FindChild("Help");
+  const auto hint = help->GetComponent<Help>();
+  const auto group = help->GetComponent<AlphaGroup>();
+  ASSERT_TRUE(help->IsActiveSelf());
+  EXPECT_FLOAT_EQ(group->Alpha(), 1);
+  hint->Hide();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(help->IsActiveSelf());
+  EXPECT_NEAR(group->Alpha(), 0.5f, 0.05f);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(help->IsActiveSelf());
+  hint->Show();
+  RunFrames(2);
+  EXPECT_TRUE(help->IsActiveSelf());
+  EXPECT_FLOAT_EQ(group->Alpha(), 1);
 }
 
 // The route's configuration comes from the quest once the loading screen is gone; one that is missing or cannot be
