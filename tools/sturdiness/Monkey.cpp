@@ -274,8 +274,22 @@ void CollectPressable(const Ref<SceneObject>& object, std::vector<Weak<SceneObje
 /// A pixel as Target counts them, from the top-left corner, for a point of the screen, which counts from the bottom.
 Target PixelAt(Vector2 point) { return Target::Pixel(point.x - 0.5f, Screen::Size().y - point.y - 0.5f); }
 
+/// Says not now to a message that asks whether to go in somewhere, as the gate to the beach does once the pet stands in
+/// it: a child on an errand goes where the errand begins. Gives whether there was one.
+bool SayNotNow(Player& player) {
+  StepWords words("\"Not now\" in SystemMessageManager");
+  for (const Target::Sighting& sighting : Target::Read(words).Sightings()) {
+    if (const Reach reach = Reach::For(sighting); reach.point) {
+      player.Tap(PixelAt(*reach.point));
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Closes the topmost dialog, or a message over the login panel, as a child would. Gives whether there was one.
 bool CloseADialog(Player& player) {
+  if (SayNotNow(player)) return true;
   for (const char* way : {"Panel/Close", "Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Buttons/No"}) {
     for (const Target::Sighting& sighting : Target::Path(way).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -288,8 +302,10 @@ bool CloseADialog(Player& player) {
 }
 
 /// Closes a message of the game's, such as the sandbox's or one that asks whether to leave a group game, by its first
-/// button, as a child would who means to go on. Gives whether there was one.
+/// button, as a child would who means to go on, but says not now to one that asks whether to go in. Gives whether
+/// there was one.
 bool CloseAMessage(Player& player) {
+  if (SayNotNow(player)) return true;
   for (const char* way : {"Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Close"}) {
     for (const Target::Sighting& sighting : Target::Path(way).In(kMessages).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -317,6 +333,14 @@ bool CloseAPanel(Player& player) {
     }
   }
   return false;
+}
+
+/// Whether the game is signed in as a player other than the one of that name.
+bool SignedInAsAnother(Driver& driver, const std::string& userName) {
+  const auto context = BaseController::GetSessionContext();
+  if (!context || !context->SessionMgr()) return false;
+  const Ref<PlxPlayer> player = context->SessionMgr()->Player();
+  return player && player->oid && player->oid != SandboxRun::Of(driver).PlayerId(userName);
 }
 
 /// Whether what an errand leaves behind is there, so that it goes the way back.
@@ -1646,6 +1670,12 @@ bool Monkey::GetReady() {
       Try([&] { driver.Advance(2); });
       continue;
     }
+    // A tap on "I'm new!" or "Play!" at the login screen makes a new player and signs in as that one, whose home holds
+    // none of what the errands use: the child logs out by the options and signs in as itself again.
+    if (SignedInAsAnother(driver, options.userName) && CanReach("Menu/Options")) {
+      LogOut();
+      continue;
+    }
     // Editing the home is left as a child leaves it, by the button that began it: its errands begin by it.
     if (EditModeControl::EditMode() && CanReach("EditButton")) {
       Try([&] {
@@ -1854,11 +1884,26 @@ void Monkey::SignInAgain() {
   });
 }
 
+void Monkey::LogOut() {
+  Note("  signed in as a new player: log out");
+  Try([&] {
+    Player& player = Player::Of(driver);
+    player.Tap(Target::Path("Menu/Options"));
+    player.Tap(Target::Path("Buttons/LogOut").In("Options"));
+    driver.Advance(2);
+  });
+}
+
 void Monkey::Settle() {
   mishapsOn = false;
   SandboxRun::Of(driver).Server().SetReachable(true);
-  for (int round = 0; round < 20 && !HasArrived(); ++round) {
-    if (IsAtLogin()) SignInAgain();
+  const auto settled = [&] { return HasArrived() && !SignedInAsAnother(driver, options.userName); };
+  for (int round = 0; round < 20 && !settled(); ++round) {
+    if (IsAtLogin()) {
+      SignInAgain();
+    } else if (HasArrived() && CanReach("Menu/Options")) {
+      LogOut();
+    }
     Try([&] { driver.Advance(3); });
   }
   driver.Advance(15);

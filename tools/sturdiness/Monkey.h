@@ -47,7 +47,8 @@ class Monkey {
   /// Plays until so many simulated seconds have passed. Throws JourneyError when the game caught a failure, a
   /// loading screen stayed too long, or the game stalled.
   void Play(float seconds);
-  /// Stops the mishaps and plays nothing until the game is quiet: signed in, arrived, and not waiting on the sandbox.
+  /// Stops the mishaps and plays nothing until the game is quiet: signed in as its player, arrived, and not waiting on
+  /// the sandbox.
   void Settle();
 
   /// Goes about the errand of that name ("travel", "buy", "sell", "dress", "place", "play", "stock up") from wherever
@@ -96,6 +97,8 @@ class Monkey {
   void NoteWhatIsUp();
   void Mishap();
   void SignInAgain();
+  /// Logs out by the options, as from a new player that a tap at the login screen made.
+  void LogOut();
   void Watch();
   /// An errand took a step, or a screen of a place changed: the game is not stuck.
   void GoesOn();

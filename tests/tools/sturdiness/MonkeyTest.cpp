@@ -427,6 +427,32 @@ TEST(MonkeyTest, BuysAtTheStallFromPastTheArcade) {
   }
 }
 
+// A pet that a tap sent into the gate to the beach stands in it under the question whether to go there: the errand
+// says not now, rather than go on to the beach, and buys in the town.
+TEST(MonkeyTest, SaysNotNowToTheBeachGateBeforeBuying) {
+  Driver driver({.name = "monkey-stays-in-the-town"});
+  for (const char* step : {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"})
+    JourneyStep::Run(driver, step);
+  PlayerInstancesController::CurrentPlayerAvatar()->GetPetController()->TeleportImmediately({55, 0, 24}, Quaternion());
+  for (const char* step : {"advance 1", "walk to 55 27.6", "see \"Enter?\""}) JourneyStep::Run(driver, step);
+  bool wentToTheBeach = false;
+  driver.OnFrame([&] {
+    for (const Weak<Scene>& scene : Scenes::Loaded())
+      wentToTheBeach = wentToTheBeach || (scene && scene->Name().Str() == "Beach");
+  });
+  SandboxRun& run = SandboxRun::Of(driver);
+  const PlxOID ada = run.PlayerId("ada");
+  const PlxOID flower = run.IdOf("items", "Sunflower");
+  const int flowers = UnplacedInSandbox(run.Server(), ada, flower);
+  Monkey monkey(driver, {});
+
+  EXPECT_TRUE(monkey.GoAbout("buy")) << Text::Join("\n", monkey.Diary());
+  JourneyStep::Run(driver, "advance 2");
+  EXPECT_EQ(UnplacedInSandbox(run.Server(), ada, flower), flowers + 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_FALSE(wentToTheBeach) << Text::Join("\n", monkey.Diary());
+  driver.Finish();
+}
+
 // Once the muffins that the player began with are sold or eaten, the errand sells other food, and none that does not
 // sell.
 TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
@@ -642,6 +668,8 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
       {"signed out", {"log out", "see \"ada\""}},
       {"signed out, the login held up", {"log out", "see \"ada\"", "sandbox delays Login for 6"}},
       {"started again, the login held up", {"restart", "sandbox delays Login for 6"}},
+      // as a new player, whom the errand logs out first
+      {"signed up as a new player", {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap \"Cancel\"", "arrive"}},
   };
   for (const auto& [name, steps] : cases) {
     SCOPED_TRACE(name);
