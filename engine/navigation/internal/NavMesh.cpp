@@ -226,6 +226,19 @@ Vector3 NavMesh::OnGround(const Spot& spot) const {
   return spot.point.WithY(tiles.at({header.x, header.y}).HeightAt(header.layer, spot.point).value_or(spot.point.y));
 }
 
+Vector3 NavMesh::Inwards(const Spot& spot, float distance) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* polygon = nullptr;
+  if (dtStatusFailed(mesh.getTileAndPolyByRef(spot.polygon, &tile, &polygon)) || polygon->vertCount == 0)
+    return spot.point;
+  Vector3 middle;
+  for (int corner = 0; corner < polygon->vertCount; ++corner) {
+    const float* vertex = &tile->verts[polygon->verts[corner] * 3];
+    middle += Vector3(vertex[0], vertex[1], vertex[2]);
+  }
+  return Vector3::MoveTowards(spot.point, middle / static_cast<float>(polygon->vertCount), distance);
+}
+
 Route NavMesh::FindRoute(const Spot& from, const Spot& to) const {
   std::array<dtPolyRef, kLongestRoute> polygons;
   // The search goes by the middles of edges and can miss a straight way, so that is tried first. A ray knows no costs:

@@ -66,6 +66,8 @@ class NavMesh {
   unsigned char KindOf(dtPolyRef polygon) const;
   /// Polygons are flat and cut across bumps and bends. This is the spot at the height of the ground itself.
   Vector3 OnGround(const Spot& spot) const;
+  /// The spot moved so far towards the middle of its polygon.
+  Vector3 Inwards(const Spot& spot, float distance) const;
   Route FindRoute(const Spot& from, const Spot& to) const;
   /// The first is `from`, and the last is `to`.
   std::vector<Corner> CornersOf(Vector3 from, Vector3 to, std::span<const dtPolyRef> polygons) const;

@@ -12,6 +12,8 @@ constexpr float kReached = 1e-3f;
 constexpr int kMostCornersAFrame = 8;
 /// How far ahead the path is straightened.
 constexpr float kSight = 30;
+/// How far inside its polygon a step is taken that would end on the rim of a carved hole.
+constexpr float kStepInwards = 0.01f;
 
 }  // namespace
 
@@ -236,7 +238,18 @@ void Walker::MoveTo(Vector3 point) {
   // onto it, and the way from there would lead back round the corner that it has just passed.
   const std::span ahead(corridor.getPath(), std::min(corridor.getPathCount(), 2));
   const bool intoDear = std::ranges::any_of(ahead, [&](dtPolyRef polygon) { return mesh.IsDear(polygon); });
-  corridor.movePosition(&point.x, &mesh.query, intoDear ? &mesh.filter : &mesh.straight);
+  const dtQueryFilter& costs = intoDear ? mesh.filter : mesh.straight;
+  const Vector3 from = Position();
+  corridor.movePosition(&point.x, &mesh.query, &costs);
+  // A step that ends on the rim of a hole that an obstacle carves, where that rim runs along the border of a tile,
+  // finds no polygon that holds its end, nor a wall to slide along, since the polygon beyond the border shares that
+  // edge with those beside the hole: the walker would stay where it stands for good. It steps just inside that polygon
+  // instead.
+  if (Position() != from || Vector3::Distance(from, point) <= kReached) return;
+  if (const std::optional<Spot> under = mesh.Nearest(point, kStepInwards)) {
+    const Vector3 inside = mesh.Inwards(*under, kStepInwards);
+    corridor.movePosition(&inside.x, &mesh.query, &costs);
+  }
 }
 
 void Walker::PutObjectOnGround() { PutObjectAt(NavMesh::Get().OnGround({corridor.getFirstPoly(), Position()})); }

@@ -471,6 +471,21 @@ TEST_F(NavigationTest, AgentsDodgeAndPushOnlyWithAvoidance) {
   }
 }
 
+// An obstacle that stands just beyond the border of a tile carves a hole whose rim runs along that border, and an agent
+// there, as one that walked as near the obstacle as it could, has its way on run along the rim. It walks off all the
+// same, rather than stand there for good.
+TEST_F(NavigationTest, AnAgentOnTheRimOfAnObstaclesGroundWalksOff) {
+  Make("NavSurface: Marked, NavModifier: {}, /Ground: {position: [33, -0.5, 21.5], BoxCollider: [60, 1, 35]}")
+      ->GetComponent<NavSurface>()
+      ->Build();
+  Make("position: [43.3, 0, 19], NavObstacle: {size: [1.2, 2, 1.2], center: [0, 1, 0], carving: true}");
+  const auto agent = Agent({43.5f, 0, 18});
+  RunFrames();
+  ASSERT_TRUE(agent->SetDestination({40, 0, 19}));
+  EXPECT_TRUE(Arrives(agent));
+  EXPECT_LT(Gap(agent, {40, 0, 19}), 0.002f);
+}
+
 TEST_F(NavigationTest, EveryWalkThroughAClutteredPlaceArrives) {
   Random random(7);
   const auto anywhere = [&] { return Vector3(random.Range(-19.0f, 19.0f), 0, random.Range(-9.0f, 9.0f)); };
