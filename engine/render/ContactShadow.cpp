@@ -6,6 +6,7 @@
 #include "engine/render/Lasting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Slices.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/render/assets/StockMaterials.h"
 
 namespace pelluna {
@@ -48,7 +49,7 @@ void ContactShadow::Collect(DrawQueue& queue) {
            : caster->LocalBounds().Transformed(Object()->InverseWorldMatrix() * caster->Object()->WorldMatrix());
   footprint.center = footprint.center.WithY(kLift) + offset;
   footprint.Expand(4 * kSpread * std::min(footprint.extents.x, footprint.extents.z));
-  const Matrix4& world = Object()->WorldMatrix();
+  const Matrix4 world = StepSmoothing::DrawnMatrix(*Object());
   if (!queue.Sees(footprint.Transformed(world))) return;
 
   // The dot's middle is stretched, and its fading rim makes the edges and corners.

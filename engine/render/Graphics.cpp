@@ -11,6 +11,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Lasting.h"
 #include "engine/render/Light.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Time.h"
 
@@ -79,6 +80,17 @@ void Gather(DrawQueue& queue, void (DrawSource::*collect)(DrawQueue&)) {
   for (DrawSource* source : DrawSource::AllShown()) Guarded("drawing", [&] { (source->*collect)(queue); });
 }
 
+/// The camera's view from where it is drawn, which is where it is unless it moves in physics steps and is smoothed.
+View DrawnView(const Camera& camera) {
+  View view = camera.GetView();
+  if (const std::optional<Matrix4> shift = StepSmoothing::DrawnShift(*camera.Object())) {
+    view.position = shift->MultiplyPoint(view.position);
+    view.rotation = (*shift * Matrix4::Rotate(view.rotation)).Rotation();
+    view.viewProjection = camera.Projection() * Matrix4::InverseTrs(view.position, view.rotation, Vector3::One());
+  }
+  return view;
+}
+
 void DrawOverlay() {
   const View view = PixelView(ScreenTarget());
   DrawQueue queue(view);
@@ -128,7 +140,8 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::DrawCamera(Camera& camera) {
-  const View view = camera.GetView();
+  StepSmoothing::PrepareDrawing();
+  const View view = DrawnView(camera);
   if (view.viewport.IsEmpty()) return;
   DrawQueue queue(view);
   Gather(queue, &DrawSource::Collect);

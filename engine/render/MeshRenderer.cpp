@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/StepSmoothing.h"
 
 namespace pelluna {
 
@@ -36,7 +37,7 @@ const Ref<Material>& MeshRenderer::DefaultMaterial(size_t slot) const {
 }
 
 void MeshRenderer::SubmitMesh(DrawQueue& queue, const Mesh& shape, std::span<const Matrix4> bones) const {
-  const Matrix4& matrix = Object()->WorldMatrix();
+  const Matrix4 matrix = StepSmoothing::DrawnMatrix(*Object());
   const size_t submeshes = shape.Data().submeshes.size();
   for (size_t submesh = 0; submesh < submeshes; ++submesh)
     queue.AddMesh(shape, submesh, *MaterialAt(submesh), matrix, sortingOrder, bones);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/StepSmoothing.h"
 
 namespace pelluna {
 
@@ -62,7 +63,12 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::Collect(DrawQueue& queue) {
-  if (!IsSeenBy(queue)) return;
+  // What is drawn away from where it is, between two physics steps, is culled where it is drawn.
+  if (const std::optional<Matrix4> shift = StepSmoothing::DrawnShift(*Object())) {
+    if (!queue.Sees(Object()->GetLayer()) || !queue.Sees(WorldBounds().Transformed(*shift))) return;
+  } else if (!IsSeenBy(queue)) {
+    return;
+  }
   const CanvasPlace place = PlaceOnCanvas();
   if (!place.overlay) SubmitAt(queue, place);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/StepSmoothing.h"
+
 namespace pelluna {
 namespace {
 
@@ -135,18 +137,20 @@ bool SkinnedMeshRenderer::BoundsStillHold() const {
 
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
   if (!mesh) return;
-  drawnBones = BoneMatrices();
+  drawnBones = BoneMatrices(true);
   SubmitMesh(queue, ShapeToDraw(), drawnBones);
 }
 
-std::vector<Matrix4> SkinnedMeshRenderer::BoneMatrices() const {
+std::vector<Matrix4> SkinnedMeshRenderer::BoneMatrices(bool drawn) const {
   std::vector<Matrix4> matrices;
   if (!mesh) return matrices;
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
   matrices.reserve(skeleton.size());
   for (size_t i = 0; i < skeleton.size(); ++i) {
     const SceneObject* bone = i < bones.size() ? bones[i].Get() : nullptr;
-    matrices.push_back(bone ? bone->WorldMatrix() * skeleton[i].bindPose : Object()->WorldMatrix());
+    const SceneObject& at = bone ? *bone : *Object();
+    const Matrix4 world = drawn ? StepSmoothing::DrawnMatrix(at) : at.WorldMatrix();
+    matrices.push_back(bone ? world * skeleton[i].bindPose : world);
   }
   return matrices;
 }

@@ -37,7 +37,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   std::optional<Bounds> InnerWorldBounds() const override { return MeshRenderer::WorldBounds(); }
 
  private:
-  std::vector<Matrix4> BoneMatrices() const;
+  /// `drawn`: where drawing puts the bones, which differs while something above them moves in physics steps.
+  std::vector<Matrix4> BoneMatrices(bool drawn = false) const;
   /// Whether the mesh, its blend shapes, the object and every bone are as they were when the bounds were last worked
   /// out.
   bool BoundsStillHold() const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Slices.h"
+#include "engine/render/StepSmoothing.h"
 
 namespace pelluna {
 
@@ -33,7 +34,7 @@ void SpriteRenderer::Submit(DrawQueue& queue) {
   const Vector4 border = size ? sprite->border : Vector4();
   const Vector2 pixels = sprite->texture->Size() / sprite->density;
   const Vector4 uvBorder{border.x / pixels.x, border.y / pixels.y, border.z / pixels.x, border.w / pixels.y};
-  const Matrix4 transform = Object()->WorldMatrix() * Matrix4::Scale(Vector3(Flip(), 1));
+  const Matrix4 transform = StepSmoothing::DrawnMatrix(*Object()) * Matrix4::Scale(Vector3(Flip(), 1));
   queue.AddQuads(SlicedQuads(Area(), border / sprite->pixelsPerUnit, sprite->Uv(), uvBorder, color, transform),
                  *MaterialAt(0), sprite->texture.Get(), transform.Position(), sortingOrder);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
@@ -205,6 +206,10 @@ void Game::StartGame() {
   fon.StartGame(run.camera.position, run.camera.Left() - run.camera.Width() / 4);
   Sync();
   ShowFon();
+  // The new run is drawn where it begins, not swept to from where the last one ended.
+  for (const Weak<SceneObject>& smoothed : {hero, camera, layers[0], layers[1], layers[2], layers[3]})
+    if (const Weak<StepSmoothing> smoothing = smoothed ? smoothed->GetComponent<StepSmoothing>() : nullptr)
+      smoothing->Snap();
   // The counters show the new run at once, not the colours and counts that the scene or the last run left.
   ShowCounters();
   if (soundSheduler) {

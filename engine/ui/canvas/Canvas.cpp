@@ -7,6 +7,7 @@
 #include "engine/render/CameraSight.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/HeldOff.h"
 #include "engine/ui/canvas/CanvasPainter.h"
 #include "engine/ui/graphics/UiAtlas.h"
@@ -460,7 +461,7 @@ void Canvas::Draw(DrawQueue& queue) {
   if (!painter) painter = std::make_unique<CanvasPainter>();
   painter->Paint(Tree(), overlay);
   UiAtlas::UpdateTextures();
-  const Matrix4 transform = overlay ? ToScreen() : Object()->WorldMatrix();
+  const Matrix4 transform = overlay ? ToScreen() : StepSmoothing::DrawnMatrix(*Object());
   for (size_t layer = 0; layer < tree.LayerOrders().size(); ++layer) {
     const FlatMesh& mesh = painter->Mesh(layer);
     if (!mesh.batches.empty()) queue.AddFlat(mesh, transform, tree.LayerOrders()[layer], !overlay && !InFront());

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiRect.h"
@@ -129,6 +130,35 @@ TEST_F(CandyScene, TheHeroMovesInThePhysicsSteps) {
   const float held = game->Run().jumpTimer / Time::PhysicsDelta();
   EXPECT_GT(held, 0.5f);
   EXPECT_NEAR(held, std::round(held), 1e-3f) << game->Run().jumpTimer;
+}
+
+// The camera, the hero and the hills that it carries move in the steps, five frames in six at 60 frames a second, but
+// they are drawn moving in every frame by as much, and the hero keeps his place on the screen.
+TEST_F(CandyScene, TheRunIsDrawnMovingEvenlyThoughItMovesInSteps) {
+  game->Run().Press();
+  RunSeconds(1);
+  const Weak<SceneObject> eye = SceneObject::Find("Main Camera"), hero = SceneObject::Find("Hero");
+  const Weak<SceneObject> hill = SceneObject::Find("Main Camera/Fon/Front")->Children().back();
+  const auto drawnX = [](const SceneObject& object) {
+    StepSmoothing::PrepareDrawing();
+    return StepSmoothing::DrawnMatrix(object).Position().x;
+  };
+  float exact = eye->Position().x, drawn = drawnX(*eye), hillX = drawnX(*hill);
+  const float onScreen = drawnX(*hero) - drawn;
+  int stalls = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    ASSERT_TRUE(hill) << frame;
+    if (eye->Position().x == exact) ++stalls;
+    const float move = drawnX(*eye) - drawn;
+    EXPECT_NEAR(move, game->Run().speed.x / 60, 0.02f) << frame;
+    EXPECT_NEAR(drawnX(*hill) - hillX, move / 2, 0.01f) << "the front hills go by at half the camera's pace";
+    EXPECT_NEAR(drawnX(*hero) - drawnX(*eye), onScreen, 0.01f) << frame;
+    exact = eye->Position().x;
+    drawn = drawnX(*eye);
+    hillX = drawnX(*hill);
+  }
+  EXPECT_EQ(stalls, 5) << "the camera itself stands still in one frame of six";
 }
 
 // A hero who has collapsed on the ground lies on it, not over it.

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -154,6 +155,32 @@ TEST_F(LilyPadScene, AGoodPlayerHopsOnForAMinute) {
   EXPECT_LT(Count("Pad") + Count("Bullseye") + Count("Coin") + Count("Spike") + Count("CoinSpike") + Count("Growth") +
                 Count("Multi") + Count("ShrinkPad"),
             40);
+}
+
+// The frog and the camera move in the physics steps, five frames in six at 60 frames a second, but they are drawn
+// moving in every frame by as much, the frog two ahead of the camera.
+TEST_F(LilyPadScene, TheHopsAreDrawnMovingEvenlyThoughTheyMoveInSteps) {
+  RunSeconds(10.2f);
+  Tap();
+  PlayFor(3);
+  const SceneObject& camera = *Camera::Main()->Object();
+  const auto drawn = [](const SceneObject& object) {
+    StepSmoothing::PrepareDrawing();
+    return StepSmoothing::DrawnMatrix(object).Position();
+  };
+  Vector3 last = drawn(camera);
+  float exactZ = camera.Position().z;
+  int stalls = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    PointAt(game->AimX());
+    RunFrames(1);
+    EXPECT_NEAR(drawn(camera).z - last.z, game->FrogObject()->GetComponent<RigidBody>()->Velocity().z / 60, 0.005f);
+    EXPECT_NEAR(drawn(*game->FrogObject()).z - drawn(camera).z, 2, 1e-3f);
+    stalls += camera.Position().z == exactZ;
+    exactZ = camera.Position().z;
+    last = drawn(camera);
+  }
+  EXPECT_EQ(stalls, 5) << "the camera itself stands still in one frame of six";
 }
 
 TEST_F(LilyPadScene, AThornTouchedJustAfterALaunchStillEndsTheGame) {
