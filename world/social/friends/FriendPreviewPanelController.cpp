@@ -120,9 +120,13 @@ void FriendPreviewPanelController::UpdateFriendSelectedDisplay(const Ref<IPlayer
   AddSubscriptions();
   if (friendName) friendName->SetText(otherPlayer->WorldName());
   RenderAvatar(otherPlayer);
-  if (GetSession()->IAmHome())
-    Show(kickButton, static_cast<bool>(PlayerInstancesController::GetPlayerController(otherPlayer->PlayerId())));
+  ShowKickButton();
   ShowFriendButtons();
+}
+
+void FriendPreviewPanelController::ShowKickButton() {
+  if (currentPlayer && GetSession()->IAmHome())
+    Show(kickButton, static_cast<bool>(PlayerInstancesController::GetPlayerController(currentPlayer->PlayerId())));
 }
 
 void FriendPreviewPanelController::ShowFriendButtons() {

@@ -38,6 +38,8 @@ class FriendPreviewPanelController : public BaseController, public IPlayerContro
   /// Gives the invite button back after `delay` seconds, if the panel still shows that friend.
   void ResetInvitePendingStatus(Ref<PlxPlayerFriend> entry, float delay);
   void DeleteFriend();
+  /// At home, offers to send the shown player out exactly while they are here.
+  void ShowKickButton();
 
   Ref<IPlayer> GetPlayer() const override { return currentPlayer; }
   const Ref<PlxPlayerFriend>& CurrentFriend() const { return currentFriend; }
