@@ -158,6 +158,8 @@ void FriendsCenterController::OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxP
   RemoveObject(old->friendPlayerId);
   AddFriendToList(changed);
   RecountAfterChange();
+  if (previewPanel && currentFriendSelected && currentFriendSelected->friendPlayerId == changed->friendPlayerId)
+    previewPanel->FriendChanged(changed);
   const auto row = GetObject(changed->friendPlayerId);
   if (!row) return;
   if (changed->OnlineStatus() == Online::ONLINE) row->SetAsFirstSibling();
