@@ -277,6 +277,7 @@ Promise<Weak<PlayerController>> PlayerInstancesController::CreatePlayer(PlxOID p
   player->SetParentController(this);
   player->SetId(playerId);
   AddObject(playerId, object);
+  OnPresenceChanged.Raise(playerId);
 
   if (IsSignedIn(playerId)) {
     player->Init(GetSession()->Player());
@@ -288,6 +289,7 @@ Promise<Weak<PlayerController>> PlayerInstancesController::CreatePlayer(PlxOID p
     if (!player || object->IsMarkedForDestruction()) throw Rejected("The player has left");
     if (!arrived) {
       RemoveObject(playerId);  // So that the next news of them tries again.
+      OnPresenceChanged.Raise(playerId);
       throw Rejected(fetch.GetReason());
     }
     player->Init(fetch.Value());
@@ -310,6 +312,7 @@ void PlayerInstancesController::RemovePlayer(const Ref<PlxRemovePlayerNotify::Pl
   } else if (!IsSignedIn(departure->pid)) {
     if (const auto profile = player->GetPlayer()) profile->OnCurrentAvatarChanged.RemoveAll(this);
     RemoveObject(departure->pid);
+    OnPresenceChanged.Raise(departure->pid);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/shell/nodes/NodeController.h"
 #include "core/async/Promise.h"
+#include "core/object/Event.h"
 #include "world/social/chat/EarlyChatLines.h"
 
 namespace pelluna {
@@ -26,6 +27,8 @@ class PlayerInstancesController : public NodeController {
 
   /// The profiles of the others. Made when the parent controller is set.
   Ref<OtherPlayerServices> otherPlayerServices;
+  /// A player has come into the location or left it, by their id: windows that show who is here follow it.
+  Event<PlxOID> OnPresenceChanged;
 
   // These give none when there is no location, no session or no such player.
   static Weak<PlayerInstancesController> Instance();

@@ -102,6 +102,14 @@ void FriendPreviewPanelController::UpdateFriendSelectedDisplay(Ref<PlxPlayerFrie
       UpdateFriendSelectedDisplay(Ref<IPlayer>(details));
   });
   currentFriend = entry;
+  ShowAnswerButtons(entry);
+}
+
+void FriendPreviewPanelController::FriendChanged(const Ref<PlxPlayerFriend>& changed) {
+  if (changed && currentFriend && currentFriend->friendPlayerId == changed->friendPlayerId) ShowAnswerButtons(changed);
+}
+
+void FriendPreviewPanelController::ShowAnswerButtons(const Ref<PlxPlayerFriend>& entry) {
   const bool answered = !IsPending(entry);
   for (const auto& each : {inviteButton, visitButton, deleteButton}) Enable(each, answered);
   const auto held = Friends()->GetDataObject(entry->oid);
@@ -120,9 +128,13 @@ void FriendPreviewPanelController::UpdateFriendSelectedDisplay(const Ref<IPlayer
   AddSubscriptions();
   if (friendName) friendName->SetText(otherPlayer->WorldName());
   RenderAvatar(otherPlayer);
-  if (GetSession()->IAmHome())
-    Show(kickButton, static_cast<bool>(PlayerInstancesController::GetPlayerController(otherPlayer->PlayerId())));
+  ShowKickButton();
   ShowFriendButtons();
+}
+
+void FriendPreviewPanelController::ShowKickButton() {
+  if (currentPlayer && GetSession()->IAmHome())
+    Show(kickButton, static_cast<bool>(PlayerInstancesController::GetPlayerController(currentPlayer->PlayerId())));
 }
 
 void FriendPreviewPanelController::ShowFriendButtons() {

@@ -38,6 +38,10 @@ class FriendPreviewPanelController : public BaseController, public IPlayerContro
   /// Gives the invite button back after `delay` seconds, if the panel still shows that friend.
   void ResetInvitePendingStatus(Ref<PlxPlayerFriend> entry, float delay);
   void DeleteFriend();
+  /// At home, offers to send the shown player out exactly while they are here.
+  void ShowKickButton();
+  /// The friend shown has answered the request, or come on or gone off: the buttons follow the new record.
+  void FriendChanged(const Ref<PlxPlayerFriend>& changed);
 
   Ref<IPlayer> GetPlayer() const override { return currentPlayer; }
   const Ref<PlxPlayerFriend>& CurrentFriend() const { return currentFriend; }
@@ -53,6 +57,7 @@ class FriendPreviewPanelController : public BaseController, public IPlayerContro
   void ClearSubscriptions();
   void OnPlayerUpdateNotified(bool flag);
   void ShowFriendButtons();
+  void ShowAnswerButtons(const Ref<PlxPlayerFriend>& entry);
   void SetInvite(bool interactable, const char* label);
   Routine ResetInvite(Ref<PlxPlayerFriend> entry, float delay);
   PlxOID ShownPlayerId() const;

@@ -70,6 +70,7 @@ void FriendsCenterController::OnEnable() {
     const auto instances = PlayerInstancesController::Instance();
     if (session->IAmHome() && instances && instances->otherPlayerServices)
       friendsInHome = instances->otherPlayerServices->GetManagedCollection();
+    if (instances) instances->OnPresenceChanged.Add(this, &FriendsCenterController::OnPresenceChanged);
   }
   // The name and number by which friends find the player.
   const auto session = GetSession();
@@ -86,6 +87,7 @@ void FriendsCenterController::OnDestroy() {
     friendServices->UnSubscribeToRemoves({this, &FriendsCenterController::OnFriendRemoved});
     friendServices->UnSubscribeToUpdates({this, &FriendsCenterController::OnFriendUpdated});
   }
+  if (const auto instances = PlayerInstancesController::Instance()) instances->OnPresenceChanged.RemoveAll(this);
   friendServices = nullptr;
   currentFriendSelected = nullptr;
 }
@@ -156,6 +158,8 @@ void FriendsCenterController::OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxP
   RemoveObject(old->friendPlayerId);
   AddFriendToList(changed);
   RecountAfterChange();
+  if (previewPanel && currentFriendSelected && currentFriendSelected->friendPlayerId == changed->friendPlayerId)
+    previewPanel->FriendChanged(changed);
   const auto row = GetObject(changed->friendPlayerId);
   if (!row) return;
   if (changed->OnlineStatus() == Online::ONLINE) row->SetAsFirstSibling();
@@ -169,6 +173,14 @@ void FriendsCenterController::OnFriendRemoved(Ref<PlxPlayerFriend> entry) {
   RecountAfterChange();
   currentFriendSelected = nullptr;
   if (previewPanel) previewPanel->UpdateFriendSelectedDisplay(Ref<PlxPlayerFriend>());
+}
+
+void FriendsCenterController::OnPresenceChanged(PlxOID playerId) {
+  if (const auto row = GetObject(playerId)) {
+    if (const auto shown = row->GetComponent<FriendsListEntry>()) shown->CheckHouse();
+  }
+  if (previewPanel && currentFriendSelected && currentFriendSelected->friendPlayerId == playerId)
+    previewPanel->ShowKickButton();
 }
 
 void FriendsCenterController::OnDeletePressed() {

@@ -36,6 +36,9 @@ class FriendsCenterController : public NodeController {
   void OnFriendAdded(Ref<PlxPlayerFriend> entry, AddContext context);
   void OnFriendUpdated(Ref<PlxPlayerFriend> old, Ref<PlxPlayerFriend> changed);
   void OnFriendRemoved(Ref<PlxPlayerFriend> entry);
+  /// A friend who comes into the home or leaves it while the window is open: the mark on their row and the way to
+  /// send them out follow.
+  void OnPresenceChanged(PlxOID playerId);
 
   void OnDeletePressed();
   void OnKickPressed();
