@@ -209,7 +209,9 @@ bool ManagerLogic::Tap(int position) {
 }
 
 bool ManagerLogic::Draw() {
-  if (stopInput || isGameOver || peaks.Stock().empty()) return false;
+  if (stopInput || isGameOver) return false;
+  // A press on the empty stock still counts as a draw that cleared nothing, but it is no move and starts no clock.
+  if (peaks.Stock().empty()) return peaks.Draw();
   StartCountGame();
   peaks.Draw();
   AddMoves();

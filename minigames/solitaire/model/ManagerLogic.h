@@ -84,6 +84,7 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   void Restart();
 
   bool Tap(int position);
+  /// Turns the stock's top card onto the waste; false when nothing was drawn.
   bool Draw();
   bool Undo();
   void Quit();

@@ -28,6 +28,7 @@ constexpr Color kRed = Color::Hex(0xd8344a);
 constexpr Color kBlack = Color::Hex(0x2b2540);
 constexpr float kHintSeconds = 1.5f;
 constexpr float kBannerSeconds = 2.0f;
+constexpr float kImpactSeconds = 0.2f;
 
 std::string FaceText(const Card& card) {
   static const char* const ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -140,10 +141,7 @@ void StageManager::Update() {
     spin += seconds * 3600;
     flyer->SetLocalPosition(flight.Step(seconds));
     flyer->SetLocalEulerAngles({0, 0, flight.isUpdate ? spin : 0});
-    if (!flight.isUpdate) {
-      flyer->SetActive(false);
-      PlaySound("card_impact");
-    }
+    if (!flight.isUpdate) flyer->SetActive(false);
   }
   movement.Step(seconds);
 }
@@ -279,12 +277,19 @@ void StageManager::Tap(int position) {
   // hint's marker where it is.
   if (logic.stopInput || !logic.peaks.CanClick(position)) return;
   OnClickAnywhere();
-  if (logic.Tap(position)) PlaySound("card_fly_into_deck");
+  if (!logic.Tap(position)) return;
+  // The card lands with its sound 0.2 s after it leaves, whatever its flight takes.
+  PlaySound("card_fly_into_deck");
+  CallAfter(kImpactSeconds, [this] { PlaySound("card_impact"); });
 }
 
 void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
-  if (logic.Draw()) PlaySound("card_fly_into_deck");
+  if (logic.stopInput || logic.isGameOver) return;
+  // A press on the stock sounds like a draw, also when the stock is empty.
+  PlaySound("card_fly_into_deck");
+  logic.Draw();
+  PlaySound("card_impact");
 }
 
 void StageManager::OnUndoPressed() {

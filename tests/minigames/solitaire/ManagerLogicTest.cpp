@@ -34,6 +34,7 @@ class ManagerLogicTest : public testing::Test, protected ManagerEvents {
       done();
   }
   void OnHintEffect(bool on) override { hintEffect = on; }
+  void OnPetReaction(bool positive) override { sadPets += positive ? 0 : 1; }
 
   void Wait(float seconds) {
     for (float t = 0; t < seconds; t += 0.05f) run.Tick(0.05f);
@@ -49,7 +50,7 @@ class ManagerLogicTest : public testing::Test, protected ManagerEvents {
   std::vector<int> blinks;
   bool holdDance = false, hintEffect = false;
   std::function<void()> danceDone;
-  int banners = 0;
+  int banners = 0, sadPets = 0;
 };
 
 TEST_F(ManagerLogicTest, TheTimeLimitFallsWithEachWinDownToThirtySeconds) {
@@ -198,6 +199,17 @@ TEST_F(ManagerLogicTest, ANewGameAfterALostOrAbandonedDealStartsTheRunAgain) {
   EXPECT_EQ(run.Level(), 1);
   EXPECT_EQ(run.Score(), 0);
   EXPECT_FALSE(run.Undo());  // the old deal's plays cannot be taken back on the new one
+}
+
+// A press on the empty stock is a draw that cleared nothing: the third in a row makes the pet sad, and none is a move.
+TEST_F(ManagerLogicTest, PressesOnTheEmptyStockCountAsDrawsThatClearNothing) {
+  while (!run.peaks.Stock().empty()) ASSERT_TRUE(run.Draw());
+  const int moves = run.moves;
+  sadPets = 0;
+  run.peaks.negativeSequence = 0;
+  for (int press = 0; press < 3; ++press) EXPECT_FALSE(run.Draw());
+  EXPECT_EQ(sadPets, 1);
+  EXPECT_EQ(run.moves, moves);
 }
 
 TEST_F(ManagerLogicTest, TheTableRefusesIdsItDoesNotHold) {

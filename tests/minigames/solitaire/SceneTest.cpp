@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
@@ -257,6 +259,47 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
   EXPECT_TRUE(onStock(last));
   RunSeconds(0.1f);
   EXPECT_FALSE(onStock(last));
+}
+
+// A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
+// at once, also once the stock is empty.
+TEST_F(SolitaireScene, APlayLandsWithItsSoundAfterAFifthOfASecondAndADrawAtOnce) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  ASSERT_TRUE(sounds);
+  const auto playing = [&](const char* name) { return sounds->IsSoundPlaying(name); };
+  RunSeconds(1.5f);
+  for (int draws = 0; game->logic.peaks.Hint() < 0 && draws < 30; ++draws) game->logic.Draw();
+  const int position = game->logic.peaks.Hint();
+  ASSERT_GE(position, 0);
+  RunSeconds(2);
+  ASSERT_FALSE(playing("card_impact"));
+  game->Tap(position);
+  EXPECT_TRUE(playing("card_fly_into_deck"));
+  RunSeconds(0.15f);
+  EXPECT_FALSE(playing("card_impact")) << "landed before its 0.2 s";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(playing("card_impact"));
+
+  while (!game->logic.peaks.Stock().empty()) game->logic.Draw();
+  RunSeconds(2);
+  ASSERT_FALSE(playing("card_fly_into_deck") || playing("card_impact"));
+  const int moves = game->logic.moves;
+  game->OnPressMoveCard();
+  EXPECT_TRUE(playing("card_fly_into_deck"));
+  EXPECT_TRUE(playing("card_impact"));
+  EXPECT_EQ(game->logic.moves, moves) << "an empty stock gives no move";
+}
+
+// A sound that the scene does not carry is named in the log.
+TEST_F(SolitaireScene, ASoundThatTheTableDoesNotCarryIsNamedInTheLog) {
+  std::vector<std::string> errors;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(FindInScene<SoundSheduler>()->PlaySound("card_shuffle"));
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{"Can't find card_shuffle sound"});
 }
 
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
