@@ -5,7 +5,9 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
@@ -257,6 +260,21 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
   EXPECT_TRUE(onStock(last));
   RunSeconds(0.1f);
   EXPECT_FALSE(onStock(last));
+}
+
+TEST_F(SolitaireScene, ASoundThatTheTableDoesNotHoldIsNamedInTheLogAndPlaysNothing) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  ASSERT_TRUE(RunUntil([&] { return sounds->IsSoundPlaying("tripeaks_solitaire_bgmusic"); }, 5));
+  std::vector<std::string> errors;
+  Weak<AudioSource> played;
+  {
+    const Log::Listener log([&](Log::Level level, std::string_view line) {
+      if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    played = sounds->PlaySound("card_shuffle");
+  }
+  EXPECT_FALSE(played);
+  EXPECT_EQ(errors, std::vector<std::string>{"Can't find card_shuffle sound"});
 }
 
 TEST_F(SolitaireScene, QuittingReportsExitTwo) {
