@@ -6,12 +6,14 @@
 #include <functional>
 
 #include "core/diagnostics/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/rainhop/Instruction.h"
 #include "minigames/rainhop/LevelController.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -200,6 +202,25 @@ TEST_F(RainHopScene, APressHeldThroughTheLandingChargesFromTheLandingOn) {
     EXPECT_TRUE(pond.frog.jumping) << "the release hops";
     EXPECT_EQ(game->Power(), 0);
   }
+}
+
+// A missing sound is named in the log; one that is there plays and comes back also when the stored switch keeps it
+// silent.
+TEST_F(RainHopScene, ASoundIsFoundByItsClipAndAMissingOneIsNamedInTheLog) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  EXPECT_FALSE(sounds->PlaySound("frog_croak"));
+  EXPECT_EQ(errors, std::vector<std::string>{"Can't find frog_croak sound"});
+  sounds->SetSoundsState(false);
+  const Weak<AudioSource> rain = sounds->PlaySound("rain_downpour");
+  ASSERT_TRUE(rain);
+  EXPECT_FALSE(rain->IsPlaying());
+  sounds->SetSoundsState(true);
+  EXPECT_TRUE(sounds->PlaySound("rain_downpour")->IsPlaying());
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {
