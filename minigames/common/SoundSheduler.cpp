@@ -126,8 +126,9 @@ Routine SoundSheduler::LowerVolumeOfBGMusic() {
 void SoundSheduler::StopSound(const String& soundName, bool continueOnSoundEnable) {
   if (lerpSoundName == soundName) CancelLerp();
   if (!continueOnSoundEnable) loopMusicSounds.Remove(soundName);
+  // A fade under way goes on beside the new one, as each call fades by itself.
+  std::erase_if(fades, [](auto& fade) { return !fade.first || !fade.second.IsRunning(); });
   for (const Weak<AudioSource>& source : SourcesOf(soundName)) {
-    StopFade(source);
     if (source->Loop() && loopFadeSeconds > 0) {
       fades.emplace_back(source, StartRoutine(FadeSound(0, source, loopFadeSeconds)));
     } else {
@@ -157,15 +158,14 @@ Routine SoundSheduler::FadeSound(float targetVolume, Weak<AudioSource> source, f
   while (source && source->Volume() != targetVolume) {
     const float step = fadeTime > 0 ? Time::Delta() / fadeTime : Math::kInfinity;
     float volume = source->Volume();
-    // Within a tenth of the target it jumps there.
     if (targetVolume < volume) {
-      Log::Info("startV {} dt {} fadeTime {} eq {}", startVolume, Time::Delta(), fadeTime, step);
+      Log::Debug("startV {} dt {} fadeTime {} eq {}", startVolume, Time::Delta(), fadeTime, step);
       volume -= step;
-      if (volume - targetVolume <= kFaintestVolume) volume = targetVolume;
     } else {
       volume += step;
-      if (targetVolume - volume <= kFaintestVolume) volume = targetVolume;
     }
+    // Within a tenth above the target it jumps there; a fade upward is never above it, so it arrives at once.
+    if (volume - targetVolume <= kFaintestVolume) volume = targetVolume;
     source->SetVolume(volume);
     co_await NextFrame();
   }

@@ -29,7 +29,8 @@ class SoundSheduler : public Component {
   Weak<AudioSource> PlaySound(const String& soundName, float volume = 1);
   /// The same in a loop, which follows the music switch until it is stopped.
   Weak<AudioSource> PlayMusic(const String& soundName, float volume = 1);
-  /// Stops every source of that name, and its LerpVolume. A loop fades out instead, with `loopFadeSeconds`.
+  /// Stops every source of that name, and its LerpVolume. A loop fades out instead, with `loopFadeSeconds`, beside
+  /// any fade of it that is under way.
   void StopSound(const String& soundName, bool continueOnSoundEnable = false);
   void StopAllSounds();
   /// Whether a source of that name is playing.
@@ -38,7 +39,8 @@ class SoundSheduler : public Component {
   void LerpVolume(const Weak<AudioSource>& source, float from, float to, float duration,
                   CallbackDelegate<> onFinish = {});
   /// Moves the volume toward `targetVolume` each frame by the frame's share of `fadeTime`, until it is there, and
-  /// leaves the source playing. Several can run at once.
+  /// leaves the source playing. A volume no more than 0.1 above the target goes straight to it, so a fade upward
+  /// arrives on its first frame. Several can run at once, also on one source.
   Routine FadeSound(float targetVolume, Weak<AudioSource> source, float fadeTime);
   /// Sets the listener's volume, until `drivesListener` sets it after `music` on the next frame.
   static void TurnOnSound();

@@ -107,6 +107,8 @@ void LevelController::OnDestroy() {
 
 void LevelController::Start() {
   pond.jumpForce = jumpForce;
+  // The meter starts empty, with a whole fill ahead of it.
+  fullfillLeft = fullfillTime;
   // The body weighs what the pond's frog weighs and falls as it falls.
   body = feet ? feet->GetComponent<RigidBody2D>() : nullptr;
   if (body) {
@@ -347,6 +349,9 @@ void LevelController::Aim() {
     fullfillLeft = fullfillTime;
     arrow->SetActive(true);
   }
+  // A press made in the air and held through the landing charges from then on, with no arrow and no sound.
+  if (!charging && !f.jumping && f.active && ((Input::MouseHeld() && !overUi) || Input::KeyHeld(Key::Space)))
+    charging = true;
   // The charge aims and fills from the frame of the press on.
   const bool held = (Input::MouseHeld() && charging) || Input::KeyHeld(Key::Space);
   if (charging && held && !f.jumping) {
@@ -377,7 +382,8 @@ void LevelController::Aim() {
       const float rad = -angle * kDegrees;
       pond.Jump({f.position.x + std::sin(rad), f.position.y + std::cos(rad)});
     }
-    fill = 0;
+    fill = opaque = 0;
+    fullfillLeft = fullfillTime;
   }
   if ((Input::KeyPressed(Key::Right) || Input::KeyPressed(Key::Up)) && !shift && !Input::KeyHeld(Key::Space) &&
       !f.jumping && f.active)

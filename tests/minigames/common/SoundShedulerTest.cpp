@@ -169,32 +169,50 @@ TEST_F(SoundSettings, TheThemeFollowsTheMusicSwitchAndAFadedLoopStaysSilentWhenP
   EXPECT_EQ(coin->Volume(), 1);
 }
 
+// Each frame of a fade down writes one diagnostic line; a fade up is never above its target, so it gets there at once.
 TEST_F(SoundSettings, AFadeMovesByTheFrameShareOfItsTimeAndLogsEachStepDown) {
   Make("");
-  std::vector<std::string> steps;
-  const Log::Listener log([&](Log::Level, std::string_view line) {
-    if (line.find("startV") != std::string_view::npos) steps.emplace_back(line);
+  std::vector<std::pair<Log::Level, std::string>> steps;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (line.find("startV") != std::string_view::npos) steps.emplace_back(level, line);
   });
   RunFrames(1);
   coin->SetVolume(1);
   sounds->StartRoutine(sounds->FadeSound(0.5f, coin, 2));
-  RunSeconds(0.5f);
-  EXPECT_NEAR(coin->Volume(), 0.75f, 0.02f);
-  ASSERT_FALSE(steps.empty());
+  // The first step is taken at once, then one each frame.
+  RunFrames(30);
+  EXPECT_NEAR(coin->Volume(), 1 - 31 * Time::Delta() / 2, 1e-4f);
+  ASSERT_EQ(steps.size(), 31u);
   const float frame = Time::Delta();
-  EXPECT_EQ(steps.front().substr(steps.front().find("startV")),
+  EXPECT_EQ(steps.front().first, Log::Level::Debug);
+  EXPECT_EQ(steps.front().second.substr(steps.front().second.find("startV")),
             fmt::format("startV 1 dt {} fadeTime 2 eq {}", frame, frame / 2));
   RunSeconds(1);
   EXPECT_EQ(coin->Volume(), 0.5f) << "the last tenth is skipped";
 
-  // Going up, it neither jumps to the target at once nor logs.
   steps.clear();
   sounds->StartRoutine(sounds->FadeSound(1, coin, 2));
-  RunSeconds(0.5f);
-  EXPECT_NEAR(coin->Volume(), 0.75f, 0.02f);
-  RunSeconds(1);
+  RunFrames(1);
   EXPECT_EQ(coin->Volume(), 1);
   EXPECT_TRUE(steps.empty());
+}
+
+// A second stop of a loop that is fading starts a second fade beside the first, and the two lower it together.
+TEST_F(SoundSettings, EachStopOfALoopFadesItBesideTheFadesUnderWay) {
+  Make("switches: SoundsAndMusic, keepsLoops: false, loopFadeSeconds: 2");
+  sounds->PlayMusic("Coin");
+  RunFrames(1);
+  sounds->StopSound("Coin");
+  RunFrames(10);
+  const float step = Time::Delta() / 2;
+  EXPECT_NEAR(coin->Volume(), 1 - 11 * step, 1e-4f);
+  sounds->StopSound("Coin", true);
+  RunFrames(10);
+  EXPECT_NEAR(coin->Volume(), 1 - (21 + 11) * step, 1e-4f);
+  EXPECT_TRUE(coin->IsPlaying());
+  sounds->PlayMusic("Coin");
+  RunFrames(10);
+  EXPECT_EQ(coin->Volume(), 1) << "playing it again ends every fade of it";
 }
 
 TEST_F(SoundSettings, TheListenerCanBeSilencedUntilTheMasterSwitchSpeaksAgain) {

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/diagnostics/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/common/SoundSheduler.h"
 #include "minigames/rainhop/Instruction.h"
 #include "minigames/rainhop/LevelController.h"
 #include "tests/engine/scene/support/Frames.h"
@@ -164,6 +167,60 @@ TEST_F(RainHopScene, WhileShiftIsHeldOnlyTheSpaceKeyCharges) {
   Input::Post(input_event::MouseButtonChanged{MouseButton::Left, false});
   Input::Post(input_event::KeyChanged{Key::LeftShift, false});
   RunFrames(1);
+}
+
+// A press made while the frog is in the air charges nothing until it lands; held on, it charges from the landing, and
+// its release hops. The pointer and the space key alike.
+TEST_F(RainHopScene, APressHeldThroughTheLandingChargesFromTheLandingOn) {
+  const Weak<Camera> camera = SceneObject::Find("Main Camera")->GetComponent<Camera>();
+  const struct {
+    const char* name;
+    std::function<void(bool)> hold;
+  } presses[] = {
+      {"pointer", [](bool down) { Input::Post(input_event::MouseButtonChanged{MouseButton::Left, down}); }},
+      {"space", [](bool down) { Input::Post(input_event::KeyChanged{Key::Space, down}); }},
+  };
+  Pond& pond = game->Model();
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.name);
+    ASSERT_TRUE(RunUntil([&] { return pond.frog.standing && pond.frog.canJump; }, 5));
+    const Vector3 at = camera->WorldToScreenPoint({pond.frog.position.x + 2, pond.frog.position.y + 2, -3});
+    Input::Post(input_event::MouseMoved{{at.x, at.y}});
+    pond.SimpleJump();
+    RunFrames(2);
+    ASSERT_TRUE(pond.frog.jumping);
+    press.hold(true);
+    RunFrames(2);
+    EXPECT_EQ(game->Power(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !pond.frog.jumping; }, 5));
+    // Low enough for the short hop, which lands on the next pad.
+    RunSeconds(0.2f);
+    EXPECT_NEAR(game->Power(), 0.2f / 1.2f, 0.03f);
+    EXPECT_EQ(pond.frog.fillamount, game->Power());
+    press.hold(false);
+    RunFrames(1);
+    EXPECT_TRUE(pond.frog.jumping) << "the release hops";
+    EXPECT_EQ(game->Power(), 0);
+  }
+}
+
+// A missing sound is named in the log; one that is there plays and comes back also when the stored switch keeps it
+// silent.
+TEST_F(RainHopScene, ASoundIsFoundByItsClipAndAMissingOneIsNamedInTheLog) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  std::vector<std::string> errors;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  EXPECT_FALSE(sounds->PlaySound("frog_croak"));
+  EXPECT_EQ(errors, std::vector<std::string>{"Can't find frog_croak sound"});
+  sounds->SetSoundsState(false);
+  const Weak<AudioSource> rain = sounds->PlaySound("rain_downpour");
+  ASSERT_TRUE(rain);
+  EXPECT_FALSE(rain->IsPlaying());
+  sounds->SetSoundsState(true);
+  EXPECT_TRUE(sounds->PlaySound("rain_downpour")->IsPlaying());
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(RainHopScene, TheFrogFliesOnItsDynamicBodyAndRestsOnThePadItLandsOn) {

@@ -7,6 +7,7 @@
 
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
@@ -291,14 +292,18 @@ TEST_F(SolitaireScene, APlayLandsWithItsSoundAfterAFifthOfASecondAndADrawAtOnce)
 }
 
 // A sound that the scene does not carry is named in the log.
-TEST_F(SolitaireScene, ASoundThatTheTableDoesNotCarryIsNamedInTheLog) {
+TEST_F(SolitaireScene, ASoundThatTheTableDoesNotHoldIsNamedInTheLogAndPlaysNothing) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  ASSERT_TRUE(RunUntil([&] { return sounds->IsSoundPlaying("tripeaks_solitaire_bgmusic"); }, 5));
   std::vector<std::string> errors;
+  Weak<AudioSource> played;
   {
     const Log::Listener log([&](Log::Level level, std::string_view line) {
       if (level == Log::Level::Error) errors.emplace_back(line);
     });
-    EXPECT_FALSE(FindInScene<SoundSheduler>()->PlaySound("card_shuffle"));
+    played = sounds->PlaySound("card_shuffle");
   }
+  EXPECT_FALSE(played);
   EXPECT_EQ(errors, std::vector<std::string>{"Can't find card_shuffle sound"});
 }
 
