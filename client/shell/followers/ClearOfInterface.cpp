@@ -718,6 +718,9 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
       others = others || each >= still;
     }
     plan.target = Slide(*seen, screen, areas, Vector2(most, most), gap);
+    // Words whose place at home a tree or a building hides, as another player's name behind a palm, show there only as
+    // the world lets them; slid off, they would be drawn over that scenery, and hide instead.
+    if (plan.target && plan.target->SqrMagnitude() >= 0.01f && BehindScenery(*Camera::Main())) plan.target.reset();
     if (plan.target) {
       const Rect there(seen->Min() + *plan.target, seen->Size());
       plan.clear = !Covers(areas, there, gap);
@@ -820,8 +823,11 @@ bool ClearOfInterface::BehindScenery(const Camera& camera) const {
   // bearer, as the shop that the bag over its door stands in, are its own.
   const Weak<SceneObject> bearer = Bearer();
   const QueryFilter scenery(Layer::Mask(Layer::kCameraCollider), Triggers::Include);
+  // A block round the place itself, as a shop's round the keeper at its counter, is where it stands, not in front.
+  const std::vector<Weak<Collider>> around = Physics::OverlapSphere(homeAt, 0.01f, scenery);
   for (const RayHit& hit : Physics::RaycastAll(Ray(eye, line / length), length, scenery)) {
-    if (hit.object && !(bearer && hit.object->IsInside(bearer))) return true;
+    if (!hit.object || (bearer && hit.object->IsInside(bearer))) continue;
+    if (std::ranges::find(around, hit.collider) == around.end()) return true;
   }
   return false;
 }

@@ -20,12 +20,13 @@ class Label;
 /// off an edge, under the HUD or over another name. Words that stand still, as those on a house's front, keep their
 /// place, and so does each label before those that came after it; a later one makes way, unless one before closes its
 /// only way out: those left with no clear place then go first, where that leaves fewer so. Where it cannot come out
-/// from under the interface within its reach, it hides rather than show cut off under it. One of pictures alone, as the
-/// bag over a shop, is measured by what they show; it goes before the words, which make way for it as for a still
-/// picture, and hides wherever it is not clear. Words seen from behind, switched off by the game, or on a layer that no
-/// camera draws, as close-ups leave out the names about a place, draw nothing and take no room. All of them are
-/// placed together once a frame, after the cameras have moved; it slides in a short ease when its place jumps, and
-/// keeps to a place that only moves with the view.
+/// from under the interface within its reach, it hides rather than show cut off under it, and so does one whose place
+/// at home a tree or a building hides, which slid off would show over them. One of pictures alone, as the bag over a
+/// shop, is measured by what they show; it goes before the words, which make way for it as for a still picture, and
+/// hides wherever it is not clear. Words seen from behind, switched off by the game, or on a layer that no camera
+/// draws, as close-ups leave out the names about a place, draw nothing and take no room. All of them are placed
+/// together once a frame, after the cameras have moved; it slides in a short ease when its place jumps, and keeps to a
+/// place that only moves with the view.
 class ClearOfInterface : public Component {
  public:
   static void Describe(Type<ClearOfInterface>& type);

@@ -1,6 +1,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/cameras/CameraBlender.h"
 
@@ -85,27 +86,56 @@ Vector3 VirtualCamera::ClearOfScenery(Vector3 place, float deltaTime) {
   if (clearance <= 0 || !sightCheck || !watched) {
     unobstructed.reset();
     aimedFrom.reset();
+    swing = 0;
     return place;
   }
   const Vector3 eye = watched->Position() + lookAtOffset;
+  const bool tracking = unobstructed.has_value() && settled;
+  unobstructed = place;
+  // Stopped short within a third of the way out, as by a wall at the pet's back, it would stand right behind her head
+  // or look straight down on her. It turns about her instead, the least way to one side or the other from which it
+  // gets at least half of the way out, and looks at her from there, along the wall; the side that it turned to last
+  // comes first, so that it does not swap sides as she moves. It turns at the pace at which it follows.
+  constexpr float kNear = 1.0f / 3, kFarEnough = 0.5f;
+  const auto turned = [&](float degrees) {
+    return eye + Quaternion::AngleAxis(degrees, Vector3::Up()) * (place - eye);
+  };
+  float wantedSwing = 0;
+  if (ReachTowards(eye, place) < kNear) {
+    const float side = swing < 0 ? -1 : 1;
+    for (const float degrees : {30.0f, 60.0f, 90.0f, 120.0f}) {
+      if (ReachTowards(eye, turned(side * degrees)) >= kFarEnough) {
+        wantedSwing = side * degrees;
+      } else if (ReachTowards(eye, turned(-side * degrees)) >= kFarEnough) {
+        wantedSwing = -side * degrees;
+      } else {
+        continue;
+      }
+      break;
+    }
+  }
+  swing = tracking ? Math::Lerp(swing, wantedSwing, CatchUp(followDamping, deltaTime)) : wantedSwing;
+  if (std::abs(swing - wantedSwing) < 0.1f) swing = wantedSwing;
+  place = turned(swing);
   Vector3 goal = place;
   float reach = ReachTowards(eye, place);
   if (reach < 1) {
-    // Stopped short on the way down to the point that it watches, it would come in low behind it, as close as a wall
-    // at its back lets it. Where the way straight up from that point and then across at its own height is clear, it
-    // stands there instead, farther out, and looks down at it over what stopped it.
+    // Stopped short on the way down to the point that it watches, it would come in low behind it. Where the way
+    // straight up from that point and then across at its own height is clear, it stands there instead, farther out,
+    // and looks down at it over what stopped it, but no steeper than 60 degrees: from right above, the pet would show
+    // as the top of her head alone.
     const float rise = place.y - eye.y;
     const Vector3 above = eye + Vector3(0, rise, 0);
     if (rise > clearance && ReachTowards(eye, above) >= 1) {
       const Vector3 across = Vector3::Lerp(above, place, ReachTowards(above, place));
-      if (Vector3::Distance(eye, across) > reach * Vector3::Distance(eye, place) && ReachTowards(eye, across) >= 1) {
+      const float out = Vector3::Distance(above, across);
+      if (out * std::tan(60 * Math::kDegToRad) >= rise &&
+          Vector3::Distance(eye, across) > reach * Vector3::Distance(eye, place) && ReachTowards(eye, across) >= 1) {
         goal = across;
         reach = 1;
       }
     }
   }
-  const bool tracking = unobstructed.has_value() && settled;
-  unobstructed = place;
   aimedFrom = goal;
   // In at once, so that it never stands inside a thing; back out at the pace at which it follows.
   shownReach =

@@ -85,6 +85,8 @@ class VirtualCamera : public Component {
   std::optional<Vector3> aimedFrom;
   /// The share of the way out to there that it has gone back out to.
   float shownReach = 1;
+  /// How far it has turned about the point that it watches, in degrees about y, where its own way is blocked close by.
+  float swing = 0;
 };
 
 }  // namespace pelluna

@@ -752,6 +752,32 @@ TEST_F(ClearOfInterfaceTest, ANamePushedDownOverItsBearerStandsInFrontOfItAtTheS
   EXPECT_EQ(name->LocalScale(), scale);
 }
 
+// A name whose place at home a tree or a building hides, by the block that such scenery carries for the camera, shows
+// there as the world lets it; pushed off by a panel, it would be drawn over the scenery, and hides instead. Once
+// nothing stands between, it slides clear as any name does, also inside a block round its place.
+TEST_F(ClearOfInterfaceTest, ANameBehindSceneryHidesRatherThanSlideOverIt) {
+  content.Instantiate("{tag: MainCamera, Camera: {}}");
+  const auto bearer = content.Instantiate("{position: [0, 0, 10], /Head: {position: [0, 1, 0], model: {sphere: 2}}}");
+  const auto name = content.Instantiate("{from: Kit/NameLabel, text: Flash, position: [0, 2.6, 0]}", bearer);
+  const auto tree = content.Instantiate(
+      "{layer: CameraCollider, position: [0, 1.3, 5], "
+      "BoxCollider: {size: [4, 2, 0.5], trigger: true}}");
+  const auto shows = [&] {
+    RunSeconds(1);
+    return name->GetComponent<Canvas>()->IsActiveAndEnabled();
+  };
+  ASSERT_TRUE(shows()) << "at home";
+  EXPECT_EQ(name->Position(), Vector3(0, 2.6f, 10));
+  Add("{rect: {at: Top, size: [1280, 220], margin: 0}, Panel: {}, Button: {}}");
+  EXPECT_FALSE(shows()) << "pushed off from behind the tree";
+  Destroy(tree);
+  EXPECT_TRUE(shows()) << "with nothing between";
+  EXPECT_LT(ShownOnScreen(name).YMax(), 500);
+  // The block round its place, as a shop's round the keeper at its counter, is where it stands, not in front of it.
+  content.Instantiate("{layer: CameraCollider, position: [0, 2, 10], BoxCollider: {size: [6, 4, 6], trigger: true}}");
+  EXPECT_TRUE(shows()) << "in the shop";
+}
+
 // Of the screen's pixels within `area`, counted from the bottom as the screen's points are, those that differ from
 // the green of the ground below.
 int NotGroundWithin(const Rect& area) {

@@ -109,10 +109,9 @@ TEST_F(CameraColliders, ABlockThatThePetStandsInStandsInTheWayOnlyOfTheCameraTha
   }
 }
 
-// A pet on the mat that turns its back on the door: the camera behind it would stand in the house, so it comes in all
-// the way to the point that it watches, and from there looks the way that it would have, after the pet, not at the door
-// that it looked at a moment before.
-TEST_F(CameraColliders, ACameraThatComesInAllTheWayLooksTheWayItWouldHaveFromFartherOut) {
+// A pet on the mat that turns its back on the door: the camera behind it would stand in the house, so it turns about
+// her and looks at her along the house's front, not at the door that it looked at a moment before.
+TEST_F(CameraColliders, ACameraThatTheHouseBehindThePetStopsLooksAtHerAlongItsFront) {
   const auto rig = content.Instantiate(R"(
 /Pet: {}
 /Shot:
@@ -129,26 +128,31 @@ TEST_F(CameraColliders, ACameraThatComesInAllTheWayLooksTheWayItWouldHaveFromFar
   rig->FindChild("Pet")->SetRotation(Quaternion::Euler(0, 180, 0));
   RunFrames();
   EXPECT_NEAR(Z(), 0, 0.02);
-  EXPECT_LT(Vector3::Angle(shot->Forward(), Vector3::Back()), 0.01) << "facing away from the door";
+  EXPECT_NEAR(std::abs(shot->Position().x), 6, 0.02);
+  EXPECT_LT(Vector3::Angle(shot->Forward(), Vector3::Zero() - shot->Position().WithY(0)), 0.01) << "along the front";
   DestroyNow(house);
   DestroyNow(rig);
 }
 
 // A camera that trails the pet from above, as the one behind a pet at home does, with a wall close behind the pet: it
-// stands at its own height against the wall and looks down, rather than come in low right behind the pet's head. Where
-// the way up or across is not clear, it comes in along the way down to the pet, as a camera level with it does.
-TEST_F(CameraColliders, ACameraFromAboveThatAWallStopsStandsAtItsHeightWhereTheWayUpAndAcrossIsClear) {
+// turns about her to the side from which the way out is clear, and looks at her along the wall, rather than look
+// straight down on her or come in right behind her head. A wall on that side too turns it the other way. Boxed in on
+// three sides, it comes in along the way down to her, looking down no steeper than from the height at which it would
+// stand against the wall.
+TEST_F(CameraColliders, ACameraThatAWallCloseBehindThePetStopsTurnsToTheSideThatIsClear) {
+  constexpr const char* kBehind = "{position: [0, 4, -1], BoxCollider: {size: [14, 8, 1]}}";
+  constexpr const char* kLeft = "{position: [-1, 4, 0], BoxCollider: {size: [1, 8, 14]}}";
+  constexpr const char* kRight = "{position: [1, 4, 0], BoxCollider: {size: [1, 8, 14]}}";
   struct Case {
     const char* what;
-    const char* block;
-    Vector3 at;
+    std::vector<const char*> blocks;
+    float x;
+    float z;
   };
   const Case cases[] = {
-      {"a tall wall behind the pet", "{position: [0, 4, -2], BoxCollider: {size: [6, 8, 1]}}", {0, 3, -1.2f}},
-      {"a low wall that the way across passes over",
-       "{position: [0, 0.5, -2], BoxCollider: {size: [6, 3, 1]}}",
-       {0, 1.4f, -1.2f}},
-      {"a roof over the pet as well", "{position: [0, 4, -2], BoxCollider: {size: [6, 8, 1]}}", {0, 1.4f, -1.2f}},
+      {"a wall behind her", {kBehind}, -6, 0},
+      {"walls behind her and on the side it turns to first", {kBehind, kLeft}, 6, 0},
+      {"walls behind her and on both sides", {kBehind, kLeft, kRight}, 0, -0.2f},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -158,20 +162,18 @@ TEST_F(CameraColliders, ACameraFromAboveThatAWallStopsStandsAtItsHeightWhereTheW
   VirtualCamera: {follow: Pet, lookAt: Pet, followOffset: [0, 3, -6], lookAtOffset: [0, 1, 0], clearance: 0.3}
 )");
     shot = rig->FindChild("Shot");
-    auto block = content.Instantiate(each.block);
-    block->SetLayer(Layer::kCameraCollider);
-    Weak<SceneObject> roof;
-    if (std::string_view(each.what).find("roof") != std::string_view::npos) {
-      roof = content.Instantiate("{layer: CameraCollider, position: [0, 2.5, 0], BoxCollider: {size: [3, 0.2, 3]}}");
+    std::vector<Weak<SceneObject>> blocks;
+    for (const char* block : each.blocks) {
+      blocks.push_back(content.Instantiate(block));
+      blocks.back()->SetLayer(Layer::kCameraCollider);
     }
     RunFrames();
-    EXPECT_NEAR(shot->Position().x, each.at.x, 0.02);
-    EXPECT_NEAR(shot->Position().y, each.at.y, 0.02);
-    EXPECT_NEAR(shot->Position().z, each.at.z, 0.02);
+    EXPECT_NEAR(shot->Position().x, each.x, 0.05);
+    EXPECT_NEAR(shot->Position().z, each.z, 0.05);
     const Vector3 sight = Vector3(0, 1, 0) - shot->Position();
     EXPECT_LT(Vector3::Angle(shot->Forward(), sight), 0.5) << "it looks at the pet";
-    if (roof) DestroyNow(roof);
-    DestroyNow(block);
+    EXPECT_GT(Vector3::Angle(shot->Forward(), Vector3::Down()), 35) << "not straight down";
+    for (const Weak<SceneObject>& block : blocks) DestroyNow(block);
     DestroyNow(rig);
   }
 }
