@@ -23,6 +23,10 @@ Weak<IPetBehaviour> PlayersPet() {
   return model ? model->GetComponent<IPetBehaviour>() : nullptr;
 }
 
+/// The mark of a quest on the shop's keeper. Other characters of the place may carry marks of their own, and a tap on
+/// one of those would walk the pet to someone else.
+Weak<ClickOnNpc> KeepersMark() { return ClickOnNpc::FindOn("mirabelOddment"); }
+
 }  // namespace
 
 PELLUNA_COMPONENT(BaseLandingAction);
@@ -63,8 +67,8 @@ Routine PlaceBabyLandingAction::FindRecipient() {
 Routine MirabelGemOfferLandingAction::WalkUpToKeeper() {
   do {
     co_await Seconds(kSecondsBetweenLooks);
-  } while (!FindInScene<ClickOnNpc>() || !PlayersPet());
-  const auto keeper = FindInScene<ClickOnNpc>();
+  } while (!KeepersMark() || !PlayersPet());
+  const auto keeper = KeepersMark();
   PlayersPet()->TeleportImmediately(keeper->Object()->Position(), Quaternion::Identity());
   keeper->OnClick();
 }

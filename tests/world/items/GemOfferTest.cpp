@@ -5,6 +5,7 @@
 #include "client/services/items/ShopServices.h"
 #include "client/shell/assets/DownloadManager.h"
 #include "client/shell/dialogs/LoadControl.h"
+#include "client/shell/places/LandingActions.h"
 #include "core/system/Files.h"
 #include "engine/app/Application.h"
 #include "engine/platform/StoredSettings.h"
@@ -22,6 +23,7 @@
 #include "world/items/awards/MirabelGemOffer.h"
 #include "world/quests/framework/QuestController.h"
 #include "world/quests/lists/PlayerQuestListController.h"
+#include "world/quests/npcs/ClickOnNpc.h"
 
 namespace pelluna {
 
@@ -216,6 +218,19 @@ TEST_F(GemOffer, WithoutAFoundGemTheOfferStartsTheHuntAgainAndCloses) {
   offer->Initialize(quest, false);
   driver.WaitUntil([&] { return !offer; }, "the close");
   EXPECT_EQ(QuestHolds("Pebble Stone"), 0);
+}
+
+// Arriving at the shop to sell a gem puts the pet at Mirabel's mark, even where another character's mark came first.
+TEST_F(GemOffer, ArrivingToSellAGemPutsThePetAtMirabelsMarkAndNotAnotherCharacters) {
+  content.Instantiate("{position: [-8, 0, 0], /Mark: {ClickOnNpc: }}");
+  const auto keeper = content.Instantiate(
+      "{position: [5, 0, 2], NPCAnimationController: {name: mirabelOddment}, /anchor: {position: [0, 2.4, 2.8], "
+      "ClickOnNpc: }}");
+  const auto mark = keeper->FindChild("anchor");
+  const auto pet = content.Instantiate("{tag: Player, PetController: }");
+  SceneObject::Create("Landing")->AddComponent<MirabelGemOfferLandingAction>()->Execute();
+  driver.Advance(1);
+  EXPECT_EQ(pet->Position(), mark->Position());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/quests/npcs/ClickOnNpc.h"
 
+#include "world/characters/npcs/NPCAnimationController.h"
 #include "world/homes/clicks/launchers/LoadUIOnTarget.h"
 #include "world/quests/framework/QuestController.h"
 
@@ -8,6 +9,14 @@ namespace pelluna {
 PELLUNA_COMPONENT(ClickOnNpc);
 
 void ClickOnNpc::Describe(Type<ClickOnNpc>& type) { type.Operation("OnClick", &ClickOnNpc::OnClick); }
+
+Weak<ClickOnNpc> ClickOnNpc::FindOn(std::string_view characterName) {
+  for (const auto& mark : FindAllInScene<ClickOnNpc>()) {
+    const auto character = mark->FindInParents<NPCAnimationController>();
+    if (character && EnumName(character->name) == characterName) return mark;
+  }
+  return nullptr;
+}
 
 void ClickOnNpc::Initialize(const Weak<QuestController>& quest, PlxOID npc) {
   controller = quest;

@@ -13,6 +13,8 @@ class QuestController;
 class ClickOnNpc : public BaseController {
  public:
   static void Describe(Type<ClickOnNpc>& type);
+  /// The first mark in the scene on the character of that name (`NPCAnimationController`), if any.
+  static Weak<ClickOnNpc> FindOn(std::string_view characterName);
 
   void Initialize(const Weak<QuestController>& controller, PlxOID npcId);
   void OnClick();
