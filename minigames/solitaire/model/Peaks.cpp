@@ -262,9 +262,11 @@ bool Peaks::Complete() const {
   return std::none_of(positions.begin(), positions.end(), [](const auto& card) { return card.has_value(); });
 }
 
-int Peaks::Hint() const {
+int Peaks::Hint() const { return waste.empty() ? -1 : HintFor(waste.back()); }
+
+int Peaks::HintFor(const Card& wasteCard) const {
   for (int position = layout.Count() - 1; position >= 0; --position)
-    if (CanPlay(position)) return position;
+    if (CanClick(position) && Fits(*positions[position], wasteCard)) return position;
   return -1;
 }
 

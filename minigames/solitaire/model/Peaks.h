@@ -97,6 +97,8 @@ class Peaks : public TripeakTable {
   bool Blocked() const;
   /// The last position whose card fits the waste, or -1: the card to shake as a hint.
   int Hint() const;
+  /// The same for a card that lay on the waste, as one that a draw has just covered.
+  int HintFor(const Card& wasteCard) const;
 
   const std::optional<Card>& At(int position) const { return positions[position]; }
   bool FaceUp(int position) const { return faceUp[position]; }

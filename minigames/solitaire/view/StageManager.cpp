@@ -29,6 +29,7 @@ constexpr Color kBlack = Color::Hex(0x2b2540);
 constexpr float kHintSeconds = 1.5f;
 constexpr float kBannerSeconds = 2.0f;
 constexpr float kImpactSeconds = 0.2f;
+constexpr float kPlaySettleSeconds = 0.2f, kDrawSettleSeconds = 0.02f, kShakeHintSeconds = 0.1f;
 
 std::string FaceText(const Card& card) {
   static const char* const ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -123,6 +124,7 @@ void StageManager::Start() {
 void StageManager::Update() {
   const float seconds = Time::Delta();
   logic.Tick(seconds);
+  if (drawingCard && clickMoveCard) DrawNow();
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
   if (dealLeft > 0 && (dealLeft -= seconds) <= 0)
@@ -277,19 +279,51 @@ void StageManager::Tap(int position) {
   // hint's marker where it is.
   if (logic.stopInput || !logic.peaks.CanClick(position)) return;
   OnClickAnywhere();
-  if (!logic.Tap(position)) return;
-  // The card lands with its sound 0.2 s after it leaves, whatever its flight takes.
+  if (cardMoving || !logic.Tap(position)) return;
+  // The card lands with its sound 0.2 s after it leaves, whatever its flight takes, and the table settles meanwhile.
+  cardMoving = true;
+  CallAfter(kImpactSeconds, [this] {
+    cardMoving = false;
+    PlaySound("card_impact");
+  });
+  clickMoveCard = false;
+  CallAfter(kPlaySettleSeconds, [this] { clickMoveCard = true; });
   PlaySound("card_fly_into_deck");
-  CallAfter(kImpactSeconds, [this] { PlaySound("card_impact"); });
 }
 
 void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
+  if (logic.stopInput || logic.isGameOver || drawingCard) return;
+  drawingCard = true;
+  if (clickMoveCard) DrawNow();
+}
+
+void StageManager::DrawNow() {
+  drawingCard = false;
   if (logic.stopInput || logic.isGameOver) return;
   // A press on the stock sounds like a draw, also when the stock is empty.
   PlaySound("card_fly_into_deck");
-  logic.Draw();
+  if (logic.Draw()) {
+    clickMoveCard = false;
+    CallAfter(kDrawSettleSeconds, [this] { clickMoveCard = true; });
+  }
   PlaySound("card_impact");
+}
+
+void StageManager::OnMissedMove(int) {
+  // The card that the drawn one covered is the one that could have been played on.
+  const auto& pile = logic.peaks.Waste();
+  if (pile.size() >= 2) ShakeHintCard(pile[pile.size() - 2], false);
+}
+
+void StageManager::ShakeHintCard(const Card& wasteCard, bool marked) {
+  CallAfter(kShakeHintSeconds, [this, wasteCard, marked] {
+    const int position = logic.peaks.HintFor(wasteCard);
+    if (marked)
+      OnHintBlink(position);
+    else
+      OnShake(position);
+  });
 }
 
 void StageManager::OnUndoPressed() {
@@ -307,7 +341,7 @@ void StageManager::OnHintsPressed() {
     noHintLeft = kBannerSeconds;
     return;
   }
-  OnHintBlink(logic.peaks.Hint());
+  if (!logic.peaks.Waste().empty()) ShakeHintCard(logic.peaks.Waste().back(), true);
 }
 
 void StageManager::QuitGame() { logic.Quit(); }

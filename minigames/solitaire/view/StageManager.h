@@ -67,7 +67,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnDrawUndone() override;
   void OnRefused(int position) override;
   void OnShake(int position) override;
-  void OnMissedMove(int position) override { OnShake(position); }
+  void OnMissedMove(int position) override;
   void OnPetReaction(bool positive) override;
   void OnScorePopUp(int position, int points) override { clearRow.ClearRowEffect(points, position); }
   void OnCardDance(std::function<void()> done) override;
@@ -91,6 +91,11 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
 
   void PlaySound(const char* name);
   void LoadDeals();
+  /// Turns the stock's top card onto the waste, with its sounds.
+  void DrawNow();
+  /// A tenth of a second later, shakes the last card of the peaks that fits `wasteCard`, with the hint's marker when
+  /// `marked`.
+  void ShakeHintCard(const Card& wasteCard, bool marked);
 
   Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint, flyer, scorePop;
   Weak<Label> scorePopText;
@@ -125,6 +130,10 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// Seconds that the hint marker and the banner still show, and that the deal still holds the buttons.
   float hintLeft = 0, bannerLeft = 0, dealLeft = 0;
   int hintPosition = -2;
+  /// A played card settles for 0.2 s: meanwhile the cards take no tap (`cardMoving`) and a draw waits
+  /// (`clickMoveCard` off), as it also does for 0.02 s after a draw. A draw asked for meanwhile (`drawingCard`) is
+  /// made once, as soon as the table has settled; another request while it waits is ignored.
+  bool cardMoving = false, clickMoveCard = true, drawingCard = false;
 };
 
 }  // namespace pelluna::Solitaire

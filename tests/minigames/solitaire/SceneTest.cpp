@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <unordered_set>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Label.h"
 #include "minigames/common/SoundSheduler.h"
+#include "minigames/solitaire/view/CardItem.h"
 #include "minigames/solitaire/view/DanceIniter.h"
 #include "minigames/solitaire/view/NewGameList.h"
 #include "minigames/solitaire/view/StageManager.h"
@@ -42,6 +44,24 @@ class SolitaireScene : public testing::Test {
     game = FindInScene<StageManager>();
     host->Start(*game);
     RunFrames(2);
+  }
+
+  // Plays as a child taps: after a play the table settles for 0.2 s, so the next touch waits a little longer; a draw
+  // holds the next draw for only 0.02 s.
+  static constexpr float kSettled = 0.25f, kDrawn = 0.05f;
+  void PlayAsAChild(const std::vector<int>& steps) {
+    for (const int step : steps) {
+      if (step < 0) {
+        game->OnPressMoveCard();
+        RunSeconds(kDrawn);
+      } else {
+        game->Tap(step);
+        RunSeconds(kSettled);
+      }
+    }
+  }
+  Weak<CardItem> CardItemAt(int position) const {
+    return SceneObject::Find("Table/Board")->Child(position)->GetComponent<CardItem>();
   }
 
   void Do(std::string_view steps) {
@@ -96,7 +116,7 @@ TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
   };
   for (const std::string_view touch : {"face-down", "play", "draw", "undo", "restart"}) {
     game->OnHintsPressed();
-    RunFrames(1);
+    RunSeconds(0.15f);  // the marker comes with the hint's shake, a tenth of a second after the press
     ASSERT_TRUE(shown()) << touch;
     const int hinted = game->logic.peaks.Hint();
     if (touch == "face-down") {
@@ -131,13 +151,7 @@ TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce
   // The first level's deal model is one of the known winnable deals, with the steps that win it.
   EXPECT_GE(game->logic.solitaire->GetSolution().size(), 180u);
   Do("see \"Level: 1\"\nsee \"02:00\"");
-  for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
-    if (step < 0)
-      game->OnPressMoveCard();
-    else
-      game->Tap(step);
-    RunFrames(1);
-  }
+  PlayAsAChild(WinningSteps(game->logic.peaks.Dealt()));
   // The cards dance after the won deal until a tap cuts the show short; the points of the last plays go with the table.
   Do("advance 8\nscreenshot dance");
   EXPECT_FALSE(SceneObject::Find("ScorePop"));
@@ -197,16 +211,13 @@ TEST_F(SolitaireScene, TheNewGameListDealsAgainOrStartsTheRunAfresh) {
 TEST_F(SolitaireScene, PointsStillWaitingToShowGoWithTheirDeal) {
   // Three cards played in quick succession queue their points; a restart lays other cards in their places.
   const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
-  int played = 0;
-  for (size_t k = 0; k < steps.size() && played < 3; ++k) {
-    if (steps[k] < 0) {
-      game->OnPressMoveCard();
-      continue;
-    }
-    game->Tap(steps[k]);
-    ++played;
-  }
-  RunFrames(1);
+  std::vector<int> firstThree;
+  for (size_t k = 0;
+       k < steps.size() && std::count_if(
+                               firstThree.begin(), firstThree.end(), [](int step) { return step >= 0; }) < 3;
+       ++k)
+    firstThree.push_back(steps[k]);
+  PlayAsAChild(firstThree);
   const Weak<SceneObject> pop = SceneObject::Find("ScorePop");
   ASSERT_TRUE(pop);
   EXPECT_TRUE(pop->IsActive());
@@ -291,6 +302,62 @@ TEST_F(SolitaireScene, APlayLandsWithItsSoundAfterAFifthOfASecondAndADrawAtOnce)
   EXPECT_EQ(game->logic.moves, moves) << "an empty stock gives no move";
 }
 
+// After a play the table settles for 0.2 s: a tap on a card meanwhile does nothing, not even the shake of a card that
+// does not fit, and one just after plays; a draw asked for meanwhile waits and is made once, however often it is asked.
+TEST_F(SolitaireScene, ATapWhileAPlayedCardSettlesDoesNothingAndADrawWaitsForIt) {
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  size_t k = 0;
+  while (k + 1 < steps.size() && (steps[k] < 0 || steps[k + 1] < 0)) ++k;
+  ASSERT_LT(k + 1, steps.size()) << "no two plays in a row";
+  RunSeconds(1.5f);
+  PlayAsAChild(std::vector<int>(steps.begin(), steps.begin() + static_cast<long>(k)));
+  game->Tap(steps[k]);
+  const int moves = game->logic.moves;
+  RunSeconds(0.13f);
+  game->Tap(steps[k + 1]);
+  EXPECT_TRUE(game->logic.peaks.At(steps[k + 1])) << "played while the last card settled";
+  EXPECT_EQ(game->logic.moves, moves);
+  EXPECT_FALSE(CardItemAt(steps[k + 1])->Shaking());
+  RunSeconds(0.1f);  // 0.23 s
+  game->Tap(steps[k + 1]);
+  EXPECT_FALSE(game->logic.peaks.At(steps[k + 1])) << "not played once the table had settled";
+  EXPECT_EQ(game->logic.moves, moves + 1);
+
+  const size_t stock = game->logic.peaks.Stock().size();
+  ASSERT_GE(stock, 2u);
+  game->OnPressMoveCard();
+  RunSeconds(0.1f);
+  game->OnPressMoveCard();
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock) << "drew while the played card settled";
+  RunSeconds(0.15f);  // 0.25 s
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock - 1);
+  EXPECT_EQ(game->logic.moves, moves + 2);
+  RunSeconds(0.5f);
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock - 1) << "a second request made a second draw";
+}
+
+// The hint button's shake, and the shake after a draw of the card that could have gone onto the covered waste card,
+// come a tenth of a second after the press.
+TEST_F(SolitaireScene, TheHintsShakeAndTheMissedMovesShakeComeATenthOfASecondLater) {
+  RunSeconds(1.5f);
+  for (int draws = 0; game->logic.peaks.Hint() < 0 && draws < 30; ++draws) game->logic.Draw();
+  const int position = game->logic.peaks.Hint();
+  ASSERT_GE(position, 0);
+  RunSeconds(2);
+  for (const std::string_view press : {"hint", "draw"}) {
+    ASSERT_FALSE(CardItemAt(position)->Shaking()) << press;
+    if (press == "hint")
+      game->OnHintsPressed();
+    else
+      game->OnPressMoveCard();
+    RunSeconds(0.07f);
+    EXPECT_FALSE(CardItemAt(position)->Shaking()) << press << " shook at once";
+    RunSeconds(0.06f);  // 0.13 s
+    EXPECT_TRUE(CardItemAt(position)->Shaking()) << press;
+    RunSeconds(1);
+  }
+}
+
 // A sound that the scene does not carry is named in the log.
 TEST_F(SolitaireScene, ASoundThatTheTableDoesNotHoldIsNamedInTheLogAndPlaysNothing) {
   const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
@@ -333,13 +400,7 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
 // Leaving while the cards dance ends the dance with the game: its cards go at once, and the end of the show that
 // would have come brings neither the table nor a next deal back behind the end screen.
 TEST_F(SolitaireScene, LeavingDuringTheDanceTakesItsCardsAndKeepsTheTableAway) {
-  for (const int step : WinningSteps(game->logic.peaks.Dealt())) {
-    if (step < 0)
-      game->OnPressMoveCard();
-    else
-      game->Tap(step);
-    RunFrames(1);
-  }
+  PlayAsAChild(WinningSteps(game->logic.peaks.Dealt()));
   Do("advance 4");
   const auto dance = FindInScene<DanceIniter>(Inactive::Include);
   ASSERT_TRUE(dance);
