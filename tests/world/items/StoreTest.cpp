@@ -675,6 +675,33 @@ TEST_F(GeneralStore, ShowsOnlyTheCategoryChosenLast) {
   EXPECT_EQ(grid->GetObjectsCount(), 0);
 }
 
+// A category that has nothing to choose, because it has no offers or none of the name asked for, chooses nothing:
+// the offer chosen before goes with its tile, and a press on Buy buys nothing.
+TEST_F(GeneralStore, ACategoryThatChoosesNothingLeavesNothingToBuy) {
+  server->On<PlxPurchaseItemsSvc>();
+  const Weak<StoreItemBuyController> button = dialog->FindInChildren<StoreItemBuyController>();
+  const auto name = dialog->FindDescendant("Details")->FindChild("Name")->GetComponent<Label>();
+  const struct {
+    Ref<PlxStoreTheme> category;
+    const char* itemName;
+  } cases[] = {{Category(5, "Fruit", 1), ""}, {Category(3, "Chairs", 2), "Gold Crown"}};
+  for (const auto& [category, itemName] : cases) {
+    SCOPED_TRACE(category->name.View());
+    grid->SetCurrentCategory(kStore, Category(2, "Lamps", 1), {});
+    Settle();
+    ASSERT_EQ(Selected(), "Blue Lamp");
+    ASSERT_TRUE(button->Object()->IsActiveSelf());
+    grid->SetCurrentCategory(kStore, category, itemName);
+    Settle();
+    EXPECT_TRUE(Selected().IsEmpty());
+    EXPECT_FALSE(button->Object()->IsActiveSelf());
+    EXPECT_EQ(name->Text(), "");
+    button->OnClick();
+    Settle();
+    EXPECT_TRUE(server->Sent<PlxPurchaseItemsSvc>().IsEmpty());
+  }
+}
+
 TEST_F(GeneralStore, CountsDownWithoutAnEndDateOrAnyOffer) {
   const Weak<Label> timer = SceneObject::Create("Timer")->AddComponent<Label>();
   timer->Object()->SetParent(dialog);

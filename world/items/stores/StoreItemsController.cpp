@@ -197,7 +197,8 @@ void StoreItemsController::ShowOffers(const Offers& answer, const String& defaul
     const Ref<PlxStoreItem> chosen = defaultItemName.IsEmpty() ? first : offers.Find([&](const auto& offer) {
       return offer->storeItemName == defaultItemName;
     });
-    if (!chosen) return;
+    // Choosing nothing leaves nothing chosen: Buy would otherwise buy the offer of the category before.
+    if (!chosen) return ClearSelection();
     isNewCategory = true;
     SetCurrentStoreItem(chosen);
   });
