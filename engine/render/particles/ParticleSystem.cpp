@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/StepSmoothing.h"
 #include "engine/scene/World.h"
 
 namespace pelluna {
@@ -113,7 +114,10 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
 }
 
 std::vector<FlatVertex> ParticleSystem::Quads(Quaternion viewRotation) const {
-  const Matrix4 toWorld = worldSpace ? Matrix4() : Object()->WorldMatrix();
+  return QuadsIn(viewRotation, worldSpace ? Matrix4() : Object()->WorldMatrix());
+}
+
+std::vector<FlatVertex> ParticleSystem::QuadsIn(Quaternion viewRotation, const Matrix4& toWorld) const {
   const Vector3 viewRight = viewRotation * Vector3::Right(), viewUp = viewRotation * Vector3::Up();
   std::vector<FlatVertex> vertices;
   vertices.reserve(particles.size() * 4);
@@ -172,9 +176,12 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) {
-  if (drawn)
-    queue.AddQuads(Quads(queue.GetView().rotation), *MaterialAt(0), ParticleTexture().Get(), Object()->Position(),
-                   sortingOrder);
+  if (!drawn) return;
+  // Particles in the system's own space go with it where smoothing between physics steps draws it elsewhere; those in
+  // the world stay where they were let go.
+  const Matrix4 toWorld = worldSpace ? Matrix4() : StepSmoothing::DrawnMatrix(*Object());
+  const Vector3 at = worldSpace ? Object()->Position() : toWorld.Position();
+  queue.AddQuads(QuadsIn(queue.GetView().rotation, toWorld), *MaterialAt(0), ParticleTexture().Get(), at, sortingOrder);
 }
 
 int64_t ParticleSystem::NextSeed() { return ++systemsMade; }

@@ -175,6 +175,8 @@ class ParticleSystem : public Renderer {
   void Submit(DrawQueue& queue) override;
 
  private:
+  /// The particles as quads, placed by `toWorld` from the system's space, turned to a viewer with that rotation.
+  std::vector<FlatVertex> QuadsIn(Quaternion viewRotation, const Matrix4& toWorld) const;
   static constexpr float kSurfaceGap = 1e-3f;
   static int64_t NextSeed();
 

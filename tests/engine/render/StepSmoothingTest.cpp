@@ -1,5 +1,7 @@
 #include "engine/render/StepSmoothing.h"
 
+#include "engine/render/particles/ParticleSystem.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -66,6 +68,33 @@ TEST_F(StepSmoothingTest, ASmoothedCameraDrawsTheWorldFromWhereItIsDrawn) {
   EXPECT_EQ(ColorAt(-0.75f, 0), "000000");
   // Rays and points for hit tests come from where it is.
   EXPECT_NEAR(camera->WorldToViewportPoint({2.5f, 0, 0}).x, 0.5f, 1e-5);
+}
+
+// What is drawn below a smoothed object goes with it, whatever draws it: a sprite, a mesh, or the particles of an
+// effect that lives in the object's own space, such as the fireflies round the lily pad's frog.
+TEST_F(StepSmoothingTest, EverythingBelowASmoothedObjectIsDrawnWhereItIsDrawn) {
+  const std::string kinds[] = {
+      "SpriteRenderer: {sprite: white, size: 0.2}",
+      "{model: {quad: 0.2}, material: {shader: Unlit, color: ffffff}}",
+      "ParticleSystem: {sprite: white, size: 0.2, radius: 0, speed: 0, lifetime: 100, rate: 0, color: ffffff}",
+  };
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    const auto runner = Runner(0.5f, SceneObject::Create("Runner"));
+    runner->SetPosition({-1.5f, 0, 0});
+    const auto drawn = content.Instantiate(kind);
+    drawn->SetParent(runner, Keep::Local);
+    if (const auto effect = drawn->GetComponent<ParticleSystem>()) effect->Emit(1);
+    // A frame in which the drawn pose is well behind the stepped one, so that the two pictures do not meet.
+    RunFrames(2);
+    while (runner->Position().x - DrawnX(*runner) < 0.3f) RunFrames();
+    const float exact = runner->Position().x, at = DrawnX(*runner);
+    ASSERT_LT(exact, 1.8f);
+    EXPECT_NE(ColorAt(at, 0), "000000") << at << " " << exact;
+    EXPECT_EQ(ColorAt(exact, 0), "000000") << at << " " << exact;
+    Destroy(runner);
+    RunFrames();
+  }
 }
 
 TEST_F(StepSmoothingTest, AJumpIsDrawnWhereItLands) {
