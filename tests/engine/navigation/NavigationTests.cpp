@@ -482,8 +482,15 @@ TEST_F(NavigationTest, AnAgentOnTheRimOfAnObstaclesGroundWalksOff) {
   const auto agent = Agent({43.5f, 0, 18});
   RunFrames();
   ASSERT_TRUE(agent->SetDestination({40, 0, 19}));
-  EXPECT_TRUE(Arrives(agent));
+  // Nor does it step into the obstacle's ground on its way off.
+  float nearest = Math::kInfinity;
+  EXPECT_TRUE(RunUntil([&] {
+    const Vector3 at = agent->Object()->Position();
+    nearest = std::min(nearest, std::max(std::abs(at.x - 43.3f), std::abs(at.z - 19)));
+    return agent->RemainingDistance() == 0;
+  }));
   EXPECT_LT(Gap(agent, {40, 0, 19}), 0.002f);
+  EXPECT_GE(nearest, 0.6f + Navigation::kAgentRadius - 0.02f);
 }
 
 TEST_F(NavigationTest, EveryWalkThroughAClutteredPlaceArrives) {
