@@ -1,5 +1,6 @@
 #include "world/homes/placement/ErrorMessageDropTarget.h"
 
+#include "client/session/SessionManager.h"
 #include "client/shell/dialogs/SystemMessageManager.h"
 
 namespace pelluna {
@@ -8,11 +9,12 @@ PELLUNA_COMPONENT(ErrorMessageDropTarget);
 
 void ErrorMessageDropTarget::Describe(Type<ErrorMessageDropTarget>& type) {
   using Self = ErrorMessageDropTarget;
-  type.Field("errorMessage", &Self::errorMessage);
+  type.Field("errorMessage", &Self::errorMessage).Field("visitorMessage", &Self::visitorMessage);
 }
 
 bool ErrorMessageDropTarget::IsDropObjectPositionValid(const Item&) {
-  SystemMessageManager::Tell("Error", errorMessage);
+  bool visiting = !visitorMessage.IsEmpty() && !GetSession()->IAmHome();
+  SystemMessageManager::Tell("Error", visiting ? visitorMessage : errorMessage);
   return false;
 }
 

@@ -5,7 +5,8 @@
 
 namespace pelluna {
 
-/// A place that catches every item, only to refuse it with a message.
+/// A place that catches every item, only to refuse it with a message. In someone else's home nothing can be placed
+/// anywhere, so there a visitor is told that instead of being sent to try another spot.
 class ErrorMessageDropTarget : public DropTarget {
  public:
   static void Describe(Type<ErrorMessageDropTarget>& type);
@@ -16,6 +17,7 @@ class ErrorMessageDropTarget : public DropTarget {
 
  private:
   String errorMessage = "Generic Error Message";
+  String visitorMessage;
 };
 
 }  // namespace pelluna
