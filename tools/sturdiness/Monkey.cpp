@@ -1477,6 +1477,12 @@ bool Monkey::Serve(std::string_view wanted) {
   };
   if (wanted == "buy") {
     const auto price = [&] { return stallSoldOut ? kNextDoorPrice : kStallPrice; };
+    // Signed out, as a tap may have left it, the child does not see its coins: it signs in again and looks before it
+    // plans, or it would set off to buy with too few.
+    if (!CoinsShown(driver, options.userName) && !GetReady()) {
+      Note("  could not: get ready");
+      return false;
+    }
     for (int sale = 0;; ++sale) {
       const std::optional<int> coins = CoinsShown(driver, options.userName);
       if (!coins || *coins >= price()) break;

@@ -479,7 +479,7 @@ TEST(MonkeyTest, SellsOtherFoodOnceTheMuffinsAreGone) {
 
 // An errand that the world cannot serve as things stand is planned as a child would: with too few coins for buying,
 // some food is sold first, and with no food to sell, a muffin is bought first; with neither, it is put off and
-// nothing is bought or sold.
+// nothing is bought or sold. Signed out, as a tap may leave it, it plans once it is in again and sees its coins.
 TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
   const struct {
     const char* errand;
@@ -488,14 +488,19 @@ TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
     bool served;
     int purchases;
     int sales;
+    bool signedOut = false;
   } cases[] = {
       {"buy", 20, true, true, 1, 2},  // two muffins for the 35 that a sunflower costs
       {"buy", 20, false, false, 0, 0},
       {"sell", 100, false, true, 1, 1},
       {"sell", 10, false, false, 0, 0},
+      // signed out, when no coins show until it is in again
+      {"buy", 20, true, true, 1, 2, true},
+      {"buy", 20, false, false, 0, 0, true},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(fmt::format("{} with {} coins{}", each.errand, each.coins, each.muffins ? " and muffins" : ""));
+    SCOPED_TRACE(fmt::format("{} with {} coins{}{}", each.errand, each.coins, each.muffins ? " and muffins" : "",
+                             each.signedOut ? ", signed out" : ""));
     Driver driver({.name = "monkey-plans"});
     JourneyStep::Run(driver, "start");
     SandboxRun& run = SandboxRun::Of(driver);
@@ -511,6 +516,9 @@ TEST(MonkeyTest, EarnsBeforeBuyingAndBuysFoodBeforeSelling) {
       }
     });
     for (const char* step : {"start as ada", "patience 30"}) JourneyStep::Run(driver, step);
+    if (each.signedOut) {
+      for (const char* step : {"log out", "see \"ada\""}) JourneyStep::Run(driver, step);
+    }
     Monkey monkey(driver, {});
     const auto calls = [&](int type) { return server.CallCount(ServiceClass::UserServer, type); };
     const int purchases = calls(PlxUserMessageTypes::PURCHASE_ITEMS);
