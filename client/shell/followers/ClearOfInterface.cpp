@@ -43,6 +43,9 @@ constexpr float kHeldBack = 0.5f;
 /// How far in front of its bearer a label that slides over it stands, in world units.
 constexpr float kInFront = 0.05f;
 
+/// Where the player's pet stands among the areas that the labels keep off, in this frame.
+std::optional<size_t> petArea;
+
 /// The labels that slide, in the order in which they came, which is the order in which they make room.
 std::vector<Weak<ClearOfInterface>>& Placing() {
   static std::vector<Weak<ClearOfInterface>> all;
@@ -370,6 +373,37 @@ void TakeStillWords(const Camera& camera, const Rect& screen, const std::vector<
   }
 }
 
+/// The pet that the player plays, whose place on the screen the words that float about a place keep off, as they do
+/// the words that stand still: a sign or a name over her would hide the one thing that the child watches. Found once
+/// a frame.
+Weak<SceneObject>& PlayersPet() {
+  static Weak<SceneObject> pet;
+  return pet;
+}
+const bool kResetsPet = World::AddReset([] { PlayersPet() = {}; });
+
+/// The box around what the player's pet draws on the screen, in front of the camera; none where no camera draws her.
+std::optional<Rect> PlayersPetOnScreen(const Camera& camera) {
+  Weak<SceneObject>& pet = PlayersPet();
+  pet = SceneObject::FindWithTag("Player");
+  if (!pet || !pet->IsActive() || !Layer::InMask(pet->GetLayer(), LayersDrawn())) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const Weak<Renderer>& part : pet->FindAllInChildren<Renderer>()) {
+    if (!part || !part->IsActiveAndEnabled() || dynamic_cast<const ParticleSystem*>(part.Get())) continue;
+    const Bounds box = part->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 point(box.center.x + (corner & 1 ? box.extents.x : -box.extents.x),
+                          box.center.y + (corner & 2 ? box.extents.y : -box.extents.y),
+                          box.center.z + (corner & 4 ? box.extents.z : -box.extents.z));
+      const Vector3 onScreen = camera.WorldToScreenPoint(point);
+      if (onScreen.z <= 0) return std::nullopt;
+      const Rect dot(onScreen.XY(), {});
+      drawn = drawn ? drawn->Union(dot) : dot;
+    }
+  }
+  return drawn;
+}
+
 const bool kPlaces =
     World::AddSystem(Phase::LateUpdate, "labels clear of the interface", &ClearOfInterface::PlaceAll, -5);
 
@@ -512,7 +546,13 @@ void ClearOfInterface::PlaceAll() {
   // A sign of pictures alone, as the bag over a shop, slides only a little and hides where it cannot: the words go
   // round it, in both rounds, as round the pictures that stand still.
   std::ranges::stable_partition(order, [](const Weak<ClearOfInterface>& each) { return !each->HasWords(); });
-  const std::vector<Rect> still(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
+  std::vector<Rect> still(ClearPlace::Taken().begin(), ClearPlace::Taken().end());
+  if (const std::optional<Rect> pet = PlayersPetOnScreen(*camera); pet && pet->Overlaps(screen)) {
+    petArea = still.size();
+    still.push_back(*pet);
+  } else {
+    petArea.reset();
+  }
   const auto take = [&](const std::vector<Plan>& plans) {
     ClearPlace::Begin();
     for (const Rect& each : still) ClearPlace::Take(each);
@@ -711,8 +751,10 @@ ClearOfInterface::Plan ClearOfInterface::Planned(const Rect& screen, const std::
     hud = areas.size();
     bool others = false;
     const std::span<const Rect> taken = ClearPlace::Taken();
+    // The player's pet, unless it carries the label.
+    const bool petsOwn = PlayersPet() && Object()->IsInside(PlayersPet());
     for (size_t each = 0; each < taken.size(); ++each) {
-      if (!taken[each].Overlaps(within)) continue;
+      if (!taken[each].Overlaps(within) || (petsOwn && each == petArea)) continue;
       areas.push_back(Grown(taken[each], kApart - gap));
       if (each < still) ++stillNear;
       others = others || each >= still;
