@@ -121,9 +121,11 @@ Promise<> DoneDiggingUIMapper::ShowSlot(int slot, Ref<PlxPlayerQuestObject> gem)
   if (!context) co_return;
   const auto held = context->AddService<DockServices>()->GetInventoryByItemId(gem->item->oid);
   if (!co_await held.Succeeds() || !Object()) co_return;
-  const auto& records = held.Value();
-  const auto first = records ? records.FirstOrDefault() : nullptr;
-  if (quantityTexts[slot]) quantityTexts[slot]->SetText(first ? std::to_string(first->quantity) : "0");
+  // Every unit counts, as on Mirabel's offer: a gem that does not stack is held as one item a unit.
+  int count = 0;
+  if (const auto& records = held.Value())
+    for (const auto& record : records) count += record->quantity;
+  if (quantityTexts[slot]) quantityTexts[slot]->SetText(std::to_string(count));
 }
 
 void DoneDiggingUIMapper::OnSelect(int index) { Claim(index); }
