@@ -152,12 +152,39 @@ void Collect(Call& call, Attempt& attempt, PlxOID itemType, int count) {
   call.sandbox.Push(call.player, push);
 }
 
+/// A find is claimed from a dig, even once the digging is over: slag is traded in, and a gem goes to the quest that
+/// buys it, which begins for it when it is not under way.
+Granted ClaimFind(Call& call, Attempt& dig, PlxOID item, int count) {
+  const auto found = call.GetCatalogue().Find(kItems, item);
+  Require(found && count >= 1 && dig.Quantity(item) >= count, PlxUserAC::EVENT_INVALID);
+  Collect(call, dig, item, -count);
+  Granted granted = Granted::Create();
+  if (found->IsAGem()) {
+    const auto buyer =
+        Require(call.GetCatalogue().Find(kQuests, TypeOf(call.sandbox, dig)->claimsTo), PlxUserAC::QUEST_NOT_IN_CMS);
+    Ref<Attempt> offer = call.My<Journal>().OfQuest(buyer->oid);
+    if (!offer || offer->State() != QuestState::STARTED) offer = Begin(call, *buyer);
+    CollectInto(call.sandbox, call.player, *offer, item, count);
+  }
+  // A dig that is over and has nothing left to claim closes, so that the next visit digs anew.
+  if (dig.State() == QuestState::COMPLETED && dig.objects.All([](const auto& object) { return object->quantity <= 0; }))
+    granted.AddRange(Redeem(call.sandbox, call.player, dig));
+  return granted;
+}
+
 const Handler<PlxAddEventSvc> kAddEvent([](Call& call, auto& request, auto& answer) {
   const String event = Require(call.sandbox.Decrypt(request.eventID), PlxUserAC::EVENT_INVALID);
   const int count = ReadCount(call, request.count);
   Require(count >= 0, PlxAC::INPUT);
   const PlxOID target = request.targetObjectID;
   answer.questAwardElements = Granted::Create();
+  if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST && event == kClaimEvent) {
+    const auto dig = call.My<Journal>().Get(target);
+    if (TypeOf(call.sandbox, *dig)->claimsTo) {
+      answer.questAwardElements = ClaimFind(call, *dig, request.eventObjectID, count);
+      return;
+    }
+  }
   if (target.ObjectType() == PlxZqObjectTypes::PLAYER_QUEST) {
     const auto attempt = call.My<Journal>().Started(target);
     UseUpClaimedAward(call, *attempt, event, request.eventObjectID);

@@ -113,6 +113,7 @@ const Section<QuestType> kQuests("quests", PlxZqObjectTypes::QUEST, [](const Ent
   quest.parcels = entry["mailbox"].Int();
   if (quest.parcels < 0) throw FormatError("a mailbox holds no fewer than no awards");
   quest.buyer = kStores.Id(entry["buyer"]);
+  quest.claimsTo = kQuests.Id(entry["claimsTo"]);
 });
 
 String NameIn(const String& expression) { return expression.View().substr(0, expression.View().find('@')); }

@@ -103,6 +103,9 @@ struct QuestType : PlxQuest {
   /// The store that buys what the player has found, out of the instance's own items (Stores.h). "Do.Keep" takes the
   /// finds into the dock instead; after either event the instance starts finding anew, and it never completes.
   PlxOID buyer;
+  /// A dig, whose finds are claimed one "Do.Claim" at a time, after the digging as well: slag is traded in, and a
+  /// claimed gem goes to this quest, which buys it (QuestProgress.cpp).
+  PlxOID claimsTo;
 };
 
 extern const Section<QuestType> kQuests;
@@ -115,6 +118,8 @@ inline constexpr const char* kFinishEvent = "Do.Finish";
 /// What a quest with a `buyer` hears when the player keeps what was found, and when the find starts again.
 inline constexpr const char* kKeepEvent = "Do.Keep";
 inline constexpr const char* kResetEvent = "Do.Reset";
+/// What a dig hears for each find that is claimed from it.
+inline constexpr const char* kClaimEvent = "Do.Claim";
 
 /// An expression is a name, which qualifiers may follow after "@". The sandbox goes by the name alone.
 String NameIn(const String& expression);
