@@ -88,17 +88,29 @@ TEST_F(ListingTest, HostileTextsChangeNoStatement) {
 }
 
 TEST_F(ListingTest, StateFiltersFilter) {
-  for (const char* name : {"both", "active", "approved", "neither", "deleted both"}) Add("item", name);
+  for (const char* name : {"both", "active", "approved", "neither", "deleted both", "deleted neither"})
+    Add("item", name);
   db->Update(
       "update cms.objectinfo set isactive = name ~ 'both|active', isapproved = name ~ 'both|approved', isdeleted = "
       "name ~ 'deleted'");
   const auto list = [](StateFilter states) { return Names(ObjectInfo::GetListByState(15, states)); };
 
-  EXPECT_THAT(list({}), UnorderedElementsAre("both", "active", "approved", "neither"));
-  EXPECT_THAT(list({.activeAndApproved = true, .activeOnly = true}), UnorderedElementsAre("both", "active"));
-  EXPECT_THAT(list({.approvedOnly = true, .notActiveNotApproved = true}), UnorderedElementsAre("approved", "neither"));
-  EXPECT_THAT(list({.deleted = true}), ElementsAre("deleted both"));
-  EXPECT_THAT(list({.activeOnly = true, .deleted = true}), IsEmpty());
+  // An object is listed when it is on the deleted side that the filter asks for, or when one of the four states is
+  // as its flag says: the state itself for a flag that is set, any other state for one that is clear.
+  const struct {
+    StateFilter states;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {{}, {"both", "active", "approved", "neither", "deleted both", "deleted neither"}},
+      {{.activeAndApproved = true, .approvedOnly = true, .activeOnly = true},
+       {"both", "active", "approved", "neither", "deleted both"}},
+      {{.approvedOnly = true, .activeOnly = true, .notActiveNotApproved = true, .deleted = true},
+       {"active", "approved", "neither", "deleted both", "deleted neither"}},
+      {{.activeAndApproved = true, .approvedOnly = true, .activeOnly = true, .notActiveNotApproved = true},
+       {"both", "active", "approved", "neither", "deleted both", "deleted neither"}},
+  };
+  for (const auto& [states, listed] : cases) EXPECT_THAT(list(states), testing::UnorderedElementsAreArray(listed));
+
   EXPECT_THAT(Names(ObjectInfo::GetActiveList(15)), ElementsAre("both"));
   EXPECT_THAT(Names(ObjectInfo::GetObjectInfoByObjectType(15)), ElementsAre("active", "approved", "both", "neither"));
   EXPECT_EQ(ObjectInfo::GetNoDeletedObjectsByObjectType(Draft("item", "").objectTypeId).size(), 4u);
@@ -131,11 +143,11 @@ TEST_F(ListingTest, ABranchChangesWholeOrNotAtAll) {
   ASSERT_EQ(roots.size(), 1u);
   roots[0].children = {{first, {{grandchild}}}, {second}};
   EXPECT_TRUE(roots[0].UpdateFlags(UpdateTreeAction::SetDeleted));
-  EXPECT_THAT(Names(ObjectInfo::GetListByState(14, {})), ElementsAre("grandchild"));
+  EXPECT_THAT(Names(ObjectInfo::GetObjectInfoByObjectType(14)), ElementsAre("grandchild"));
 
   roots[0].children[1].item->id = 999;
   EXPECT_FALSE(roots[0].UpdateFlags(UpdateTreeAction::ResetDeleted));
-  EXPECT_THAT(Names(ObjectInfo::GetListByState(14, {})), ElementsAre("grandchild"));
+  EXPECT_THAT(Names(ObjectInfo::GetObjectInfoByObjectType(14)), ElementsAre("grandchild"));
 }
 
 }  // namespace

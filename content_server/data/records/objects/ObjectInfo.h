@@ -36,13 +36,15 @@ struct ObjectSearch {
   std::string releaseNumber = {};
 };
 
-/// The states that a list is to show. With none of the four ticked, it shows them all.
+/// The states that a list is to show. An object is listed when its deleted flag is as `deleted` says, or when one of
+/// the four states is as its own flag says: the object is in that state and the flag is ticked, or it is not and the
+/// flag is clear. So with `deleted` clear every object that is not deleted is listed, and with all four clear every
+/// object is.
 struct StateFilter {
   bool activeAndApproved = false;
   bool approvedOnly = false;
   bool activeOnly = false;
   bool notActiveNotApproved = false;
-  /// The deleted objects in the place of the others.
   bool deleted = false;
 };
 

@@ -97,18 +97,23 @@ Objects ObjectInfo::GetNoDeletedObjectsByObjectType(int64_t typeId) {
        {{"@type", typeId}}});
 }
 
-Objects ObjectInfo::GetActiveList(int typeNumber) { return GetListByState(typeNumber, {.activeAndApproved = true}); }
+Objects ObjectInfo::GetActiveList(int typeNumber) {
+  return GetMany<ObjectInfo>(
+      {"select * from cms.objectinfo where objecttype = @type and not isdeleted and isapproved and isactive",
+       {{"@type", typeNumber}}});
+}
 
 Objects ObjectInfo::GetListByState(int typeNumber, const StateFilter& states) {
-  std::vector<std::string_view> ticked;
-  if (states.activeAndApproved) ticked.push_back("isapproved and isactive");
-  if (states.activeOnly) ticked.push_back("isactive and not isapproved");
-  if (states.approvedOnly) ticked.push_back("isapproved and not isactive");
-  if (states.notActiveNotApproved) ticked.push_back("not isactive and not isapproved");
-
-  std::string sql = "select * from cms.objectinfo where objecttype = @type and isdeleted = @deleted";
-  if (!ticked.empty()) sql += fmt::format(" and ({})", Text::Join(" or ", ticked));
-  return GetMany<ObjectInfo>({sql, {{"@type", typeNumber}, {"@deleted", states.deleted}}});
+  return GetMany<ObjectInfo>(
+      {"select * from cms.objectinfo where objecttype = @type and (isdeleted = @deleted "
+       "or (isapproved and isactive) = @both or (isactive and not isapproved) = @active "
+       "or (isapproved and not isactive) = @approved or (not isactive and not isapproved) = @neither)",
+       {{"@type", typeNumber},
+        {"@deleted", states.deleted},
+        {"@both", states.activeAndApproved},
+        {"@active", states.activeOnly},
+        {"@approved", states.approvedOnly},
+        {"@neither", states.notActiveNotApproved}}});
 }
 
 Objects ObjectInfo::GetObjectsByAssetId(int64_t assetId) {
