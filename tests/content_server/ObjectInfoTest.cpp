@@ -145,6 +145,24 @@ TEST_F(ObjectInfoTest, EachTableIsReadAndWrittenOnItsOwn) {
   EXPECT_EQ(Rows("select abs(extract(epoch from now() - touched)) < 600 from cms.gadget"), "True");
 }
 
+TEST_F(ObjectInfoTest, OnePropertyIsListedOverAllObjectsByItsLabel) {
+  for (const char* code : {"abc", "a_c", "xyz"}) Add("gadget", code, {{"code", code}});
+  Add("gadget", "No code");
+  const int64_t type = Draft("gadget", "").objectTypeId;
+  const auto codes = [&](std::string_view label, std::string_view prefix) {
+    std::vector<std::string> found;
+    for (const auto& [id, property] : ObjectProperty::GetByObjectIdFiltered(type, label, prefix))
+      found.push_back(ObjectInfo::Load(std::stoll(id)).name + "=" + property.Value());
+    return found;
+  };
+
+  EXPECT_THAT(codes("CODE", ""), UnorderedElementsAre("abc=abc", "a_c=a_c", "xyz=xyz", "No code="));
+  EXPECT_THAT(codes("code", "a"), UnorderedElementsAre("abc=abc", "a_c=a_c"));
+  EXPECT_THAT(codes("code", "a_"), ElementsAre("a_c=a_c"));
+  EXPECT_THAT(codes("price", ""), IsEmpty());
+  EXPECT_THAT(Logged(), IsEmpty());
+}
+
 TEST_F(ObjectInfoTest, APartlyReadObjectIsNotSaved) {
   const int64_t id = Add("gadget", "Gadget", {{"code", "abc"}}).objectId;
   db->Update("update cms.gadgetextra set note = 'precious'");
