@@ -97,6 +97,25 @@ TEST_F(DbTest, MarksAndSpecialDatesDecideWhatIsWritten) {
   EXPECT_EQ(Rows("select noteid, author from cms.notes"), "77|record");
 }
 
+TEST_F(DbTest, NamedColumnsAreTheOnlyOnesTouched) {
+  Note note;
+  note.title = "named";
+  note.roleId = 1;
+  db->Insert(note, FieldNames{"noteid", "title"}, BlobData::NoBlobs);
+  ASSERT_GT(note.id, 0);
+  EXPECT_EQ(Rows("select noteid, title, author, roleid from cms.notes"), fmt::format("{}|named|database|", note.id));
+
+  Note read;
+  read.id = note.id;
+  read.title = "unread";
+  db->Fetch(read, FieldNames{"author"});
+  EXPECT_EQ(read.author, "database");
+  EXPECT_EQ(read.title, "unread");
+
+  EXPECT_EQ(db->Delete(Note(), DbValue(note.id)), 1);
+  EXPECT_EQ(db->Delete(Note(), DbValue(note.id)), 0);
+}
+
 TEST_F(DbTest, ARowMayMakeItsOwnKey) {
   Ticket ticket;
   EXPECT_FAILS(ticket.Insert(), "Unable to insert into table 'cms.tickets' after 1 attempts");

@@ -89,10 +89,11 @@ TEST_F(RulesTest, RuleTextsDependOnTheHierarchiesThatTheyName) {
 }
 
 TEST_F(RulesTest, HierarchiesAreListedLevelByLevel) {
-  for (const char* name : {".a.b", "a.b", "abc", "top.x.y", "top.zz", "top.q"})
+  for (const char* name : {".a.b", "a.b", "abc", "top.x.y", "top.zz", "top.q", "top.stop"})
     Add("hierarchy", name, {{"hierarchy", name}});
-  EXPECT_THAT(Hierarchy::GetAllHierarchy(), ElementsAre("a.b", "a.b", "abc", "top", "top", "top"));
-  EXPECT_THAT(Hierarchy::GetHierarchychildren("top"), ElementsAre("x.y", "zz"));
+  EXPECT_THAT(Hierarchy::GetAllHierarchy(), ElementsAre("a.b", "a.b", "abc", "top", "top", "top", "top"));
+  // A child may contain its parent's name.
+  EXPECT_THAT(Hierarchy::GetHierarchychildren("top"), ElementsAre("x.y", "zz", "stop"));
   EXPECT_THROW(Hierarchy::GetHierarchychildren(""), Error);
 }
 

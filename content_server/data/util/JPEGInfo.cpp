@@ -44,7 +44,7 @@ std::optional<Tag> ReadTag(std::istream& stream) {
   const int high = stream.get();
   const int low = stream.get();
   if (!stream) return std::nullopt;
-  // The length counts its own two bytes.
+  // The length counts its own two bytes. It is unsigned: segments of camera data often pass 32 KB.
   tag.data.resize(std::max((high << 8 | low) - 2, 0));
   if (!stream.read(reinterpret_cast<char*>(tag.data.data()), std::ssize(tag.data))) return std::nullopt;
   return tag;

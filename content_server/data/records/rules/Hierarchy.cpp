@@ -1,7 +1,6 @@
 #include "content_server/data/records/rules/Hierarchy.h"
 
 #include "content_server/data/records/types/ObjectProperty.h"
-#include "core/text/Text.h"
 #include "core/text/Utf8.h"
 
 namespace pelluna::cms {
@@ -29,7 +28,10 @@ std::vector<std::string> Hierarchy::GetHierarchychildren(std::string_view parent
   std::vector<std::string> levels;
   for (const auto& [objectId, property] :
        ObjectProperty::GetByObjectIdFiltered(kObjectTypeId, "hierarchy", parentHierarchy)) {
-    std::string level = FirstLevel(Text::Replace(property.Value(), parentHierarchy, ""));
+    // Every value found begins with the parent. Only that beginning goes: the rest may contain the parent's name too.
+    const std::string value = property.Value();
+    std::string level =
+        FirstLevel(value.starts_with(parentHierarchy) ? std::string_view(value).substr(parentHierarchy.size()) : value);
     if (Utf8::Length(level) >= 2) levels.push_back(std::move(level));
   }
   return levels;
