@@ -267,6 +267,7 @@ void LevelController::Update() {
     if (gameOverScreen) gameOverScreen->SetActive(false);
     if (splash) splash->SetActive(false);
     if (popup) popup->SetActive(false);
+    sky->Object()->SetActive(true);
     music = "instrumental_loop_a";
     PlayMusic();
   }
@@ -277,6 +278,8 @@ void LevelController::Update() {
     drops.clear();
     arrow->SetActive(false);
     charging = keyAim = false;
+    // The rain goes with the pond, and its sky at once: the next rain darkens a clear sky.
+    sky->Object()->SetActive(false);
     CancelCall(&LevelController::PlayMusic);
     if (finishScreen) finishScreen->SetActive(false);
   }
@@ -490,7 +493,8 @@ void LevelController::Rain(float dt) {
 void LevelController::ShowCounters() {
   const float dt = Time::Delta();
   if (scoreText) scoreText->SetText(fmt::format("Score {}", pond.score));
-  if (levelText) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+  // The level is shown as each level begins; the end of a game takes the pond back to the first without showing it.
+  if (levelText && pond.playing) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
   if (livesText) livesText->SetText(pond.livesShown);
   if (cashText && !pond.gameOver) cashText->SetText(pond.vedoVuru);
   if (bonusPanel) bonusPanel->SetFill(pond.bonusFill);

@@ -272,6 +272,30 @@ TEST_F(RainHopScene, TheWaterSplashesUpWhereTheFrogFellInAndSettles) {
   EXPECT_FALSE(splash->IsActive());
 }
 
+// The rain's dark sky goes with the pond: a restart in the rain brings the frog back under a clear sky, and the next
+// rain darkens it from clear again.
+TEST_F(RainHopScene, TheDarkSkyGoesWithThePondAndComesBackClear) {
+  Pond& pond = game->Model();
+  const Weak<Darkscreen> sky = FindInScene<Darkscreen>();
+  pond.StartRain();
+  RunSeconds(4);
+  ASSERT_TRUE(sky->IsDarkscreenActive());
+  ASSERT_GT(sky->DarkscreenColorA(), 0.9f);
+  pond.frog.finished = false;
+  pond.frog.standing = nullptr;
+  pond.frog.position.y = -1;
+  ASSERT_TRUE(RunUntil([&] { return !pond.playing; }, 3));
+  RunFrames(1);
+  EXPECT_FALSE(sky->IsDarkscreenActive());
+  ASSERT_TRUE(RunUntil([&] { return pond.playing; }, 1));
+  RunFrames(1);
+  EXPECT_FALSE(sky->IsDarkscreenActive()) << "the restarted pond is under a clear sky";
+  pond.StartRain();
+  RunFrames(2);
+  ASSERT_TRUE(sky->IsDarkscreenActive());
+  EXPECT_LT(sky->DarkscreenColorA(), 0.1f);
+}
+
 TEST(RainHopScreens, HowToPlayTurnsThroughItsThreePagesAndLeadsBackToTheStart) {
   TestContent sources;
   Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
