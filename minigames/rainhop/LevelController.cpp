@@ -428,7 +428,7 @@ void LevelController::Sync() {
     arrow->SetPosition({f.position.x, f.position.y, -4});
     arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
     if (arrowFill) arrowFill->SetLocalScale({1, std::max(0.02f, fill), 1});
-    if (const Weak<SpriteRenderer> look = arrowFill ? arrowFill->GetComponent<SpriteRenderer>() : nullptr)
+    if (const Weak<SpriteRenderer> look = arrowFill ? arrowFill->FindInChildren<SpriteRenderer>() : nullptr)
       look->SetColor(fill >= 1 ? Color{1, 0.3f + 0.5f * (1 - std::min(opaque, 1.0f)), 0.2f} : Color{0.5f, 0.9f, 0.3f});
   }
   for (const auto& piece : pond.pieces) {

@@ -169,6 +169,38 @@ TEST_F(RainHopScene, WhileShiftIsHeldOnlyTheSpaceKeyCharges) {
   RunFrames(1);
 }
 
+// The power fills the arrow from its base, where the frog sits, toward its tip, and at full power it fills the arrow's
+// length without standing out of either end.
+TEST_F(RainHopScene, ThePowerFillsTheArrowFromItsBaseTowardItsTip) {
+  Input::Post(input_event::KeyChanged{Key::Space, true});
+  RunSeconds(0.6f);
+  const Weak<SceneObject> arrow = SceneObject::Find("Arrow");
+  // Where a drawing below the arrow begins and ends along the arrow's length.
+  const auto span = [&](std::string_view path) {
+    const Weak<SpriteRenderer> look = arrow->FindChild(path)->FindInChildren<SpriteRenderer>(Inactive::Include);
+    float at = 0, scale = 1;
+    for (Weak<SceneObject> each = look->Object(); each && each.Get() != arrow.Get(); each = each->Parent()) {
+      at = each->LocalPosition().y + each->LocalScale().y * at;
+      scale *= each->LocalScale().y;
+    }
+    const Bounds area = look->LocalBounds();
+    return std::pair{at + scale * area.Min().y, at + scale * area.Max().y};
+  };
+  const auto [base, tip] = span("Outline");
+  const auto [halfFrom, halfTo] = span("Fill");
+  RunSeconds(0.62f);
+  ASSERT_GE(game->Power(), 1);
+  const auto [fullFrom, fullTo] = span("Fill");
+  Input::Post(input_event::KeyChanged{Key::Space, false});
+  RunFrames(1);
+  EXPECT_NEAR(halfFrom, fullFrom, 1e-4f) << "the fill grows from one end";
+  EXPECT_GE(fullFrom, base);
+  EXPECT_LT(fullFrom - base, 0.1f * (tip - base));
+  EXPECT_LE(fullTo, tip);
+  EXPECT_GT(fullTo - fullFrom, 0.8f * (tip - base));
+  EXPECT_NEAR(halfTo - halfFrom, 0.5f * (fullTo - fullFrom), 0.05f * (tip - base));
+}
+
 // A press made while the frog is in the air charges nothing until it lands; held on, it charges from the landing, and
 // its release hops. The pointer and the space key alike.
 TEST_F(RainHopScene, APressHeldThroughTheLandingChargesFromTheLandingOn) {
