@@ -121,6 +121,7 @@ void LevelController::Start() {
   for (int i = 0; i < 17 && background; ++i) {
     const Weak<SceneObject> tile = Instantiate(background, container);
     tile->SetLocalPosition({14.375f * i - 1.025f, 0.2f, 2});
+    meadow.push_back(tile);
   }
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
@@ -130,6 +131,8 @@ void LevelController::Start() {
     front->SetLocalPosition({11.98f * i - 2.31f, 0, -8});
     waterFrontTiles.push_back(front);
   }
+  // Until the first game begins nothing of the pond shows.
+  ShowLayers(false);
   frog->SetActive(false);
   arrow->SetActive(false);
   for (const Weak<SceneObject>& each : {banner, popup, finishScreen, gameOverScreen, splash})
@@ -268,6 +271,7 @@ void LevelController::Update() {
     if (splash) splash->SetActive(false);
     if (popup) popup->SetActive(false);
     sky->Object()->SetActive(true);
+    ShowLayers(true);
     music = "instrumental_loop_a";
     PlayMusic();
   }
@@ -280,6 +284,7 @@ void LevelController::Update() {
     charging = keyAim = false;
     // The rain goes with the pond, and its sky at once: the next rain darkens a clear sky.
     sky->Object()->SetActive(false);
+    ShowLayers(false);
     CancelCall(&LevelController::PlayMusic);
     if (finishScreen) finishScreen->SetActive(false);
   }
@@ -287,6 +292,11 @@ void LevelController::Update() {
   Sync();
   Rain(dt);
   ShowCounters();
+}
+
+void LevelController::ShowLayers(bool on) {
+  for (const auto* layer : {&meadow, &waterBack, &waterFrontTiles})
+    for (const Weak<SceneObject>& tile : *layer) tile->SetActive(on);
 }
 
 void LevelController::PlayMusic() {

@@ -95,6 +95,26 @@ TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {
   EXPECT_EQ(Count("lily"), 0);
 }
 
+// The meadow and the water go with the rest of the pond when a game ends, and come back with the next one.
+TEST_F(RainHopScene, TheMeadowAndTheWaterGoWithThePond) {
+  const auto shown = [] {
+    int count = 0;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Pond")->Children())
+      if (const Weak<SceneObject> look = each->FindChild("Look"))
+        if (const Weak<SpriteRenderer> sprite = look->GetComponent<SpriteRenderer>())
+          count += (sprite->sortingOrder == -10 || sprite->sortingOrder == -5 || sprite->sortingOrder == 8) &&
+                   look->IsActive();
+    return count;
+  };
+  EXPECT_EQ(shown(), 57);
+  game->Close();
+  RunFrames(1);
+  EXPECT_EQ(shown(), 0);
+  game->StartGame();
+  RunFrames(1);
+  EXPECT_EQ(shown(), 57);
+}
+
 // After the tenth level the pond goes and the dark stays, with nothing reported, until the player closes the game.
 TEST_F(RainHopScene, AfterTheTenthLevelTheDarkStaysUntilTheCloseButtonReportsTheGame) {
   Pond& pond = game->Model();
