@@ -265,6 +265,8 @@ void LevelController::Update() {
     bannerTime = 2;
     if (banner) banner->SetActive(true);
     if (bannerText) bannerText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+    // Opaque again, also when the last banner was still fading.
+    if (bannerText) bannerText->SetAlpha(1);
     if (banner) banner->SetLocalScale({1, 1, 1});
     if (finishScreen) finishScreen->SetActive(false);
     if (gameOverScreen) gameOverScreen->SetActive(false);

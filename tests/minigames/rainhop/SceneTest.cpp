@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/rainhop/Instruction.h"
 #include "minigames/rainhop/LevelController.h"
@@ -93,6 +94,25 @@ TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {
   EXPECT_EQ(game->CalculateCashForPoints(150), 2);
   EXPECT_EQ(host->endScreens.size(), 1u);
   EXPECT_EQ(Count("lily"), 0);
+}
+
+// Each time the pond comes back its banner begins opaque, also when the frog drowned while the last one faded.
+TEST_F(RainHopScene, TheLevelBannerComesBackOpaqueAfterAQuickDrowning) {
+  Pond& pond = game->Model();
+  const Weak<Label> banner = SceneObject::Find("InGameScreen/Banner")->GetComponent<Label>();
+  pond.frog.standing = nullptr;
+  pond.frog.position.y = -1;
+  RunFrames(1);
+  ASSERT_FALSE(pond.frog.active);
+  ASSERT_TRUE(RunUntil([&] { return !pond.playing; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return pond.playing; }, 1));
+  RunFrames(1);
+  ASSERT_TRUE(banner->Object()->IsActive());
+  EXPECT_EQ(banner->GetColor().a, 1);
+  RunSeconds(1.9f);
+  EXPECT_EQ(banner->GetColor().a, 1) << "it stays opaque for 2 s";
+  RunSeconds(1);
+  EXPECT_LT(banner->GetColor().a, 0.7f);
 }
 
 // The meadow and the water go with the rest of the pond when a game ends, and come back with the next one.
