@@ -121,6 +121,7 @@ void LevelController::Start() {
   for (int i = 0; i < 17 && background; ++i) {
     const Weak<SceneObject> tile = Instantiate(background, container);
     tile->SetLocalPosition({14.375f * i - 1.025f, 0.2f, 2});
+    meadow.push_back(tile);
   }
   for (int i = 0; i < 20; ++i) {
     const Weak<SceneObject> back = Instantiate(water, container);
@@ -130,6 +131,8 @@ void LevelController::Start() {
     front->SetLocalPosition({11.98f * i - 2.31f, 0, -8});
     waterFrontTiles.push_back(front);
   }
+  // Until the first game begins nothing of the pond shows.
+  ShowLayers(false);
   frog->SetActive(false);
   arrow->SetActive(false);
   for (const Weak<SceneObject>& each : {banner, popup, finishScreen, gameOverScreen, splash})
@@ -262,11 +265,15 @@ void LevelController::Update() {
     bannerTime = 2;
     if (banner) banner->SetActive(true);
     if (bannerText) bannerText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+    // Opaque again, also when the last banner was still fading.
+    if (bannerText) bannerText->SetAlpha(1);
     if (banner) banner->SetLocalScale({1, 1, 1});
     if (finishScreen) finishScreen->SetActive(false);
     if (gameOverScreen) gameOverScreen->SetActive(false);
     if (splash) splash->SetActive(false);
     if (popup) popup->SetActive(false);
+    sky->Object()->SetActive(true);
+    ShowLayers(true);
     music = "instrumental_loop_a";
     PlayMusic();
   }
@@ -277,6 +284,9 @@ void LevelController::Update() {
     drops.clear();
     arrow->SetActive(false);
     charging = keyAim = false;
+    // The rain goes with the pond, and its sky at once: the next rain darkens a clear sky.
+    sky->Object()->SetActive(false);
+    ShowLayers(false);
     CancelCall(&LevelController::PlayMusic);
     if (finishScreen) finishScreen->SetActive(false);
   }
@@ -284,6 +294,11 @@ void LevelController::Update() {
   Sync();
   Rain(dt);
   ShowCounters();
+}
+
+void LevelController::ShowLayers(bool on) {
+  for (const auto* layer : {&meadow, &waterBack, &waterFrontTiles})
+    for (const Weak<SceneObject>& tile : *layer) tile->SetActive(on);
 }
 
 void LevelController::PlayMusic() {
@@ -425,7 +440,7 @@ void LevelController::Sync() {
     arrow->SetPosition({f.position.x, f.position.y, -4});
     arrow->SetLocalRotation(Quaternion::Euler(0, 0, angle));
     if (arrowFill) arrowFill->SetLocalScale({1, std::max(0.02f, fill), 1});
-    if (const Weak<SpriteRenderer> look = arrowFill ? arrowFill->GetComponent<SpriteRenderer>() : nullptr)
+    if (const Weak<SpriteRenderer> look = arrowFill ? arrowFill->FindInChildren<SpriteRenderer>() : nullptr)
       look->SetColor(fill >= 1 ? Color{1, 0.3f + 0.5f * (1 - std::min(opaque, 1.0f)), 0.2f} : Color{0.5f, 0.9f, 0.3f});
   }
   for (const auto& piece : pond.pieces) {
@@ -490,7 +505,8 @@ void LevelController::Rain(float dt) {
 void LevelController::ShowCounters() {
   const float dt = Time::Delta();
   if (scoreText) scoreText->SetText(fmt::format("Score {}", pond.score));
-  if (levelText) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
+  // The level is shown as each level begins; the end of a game takes the pond back to the first without showing it.
+  if (levelText && pond.playing) levelText->SetText(fmt::format("Level {}", pond.constants.levelID + 1));
   if (livesText) livesText->SetText(pond.livesShown);
   if (cashText && !pond.gameOver) cashText->SetText(pond.vedoVuru);
   if (bonusPanel) bonusPanel->SetFill(pond.bonusFill);

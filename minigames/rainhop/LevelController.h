@@ -60,6 +60,8 @@ class LevelController : public GameView, public IScoreData {
   void Charge(float dt);
   void Rain(float dt);
   void PlayMusic();
+  /// The meadow and the water show while the pond is played, and go with it.
+  void ShowLayers(bool on);
   void ShowCounters();
   /// The water splashes up where the frog fell in, and settles.
   void Splash(Point at);
@@ -84,7 +86,7 @@ class LevelController : public GameView, public IScoreData {
   float jumpForce = 50;
 
   std::unordered_map<const Piece*, Weak<SceneObject>> objects;
-  std::vector<Weak<SceneObject>> waterBack, waterFrontTiles, drops;
+  std::vector<Weak<SceneObject>> meadow, waterBack, waterFrontTiles, drops;
   float angle = -15;
   float fill = 0, fullfillLeft = 0, opaque = 0;
   bool charging = false, upPos = false, downPos = false;

@@ -436,8 +436,9 @@ void Pond::ShowRain(bool start) {
     rainStarted = true;
     Play(random.Value() > 0.5f ? "darkening_rainclouds" : "rain_downpour");
   } else {
+    // A sky that was dark starts to clear; one already clearing goes on, and a clear one stays clear.
+    if (rainStarted) clearing = 3;
     rainStarted = false;
-    clearing = 3;
     Play("sky_returns_birds_and_chime");
   }
 }

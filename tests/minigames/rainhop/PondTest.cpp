@@ -192,6 +192,29 @@ TEST_F(PondTest, RandomRainGrowsLikelierAfterEachDryCheck) {
   ASSERT_TRUE(pond.isRain);
 }
 
+// The keys that show and stop a rain's look leave the water alone, and stopping a look that was never shown clears no
+// sky: the random checks go on as before.
+TEST_F(PondTest, TheRainsLookAloneRaisesNoWaterAndAClearSkyStaysClear) {
+  pond.StartGame();
+  pond.frog.finished = true;  // spared by the water for the test
+  pond.ShowRain(false);
+  EXPECT_EQ(sounds.back(), "sky_returns_birds_and_chime");
+  EXPECT_FALSE(pond.DarkSky());
+  Run(10.1f);
+  EXPECT_GT(pond.rainCheck, 9) << "a check came after 10 s";
+  ASSERT_FALSE(pond.isRain) << "with this seed the first check brings no rain";
+  pond.ShowRain(true);
+  EXPECT_TRUE(pond.DarkSky());
+  Run(10);
+  EXPECT_FALSE(pond.isRain);
+  EXPECT_EQ(pond.waterCoverY, 0);
+  pond.ShowRain(false);
+  Run(2.9f);
+  EXPECT_TRUE(pond.DarkSky()) << "the sky clears over 3 s";
+  Run(0.2f);
+  EXPECT_FALSE(pond.DarkSky());
+}
+
 TEST_F(PondTest, OnARockOfTheSecondLevelTheRainComesAtOnceAndOnlyOncePerVisit) {
   pond.StartGame();
   pond.constants.levelID = 1;

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Label.h"
 #include "minigames/common/SoundSheduler.h"
 #include "minigames/rainhop/Instruction.h"
 #include "minigames/rainhop/LevelController.h"
@@ -95,6 +96,45 @@ TEST_F(RainHopScene, TheCloseButtonReportsOnceWithNoLevelAndNoExitCode) {
   EXPECT_EQ(Count("lily"), 0);
 }
 
+// Each time the pond comes back its banner begins opaque, also when the frog drowned while the last one faded.
+TEST_F(RainHopScene, TheLevelBannerComesBackOpaqueAfterAQuickDrowning) {
+  Pond& pond = game->Model();
+  const Weak<Label> banner = SceneObject::Find("InGameScreen/Banner")->GetComponent<Label>();
+  pond.frog.standing = nullptr;
+  pond.frog.position.y = -1;
+  RunFrames(1);
+  ASSERT_FALSE(pond.frog.active);
+  ASSERT_TRUE(RunUntil([&] { return !pond.playing; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return pond.playing; }, 1));
+  RunFrames(1);
+  ASSERT_TRUE(banner->Object()->IsActive());
+  EXPECT_EQ(banner->GetColor().a, 1);
+  RunSeconds(1.9f);
+  EXPECT_EQ(banner->GetColor().a, 1) << "it stays opaque for 2 s";
+  RunSeconds(1);
+  EXPECT_LT(banner->GetColor().a, 0.7f);
+}
+
+// The meadow and the water go with the rest of the pond when a game ends, and come back with the next one.
+TEST_F(RainHopScene, TheMeadowAndTheWaterGoWithThePond) {
+  const auto shown = [] {
+    int count = 0;
+    for (const Weak<SceneObject>& each : SceneObject::Find("Pond")->Children())
+      if (const Weak<SceneObject> look = each->FindChild("Look"))
+        if (const Weak<SpriteRenderer> sprite = look->GetComponent<SpriteRenderer>())
+          count += (sprite->sortingOrder == -10 || sprite->sortingOrder == -5 || sprite->sortingOrder == 8) &&
+                   look->IsActive();
+    return count;
+  };
+  EXPECT_EQ(shown(), 57);
+  game->Close();
+  RunFrames(1);
+  EXPECT_EQ(shown(), 0);
+  game->StartGame();
+  RunFrames(1);
+  EXPECT_EQ(shown(), 57);
+}
+
 // After the tenth level the pond goes and the dark stays, with nothing reported, until the player closes the game.
 TEST_F(RainHopScene, AfterTheTenthLevelTheDarkStaysUntilTheCloseButtonReportsTheGame) {
   Pond& pond = game->Model();
@@ -167,6 +207,38 @@ TEST_F(RainHopScene, WhileShiftIsHeldOnlyTheSpaceKeyCharges) {
   Input::Post(input_event::MouseButtonChanged{MouseButton::Left, false});
   Input::Post(input_event::KeyChanged{Key::LeftShift, false});
   RunFrames(1);
+}
+
+// The power fills the arrow from its base, where the frog sits, toward its tip, and at full power it fills the arrow's
+// length without standing out of either end.
+TEST_F(RainHopScene, ThePowerFillsTheArrowFromItsBaseTowardItsTip) {
+  Input::Post(input_event::KeyChanged{Key::Space, true});
+  RunSeconds(0.6f);
+  const Weak<SceneObject> arrow = SceneObject::Find("Arrow");
+  // Where a drawing below the arrow begins and ends along the arrow's length.
+  const auto span = [&](std::string_view path) {
+    const Weak<SpriteRenderer> look = arrow->FindChild(path)->FindInChildren<SpriteRenderer>(Inactive::Include);
+    float at = 0, scale = 1;
+    for (Weak<SceneObject> each = look->Object(); each && each.Get() != arrow.Get(); each = each->Parent()) {
+      at = each->LocalPosition().y + each->LocalScale().y * at;
+      scale *= each->LocalScale().y;
+    }
+    const Bounds area = look->LocalBounds();
+    return std::pair{at + scale * area.Min().y, at + scale * area.Max().y};
+  };
+  const auto [base, tip] = span("Outline");
+  const auto [halfFrom, halfTo] = span("Fill");
+  RunSeconds(0.62f);
+  ASSERT_GE(game->Power(), 1);
+  const auto [fullFrom, fullTo] = span("Fill");
+  Input::Post(input_event::KeyChanged{Key::Space, false});
+  RunFrames(1);
+  EXPECT_NEAR(halfFrom, fullFrom, 1e-4f) << "the fill grows from one end";
+  EXPECT_GE(fullFrom, base);
+  EXPECT_LT(fullFrom - base, 0.1f * (tip - base));
+  EXPECT_LE(fullTo, tip);
+  EXPECT_GT(fullTo - fullFrom, 0.8f * (tip - base));
+  EXPECT_NEAR(halfTo - halfFrom, 0.5f * (fullTo - fullFrom), 0.05f * (tip - base));
 }
 
 // A press made while the frog is in the air charges nothing until it lands; held on, it charges from the landing, and
@@ -270,6 +342,30 @@ TEST_F(RainHopScene, TheWaterSplashesUpWhereTheFrogFellInAndSettles) {
   EXPECT_FALSE(splash->IsActive());
   EXPECT_TRUE(RunUntil([&] { return pond.frog.active; }, 3));
   EXPECT_FALSE(splash->IsActive());
+}
+
+// The rain's dark sky goes with the pond: a restart in the rain brings the frog back under a clear sky, and the next
+// rain darkens it from clear again.
+TEST_F(RainHopScene, TheDarkSkyGoesWithThePondAndComesBackClear) {
+  Pond& pond = game->Model();
+  const Weak<Darkscreen> sky = FindInScene<Darkscreen>();
+  pond.StartRain();
+  RunSeconds(4);
+  ASSERT_TRUE(sky->IsDarkscreenActive());
+  ASSERT_GT(sky->DarkscreenColorA(), 0.9f);
+  pond.frog.finished = false;
+  pond.frog.standing = nullptr;
+  pond.frog.position.y = -1;
+  ASSERT_TRUE(RunUntil([&] { return !pond.playing; }, 3));
+  RunFrames(1);
+  EXPECT_FALSE(sky->IsDarkscreenActive());
+  ASSERT_TRUE(RunUntil([&] { return pond.playing; }, 1));
+  RunFrames(1);
+  EXPECT_FALSE(sky->IsDarkscreenActive()) << "the restarted pond is under a clear sky";
+  pond.StartRain();
+  RunFrames(2);
+  ASSERT_TRUE(sky->IsDarkscreenActive());
+  EXPECT_LT(sky->DarkscreenColorA(), 0.1f);
 }
 
 TEST(RainHopScreens, HowToPlayTurnsThroughItsThreePagesAndLeadsBackToTheStart) {
