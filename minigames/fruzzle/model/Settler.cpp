@@ -137,6 +137,8 @@ void Settler::StepIdle(float distance) {
   if (IsSettling()) return;
   CheckPositions(0);
   for (const Ref<Piece>& berry : board.AllBerries()) berry->MoveTowardTarget(distance);
+  // Also once every piece has arrived: a side slide of the last round can take the piece from under another, and the
+  // board would rest with a berry hanging over the gap.
   CheckEmptyTilesUnderBerries();
 }
 

@@ -33,6 +33,28 @@ TEST_F(FruzzleTest, OnlyNeighboursOfOneColourChainAndALinkCanBeTakenBack) {
   EXPECT_EQ(game->puzzle.levelPoints, game->puzzle.scores);
 }
 
+// A shining berry that bursts, in the chain or in another's line, takes its arrows with it; they do not hang over its
+// points while the splash plays.
+TEST_F(FruzzleTest, ABurstShiningBerryLeavesNoArrowsBehind) {
+  StartLevel(kOpenLevel);
+  Lay({"rrr.b.."});
+  for (const Cell cell : {Cell{1, 0}, Cell{4, 0}}) {
+    Piece& bonus = *game->puzzle.board.BerryAt(cell);
+    bonus.isBonus = bonus.horizontalBonus = true;
+  }
+  driver.Step();
+  std::vector<Weak<SceneObject>> marks;
+  for (const Cell cell : {Cell{1, 0}, Cell{4, 0}}) {
+    marks.push_back(game->ObjectAt(cell)->FindChild("Bonus"));
+    ASSERT_TRUE(marks.back()->IsActive());
+  }
+  Draw({{0, 0}, {1, 0}, {2, 0}});
+  Player::Of(driver).Release();
+  driver.Step();
+  driver.Step();
+  for (const Weak<SceneObject>& mark : marks) EXPECT_TRUE(!mark || !mark->IsActive());
+}
+
 TEST_F(FruzzleTest, RotUnderAChainIsCleared) {
   StartLevel(5);
   Do("screenshot rot");

@@ -194,6 +194,23 @@ TEST_F(PuzzleTest, TheTopOfATallerColumnSlidesOntoAShorterOne) {
   EXPECT_EQ(puzzle.board.At({0, 2}), top.Get());
 }
 
+// A jar that slides keeps the berries from falling until the second round, whose slide from column 1 lands over a
+// cell that column 3 then takes from under it. The board comes to rest with that gap, and the berry falls into it
+// before the next move rather than hanging there.
+TEST_F(PuzzleTest, AGapThatTheLastRoundLeavesUnderABerryIsFilledBeforeTheNextMove) {
+  puzzle.BuildLevel(kOpenLevel);
+  Lay({"ygpbygp", "gpbygpb", "pbygCyg", "bygrpbg", "ygprbyg", "gpbrygp", "pbrrgpb", "byrrpbg", "ygpbygp"});
+  Play({{3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {2, 7}, {2, 6}});
+  ASSERT_TRUE(puzzle.board.IsEmpty({2, 2}));
+  ASSERT_EQ(rests, 1);
+
+  puzzle.BeginFrame(1.0f / 60);
+  puzzle.EndFrame(1.0f / 60);
+  EXPECT_TRUE(puzzle.Settle());
+  for (const Cell cell : kAllCells) EXPECT_FALSE(puzzle.board.IsEmpty(cell)) << cell.i << "," << cell.j;
+  EXPECT_EQ(puzzle.steps, 15);
+}
+
 TEST_F(PuzzleTest, CellsUnderABoxAreFilledBySlides) {
   puzzle.BuildLevel(4);
   Lay({".......", ".......", ".......", ".......", ".......", ".......", ".......", ".r.....", ".rr...."});
