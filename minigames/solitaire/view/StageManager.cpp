@@ -30,6 +30,7 @@ constexpr float kHintSeconds = 1.5f;
 constexpr float kBannerSeconds = 2.0f;
 constexpr float kImpactSeconds = 0.2f;
 constexpr float kPlaySettleSeconds = 0.2f, kDrawSettleSeconds = 0.02f, kShakeHintSeconds = 0.1f;
+constexpr float kTurnDownSeconds = 0.03f;
 
 std::string FaceText(const Card& card) {
   static const char* const ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -127,9 +128,11 @@ void StageManager::Update() {
   if (drawingCard && clickMoveCard) DrawNow();
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
-  if (dealLeft > 0 && (dealLeft -= seconds) <= 0)
+  if (dealLeft > 0 && (dealLeft -= seconds) <= 0) {
     for (const Weak<Control>& button : buttonsAction)
       if (button) button->SetInteractable(true);
+    TurnFirstWasteCard();
+  }
   if (noHintLeft > 0 && (noHintLeft -= seconds) <= 0)
     for (const auto& object : noHintDetectedObjs)
       if (object) object->SetActive(false);
@@ -158,6 +161,7 @@ Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
 void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
                          SmoothMovementManager::Speed speed) {
   if (!flyer || !from || !to) return;
+  ++glides;
   movement.ClearAllMoves();
   flight.isUpdate = false;
   ShowCard(flyer, card, faceUp);
@@ -216,6 +220,8 @@ void StageManager::OnDealt() {
   clearRow.ClearQueue();
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
+  // The waste stays empty until the deal is laid out.
+  wasteHeld = true;
   ShowBoard();
   // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
   // of the scene comes in silence.
@@ -252,7 +258,27 @@ void StageManager::OnTurned(int position, bool faceUp) {
 
 void StageManager::OnDrawUndone() {
   ShowBoard();
-  Glide(waste, stock, nullptr, false, SmoothMovementManager::Speed::Undo);
+  if (logic.peaks.Stock().empty()) return;
+  // The card glides back as it lay on the waste and shows its back 0.03 s later.
+  const Card card = logic.peaks.Stock().back();
+  Glide(waste, stock, &card, true, SmoothMovementManager::Speed::Undo);
+  CallAfter(kTurnDownSeconds, [this, card, glide = glides] {
+    if (glide == glides && flyer && flyer->IsActive()) ShowCard(flyer, &card, false);
+  });
+}
+
+void StageManager::TurnFirstWasteCard() {
+  if (!wasteHeld) return;
+  // The first card of the deal turns onto the waste as a draw does, with its sounds.
+  wasteHeld = false;
+  PlaySound("card_fly_into_deck");
+  ShowBoard();
+  clickMoveCard = false;
+  CallAfter(kDrawSettleSeconds, [this] {
+    clickMoveCard = true;
+    if (const auto item = waste->GetComponent<CardItem>()) item->OpenCardAnim(true);
+  });
+  PlaySound("card_impact");
 }
 
 void StageManager::OnShake(int position) {
@@ -277,7 +303,7 @@ void StageManager::OnClickAnywhere() {
 void StageManager::Tap(int position) {
   // Only a card that can be clicked takes the touch: a face-down card, an empty place or a blocked table leave the
   // hint's marker where it is.
-  if (logic.stopInput || !logic.peaks.CanClick(position)) return;
+  if (logic.stopInput || wasteHeld || !logic.peaks.CanClick(position)) return;
   OnClickAnywhere();
   if (cardMoving || !logic.Tap(position)) return;
   // The card lands with its sound 0.2 s after it leaves, whatever its flight takes, and the table settles meanwhile.
@@ -293,7 +319,7 @@ void StageManager::Tap(int position) {
 
 void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
-  if (logic.stopInput || logic.isGameOver || drawingCard) return;
+  if (logic.stopInput || logic.isGameOver || drawingCard || wasteHeld) return;
   drawingCard = true;
   if (clickMoveCard) DrawNow();
 }
@@ -408,8 +434,8 @@ void StageManager::ShowBoard() {
     const auto& card = peaks.At(position);
     ShowCard(board->Child(position), card ? &*card : nullptr, peaks.FaceUp(position));
   }
-  ShowCard(waste, peaks.Waste().empty() ? nullptr : &peaks.Waste().back(), true);
-  stockCount->SetText(static_cast<int>(peaks.Stock().size()));
+  ShowCard(waste, peaks.Waste().empty() || wasteHeld ? nullptr : &peaks.Waste().back(), true);
+  stockCount->SetText(static_cast<int>(peaks.Stock().size()) + (wasteHeld ? 1 : 0));
   if (const auto panel = stock->GetComponent<Panel>()) panel->SetAlpha(peaks.Stock().empty() ? 0.3f : 1);
 }
 

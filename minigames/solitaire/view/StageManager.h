@@ -93,6 +93,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void LoadDeals();
   /// Turns the stock's top card onto the waste, with its sounds.
   void DrawNow();
+  /// Shows the deal's first waste card once the deal is laid out.
+  void TurnFirstWasteCard();
   /// A tenth of a second later, shakes the last card of the peaks that fits `wasteCard`, with the hint's marker when
   /// `marked`.
   void ShakeHintCard(const Card& wasteCard, bool marked);
@@ -134,6 +136,11 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// (`clickMoveCard` off), as it also does for 0.02 s after a draw. A draw asked for meanwhile (`drawingCard`) is
   /// made once, as soon as the table has settled; another request while it waits is ignored.
   bool cardMoving = false, clickMoveCard = true, drawingCard = false;
+  /// The deal is being laid out: the waste shows no card yet, its first one still counts with the stock, and the table
+  /// takes no play or draw.
+  bool wasteHeld = false;
+  /// Counts the glides, so that a late step of one leaves the next alone.
+  int glides = 0;
 };
 
 }  // namespace pelluna::Solitaire

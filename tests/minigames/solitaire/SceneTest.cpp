@@ -49,7 +49,14 @@ class SolitaireScene : public testing::Test {
   // Plays as a child taps: after a play the table settles for 0.2 s, so the next touch waits a little longer; a draw
   // holds the next draw for only 0.02 s.
   static constexpr float kSettled = 0.25f, kDrawn = 0.05f;
+  // The table takes plays once the deal is laid out and its first waste card shows.
+  void WaitForTheDeal() {
+    const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+    for (int frame = 0; frame < 300 && !waste->IsActive(); ++frame) RunFrames(1);
+    ASSERT_TRUE(waste->IsActive());
+  }
   void PlayAsAChild(const std::vector<int>& steps) {
+    WaitForTheDeal();
     for (const int step : steps) {
       if (step < 0) {
         game->OnPressMoveCard();
@@ -115,6 +122,7 @@ TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
     return !objects.empty() && objects[0]->IsActive();
   };
   for (const std::string_view touch : {"face-down", "play", "draw", "undo", "restart"}) {
+    WaitForTheDeal();
     game->OnHintsPressed();
     RunSeconds(0.15f);  // the marker comes with the hint's shake, a tenth of a second after the press
     ASSERT_TRUE(shown()) << touch;
@@ -271,6 +279,62 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
   EXPECT_TRUE(onStock(last));
   RunSeconds(0.1f);
   EXPECT_FALSE(onStock(last));
+}
+
+// The waste stays empty while the deal is laid out: its first card turns onto it from the stock as the last dealt card
+// lands, 0.3 s, a card every 0.03 s and 0.1 s more after the deal began, with the sounds of a draw. Until then the
+// cards take no play and the stock no draw.
+TEST_F(SolitaireScene, TheFirstWasteCardTurnsOnceTheDealIsLaidOut) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  ASSERT_TRUE(sounds);
+  const auto playing = [&](const char* name) { return sounds->IsSoundPlaying(name); };
+  const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+  const Weak<Label> count = SceneObject::Find("Table/Stock/Count/Text")->GetComponent<Label>();
+  RunSeconds(3);
+  ASSERT_FALSE(playing("card_fly_into_deck") || playing("card_impact"));
+  game->OnRestartPressed();
+  RunSeconds(1.1f);
+  EXPECT_FALSE(waste->IsActive()) << "the first waste card showed before the deal was laid out";
+  EXPECT_EQ(count->Text().Str(), "24");
+  EXPECT_FALSE(playing("card_fly_into_deck"));
+  const int moves = game->logic.moves;
+  const size_t stock = game->logic.peaks.Stock().size();
+  const int hint = game->logic.peaks.Hint();
+  if (hint >= 0) game->Tap(hint);
+  game->OnPressMoveCard();
+  RunSeconds(0.1f);
+  EXPECT_EQ(game->logic.moves, moves) << "played or drew while the deal was laid out";
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock);
+  if (hint >= 0) EXPECT_TRUE(game->logic.peaks.At(hint));
+  RunSeconds(0.1f);  // 1.3 s
+  EXPECT_TRUE(waste->IsActive());
+  EXPECT_EQ(count->Text().Str(), "23");
+  EXPECT_TRUE(playing("card_fly_into_deck"));
+  EXPECT_TRUE(playing("card_impact"));
+}
+
+// Taking back a draw shows the drawn card gliding back from the waste onto the stock, turned face down on its way.
+TEST_F(SolitaireScene, AnUndoneDrawGlidesBackOntoTheStock) {
+  RunSeconds(1.5f);
+  ASSERT_TRUE(game->logic.Draw());
+  RunSeconds(1);
+  const Weak<SceneObject> flyer = SceneObject::Find("Table")->FindChild("Flyer");
+  ASSERT_TRUE(flyer);
+  ASSERT_FALSE(flyer->IsActive());
+  const Card drawn = game->logic.peaks.Waste().back();
+  game->OnUndoPressed();
+  ASSERT_EQ(game->logic.peaks.Stock().back().id, drawn.id);
+  RunFrames(1);
+  EXPECT_TRUE(flyer->IsActive()) << "no card glided back";
+  const Vector3 stock = SceneObject::Find("Table/Stock")->Position();
+  const float start = (flyer->Position() - stock).Magnitude();
+  EXPECT_GT(start, 0.5f * (SceneObject::Find("Table/Waste")->Position() - stock).Magnitude());
+  RunSeconds(0.05f);
+  EXPECT_TRUE(flyer->IsActive());
+  EXPECT_LT((flyer->Position() - stock).Magnitude(), start);
+  EXPECT_EQ(flyer->FindChild("Text")->GetComponent<Label>()->Text().Str(), "") << "still face up";
+  RunSeconds(1);
+  EXPECT_FALSE(flyer->IsActive());
 }
 
 // A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
