@@ -10,8 +10,8 @@
 
 namespace pelluna::Solitaire {
 
-/// Shows the card dance in its area after a won deal: each show takes the next figure set of the table, in turn.
-/// A tap on the area cuts the show short.
+/// Shows the card dance after a won deal: each show takes the next figure set of the table, in turn, drawn in the
+/// card area `area` (its own rectangle when unset). A tap on its own object cuts the show short.
 class DanceIniter : public Component {
  public:
   static void Describe(Type<DanceIniter>& type);
@@ -32,9 +32,12 @@ class DanceIniter : public Component {
 
  private:
   void Place();
+  Weak<SceneObject> Area() const { return area ? area : Object(); }
+  Vector2 AreaSize() const;
 
   Ref<TextAsset> figures;
   Ref<Template> card;
+  Weak<SceneObject> area;
   std::map<std::string, std::vector<Vector2>> shapes;
   std::vector<Weak<SceneObject>> cards;
 };

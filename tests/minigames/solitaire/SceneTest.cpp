@@ -461,6 +461,33 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
   Do("see no \"Moves:0\"\nsee no \"Quit\"");
 }
 
+// The cards dance in the table's area: from the fly-in to the fly-off none runs over the counters along the top or the
+// quit button, while a tap anywhere on the screen still cuts the show short.
+TEST_F(SolitaireScene, TheCardsDanceOverTheTableClearOfTheCounters) {
+  PlayAsAChild(WinningSteps(game->logic.peaks.Dealt()));
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  for (int frame = 0; frame < 600 && !dance->Showing(); ++frame) RunFrames(1);
+  ASSERT_TRUE(dance->Showing());
+  const Rect top = Target::Path("Top").Sightings().at(0).area, leave = Target::Path("Leave").Sightings().at(0).area;
+  int seen = 0;
+  for (float at = 0; at < 22.5f && dance->Showing(); at += 0.5f) {
+    for (const Weak<SceneObject>& card : Target::Path("DanceCard(Clone)").Objects()) {
+      const auto sightings = Target::Object(card).Sightings();
+      if (sightings.empty()) continue;
+      ++seen;
+      EXPECT_FALSE(sightings[0].area.Overlaps(top)) << card->Name().Str() << " over the counters at " << at << " s";
+      EXPECT_FALSE(sightings[0].area.Overlaps(leave))
+          << card->Name().Str() << " over the quit button at " << at << " s";
+    }
+    RunSeconds(0.5f);
+  }
+  EXPECT_GT(seen, 52 * 10);
+  Do("tap 640,60");
+  RunSeconds(1);
+  EXPECT_FALSE(dance->Showing());
+}
+
 // Leaving while the cards dance ends the dance with the game: its cards go at once, and the end of the show that
 // would have come brings neither the table nor a next deal back behind the end screen.
 TEST_F(SolitaireScene, LeavingDuringTheDanceTakesItsCardsAndKeepsTheTableAway) {
