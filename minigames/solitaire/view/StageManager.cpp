@@ -153,6 +153,11 @@ void StageManager::Update() {
 
 Weak<SceneObject> StageManager::CardAt(int position) const { return position >= 0 ? board->Child(position) : stock; }
 
+Weak<CardItem> StageManager::CardItemAt(int position) const {
+  const Weak<SceneObject> card = board->Child(position);
+  return card ? card->GetComponent<CardItem>() : nullptr;
+}
+
 Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
   if (!flyer || !object) return {};
   return flyer->Parent()->InverseTransformPoint(object->Position());
@@ -222,7 +227,6 @@ void StageManager::OnDealt() {
   if (flyer) flyer->SetActive(false);
   // The waste stays empty until the deal is laid out.
   wasteHeld = true;
-  ShowBoard();
   // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
   // of the scene comes in silence.
   if (!firstDeal) PlaySound("cards_fan_out");
@@ -240,8 +244,16 @@ void StageManager::OnDealt() {
     if (!card || !stock) continue;
     if (const auto item = card->GetComponent<CardItem>())
       item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()),
-                     kFirstCard + kEachCard * static_cast<float>(position), smoothTime);
+                     kFirstCard + kEachCard * static_cast<float>(position), smoothTime,
+                     [self = Weak<StageManager>(this), position] {
+                       // A card dealt face up turns over as it lands.
+                       if (!self) return;
+                       self->ShowBoard();
+                       if (!self->logic.peaks.FaceUp(position)) return;
+                       if (const auto landed = self->CardItemAt(position)) landed->OpenCardAnim(true);
+                     });
   }
+  ShowBoard();
 }
 
 void StageManager::OnReturned(int position) {
@@ -432,7 +444,9 @@ void StageManager::ShowBoard() {
   const Peaks& peaks = logic.peaks;
   for (int position = 0; position < peaks.GetLayout().Count(); ++position) {
     const auto& card = peaks.At(position);
-    ShowCard(board->Child(position), card ? &*card : nullptr, peaks.FaceUp(position));
+    // A card of the deal shows its back until it has landed.
+    const auto item = CardItemAt(position);
+    ShowCard(board->Child(position), card ? &*card : nullptr, peaks.FaceUp(position) && !(item && item->Dealing()));
   }
   ShowCard(waste, peaks.Waste().empty() || wasteHeld ? nullptr : &peaks.Waste().back(), true);
   stockCount->SetText(static_cast<int>(peaks.Stock().size()) + (wasteHeld ? 1 : 0));

@@ -82,6 +82,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
 
   void ShowBoard();
   Weak<SceneObject> CardAt(int position) const;
+  Weak<class CardItem> CardItemAt(int position) const;
   /// Where an object of the table lies in the flyer's parent.
   Vector3 PlaceOf(const Weak<SceneObject>& object) const;
   /// Shows a card gliding from one object of the table to another.

@@ -277,8 +277,20 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
   EXPECT_TRUE(onStock(5));
   RunSeconds(0.7f);  // 1.05 s
   EXPECT_TRUE(onStock(last));
+  // The cards of the bottom row leave the stock face down and turn face up as they land.
+  const auto faceShown = [&](int position) {
+    return !board->Child(position)->FindChild("Text")->GetComponent<Label>()->Text().Str().empty();
+  };
+  ASSERT_TRUE(game->logic.peaks.FaceUp(last));
+  EXPECT_FALSE(faceShown(last)) << "showed its face on the stock";
   RunSeconds(0.1f);
   EXPECT_FALSE(onStock(last));
+  EXPECT_FALSE(faceShown(last)) << "showed its face in flight";
+  RunSeconds(0.4f);
+  EXPECT_TRUE(faceShown(last));
+  EXPECT_TRUE(CardItemAt(last)->Turning() || CardItemAt(last)->Object()->LocalScale().x == 1);
+  for (int position = 0; position <= last; ++position)
+    EXPECT_EQ(faceShown(position), game->logic.peaks.FaceUp(position)) << position;
 }
 
 // The waste stays empty while the deal is laid out: its first card turns onto it from the stock as the last dealt card
