@@ -473,24 +473,31 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
   Do("see no \"Moves:0\"\nsee no \"Quit\"");
 }
 
-// The cards dance in the table's area: from the fly-in to the fly-off none runs over the counters along the top or the
-// quit button, while a tap anywhere on the screen still cuts the show short.
+// The cards dance in the table's area: from the fly-in to the fly-off none runs over the counters along the top, the
+// quit button or the cash, while a tap anywhere on the screen still cuts the show short.
 TEST_F(SolitaireScene, TheCardsDanceOverTheTableClearOfTheCounters) {
+  WaitForTheDeal();
+  // The dancing cards are the table's cards, at their size.
+  const Vector2 cardSize = Target::Path("Table/Waste").Sightings().at(0).area.Size();
   PlayAsAChild(WinningSteps(game->logic.peaks.Dealt()));
   const auto dance = FindInScene<DanceIniter>(Inactive::Include);
   ASSERT_TRUE(dance);
   for (int frame = 0; frame < 600 && !dance->Showing(); ++frame) RunFrames(1);
   ASSERT_TRUE(dance->Showing());
   const Rect top = Target::Path("Top").Sightings().at(0).area, leave = Target::Path("Leave").Sightings().at(0).area;
+  const Rect cash = Target::Path("Cash").Sightings().at(0).area;
   int seen = 0;
   for (float at = 0; at < 22.5f && dance->Showing(); at += 0.5f) {
     for (const Weak<SceneObject>& card : Target::Path("DanceCard(Clone)").Objects()) {
       const auto sightings = Target::Object(card).Sightings();
       if (sightings.empty()) continue;
       ++seen;
+      EXPECT_NEAR(sightings[0].area.Size().x, cardSize.x, 1);
+      EXPECT_NEAR(sightings[0].area.Size().y, cardSize.y, 1);
       EXPECT_FALSE(sightings[0].area.Overlaps(top)) << card->Name().Str() << " over the counters at " << at << " s";
       EXPECT_FALSE(sightings[0].area.Overlaps(leave))
           << card->Name().Str() << " over the quit button at " << at << " s";
+      EXPECT_FALSE(sightings[0].area.Overlaps(cash)) << card->Name().Str() << " over the cash at " << at << " s";
     }
     RunSeconds(0.5f);
   }
