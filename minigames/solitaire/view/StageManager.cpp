@@ -264,8 +264,9 @@ void StageManager::OnReturned(int position) {
 
 void StageManager::OnTurned(int position, bool faceUp) {
   ShowBoard();
-  if (const auto card = CardAt(position); card)
-    if (const auto item = card->GetComponent<CardItem>()) item->OpenCardAnim(faceUp);
+  // An uncovered card turns over; one that a taken-back play covers again shows its back at once.
+  if (!faceUp) return;
+  if (const auto item = CardItemAt(position)) item->OpenCardAnim(true);
 }
 
 void StageManager::OnDrawUndone() {

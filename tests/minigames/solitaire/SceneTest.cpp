@@ -349,6 +349,34 @@ TEST_F(SolitaireScene, AnUndoneDrawGlidesBackOntoTheStock) {
   EXPECT_FALSE(flyer->IsActive());
 }
 
+// A card turns face up over 0.05 s when the last card that covered it goes, and straight back face down when that play
+// is taken back.
+TEST_F(SolitaireScene, AnUncoveredCardTurnsUpAndAnUndoTurnsItDownAtOnce) {
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  WaitForTheDeal();
+  int uncovered = -1;
+  for (size_t k = 0; k < steps.size() && uncovered < 0; ++k) {
+    if (steps[k] < 0) {
+      PlayAsAChild({steps[k]});
+      continue;
+    }
+    std::vector<bool> before;
+    for (int position = 0; position < 18; ++position) before.push_back(game->logic.peaks.FaceUp(position));
+    game->Tap(steps[k]);
+    RunFrames(1);
+    for (int position = 0; position < 18 && uncovered < 0; ++position)
+      if (!before[position] && game->logic.peaks.FaceUp(position)) uncovered = position;
+    if (uncovered >= 0) EXPECT_TRUE(CardItemAt(uncovered)->Turning());
+    RunSeconds(kSettled);
+  }
+  ASSERT_GE(uncovered, 0);
+  game->OnUndoPressed();
+  RunFrames(1);
+  EXPECT_FALSE(game->logic.peaks.FaceUp(uncovered));
+  EXPECT_FALSE(CardItemAt(uncovered)->Turning()) << "turned face down over time";
+  EXPECT_EQ(CardItemAt(uncovered)->Object()->LocalScale().x, 1);
+}
+
 // A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
 // at once, also once the stock is empty.
 TEST_F(SolitaireScene, APlayLandsWithItsSoundAfterAFifthOfASecondAndADrawAtOnce) {
