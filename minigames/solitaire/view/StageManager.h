@@ -43,6 +43,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnRestartPressed();
   void QuitGame();
   const Weak<class PopUpManager>& PopUps() const { return popUpManager; }
+  /// The deal is still being laid out, and the table takes no play or draw.
+  bool Dealing() const { return wasteHeld; }
   /// Opens the new-game list, or closes it when it is open.
   void OnNewPressed();
   /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.
