@@ -56,9 +56,11 @@ void DanceIniter::Stop() {
   Object()->SetActive(false);
 }
 
+void DanceIniter::PhysicsStep() {
+  if (manager.IsAnimate()) manager.Step(Time::Delta());
+}
+
 void DanceIniter::Update() {
-  if (!manager.IsAnimate()) return;
-  manager.Step(Time::Delta());
   if (!manager.IsAnimate()) {
     Object()->SetActive(false);
     return;

@@ -17,6 +17,8 @@ class DanceIniter : public Component {
   static void Describe(Type<DanceIniter>& type);
   void OnCreate() override;
   void Start() override;
+  /// The show moves on at the physics steps, and its cards are placed each frame.
+  void PhysicsStep() override;
   void Update() override;
 
   /// Runs the next show and calls `callback` when it has ended.

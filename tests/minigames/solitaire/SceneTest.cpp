@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -533,6 +534,28 @@ TEST_F(SolitaireScene, TheCardsDanceOverTheTableClearOfTheCounters) {
   Do("tap 640,60");
   RunSeconds(1);
   EXPECT_FALSE(dance->Showing());
+}
+
+// The dance moves its cards at the physics steps: with a step of half a second, a third of a second into a show no card
+// has left the centre yet, and the first ones have after the first step.
+TEST_F(SolitaireScene, TheDanceMovesItsCardsAtThePhysicsSteps) {
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  Time::SetPhysicsDelta(0.5f);
+  RunFrames(1);
+  dance->Show([] {});
+  const auto away = [&] {
+    int count = 0;
+    for (const Vector2 place : dance->manager.Positions()) count += place != dance->manager.Positions()[51];
+    return count;
+  };
+  RunSeconds(0.33f);
+  const int early = away();
+  RunSeconds(0.9f);
+  const int later = away();
+  Time::SetPhysicsDelta(Time::kDefaultPhysicsStep);
+  EXPECT_EQ(early, 0) << "cards moved between physics steps";
+  EXPECT_GT(later, 0);
 }
 
 // Leaving while the cards dance ends the dance with the game: its cards go at once, and the end of the show that
