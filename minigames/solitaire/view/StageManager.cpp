@@ -169,6 +169,9 @@ void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>&
   ++glides;
   movement.ClearAllMoves();
   flight.isUpdate = false;
+  // The card shows on its way only: where it goes shows what lies there until it lands.
+  awaited = to == stock ? nullptr : to;
+  ShowBoard();
   ShowCard(flyer, card, faceUp);
   flyer->SetLocalEulerAngles({});
   flyer->SetLocalPosition(PlaceOf(from));
@@ -180,6 +183,8 @@ void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>&
       },
       [this] {
         if (flyer) flyer->SetActive(false);
+        awaited = nullptr;
+        ShowBoard();
       });
 }
 
@@ -447,9 +452,12 @@ void StageManager::ShowBoard() {
     const auto& card = peaks.At(position);
     // A card of the deal shows its back until it has landed.
     const auto item = CardItemAt(position);
-    ShowCard(board->Child(position), card ? &*card : nullptr, peaks.FaceUp(position) && !(item && item->Dealing()));
+    const Weak<SceneObject> place = board->Child(position);
+    ShowCard(place, card && place != awaited ? &*card : nullptr, peaks.FaceUp(position) && !(item && item->Dealing()));
   }
-  ShowCard(waste, peaks.Waste().empty() || wasteHeld ? nullptr : &peaks.Waste().back(), true);
+  const auto& pile = peaks.Waste();
+  const size_t shown = pile.size() - (awaited == waste && !pile.empty() ? 1 : 0);
+  ShowCard(waste, shown == 0 || wasteHeld ? nullptr : &pile[shown - 1], true);
   stockCount->SetText(static_cast<int>(peaks.Stock().size()) + (wasteHeld ? 1 : 0));
   if (const auto panel = stock->GetComponent<Panel>()) panel->SetAlpha(peaks.Stock().empty() ? 0.3f : 1);
 }

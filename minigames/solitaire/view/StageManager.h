@@ -144,6 +144,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   bool wasteHeld = false;
   /// Counts the glides, so that a late step of one leaves the next alone.
   int glides = 0;
+  /// Where the gliding card goes, which shows what lies under it until it lands.
+  Weak<SceneObject> awaited;
 };
 
 }  // namespace pelluna::Solitaire

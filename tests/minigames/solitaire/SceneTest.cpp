@@ -378,6 +378,42 @@ TEST_F(SolitaireScene, AnUncoveredCardTurnsUpAndAnUndoTurnsItDownAtOnce) {
   EXPECT_EQ(CardItemAt(uncovered)->Object()->LocalScale().x, 1);
 }
 
+// A card on its way shows only where it glides: a drawn card lands on the waste over the card that it covers, and a
+// play taken back leaves its place empty until the card is back on it.
+TEST_F(SolitaireScene, AGlidingCardShowsOnlyOnItsWay) {
+  const Weak<SceneObject> flyer = SceneObject::Find("Table")->FindChild("Flyer");
+  const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+  const auto face = [](const Weak<SceneObject>& object) {
+    return object->IsActive() ? object->FindChild("Text")->GetComponent<Label>()->Text().Str() : std::string();
+  };
+  WaitForTheDeal();
+  RunSeconds(0.5f);
+  const std::string covered = face(waste);
+  game->OnPressMoveCard();
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  const std::string drawn = face(flyer);
+  EXPECT_NE(drawn, covered);
+  EXPECT_EQ(face(waste), covered) << "the drawn card showed on the waste before it landed";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(flyer->IsActive());
+  EXPECT_EQ(face(waste), drawn);
+  for (int draws = 0; game->logic.peaks.Hint() < 0 && draws < 30; ++draws) PlayAsAChild({-1});
+  const int position = game->logic.peaks.Hint();
+  ASSERT_GE(position, 0);
+  const Weak<SceneObject> place = SceneObject::Find("Table/Board")->Child(position);
+  PlayAsAChild({position});
+  RunSeconds(0.5f);
+  ASSERT_FALSE(place->IsActive());
+  game->OnUndoPressed();
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  EXPECT_FALSE(place->IsActive()) << "the card showed on its place before it was back";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(flyer->IsActive());
+  EXPECT_TRUE(place->IsActive());
+}
+
 // A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
 // at once, also once the stock is empty.
 TEST_F(SolitaireScene, APlayLandsWithItsSoundAfterAFifthOfASecondAndADrawAtOnce) {
