@@ -146,7 +146,11 @@ void StageManager::Update() {
     spin += seconds * 3600;
     flyer->SetLocalPosition(flight.Step(seconds));
     flyer->SetLocalEulerAngles({0, 0, flight.isUpdate ? spin : 0});
-    if (!flight.isUpdate) flyer->SetActive(false);
+    if (!flight.isUpdate) {
+      flyer->SetActive(false);
+      awaited = nullptr;
+      ShowBoard();
+    }
   }
   movement.Step(seconds);
 }
@@ -230,6 +234,7 @@ void StageManager::OnDealt() {
   clearRow.ClearQueue();
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
+  awaited = nullptr;
   // The waste stays empty until the deal is laid out.
   wasteHeld = true;
   // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
@@ -467,6 +472,8 @@ void StageManager::OnPlayed(int position, int) {
   const Weak<SceneObject> from = CardAt(position);
   if (!flyer || !from || logic.peaks.Waste().empty()) return;
   movement.ClearAllMoves();
+  awaited = waste;
+  ShowBoard();
   ShowCard(flyer, &logic.peaks.Waste().back(), true);
   flight.Move(PlaceOf(from), PlaceOf(waste));
   flyer->SetLocalPosition(flight.p0);

@@ -378,8 +378,8 @@ TEST_F(SolitaireScene, AnUncoveredCardTurnsUpAndAnUndoTurnsItDownAtOnce) {
   EXPECT_EQ(CardItemAt(uncovered)->Object()->LocalScale().x, 1);
 }
 
-// A card on its way shows only where it glides: a drawn card lands on the waste over the card that it covers, and a
-// play taken back leaves its place empty until the card is back on it.
+// A card on its way shows only where it flies: a drawn or played card lands on the waste over the card that it covers,
+// and a play taken back leaves its place empty until the card is back on it.
 TEST_F(SolitaireScene, AGlidingCardShowsOnlyOnItsWay) {
   const Weak<SceneObject> flyer = SceneObject::Find("Table")->FindChild("Flyer");
   const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
@@ -402,8 +402,13 @@ TEST_F(SolitaireScene, AGlidingCardShowsOnlyOnItsWay) {
   const int position = game->logic.peaks.Hint();
   ASSERT_GE(position, 0);
   const Weak<SceneObject> place = SceneObject::Find("Table/Board")->Child(position);
-  PlayAsAChild({position});
+  const std::string played = face(place), under = face(waste);
+  game->Tap(position);
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  EXPECT_EQ(face(waste), under) << "the played card showed on the waste before it landed";
   RunSeconds(0.5f);
+  EXPECT_EQ(face(waste), played);
   ASSERT_FALSE(place->IsActive());
   game->OnUndoPressed();
   RunFrames(1);
