@@ -49,7 +49,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
   type.Field("hud", &Self::hud).Field("timeText", &Self::timeText).Field("sounds", &Self::sounds);
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
-  type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
+  type.Field("scorePopText", &Self::scorePopText).Field("particleEffects", &Self::particleEffects);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
@@ -202,6 +202,13 @@ void StageManager::ShowScorePop(const ClearRow::EffectPosition& effect) {
     scorePop->SetPosition(card->Position());
     if (scorePopText) scorePopText->SetText(String(ClearRow::LabelFor(effect.score)));
   }
+  // The first burst that is not playing takes the points; while all play, the points pop up without one.
+  Weak<ParticleSystem> stars;
+  for (const Weak<ParticleSystem>& effect : particleEffects)
+    if (effect && !effect->IsPlaying()) {
+      stars = effect;
+      break;
+    }
   if (stars && card) {
     stars->Object()->SetPosition(card->Position());
     stars->size = burst.startSize;

@@ -104,7 +104,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
 
   Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint, flyer, scorePop;
   Weak<Label> scorePopText;
-  Weak<ParticleSystem> stars;
+  /// The star bursts that can play at the same time.
+  std::vector<Weak<ParticleSystem>> particleEffects;
   Ref<Sprite> bigStar, smallStar;
   Weak<ArcadePet> arcadePet;
   Weak<class DanceIniter> dance;

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -417,6 +418,27 @@ TEST_F(SolitaireScene, AGlidingCardShowsOnlyOnItsWay) {
   RunSeconds(0.5f);
   EXPECT_FALSE(flyer->IsActive());
   EXPECT_TRUE(place->IsActive());
+}
+
+// Points that pop up one after another each bring a burst of stars: a burst that is still playing when the next points
+// come is joined by another, and one where it is wanted.
+TEST_F(SolitaireScene, EachPopUpHasABurstOfItsOwn) {
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  std::vector<int> plays;
+  for (size_t k = 0; k < steps.size() && steps[k] >= 0; ++k) plays.push_back(steps[k]);
+  ASSERT_GE(plays.size(), 2u) << "the deal does not begin with two plays";
+  WaitForTheDeal();
+  const auto playing = [] {
+    std::vector<Vector3> places;
+    for (const Weak<ParticleSystem>& system : FindAllInScene<ParticleSystem>())
+      if (system->IsPlaying()) places.push_back(system->Object()->Position());
+    return places;
+  };
+  PlayAsAChild({plays[0], plays[1]});  // the second points wait for the first until 0.6 s after the first play
+  RunSeconds(0.15f);
+  const auto bursts = playing();
+  ASSERT_EQ(bursts.size(), 2u) << "the second points came without a burst of their own";
+  EXPECT_GT((bursts[0] - bursts[1]).Magnitude(), 0.01f) << "both bursts where the second card lay";
 }
 
 // A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
