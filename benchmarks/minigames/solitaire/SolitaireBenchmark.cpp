@@ -12,11 +12,12 @@
 namespace pelluna::Solitaire {
 namespace {
 
-// The busiest minute of the three-peaks game's real scene: a player who knows the way to win each deal and takes a
-// step of it every tenth of a second, so that cards fly, turn and glide and points pop up one after another, and who
-// watches every card dance of 52 cards to its end. A deal that cannot be won is played by the card that fits, else
-// by a draw. An iteration is one minute of frames (3,600) of the scene's update, drawing left out; the search for the
-// way is outside the time.
+// The busiest minute of the three-peaks game's real scene: a player who knows the way to win each deal and takes each
+// step of it as soon as the table takes one, once the deal is laid out: a play every quarter of a second, since a
+// played card settles for 0.2 s, and a draw every tenth, so that cards fly, turn and glide and points pop up one after
+// another, and who watches every card dance of 52 cards to its end. A deal that cannot be won is played by the card
+// that fits, else by a draw. An iteration is one minute of frames (3,600) of the scene's update, drawing left out; the
+// search for the way is outside the time.
 void BusiestMinute(benchmark::State& state) {
   TestContent sources;
   FrameClock timer;
@@ -32,6 +33,7 @@ void BusiestMinute(benchmark::State& state) {
     std::vector<Card> dealt;
     std::vector<int> steps;
     size_t next = 0;
+    int wait = 0;
     for (int frame = 0; frame < 3600; ++frame) {
       ManagerLogic& logic = game->logic;
       if (logic.peaks.Dealt() != dealt) {
@@ -39,13 +41,14 @@ void BusiestMinute(benchmark::State& state) {
         steps = WinningSteps(dealt);
         next = 0;
       }
-      if (frame % 6 == 0 && !logic.isGameOver && !logic.exited) {
+      if (--wait <= 0 && !game->Dealing() && !logic.isGameOver && !logic.exited) {
         const int hint = logic.peaks.Hint();
         const int step = next < steps.size() ? steps[next++] : hint;
         if (step >= 0)
           game->Tap(step);
         else
           game->OnPressMoveCard();
+        wait = step >= 0 ? 15 : 6;
         ++actions;
       }
       if (dance->Showing() && !wasDancing) ++dances;

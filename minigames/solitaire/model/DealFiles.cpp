@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+
 #include "core/data/Json.h"
 #include "core/diagnostics/Error.h"
 
@@ -90,6 +92,41 @@ std::string DataWinningMode::SaveData() const {
   Json wrapper = Json::Object();
   wrapper.Set("private_ad", std::move(list));
   return wrapper.ToString();
+}
+
+std::string IDebugCardInfo::ToString() const {
+  static const char* const ranks[] = {"",      "Ace",   "Two",  "Three", "Four", "Five", "Six",
+                                      "Seven", "Eight", "Nine", "Ten",   "Jack", "Quen", "King"};
+  static const char* const suits[] = {"Diamonds", "Heart", "Clubs", "Spades"};
+  static const char* const zones[] = {"Deck", "Foundation", "Tableu"};
+  const auto name = [](const char* const* names, int count, int value) {
+    return value >= 0 && value < count ? std::string(names[value]) : std::to_string(value);
+  };
+  return fmt::format("Card Id: {} Open: {} Rank: {} Suit: {} Zone: {} ZoneIndex: {} InStackIndex: {}", id,
+                     isOpen ? "True" : "False", name(ranks, 14, static_cast<int>(rank)),
+                     name(suits, 4, static_cast<int>(suit)), name(zones, 3, static_cast<int>(zone)), zoneIndex,
+                     cardIndexInStack);
+}
+
+std::vector<IDebugCardInfo> IDebugCardInfo::OfDeck(const std::vector<Card>& cards) {
+  std::vector<IDebugCardInfo> infos;
+  int pile = 0, inPile = 0, inDeck = 0;
+  for (const Card& card : cards) {
+    IDebugCardInfo info{card.id, card.opened, static_cast<Rank>(card.rank), static_cast<Suit>(card.suit)};
+    if (pile < 7) {
+      info.zone = Zone::Tableu;
+      info.zoneIndex = pile;
+      info.cardIndexInStack = inPile;
+      if (++inPile > pile) {
+        ++pile;
+        inPile = 0;
+      }
+    } else {
+      info.cardIndexInStack = inDeck++;
+    }
+    infos.push_back(info);
+  }
+  return infos;
 }
 
 int DataWinningMode::LayoutOfName(const std::string& name) { return Number(name.substr(0, name.find('_'))); }

@@ -24,6 +24,25 @@ struct CalendarParser {
   static std::string ConvertSolutionToString(const std::vector<ContractCommand>& commands);
 };
 
+/// One card of a deal as a line of the log: where it lies, its face and whether it shows.
+struct IDebugCardInfo {
+  enum class Rank { Ace = 1, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Quen, King };
+  enum class Suit { Diamonds = 0, Heart, Clubs, Spades };
+  enum class Zone { Deck = 0, Foundation, Tableu };
+
+  int id = 0;
+  bool isOpen = false;
+  Rank rank = Rank::Ace;
+  Suit suit = Suit::Diamonds;
+  Zone zone = Zone::Deck;
+  int zoneIndex = 0;
+  int cardIndexInStack = 0;
+
+  std::string ToString() const;
+  /// The cards of a card-order line: the seven tableau piles of 1 to 7 cards, each from the bottom up, then the deck.
+  static std::vector<IDebugCardInfo> OfDeck(const std::vector<Card>& cards);
+};
+
 /// A recorded deal that was once played to a win, its cards in dealing order. Stored as
 /// {"private_ad":[{"id":1,"rank":1,"suit":0},...]}.
 struct DataWinningMode {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/diagnostics/Error.h"
+#include "core/diagnostics/Log.h"
 
 namespace pelluna::Solitaire {
 
@@ -134,6 +135,8 @@ void ManagerLogic::NewGame() {
     solitaire = std::make_unique<Solitaire>(static_cast<int>(std::ceil(1.5 * Level())), modelSeed, &peaks);
   }
   commandBuilder = std::make_unique<CommandBuilder>(*solitaire, static_cast<IManagerBaseCommands&>(*this), view);
+  for (const IDebugCardInfo& card : IDebugCardInfo::OfDeck(solitaire->GetStartingCards()))
+    Log::Debug("{}", card.ToString());
   view.Init(solitaire->GetStackHolderId(), solitaire->GetStartingCards());
 }
 

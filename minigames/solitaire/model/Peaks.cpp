@@ -185,10 +185,26 @@ const Card* Peaks::CardOf(int id) const {
 bool Peaks::MoveCard(int id, int destinationId) {
   const Card* found = CardOf(id);
   if (!found || id == destinationId) return false;
-  const bool toWaste = destinationId == kWasteRootId || (!waste.empty() && waste.back().id == destinationId);
-  const bool toStock = destinationId == stockRootId || (!stock.empty() && stock.back().id == destinationId);
+  const auto inPile = [destinationId](const std::vector<Card>& pile) {
+    return std::find_if(pile.begin(), pile.end(), [&](const Card& card) { return card.id == destinationId; });
+  };
+  const bool toWaste = destinationId == kWasteRootId || inPile(waste) != waste.end();
+  const bool toStock = destinationId == stockRootId || inPile(stock) != stock.end();
   const int toPosition = destinationId <= kFirstPositionId ? PositionOf(destinationId) : -1;
   if (!toWaste && !toStock && toPosition < 0) return false;
+  // A card goes onto the top of a pile only: what already carries another card takes none, so that none is lost.
+  const Card* carried = nullptr;
+  if (toPosition >= 0) {
+    if (positions[toPosition]) carried = &*positions[toPosition];
+  } else {
+    const auto& pile = toWaste ? waste : stock;
+    const auto at = destinationId == (toWaste ? kWasteRootId : stockRootId) ? pile.begin() : inPile(pile) + 1;
+    if (at != pile.end()) carried = &*at;
+  }
+  if (carried && carried->id == id) return false;
+  if (carried)
+    throw InvalidOperationError("Can't attach card id {} to card id {}. It already contains a card!", id,
+                                destinationId);
   Card card = *found;
   const int fromPosition = PositionOf(id);
   if (fromPosition >= 0) {

@@ -23,7 +23,8 @@ void CardItem::Shake() {
   if (!dealing) shaker.Shake(Object()->LocalPosition().x);
 }
 
-void CardItem::DealFrom(Vector3 from, float delay, float smooth) {
+void CardItem::DealFrom(Vector3 from, float delay, float smooth, std::function<void()> onLanded) {
+  landed = std::move(onLanded);
   if (!placed) rest = Object()->LocalPosition();
   placed = true;
   shaker.shake = false;
@@ -39,6 +40,8 @@ void CardItem::Update() {
     const Vector3 place = Vector3::SmoothDamp(Object()->LocalPosition(), rest, velocity, smoothTime, Time::Delta());
     dealing = (place - rest).Magnitude() >= 1;
     Object()->SetLocalPosition(dealing ? place : rest);
+    if (!dealing)
+      if (const auto done = std::exchange(landed, nullptr)) done();
   }
   if (turnOver.turn) {
     bool shows = turnOver.turnOpen;

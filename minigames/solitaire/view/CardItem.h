@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "minigames/solitaire/model/CardMotion.h"
 
@@ -14,8 +16,9 @@ class CardItem : public Component {
   /// Turns the card to the given side, narrowing and widening it.
   void OpenCardAnim(bool isOpen);
   void Shake();
-  /// Flies the card in from `from`, in its parent's space, to where it lies, after `delay` seconds.
-  void DealFrom(Vector3 from, float delay, float smoothTime);
+  /// Flies the card in from `from`, in its parent's space, to where it lies, after `delay` seconds; `landed` runs
+  /// when it is there.
+  void DealFrom(Vector3 from, float delay, float smoothTime, std::function<void()> landed = {});
   bool Dealing() const { return dealing; }
   bool Turning() const { return turnOver.turn; }
   bool Shaking() const { return shaker.shake; }
@@ -25,6 +28,7 @@ class CardItem : public Component {
   Shaker shaker;
   Vector3 rest, velocity;
   float wait = 0, smoothTime = 0.05f;
+  std::function<void()> landed;
   bool dealing = false, placed = false;
 };
 

@@ -13,6 +13,7 @@ PELLUNA_COMPONENT(DanceIniter);
 void DanceIniter::Describe(Type<DanceIniter>& type) {
   using Self = DanceIniter;
   type.Field("figures", &Self::figures).Field("card", &Self::card).Field("danceTotalCounter", &Self::danceTotalCounter);
+  type.Field("area", &Self::area);
   type.Required("figures", "card");
   type.Operation("Hide", &Self::Hide);
 }
@@ -27,7 +28,7 @@ void DanceIniter::OnCreate() {
     }
   // The cards go round suit by suit, ace to king within a suit.
   for (int index = 0; index < DanceManager::kCards && card; ++index) {
-    const Weak<SceneObject> object = Instantiate(card, Object());
+    const Weak<SceneObject> object = Instantiate(card, Area());
     const Card face{index + 1, index % 13 + 1, index / 13, true};
     StageManager::ShowCard(object, &face, true);
     object->SetActive(false);
@@ -42,8 +43,7 @@ void DanceIniter::Start() {
 void DanceIniter::Show(std::function<void()> callback) {
   DancerData data = DanceManager::FigureSet(danceCurrentCounter, shapes);
   if (++danceCurrentCounter == danceTotalCounter) danceCurrentCounter = 0;
-  const auto rect = Object()->GetComponent<UiRect>();
-  if (!manager.Start(rect ? rect->Size() : Vector2(1280, 720), std::move(data), std::move(callback))) {
+  if (!manager.Start(AreaSize(), std::move(data), std::move(callback))) {
     Log::Error("A card dance has a figure without length, cards or lap time");
     return;
   }
@@ -56,9 +56,11 @@ void DanceIniter::Stop() {
   Object()->SetActive(false);
 }
 
+void DanceIniter::PhysicsStep() {
+  if (manager.IsAnimate()) manager.Step(Time::Delta());
+}
+
 void DanceIniter::Update() {
-  if (!manager.IsAnimate()) return;
-  manager.Step(Time::Delta());
   if (!manager.IsAnimate()) {
     Object()->SetActive(false);
     return;
@@ -66,9 +68,13 @@ void DanceIniter::Update() {
   Place();
 }
 
+Vector2 DanceIniter::AreaSize() const {
+  const auto rect = Area()->GetComponent<UiRect>();
+  return rect ? rect->Size() : Vector2(1280, 720);
+}
+
 void DanceIniter::Place() {
-  const auto rect = Object()->GetComponent<UiRect>();
-  const Vector2 half = (rect ? rect->Size() : Vector2(1280, 720)) * 0.5f;
+  const Vector2 half = AreaSize() * 0.5f;
   const auto& positions = manager.Positions();
   for (size_t k = 0; k < cards.size() && k < positions.size(); ++k) {
     cards[k]->SetActive(manager.Visible());

@@ -10,13 +10,15 @@
 
 namespace pelluna::Solitaire {
 
-/// Shows the card dance in its area after a won deal: each show takes the next figure set of the table, in turn.
-/// A tap on the area cuts the show short.
+/// Shows the card dance after a won deal: each show takes the next figure set of the table, in turn, drawn in the
+/// card area `area` (its own rectangle when unset). A tap on its own object cuts the show short.
 class DanceIniter : public Component {
  public:
   static void Describe(Type<DanceIniter>& type);
   void OnCreate() override;
   void Start() override;
+  /// The show moves on at the physics steps, and its cards are placed each frame.
+  void PhysicsStep() override;
   void Update() override;
 
   /// Runs the next show and calls `callback` when it has ended.
@@ -32,9 +34,12 @@ class DanceIniter : public Component {
 
  private:
   void Place();
+  Weak<SceneObject> Area() const { return area ? area : Object(); }
+  Vector2 AreaSize() const;
 
   Ref<TextAsset> figures;
   Ref<Template> card;
+  Weak<SceneObject> area;
   std::map<std::string, std::vector<Vector2>> shapes;
   std::vector<Weak<SceneObject>> cards;
 };

@@ -30,6 +30,7 @@ constexpr float kHintSeconds = 1.5f;
 constexpr float kBannerSeconds = 2.0f;
 constexpr float kImpactSeconds = 0.2f;
 constexpr float kPlaySettleSeconds = 0.2f, kDrawSettleSeconds = 0.02f, kShakeHintSeconds = 0.1f;
+constexpr float kTurnDownSeconds = 0.03f;
 
 std::string FaceText(const Card& card) {
   static const char* const ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -48,7 +49,7 @@ void StageManager::Describe(Type<StageManager>& type) {
   type.Field("nextRound", &Self::nextRound).Field("playArea", &Self::playArea).Field("hint", &Self::hint);
   type.Field("hud", &Self::hud).Field("timeText", &Self::timeText).Field("sounds", &Self::sounds);
   type.Field("deals", &Self::deals).Field("flyer", &Self::flyer).Field("scorePop", &Self::scorePop);
-  type.Field("scorePopText", &Self::scorePopText).Field("stars", &Self::stars);
+  type.Field("scorePopText", &Self::scorePopText).Field("particleEffects", &Self::particleEffects);
   type.Field("bigStar", &Self::bigStar).Field("smallStar", &Self::smallStar).Field("speeds", &Self::speeds);
   type.Field("dance", &Self::dance).Field("popUpManager", &Self::popUpManager);
   type.Field("oneCardDeals", &Self::oneCardDeals).Field("noHintDetectedObjs", &Self::noHintDetectedObjs);
@@ -127,9 +128,11 @@ void StageManager::Update() {
   if (drawingCard && clickMoveCard) DrawNow();
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
-  if (dealLeft > 0 && (dealLeft -= seconds) <= 0)
+  if (dealLeft > 0 && (dealLeft -= seconds) <= 0) {
     for (const Weak<Control>& button : buttonsAction)
       if (button) button->SetInteractable(true);
+    TurnFirstWasteCard();
+  }
   if (noHintLeft > 0 && (noHintLeft -= seconds) <= 0)
     for (const auto& object : noHintDetectedObjs)
       if (object) object->SetActive(false);
@@ -143,12 +146,21 @@ void StageManager::Update() {
     spin += seconds * 3600;
     flyer->SetLocalPosition(flight.Step(seconds));
     flyer->SetLocalEulerAngles({0, 0, flight.isUpdate ? spin : 0});
-    if (!flight.isUpdate) flyer->SetActive(false);
+    if (!flight.isUpdate) {
+      flyer->SetActive(false);
+      awaited = nullptr;
+      ShowBoard();
+    }
   }
   movement.Step(seconds);
 }
 
 Weak<SceneObject> StageManager::CardAt(int position) const { return position >= 0 ? board->Child(position) : stock; }
+
+Weak<CardItem> StageManager::CardItemAt(int position) const {
+  const Weak<SceneObject> card = board->Child(position);
+  return card ? card->GetComponent<CardItem>() : nullptr;
+}
 
 Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
   if (!flyer || !object) return {};
@@ -158,8 +170,12 @@ Vector3 StageManager::PlaceOf(const Weak<SceneObject>& object) const {
 void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>& to, const Card* card, bool faceUp,
                          SmoothMovementManager::Speed speed) {
   if (!flyer || !from || !to) return;
+  ++glides;
   movement.ClearAllMoves();
   flight.isUpdate = false;
+  // The card shows on its way only: where it goes shows what lies there until it lands.
+  awaited = to == stock ? nullptr : to;
+  ShowBoard();
   ShowCard(flyer, card, faceUp);
   flyer->SetLocalEulerAngles({});
   flyer->SetLocalPosition(PlaceOf(from));
@@ -171,6 +187,8 @@ void StageManager::Glide(const Weak<SceneObject>& from, const Weak<SceneObject>&
       },
       [this] {
         if (flyer) flyer->SetActive(false);
+        awaited = nullptr;
+        ShowBoard();
       });
 }
 
@@ -184,6 +202,13 @@ void StageManager::ShowScorePop(const ClearRow::EffectPosition& effect) {
     scorePop->SetPosition(card->Position());
     if (scorePopText) scorePopText->SetText(String(ClearRow::LabelFor(effect.score)));
   }
+  // The first burst that is not playing takes the points; while all play, the points pop up without one.
+  Weak<ParticleSystem> stars;
+  for (const Weak<ParticleSystem>& effect : particleEffects)
+    if (effect && !effect->IsPlaying()) {
+      stars = effect;
+      break;
+    }
   if (stars && card) {
     stars->Object()->SetPosition(card->Position());
     stars->size = burst.startSize;
@@ -216,7 +241,9 @@ void StageManager::OnDealt() {
   clearRow.ClearQueue();
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
-  ShowBoard();
+  awaited = nullptr;
+  // The waste stays empty until the deal is laid out.
+  wasteHeld = true;
   // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
   // of the scene comes in silence.
   if (!firstDeal) PlaySound("cards_fan_out");
@@ -234,8 +261,16 @@ void StageManager::OnDealt() {
     if (!card || !stock) continue;
     if (const auto item = card->GetComponent<CardItem>())
       item->DealFrom(card->Parent()->InverseTransformPoint(stock->Position()),
-                     kFirstCard + kEachCard * static_cast<float>(position), smoothTime);
+                     kFirstCard + kEachCard * static_cast<float>(position), smoothTime,
+                     [self = Weak<StageManager>(this), position] {
+                       // A card dealt face up turns over as it lands.
+                       if (!self) return;
+                       self->ShowBoard();
+                       if (!self->logic.peaks.FaceUp(position)) return;
+                       if (const auto landed = self->CardItemAt(position)) landed->OpenCardAnim(true);
+                     });
   }
+  ShowBoard();
 }
 
 void StageManager::OnReturned(int position) {
@@ -246,13 +281,34 @@ void StageManager::OnReturned(int position) {
 
 void StageManager::OnTurned(int position, bool faceUp) {
   ShowBoard();
-  if (const auto card = CardAt(position); card)
-    if (const auto item = card->GetComponent<CardItem>()) item->OpenCardAnim(faceUp);
+  // An uncovered card turns over; one that a taken-back play covers again shows its back at once.
+  if (!faceUp) return;
+  if (const auto item = CardItemAt(position)) item->OpenCardAnim(true);
 }
 
 void StageManager::OnDrawUndone() {
   ShowBoard();
-  Glide(waste, stock, nullptr, false, SmoothMovementManager::Speed::Undo);
+  if (logic.peaks.Stock().empty()) return;
+  // The card glides back as it lay on the waste and shows its back 0.03 s later.
+  const Card card = logic.peaks.Stock().back();
+  Glide(waste, stock, &card, true, SmoothMovementManager::Speed::Undo);
+  CallAfter(kTurnDownSeconds, [this, card, glide = glides] {
+    if (glide == glides && flyer && flyer->IsActive()) ShowCard(flyer, &card, false);
+  });
+}
+
+void StageManager::TurnFirstWasteCard() {
+  if (!wasteHeld) return;
+  // The first card of the deal turns onto the waste as a draw does, with its sounds.
+  wasteHeld = false;
+  PlaySound("card_fly_into_deck");
+  ShowBoard();
+  clickMoveCard = false;
+  CallAfter(kDrawSettleSeconds, [this] {
+    clickMoveCard = true;
+    if (const auto item = waste->GetComponent<CardItem>()) item->OpenCardAnim(true);
+  });
+  PlaySound("card_impact");
 }
 
 void StageManager::OnShake(int position) {
@@ -277,7 +333,7 @@ void StageManager::OnClickAnywhere() {
 void StageManager::Tap(int position) {
   // Only a card that can be clicked takes the touch: a face-down card, an empty place or a blocked table leave the
   // hint's marker where it is.
-  if (logic.stopInput || !logic.peaks.CanClick(position)) return;
+  if (logic.stopInput || wasteHeld || !logic.peaks.CanClick(position)) return;
   OnClickAnywhere();
   if (cardMoving || !logic.Tap(position)) return;
   // The card lands with its sound 0.2 s after it leaves, whatever its flight takes, and the table settles meanwhile.
@@ -293,7 +349,7 @@ void StageManager::Tap(int position) {
 
 void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
-  if (logic.stopInput || logic.isGameOver || drawingCard) return;
+  if (logic.stopInput || logic.isGameOver || drawingCard || wasteHeld) return;
   drawingCard = true;
   if (clickMoveCard) DrawNow();
 }
@@ -406,10 +462,15 @@ void StageManager::ShowBoard() {
   const Peaks& peaks = logic.peaks;
   for (int position = 0; position < peaks.GetLayout().Count(); ++position) {
     const auto& card = peaks.At(position);
-    ShowCard(board->Child(position), card ? &*card : nullptr, peaks.FaceUp(position));
+    // A card of the deal shows its back until it has landed.
+    const auto item = CardItemAt(position);
+    const Weak<SceneObject> place = board->Child(position);
+    ShowCard(place, card && place != awaited ? &*card : nullptr, peaks.FaceUp(position) && !(item && item->Dealing()));
   }
-  ShowCard(waste, peaks.Waste().empty() ? nullptr : &peaks.Waste().back(), true);
-  stockCount->SetText(static_cast<int>(peaks.Stock().size()));
+  const auto& pile = peaks.Waste();
+  const size_t shown = pile.size() - (awaited == waste && !pile.empty() ? 1 : 0);
+  ShowCard(waste, shown == 0 || wasteHeld ? nullptr : &pile[shown - 1], true);
+  stockCount->SetText(static_cast<int>(peaks.Stock().size()) + (wasteHeld ? 1 : 0));
   if (const auto panel = stock->GetComponent<Panel>()) panel->SetAlpha(peaks.Stock().empty() ? 0.3f : 1);
 }
 
@@ -418,6 +479,8 @@ void StageManager::OnPlayed(int position, int) {
   const Weak<SceneObject> from = CardAt(position);
   if (!flyer || !from || logic.peaks.Waste().empty()) return;
   movement.ClearAllMoves();
+  awaited = waste;
+  ShowBoard();
   ShowCard(flyer, &logic.peaks.Waste().back(), true);
   flight.Move(PlaceOf(from), PlaceOf(waste));
   flyer->SetLocalPosition(flight.p0);

@@ -43,6 +43,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnRestartPressed();
   void QuitGame();
   const Weak<class PopUpManager>& PopUps() const { return popUpManager; }
+  /// The deal is still being laid out, and the table takes no play or draw.
+  bool Dealing() const { return wasteHeld; }
   /// Opens the new-game list, or closes it when it is open.
   void OnNewPressed();
   /// A new game: a random shuffle, or a winning deal; the run starts again unless the deal was won.
@@ -82,6 +84,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
 
   void ShowBoard();
   Weak<SceneObject> CardAt(int position) const;
+  Weak<class CardItem> CardItemAt(int position) const;
   /// Where an object of the table lies in the flyer's parent.
   Vector3 PlaceOf(const Weak<SceneObject>& object) const;
   /// Shows a card gliding from one object of the table to another.
@@ -93,13 +96,16 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void LoadDeals();
   /// Turns the stock's top card onto the waste, with its sounds.
   void DrawNow();
+  /// Shows the deal's first waste card once the deal is laid out.
+  void TurnFirstWasteCard();
   /// A tenth of a second later, shakes the last card of the peaks that fits `wasteCard`, with the hint's marker when
   /// `marked`.
   void ShakeHintCard(const Card& wasteCard, bool marked);
 
   Weak<SceneObject> board, waste, stock, gameOverText, nextRound, playArea, hint, flyer, scorePop;
   Weak<Label> scorePopText;
-  Weak<ParticleSystem> stars;
+  /// The star bursts that can play at the same time.
+  std::vector<Weak<ParticleSystem>> particleEffects;
   Ref<Sprite> bigStar, smallStar;
   Weak<ArcadePet> arcadePet;
   Weak<class DanceIniter> dance;
@@ -134,6 +140,13 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// (`clickMoveCard` off), as it also does for 0.02 s after a draw. A draw asked for meanwhile (`drawingCard`) is
   /// made once, as soon as the table has settled; another request while it waits is ignored.
   bool cardMoving = false, clickMoveCard = true, drawingCard = false;
+  /// The deal is being laid out: the waste shows no card yet, its first one still counts with the stock, and the table
+  /// takes no play or draw.
+  bool wasteHeld = false;
+  /// Counts the glides, so that a late step of one leaves the next alone.
+  int glides = 0;
+  /// Where the gliding card goes, which shows what lies under it until it lands.
+  Weak<SceneObject> awaited;
 };
 
 }  // namespace pelluna::Solitaire

@@ -31,6 +31,25 @@ TEST(DealFilesTest, CardAndStepLinesReadBackAsWritten) {
     EXPECT_THROW(CalendarParser::DeckParse(bad), FormatError) << bad;
 }
 
+// A card-order line lists the seven tableau piles of 1 to 7 cards from the bottom up, then the deck.
+TEST(DealFilesTest, TheCardsOfADealDescribeThemselvesByTheirPlaces) {
+  std::vector<Card> cards;
+  for (int k = 0; k < 30; ++k) cards.push_back(Card{k + 1, k % 13 + 1, k % 4, k == 0});
+  const std::vector<IDebugCardInfo> infos = IDebugCardInfo::OfDeck(cards);
+  ASSERT_EQ(infos.size(), 30u);
+  EXPECT_EQ(infos[0].ToString(),
+            "Card Id: 1 Open: True Rank: Ace Suit: Diamonds Zone: Tableu ZoneIndex: 0 InStackIndex: 0");
+  EXPECT_EQ(infos[2].ToString(),
+            "Card Id: 3 Open: False Rank: Three Suit: Clubs Zone: Tableu ZoneIndex: 1 InStackIndex: 1");
+  EXPECT_EQ(infos[11].ToString(),
+            "Card Id: 12 Open: False Rank: Quen Suit: Spades Zone: Tableu ZoneIndex: 4 InStackIndex: 1");
+  EXPECT_EQ(infos[27].ToString(),
+            "Card Id: 28 Open: False Rank: Two Suit: Spades Zone: Tableu ZoneIndex: 6 InStackIndex: 6");
+  EXPECT_EQ(infos[29].ToString(),
+            "Card Id: 30 Open: False Rank: Four Suit: Heart Zone: Deck ZoneIndex: 0 InStackIndex: 1");
+  EXPECT_EQ(infos[12].ToString().substr(0, 41), "Card Id: 13 Open: False Rank: King Suit: ");
+}
+
 TEST(DealFilesTest, AWinningDealSavesAsItWasLoaded) {
   const std::string text = R"({"private_ad":[{"id":3,"rank":3,"suit":0},{"id":40,"rank":1,"suit":3}]})";
   DataWinningMode deal;

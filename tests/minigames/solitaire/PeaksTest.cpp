@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/Error.h"
+
 namespace pelluna::Solitaire {
 namespace {
 
@@ -80,6 +82,38 @@ TEST_F(PeaksTest, ACardTurnsWhenBothCoveringCardsHaveGoneAndBackOnUndo) {
   EXPECT_EQ(peaks.score, 50);
   EXPECT_EQ(turns, (std::vector{9, -10}));
   EXPECT_EQ(peaks.sequenceBonusPoints, 2);  // an undo leaves the run as it was
+}
+
+// A card goes only onto the top of a pile: onto a place that holds a card, or under the top of the waste or the stock,
+// the move fails and no card is lost.
+TEST_F(PeaksTest, ACardGoesOnlyOntoTheTopOfAPile) {
+  peaks.Deal(DealOf({}, 5, {}));
+  ASSERT_TRUE(peaks.Draw());  // the waste holds 29 and 30 on top
+  const struct {
+    int id, destination;
+  } refused[] = {{22, Peaks::PositionId(20)},
+                 {21, Peaks::PositionId(0)},
+                 {30, Peaks::PositionId(3)},
+                 {21, Peaks::kWasteRootId},
+                 {21, 29},
+                 {30, Data::DECK_PIVOT},
+                 {30, 33}};
+  for (const auto& move : refused) {
+    EXPECT_THROW(peaks.MoveCard(move.id, move.destination), InvalidOperationError)
+        << move.id << " onto " << move.destination;
+  }
+  try {
+    peaks.MoveCard(22, Peaks::PositionId(20));
+  } catch (const InvalidOperationError& error) {
+    EXPECT_STREQ(error.what(), "Can't attach card id 22 to card id -420. It already contains a card!");
+  }
+  EXPECT_EQ(peaks.At(20)->id, 21);
+  EXPECT_EQ(peaks.At(21)->id, 22);
+  EXPECT_EQ(peaks.At(0)->id, 1);
+  EXPECT_EQ(peaks.Waste().size(), 2u);
+  EXPECT_EQ(peaks.Stock().size(), 22u);
+  EXPECT_TRUE(peaks.MoveCard(30, peaks.LastStockCardFrom()));  // the top of the stock takes it back
+  EXPECT_EQ(peaks.Stock().back().id, 30);
 }
 
 TEST_F(PeaksTest, ARefusedCardShakesAndChangesNothing) {

@@ -11,7 +11,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -49,7 +51,14 @@ class SolitaireScene : public testing::Test {
   // Plays as a child taps: after a play the table settles for 0.2 s, so the next touch waits a little longer; a draw
   // holds the next draw for only 0.02 s.
   static constexpr float kSettled = 0.25f, kDrawn = 0.05f;
+  // The table takes plays once the deal is laid out and its first waste card shows.
+  void WaitForTheDeal() {
+    const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+    for (int frame = 0; frame < 300 && !waste->IsActive(); ++frame) RunFrames(1);
+    ASSERT_TRUE(waste->IsActive());
+  }
   void PlayAsAChild(const std::vector<int>& steps) {
+    WaitForTheDeal();
     for (const int step : steps) {
       if (step < 0) {
         game->OnPressMoveCard();
@@ -115,6 +124,7 @@ TEST_F(SolitaireScene, TouchingTheTableTakesTheHintsMarkerAway) {
     return !objects.empty() && objects[0]->IsActive();
   };
   for (const std::string_view touch : {"face-down", "play", "draw", "undo", "restart"}) {
+    WaitForTheDeal();
     game->OnHintsPressed();
     RunSeconds(0.15f);  // the marker comes with the hint's shake, a tenth of a second after the press
     ASSERT_TRUE(shown()) << touch;
@@ -269,8 +279,166 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
   EXPECT_TRUE(onStock(5));
   RunSeconds(0.7f);  // 1.05 s
   EXPECT_TRUE(onStock(last));
+  // The cards of the bottom row leave the stock face down and turn face up as they land.
+  const auto faceShown = [&](int position) {
+    return !board->Child(position)->FindChild("Text")->GetComponent<Label>()->Text().Str().empty();
+  };
+  ASSERT_TRUE(game->logic.peaks.FaceUp(last));
+  EXPECT_FALSE(faceShown(last)) << "showed its face on the stock";
   RunSeconds(0.1f);
   EXPECT_FALSE(onStock(last));
+  EXPECT_FALSE(faceShown(last)) << "showed its face in flight";
+  RunSeconds(0.4f);
+  EXPECT_TRUE(faceShown(last));
+  EXPECT_TRUE(CardItemAt(last)->Turning() || CardItemAt(last)->Object()->LocalScale().x == 1);
+  for (int position = 0; position <= last; ++position)
+    EXPECT_EQ(faceShown(position), game->logic.peaks.FaceUp(position)) << position;
+}
+
+// The waste stays empty while the deal is laid out: its first card turns onto it from the stock as the last dealt card
+// lands, 0.3 s, a card every 0.03 s and 0.1 s more after the deal began, with the sounds of a draw. Until then the
+// cards take no play and the stock no draw.
+TEST_F(SolitaireScene, TheFirstWasteCardTurnsOnceTheDealIsLaidOut) {
+  const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
+  ASSERT_TRUE(sounds);
+  const auto playing = [&](const char* name) { return sounds->IsSoundPlaying(name); };
+  const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+  const Weak<Label> count = SceneObject::Find("Table/Stock/Count/Text")->GetComponent<Label>();
+  RunSeconds(3);
+  ASSERT_FALSE(playing("card_fly_into_deck") || playing("card_impact"));
+  game->OnRestartPressed();
+  RunSeconds(1.1f);
+  EXPECT_FALSE(waste->IsActive()) << "the first waste card showed before the deal was laid out";
+  EXPECT_EQ(count->Text().Str(), "24");
+  EXPECT_FALSE(playing("card_fly_into_deck"));
+  const int moves = game->logic.moves;
+  const size_t stock = game->logic.peaks.Stock().size();
+  const int hint = game->logic.peaks.Hint();
+  if (hint >= 0) game->Tap(hint);
+  game->OnPressMoveCard();
+  RunSeconds(0.1f);
+  EXPECT_EQ(game->logic.moves, moves) << "played or drew while the deal was laid out";
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock);
+  if (hint >= 0) EXPECT_TRUE(game->logic.peaks.At(hint));
+  RunSeconds(0.1f);  // 1.3 s
+  EXPECT_TRUE(waste->IsActive());
+  EXPECT_EQ(count->Text().Str(), "23");
+  EXPECT_TRUE(playing("card_fly_into_deck"));
+  EXPECT_TRUE(playing("card_impact"));
+}
+
+// Taking back a draw shows the drawn card gliding back from the waste onto the stock, turned face down on its way.
+TEST_F(SolitaireScene, AnUndoneDrawGlidesBackOntoTheStock) {
+  RunSeconds(1.5f);
+  ASSERT_TRUE(game->logic.Draw());
+  RunSeconds(1);
+  const Weak<SceneObject> flyer = SceneObject::Find("Table")->FindChild("Flyer");
+  ASSERT_TRUE(flyer);
+  ASSERT_FALSE(flyer->IsActive());
+  const Card drawn = game->logic.peaks.Waste().back();
+  game->OnUndoPressed();
+  ASSERT_EQ(game->logic.peaks.Stock().back().id, drawn.id);
+  RunFrames(1);
+  EXPECT_TRUE(flyer->IsActive()) << "no card glided back";
+  const Vector3 stock = SceneObject::Find("Table/Stock")->Position();
+  const float start = (flyer->Position() - stock).Magnitude();
+  EXPECT_GT(start, 0.5f * (SceneObject::Find("Table/Waste")->Position() - stock).Magnitude());
+  RunSeconds(0.05f);
+  EXPECT_TRUE(flyer->IsActive());
+  EXPECT_LT((flyer->Position() - stock).Magnitude(), start);
+  EXPECT_EQ(flyer->FindChild("Text")->GetComponent<Label>()->Text().Str(), "") << "still face up";
+  RunSeconds(1);
+  EXPECT_FALSE(flyer->IsActive());
+}
+
+// A card turns face up over 0.05 s when the last card that covered it goes, and straight back face down when that play
+// is taken back.
+TEST_F(SolitaireScene, AnUncoveredCardTurnsUpAndAnUndoTurnsItDownAtOnce) {
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  WaitForTheDeal();
+  int uncovered = -1;
+  for (size_t k = 0; k < steps.size() && uncovered < 0; ++k) {
+    if (steps[k] < 0) {
+      PlayAsAChild({steps[k]});
+      continue;
+    }
+    std::vector<bool> before;
+    for (int position = 0; position < 18; ++position) before.push_back(game->logic.peaks.FaceUp(position));
+    game->Tap(steps[k]);
+    RunFrames(1);
+    for (int position = 0; position < 18 && uncovered < 0; ++position)
+      if (!before[position] && game->logic.peaks.FaceUp(position)) uncovered = position;
+    if (uncovered >= 0) EXPECT_TRUE(CardItemAt(uncovered)->Turning());
+    RunSeconds(kSettled);
+  }
+  ASSERT_GE(uncovered, 0);
+  game->OnUndoPressed();
+  RunFrames(1);
+  EXPECT_FALSE(game->logic.peaks.FaceUp(uncovered));
+  EXPECT_FALSE(CardItemAt(uncovered)->Turning()) << "turned face down over time";
+  EXPECT_EQ(CardItemAt(uncovered)->Object()->LocalScale().x, 1);
+}
+
+// A card on its way shows only where it flies: a drawn or played card lands on the waste over the card that it covers,
+// and a play taken back leaves its place empty until the card is back on it.
+TEST_F(SolitaireScene, AGlidingCardShowsOnlyOnItsWay) {
+  const Weak<SceneObject> flyer = SceneObject::Find("Table")->FindChild("Flyer");
+  const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
+  const auto face = [](const Weak<SceneObject>& object) {
+    return object->IsActive() ? object->FindChild("Text")->GetComponent<Label>()->Text().Str() : std::string();
+  };
+  WaitForTheDeal();
+  RunSeconds(0.5f);
+  const std::string covered = face(waste);
+  game->OnPressMoveCard();
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  const std::string drawn = face(flyer);
+  EXPECT_NE(drawn, covered);
+  EXPECT_EQ(face(waste), covered) << "the drawn card showed on the waste before it landed";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(flyer->IsActive());
+  EXPECT_EQ(face(waste), drawn);
+  for (int draws = 0; game->logic.peaks.Hint() < 0 && draws < 30; ++draws) PlayAsAChild({-1});
+  const int position = game->logic.peaks.Hint();
+  ASSERT_GE(position, 0);
+  const Weak<SceneObject> place = SceneObject::Find("Table/Board")->Child(position);
+  const std::string played = face(place), under = face(waste);
+  game->Tap(position);
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  EXPECT_EQ(face(waste), under) << "the played card showed on the waste before it landed";
+  RunSeconds(0.5f);
+  EXPECT_EQ(face(waste), played);
+  ASSERT_FALSE(place->IsActive());
+  game->OnUndoPressed();
+  RunFrames(1);
+  ASSERT_TRUE(flyer->IsActive());
+  EXPECT_FALSE(place->IsActive()) << "the card showed on its place before it was back";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(flyer->IsActive());
+  EXPECT_TRUE(place->IsActive());
+}
+
+// Points that pop up one after another each bring a burst of stars: a burst that is still playing when the next points
+// come is joined by another, and one where it is wanted.
+TEST_F(SolitaireScene, EachPopUpHasABurstOfItsOwn) {
+  const std::vector<int> steps = WinningSteps(game->logic.peaks.Dealt());
+  std::vector<int> plays;
+  for (size_t k = 0; k < steps.size() && steps[k] >= 0; ++k) plays.push_back(steps[k]);
+  ASSERT_GE(plays.size(), 2u) << "the deal does not begin with two plays";
+  WaitForTheDeal();
+  const auto playing = [] {
+    std::vector<Vector3> places;
+    for (const Weak<ParticleSystem>& system : FindAllInScene<ParticleSystem>())
+      if (system->IsPlaying()) places.push_back(system->Object()->Position());
+    return places;
+  };
+  PlayAsAChild({plays[0], plays[1]});  // the second points wait for the first until 0.6 s after the first play
+  RunSeconds(0.15f);
+  const auto bursts = playing();
+  ASSERT_EQ(bursts.size(), 2u) << "the second points came without a burst of their own";
+  EXPECT_GT((bursts[0] - bursts[1]).Magnitude(), 0.01f) << "both bursts where the second card lay";
 }
 
 // A played card sounds as it leaves and lands 0.2 s later, however short its flight; a press on the stock sounds both
@@ -395,6 +563,62 @@ TEST_F(SolitaireScene, LeavingTakesTheTableAndTheHudAway) {
   ASSERT_TRUE(backdrop);
   EXPECT_EQ(backdrop->GetComponent<Canvas>()->Order(), 0);
   Do("see no \"Moves:0\"\nsee no \"Quit\"");
+}
+
+// The cards dance in the table's area: from the fly-in to the fly-off none runs over the counters along the top, the
+// quit button or the cash, while a tap anywhere on the screen still cuts the show short.
+TEST_F(SolitaireScene, TheCardsDanceOverTheTableClearOfTheCounters) {
+  WaitForTheDeal();
+  // The dancing cards are the table's cards, at their size.
+  const Vector2 cardSize = Target::Path("Table/Waste").Sightings().at(0).area.Size();
+  PlayAsAChild(WinningSteps(game->logic.peaks.Dealt()));
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  for (int frame = 0; frame < 600 && !dance->Showing(); ++frame) RunFrames(1);
+  ASSERT_TRUE(dance->Showing());
+  const Rect top = Target::Path("Top").Sightings().at(0).area, leave = Target::Path("Leave").Sightings().at(0).area;
+  const Rect cash = Target::Path("Cash").Sightings().at(0).area;
+  int seen = 0;
+  for (float at = 0; at < 22.5f && dance->Showing(); at += 0.5f) {
+    for (const Weak<SceneObject>& card : Target::Path("DanceCard(Clone)").Objects()) {
+      const auto sightings = Target::Object(card).Sightings();
+      if (sightings.empty()) continue;
+      ++seen;
+      EXPECT_NEAR(sightings[0].area.Size().x, cardSize.x, 1);
+      EXPECT_NEAR(sightings[0].area.Size().y, cardSize.y, 1);
+      EXPECT_FALSE(sightings[0].area.Overlaps(top)) << card->Name().Str() << " over the counters at " << at << " s";
+      EXPECT_FALSE(sightings[0].area.Overlaps(leave))
+          << card->Name().Str() << " over the quit button at " << at << " s";
+      EXPECT_FALSE(sightings[0].area.Overlaps(cash)) << card->Name().Str() << " over the cash at " << at << " s";
+    }
+    RunSeconds(0.5f);
+  }
+  EXPECT_GT(seen, 52 * 10);
+  Do("tap 640,60");
+  RunSeconds(1);
+  EXPECT_FALSE(dance->Showing());
+}
+
+// The dance moves its cards at the physics steps: with a step of half a second, a third of a second into a show no card
+// has left the centre yet, and the first ones have after the first step.
+TEST_F(SolitaireScene, TheDanceMovesItsCardsAtThePhysicsSteps) {
+  const auto dance = FindInScene<DanceIniter>(Inactive::Include);
+  ASSERT_TRUE(dance);
+  Time::SetPhysicsDelta(0.5f);
+  RunFrames(1);
+  dance->Show([] {});
+  const auto away = [&] {
+    int count = 0;
+    for (const Vector2 place : dance->manager.Positions()) count += place != dance->manager.Positions()[51];
+    return count;
+  };
+  RunSeconds(0.33f);
+  const int early = away();
+  RunSeconds(0.9f);
+  const int later = away();
+  Time::SetPhysicsDelta(Time::kDefaultPhysicsStep);
+  EXPECT_EQ(early, 0) << "cards moved between physics steps";
+  EXPECT_GT(later, 0);
 }
 
 // Leaving while the cards dance ends the dance with the game: its cards go at once, and the end of the show that
