@@ -61,6 +61,8 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
   /// How long a datagram may be stuck in the socket before others are refused.
   TimeSpan SendTimeout() const;
   void SetSendTimeout(TimeSpan value);
+  /// Received packets that wait for an earlier one.
+  int HeldOutOfOrder() const;
 
  private:
   using Packet = std::shared_ptr<SndPacket>;
@@ -122,6 +124,7 @@ class PlxRupChannel final : private DatagramLink::Listener, private SQFace<std::
   void Receive(const PlxRupHeader& header, ByteView payload);
   bool AcknowledgesSomethingSent(const PlxRupHeader& header) const;
   void ProcessReceiveQueue(Segment arrived);
+  std::shared_ptr<Segment> FindHeld(const Segment& arrived) const;
   void Consume(const Segment& segment);
   int32_t AcknowledgeReceives();
   void SendAcknowledge(bool force);

@@ -30,6 +30,8 @@ void PlxRupChannel::ProcessReceiveQueue(Segment arrived) {
   rcvQueueAck = true;
   if (ahead < 0) {
     dropDuplicate(arrived);
+  } else if (const std::shared_ptr<Segment> held = FindHeld(arrived)) {
+    *held = std::move(arrived);  // the newer copy carries the newer acknowledge
   } else {
     const ReceiveOrder order{arrived.header.sequence, !arrived.payload.empty()};
     rcvQueue.Enqueue(std::make_shared<Segment>(std::move(arrived)), order);
@@ -47,6 +49,23 @@ void PlxRupChannel::ProcessReceiveQueue(Segment arrived) {
   if (psState != ProtocolState::Closed) SendAcknowledge(force);
   if (!input.empty()) handler.OnReceive(*this, std::exchange(input, {}));
   if (peerHasFinished) EndStream();
+}
+
+// A peer that sends a packet ahead of its turn again and again, as its acknowledges do while an earlier packet is lost,
+// must not fill the queue with copies.
+std::shared_ptr<PlxRupChannel::Segment> PlxRupChannel::FindHeld(const Segment& arrived) const {
+  for (const std::shared_ptr<Segment>& held : rcvQueue) {
+    if (held->header.sequence == arrived.header.sequence && held->header.cmd == arrived.header.cmd &&
+        held->payload.empty() == arrived.payload.empty()) {
+      return held;
+    }
+  }
+  return nullptr;
+}
+
+int PlxRupChannel::HeldOutOfOrder() const {
+  const std::lock_guard lock(iolock);
+  return rcvQueue.Count();
 }
 
 void PlxRupChannel::Consume(const Segment& segment) {

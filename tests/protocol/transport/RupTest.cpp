@@ -194,6 +194,20 @@ TEST_F(RupChannelTest, ReportsGapsAtOnceAndOtherwiseDelaysItsAcknowledge) {
   EXPECT_EQ(Sent(), Texts{"ACK 1/1002+0 00000002"});
 }
 
+// While the peer's packet 1000 is lost, its data after it and its acknowledges, which carry its next sequence, keep
+// arriving ahead of their turn; one copy of each is enough.
+TEST_F(RupChannelTest, HoldsOneCopyOfWhatArrivesAheadOfItsTurn) {
+  end.Accept(999);
+  for (int i = 0; i < 50; ++i) {
+    Arrive(Header::ACK, 1001, 1, "b");
+    Arrive(Header::ACK, 1002, 1);
+  }
+  EXPECT_EQ(end.channel.HeldOutOfOrder(), 2);
+  Arrive(Header::ACK, 1000, 1, "a");
+  EXPECT_EQ(end.received, Texts{"ab"});
+  EXPECT_EQ(end.channel.HeldOutOfOrder(), 0);
+}
+
 TEST_F(RupChannelTest, ClosesThroughTimeWaitOnceParkedDataHaveLeft) {
   end.Accept(999);
   Arrive(Header::ACK, 1000, 1, "", 0);
