@@ -7,7 +7,7 @@
 namespace pelluna {
 
 void PlxRupChannel::Receive(const PlxRupHeader& header, ByteView payload) {
-  if (SequenceDistance(header.sequence, rcvSequence) > DefaultWindow) return;
+  if (SequenceDistance(header.sequence, rcvSequence) > DefaultWindow) return Trace("overrun", header, payload);
   if (AcknowledgesSomethingSent(header)) AcknowledgeSends(header, payload.empty());
   ProcessReceiveQueue({header, Bytes(payload.begin(), payload.end())});
   PumpPending();
@@ -22,6 +22,7 @@ void PlxRupChannel::ProcessReceiveQueue(Segment arrived) {
   const int ahead = SequenceDistance(arrived.header.sequence, rcvSequence);
   bool force = ahead > 0 && !arrived.payload.empty();
   const auto dropDuplicate = [&](const Segment& segment) {
+    Trace("queued underrun", segment.header, segment.payload);
     const bool wantsAcknowledge = !segment.payload.empty() || segment.header.cmd != PlxRupHeader::ACK;
     if (wantsAcknowledge && Now() - rcvLastAck > ToAcknowledge) force = true;
   };

@@ -134,6 +134,10 @@ TEST_F(RupChannelTest, NotesWhatItDropsOnPurpose) {
   EXPECT_EQ(end.received, Texts{});
   EXPECT_EQ(Notes(), (Texts{"RUP underrun packet SYN+ACK, s=999, a=1, w=100, o=0, d=0", "RUP null message received",
                             "RUP data received with FIN, b=2"}));
+  Arrive(Header::ACK, 1000, 1, "again");
+  Arrive(Header::ACK, 1102, 1, "far");
+  EXPECT_EQ(Notes(), (Texts{"RUP queued underrun packet DATA+ACK, s=1000, a=1, w=100, o=0, d=5",
+                            "RUP overrun packet DATA+ACK, s=1102, a=1, w=100, o=0, d=3"}));
 
   RupEnd closing(0);
   closing.Accept(999);
