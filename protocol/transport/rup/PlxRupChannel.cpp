@@ -139,7 +139,14 @@ void PlxRupChannel::Trace(std::string_view what, const PlxRupHeader& header, Byt
 }
 
 void PlxRupChannel::ReceiveSynAck(const PlxRupHeader& header, ByteView payload) {
-  if (!payload.empty() || header.acknowledge != sndSequence) return;
+  if (!payload.empty()) {
+    return Log::Debug("{} unexpected data: {}-{}", Label(), header.SerializedLength(),
+                      header.SerializedLength() + payload.size());
+  }
+  if (header.acknowledge != sndSequence) {
+    return Log::Debug("{} unexpected acknowledge sequence: {}, expected: {}", Label(), header.ToString(),
+                      static_cast<uint32_t>(sndSequence));
+  }
   rcvSequence = SequenceAfter(header.sequence);
   AcknowledgeSends(header, true);
   SendHeader(PlxAckHeader(sndSequence, AcknowledgeReceives(), DefaultWindow));
