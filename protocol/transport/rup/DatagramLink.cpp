@@ -18,6 +18,11 @@ using boost::system::error_code;
 constexpr int kSocketBufferBytes = 61'500;
 constexpr int kReceiveBytes = 1025;
 
+std::string Text(const udp::endpoint& endpoint) {
+  const std::string address = endpoint.address().to_string();
+  return fmt::format(fmt::runtime(endpoint.address().is_v6() ? "[{}]:{}" : "{}:{}"), address, endpoint.port());
+}
+
 /// What pending operations keep alive after the link is gone.
 class UdpPump : public std::enable_shared_from_this<UdpPump> {
  public:
@@ -39,6 +44,13 @@ class UdpPump : public std::enable_shared_from_this<UdpPump> {
   bool Send(ByteView datagram) {
     const std::lock_guard lock(mutex);
     return socket.send(asio::buffer(datagram.data(), datagram.size())) == datagram.size();
+  }
+
+  std::string LocalEndpoint() const {
+    const std::lock_guard lock(mutex);
+    error_code error;
+    const udp::endpoint local = socket.local_endpoint(error);
+    return error ? std::string() : Text(local);
   }
 
   void Close() {
@@ -78,7 +90,7 @@ class UdpPump : public std::enable_shared_from_this<UdpPump> {
   }
 
   std::array<uint8_t, kReceiveBytes> packet;
-  std::mutex mutex;  // guards what follows; never held during a callback
+  mutable std::mutex mutex;  // guards what follows; never held during a callback
   udp::socket socket;
   asio::steady_timer timer;
   DatagramLink::Listener* listener = nullptr;
@@ -94,6 +106,8 @@ class UdpLink final : public DatagramLink {
   void Open(Listener& listener) override { pump->Open(remote, listener); }
   bool Send(ByteView datagram) override { return pump->Send(datagram); }
   void Close() override { pump->Close(); }
+  std::string LocalEndpoint() const override { return pump->LocalEndpoint(); }
+  std::string RemoteEndpoint() const override { return Text(remote); }
 
  private:
   udp::endpoint remote;

@@ -38,6 +38,9 @@ class DatagramLink {
   virtual bool Send(ByteView datagram) = 0;
   /// Does not wait, so a callback may still be running or about to begin.
   virtual void Close() = 0;
+  /// The two ends as address and port, for reports; empty while there is no socket.
+  virtual std::string LocalEndpoint() const { return {}; }
+  virtual std::string RemoteEndpoint() const { return {}; }
 };
 
 }  // namespace pelluna

@@ -121,7 +121,9 @@ void PlxRupChannel::OnLinkFailure(const std::exception& failure) {
 void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
   switch (ReactionTo(header.cmd, psState)) {
     case Syn:
-    case AckSyn: throw CommsError("{} unexpected packet for initiator: {}", Label(), header.ToString());
+    case AckSyn:
+      throw CommsError("{} unexpected packet for initiator: {}, local: {}, remote: {}", Label(), header.ToString(),
+                       link->LocalEndpoint(), link->RemoteEndpoint());
     case SynAck: return ReceiveSynAck(header, payload);
     case Rcv: return Receive(header, payload);
     case Dsc: return ReceiveDsc(header, payload);
@@ -129,7 +131,11 @@ void PlxRupChannel::Dispatch(const PlxRupHeader& header, ByteView payload) {
     case Dup:
       if (SequenceDistance(header.sequence, rcvSequence) < 0) return Trace("underrun", header, payload);
       [[fallthrough]];
-    case Bad: return CloseNotify(nullptr, false);
+    case Bad:
+      Log::Debug("{} protocol error, c={} {}, p={} {}, packet {}{}, local: {}, remote: {}", Label(),
+                 static_cast<int>(state), EnumName(state), static_cast<int>(psState), EnumName(psState),
+                 payload.empty() ? "" : "DATA+", header.ToString(), link->LocalEndpoint(), link->RemoteEndpoint());
+      return CloseNotify(nullptr, false);
   }
 }
 

@@ -46,6 +46,8 @@ class RupEnd final : public PlxIRupCommHandler {
       return true;
     }
     void Close() override {}
+    std::string LocalEndpoint() const override { return "127.0.0.1:1"; }
+    std::string RemoteEndpoint() const override { return "127.0.0.1:2"; }
 
     RupEnd& end;
   };

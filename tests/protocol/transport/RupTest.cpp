@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <mutex>
 
 #include "core/diagnostics/Log.h"
 #include "core/math/Random.h"
@@ -247,9 +248,12 @@ TEST_F(RupChannelTest, AnswersThePeersFinAndAProtocolErrorWithItsOwnFin) {
 
   RupEnd other(0);
   other.Accept(999);
+  Notes();
   other.Arrive(Header(Header::SYN, 1000).Serialize());
   EXPECT_EQ(other.heard, Texts{"disconnected"});
   EXPECT_EQ(other.channel.GetProtocolState(), Ps::FinWt1);
+  EXPECT_EQ(Notes(), Texts{"RUP protocol error, c=2 Open, p=3 Open, packet SYN, s=1000, a=0, w=0, o=0, local: "
+                           "127.0.0.1:1, remote: 127.0.0.1:2"});
 }
 
 TEST_F(RupChannelTest, RebuildsDiscardableMessagesAndForgetsStaleOnes) {
@@ -398,9 +402,24 @@ TEST_F(RupTransportTest, DeliversInOrderThroughABadNetworkAndReleasesItsReadersO
 }
 
 TEST_F(RupTransportTest, AFailureReleasesAReaderAndFailsAnOpen) {
+  std::mutex mutex;
+  std::string noted;
+  const Log::Listener log([&](Log::Level, std::string_view line) {
+    const std::lock_guard lock(mutex);
+    if (line.starts_with("RUP protocol error")) noted = line;
+  });
   std::future<std::string> read = ReadAll(0);
   relays[0].Reply(Header(Header::FIN).Serialize());
   EXPECT_EQ(read.get(), "");
+  const std::string error = [&] {
+    const std::lock_guard lock(mutex);
+    return noted;
+  }();
+  EXPECT_TRUE(
+      error.starts_with("RUP protocol error, c=2 Open, p=3 Open, packet FIN, s=0, a=0, w=0, o=0, local: "
+                        "127.0.0.1:"))
+      << error;
+  EXPECT_TRUE(error.ends_with(fmt::format(", remote: 127.0.0.1:{}", relays[0].Port()))) << error;
 
   const int closedPort = RawSocket(SOCK_DGRAM).Port();
   EXPECT_EQ(FailureOf([&] { transports[0].Open("127.0.0.1", closedPort); }), "Connect attempt failed");
