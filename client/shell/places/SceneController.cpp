@@ -97,6 +97,7 @@ Promise<> SceneController::LoadNpcs(PlxOID zoneTemplateId) {
   if (isNew) {
     services->SubscribeToAdds({this, &SceneController::OnAddNewNPC});
     services->SubscribeToRemoves({this, &SceneController::OnRemoveNPC});
+    listensToNpcs = true;
   }
   co_await InstantiateNPCs(services->GetManagedCollection(), zoneTemplateId);
 }
@@ -231,7 +232,9 @@ void SceneController::DestroyLandingActions() {
 
 void SceneController::OnDestroy() {
   NodeController::OnDestroy();
-  if (!services) return;
+  // A place left before its characters came, or whose list was refused, or that took over the service of an earlier
+  // one, never listened.
+  if (!services || !listensToNpcs) return;
   services->UnSubscribeToAdds({this, &SceneController::OnAddNewNPC});
   services->UnSubscribeToRemoves({this, &SceneController::OnRemoveNPC});
 }

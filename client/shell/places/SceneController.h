@@ -77,6 +77,8 @@ class SceneController : public NodeController {
   void OnLandingRefused();
 
   Ref<NPCServices> services;
+  /// Whether this place follows the characters that its service adds and removes.
+  bool listensToNpcs = false;
   Weak<SceneObject> npcInstancesRoot;
   List<Weak<BaseLandingAction>> landingActionObjects;
 };

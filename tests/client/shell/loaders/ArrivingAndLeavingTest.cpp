@@ -11,6 +11,7 @@
 #include "client/shell/places/IBabyRoomChooser.h"
 #include "client/shell/places/LandingActions.h"
 #include "client/shell/places/PoiController.h"
+#include "client/shell/places/SceneController.h"
 #include "client/shell/places/SpawnPoints.h"
 #include "client/shell/sound/MusicController.h"
 #include "core/diagnostics/Log.h"
@@ -27,6 +28,7 @@
 #include "protocol/messages/commands/session/PlxEnterBuildingSvc.h"
 #include "protocol/messages/commands/session/PlxLoginSvc.h"
 #include "protocol/messages/commands/session/PlxLogoutSvc.h"
+#include "protocol/messages/queries/npcs/PlxGetPlayerNpcsSvc.h"
 #include "protocol/messages/queries/players/PlxGetPlayerAvatarsSvc.h"
 #include "protocol/messages/world/sync/PlxSyncLogoutSvc.h"
 #include "protocol/model/geometry/PlxPosition.h"
@@ -319,6 +321,72 @@ TEST_F(Places, AGateShowsItsPadlockOnlyWhileItsPortalIsLocked) {
     EXPECT_EQ(gate->FindChild("Padlock")->IsActiveSelf(), locked);
     EXPECT_EQ(gate->FindChild("Sparkles")->IsActiveSelf(), !locked);
   }
+}
+
+// A place reduced to its characters: the test calls the steps itself.
+class BarePlace final : public SceneController {
+ public:
+  void Start() override {}
+
+ protected:
+  void OnStart() override {}
+};
+
+// A place follows the characters that its service adds and removes only when the service is its own and their list
+// came; in every case it leaves without a word of listeners it never had, and leaves none behind.
+TEST_F(Places, APlaceStopsFollowingItsCharactersOnlyWhereItFollowedThem) {
+  constexpr PlxOID kZone{4, 16, 0, 7};
+  std::vector<std::string> warnings;
+  const Log::Listener log([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  const auto listeners = [&] {
+    return NotificationServiceInternal::ListenerCount("NPCServicesAddObject" + kZone.ToString()) +
+           NotificationServiceInternal::ListenerCount("NPCServicesRemoveObject" + kZone.ToString());
+  };
+  const auto arrive = [&] {
+    const auto place = Spawn<BarePlace>("Place");
+    place->LoadNpcs(kZone);
+    return place;
+  };
+
+  // Each visit ends with the characters' root gone too, as the scene that holds it goes.
+  const auto leave = [&](std::initializer_list<Weak<BarePlace>> places) {
+    for (const auto& place : places) {
+      Destroy(place->Object());
+      Settle();
+    }
+    Destroy(SceneObject::Find("NpcsRoot"));
+    Settle();
+  };
+  server->On<PlxGetPlayerNpcsSvc>();
+
+  // Its list came: it follows them until it goes.
+  const auto visited = arrive();
+  Settle();
+  EXPECT_EQ(listeners(), 2);
+  leave({visited});
+  EXPECT_EQ(listeners(), 0);
+
+  // Left before the list came.
+  DestroyNow(arrive()->Object());
+  leave({});
+
+  // Its list was refused.
+  server->RefuseNext<PlxGetPlayerNpcsSvc>(1);
+  const auto refused = arrive();
+  Settle();
+  leave({refused});
+
+  // A second place took over the service of the first, which goes first.
+  const auto first = arrive();
+  Settle();
+  const auto second = arrive();
+  Settle();
+  leave({first, second});
+
+  EXPECT_EQ(listeners(), 0);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 }  // namespace
