@@ -193,6 +193,24 @@ TEST_F(PetRequests, ChangingPetsGivesUpTheRequestWithoutFailing) {
   driver.WaitUntil([&] { return request->GetQuestStatus() == State::CLOSED_ABORT; }, "the abort");
 }
 
+TEST_F(PetRequests, APanelCancelledBeforeItsRequestStartedMakesWayForAFreshOne) {
+  // Cancelling a request that is not running yet closes nothing: the panel goes and the timer looks again at once.
+  const auto mapper = Schedule();
+  const auto panel = AwaitPanel(mapper);
+  const Ref<PetRequestQuestController> request = panel->Controller();
+  request->GetPlayerQuest()->questState = static_cast<int>(State::ACCEPTED);
+  const auto player = root->SessionMgr()->Player();
+  const auto other = New<PlxPlayerAvatar>();
+  other->oid = PlxOID(4, PlxZqObjectTypes::PLAYER_AVATAR, 1, 999);
+  player->OnCurrentAvatarChanged.Raise(player->activePlayerAvatar, other);
+  driver.Step();
+  const auto fresh = mapper->FindInChildren<PetRequestDetails>(Inactive::Include);
+  ASSERT_TRUE(fresh) << "The request has a panel again";
+  EXPECT_NE(fresh.Get(), panel.Get());
+  EXPECT_EQ(fresh->Controller(), request);
+  EXPECT_EQ(server.CallCount(ServiceClass::UserServer, PlxAbandonQuestSvc::kType), 0);
+}
+
 }  // namespace
 }  // namespace pelluna
 

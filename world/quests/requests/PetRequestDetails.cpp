@@ -265,11 +265,12 @@ void PetRequestDetails::Finalize(int exitType) {
       SetDescription(PickFrom(phrases(&PetRequestSettings::abortPhrases)));
       break;
     case kCancelled:
+      // Marked first, so that the scheduler, which looks at once, takes this panel for gone.
+      Destroy(Object());
       if (scheduler) {
         scheduler->ArmRefresh(0);
         scheduler->RefreshImmediate(kCancelledWait);
       }
-      Destroy(Object());
       return;
     default: SetDescription(fmt::format("Wrong state = {}", exitType));
   }

@@ -147,7 +147,14 @@ void PetRequestUIMapper::InstantiatePetRequest() {
     DestroyNow(request);
     return ArmRefresh(refreshRate);
   }
-  Weak<AvatarRequestDetails> panel = FindInChildren<AvatarRequestDetails>(Inactive::Include);
+  // A panel that is going, cancelled a moment ago, is no panel to show the request in.
+  Weak<AvatarRequestDetails> panel;
+  for (const auto& open : FindAllInChildren<AvatarRequestDetails>(Inactive::Include)) {
+    if (!open->Object()->IsMarkedForDestruction()) {
+      panel = open;
+      break;
+    }
+  }
   if (!panel) {
     const auto made = Instantiate(Resources::Load<Template>(cDetailsResource), Object());
     panel = made->GetComponent<AvatarRequestDetails>();
