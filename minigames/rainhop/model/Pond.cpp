@@ -125,7 +125,7 @@ void Pond::HidePlay() {
   frog.log = nullptr;
   rainStarted = false;
   rainWait = 4.5f;
-  clearing = 0;
+  skyShown = false;
   finishTimer = 0;
   pieces.clear();
   playing = false;
@@ -433,11 +433,10 @@ void Pond::Pieces(float dt) {
 void Pond::ShowRain(bool start) {
   rainWait = 4.5f;
   if (start) {
-    rainStarted = true;
+    rainStarted = skyShown = true;
     Play(random.Value() > 0.5f ? "darkening_rainclouds" : "rain_downpour");
   } else {
-    // A sky that was dark starts to clear; one already clearing goes on, and a clear one stays clear.
-    if (rainStarted) clearing = 3;
+    // A dark sky starts to clear, and a clear one stays clear.
     rainStarted = false;
     Play("sky_returns_birds_and_chime");
   }
@@ -530,7 +529,10 @@ void Pond::Frame(float seconds) {
     }
     // The rain's look: its drops begin after a wait, and the sky clears after it.
     if (rainStarted && rainWait > 0) rainWait -= seconds;
-    if (!rainStarted && clearing > 0) clearing -= seconds;
+    if (!rainStarted && skyShown && (clarification -= seconds) <= 0) {
+      skyShown = false;
+      clarification = 3;
+    }
     Weather(seconds);
     // Drowning.
     if (frog.active && frog.position.y < waterCoverY - 0.5f && !frog.finished) {

@@ -133,7 +133,7 @@ class Pond {
   bool rainStarted = false;
   float rainWait = 4.5f;
   /// The dark sky is up: from the start of a rain until it has cleared.
-  bool DarkSky() const { return rainStarted || clearing > 0; }
+  bool DarkSky() const { return skyShown; }
   /// The overlay of a level change or a restart is fading in.
   bool darkOn = false;
   float darkTime = 0;
@@ -211,7 +211,10 @@ class Pond {
   std::vector<Pending> pending;
   float clock = 0;
   float physicsTime = 0;
-  float clearing = 0;
+  /// The dark sky shows, and the seconds left of its clearing. A clearing that a new rain cuts short goes on from what
+  /// it had left, also when the pond went meanwhile; only a sky that has cleared takes the full 3 s again.
+  bool skyShown = false;
+  float clarification = 3;
   float finishTimer = 0;
   bool started = false;
 };

@@ -215,6 +215,50 @@ TEST_F(PondTest, TheRainsLookAloneRaisesNoWaterAndAClearSkyStaysClear) {
   EXPECT_FALSE(pond.DarkSky());
 }
 
+// A clearing that a new rain cuts short goes on from what it had left when that rain stops, as the sky does, also
+// after the pond went and came back meanwhile; a sky that has cleared takes its full 3 s again next time.
+TEST_F(PondTest, ACutShortClearingGoesOnFromWhatItHadLeft) {
+  pond.StartGame();
+  pond.frog.finished = true;  // spared by the water for the test
+  pond.rainCheck = 0;         // no random rain during the test
+  const auto clearsAfter = [&](float seconds) {
+    pond.ShowRain(false);
+    Run(seconds - 0.1f);
+    const bool dark = pond.DarkSky();
+    Run(0.2f);
+    return dark && !pond.DarkSky();
+  };
+  pond.ShowRain(true);
+  Run(1);
+  pond.ShowRain(false);
+  Run(1);
+  pond.ShowRain(true);
+  Run(1);
+  EXPECT_TRUE(clearsAfter(2)) << "2 s of the clearing were left";
+
+  pond.ShowRain(true);
+  Run(1);
+  EXPECT_TRUE(clearsAfter(3));
+
+  // The frog drowns under a rain that cut a clearing short, and the pond comes back under a clear sky.
+  pond.ShowRain(true);
+  Run(1);
+  pond.ShowRain(false);
+  Run(2);
+  pond.ShowRain(true);
+  pond.frog.finished = false;
+  pond.frog.standing = nullptr;
+  pond.frog.position.y = -1;
+  Run(3);
+  ASSERT_TRUE(pond.playing);
+  ASSERT_EQ(pond.constants.lives, 4);
+  EXPECT_FALSE(pond.DarkSky());
+  pond.frog.finished = true;
+  pond.ShowRain(true);
+  Run(1);
+  EXPECT_TRUE(clearsAfter(1)) << "1 s of the clearing was left when the pond went";
+}
+
 TEST_F(PondTest, OnARockOfTheSecondLevelTheRainComesAtOnceAndOnlyOncePerVisit) {
   pond.StartGame();
   pond.constants.levelID = 1;

@@ -368,6 +368,35 @@ TEST_F(RainHopScene, TheDarkSkyGoesWithThePondAndComesBackClear) {
   EXPECT_LT(sky->DarkscreenColorA(), 0.1f);
 }
 
+// The pond's dark sky, which pauses the random checks for rain, clears with the sky on the screen, also when a new
+// rain's look cut its clearing short: the Z and X keys show and stop the look.
+TEST_F(RainHopScene, ThePondsDarkSkyClearsWithTheSkyOnTheScreen) {
+  Pond& pond = game->Model();
+  pond.rainCheck = 0;  // no random rain during the test
+  const Weak<Darkscreen> sky = FindInScene<Darkscreen>();
+  const auto press = [](Key key) {
+    Input::Post(input_event::KeyChanged{key, true});
+    RunFrames(1);
+    Input::Post(input_event::KeyChanged{key, false});
+  };
+  press(Key::Z);
+  RunSeconds(1);
+  press(Key::X);
+  RunSeconds(1);
+  press(Key::Z);
+  RunSeconds(1);
+  press(Key::X);
+  ASSERT_TRUE(sky->IsDarkscreenActive());
+  int apart = 0, frames = 0;
+  for (; sky->IsDarkscreenActive() && frames < 300; ++frames) {
+    apart += pond.DarkSky() != sky->IsDarkscreenActive();
+    RunFrames(1);
+  }
+  EXPECT_NEAR(frames / 60.0f, 2, 0.05f) << "2 s of the clearing were left";
+  EXPECT_LE(apart, 2) << "frames in which the pond and the screen disagree";
+  EXPECT_FALSE(pond.DarkSky());
+}
+
 TEST(RainHopScreens, HowToPlayTurnsThroughItsThreePagesAndLeadsBackToTheStart) {
   TestContent sources;
   Scenes::LoadNow(sources.MakeTemplate("{from: /delivered/scenes/rainhop/RainHop}"));
