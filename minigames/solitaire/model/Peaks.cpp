@@ -201,7 +201,8 @@ bool Peaks::MoveCard(int id, int destinationId) {
     const auto at = destinationId == (toWaste ? kWasteRootId : stockRootId) ? pile.begin() : inPile(pile) + 1;
     if (at != pile.end()) carried = &*at;
   }
-  if (carried && carried->id == id) return false;
+  // The card that a pile already carries lies where it goes: it is attached there again and stays as it was.
+  if (carried && carried->id == id) return true;
   if (carried)
     throw InvalidOperationError("Can't attach card id {} to card id {}. It already contains a card!", id,
                                 destinationId);

@@ -77,7 +77,8 @@ class Peaks : public TripeakTable {
   /// Takes back the last play or draw; false when there is nothing to take back.
   bool Undo();
   /// Puts a card onto the waste, back onto its position or back onto the stock, by ids: a card onto the waste uncovers
-  /// what it covered, a card back on its position covers it again. False when an id is not on the table.
+  /// what it covered, a card back on its position covers it again. A card moved onto what already carries it stays
+  /// where it lies. False when an id is not on the table.
   bool MoveCard(int id, int destinationId);
   /// The base id of a position, and the position of a card or of a base id, or -1.
   static int PositionId(int position) { return kFirstPositionId - position; }

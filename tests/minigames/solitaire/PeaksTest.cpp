@@ -25,9 +25,13 @@ class PeaksTest : public testing::Test, protected PeaksEvents {
   void OnRefused(int position) override { refused.push_back(position); }
   void OnPetReaction(bool positive) override { reactions.push_back(positive); }
   void OnMissedMove(int position) override { missed.push_back(position); }
+  void OnDrawn() override { ++glides; }
+  void OnDrawUndone() override { ++glides; }
+  void OnReturned(int) override { ++glides; }
 
   Peaks peaks{*this, Layout::ThreePeaks()};
   std::vector<int> turns, refused, missed;
+  int glides = 0;
   std::vector<bool> reactions;
 };
 
@@ -114,6 +118,32 @@ TEST_F(PeaksTest, ACardGoesOnlyOntoTheTopOfAPile) {
   EXPECT_EQ(peaks.Stock().size(), 22u);
   EXPECT_TRUE(peaks.MoveCard(30, peaks.LastStockCardFrom()));  // the top of the stock takes it back
   EXPECT_EQ(peaks.Stock().back().id, 30);
+}
+
+// A card moved onto what already carries it is attached there again: the move holds, and nothing moves or turns.
+TEST_F(PeaksTest, ACardMovedOntoWhatCarriesItStaysWhereItLies) {
+  std::vector<int> ranks(28, 11);
+  ranks[18] = 4;
+  peaks.Deal(DealOf(ranks, 5, {}));
+  ASSERT_TRUE(peaks.Play(18));  // the waste holds 29 and 19 on top
+  ASSERT_TRUE(peaks.Draw());    // and now 30 on top of them
+  const std::vector<Card> waste = peaks.Waste(), stock = peaks.Stock();
+  const std::vector<int> turned = turns;
+  glides = 0;
+  const struct {
+    int id, destination;
+  } inPlace[] = {{30, 19}, {19, 29}, {29, Peaks::kWasteRootId}, {31, 32}, {20, Peaks::PositionId(19)}};
+  for (const auto& move : inPlace) EXPECT_TRUE(peaks.MoveCard(move.id, move.destination)) << move.id;
+  EXPECT_EQ(peaks.Waste().size(), waste.size());
+  for (size_t k = 0; k < waste.size(); ++k) EXPECT_EQ(peaks.Waste()[k].id, waste[k].id) << k;
+  ASSERT_EQ(peaks.Stock().size(), stock.size());
+  for (size_t k = 0; k < stock.size(); ++k) EXPECT_EQ(peaks.Stock()[k].id, stock[k].id) << k;
+  EXPECT_FALSE(peaks.Stock().back().opened);
+  EXPECT_EQ(peaks.At(19)->id, 20);
+  EXPECT_TRUE(peaks.FaceUp(19));
+  EXPECT_FALSE(peaks.FaceUp(9));
+  EXPECT_EQ(turns, turned);
+  EXPECT_EQ(glides, 0);
 }
 
 TEST_F(PeaksTest, ARefusedCardShakesAndChangesNothing) {
