@@ -83,6 +83,9 @@ class ManagerLogic : private IManagerBaseCommands, private CardActions {
   /// Deals the same cards again; the score of the deal is taken back.
   void Restart();
 
+  /// The deal's first waste card has turned over: its draw counts a move, as every draw from the stock does, though it
+  /// starts no clock. The view calls it once the deal is laid out.
+  void CountFirstDraw() { AddMoves(); }
   bool Tap(int position);
   /// Turns the stock's top card onto the waste; false when nothing was drawn.
   bool Draw();

@@ -125,7 +125,7 @@ void StageManager::Start() {
 void StageManager::Update() {
   const float seconds = Time::Delta();
   logic.Tick(seconds);
-  if (drawingCard && clickMoveCard) DrawNow();
+  if (drawingCard && clickMoveCard && !wasteHeld) DrawNow();
   if (hintLeft > 0 && (hintLeft -= seconds) <= 0 && hint) hint->SetActive(false);
   if (bannerLeft > 0 && (bannerLeft -= seconds) <= 0) nextRound->SetActive(false);
   if (dealLeft > 0 && (dealLeft -= seconds) <= 0) {
@@ -242,8 +242,9 @@ void StageManager::OnDealt() {
   flight.isUpdate = false;
   if (flyer) flyer->SetActive(false);
   awaited = nullptr;
-  // The waste stays empty until the deal is laid out.
+  // The waste stays empty until the deal is laid out. A draw still waiting from the deal before goes with it.
   wasteHeld = true;
+  drawingCard = false;
   // The cards fly from the stock onto their places, the first after 0.3 s and the others 0.03 s apart; the first deal
   // of the scene comes in silence.
   if (!firstDeal) PlaySound("cards_fan_out");
@@ -299,9 +300,10 @@ void StageManager::OnDrawUndone() {
 
 void StageManager::TurnFirstWasteCard() {
   if (!wasteHeld) return;
-  // The first card of the deal turns onto the waste as a draw does, with its sounds.
+  // The first card of the deal turns onto the waste as a draw does, with its sounds, and counts a move.
   wasteHeld = false;
   PlaySound("card_fly_into_deck");
+  logic.CountFirstDraw();
   ShowBoard();
   clickMoveCard = false;
   CallAfter(kDrawSettleSeconds, [this] {
@@ -349,9 +351,10 @@ void StageManager::Tap(int position) {
 
 void StageManager::OnPressMoveCard() {
   OnClickAnywhere();
-  if (logic.stopInput || logic.isGameOver || drawingCard || wasteHeld) return;
+  if (logic.stopInput || logic.isGameOver || drawingCard) return;
+  // A draw asked for while the deal is laid out waits for its first waste card, and is then made.
   drawingCard = true;
-  if (clickMoveCard) DrawNow();
+  if (clickMoveCard && !wasteHeld) DrawNow();
 }
 
 void StageManager::DrawNow() {

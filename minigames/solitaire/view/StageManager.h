@@ -43,7 +43,7 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   void OnRestartPressed();
   void QuitGame();
   const Weak<class PopUpManager>& PopUps() const { return popUpManager; }
-  /// The deal is still being laid out, and the table takes no play or draw.
+  /// The deal is still being laid out: the cards take no play, and a draw waits for the first waste card.
   bool Dealing() const { return wasteHeld; }
   /// Opens the new-game list, or closes it when it is open.
   void OnNewPressed();
@@ -140,8 +140,8 @@ class StageManager : public GameView, public IScoreData, private ManagerEvents {
   /// (`clickMoveCard` off), as it also does for 0.02 s after a draw. A draw asked for meanwhile (`drawingCard`) is
   /// made once, as soon as the table has settled; another request while it waits is ignored.
   bool cardMoving = false, clickMoveCard = true, drawingCard = false;
-  /// The deal is being laid out: the waste shows no card yet, its first one still counts with the stock, and the table
-  /// takes no play or draw.
+  /// The deal is being laid out: the waste shows no card yet, its first one still counts with the stock, the cards take
+  /// no play, and a draw waits until the first waste card has turned over.
   bool wasteHeld = false;
   /// Counts the glides, so that a late step of one leaves the next alone.
   int glides = 0;

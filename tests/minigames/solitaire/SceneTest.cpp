@@ -151,7 +151,8 @@ TEST_F(SolitaireScene, TheSplashStandsOverTheTableForASecondThenGives) {
   EXPECT_TRUE(splash->Object()->IsActive()) << "gone before its second";
   RunSeconds(0.2f);
   EXPECT_FALSE(splash->Object()->IsActive());
-  Do("tap object \"card[20]\"\nsee \"Moves:1\"");
+  // The deal's first draw counted a move, and the play counts the next.
+  Do("tap object \"card[20]\"\nsee \"Moves:2\"");
 }
 
 TEST_F(SolitaireScene, ClearingThePeaksReachesLevelTwoAndABlockedDealReportsOnce) {
@@ -296,35 +297,50 @@ TEST_F(SolitaireScene, TheDealsCardsLeaveTheStockAfterAPauseOneByOne) {
 }
 
 // The waste stays empty while the deal is laid out: its first card turns onto it from the stock as the last dealt card
-// lands, 0.3 s, a card every 0.03 s and 0.1 s more after the deal began, with the sounds of a draw. Until then the
-// cards take no play and the stock no draw.
+// lands, 0.3 s, a card every 0.03 s and 0.1 s more after the deal began, with the sounds of a draw, and counts a move.
+// Until then the cards take no play; a draw asked for meanwhile waits for the first waste card and is then made once.
 TEST_F(SolitaireScene, TheFirstWasteCardTurnsOnceTheDealIsLaidOut) {
   const Weak<SoundSheduler> sounds = FindInScene<SoundSheduler>();
   ASSERT_TRUE(sounds);
   const auto playing = [&](const char* name) { return sounds->IsSoundPlaying(name); };
   const Weak<SceneObject> waste = SceneObject::Find("Table")->FindChild("Waste");
   const Weak<Label> count = SceneObject::Find("Table/Stock/Count/Text")->GetComponent<Label>();
+  const Weak<Label> moves = SceneObject::Find("Top/Moves/Text")->GetComponent<Label>();
   RunSeconds(3);
   ASSERT_FALSE(playing("card_fly_into_deck") || playing("card_impact"));
   game->OnRestartPressed();
   RunSeconds(1.1f);
   EXPECT_FALSE(waste->IsActive()) << "the first waste card showed before the deal was laid out";
   EXPECT_EQ(count->Text().Str(), "24");
+  EXPECT_EQ(moves->Text().Str(), "Moves:0");
   EXPECT_FALSE(playing("card_fly_into_deck"));
-  const int moves = game->logic.moves;
   const size_t stock = game->logic.peaks.Stock().size();
+  const int wasteCard = game->logic.peaks.Waste().back().id;
   const int hint = game->logic.peaks.Hint();
   if (hint >= 0) game->Tap(hint);
   game->OnPressMoveCard();
-  RunSeconds(0.1f);
-  EXPECT_EQ(game->logic.moves, moves) << "played or drew while the deal was laid out";
+  RunSeconds(0.05f);
+  game->OnPressMoveCard();  // a second request while the first waits is ignored
+  RunSeconds(0.05f);
+  EXPECT_EQ(game->logic.moves, 0) << "played or drew while the deal was laid out";
   EXPECT_EQ(game->logic.peaks.Stock().size(), stock);
   if (hint >= 0) EXPECT_TRUE(game->logic.peaks.At(hint));
-  RunSeconds(0.1f);  // 1.3 s
+  // The first waste card shows at 1.24 s, and the draw that waited for it follows once it has settled (0.02 s).
+  for (int frame = 0; frame < 3 && !waste->IsActive(); ++frame) RunFrames(1);
   EXPECT_TRUE(waste->IsActive());
   EXPECT_EQ(count->Text().Str(), "23");
   EXPECT_TRUE(playing("card_fly_into_deck"));
   EXPECT_TRUE(playing("card_impact"));
+  EXPECT_EQ(moves->Text().Str(), "Moves:1") << "the first waste card's draw counts a move";
+  RunSeconds(0.2f);
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock - 1) << "the draw asked for during the deal was not made";
+  EXPECT_EQ(game->logic.peaks.Waste().size(), 2u);
+  EXPECT_EQ(game->logic.peaks.Waste().front().id, wasteCard);
+  EXPECT_EQ(count->Text().Str(), "22");
+  EXPECT_EQ(moves->Text().Str(), "Moves:2");
+  RunSeconds(0.5f);
+  EXPECT_EQ(game->logic.peaks.Stock().size(), stock - 1) << "a second request made a second draw";
+  EXPECT_EQ(game->logic.moves, 2);
 }
 
 // Taking back a draw shows the drawn card gliding back from the waste onto the stock, turned face down on its way.
