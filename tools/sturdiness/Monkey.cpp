@@ -287,9 +287,22 @@ bool SayNotNow(Player& player) {
   return false;
 }
 
+/// Closes a drop-down's list that a tap left open, by a tap beside it, as a child would: while it is open nothing else
+/// takes a tap, not even the buttons of the message that it lies on, as the birthday question's. Gives whether there
+/// was one.
+bool CloseAList(Player& player) {
+  for (const Target::Sighting& sighting : Target::Path("List/Outside").Sightings()) {
+    if (const Reach reach = Reach::For(sighting); reach.point) {
+      player.Tap(PixelAt(*reach.point));
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Closes the topmost dialog, or a message over the login panel, as a child would. Gives whether there was one.
 bool CloseADialog(Player& player) {
-  if (SayNotNow(player)) return true;
+  if (CloseAList(player) || SayNotNow(player)) return true;
   for (const char* way : {"Panel/Close", "Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Buttons/No"}) {
     for (const Target::Sighting& sighting : Target::Path(way).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {

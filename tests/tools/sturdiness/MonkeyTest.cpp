@@ -678,6 +678,9 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
       {"started again, the login held up", {"restart", "sandbox delays Login for 6"}},
       // as a new player, whom the errand logs out first
       {"signed up as a new player", {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap \"Cancel\"", "arrive"}},
+      // with the list of years open over the birthday question, which lets no tap through to its buttons
+      {"asked for a birthday, its list open",
+       {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap Lists/Year in SystemMessageManager"}},
   };
   for (const auto& [name, steps] : cases) {
     SCOPED_TRACE(name);
