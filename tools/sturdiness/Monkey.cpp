@@ -1873,10 +1873,13 @@ void Monkey::SignInAgain() {
   };
   Try(closeDialogs);
   // A sign-in that a tap or the last errand began holds the button back until it has failed or the place has come, and
-  // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it.
+  // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it. Quitting
+  // by the options brings the screen too, and closes the game once it has come, without the button: the child then
+  // opens the game again.
   if (!OffersToSignIn()) {
     Note("  wait for the login to take a sign-in");
-    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;) {
+    for (const double until = Now() + kLongestLoadingSeconds;
+         IsAtLogin() && !OffersToSignIn() && !World::QuitRequested() && Now() < until;) {
       // A sign-in that could not enter the place says so in a message, and the button comes back only once it has
       // been answered: the child answers it.
       bool answered = false;

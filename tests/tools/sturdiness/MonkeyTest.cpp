@@ -21,13 +21,16 @@
 #include "core/time/Clock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/session/ServiceClass.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
 #include "tools/driver/Target.h"
@@ -688,12 +691,34 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
     for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
     for (const char* step : steps) JourneyStep::Run(driver, step);
     Monkey monkey(driver, Monkey::Options{});
+    const double began = Clock::Monotonic().TotalSeconds();
 
     EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
     EXPECT_EQ(LinesWith(monkey.Diary(), "sign in again"), 1) << Text::Join("\n", monkey.Diary());
     EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+    EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestStallSeconds)
+        << Text::Join("\n", monkey.Diary());
     driver.Finish();
   }
+}
+
+// Quitting by the options signs out, brings the login screen and closes the game only once that screen has come. An
+// errand that begins in between starts the game again when it closes, rather than wait for the login's button, which
+// a game that is closing never gives.
+TEST(MonkeyTest, StartsAgainWhenTheGameQuitsByTheOptionsAsAnErrandBegins) {
+  Driver driver({.name = "monkey-quits"});
+  for (const char* step : {"patience 30", "start as ada", "tap Menu/Options"}) JourneyStep::Run(driver, step);
+  Player::Of(driver).Tap(Target::Path("Buttons/Quit").In("Options"));
+  driver.WaitUntil(Arrival::IsAtLogin, "the login screen");
+  ASSERT_FALSE(World::QuitRequested());
+  Monkey monkey(driver, Monkey::Options{});
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "the game quit"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestStallSeconds)
+      << Text::Join("\n", monkey.Diary());
+  driver.Finish();
 }
 
 // A sign-in that could not enter the place says so over the login screen, which holds its button back until the
