@@ -1082,9 +1082,15 @@ bool Monkey::ChooseOffer(const char* offer, const char* refusal, const char* clo
       Note("  the store could not list its offers: open it again");
       if (!RunSteps(std::array{close, open})) return false;
     }
+    // The store's panel comes up as the pet gets there, and a game that the pet walked off on the way asks over it
+    // whether to leave: the child answers that.
     for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
-         !shows() && !refused() && Now() < until;)
+         !shows() && !refused() && Now() < until;) {
+      bool answered = false;
+      Try([&] { answered = CloseAMessage(Player::Of(driver)); });
+      if (answered) Note("  answer the message over the store");
       Try([&] { driver.Advance(kWalkStep); });
+    }
     if (shows()) return RunStep(fmt::format("tap {}", offer));
     if (!refused()) break;
   }

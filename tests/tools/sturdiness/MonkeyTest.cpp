@@ -599,18 +599,24 @@ TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
 
 // A pet that walks onto the bubble ring joins the game there, and walking off again while it waits for players asks
 // whether to leave it. A muffin is bought at the kiosk in front of the ring from the shop beyond it, whose way there
-// goes round the ring, and from on the ring, which the errand leaves, game and all.
-TEST(MonkeyTest, StocksUpFromBeyondTheBubbleRingAndFromOnIt) {
+// goes round the ring, and from on the ring, which the errand leaves, game and all. So is a sunflower at the stall,
+// whose panel comes up as the pet gets there, under the question.
+TEST(MonkeyTest, StocksUpAndBuysFromBeyondTheBubbleRingAndFromOnIt) {
   const struct {
+    const char* errand;
     const char* from;
     std::vector<const char*> before;
     bool joins;
   } cases[] = {
-      {"the shop beyond the ring", {"tap OddmentShop", "advance 2", "tap OddmentShop/Close", "advance 2"}, false},
-      {"the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
+      {"stock up",
+       "the shop beyond the ring",
+       {"tap OddmentShop", "advance 2", "tap OddmentShop/Close", "advance 2"},
+       false},
+      {"stock up", "the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
+      {"buy", "the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.from);
+    SCOPED_TRACE(fmt::format("{} from {}", each.errand, each.from));
     Driver driver({.name = "monkey-stocks-up"});
     for (const char* step :
          {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"})
@@ -623,7 +629,7 @@ TEST(MonkeyTest, StocksUpFromBeyondTheBubbleRingAndFromOnIt) {
     const int games = calls(PlxUserMessageTypes::CREATE_QUEST);
     const int left = calls(PlxUserMessageTypes::ABANDON_QUEST);
 
-    EXPECT_TRUE(monkey.GoAbout("stock up")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(monkey.GoAbout(each.errand)) << Text::Join("\n", monkey.Diary());
     JourneyStep::Run(driver, "advance 2");
     EXPECT_EQ(calls(PlxUserMessageTypes::PURCHASE_ITEMS), purchases + 1);
     EXPECT_EQ(calls(PlxUserMessageTypes::CREATE_QUEST), games) << "the pet walked onto the ring";
