@@ -287,9 +287,22 @@ bool SayNotNow(Player& player) {
   return false;
 }
 
+/// Closes a drop-down's list that a tap left open, by a tap beside it, as a child would: while it is open nothing else
+/// takes a tap, not even the buttons of the message that it lies on, as the birthday question's. Gives whether there
+/// was one.
+bool CloseAList(Player& player) {
+  for (const Target::Sighting& sighting : Target::Path("List/Outside").Sightings()) {
+    if (const Reach reach = Reach::For(sighting); reach.point) {
+      player.Tap(PixelAt(*reach.point));
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Closes the topmost dialog, or a message over the login panel, as a child would. Gives whether there was one.
 bool CloseADialog(Player& player) {
-  if (SayNotNow(player)) return true;
+  if (CloseAList(player) || SayNotNow(player)) return true;
   for (const char* way : {"Panel/Close", "Panel/Buttons/OK", "Panel/Buttons/Cancel", "Panel/Buttons/No"}) {
     for (const Target::Sighting& sighting : Target::Path(way).Sightings()) {
       if (const Reach reach = Reach::For(sighting); reach.point) {
@@ -1069,9 +1082,15 @@ bool Monkey::ChooseOffer(const char* offer, const char* refusal, const char* clo
       Note("  the store could not list its offers: open it again");
       if (!RunSteps(std::array{close, open})) return false;
     }
+    // The store's panel comes up as the pet gets there, and a game that the pet walked off on the way asks over it
+    // whether to leave: the child answers that.
     for (const double until = Now() + options.longestDelay + kSecondsForAnAnswer;
-         !shows() && !refused() && Now() < until;)
+         !shows() && !refused() && Now() < until;) {
+      bool answered = false;
+      Try([&] { answered = CloseAMessage(Player::Of(driver)); });
+      if (answered) Note("  answer the message over the store");
       Try([&] { driver.Advance(kWalkStep); });
+    }
     if (shows()) return RunStep(fmt::format("tap {}", offer));
     if (!refused()) break;
   }
@@ -1860,10 +1879,13 @@ void Monkey::SignInAgain() {
   };
   Try(closeDialogs);
   // A sign-in that a tap or the last errand began holds the button back until it has failed or the place has come, and
-  // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it.
+  // the panel comes in a moment after the screen: the child waits for the button rather than sign in over it. Quitting
+  // by the options brings the screen too, and closes the game once it has come, without the button: the child then
+  // opens the game again.
   if (!OffersToSignIn()) {
     Note("  wait for the login to take a sign-in");
-    for (const double until = Now() + kLongestLoadingSeconds; IsAtLogin() && !OffersToSignIn() && Now() < until;) {
+    for (const double until = Now() + kLongestLoadingSeconds;
+         IsAtLogin() && !OffersToSignIn() && !World::QuitRequested() && Now() < until;) {
       // A sign-in that could not enter the place says so in a message, and the button comes back only once it has
       // been answered: the child answers it.
       bool answered = false;

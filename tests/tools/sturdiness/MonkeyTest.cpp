@@ -21,13 +21,16 @@
 #include "core/time/Clock.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "protocol/components/BaseController.h"
 #include "protocol/messages/PlxUserMessageTypes.h"
 #include "protocol/model/players/PlxPlayer.h"
 #include "protocol/session/ServiceClass.h"
 #include "sandbox/domains/players/Stats.h"
 #include "sandbox/domains/things/Inventory.h"
+#include "tools/driver/Arrival.h"
 #include "tools/driver/JourneyStep.h"
+#include "tools/driver/Player.h"
 #include "tools/driver/SandboxRun.h"
 #include "tools/driver/SceneTree.h"
 #include "tools/driver/Target.h"
@@ -596,18 +599,24 @@ TEST(MonkeyTest, PlaysTheBallTossFromTheGardenAndFromItsRoom) {
 
 // A pet that walks onto the bubble ring joins the game there, and walking off again while it waits for players asks
 // whether to leave it. A muffin is bought at the kiosk in front of the ring from the shop beyond it, whose way there
-// goes round the ring, and from on the ring, which the errand leaves, game and all.
-TEST(MonkeyTest, StocksUpFromBeyondTheBubbleRingAndFromOnIt) {
+// goes round the ring, and from on the ring, which the errand leaves, game and all. So is a sunflower at the stall,
+// whose panel comes up as the pet gets there, under the question.
+TEST(MonkeyTest, StocksUpAndBuysFromBeyondTheBubbleRingAndFromOnIt) {
   const struct {
+    const char* errand;
     const char* from;
     std::vector<const char*> before;
     bool joins;
   } cases[] = {
-      {"the shop beyond the ring", {"tap OddmentShop", "advance 2", "tap OddmentShop/Close", "advance 2"}, false},
-      {"the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
+      {"stock up",
+       "the shop beyond the ring",
+       {"tap OddmentShop", "advance 2", "tap OddmentShop/Close", "advance 2"},
+       false},
+      {"stock up", "the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
+      {"buy", "the ring", {"walk to 39.5 21.5", "see \"Waiting for players\"", "advance 1"}, true},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.from);
+    SCOPED_TRACE(fmt::format("{} from {}", each.errand, each.from));
     Driver driver({.name = "monkey-stocks-up"});
     for (const char* step :
          {"start as ada", "patience 30", "tap \"Map\"", "tap \"Town Square\"", "arrive", "advance 2"})
@@ -620,7 +629,7 @@ TEST(MonkeyTest, StocksUpFromBeyondTheBubbleRingAndFromOnIt) {
     const int games = calls(PlxUserMessageTypes::CREATE_QUEST);
     const int left = calls(PlxUserMessageTypes::ABANDON_QUEST);
 
-    EXPECT_TRUE(monkey.GoAbout("stock up")) << Text::Join("\n", monkey.Diary());
+    EXPECT_TRUE(monkey.GoAbout(each.errand)) << Text::Join("\n", monkey.Diary());
     JourneyStep::Run(driver, "advance 2");
     EXPECT_EQ(calls(PlxUserMessageTypes::PURCHASE_ITEMS), purchases + 1);
     EXPECT_EQ(calls(PlxUserMessageTypes::CREATE_QUEST), games) << "the pet walked onto the ring";
@@ -678,6 +687,9 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
       {"started again, the login held up", {"restart", "sandbox delays Login for 6"}},
       // as a new player, whom the errand logs out first
       {"signed up as a new player", {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap \"Cancel\"", "arrive"}},
+      // with the list of years open over the birthday question, which lets no tap through to its buttons
+      {"asked for a birthday, its list open",
+       {"log out", "see \"ada\"", "tap \"I'm new!\"", "tap Lists/Year in SystemMessageManager"}},
   };
   for (const auto& [name, steps] : cases) {
     SCOPED_TRACE(name);
@@ -685,12 +697,34 @@ TEST(MonkeyTest, SignsInOnceAfterATapSignedItOutOrQuitTheGame) {
     for (const char* step : {"patience 30", "start as ada"}) JourneyStep::Run(driver, step);
     for (const char* step : steps) JourneyStep::Run(driver, step);
     Monkey monkey(driver, Monkey::Options{});
+    const double began = Clock::Monotonic().TotalSeconds();
 
     EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
     EXPECT_EQ(LinesWith(monkey.Diary(), "sign in again"), 1) << Text::Join("\n", monkey.Diary());
     EXPECT_EQ(LinesWith(monkey.Diary(), "could not"), 0) << Text::Join("\n", monkey.Diary());
+    EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestStallSeconds)
+        << Text::Join("\n", monkey.Diary());
     driver.Finish();
   }
+}
+
+// Quitting by the options signs out, brings the login screen and closes the game only once that screen has come. An
+// errand that begins in between starts the game again when it closes, rather than wait for the login's button, which
+// a game that is closing never gives.
+TEST(MonkeyTest, StartsAgainWhenTheGameQuitsByTheOptionsAsAnErrandBegins) {
+  Driver driver({.name = "monkey-quits"});
+  for (const char* step : {"patience 30", "start as ada", "tap Menu/Options"}) JourneyStep::Run(driver, step);
+  Player::Of(driver).Tap(Target::Path("Buttons/Quit").In("Options"));
+  driver.WaitUntil(Arrival::IsAtLogin, "the login screen");
+  ASSERT_FALSE(World::QuitRequested());
+  Monkey monkey(driver, Monkey::Options{});
+  const double began = Clock::Monotonic().TotalSeconds();
+
+  EXPECT_TRUE(monkey.GoAbout("dress")) << Text::Join("\n", monkey.Diary());
+  EXPECT_EQ(LinesWith(monkey.Diary(), "the game quit"), 1) << Text::Join("\n", monkey.Diary());
+  EXPECT_LT(Clock::Monotonic().TotalSeconds() - began, Monkey::kLongestStallSeconds)
+      << Text::Join("\n", monkey.Diary());
+  driver.Finish();
 }
 
 // A sign-in that could not enter the place says so over the login screen, which holds its button back until the
