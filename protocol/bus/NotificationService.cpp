@@ -75,12 +75,13 @@ void NotificationServiceInternal::Add(std::string_view name, const std::type_inf
   }
   listener.Weaken();
   // The first listener hears what was kept before anything new: while it does, what is posted here is kept too.
+  Channel* const opened = channel;
   while (channel->listeners.empty() && !channel->kept.empty()) {
     const Delivery delivery = std::move(channel->kept.front());
     channel->kept.pop_front();
     Guarded(kFailurePlace, [&] { delivery(listener); });
     channel = Find(name);
-    if (!channel) return;  // the bus was emptied meanwhile
+    if (channel != opened || *channel->signature != signature) return;  // the bus was emptied meanwhile
   }
   channel->listeners.push_back(listener);
 }
